@@ -155,9 +155,7 @@ void TContexteContraintesCours::ReinitialiserDomainesGenants() {
   DomaineTrouve = {};
 }
 
-std::uint32_t TContexteContraintesCours::PlaceCours(const TCoursMoteur& c) const {
-  if (SemainesPotentielles) return c.Place;
-  if (c.Parente != ParenteFils) return c.Place;
+std::uint32_t TContexteContraintesCours::PlaceCoursFils(const TCoursMoteur& c) const {
   TCoursMoteur pere;
   SourceCours->LireCours(c.CoursPere, pere);
   return pere.Place + c.Place;

@@ -166,7 +166,8 @@ class TContexteContraintesCours : public TContexteContraintes {
   bool ChercherDomaineGenant(const TCoursMoteur& genant, const TRelationMoteur& relation);
   // The same lookup for entry `i` of the hindering courses read (GenantsLus), its answer kept
   // with the entry and searched again only when the table changed in a way that can alter it.
-  bool ChercherDomaineGenantLu(std::size_t i) {
+  // In line in the walks of the courses in the way, one ask per course.
+  [[gnu::always_inline]] bool ChercherDomaineGenantLu(std::size_t i) {
     // An empty table (an evaluation that records none) answers without the mark.
     if (Domaines == nullptr || Domaines->Nombre() == 0) {
       DomaineTrouve = {};
@@ -194,7 +195,13 @@ class TContexteContraintesCours : public TContexteContraintes {
     return genant.CoursPere;
   }
 
-  std::uint32_t PlaceCours(const TCoursMoteur& c) const;
+  // A course's place: a child's is its father's plus its own (outside the potential weeks), the
+  // father read out of line.
+  std::uint32_t PlaceCours(const TCoursMoteur& c) const {
+    if (SemainesPotentielles || c.Parente != ParenteFils) return c.Place;
+    return PlaceCoursFils(c);
+  }
+  std::uint32_t PlaceCoursFils(const TCoursMoteur& c) const;
   TMotSemaines SemainesCours(const TCoursMoteur& c) const {
     return SemainesPotentielles ? c.DomainePotentiel : c.DomaineCours;
   }

@@ -282,6 +282,7 @@ void TContrainteCumulDemiJournee::PreparerSemaines(TMotSemaines semaines,
   sp.Valide = true;
   for (TLigneUniforme& l : LignesUniformes) l.Valide = false;
   for (TCumulsGenantTenus& t : CumulsGenantTenus) t.Valide = false;
+  LigneParSemaineTenue.Valide = false;
   sp.Semaines = semaines;
   sp.Partenaires = partenaires != nullptr ? *partenaires : std::array<std::uint8_t, 53>{};
   sp.NombrePaires = 0;
@@ -332,6 +333,24 @@ void TContrainteCumulDemiJournee::PreparerLigneParSemaine(TMotSemaines semaines,
   const TMasqueCours* masque = ctx.Masque.get();
   const std::uint32_t d = ctx.Duree;
   const TSemainesPreparees& sp = Preparees;
+  // A capacity that follows from the occupied steps alone gives the same line from the same
+  // weeks, maximum, length and steps of the mask: the line kept is taken again.
+  const bool selonPas = masque != nullptr && (coursTelQuel || CapaciteSelonPasOccupes());
+  TLigneParSemaineTenue& tenue = LigneParSemaineTenue;
+  const auto memesPas = [&](const std::array<std::int32_t, 52>& gardes, const std::vector<std::int32_t>& pas) {
+    return pas.size() == 52 && std::equal(gardes.begin(), gardes.end(), pas.begin());
+  };
+  if (selonPas && tenue.Valide && tenue.Semaines == semaines && tenue.Maximum == mj &&
+      tenue.Hebdomadaire == hebdomadaire && tenue.CoursTelQuel == coursTelQuel && tenue.Duree == d &&
+      memesPas(tenue.Occupes, masque->PasOccupesParSemaine()) &&
+      memesPas(tenue.Premiers, masque->PremiersPasParSemaine()) &&
+      memesPas(tenue.Derniers, masque->DerniersPasParSemaine())) {
+    LigneDebutsCourante = NombreLignesUniformes;
+    LignesDebuts[NombreLignesUniformes] = tenue.Ligne;
+    SemainesSansCapacite = tenue.SansCapacite;
+    CapaciteMinimaleDebuts = tenue.Minimale;
+    return;
+  }
   // A rule whose capacity follows from the occupied steps alone keeps it as the course taken as
   // given does.
   TCapaciteJourneeGardee capaciteJournee{masque, d, coursTelQuel || CapaciteSelonPasOccupes(),
@@ -366,6 +385,20 @@ void TContrainteCumulDemiJournee::PreparerLigneParSemaine(TMotSemaines semaines,
   PourChaqueSemaine(SemainesPreparees, [&](std::int32_t w) {
     CapaciteMinimaleDebuts = std::min(CapaciteMinimaleDebuts, debutsApparies[static_cast<std::size_t>(w - 1)]);
   });
+  tenue.Valide = selonPas && masque->PasOccupesParSemaine().size() == 52 &&
+                 masque->PremiersPasParSemaine().size() == 52 && masque->DerniersPasParSemaine().size() == 52;
+  if (!tenue.Valide) return;
+  tenue.Semaines = semaines;
+  tenue.Maximum = mj;
+  tenue.Hebdomadaire = hebdomadaire;
+  tenue.CoursTelQuel = coursTelQuel;
+  tenue.Duree = d;
+  std::copy_n(masque->PasOccupesParSemaine().begin(), 52, tenue.Occupes.begin());
+  std::copy_n(masque->PremiersPasParSemaine().begin(), 52, tenue.Premiers.begin());
+  std::copy_n(masque->DerniersPasParSemaine().begin(), 52, tenue.Derniers.begin());
+  tenue.Ligne = debutsApparies;
+  tenue.SansCapacite = SemainesSansCapacite;
+  tenue.Minimale = CapaciteMinimaleDebuts;
 }
 
 void TContrainteCumulDemiJournee::PreparerCapacitesParDebut(TMotSemaines semaines, std::int32_t mm, std::int32_t ma,

@@ -129,6 +129,26 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     std::array<std::int32_t, 52> MasqueSeules{}, MasqueAppariees{};
   };
   TSemainesPreparees Preparees;
+  // The day's line made week by week for a capacity that follows from the course's occupied
+  // steps alone (the course taken as given, or a rule whose capacity depends on them only),
+  // kept with what it was made from: the weeks, the maximum, whether the course counts twice
+  // against a fortnight, the course's length and its mask's occupied, first and last steps of
+  // each week (the weeks' pairs are those of the weeks while the partners stay the same: a
+  // change of them forgets it). A preparation from the same is given the line kept, its weeks
+  // without capacity and its lowest value (the courses of one length evaluated in turn, and the
+  // resources of one evaluation, most often are).
+  struct TLigneParSemaineTenue {
+    bool Valide = false;
+    TMotSemaines Semaines = 0;
+    std::int32_t Maximum = 0;
+    bool Hebdomadaire = false, CoursTelQuel = false;
+    std::uint32_t Duree = 0;
+    std::array<std::int32_t, 52> Occupes{}, Premiers{}, Derniers{};
+    std::array<std::int32_t, 52> Ligne{};
+    TMotSemaines SansCapacite = 0;
+    std::int32_t Minimale = 0;
+  };
+  TLigneParSemaineTenue LigneParSemaineTenue;
   // PreparerCapacites' common path is the day's maximum alone with one capacity on all the
   // weeks; its other paths are functions of their own, out of that path's code: the weeks'
   // pairs and lines for new weeks or partners, the day's line week by week, the capacities at

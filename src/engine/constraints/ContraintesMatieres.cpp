@@ -69,6 +69,9 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
   // The base does not change while the courses in the way of the resource are applied: the
   // subjects' keeping is looked at once for the walk.
   Parcours = Actifs != 0 ? ServicesDe(ctx)->PoidsMatieres->OuvrirParcoursMatieres(ctx.GenreRessource) : nullptr;
+  BitsCouples = 0;
+  for (std::size_t i = 0; i < Actifs; ++i)
+    BitsCouples |= IPoidsMatieres::BitMatiere(Couples[i]->Matiere1) | IPoidsMatieres::BitMatiere(Couples[i]->Matiere2);
 }
 
 void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
@@ -76,8 +79,14 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semai
   if (Actifs == 0) return;
   TContexteContraintesCours& ctx = *ContexteCours();
   Genant.clear();
-  ServicesDe(ctx)->PoidsMatieres->MatieresDuParcours(Parcours, ctx.CoursGenant.Numero, ctx.GenreRessource,
-                                                     ctx.NumeroRessource, ctx.GenreLien != ParenteFils, Genant);
+  // A course in the way none of whose subjects is one of the couples' has neither subject of
+  // any couple: each couple does what it does for such a course, its subjects not copied.
+  if (!ServicesDe(ctx)->PoidsMatieres->MatieresDuParcoursParmi(Parcours, ctx.CoursGenant.Numero, ctx.GenreRessource,
+                                                               ctx.NumeroRessource, ctx.GenreLien != ParenteFils,
+                                                               BitsCouples, Genant)) {
+    for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->SansMatiereGenante();
+    return;
+  }
   for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->Appliquer(valeurs, semaines);
   Genant.clear();
 }
@@ -216,13 +225,17 @@ void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines 
   // either, none writes anything, and the incompatibility only notes that it has neither.
   const std::span<const std::uint32_t> genant = Maitre().MatieresGenant();
   if (!matContient(genant, Matiere1) && !matContient(genant, Matiere2)) {
-    static_cast<TContrainteIncompatibiliteMatiere&>(*Incompatibilite).SansMatiereGenante();
+    SansMatiereGenante();
     return;
   }
   for (TContrainteIndirecteCours* s : SousActives) {
     s->Violable.Initialiser(valeurs, semaines);
     s->Appliquer(valeurs, semaines);
   }
+}
+
+void TContrainteCoupleMatieres::SansMatiereGenante() {
+  static_cast<TContrainteIncompatibiliteMatiere&>(*Incompatibilite).SansMatiereGenante();
 }
 
 void TContrainteCoupleMatieres::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {

@@ -53,6 +53,8 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   std::vector<std::uint32_t> Retenus;
   // The walk of the subjects of the courses in the way, from Preparer to Terminer.
   IPoidsMatieres::TParcoursMatieres* Parcours = nullptr;
+  // The bits of the couples' subjects (IPoidsMatieres::BitMatiere), from Preparer to Terminer.
+  std::uint64_t BitsCouples = 0;
 };
 
 class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
@@ -68,6 +70,9 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  // What Appliquer does for a course in the way that has neither subject of the pair: the
+  // incompatibility notes it.
+  void SansMatiereGenante();
   // The split record of the course for the pair: a father's parts of one subject of the pair.
   void CompterPresences(std::int32_t semaine, const TRepartition& demande, TRepartition& resultat) const;
 

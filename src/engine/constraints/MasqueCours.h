@@ -63,6 +63,10 @@ class TMasqueCours {
   std::int32_t NombrePasOccupes(std::int32_t semaine) const { return ParSemaine(Occupes, semaine); }
   std::int32_t PremierPas(std::int32_t semaine) const { return ParSemaine(Premiers, semaine); }
   std::int32_t DernierPas(std::int32_t semaine) const { return ParSemaine(Derniers, semaine); }
+  // The three per-week readings above as tables, week w at index w - 1 (52 values each).
+  const std::vector<std::int32_t>& PasOccupesParSemaine() const { return Occupes; }
+  const std::vector<std::int32_t>& PremiersPasParSemaine() const { return Premiers; }
+  const std::vector<std::int32_t>& DerniersPasParSemaine() const { return Derniers; }
 
  private:
   static std::int32_t ParSemaine(const std::vector<std::int32_t>& v, std::int32_t semaine) {

@@ -82,6 +82,20 @@ struct IPoidsMatieres {
                                   std::vector<std::uint32_t>& matieres) {
     MatieresDuCoursPourRessource(cours, genre, ressource, forcerMatiereCours, matieres);
   }
+  // A subject's bit among 64 (several subjects may share one): a set of subjects is one of them
+  // at most where its bits and theirs have none in common.
+  static std::uint64_t BitMatiere(std::uint32_t matiere) {
+    return std::uint64_t{1} << ((std::uint64_t{matiere} * 0x9E3779B97F4A7C15ull) >> 58);
+  }
+  // MatieresDuParcours, where only the subjects among those whose bits (BitMatiere) are parmi
+  // are looked for: false, matieres left as it was, when the subjects gathered hold none of
+  // those bits (true with the subjects added otherwise, and wherever that is not known).
+  virtual bool MatieresDuParcoursParmi(TParcoursMatieres* parcours, std::uint32_t cours, std::uint8_t genre,
+                                       std::uint32_t ressource, bool forcerMatiereCours, std::uint64_t /*parmi*/,
+                                       std::vector<std::uint32_t>& matieres) {
+    MatieresDuParcours(parcours, cours, genre, ressource, forcerMatiereCours, matieres);
+    return true;
+  }
   // The pedagogical weight of a course for a class or a class part.
   virtual std::uint32_t PoidsDuCours(std::uint8_t /*genre*/, std::uint32_t /*ressource*/, std::uint32_t /*cours*/,
                                      bool /*memoriser*/) {

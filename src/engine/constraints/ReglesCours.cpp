@@ -9,13 +9,9 @@ namespace {
 const TParametresRegles reglesParDefaut{};
 }  // namespace
 
-const TServicesContraintes* ServicesDe(const TContexteContraintesCours& ctx) { return ctx.Services(); }
-
 ISourceRegles* SourceReglesDe(const TContexteContraintesCours& ctx) {
   return ctx.Services() != nullptr ? ctx.Services()->Regles : nullptr;
 }
-
-const TParametresRegles& ParametresReglesDe(const TContexteContraintesCours& ctx) { return ctx.Parametres().Regles; }
 
 TJeuDeContraintesCours* JeuCoursDe(const TContrainte& contrainte) {
   return ConversionDynamique<TJeuDeContraintesCours>(contrainte.Jeu());

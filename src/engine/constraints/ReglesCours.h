@@ -42,10 +42,13 @@ inline bool ActiveSelonDeclaration(TContrainte& contrainte, const TDeclarationRe
   return c.GenreRessource < 8 && (declaration.Genres >> c.GenreRessource & 1) != 0;
 }
 
-// The services, the source of rules, the parameters of the context (none outside a set).
-const TServicesContraintes* ServicesDe(const TContexteContraintesCours& ctx);
+// The services, the source of rules, the parameters of the context (none outside a set); the
+// services and the parameters in line, asked by the rules at each course in the way.
+inline const TServicesContraintes* ServicesDe(const TContexteContraintesCours& ctx) { return ctx.Services(); }
 ISourceRegles* SourceReglesDe(const TContexteContraintesCours& ctx);
-const TParametresRegles& ParametresReglesDe(const TContexteContraintesCours& ctx);
+inline const TParametresRegles& ParametresReglesDe(const TContexteContraintesCours& ctx) {
+  return ctx.Parametres().Regles;
+}
 // The course set of a rule (none outside a set).
 TJeuDeContraintesCours* JeuCoursDe(const TContrainte& contrainte);
 

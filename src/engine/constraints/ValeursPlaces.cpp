@@ -1087,6 +1087,7 @@ inline void TValeursPlaces::RefuserDebut(TMotSemaines semaines, std::uint32_t de
                                                                    std::span<const std::uint32_t> cours) {
   Interdits[debut] |= semaines;
   Refuses[debut] |= semaines;
+  EcrireSuiteEtape();
   TMotSemaines& interditsEtape = InterditsEtape[debut];
   TMotSemaines& refusesEtape = RefusesEtape[debut];
   if ((interditsEtape | refusesEtape) == 0) {
@@ -1111,7 +1112,7 @@ inline void TValeursPlaces::RefuserDebut(TMotSemaines semaines, std::uint32_t de
   if (!cours.empty()) (cours.size() == 1 ? GenantsSeuls : GenantsEnsemble).AjouterTousEnLigne(debut, cours, semaines);
 }
 
-template <bool EtapeVide>
+template <bool EtapeVide, bool SansEtape>
 [[gnu::always_inline]] inline TMotSemaines TValeursPlaces::EcrireSuiteDebuts(
     TMotSemaines w, std::uint32_t premier, std::size_t n, std::uint32_t cause,
     const std::span<const std::uint32_t>& cours) {
@@ -1137,11 +1138,14 @@ template <bool EtapeVide>
   const std::uint64_t bit = std::uint64_t{1} << cause;
   TMotSemaines* const semainesCause = SemainesCause(0, cause);
   std::uint64_t* const notees = CausesNotees.data();
+  static_assert(EtapeVide || !SansEtape);
   for (std::size_t d = debut0; d < finRun; ++d) {
     interdits[d] |= w;
     refuses[d] |= w;
-    *t = static_cast<std::uint32_t>(d);
-    if constexpr (EtapeVide) {
+    if constexpr (SansEtape) {
+      // The step's sets and list are left as they are: the caller keeps the run as the step's.
+    } else if constexpr (EtapeVide) {
+      *t = static_cast<std::uint32_t>(d);
       // A step that touched no start has both its sets empty at every start (a start's sets
       // are written only with the start listed, and a clearing empties the list with them):
       // each start of the run is then touched for the first time, its sets are the run's
@@ -1150,6 +1154,7 @@ template <bool EtapeVide>
       interditsEtape[d] = w;
       refusesEtape[d] = w;
     } else {
+      *t = static_cast<std::uint32_t>(d);
       t += (interditsEtape[d] | refusesEtape[d]) == 0 ? 1 : 0;
       interditsEtape[d] |= w;
       refusesEtape[d] |= w;
@@ -1186,6 +1191,7 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
   // run's loop is compiled for the noted causes alone.
   if (cause > 63) [[unlikely]]
     return RefuserSuiteSansCause(w, premier, n, cause, cours);
+  EcrireSuiteEtape();
   if (ToucheesEtape.begin() == ToucheesEtape.end()) return EcrireSuiteDebuts<true>(w, premier, n, cause, cours);
   return EcrireSuiteDebuts<false>(w, premier, n, cause, cours);
 }
@@ -1499,7 +1505,9 @@ void TValeursPlaces::InterdireDebutsDUnGenant(TMotSemaines semaines, std::uint32
   const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
   if (w == 0 || std::int64_t{premier} > fin) return;
   const auto n = static_cast<std::size_t>(fin - std::int64_t{premier} + 1);
-  EcrireSuiteDebuts<true>(w, premier, n, cause, std::span<const std::uint32_t>{});
+  // The step just cleared keeps the run unwritten: the next walk most often clears it unread.
+  EcrireSuiteDebuts<true, true>(w, premier, n, cause, std::span<const std::uint32_t>{});
+  SuiteEtape = {premier, static_cast<std::uint32_t>(n), w};
   GenantsSeuls.AjouterSuiteEnSalle(premier, n, genant, w);
 }
 
@@ -1622,6 +1630,7 @@ TMotSemaines TValeursPlaces::MeilleurDomaine(TMotSemaines semaines, bool quinzai
 }
 
 void TValeursPlaces::ReinitialiserEtape() {
+  SuiteEtape.Nombre = 0;
   for (const std::uint32_t p : ToucheesEtape) {
     InterditsEtape[p] = 0;
     RefusesEtape[p] = 0;
@@ -1629,7 +1638,19 @@ void TValeursPlaces::ReinitialiserEtape() {
   ToucheesEtape.Vider();
 }
 
+void TValeursPlaces::EcrireSuiteEtapeDifferee() {
+  // The step holds the run alone: its starts get the run's weeks and are listed in its order.
+  const TSuiteEtape suite = SuiteEtape;
+  SuiteEtape.Nombre = 0;
+  for (std::uint32_t d = suite.Premier; d < suite.Premier + suite.Nombre; ++d) {
+    InterditsEtape[d] = suite.Semaines;
+    RefusesEtape[d] = suite.Semaines;
+    ToucheesEtape.Ajouter(d);
+  }
+}
+
 void TValeursPlaces::RestreindreEtape(TMotSemaines semaines) {
+  EcrireSuiteEtape();
   ToucheesEtape.Garder([&](std::uint32_t p) {
     InterditsEtape[p] &= semaines;
     RefusesEtape[p] &= semaines;
@@ -1640,6 +1661,7 @@ void TValeursPlaces::RestreindreEtape(TMotSemaines semaines) {
 void TValeursPlaces::DiagnostiquerPlages(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
                                          std::uint32_t cause, std::uint8_t parRessource) {
   if (semaines == 0 || Diagnostics == nullptr) return;
+  EcrireSuiteEtape();
   if (duree == 0 && ContexteLie != nullptr) duree = ContexteLie->Duree;
   TDiagnostics* secondaires = EtatEvaluation->DiagnosticsSecondaires;
   const bool toutePlace = valeursCausesToutePlace.Contient(cause);

@@ -522,8 +522,13 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   }
   TMotSemaines SemainesInterdites(std::uint32_t place) const { return Interdits[place]; }
   TMotSemaines SemainesRefusees(std::uint32_t place) const { return Refuses[place]; }
-  TMotSemaines SemainesInterditesEtape(std::uint32_t place) const { return InterditsEtape[place]; }
-  TMotSemaines SemainesRefuseesEtape(std::uint32_t place) const { return RefusesEtape[place]; }
+  // A start of the step's run left unwritten reads the run's weeks (its sets hold 0 meanwhile).
+  TMotSemaines SemainesInterditesEtape(std::uint32_t place) const {
+    return DansSuiteEtape(place) ? SuiteEtape.Semaines : InterditsEtape[place];
+  }
+  TMotSemaines SemainesRefuseesEtape(std::uint32_t place) const {
+    return DansSuiteEtape(place) ? SuiteEtape.Semaines : RefusesEtape[place];
+  }
   TypeDiagnostics Causes(std::int32_t semaine, std::uint32_t place) const {
     return place < Places ? CausesNoteesSurSemaines(place, MotSemaine(semaine)) : TypeDiagnostics{};
   }
@@ -590,9 +595,11 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
                                   std::uint32_t cause, const std::span<const std::uint32_t>& cours);
   // The writing of such a run on weeks w of the year (not none), from the first start, that many
   // of them (on the grid), for a noted cause (0 to 63); EtapeVide when the step has touched no
-  // start. In line in the walk that has just cleared the step, so that a walk of the
-  // non-simultaneity makes one call and sets up the run once.
-  template <bool EtapeVide>
+  // start; SansEtape (on a step that has touched no start) when the step's sets and list are
+  // left as they are, the caller keeping the run as the step's (SuiteEtape). In line in the
+  // walk that has just cleared the step, so that a walk of the non-simultaneity makes one call
+  // and sets up the run once.
+  template <bool EtapeVide, bool SansEtape = false>
   TMotSemaines EcrireSuiteDebuts(TMotSemaines w, std::uint32_t premier, std::size_t n, std::uint32_t cause,
                                  const std::span<const std::uint32_t>& cours);
   // The bounds of the run of starts of a walk from p to q for that length: PremierDebut(p, D)
@@ -623,6 +630,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   }
   // Adds weeks to the current step's sets of a start (refused and, when asked, forbidden).
   void NoterEtape(TMotSemaines semaines, std::uint32_t debut, bool interdit) {
+    EcrireSuiteEtape();
     if (semaines != 0 && InterditsEtape[debut] == 0 && RefusesEtape[debut] == 0) ToucheesEtape.Ajouter(debut);
     if (interdit) InterditsEtape[debut] |= semaines;
     RefusesEtape[debut] |= semaines;
@@ -650,6 +658,23 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // larger than the grid, as the starts with causes below: a run's writing takes its room
   // without a check (SuiteDansLaPlace).
   TListeDebuts ToucheesEtape;
+  // The run of starts the walk of one course in the way refused on a step it cleared, left out
+  // of the step's sets and list: each of its starts holds the run's weeks in both sets, listed
+  // in the run's order. While it is there (Nombre not 0) the step holds nothing else: the sets
+  // are 0 at every start and the list is empty. Most such steps are cleared by the next walk
+  // before anything reads them; any other writer or reader of the step writes the run first
+  // (EcrireSuiteEtape), so that each finds the step as the written run would leave it.
+  struct TSuiteEtape {
+    std::uint32_t Premier = 0;
+    std::uint32_t Nombre = 0;
+    TMotSemaines Semaines = 0;
+  } SuiteEtape;
+  bool DansSuiteEtape(std::uint32_t place) const { return place - SuiteEtape.Premier < SuiteEtape.Nombre; }
+  void EcrireSuiteEtape() {
+    if (SuiteEtape.Nombre != 0) [[unlikely]]
+      EcrireSuiteEtapeDifferee();
+  }
+  [[gnu::noinline]] void EcrireSuiteEtapeDifferee();
   // The causes of each start: the weeks of each cause and the causes noted at the start, so
   // that a refusal over many weeks notes its cause once. The weeks of a cause not noted at the
   // start are left as they were and never read: a cause's first note sets them. The weeks are

@@ -175,11 +175,8 @@ std::uint8_t TEvaluationCours::ContrainteEntreMatieres(std::uint32_t classe, std
   return evaluationGenreContrainte(matieres->ContraintesDeClasse(classe), matiere1, matiere2);
 }
 
-bool TEvaluationCours::DejaVu(std::uint32_t cours) {
-  if (cours >= MarquesVus.size()) MarquesVus.resize(std::max<std::size_t>(std::size_t{cours} + 1, 2 * MarquesVus.size()), 0);
-  if (MarquesVus[cours] == MarcheVus) return true;
-  MarquesVus[cours] = MarcheVus;
-  return false;
+void TEvaluationCours::AgrandirMarquesVus(std::uint32_t cours) {
+  MarquesVus.resize(std::max<std::size_t>(std::size_t{cours} + 1, 2 * MarquesVus.size()), 0);
 }
 
 TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cours, TMotSemaines semaines) {
@@ -216,10 +213,11 @@ TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cou
     ParcourirRessourcesLiees(source, r.Genre, r.Ressource, LiensMembres | LiensClasse | LiensGroupes,
                              [&](const TRessourceLiee& l) {
                                if (l.Genre >= NombreGenresMoteur) return false;
-                               for (std::uint32_t rel : source.RelationsDeRessource(l.Genre, l.Numero)) {
-                                 TRelationMoteur v;
-                                 if (!source.LireRelation(rel, v) || v.Cours == cours || (v.Domaine & semaines) == 0)
-                                   continue;
+                               // The relations with their readings, kept by the source where it keeps them.
+                               for (const ISourceCours::TRelationLue& lue :
+                                    source.RelationsLuesDeRessource(l.Genre, l.Numero, RelationsLuesVoisins)) {
+                                 const TRelationMoteur& v = lue.Relation;
+                                 if (!lue.Lue || v.Cours == cours || (v.Domaine & semaines) == 0) continue;
                                  if (DejaVu(v.Cours)) continue;
                                  TCoursMoteur m;
                                  if (!source.LireCours(v.Cours, m) || m.StatutCours != StatutEnseignement ||

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceCours.h"
 #include "engine/constraints/TypesDiagnostics.h"
 
 namespace brevanor {
@@ -99,7 +100,15 @@ class TEvaluationCours {
   // The courses met along one class's walk of its linked resources, each counted once: a course
   // is met when its mark holds the walk's number (a new number per walk, the marks cleared when
   // the numbers wrap round).
-  bool DejaVu(std::uint32_t cours);
+  // In line in the walk, one ask per relation met; the marks' growing stays out of line.
+  bool DejaVu(std::uint32_t cours) {
+    if (cours >= MarquesVus.size()) [[unlikely]]
+      AgrandirMarquesVus(cours);
+    if (MarquesVus[cours] == MarcheVus) return true;
+    MarquesVus[cours] = MarcheVus;
+    return false;
+  }
+  void AgrandirMarquesVus(std::uint32_t cours);
   std::vector<std::uint32_t> MarquesVus;  // by course number
   std::uint32_t MarcheVus = 0;
   // Along one class's walk, the class's subject constraints that name the evaluated course's
@@ -109,6 +118,8 @@ class TEvaluationCours {
     std::uint8_t Genre;
   };
   std::vector<TMatiereVoisine> MatieresVoisines;
+  // The readings of a linked resource's relations, for the walk of the neighbours.
+  std::vector<ISourceCours::TRelationLue> RelationsLuesVoisins;
 };
 
 // The evaluator of the base (made on first use, kept in the engine context).

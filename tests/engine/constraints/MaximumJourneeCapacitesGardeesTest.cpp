@@ -46,7 +46,7 @@ struct TCas : essai::TEvaluationRegles {
     Cours(CoursRegle(4 * PasParJour + 1, 3, EtatPose, genant), {{GenreMoteurProfesseur, Prof}});
     // Evaluated: 3 steps of the two, 3 and 2 steps of the teacher, 6 steps of the two, 3 steps
     // of the two on weeks 5 to 40 only, and fathers of 6 steps whose children (3 steps each)
-    // fill all 6 on weeks 21 to 30 only or on every week.
+    // fill all 6 on weeks 21 to 30 only or on every week (and one more at the end).
     for (const auto& [duree, semaines, deux] : {std::tuple{3u, MotAnnee, true}, {3u, MotAnnee, false},
                                                  {2u, MotAnnee, false}, {6u, MotAnnee, true},
                                                  {3u, essai::SemainesEntre(5, 40), true}})
@@ -59,6 +59,9 @@ struct TCas : essai::TEvaluationRegles {
     // lowest capacity.
     Evalues.push_back(
         Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, Prof}, {GenreMoteurClasse, Classe}}));
+    // A father like the first one whose 6 steps are full on weeks 11 to 20: the same weeks,
+    // length and maxima as that one, another number of occupied steps on some weeks.
+    Evalues.push_back(Pere(1, 20, 11, 52));
   }
   void Apparier(bool decalees) {
     auto& partenaires = Parametres.Regles.SemainesPartenaires;
@@ -176,6 +179,13 @@ TEST(MaximumJourneeCapacitesGardees, ChaqueEvaluationRefuseCommeUnJeuNeuf) {
       {6, toutes, TCas::SansDiagnostics, 4, 5, false},
       {1, toutes, TCas::ALaPlace, 4, 5, false},
       {2, toutes, TCas::AvecDiagnostics, 4, 5, false},
+      // Two fathers of the same weeks and length in turn, full on other weeks.
+      {5, toutes, TCas::SansDiagnostics, 4, 5, false},
+      {8, toutes, TCas::SansDiagnostics, 4, 5, false},
+      {5, toutes, TCas::SansDiagnostics, 4, 5, false},
+      {8, toutes, TCas::AvecDiagnostics, 4, 5, false},
+      {5, toutes, TCas::SansDiagnostics, 4, 5, true},
+      {8, toutes, TCas::SansDiagnostics, 4, 5, true},
   };
   // The teacher alone at 2 to 8 steps a day, courses of 3 and 2 steps: the partners moved, then
   // the weeks evaluated changed, between two evaluations of the same steps; without and with

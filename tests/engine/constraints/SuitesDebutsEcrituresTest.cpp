@@ -19,10 +19,17 @@ namespace {
 // What the place values keep for their resets: the starts touched in the step and the starts
 // with causes, in their order, and the flags of the starts with causes.
 struct TListesRefus : TValeursPlaces {
+  // The starts the step has touched in their order, with the run the walk of one course in the
+  // way keeps unwritten (it is then the step's only run).
   static std::vector<std::uint32_t> Touchees(const TValeursPlaces& v) {
     const TListeDebuts& l = v.*(&TListesRefus::ToucheesEtape);
-    return {l.begin(), l.end()};
+    std::vector<std::uint32_t> touchees(l.begin(), l.end());
+    const TSuiteEtape& suite = v.*(&TListesRefus::SuiteEtape);
+    for (std::uint32_t d = suite.Premier; d < suite.Premier + suite.Nombre; ++d) touchees.push_back(d);
+    return touchees;
   }
+  // Whether the step holds a run left unwritten.
+  static bool SuiteNonEcrite(const TValeursPlaces& v) { return (v.*(&TListesRefus::SuiteEtape)).Nombre != 0; }
   static std::vector<std::uint32_t> AvecCauses(const TValeursPlaces& v) {
     const TListeDebuts& l = v.*(&TListesRefus::DebutsAvecCauses);
     return {l.begin(), l.end()};
@@ -396,8 +403,9 @@ TEST(SuitesDebutsEcritures, MarchesQuiOuvrentUneEtapeCommeChaqueDebut) {
 
 // The non-simultaneity's walk of one course in the way, from every first place to three past it
 // on a grid of three days of ten places, lengths none to four, the occupation causes and other
-// noted ones, none and past 63, weeks none, outside the year or some, mixed with walks on a
-// step under way (so that the walk has a step to clear), narrowed steps and resets, the same
+// noted ones, none and past 63, weeks none, outside the year or some, mixed with walks, single
+// starts and runs of places on a step under way (so that the walk has a step to clear, and the
+// step it leaves, its run most often unwritten, is written to), narrowed steps and resets, the same
 // courses met over and over (a place's room of courses filled and overflowed): each walk leaves
 // the same week sets, causes, steps, courses in the way and lists of starts as the general walk
 // on a step it clears with that one course in the way; a derived class's refusal is still
@@ -416,9 +424,9 @@ TEST(SuitesDebutsEcritures, MarcheDUnGenantCommeLaMarcheGeneraleQuiOuvreUneEtape
   const TMotSemaines semaines[] = {MotAnnee, 0x5555555555555 & MotAnnee, MotSemaine(1) | MotSemaine(52),
                                    MotDomaineComplet, MotSemaine(0), 0};
   std::mt19937 alea(199);
-  int marches = 0;
-  for (int tour = 0; tour < 4000; ++tour) {
-    const std::uint32_t choix = alea() % 16;
+  int marches = 0, suitesNonEcrites = 0;
+  for (int tour = 0; tour < 4800; ++tour) {
+    const std::uint32_t choix = alea() % 19;
     const TMotSemaines w = semaines[alea() % std::size(semaines)];
     const std::uint32_t tirage = alea() % 12;
     const std::uint32_t cause = tirage == 0   ? 0
@@ -435,6 +443,14 @@ TEST(SuitesDebutsEcritures, MarcheDUnGenantCommeLaMarcheGeneraleQuiOuvreUneEtape
       for (TValeursPlaces* v : toutes) v->RestreindreEtape(w);
     } else if (choix <= 4) {
       for (TValeursPlaces* v : toutes) v->InterdireDebutsSurSemaines(w, p, q, duree, nullptr, {}, cause, 1, false, deux);
+    } else if (choix == 16) {
+      // One start refused on the step under way, over weeks and on one week, and a run of places.
+      for (TValeursPlaces* v : toutes) v->InterdireUnePlaceSurSemaines(w, p, cause, 1, false, deux);
+    } else if (choix == 17) {
+      const auto semaine = static_cast<std::int32_t>(alea() % 54);
+      for (TValeursPlaces* v : toutes) v->InterdireUnePlace(semaine, p, cause, 1, false, deux);
+    } else if (choix == 18) {
+      for (TValeursPlaces* v : toutes) v->InterdireSuitePlacesSurSemaines(w, p, q, cause, 1, deux);
     } else {
       ++marches;
       const std::uint32_t genant[] = {genants[alea() % std::size(genants)]};
@@ -442,6 +458,7 @@ TEST(SuitesDebutsEcritures, MarcheDUnGenantCommeLaMarcheGeneraleQuiOuvreUneEtape
       temoinUnGenant.InterdireDebutsDUnGenant(w, p, q, duree, cause, genant[0]);
       generale.InterdireDebutsSurSemaines(w, p, q, duree, nullptr, {}, cause, 1, true, genant);
       temoinGenerale.InterdireDebutsSurSemaines(w, p, q, duree, nullptr, {}, cause, 1, true, genant);
+      if (TListesRefus::SuiteNonEcrite(unGenant)) ++suitesNonEcrites;
     }
     suitesComparer(unGenant, generale, quoi, tour % 4 == 0);
     suitesComparer(temoinUnGenant, temoinGenerale, quoi, tour % 4 == 0);
@@ -451,6 +468,7 @@ TEST(SuitesDebutsEcritures, MarcheDUnGenantCommeLaMarcheGeneraleQuiOuvreUneEtape
   suitesComparer(unGenant, generale, "end", true);
   suitesComparer(temoinUnGenant, temoinGenerale, "end", true);
   EXPECT_GT(marches, 2500);
+  EXPECT_GT(suitesNonEcrites, 1000);
   EXPECT_GT(temoinUnGenant.Appels, 5000);
 }
 

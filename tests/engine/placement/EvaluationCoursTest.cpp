@@ -312,7 +312,8 @@ TEST_F(EvaluationCoursEssai, LeCompteSeulEstCeluiDesPlacesSansRefus) {
 // kind 2: two, kind 3: none), beside a course of the part alone; a course of another class, a
 // course of the evaluated one's subject without a constraint and the evaluated course itself
 // add nothing. The count goes over several walks in a row (each class of the course, then the
-// evaluation again), so a mark left by an earlier walk counts no course as met.
+// evaluation again), so a mark left by an earlier walk counts no course as met; a course made
+// after them counts at the next.
 TEST_F(EvaluationCoursEssai, LesVoisinsParMatiereComptentChaqueCoursUneFois) {
   const std::uint32_t maths = AjouterMatiere("Maths"), physique = AjouterMatiere("Physique"),
                       chimie = AjouterMatiere("Chimie"), dessin = AjouterMatiere("Dessin");
@@ -341,6 +342,9 @@ TEST_F(EvaluationCoursEssai, LesVoisinsParMatiereComptentChaqueCoursUneFois) {
     EXPECT_EQ(car.Ressources, 2u);
     EXPECT_EQ(car.Voisins, 3u);
   }
+  // A course of the class made after those walks: the next walk reads its relation (kind 2).
+  coursDe(chimie, {{GenreClasse, classe}});
+  EXPECT_EQ(Evaluateur().CaracteristiquesCours(evalue, MotAnnee).Voisins, 5u);
 }
 
 // The kind a neighbour weighs is that of the class's first constraint between its subject and

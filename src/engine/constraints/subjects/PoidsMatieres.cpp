@@ -199,8 +199,10 @@ IPoidsMatieres::TParcoursMatieres* TPoidsMatieres::GardeMatieres(std::uint8_t ge
   return g.get();
 }
 
-[[gnu::always_inline]] inline void TPoidsMatieres::MatieresGardees(TParcoursMatieres* garde, std::uint32_t cours, std::uint8_t genre,
-                                     std::uint32_t ressource, bool forcer, std::vector<std::uint32_t>& matieres) {
+[[gnu::always_inline]] inline bool TPoidsMatieres::MatieresGardees(TParcoursMatieres* garde, std::uint32_t cours,
+                                                                   std::uint8_t genre, std::uint32_t ressource,
+                                                                   bool forcer, std::vector<std::uint32_t>& matieres,
+                                                                   std::uint64_t parmi) {
   // Beyond the tables followed, the gathering for a course that is not a father reads the
   // course's parentage and subject alone (a child's father too when forced: a forced child is
   // gathered afresh): read again here from the record in place, as LireCours gives them, the
@@ -210,7 +212,7 @@ IPoidsMatieres::TParcoursMatieres* TPoidsMatieres::GardeMatieres(std::uint8_t ge
   const TypeCours* const c = static_cast<const TypeCours*>(article);
   if (c == nullptr || c->Parente == ParentePere || (forcer && c->Parente == ParenteFils)) {
     MatieresDuCoursSurSemaines(cours, genre, ressource, forcer, MotAnnee, matieres);
-    return;
+    return true;
   }
   TParcoursMatieres::TEntree& g = garde->Entree(forcer, std::uint64_t{cours} << 32 | ressource);
   if (g.Nombre == ~std::uint32_t{0} || g.Parente != c->Parente || g.Matiere != c->Matiere) {
@@ -220,16 +222,20 @@ IPoidsMatieres::TParcoursMatieres* TPoidsMatieres::GardeMatieres(std::uint8_t ge
     g.Matiere = c->Matiere;
     g.Debut = static_cast<std::uint32_t>(garde->Liste.size());
     g.Nombre = static_cast<std::uint32_t>(TamponGarde.size());
+    g.Bits = 0;
+    for (const std::uint32_t m : TamponGarde) g.Bits |= BitMatiere(m);
     garde->Liste.insert(garde->Liste.end(), TamponGarde.begin(), TamponGarde.end());
   }
+  if ((g.Bits & parmi) == 0 && parmi != ~std::uint64_t{0}) return false;
   // The subjects kept are sorted, different and none 0, as their gathering added them: an empty
   // array takes them in their order, any other one by one into its order.
   const std::uint32_t* const gardees = garde->Liste.data() + g.Debut;
   if (matieres.empty()) {
     matieres.insert(matieres.end(), gardees, gardees + g.Nombre);
-    return;
+    return true;
   }
   for (std::uint32_t k = 0; k < g.Nombre; ++k) AjouterMatiere(matieres, gardees[k]);
+  return true;
 }
 
 IPoidsMatieres::TParcoursMatieres* TPoidsMatieres::OuvrirParcoursMatieres(std::uint8_t genre) {
@@ -246,6 +252,17 @@ void TPoidsMatieres::MatieresDuParcours(TParcoursMatieres* parcours, std::uint32
     return;
   }
   MatieresGardees(parcours, cours, genre, ressource, forcer, matieres);
+}
+
+bool TPoidsMatieres::MatieresDuParcoursParmi(TParcoursMatieres* parcours, std::uint32_t cours, std::uint8_t genre,
+                                             std::uint32_t ressource, bool forcer, std::uint64_t parmi,
+                                             std::vector<std::uint32_t>& matieres) {
+  // The keeping MatieresDuParcours asks, looked at as often (a walk of no keeping asks the
+  // kind's, as MatieresDuCoursPourRessource does).
+  if (parcours != nullptr && (genre >= NombreGenresMoteur || parcours != GardesMatieres[genre].get()))
+    parcours = GardeMatieres(genre);
+  if (parcours == nullptr) parcours = GardeMatieres(genre);
+  return MatieresGardees(parcours, cours, genre, ressource, forcer, matieres, parmi);
 }
 
 void TPoidsMatieres::MatieresDuCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,

@@ -83,6 +83,10 @@ class TPoidsMatieres : public IPoidsMatieres {
   TParcoursMatieres* OuvrirParcoursMatieres(std::uint8_t genre) override;
   void MatieresDuParcours(TParcoursMatieres* parcours, std::uint32_t cours, std::uint8_t genre,
                           std::uint32_t ressource, bool forcer, std::vector<std::uint32_t>& matieres) override;
+  // The subjects kept answer from their bits, without being copied, when none is among parmi.
+  bool MatieresDuParcoursParmi(TParcoursMatieres* parcours, std::uint32_t cours, std::uint8_t genre,
+                               std::uint32_t ressource, bool forcer, std::uint64_t parmi,
+                               std::vector<std::uint32_t>& matieres) override;
 
   // ---- Weights.
   std::uint32_t PoidsDuCours(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours, bool memoriser) override;
@@ -154,8 +158,9 @@ class TPoidsMatieres : public IPoidsMatieres {
   void AjouterMatiere(std::vector<std::uint32_t>& matieres, std::uint32_t m) const;
   // The subjects MatieresDuCoursPourRessource gives, kept for a course that is neither a father
   // nor, when forced, a child; through the kind's keeping when one is given (nil: none kept).
-  void MatieresGardees(TParcoursMatieres* garde, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
-                       bool forcer, std::vector<std::uint32_t>& matieres);
+  // parmi: as MatieresDuParcoursParmi (every bit: the subjects always added, the answer true).
+  bool MatieresGardees(TParcoursMatieres* garde, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                       bool forcer, std::vector<std::uint32_t>& matieres, std::uint64_t parmi = ~std::uint64_t{0});
   // The kind's keeping, its tables' stamps followed; none when the source is not a base's, the
   // kind is none of the five or one of its tables is missing: nothing is kept.
   TParcoursMatieres* GardeMatieres(std::uint8_t genre);
@@ -202,6 +207,7 @@ struct IPoidsMatieres::TParcoursMatieres {
     std::uint8_t Parente = 0;
     std::uint32_t Matiere = 0;
     std::uint32_t Debut = 0, Nombre = 0;  // in Liste
+    std::uint64_t Bits = 0;                // the subjects' bits (BitMatiere)
   };
   std::array<std::uint64_t, 4> Estampilles{};
   std::array<std::vector<TEntree>, 2> Tables;  // unforced, forced
@@ -209,14 +215,15 @@ struct IPoidsMatieres::TParcoursMatieres {
   std::vector<std::uint32_t> Liste;
   void Vider();
   // The slot of the key in the table, or the free slot where it would go (a table not empty).
-  static TEntree& Case(std::vector<TEntree>& table, std::uint64_t cle) {
+  [[gnu::always_inline]] static TEntree& Case(std::vector<TEntree>& table, std::uint64_t cle) {
     const std::size_t masque = table.size() - 1;
     std::size_t i = static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15ull) >> 32) & masque;
     while (table[i].Cle != cle && table[i].Cle != ~std::uint64_t{0}) i = (i + 1) & masque;
     return table[i];
   }
-  // The entry of the key, made (Cle set, Nombre at ~0) when there is none.
-  TEntree& Entree(bool forcer, std::uint64_t cle) {
+  // The entry of the key, made (Cle set, Nombre at ~0) when there is none; in line in the walk's
+  // asks, one for each course in the way.
+  [[gnu::always_inline]] TEntree& Entree(bool forcer, std::uint64_t cle) {
     std::vector<TEntree>& t = Tables[forcer ? 1 : 0];
     if (!t.empty()) {
       TEntree& e = Case(t, cle);

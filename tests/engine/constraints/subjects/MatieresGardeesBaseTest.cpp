@@ -3,7 +3,8 @@
 // course keeps its parentage and subject: after each write (a relation's subject, the course's subject, a
 // father's subject, a part's class, courses made, a teacher deleted), a logic asked again and again, directly
 // or through a walk of a resource kind's courses in the way (of that kind or another), gives every course and
-// resource the subjects a logic made afresh gives, and those the writes bring.
+// resource the subjects a logic made afresh gives, and those the writes bring; asked among one
+// subject only, a walk answers nothing only where none of them may be that one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +126,21 @@ TEST_F(MatieresGardeesBaseEssai, ChaqueEcritureLueDonneLesMatieresDuneLogiqueNeu
             gardee.MatieresDuParcours(parcours, cours, r.Genre, r.Numero, true, parcouruesForcees);
             EXPECT_EQ(parcourues, attendues) << "walk";
             EXPECT_EQ(parcouruesForcees, forceesAttendues) << "walk, forced";
+            // Asked only among one subject's bits: the subjects as above where they may hold it,
+            // nothing where none of them shares its bits.
+            for (int k = 2; k <= 9; ++k)
+              for (const bool forcer : {false, true}) {
+                const std::uint64_t parmi = IPoidsMatieres::BitMatiere(s[k]);
+                const std::vector<std::uint32_t>& toutes = forcer ? forceesAttendues : attendues;
+                std::vector<std::uint32_t> parmiCelles;
+                if (gardee.MatieresDuParcoursParmi(parcours, cours, r.Genre, r.Numero, forcer, parmi, parmiCelles)) {
+                  EXPECT_EQ(parmiCelles, toutes) << "among subject " << k << (forcer ? ", forced" : "");
+                  continue;
+                }
+                EXPECT_TRUE(parmiCelles.empty()) << "among subject " << k;
+                for (const std::uint32_t m : toutes)
+                  EXPECT_EQ(IPoidsMatieres::BitMatiere(m) & parmi, 0u) << "among subject " << k << ": " << m;
+              }
           }
         }
   };
