@@ -11,6 +11,7 @@
 #include "model/courses/Cours.h"
 #include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/Transactions.h"
 
@@ -183,6 +184,7 @@ bool TListeConseils::TraiterConseils(const TRoutine& routine, const TOptions& op
                      });
   EnTraitement = 0;
   Courant = courantAvant;
+  Refus = !fait;
   if (!fait) {
     if (refus == nullptr) refus = Creer<TResultatParCode>(ModuleConseilDeClasse, 4u, 0u);
     Services.Message(lcMessage(refus));
@@ -246,7 +248,8 @@ bool TListeConseils::SupprimerConseils() {
                                                                         : TTraitementConseil::Refuse;
       },
       o);
-  if (!Occupation.Conseils().empty()) Services.Message(TraduireOuCle("WinAffConseilDeClasseConseilsVerrNonSupp"));
+  if (!Refus && !Occupation.Conseils().empty())
+    Services.Message(TraduireOuCle("WinAffConseilDeClasseConseilsVerrNonSupp"));
   if (change) Services.SignalerModification();
   return change;
 }

@@ -35,7 +35,10 @@ struct IServicesListeConseils {
   virtual void TraiterMessagesEnAttente() {}
   // The entries: true with the value chosen when accepted. A date is chosen within the bounds.
   virtual bool ChoisirCouleur(std::uint32_t& couleur) { (void)couleur; return false; }
-  virtual bool SaisirNombre(const std::string& titre, std::uint32_t& valeur) { (void)titre, (void)valeur; return false; }
+  virtual bool SaisirNombre(const std::string& titre, std::uint32_t& valeur) {
+    (void)titre, (void)valeur;
+    return false;
+  }
   virtual bool SaisirDate(const std::string& titre, double& date, double premier, double dernier) {
     (void)titre, (void)date, (void)premier, (void)dernier;
     return false;
@@ -80,6 +83,8 @@ class TListeConseils {
   // The count of councils the running action treats, and the council it is on (0 outside).
   std::size_t NombreEnTraitement() const { return EnTraitement; }
   std::uint32_t ConseilCourant() const { return Courant; }
+  // The last run of the engine was refused (and undone).
+  bool Refusee() const { return Refus; }
 
   // The working selection copied; replaced (rebuilt: the context set again on the session with
   // each listed council that still exists and is extracted) and told to the displays.
@@ -110,6 +115,7 @@ class TListeConseils {
   IServicesListeConseils& Services;
   std::size_t EnTraitement = 0;
   std::uint32_t Courant = 0;
+  bool Refus = false;
 };
 
 // A closing date of marks held in the school year: before its first day the first day, after

@@ -160,8 +160,10 @@ TEST_F(ListeConseilsEssai, DeletionKeepsTheLockedCouncilsAndARefusalUndoesTheWho
   EXPECT_FALSE(n.SupprimerConseils());
   EXPECT_TRUE(TConseilDeClasse::Existe(base, d));
   EXPECT_TRUE(TConseilDeClasse::Existe(base, e));
-  ASSERT_FALSE(services.Messages.empty());
+  // The refusal alone is shown.
+  ASSERT_EQ(services.Messages.size(), 1u);
   EXPECT_NE(services.Messages.front(), Aucun());
+  EXPECT_TRUE(n.Refusee());
   EXPECT_EQ(occupation.Conseils(), (std::vector<std::uint32_t>{d, e}));
 }
 
