@@ -1,6 +1,7 @@
 #include "meetings/ui/councils/ActionsListeConseils.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
 #include <QMenu>
@@ -41,7 +42,11 @@ class TServicesListeConseilsKit : public IServicesListeConseils {
   }
   void TraiterMessagesEnAttente() override { Services.TraiterMessagesEnAttente(); }
   bool ChoisirCouleur(std::uint32_t& couleur) override {
-    const QColor c = QColorDialog::getColor(QColor::fromRgb(couleur & 0xFF, couleur >> 8 & 0xFF, couleur >> 16 & 0xFF));
+    // A system colour (high byte set) opens on the buttons' face colour.
+    const QColor depart = (couleur >> 24) != 0
+                              ? QApplication::palette().color(QPalette::Button)
+                              : QColor::fromRgb(couleur & 0xFF, couleur >> 8 & 0xFF, couleur >> 16 & 0xFF);
+    const QColor c = QColorDialog::getColor(depart);
     if (!c.isValid()) return false;
     couleur = static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
               static_cast<std::uint32_t>(c.blue()) << 16;
