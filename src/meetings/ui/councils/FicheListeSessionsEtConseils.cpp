@@ -9,6 +9,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
+#include "meetings/ui/councils/ActionsListeConseils.h"
 #include "meetings/ui/councils/DialoguesPeriodesSession.h"
 #include "meetings/ui/councils/FicheDupliquerSessionConseil.h"
 #include "meetings/ui/councils/FicheSession.h"
@@ -160,6 +161,9 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(TNetBase* base, ISe
   l.SurAfficherInfos = [](QWidget*) {};
   ListeConseils->SetFixedRows(1);
   if (TZoKStringList* interne = ListeConseils->ListeInterne()) interne->SetDefaultRowHeight(18);
+  ActionsConseils = std::make_unique<TActionsListeConseils>(
+      base, *services, *ListeConseils, [this] { return ConseilsAffiches; }, [this] { Actualiser(0); });
+  ListeConseils->SurSelection = [this](QWidget*) { ActionsConseils->SelectionChangee(); };
   PanelFenetreSessionsEtConseils->hide();
 }
 

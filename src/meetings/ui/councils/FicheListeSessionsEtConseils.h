@@ -15,6 +15,7 @@ class QLabel;
 
 namespace brevanor {
 
+class TActionsListeConseils;
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
 class TBVSkinListe;
@@ -51,6 +52,8 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListe {
   TBVSkinPanelTitre* TitreConseils;
   QLabel* LabelExtraction;
   TBVSkinListe* ListeConseils;
+  // The councils list's menu and keys over its selected rows.
+  std::unique_ptr<TActionsListeConseils> ActionsConseils;
 
  private:
   void SessionsSelectionnees();
