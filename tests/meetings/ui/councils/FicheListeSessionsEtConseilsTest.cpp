@@ -261,8 +261,16 @@ TEST_F(FicheListeSessionsEtConseilsTest, TheDuplicationDialogForcesItsOptionsOnA
     const QRect explication(fiche->Label1->mapTo(d, QPoint(0, 0)), fiche->Label1->size());
     const auto [g, dr] = Etendue(image, explication);
     EXPECT_GT(dr - g, fiche->Label1->width() / 2) << "the explanation is written";
+    EXPECT_FALSE(fiche->CBPermuterConseils->isEnabled() || fiche->LabelExpPermuterConseils->isEnabled());
     fiche->SaisieDateDebutSession->SetDate(Lundi + 7);
     EXPECT_FALSE(fiche->CBDepositionnerConseils->Checked());
+    // Back on the session's weekday the rotation is offered; ticking it asks for it.
+    EXPECT_TRUE(fiche->CBPermuterConseils->isEnabled() && fiche->LabelExpPermuterConseils->isEnabled());
+    fiche->CBPermuterConseils->SetChecked(true);
+    EXPECT_TRUE(fiche->CBPermuterConseils->Checked());
+    (void)KitTest::Rendu(*d, "dupliquer-session-conseil-permuter");
+    const int basExplication = fiche->LabelExpPermuterConseils->mapTo(d, QPoint(0, fiche->LabelExpPermuterConseils->height())).y();
+    EXPECT_LE(basExplication, d->Bouton(BVBOK)->mapTo(d, QPoint(0, 0)).y()) << "the rotation's explanation is above the buttons";
     d->Bouton(BVBOK)->Cliquer();
   });
   ASSERT_TRUE(DupliquerSessionAvecFiche(Base, services, h));

@@ -19,6 +19,11 @@
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "meetings/ui/councils/models/PeriodesSessions.h"
 #include "meetings/ui/councils/models/PrioriteCoursGenants.h"
+#include "meetings/councils/OccupationConseils.h"
+#include "meetings/councils/OrdresConseilsDeClasse.h"
+#include "model/councils/IndisponibilitesParticipantConseil.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/councils/CoursGenantsSession.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
@@ -490,15 +495,21 @@ TEST_F(ModelesSessionsConseil, AnotherWeekdayForcesTheRemovalAndTheUnplacingAndG
   // The last first date leaves the session's five open days before the year's end.
   EXPECT_EQ(NombreJoursOuvresEntre(Base, d.DateMax, std::floor(Grille.FinAnnee)), 5) << d.DateMax;
   d.CocherSupprimerIndispos(true);
-  EXPECT_TRUE(d.SupprimerActif && d.DepositionnerActif);
+  EXPECT_TRUE(d.SupprimerActif && d.DepositionnerActif && d.PermuterActif);
+  // Un-placing the copies takes the rotation away; keeping them placed gives it back.
+  d.CocherPermuter(true);
+  d.CocherDepositionner(true);
+  EXPECT_FALSE(d.PermuterActif || d.Options.Permuter);
+  d.CocherDepositionner(false);
+  EXPECT_TRUE(d.PermuterActif && d.Options.Permuter);
   d.DefinirPremierJour(Lundi + 8);  // a Tuesday
   EXPECT_TRUE(d.Options.SupprimerIndispos && d.Options.Depositionner);
   EXPECT_FALSE(d.Options.Permuter);
   EXPECT_FALSE(d.SupprimerActif || d.DepositionnerActif || d.PermuterActif);
   d.DefinirPremierJour(Lundi + 7);
-  EXPECT_TRUE(d.Options.SupprimerIndispos);
+  EXPECT_TRUE(d.Options.SupprimerIndispos && d.Options.Permuter);
   EXPECT_FALSE(d.Options.Depositionner);
-  EXPECT_TRUE(d.SupprimerActif && d.DepositionnerActif);
+  EXPECT_TRUE(d.SupprimerActif && d.DepositionnerActif && d.PermuterActif);
   EXPECT_NE(d.TexteExplication().find(platform::ParametresRegionaux()->JoursLongs[1]), std::string::npos);
 }
 
@@ -543,6 +554,94 @@ TEST_F(ModelesSessionsConseil, TheCopyTakesTheSessionItsLabelsAndItsCouncilsPlac
     EXPECT_EQ(CoursDuConseil(c).Etat, EC_NonPlace);
     EXPECT_EQ(CoursDuConseil(c).Place, PlaceConseilNonPlace);
   }
+}
+
+// A session whose councils all need the first teacher, who is unavailable at slot 5 and at
+// slots 10 and 11 (four slots a day):
+// - day 0: a at 0 (imposed), b at 1, c at 2 (always placed) rotate to b 0, c 1, a 2;
+// - day 1: d at 4, e at 6 for two slots: e cannot move up past slot 5;
+// - day 2: g at 8 for two slots, h at 10: h moves up to 8 but g then finds no free start;
+// - day 3: f alone at 12; w waits.
+class RotationConseils : public ModelesSessionsConseil {
+ protected:
+  void SetUp() override {
+    ModelesSessionsConseil::SetUp();
+    s = Session("Hiver", Lundi, Lundi + 4);
+    a = Conseil(s, 0, EC_Impose), b = Conseil(s, 1, EC_Pose), c = Conseil(s, 2, EC_ToujoursPose);
+    d = Conseil(s, 4, EC_ToujoursPose), e = Conseil(s, 6, EC_Pose, 2);
+    g = Conseil(s, 8, EC_Pose, 2), h = Conseil(s, 10, EC_Impose);
+    f = Conseil(s, 12, EC_Pose), w = Conseil(s, PlaceConseilNonPlace, EC_NonPlace);
+    TTransactionCoursEtRelationPourConseil relations(Base);
+    for (const std::uint32_t x : {a, b, c, d, e, g, h, f, w})
+      ASSERT_NE(relations.CreerRelation(TConseilDeClasse::CoursDe(Base, x), GenreProfesseur, Professeur, true), 0u);
+    TResultatParCode* r = nullptr;
+    for (const auto& [debut, fin] : {std::pair{5u, 5u}, std::pair{10u, 11u}}) {
+      TypeIndisponibiliteParticipantConseil i;
+      i.SessionConseil = s, i.PlaceDebut = debut, i.PlaceFin = fin;
+      i.GenreParticipant = GPC_Professeur, i.ParticipantConseil = Professeur;
+      r = nullptr;
+      ASSERT_TRUE(CreerIndisponibiliteParticipantConseilSurModele(Base, i, &r)) << (r != nullptr ? r->Message() : "");
+      delete r;
+    }
+  }
+  std::pair<std::uint32_t, std::uint8_t> Placement(std::uint32_t conseil) {
+    const TypeCours cours = CoursDuConseil(conseil);
+    return {cours.Place, cours.Etat};
+  }
+  std::vector<std::uint8_t> Octets(std::uint32_t conseil) {
+    const TypeCours cours = CoursDuConseil(conseil);
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&cours);
+    return {p, p + sizeof cours};
+  }
+  std::uint32_t s = 0, a = 0, b = 0, c = 0, d = 0, e = 0, g = 0, h = 0, f = 0, w = 0;
+};
+
+TEST_F(RotationConseils, EachDayPutsItsFirstCouncilsLastOrStaysExactlyAsItWas) {
+  // The council list's shared contents hold f: the rotation works on contents of its own.
+  TypeOccupationConseils& partage = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  partage.Initialiser(Base, s);
+  partage.AjouterConseil(f, true);
+  std::vector<std::vector<std::uint8_t>> avant;
+  for (const std::uint32_t x : {d, e, g, h, f, w}) avant.push_back(Octets(x));
+  EXPECT_EQ(PermuterConseilsSession(Base, s), 1u);
+  using P = std::pair<std::uint32_t, std::uint8_t>;
+  EXPECT_EQ(Placement(b), (P{0, EC_Pose}));
+  EXPECT_EQ(Placement(c), (P{1, EC_ToujoursPose}));
+  EXPECT_EQ(Placement(a), (P{2, EC_Impose}));
+  // Days 1 and 2 rolled back, day 3 alone and the waiting council untouched: byte for byte.
+  std::size_t i = 0;
+  for (const std::uint32_t x : {d, e, g, h, f, w}) EXPECT_EQ(Octets(x), avant[i++]) << x;
+  EXPECT_EQ(partage.Session(), s);
+  EXPECT_EQ(partage.Conseils(), std::vector<std::uint32_t>{f});
+}
+
+TEST_F(RotationConseils, TheCopyUnplacesTakenCouncilsThenRotatesInsideTheDuplication) {
+  TModeleDuplicationSession m(Base, &Services, s);
+  m.DefinirNom("Printemps");
+  m.DefinirPremierJour(Lundi + 7);
+  m.CocherPermuter(true);
+  ASSERT_TRUE(m.Valider()) << (Services.Messages.empty() ? "" : Services.Messages.back());
+  const std::uint32_t copie = ContexteSessionsConseil(Base).DerniereSessionDupliquee;
+  const std::vector<std::uint32_t> copies = TConseilDeClasse::DeSession(Base, copie);
+  ASSERT_EQ(copies.size(), 9u);
+  using P = std::pair<std::uint32_t, std::uint8_t>;
+  const std::vector<P> attendus = {
+      {2, EC_Impose}, {0, EC_Pose}, {1, EC_ToujoursPose},  // day 0 rotated
+      {4, EC_ToujoursPose}, {6, EC_Pose},                  // day 1 restored inside the copy
+      {8, EC_Pose}, {PlaceConseilNonPlace, EC_NonPlace},   // h's slots are taken: un-placed, g alone
+      {12, EC_Pose}, {PlaceConseilNonPlace, EC_NonPlace}};
+  for (std::size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(Placement(copies[i]), attendus[i]) << i;
+  // The teacher stays required in the copies.
+  const TypeOccupationConseils contenu = [&] {
+    TypeOccupationConseils o(Base);
+    o.Initialiser(Base, copie);
+    o.AjouterConseil(copies[0], true);
+    return o;
+  }();
+  ASSERT_NE(contenu.ParticipantDeRessource(GenreProfesseur, Professeur), nullptr);
+  EXPECT_TRUE(contenu.ParticipantDeRessource(GenreProfesseur, Professeur)->EstObligatoire());
+  // The source keeps its places.
+  EXPECT_EQ(Placement(a), (P{0, EC_Impose}));
 }
 
 TEST_F(ModelesSessionsConseil, ACourseAlreadyAtTheWantedPriorityKeepsItsPlaceOnTheCourseSheet) {
