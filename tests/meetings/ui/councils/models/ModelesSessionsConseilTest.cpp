@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <algorithm>
 #include <vector>
@@ -24,6 +25,11 @@
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/councils/ConvocationsConseil.h"
+#include "model/councils/CoursConseil.h"
+#include "model/councils/IndisponibilitesConseil.h"
+#include "model/OutilsFusion.h"
+#include "netbase/Transactions.h"
 #include "model/councils/CoursGenantsSession.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
@@ -642,6 +648,72 @@ TEST_F(RotationConseils, TheCopyUnplacesTakenCouncilsThenRotatesInsideTheDuplica
   EXPECT_TRUE(contenu.ParticipantDeRessource(GenreProfesseur, Professeur)->EstObligatoire());
   // The source keeps its places.
   EXPECT_EQ(Placement(a), (P{0, EC_Impose}));
+}
+
+// Every order the council windows run, in consultation (mode 1), leaves every record of the
+// base as it was; the same order in mode 0 (rolled back) does change the base, so each row
+// tests a real write.
+TEST_F(RotationConseils, EveryOrderOfTheWindowsLeavesTheBaseAsItWasInConsultation) {
+  TResultatParCode* r = nullptr;
+  std::uint32_t periode = 0, horaire = 0, genant = 0;
+  ASSERT_TRUE(CreerPeriodeSessionConseil(Base, "Mi-parcours", &r, 0, &periode));
+  delete r, r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, s, 1, HoraireDebutPlage, 0.4, &r));
+  delete r, r = nullptr;
+  horaire = HorairesDeSession(Base, s).front();
+  const std::uint32_t lecon = Lecon(), autre = Lecon();
+  ASSERT_TRUE(CreerCoursGenantSession(Base, s, autre, true, &r, 0, &genant));
+  delete r, r = nullptr;
+  TypeSessionConseil modele = Article(s);
+  modele.DateFin = Lundi + 3, modele.JoursDansSession = 4, modele.PlacesDansSession = 16;
+  const TValeursSessionConseil valeurs{.DateDebut = Lundi + 7, .DateFin = Lundi + 11, .PlaceRelativeAZoZ = Grille.PasParJour,
+                                       .PlacesParSequence = Grille.PasParHeure, .DureeParJour = 2 * Grille.PasParHeure,
+                                       .JoursDansSession = 5, .PlacesDansSession = 10 * static_cast<int>(Grille.PasParHeure)};
+  TypeIndisponibiliteParticipantConseil indispo;
+  indispo.SessionConseil = s, indispo.PlaceDebut = 0, indispo.PlaceFin = 0;
+  indispo.GenreParticipant = GPC_Professeur, indispo.ParticipantConseil = Professeur;
+  TypeIndisponibiliteConseil indispoConseil;
+  indispoConseil.ConseilDeClasse = a, indispoConseil.PlaceDebut = 3, indispoConseil.PlaceFin = 3;
+  using TOrdre = std::function<bool(std::uint8_t, TResultatParCode**)>;
+  const std::vector<std::pair<const char*, TOrdre>> ordres = {
+      {"session", [&](auto m, auto q) { return CreerSessionConseil(Base, "Ete", valeurs, q, m); }},
+      {"rename", [&](auto m, auto q) { return ModifierLibelleSessionConseil(Base, s, "Automne", q, m); }},
+      {"record", [&](auto m, auto q) { return ModifierSessionConseilSurModele(Base, s, modele, q, m); }},
+      {"period of session", [&](auto m, auto q) { return ModifierPeriodeSessionConseil(Base, s, periode, q, m); }},
+      {"delete session", [&](auto m, auto q) { return SupprimerSessionConseil(Base, s, true, q, m); }},
+      {"label", [&](auto m, auto q) { return CreerHoraireSession(Base, s, 0, HoraireDebutPlage, 0.35, q, m); }},
+      {"delete labels", [&](auto m, auto q) { return SupprimerHorairesSession(Base, {horaire}, q, m); }},
+      {"hindering", [&](auto m, auto q) { return CreerCoursGenantSession(Base, s, lecon, true, q, m); }},
+      {"hindering all", [&](auto m, auto q) { return CreerCoursGenantsPourSession(Base, s, q, m); }},
+      {"not hindering", [&](auto m, auto q) { return ModifierEstGenantCoursGenantSession(Base, genant, false, q, m); }},
+      {"unplace", [&](auto m, auto q) {
+         return ModifierEtatConseilPlaceEtDureeConseilCours(Base, TConseilDeClasse::CoursDe(Base, b), EC_NonPlace,
+                                                            PlaceConseilNonPlace, 1, q, m);
+       }},
+      {"closing date", [&](auto m, auto q) { return ModifierClotureNotesConseilDeClasse(Base, a, Lundi + 1, q, m); }},
+      {"participant unavailable", [&](auto m, auto q) { return CreerIndisponibiliteParticipantConseilSurModele(Base, indispo, q, m); }},
+      {"council unavailable", [&](auto m, auto q) { return CreerIndisponibiliteConseilSurModele(Base, indispoConseil, q, m); }},
+      {"new period", [&](auto m, auto q) { return CreerPeriodeSessionConseil(Base, "Semestre", q, m); }},
+      {"rename period", [&](auto m, auto q) { return ModifierLibellePeriodeSessionConseil(Base, periode, "T1", q, m); }},
+      {"delete period", [&](auto m, auto q) { return SupprimerPeriodeSessionConseil(Base, periode, true, q, m); }},
+  };
+  for (const auto& [nom, ordre] : ordres) {
+    SCOPED_TRACE(nom);
+    const std::vector<std::uint8_t> avant = InstantaneGenres(Base);
+    r = nullptr;
+    (void)ordre(1, &r);
+    delete r;
+    EXPECT_EQ(InstantaneGenres(Base), avant);
+    bool ecrit = false;
+    (void)EssayerDansTransaction(Base, [&] {
+      TResultatParCode* q = nullptr;
+      ecrit = ordre(0, &q) && InstantaneGenres(Base) != avant;
+      delete q;
+      return false;
+    });
+    EXPECT_TRUE(ecrit);
+    EXPECT_EQ(InstantaneGenres(Base), avant);
+  }
 }
 
 TEST_F(ModelesSessionsConseil, ACourseAlreadyAtTheWantedPriorityKeepsItsPlaceOnTheCourseSheet) {
