@@ -716,6 +716,43 @@ TEST_F(RotationConseils, EveryOrderOfTheWindowsLeavesTheBaseAsItWasInConsultatio
   }
 }
 
+// The menus' questions on the current session: it exists, a council of it is not extracted,
+// an extracted council of it waits to be placed (not placed or failed; a council left out of the
+// extraction never does).
+TEST_F(ModelesSessionsConseil, TheMenusAskWhetherTheCurrentSessionHasCouncilsLeftOutOrToPlace) {
+  const auto horsExtraction = [&](std::uint32_t conseil) {
+    TypeConseilDeClasse c;
+    ASSERT_TRUE(TConseilDeClasse::Lire(Base, conseil, c));
+    c.EstExtrait = 0;
+    ASSERT_TRUE(TypeQo::Modifier(TConseilDeClasse::Table(Base)->Curseur(), conseil, &c));
+  };
+  const std::uint32_t places = Session("Places", Lundi, Lundi + 4), ecarte = Session("Ecarte", Lundi, Lundi + 4),
+                      attente = Session("Attente", Lundi, Lundi + 4), echec = Session("Echec", Lundi, Lundi + 4),
+                      vide = Session("Vide", Lundi, Lundi + 4);
+  (void)Conseil(places, 0, EC_Pose);
+  (void)Conseil(places, 1, EC_Impose);
+  (void)Conseil(ecarte, 0, EC_Pose);
+  horsExtraction(Conseil(ecarte, PlaceConseilNonPlace, EC_NonPlace));
+  (void)Conseil(attente, 0, EC_Pose);
+  (void)Conseil(attente, PlaceConseilNonPlace, EC_NonPlace);
+  (void)Conseil(echec, PlaceConseilNonPlace, EC_EnEchec);
+  struct TCas {
+    const char* Nom;
+    std::uint32_t Courante;
+    bool Existe, NonExtraits, APlacer;
+  };
+  for (const TCas c : {TCas{"none", 0, false, false, false}, TCas{"missing", 9999, false, false, false},
+                       TCas{"empty", vide, true, false, false}, TCas{"all placed", places, true, false, false},
+                       TCas{"one left out", ecarte, true, true, false}, TCas{"one waiting", attente, true, false, true},
+                       TCas{"one failed", echec, true, false, true}}) {
+    ContexteSessionsConseil(Base).SessionConseilCourante = c.Courante;
+    EXPECT_EQ(SessionConseilCouranteExiste(Base), c.Existe) << c.Nom;
+    EXPECT_EQ(ConseilsSessionCouranteNonExtraits(Base), c.NonExtraits) << c.Nom;
+    EXPECT_EQ(ConseilsSessionCouranteAPlacer(Base), c.APlacer) << c.Nom;
+  }
+  EXPECT_FALSE(SessionConseilCouranteExiste(nullptr) || ConseilsSessionCouranteAPlacer(nullptr));
+}
+
 TEST_F(ModelesSessionsConseil, ACourseAlreadyAtTheWantedPriorityKeepsItsPlaceOnTheCourseSheet) {
   const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
   const std::uint32_t genant = Lecon(), libre = Lecon();
