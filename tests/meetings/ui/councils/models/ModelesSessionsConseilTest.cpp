@@ -697,8 +697,9 @@ TEST_F(RotationConseils, EveryOrderOfTheWindowsLeavesTheBaseAsItWasInConsultatio
       {"rename period", [&](auto m, auto q) { return ModifierLibellePeriodeSessionConseil(Base, periode, "T1", q, m); }},
       {"delete period", [&](auto m, auto q) { return SupprimerPeriodeSessionConseil(Base, periode, true, q, m); }},
   };
-  for (const auto& [nom, ordre] : ordres) {
-    SCOPED_TRACE(nom);
+  for (const auto& ligne : ordres) {
+    const TOrdre& ordre = ligne.second;
+    SCOPED_TRACE(ligne.first);
     const std::vector<std::uint8_t> avant = InstantaneGenres(Base);
     r = nullptr;
     (void)ordre(1, &r);
