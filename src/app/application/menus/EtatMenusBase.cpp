@@ -68,6 +68,7 @@ bool emCoursCompte(const TypeCours& c) { return c.StatutCours == SC_Enseignement
 bool emPlace(std::uint8_t etat) { return etat == EC_Impose || etat == EC_ToujoursPose || etat == EC_Pose; }
 
 IFenetresMenus* FenetresInstallees = nullptr;
+IConseilsMenus* ConseilsInstalles = nullptr;
 
 }  // namespace
 
@@ -379,5 +380,7 @@ bool GestionAHE(TNetBase* base, std::string_view membre) {
 
 void InstallerFenetresMenus(IFenetresMenus* fenetres) { FenetresInstallees = fenetres; }
 IFenetresMenus* FenetresMenus() { return FenetresInstallees; }
+void InstallerConseilsMenus(IConseilsMenus* conseils) { ConseilsInstalles = conseils; }
+IConseilsMenus* ConseilsMenus() { return ConseilsInstalles; }
 
 }  // namespace brevanor

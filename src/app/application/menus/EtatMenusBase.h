@@ -142,6 +142,21 @@ class IFenetresMenus {
 void InstallerFenetresMenus(IFenetresMenus* fenetres);
 IFenetresMenus* FenetresMenus();
 
+// --- The council windows' current session of a base, as the menu rules ask of it.
+class IConseilsMenus {
+ public:
+  virtual ~IConseilsMenus() = default;
+  virtual bool SessionConseilCourante(TNetBase* base) const = 0;
+  // A council of the current session is not extracted.
+  virtual bool ConseilsSessionNonExtraits(TNetBase* base) const = 0;
+  // An extracted council of the current session waits to be placed.
+  virtual bool ConseilsAPlacer(TNetBase* base) const = 0;
+};
+// Installed by the council windows while they are registered (not owned; nil takes it out).
+// Without one, no council session is current.
+void InstallerConseilsMenus(IConseilsMenus* conseils);
+IConseilsMenus* ConseilsMenus();
+
 // The questions of `I` (an `IEtatMenus`) that the base and the displays' windows answer, over
 // the base that `BaseLue` gives (nil: no base).
 template <class I>
@@ -164,6 +179,13 @@ class TEtatMenusSurBase : public I {
   bool BaseAvecCours() const override { return etatmenus::AvecCours(BaseLue()); }
   bool BaseAvecSites() const override { return etatmenus::AvecSites(BaseLue()); }
   bool SessionRencontreCourante() const override { return ::brevanor::SessionRencontreCourante(BaseLue()) != 0; }
+  bool SessionConseilCourante() const override {
+    return ConseilsMenus() != nullptr && ConseilsMenus()->SessionConseilCourante(BaseLue());
+  }
+  bool ConseilsSessionNonExtraits() const override {
+    return ConseilsMenus() != nullptr && ConseilsMenus()->ConseilsSessionNonExtraits(BaseLue());
+  }
+  bool ConseilsAPlacer() const override { return ConseilsMenus() != nullptr && ConseilsMenus()->ConseilsAPlacer(BaseLue()); }
   std::uint32_t NombreCoursExtraits() const override { return etatmenus::NombreCoursExtraits(BaseLue()); }
   bool CoursDisponiblesAuCalcul() const override { return etatmenus::CoursDisponiblesAuCalcul(BaseLue()); }
   bool AvecCoursPlace() const override { return etatmenus::AvecCoursPlace(BaseLue()); }

@@ -34,7 +34,8 @@ TFicheDupliquerSessionConseil::TFicheDupliquerSessionConseil(QWidget* parent)
       Label1(new QLabel(this)),
       CBSupprimerIndispos(new TBVSkinCheckBox(this)),
       CBDepositionnerConseils(new TBVSkinCheckBox(this)),
-      CBPermuterConseils(new TBVSkinCheckBox(this)) {
+      CBPermuterConseils(new TBVSkinCheckBox(this)),
+      LabelExpPermuterConseils(new QLabel(this)) {
   auto* nom = new QLabel(fdsTexte(TraduireOuCle("FicDupliquerSessionConseilLabelNomSession")), this);
   nom->setGeometry(10, 10, fdsChamp - 15, 18);
   ZoKPanelNomSession->setGeometry(fdsChamp, 8, 200, 20);
@@ -52,7 +53,12 @@ TFicheDupliquerSessionConseil::TFicheDupliquerSessionConseil(QWidget* parent)
     c->setGeometry(10, y, fdsLargeur - 20, 20);
     y += 24;
   }
-  resize(fdsLargeur, y + 6);
+  LabelExpPermuterConseils->setWordWrap(true);
+  LabelExpPermuterConseils->setText(fdsTexte(TraduireOuCle("FicDupliquerSessionConseilLabelExpPermuterConseils")));
+  LabelExpPermuterConseils->setGeometry(30, y, fdsLargeur - 40, 48);
+  y += 48;
+  HauteurCadre = y + 6;
+  resize(fdsLargeur, HauteurCadre);
 }
 
 void TFicheDupliquerSessionConseil::Configurer(TModeleDuplicationSession* modele) {
@@ -92,6 +98,7 @@ void TFicheDupliquerSessionConseil::Montrer() {
   CBDepositionnerConseils->setEnabled(m.DepositionnerActif);
   CBPermuterConseils->SetCoche(m.Options.Permuter);
   CBPermuterConseils->setEnabled(m.PermuterActif);
+  LabelExpPermuterConseils->setEnabled(m.PermuterActif);
   EnMontre = false;
 }
 
@@ -103,7 +110,8 @@ bool DupliquerSessionAvecFiche(TNetBase* base, IServicesSessionsConseil& service
       &ClasseCadre<TFicheDupliquerSessionConseil>, nullptr, fdsSkin()));
   auto* fiche = dynamic_cast<TFicheDupliquerSessionConseil*>(d->Cadre());
   if (fiche == nullptr) return false;
-  const int hauteur = fiche->height();
+  // The dialog lays its frame out at its own size first: the frame's height is asked for.
+  const int hauteur = fiche->HauteurCadre;
   fiche->Configurer(&modele);
   d->SetClientWidth(fdsLargeur);
   d->SetClientHeight(hauteur);

@@ -28,6 +28,9 @@ class TFicheDupliquerSessionConseil : public TBVSkinFrame {
   TBVSkinCheckBox* CBSupprimerIndispos;
   TBVSkinCheckBox* CBDepositionnerConseils;
   TBVSkinCheckBox* CBPermuterConseils;
+  QLabel* LabelExpPermuterConseils;
+  // The height the frame needs for its controls.
+  int HauteurCadre = 0;
 
  private:
   TModeleDuplicationSession* Modele = nullptr;

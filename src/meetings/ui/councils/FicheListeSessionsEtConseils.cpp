@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "app/application/menus/EtatMenusBase.h"
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/ActionsListeConseils.h"
@@ -415,7 +416,19 @@ void TFicheListeSessionsEtConseils::PeindreConseil(const char* colonne, int lign
                        c->ADroite ? static_cast<int>(DT_RIGHT) : 0);
 }
 
+namespace {
+// The menus' questions on the current council session, answered from the base's context.
+class TConseilsMenus : public IConseilsMenus {
+ public:
+  bool SessionConseilCourante(TNetBase* base) const override { return SessionConseilCouranteExiste(base); }
+  bool ConseilsSessionNonExtraits(TNetBase* base) const override { return ConseilsSessionCouranteNonExtraits(base); }
+  bool ConseilsAPlacer(TNetBase* base) const override { return ConseilsSessionCouranteAPlacer(base); }
+};
+TConseilsMenus flsConseilsMenus;
+}  // namespace
+
 void EnregistrerFicheListeSessionsEtConseils(std::function<TNetBase*()> base) {
+  InstallerConseilsMenus(&flsConseilsMenus);
   EnregistrerClasseFiche(flsClasse, [base]() -> QWidget* {
     TNetBase* b = base ? base() : nullptr;
     if (b == nullptr) throw std::runtime_error("liste des sessions de conseils sans base ouverte");
@@ -433,6 +446,9 @@ void InstallerFichesConseils() {
   });
 }
 
-void RetirerFichesConseils() { RetirerClasseFiche(flsClasse); }
+void RetirerFichesConseils() {
+  RetirerClasseFiche(flsClasse);
+  InstallerConseilsMenus(nullptr);
+}
 
 }  // namespace brevanor

@@ -77,7 +77,8 @@ std::unique_ptr<IServicesSessionsConseil> CreerServicesSessionsConseilKit(TNetBa
 
 // The list's class with the displays ("TFicheListeSessionsEtConseils"), over the base the
 // source gives at each build (none: the build raises); over the program's application's main
-// base; and their removal.
+// base; and their removal. Registering also answers the menus' questions on the current council
+// session (IConseilsMenus); the removal takes that away.
 void EnregistrerFicheListeSessionsEtConseils(std::function<TNetBase*()> base);
 void InstallerFichesConseils();
 void RetirerFichesConseils();

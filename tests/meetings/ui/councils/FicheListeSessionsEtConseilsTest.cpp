@@ -16,6 +16,8 @@
 #include "meetings/ui/councils/DialoguesPeriodesSession.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
 #include "meetings/ui/councils/FicheDupliquerSessionConseil.h"
+#include "app/OutilsEtatMenus.h"
+#include "app/application/menus/EtatMenusBase.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "ui/kit/controls/Calendrier.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
@@ -261,8 +263,16 @@ TEST_F(FicheListeSessionsEtConseilsTest, TheDuplicationDialogForcesItsOptionsOnA
     const QRect explication(fiche->Label1->mapTo(d, QPoint(0, 0)), fiche->Label1->size());
     const auto [g, dr] = Etendue(image, explication);
     EXPECT_GT(dr - g, fiche->Label1->width() / 2) << "the explanation is written";
+    EXPECT_FALSE(fiche->CBPermuterConseils->isEnabled() || fiche->LabelExpPermuterConseils->isEnabled());
     fiche->SaisieDateDebutSession->SetDate(Lundi + 7);
     EXPECT_FALSE(fiche->CBDepositionnerConseils->Checked());
+    // Back on the session's weekday the rotation is offered; ticking it asks for it.
+    EXPECT_TRUE(fiche->CBPermuterConseils->isEnabled() && fiche->LabelExpPermuterConseils->isEnabled());
+    fiche->CBPermuterConseils->SetChecked(true);
+    EXPECT_TRUE(fiche->CBPermuterConseils->Checked());
+    (void)KitTest::Rendu(*d, "dupliquer-session-conseil-permuter");
+    const int basExplication = fiche->LabelExpPermuterConseils->mapTo(d, QPoint(0, fiche->LabelExpPermuterConseils->height())).y();
+    EXPECT_LE(basExplication, d->Bouton(BVBOK)->mapTo(d, QPoint(0, 0)).y()) << "the rotation's explanation is above the buttons";
     d->Bouton(BVBOK)->Cliquer();
   });
   ASSERT_TRUE(DupliquerSessionAvecFiche(Base, services, h));
@@ -270,6 +280,24 @@ TEST_F(FicheListeSessionsEtConseilsTest, TheDuplicationDialogForcesItsOptionsOnA
   ASSERT_NE(copie, 0u);
   EXPECT_EQ(TSessionConseil::GetLibelle(Base, copie), TexteCoupe(TraduireOuCle("FicDupliquerSessionConseilCopieDe") + " Hiver", 20));
   EXPECT_EQ(Article(copie).DateDebut, Lundi + 7);
+}
+
+// The program's menu state reads the current council session through what the list's
+// registration installs, and reads nothing once the list is taken away.
+TEST_F(FicheListeSessionsEtConseilsTest, TheMenuStateAsksTheCurrentSessionOfTheBase) {
+  const std::uint32_t h = Session("Hiver", Lundi, Lundi + 4);
+  (void)Conseil(h, PlaceConseilNonPlace, EC_NonPlace);
+  struct TEtat : TEtatMenusSurBase<TEtatMenusEssai> {
+    TNetBase* Lue = nullptr;
+    TNetBase* BaseLue() const override { return Lue; }
+  } etat;
+  etat.Lue = Base;
+  EXPECT_FALSE(etat.SessionConseilCourante() || etat.ConseilsAPlacer());
+  ContexteSessionsConseil(Base).SessionConseilCourante = h;
+  EXPECT_TRUE(etat.SessionConseilCourante() && etat.ConseilsAPlacer());
+  EXPECT_FALSE(etat.ConseilsSessionNonExtraits());
+  RetirerFichesConseils();
+  EXPECT_FALSE(etat.SessionConseilCourante() || etat.ConseilsAPlacer());
 }
 
 }  // namespace

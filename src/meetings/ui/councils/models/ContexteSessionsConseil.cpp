@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/councils/ConseilsDeClasse.h"
+#include "model/courses/Cours.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
@@ -50,6 +51,33 @@ TContexteSessionsConseil& ContexteSessionsConseil(TNetBase* base) {
   static thread_local TContexteSessionsConseil sansBase;
   if (base == nullptr || base->Contexte() == nullptr) return sansBase;
   return TEtatsParBase<TContexteSessionsConseil>::Obtenir(*base->Contexte(), &cscCle, base->GetNumero());
+}
+
+bool SessionConseilCouranteExiste(TNetBase* base) {
+  if (base == nullptr) return false;
+  const std::uint32_t session = ContexteSessionsConseil(base).SessionConseilCourante;
+  return session != 0 && TSessionConseil::Existe(base, session);
+}
+
+bool ConseilsSessionCouranteNonExtraits(TNetBase* base) {
+  if (!SessionConseilCouranteExiste(base)) return false;
+  for (const std::uint32_t conseil : TConseilDeClasse::DeSession(base, ContexteSessionsConseil(base).SessionConseilCourante)) {
+    TypeConseilDeClasse c;
+    if (TConseilDeClasse::Lire(base, conseil, c) && c.EstExtrait == 0) return true;
+  }
+  return false;
+}
+
+bool ConseilsSessionCouranteAPlacer(TNetBase* base) {
+  if (!SessionConseilCouranteExiste(base)) return false;
+  for (const std::uint32_t conseil : TConseilDeClasse::DeSession(base, ContexteSessionsConseil(base).SessionConseilCourante)) {
+    TypeConseilDeClasse c;
+    TypeCours cours;
+    if (TConseilDeClasse::Lire(base, conseil, c) && c.EstExtrait != 0 && TCours::Lire(base, c.Cours, cours) &&
+        (cours.Etat == EC_NonPlace || cours.Etat == EC_EnEchec))
+      return true;
+  }
+  return false;
 }
 
 void DefinirDomaineSessionConseil(TNetBase* base, double debut, double fin) {

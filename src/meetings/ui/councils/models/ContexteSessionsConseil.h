@@ -41,6 +41,13 @@ struct TContexteSessionsConseil {
 // The base's context, made when missing; a scratch one without a base.
 TContexteSessionsConseil& ContexteSessionsConseil(TNetBase* base);
 
+// What the menus ask of the base's current council session: it exists; one of its councils is
+// not extracted; one of its extracted councils waits to be placed (not placed, or failed).
+// Each is false without a base or a current session.
+bool SessionConseilCouranteExiste(TNetBase* base);
+bool ConseilsSessionCouranteNonExtraits(TNetBase* base);
+bool ConseilsSessionCouranteAPlacer(TNetBase* base);
+
 // The weeks from the week of debut to that of fin (empty unless both lie in weeks 1 to 52),
 // set as the current session's, the displays' and the three frequency sets.
 void DefinirDomaineSessionConseil(TNetBase* base, double debut, double fin);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "core/objects/Format.h"
@@ -11,6 +13,9 @@
 #include "core/services/Qo.h"
 #include "core/services/Resultat.h"
 #include "kernel/Traduire.h"
+#include "meetings/councils/OccupationConseils.h"
+#include "meetings/councils/OrdresConseilsDeClasse.h"
+#include "model/councils/CoursConseil.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/ConvocationsConseil.h"
 #include "model/councils/CoursGenantsSession.h"
@@ -45,6 +50,54 @@ bool dsRefus(TResultatParCode* r, const char* cleGenre, std::string& refus) {
   if (r != nullptr && !r->Message().empty()) refus += "\r\n" + r->Message();
   delete r;
   return false;
+}
+
+// The contents of one council of the session: who of it is busy where.
+TypeOccupationConseils dsContenu(TNetBase* base, std::uint32_t session, std::uint32_t conseil) {
+  TypeOccupationConseils o(base);
+  o.Initialiser(base, session);
+  o.AjouterConseil(conseil, true);
+  return o;
+}
+
+bool dsDepositionner(TNetBase* base, std::uint32_t cours, std::uint32_t duree) {
+  TResultatParCode* r = nullptr;
+  const bool ok = ModifierEtatConseilPlaceEtDureeConseilCours(base, cours, EC_NonPlace, PlaceConseilNonPlace, duree, &r);
+  delete r;
+  return ok;
+}
+
+// A council of a day: where it starts and in which state, kept while the day rotates.
+struct TConseilDuJour {
+  std::uint32_t Conseil = 0, Cours = 0, Place = 0, Duree = 0;
+  std::uint8_t Etat = 0;
+};
+struct TPlacementMemorise {
+  std::uint32_t Place = 0;
+  std::uint8_t Etat = 0;
+};
+
+// The council moved within its day to the lowest start whose slots are free for it: up (below
+// its recorded start) or to the end (any start of the day). Un-placed first, so that its own
+// place does not count; false when no start is free or an order is refused.
+bool dsDeplacerDansJour(TNetBase* base, const TypeSessionConseil& s, std::uint32_t session,
+                        const std::map<std::uint32_t, TPlacementMemorise>& memo, const TConseilDuJour& c, bool versFin,
+                        std::uint32_t premiere) {
+  const auto it = memo.find(c.Cours);
+  if (it == memo.end() || c.Duree == 0 || c.Duree > s.DureeParJour || !dsDepositionner(base, c.Cours, c.Duree))
+    return false;
+  const TypeOccupationConseils contenu = dsContenu(base, session, c.Conseil);
+  const std::int64_t haut = versFin ? static_cast<std::int64_t>(premiere) + s.DureeParJour - c.Duree
+                                    : static_cast<std::int64_t>(it->second.Place) - 1;
+  std::optional<std::uint32_t> trouve;
+  for (std::int64_t x = haut; x >= static_cast<std::int64_t>(premiere); --x)
+    if (!PlacesOccupees(static_cast<std::uint32_t>(x), c.Duree, contenu, MasqueDeplacementConseil))
+      trouve = static_cast<std::uint32_t>(x);
+  if (!trouve || *trouve >= static_cast<std::uint32_t>(std::max(s.PlacesDansSession, 0))) return false;
+  TResultatParCode* r = nullptr;
+  const bool ok = ModifierEtatConseilPlaceEtDureeConseilCours(base, c.Cours, it->second.Etat, *trouve, c.Duree, &r);
+  delete r;
+  return ok;
 }
 
 // The copy of a council and of what it holds into the new session.
@@ -88,6 +141,18 @@ bool dsCopierConseil(TNetBase* base, std::uint32_t conseil, std::uint32_t nouvel
         !refusRessources.empty())
       return dsRefus(nullptr, "FicDupliquerSessionConseilGenreRessources", refus);
   }
+  // A participant required in the council is required in its copy.
+  TTransactionCoursEtRelationPourConseil relations(base);
+  for (const std::uint32_t rel : TRelationCoursRessource::RelationsDuCours(base, c.Cours)) {
+    TypeRelationCoursRessource r;
+    if (!TRelationCoursRessource::Lire(base, rel, r) || r.RessourceObligatoire == 0) continue;
+    for (const std::uint32_t n :
+         TRelationCoursRessource::RelationsDuCoursPourRessource(base, nouveauCours, r.GenreRessource, r.Ressource)) try {
+        relations.RendreRelationObligatoire(n);
+      } catch (const TExceptionInfosResultatParCode&) {
+        return dsRefus(nullptr, "FicDupliquerSessionConseilGenreRessources", refus);
+      }
+  }
   TypeConseilDeClasse modele = c;
   modele.Ident = 0;
   modele.Session = nouvelle;
@@ -117,10 +182,70 @@ bool dsCopierConseil(TNetBase* base, std::uint32_t conseil, std::uint32_t nouvel
     if (!CreerConvocationConseilSurModele(base, a, &r)) return dsRefus(r, "FicDupliquerSessionConseilGenreConvocation", refus);
     delete r;
   }
+  // Kept placed: un-placed when one of its slots is taken in the new session.
+  if (!o.Depositionner && dsPlace(cours.Etat) &&
+      PlacesOccupees(cours.Place, cours.Duree, dsContenu(base, nouvelle, nouveau), 0) &&
+      !dsDepositionner(base, nouveauCours, cours.Duree))
+    return dsRefus(nullptr, "FicDupliquerSessionConseilGenreConseil", refus);
   return true;
 }
 
 }  // namespace
+
+bool PlacesOccupees(std::uint32_t premiere, std::uint32_t longueur, const TypeOccupationConseils& contenu,
+                    std::uint8_t masque) {
+  const std::vector<std::uint32_t>& durs = contenu.ConflitsDurs();
+  const std::vector<std::uint8_t>& resume = contenu.Resume();
+  const std::uint64_t fin = static_cast<std::uint64_t>(premiere) + longueur;
+  if (fin > durs.size() || fin > resume.size()) return true;
+  for (std::uint64_t x = premiere; x < fin; ++x)
+    if (durs[x] != 0 || (resume[x] & masque) != 0) return true;
+  return false;
+}
+
+bool PermuterConseilsJour(TNetBase* base, std::uint32_t session, std::uint32_t jour) {
+  TSessionLue lue;
+  if (!LireSessionBornee(base, session, lue) || !lue.Utilisable) return false;
+  const TypeSessionConseil& s = lue.Article;
+  const std::uint32_t premiere = jour * s.DureeParJour;
+  // The day's starts in order, each with the councils placed there.
+  std::map<std::uint32_t, std::vector<TConseilDuJour>> debuts;
+  for (const std::uint32_t conseil : TConseilDeClasse::DeSession(base, session)) {
+    TypeConseilDeClasse c;
+    TypeCours cours;
+    if (!TConseilDeClasse::Lire(base, conseil, c) || !TCours::Lire(base, c.Cours, cours) || !dsPlace(cours.Etat) ||
+        cours.Place < premiere || cours.Place >= premiere + s.DureeParJour)
+      continue;
+    debuts[cours.Place].push_back({conseil, c.Cours, cours.Place, cours.Duree, cours.Etat});
+  }
+  if (debuts.size() < 2) return false;
+  std::map<std::uint32_t, TPlacementMemorise> memo;
+  auto memoriser = [&](const TConseilDuJour& c) { memo[c.Cours] = {c.Place, c.Etat}; };
+  return EssayerDansTransaction(base, [&] {
+    const std::vector<TConseilDuJour>& premiers = debuts.begin()->second;
+    for (const TConseilDuJour& c : premiers) {
+      memoriser(c);
+      if (!dsDepositionner(base, c.Cours, c.Duree)) return false;
+    }
+    for (auto it = std::next(debuts.begin()); it != debuts.end(); ++it)
+      for (const TConseilDuJour& c : it->second) {
+        memoriser(c);
+        if (!dsDeplacerDansJour(base, s, session, memo, c, false, premiere)) return false;
+      }
+    for (const TConseilDuJour& c : premiers)
+      if (!dsDeplacerDansJour(base, s, session, memo, c, true, premiere)) return false;
+    return true;
+  });
+}
+
+std::uint32_t PermuterConseilsSession(TNetBase* base, std::uint32_t session) {
+  TSessionLue lue;
+  if (!LireSessionBornee(base, session, lue) || !lue.Utilisable) return 0;
+  std::uint32_t n = 0;
+  for (std::int32_t jour = 0; jour < lue.Article.JoursDansSession; ++jour)
+    n += PermuterConseilsJour(base, session, static_cast<std::uint32_t>(jour)) ? 1 : 0;
+  return n;
+}
 
 std::uint32_t DureeConseilCopiee(std::uint32_t duree, std::uint32_t placesAncienne, std::uint32_t placesNouvelle,
                                  std::uint32_t defaut, std::uint32_t parJour) {
@@ -178,6 +303,7 @@ std::uint32_t DupliquerSessionConseil(TNetBase* base, std::uint32_t source, cons
       }
     for (const std::uint32_t c : TConseilDeClasse::DeSession(base, source))
       if (!dsCopierConseil(base, c, nouvelle, ancienne, copie, o, garderIndispos, refus)) return false;
+    if (o.Permuter && !o.Depositionner) (void)PermuterConseilsSession(base, nouvelle);
     return true;
   });
   return fait ? nouvelle : 0;
@@ -221,10 +347,9 @@ std::string TModeleDuplicationSession::TexteExplication() const {
 
 void TModeleDuplicationSession::AppliquerActivations() {
   SupprimerActif = DepositionnerActif = MemeJour;
-  // The rotation of each day's councils needs the councils' occupation of the session grid,
-  // which this copy does not compute: it is never offered.
-  PermuterActif = false;
-  Options.Permuter = false;
+  // The rotation moves placed councils: offered on the same weekday while they stay placed.
+  PermuterActif = MemeJour && !Options.Depositionner;
+  if (!PermuterActif) Options.Permuter = false;
 }
 
 void TModeleDuplicationSession::DefinirNom(const std::string& texte) { Options.Nom = TexteCoupe(texte, LongueurNomSession); }

@@ -4,8 +4,10 @@
 // new dates, its hindering courses, its time labels, its participants' unavailabilities, and
 // each council with its course (duration rescaled, placed or not), its resources, its colour,
 // its unavailabilities and its convocations. The whole copy runs in one base transaction: any
-// refusal undoes it and the message names the kind refused. The rotation of each day's
-// councils is not offered (it needs the councils' occupation of the session grid).
+// refusal undoes it and the message names the kind refused. A copy kept placed whose slots are
+// taken in the new session is un-placed. On request each day's councils are then rotated: those
+// that started first in the day go last and the others move up; a day that cannot rotate stays
+// exactly as it was.
 #include <cstdint>
 #include <string>
 
@@ -28,6 +30,24 @@ struct TOptionsDuplication {
 // The copy of the session; 0 when refused, the refusal's message in refus.
 std::uint32_t DupliquerSessionConseil(TNetBase* base, std::uint32_t source, const TOptionsDuplication& options,
                                       std::string& refus);
+
+class TypeOccupationConseils;
+
+// The conflict bits a council's move within its day must avoid: another participant in another
+// council, an unavailable participant, a hindering course, an other participant elsewhere (a
+// teacher elsewhere counts through the mandatory teachers' count only).
+inline constexpr std::uint8_t MasqueDeplacementConseil = 0x69;
+// Whether a slot of the range is taken for the one council the contents hold: a mandatory
+// teacher of it busy there, or a conflict byte sharing a bit with the mask. A range leaving the
+// session's grid is taken.
+bool PlacesOccupees(std::uint32_t premiere, std::uint32_t longueur, const TypeOccupationConseils& contenu,
+                    std::uint8_t masque);
+// The rotation of day n (from 0) of the session, in a nested transaction: true when the day
+// rotated; a day with councils at one start only is left as it is (false), and a day where one
+// council cannot move is rolled back whole.
+bool PermuterConseilsJour(TNetBase* base, std::uint32_t session, std::uint32_t jour);
+// Every open day of the session in date order; the number of days rotated.
+std::uint32_t PermuterConseilsSession(TNetBase* base, std::uint32_t session);
 
 class TModeleDuplicationSession {
  public:

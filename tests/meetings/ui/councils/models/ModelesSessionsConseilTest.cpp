@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <algorithm>
 #include <vector>
@@ -19,6 +20,16 @@
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "meetings/ui/councils/models/PeriodesSessions.h"
 #include "meetings/ui/councils/models/PrioriteCoursGenants.h"
+#include "meetings/councils/OccupationConseils.h"
+#include "meetings/councils/OrdresConseilsDeClasse.h"
+#include "model/councils/IndisponibilitesParticipantConseil.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/councils/ConvocationsConseil.h"
+#include "model/councils/CoursConseil.h"
+#include "model/councils/IndisponibilitesConseil.h"
+#include "model/OutilsFusion.h"
+#include "netbase/Transactions.h"
 #include "model/councils/CoursGenantsSession.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
@@ -490,15 +501,21 @@ TEST_F(ModelesSessionsConseil, AnotherWeekdayForcesTheRemovalAndTheUnplacingAndG
   // The last first date leaves the session's five open days before the year's end.
   EXPECT_EQ(NombreJoursOuvresEntre(Base, d.DateMax, std::floor(Grille.FinAnnee)), 5) << d.DateMax;
   d.CocherSupprimerIndispos(true);
-  EXPECT_TRUE(d.SupprimerActif && d.DepositionnerActif);
+  EXPECT_TRUE(d.SupprimerActif && d.DepositionnerActif && d.PermuterActif);
+  // Un-placing the copies takes the rotation away; keeping them placed gives it back.
+  d.CocherPermuter(true);
+  d.CocherDepositionner(true);
+  EXPECT_FALSE(d.PermuterActif || d.Options.Permuter);
+  d.CocherDepositionner(false);
+  EXPECT_TRUE(d.PermuterActif && d.Options.Permuter);
   d.DefinirPremierJour(Lundi + 8);  // a Tuesday
   EXPECT_TRUE(d.Options.SupprimerIndispos && d.Options.Depositionner);
   EXPECT_FALSE(d.Options.Permuter);
   EXPECT_FALSE(d.SupprimerActif || d.DepositionnerActif || d.PermuterActif);
   d.DefinirPremierJour(Lundi + 7);
-  EXPECT_TRUE(d.Options.SupprimerIndispos);
+  EXPECT_TRUE(d.Options.SupprimerIndispos && d.Options.Permuter);
   EXPECT_FALSE(d.Options.Depositionner);
-  EXPECT_TRUE(d.SupprimerActif && d.DepositionnerActif);
+  EXPECT_TRUE(d.SupprimerActif && d.DepositionnerActif && d.PermuterActif);
   EXPECT_NE(d.TexteExplication().find(platform::ParametresRegionaux()->JoursLongs[1]), std::string::npos);
 }
 
@@ -543,6 +560,198 @@ TEST_F(ModelesSessionsConseil, TheCopyTakesTheSessionItsLabelsAndItsCouncilsPlac
     EXPECT_EQ(CoursDuConseil(c).Etat, EC_NonPlace);
     EXPECT_EQ(CoursDuConseil(c).Place, PlaceConseilNonPlace);
   }
+}
+
+// A session whose councils all need the first teacher, who is unavailable at slot 5 and at
+// slots 10 and 11 (four slots a day):
+// - day 0: a at 0 (imposed), b at 1, c at 2 (always placed) rotate to b 0, c 1, a 2;
+// - day 1: d at 4, e at 6 for two slots: e cannot move up past slot 5;
+// - day 2: g at 8 for two slots, h at 10: h moves up to 8 but g then finds no free start;
+// - day 3: f alone at 12; w waits.
+class RotationConseils : public ModelesSessionsConseil {
+ protected:
+  void SetUp() override {
+    ModelesSessionsConseil::SetUp();
+    s = Session("Hiver", Lundi, Lundi + 4);
+    a = Conseil(s, 0, EC_Impose), b = Conseil(s, 1, EC_Pose), c = Conseil(s, 2, EC_ToujoursPose);
+    d = Conseil(s, 4, EC_ToujoursPose), e = Conseil(s, 6, EC_Pose, 2);
+    g = Conseil(s, 8, EC_Pose, 2), h = Conseil(s, 10, EC_Impose);
+    f = Conseil(s, 12, EC_Pose), w = Conseil(s, PlaceConseilNonPlace, EC_NonPlace);
+    TTransactionCoursEtRelationPourConseil relations(Base);
+    for (const std::uint32_t x : {a, b, c, d, e, g, h, f, w})
+      ASSERT_NE(relations.CreerRelation(TConseilDeClasse::CoursDe(Base, x), GenreProfesseur, Professeur, true), 0u);
+    TResultatParCode* r = nullptr;
+    for (const auto& [debut, fin] : {std::pair{5u, 5u}, std::pair{10u, 11u}}) {
+      TypeIndisponibiliteParticipantConseil i;
+      i.SessionConseil = s, i.PlaceDebut = debut, i.PlaceFin = fin;
+      i.GenreParticipant = GPC_Professeur, i.ParticipantConseil = Professeur;
+      r = nullptr;
+      ASSERT_TRUE(CreerIndisponibiliteParticipantConseilSurModele(Base, i, &r)) << (r != nullptr ? r->Message() : "");
+      delete r;
+    }
+  }
+  std::pair<std::uint32_t, std::uint8_t> Placement(std::uint32_t conseil) {
+    const TypeCours cours = CoursDuConseil(conseil);
+    return {cours.Place, cours.Etat};
+  }
+  std::vector<std::uint8_t> Octets(std::uint32_t conseil) {
+    const TypeCours cours = CoursDuConseil(conseil);
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&cours);
+    return {p, p + sizeof cours};
+  }
+  std::uint32_t s = 0, a = 0, b = 0, c = 0, d = 0, e = 0, g = 0, h = 0, f = 0, w = 0;
+};
+
+TEST_F(RotationConseils, EachDayPutsItsFirstCouncilsLastOrStaysExactlyAsItWas) {
+  // The council list's shared contents hold f: the rotation works on contents of its own.
+  TypeOccupationConseils& partage = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  partage.Initialiser(Base, s);
+  partage.AjouterConseil(f, true);
+  std::vector<std::vector<std::uint8_t>> avant;
+  for (const std::uint32_t x : {d, e, g, h, f, w}) avant.push_back(Octets(x));
+  EXPECT_EQ(PermuterConseilsSession(Base, s), 1u);
+  using P = std::pair<std::uint32_t, std::uint8_t>;
+  EXPECT_EQ(Placement(b), (P{0, EC_Pose}));
+  EXPECT_EQ(Placement(c), (P{1, EC_ToujoursPose}));
+  EXPECT_EQ(Placement(a), (P{2, EC_Impose}));
+  // Days 1 and 2 rolled back, day 3 alone and the waiting council untouched: byte for byte.
+  std::size_t i = 0;
+  for (const std::uint32_t x : {d, e, g, h, f, w}) EXPECT_EQ(Octets(x), avant[i++]) << x;
+  EXPECT_EQ(partage.Session(), s);
+  EXPECT_EQ(partage.Conseils(), std::vector<std::uint32_t>{f});
+}
+
+TEST_F(RotationConseils, TheCopyUnplacesTakenCouncilsThenRotatesInsideTheDuplication) {
+  TModeleDuplicationSession m(Base, &Services, s);
+  m.DefinirNom("Printemps");
+  m.DefinirPremierJour(Lundi + 7);
+  m.CocherPermuter(true);
+  ASSERT_TRUE(m.Valider()) << (Services.Messages.empty() ? "" : Services.Messages.back());
+  const std::uint32_t copie = ContexteSessionsConseil(Base).DerniereSessionDupliquee;
+  const std::vector<std::uint32_t> copies = TConseilDeClasse::DeSession(Base, copie);
+  ASSERT_EQ(copies.size(), 9u);
+  using P = std::pair<std::uint32_t, std::uint8_t>;
+  const std::vector<P> attendus = {
+      {2, EC_Impose}, {0, EC_Pose}, {1, EC_ToujoursPose},  // day 0 rotated
+      {4, EC_ToujoursPose}, {6, EC_Pose},                  // day 1 restored inside the copy
+      {8, EC_Pose}, {PlaceConseilNonPlace, EC_NonPlace},   // h's slots are taken: un-placed, g alone
+      {12, EC_Pose}, {PlaceConseilNonPlace, EC_NonPlace}};
+  for (std::size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(Placement(copies[i]), attendus[i]) << i;
+  // The teacher stays required in the copies.
+  const TypeOccupationConseils contenu = [&] {
+    TypeOccupationConseils o(Base);
+    o.Initialiser(Base, copie);
+    o.AjouterConseil(copies[0], true);
+    return o;
+  }();
+  ASSERT_NE(contenu.ParticipantDeRessource(GenreProfesseur, Professeur), nullptr);
+  EXPECT_TRUE(contenu.ParticipantDeRessource(GenreProfesseur, Professeur)->EstObligatoire());
+  // The source keeps its places.
+  EXPECT_EQ(Placement(a), (P{0, EC_Impose}));
+}
+
+// Every order the council windows run, in consultation (mode 1), leaves every record of the
+// base as it was; the same order in mode 0 (rolled back) does change the base, so each row
+// tests a real write.
+TEST_F(RotationConseils, EveryOrderOfTheWindowsLeavesTheBaseAsItWasInConsultation) {
+  TResultatParCode* r = nullptr;
+  std::uint32_t periode = 0, horaire = 0, genant = 0;
+  ASSERT_TRUE(CreerPeriodeSessionConseil(Base, "Mi-parcours", &r, 0, &periode));
+  delete r, r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, s, 1, HoraireDebutPlage, 0.4, &r));
+  delete r, r = nullptr;
+  horaire = HorairesDeSession(Base, s).front();
+  const std::uint32_t lecon = Lecon(), autre = Lecon();
+  ASSERT_TRUE(CreerCoursGenantSession(Base, s, autre, true, &r, 0, &genant));
+  delete r, r = nullptr;
+  TypeSessionConseil modele = Article(s);
+  modele.DateFin = Lundi + 3, modele.JoursDansSession = 4, modele.PlacesDansSession = 16;
+  const TValeursSessionConseil valeurs{.DateDebut = Lundi + 7, .DateFin = Lundi + 11, .PlaceRelativeAZoZ = Grille.PasParJour,
+                                       .PlacesParSequence = Grille.PasParHeure, .DureeParJour = 2 * Grille.PasParHeure,
+                                       .JoursDansSession = 5, .PlacesDansSession = 10 * static_cast<int>(Grille.PasParHeure)};
+  TypeIndisponibiliteParticipantConseil indispo;
+  indispo.SessionConseil = s, indispo.PlaceDebut = 0, indispo.PlaceFin = 0;
+  indispo.GenreParticipant = GPC_Professeur, indispo.ParticipantConseil = Professeur;
+  TypeIndisponibiliteConseil indispoConseil;
+  indispoConseil.ConseilDeClasse = a, indispoConseil.PlaceDebut = 3, indispoConseil.PlaceFin = 3;
+  using TOrdre = std::function<bool(std::uint8_t, TResultatParCode**)>;
+  const std::vector<std::pair<const char*, TOrdre>> ordres = {
+      {"session", [&](auto m, auto q) { return CreerSessionConseil(Base, "Ete", valeurs, q, m); }},
+      {"rename", [&](auto m, auto q) { return ModifierLibelleSessionConseil(Base, s, "Automne", q, m); }},
+      {"record", [&](auto m, auto q) { return ModifierSessionConseilSurModele(Base, s, modele, q, m); }},
+      {"period of session", [&](auto m, auto q) { return ModifierPeriodeSessionConseil(Base, s, periode, q, m); }},
+      {"delete session", [&](auto m, auto q) { return SupprimerSessionConseil(Base, s, true, q, m); }},
+      {"label", [&](auto m, auto q) { return CreerHoraireSession(Base, s, 0, HoraireDebutPlage, 0.35, q, m); }},
+      {"delete labels", [&](auto m, auto q) { return SupprimerHorairesSession(Base, {horaire}, q, m); }},
+      {"hindering", [&](auto m, auto q) { return CreerCoursGenantSession(Base, s, lecon, true, q, m); }},
+      {"hindering all", [&](auto m, auto q) { return CreerCoursGenantsPourSession(Base, s, q, m); }},
+      {"not hindering", [&](auto m, auto q) { return ModifierEstGenantCoursGenantSession(Base, genant, false, q, m); }},
+      {"unplace", [&](auto m, auto q) {
+         return ModifierEtatConseilPlaceEtDureeConseilCours(Base, TConseilDeClasse::CoursDe(Base, b), EC_NonPlace,
+                                                            PlaceConseilNonPlace, 1, q, m);
+       }},
+      {"closing date", [&](auto m, auto q) { return ModifierClotureNotesConseilDeClasse(Base, a, Lundi + 1, q, m); }},
+      {"participant unavailable", [&](auto m, auto q) { return CreerIndisponibiliteParticipantConseilSurModele(Base, indispo, q, m); }},
+      {"council unavailable", [&](auto m, auto q) { return CreerIndisponibiliteConseilSurModele(Base, indispoConseil, q, m); }},
+      {"new period", [&](auto m, auto q) { return CreerPeriodeSessionConseil(Base, "Semestre", q, m); }},
+      {"rename period", [&](auto m, auto q) { return ModifierLibellePeriodeSessionConseil(Base, periode, "T1", q, m); }},
+      {"delete period", [&](auto m, auto q) { return SupprimerPeriodeSessionConseil(Base, periode, true, q, m); }},
+  };
+  for (const auto& ligne : ordres) {
+    const TOrdre& ordre = ligne.second;
+    SCOPED_TRACE(ligne.first);
+    const std::vector<std::uint8_t> avant = InstantaneGenres(Base);
+    r = nullptr;
+    (void)ordre(1, &r);
+    delete r;
+    EXPECT_EQ(InstantaneGenres(Base), avant);
+    bool ecrit = false;
+    (void)EssayerDansTransaction(Base, [&] {
+      TResultatParCode* q = nullptr;
+      ecrit = ordre(0, &q) && InstantaneGenres(Base) != avant;
+      delete q;
+      return false;
+    });
+    EXPECT_TRUE(ecrit);
+    EXPECT_EQ(InstantaneGenres(Base), avant);
+  }
+}
+
+// The menus' questions on the current session: it exists, a council of it is not extracted,
+// an extracted council of it waits to be placed (not placed or failed; a council left out of the
+// extraction never does).
+TEST_F(ModelesSessionsConseil, TheMenusAskWhetherTheCurrentSessionHasCouncilsLeftOutOrToPlace) {
+  const auto horsExtraction = [&](std::uint32_t conseil) {
+    TypeConseilDeClasse c;
+    ASSERT_TRUE(TConseilDeClasse::Lire(Base, conseil, c));
+    c.EstExtrait = 0;
+    ASSERT_TRUE(TypeQo::Modifier(TConseilDeClasse::Table(Base)->Curseur(), conseil, &c));
+  };
+  const std::uint32_t places = Session("Places", Lundi, Lundi + 4), ecarte = Session("Ecarte", Lundi, Lundi + 4),
+                      attente = Session("Attente", Lundi, Lundi + 4), echec = Session("Echec", Lundi, Lundi + 4),
+                      vide = Session("Vide", Lundi, Lundi + 4);
+  (void)Conseil(places, 0, EC_Pose);
+  (void)Conseil(places, 1, EC_Impose);
+  (void)Conseil(ecarte, 0, EC_Pose);
+  horsExtraction(Conseil(ecarte, PlaceConseilNonPlace, EC_NonPlace));
+  (void)Conseil(attente, 0, EC_Pose);
+  (void)Conseil(attente, PlaceConseilNonPlace, EC_NonPlace);
+  (void)Conseil(echec, PlaceConseilNonPlace, EC_EnEchec);
+  struct TCas {
+    const char* Nom;
+    std::uint32_t Courante;
+    bool Existe, NonExtraits, APlacer;
+  };
+  for (const TCas c : {TCas{"none", 0, false, false, false}, TCas{"missing", 9999, false, false, false},
+                       TCas{"empty", vide, true, false, false}, TCas{"all placed", places, true, false, false},
+                       TCas{"one left out", ecarte, true, true, false}, TCas{"one waiting", attente, true, false, true},
+                       TCas{"one failed", echec, true, false, true}}) {
+    ContexteSessionsConseil(Base).SessionConseilCourante = c.Courante;
+    EXPECT_EQ(SessionConseilCouranteExiste(Base), c.Existe) << c.Nom;
+    EXPECT_EQ(ConseilsSessionCouranteNonExtraits(Base), c.NonExtraits) << c.Nom;
+    EXPECT_EQ(ConseilsSessionCouranteAPlacer(Base), c.APlacer) << c.Nom;
+  }
+  EXPECT_FALSE(SessionConseilCouranteExiste(nullptr) || ConseilsSessionCouranteAPlacer(nullptr));
 }
 
 TEST_F(ModelesSessionsConseil, ACourseAlreadyAtTheWantedPriorityKeepsItsPlaceOnTheCourseSheet) {
