@@ -75,6 +75,7 @@ class TRecuperation {
     std::string message;
     if (R != nullptr) {
       if (!fait) message = R->Message();
+      if (!fait && message.empty()) message = R->EnTexteDetaille(0, false);
       Liberer(R);
       R = nullptr;
     }
@@ -290,7 +291,8 @@ class TRecuperation {
           courant = CreerFils(n, s, genre);
         }
         ModifierAlignementMatiere(courant, alignementMatiere);
-        CreerCours(courant, alignement);
+        // The alignment has one course, made with its first service.
+        if (ChercherCoursPrevisionnel(Base, 0, alignement) == 0) CreerCours(courant, alignement);
         std::vector<std::uint32_t>& reste = AScinder[genre];
         if (const auto i = std::find(reste.begin(), reste.end(), n); i != reste.end()) reste.erase(i);
       }

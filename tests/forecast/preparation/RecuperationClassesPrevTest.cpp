@@ -150,7 +150,6 @@ TEST_F(RecuperationClassesPrev, AStructureOfSeveralServicesBecomesAnAlignmentOfT
     if (alignement == 0) alignement = Alignement(aligne);
     EXPECT_NE(alignement, 0u);
     EXPECT_EQ(Alignement(aligne), alignement);
-    EXPECT_NE(ChercherCoursPrevisionnel(Base, aligne, alignement), 0u);
     EXPECT_DOUBLE_EQ(Lu(aligne).DureeClasse, 3 * Heure);
     // The reduced hours of A become a child of their own, outside the alignment.
     ASSERT_EQ(fils.size(), std::string(nom) == "6A" ? 2u : 1u);
@@ -160,6 +159,8 @@ TEST_F(RecuperationClassesPrev, AStructureOfSeveralServicesBecomesAnAlignmentOfT
       EXPECT_NE(ChercherCoursPrevisionnel(Base, fils.back(), 0), 0u);
     }
   }
+  // The alignment carries one course for its services.
+  EXPECT_NE(ChercherCoursPrevisionnel(Base, 0, alignement), 0u);
   TypeAlignementPrevisionnel al;
   ASSERT_TRUE(LireAlignementPrevisionnel(Base, alignement, al));
   EXPECT_EQ(al.Matiere, Maths);
@@ -199,22 +200,21 @@ TEST_F(RecuperationClassesPrev, AFailureAtAnyStepLeavesTheBaseAsItWas) {
 
 TEST_F(RecuperationClassesPrev, AClassRefusedIsReportedWithItsServices) {
   ClassePrev("6A", {RelMaths});
-  // A second forecast class of the same name, as an older base may hold: its class is refused.
-  TypeClassePrev doublon = TClassePrev::Initialiser();
-  EcrireTexteCourt(&doublon.Nom, LongueurNomClassePrev, "6a");
-  std::uint32_t n = 0;
-  TErreur* e = TClassePrev::Table(Base)->Creer(&doublon, n);
-  ASSERT_EQ(e, nullptr) << e->Message();
-  ServiceDe(n, RelMaths);
-
-  const TRapportRecuperationClasses rapport = Recuperer();
+  ClassePrev("6B", {RelMaths});
+  // A class "6A" that the emptying did not take away: the forecast class 6A is refused.
+  const TRapportRecuperationClasses rapport = Recuperer([this](const char* etape) {
+    if (std::string(etape) == "classes") ASSERT_TRUE(CreerClasse(TableClasse(Base), "6A", nullptr, 0));
+  });
   ASSERT_TRUE(rapport.Faite) << rapport.Erreur;
-  EXPECT_EQ(rapport.ClassesIgnorees, std::vector<std::string>{"6a"});
-  EXPECT_EQ(rapport.ServicesIgnores, std::vector<std::string>{"6a : MATHS"});
+  EXPECT_EQ(rapport.ClassesIgnorees, std::vector<std::string>{"6A"});
+  EXPECT_EQ(rapport.ServicesIgnores, std::vector<std::string>{"6A : MATHS"});
   const std::string texte = TexteRapportRecuperationClasses(rapport);
   EXPECT_NE(texte.find(TraduireOuCle("WinAffServicePrevRecuperationClassesIgnorees")), std::string::npos) << texte;
-  EXPECT_NE(texte.find("6a : MATHS"), std::string::npos) << texte;
-  EXPECT_EQ(Classes().size(), 1u);
+  EXPECT_NE(texte.find("6A : MATHS"), std::string::npos) << texte;
+  const auto classes = Classes();
+  ASSERT_EQ(classes.count("6A"), 1u);
+  EXPECT_TRUE(ServicesDeClasse(classes.at("6A")).empty());
+  EXPECT_EQ(ServicesDeClasse(classes.at("6B")).size(), 1u);
 }
 
 // The button's transfer: a No changes nothing and says nothing; a Yes runs it and shows what
