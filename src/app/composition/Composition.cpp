@@ -31,6 +31,7 @@
 #include "forecast/distribution/FicheRepartitionParProfesseur.h"
 #include "forecast/windows/CommandesPrevisionMEF.h"
 #include "forecast/windows/FicheListeMEF.h"
+#include "forecast/windows/models/RecuperationPreparation.h"
 #include "meetings/councils/CascadesSessionConseil.h"
 #include "meetings/ui/councils/CommandesConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
@@ -47,6 +48,8 @@
 #include "ui/displays/FichesCoursProgramme.h"
 #include "ui/displays/ModuleAffichages.h"
 #include "ui/displays/ServicesRepartitionProgramme.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/engine/CommandesMoteur.h"
 #include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/grid/ContexteGrilles.h"
@@ -163,6 +166,7 @@ void ArreterProgramme() {
   RetirerConseilsProgramme();
   retirerCrochets();
   RetirerFichesPrevision();
+  RecuperationClassesEtServicesPrev() = nullptr;
   RetirerFichesRepartition();
   RetirerFichesConseils();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
@@ -203,6 +207,17 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   InstallerServicesGroupesCoursProgramme(application);
   // For every base prepared: the study-hall computations the prints read.
   InstallerPermanencesParBase(application.Contexte());
+  // The preparation class list's button: the forecast transfer on the current base, asked
+  // first, its report shown, every display refreshed once it is done.
+  RecuperationClassesEtServicesPrev() =
+      [transfert = RecuperationClassesSurBase(
+           [zok = &application] { return zok->Contexte().BaseCourante(); },
+           {[](const std::string& question) { return AfficherMessage(true, question, "", 1, MDBYes | MDBNo) == mrYes; },
+            [](const std::string& texte) { (void)AfficherMessage(false, texte, "", 0, MDBOk); }})] {
+        const bool fait = transfert();
+        if (fait) ActualiserAffichages(true, true);
+        return fait;
+      };
   // The main menu form, its course sheet the displays' resident one.
   DeclarerFicheMenus(shell, [zok = &application] { return std::make_unique<TFichesCoursEtConseilsProgramme>(*zok); });
   shell.ClasseGroupesParametres = [zok = &application] { return CreerGroupesParametresProgramme(*zok); };
