@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "forecast/preparation/RecuperationClassesPrev.h"
 #include "forecast/windows/models/PreparationListeClasses.h"
+#include "model/OutilsFusion.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/courses/Classes.h"
@@ -87,6 +89,21 @@ TEST_F(RecuperationClassesProgramme, TheButtonAsksThenEmptiesTheBaseAndMakesTheF
   EXPECT_EQ(Classes(), std::vector<std::string>{"2NDE1"});
   EXPECT_EQ(CoursEnseignement(), 0u);
   EXPECT_EQ(TableDuGenre(Base, "CONSEILDECLASSE")->NombreArticles(), 0u);
+}
+
+// A failure once the courses and councils are gone brings them all back.
+TEST_F(RecuperationClassesProgramme, AFailureAfterTheEmptyingBringsTheCoursesAndCouncilsBack) {
+  const std::vector<std::uint8_t> avant = InstantaneGenres(Base);
+  const std::size_t cours = CoursEnseignement();
+  EXPECT_THROW((void)RecupererClassesEtServicesPrevisionnels(
+                   Base, [](const std::string&) { return true; },
+                   [](const char* etape) {
+                     if (std::string(etape) == "classes") throw std::runtime_error("panne");
+                   }),
+               std::runtime_error);
+  EXPECT_EQ(CoursEnseignement(), cours);
+  EXPECT_EQ(TableDuGenre(Base, "CONSEILDECLASSE")->NombreArticles(), 1u);
+  EXPECT_EQ(InstantaneGenres(Base), avant);
 }
 
 }  // namespace
