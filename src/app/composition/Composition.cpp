@@ -1,6 +1,9 @@
 #include "app/composition/Composition.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "admin/grid/CommandesCommunesProgramme.h"
@@ -32,6 +35,7 @@
 #include "forecast/windows/CommandesPrevisionMEF.h"
 #include "forecast/windows/FicheListeMEF.h"
 #include "forecast/windows/models/RecuperationPreparation.h"
+#include "kernel/Traduire.h"
 #include "meetings/councils/CascadesSessionConseil.h"
 #include "meetings/ui/councils/CommandesConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
@@ -50,6 +54,7 @@
 #include "ui/displays/ServicesRepartitionProgramme.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/PatienceSkin.h"
 #include "ui/engine/CommandesMoteur.h"
 #include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/grid/ContexteGrilles.h"
@@ -213,7 +218,14 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
       [transfert = RecuperationClassesSurBase(
            [zok = &application] { return zok->Contexte().BaseCourante(); },
            {[](const std::string& question) { return AfficherMessage(true, question, "", 1, MDBYes | MDBNo) == mrYes; },
-            [](const std::string& texte) { (void)AfficherMessage(false, texte, "", 0, MDBOk); }})] {
+            [](const std::string& texte) { (void)AfficherMessage(false, texte, "", 0, MDBOk); },
+            [attente = std::make_shared<TRef<IProgression>>()](bool ouvrir) {
+              if (*attente) (*attente)->Masquer();
+              *attente = ouvrir ? CreerPatience(nullptr, nullptr, QString::fromStdString(
+                                                                      TraduireOuCle("WinAffServicePrevRecuperationEnCours")))
+                                : TRef<IProgression>();
+              if (*attente) (*attente)->Afficher();
+            }})] {
         const bool fait = transfert();
         if (fait) ActualiserAffichages(true, true);
         return fait;

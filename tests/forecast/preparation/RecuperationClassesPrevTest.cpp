@@ -217,20 +217,26 @@ TEST_F(RecuperationClassesPrev, AClassRefusedIsReportedWithItsServices) {
   EXPECT_EQ(ServicesDeClasse(classes.at("6B")).size(), 1u);
 }
 
-// The button's transfer: a No changes nothing and says nothing; a Yes runs it and shows what
-// was skipped; without a base nothing runs.
-TEST_F(RecuperationClassesPrev, TheButtonAsksRunsAndShowsTheReport) {
+// The button's transfer: a No changes nothing, says nothing and shows no wait window; a Yes
+// runs it under the wait window; an exception inside leaves the base as it was and is shown;
+// without a base nothing runs.
+TEST_F(RecuperationClassesPrev, TheButtonAsksRunsUnderTheWaitWindowAndShowsFailures) {
   Classe("ANCIENNE");
   ClassePrev("6A", {RelMaths});
-  bool oui = false;
+  int oui = 0;  // 0 No, 1 Yes, 2 Yes then a failure
   std::vector<std::string> questions, messages;
+  std::vector<bool> attentes;
   TNetBase* base = nullptr;
   RecuperationClassesEtServicesPrev() = RecuperationClassesSurBase(
       [&base] { return base; }, {[&](const std::string& q) {
                                    questions.push_back(q);
-                                   return oui;
+                                   return oui != 0;
                                  },
-                                 [&](const std::string& m) { messages.push_back(m); }});
+                                 [&](const std::string& m) { messages.push_back(m); },
+                                 [&](bool ouvrir) {
+                                   attentes.push_back(ouvrir);
+                                   if (ouvrir && oui == 2) throw std::runtime_error("panne");
+                                 }});
   EXPECT_FALSE(RecupererClassesEtServicesPrev("Récupérer").Faite);
   EXPECT_TRUE(questions.empty());
 
@@ -241,10 +247,21 @@ TEST_F(RecuperationClassesPrev, TheButtonAsksRunsAndShowsTheReport) {
   EXPECT_TRUE(non.Message.empty());
   ASSERT_EQ(questions, std::vector<std::string>{QuestionRecuperationClasses()});
   EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(attentes.empty());
   EXPECT_EQ(InstantaneGenres(Base), avant);
 
-  oui = true;
+  oui = 2;
+  EXPECT_FALSE(RecupererClassesEtServicesPrev("Récupérer").Faite);
+  EXPECT_EQ(attentes, (std::vector<bool>{true, false}));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], TraduireOuCle("WinAffServicePrevRecuperationAnnulee") + "\r\npanne");
+  EXPECT_EQ(InstantaneGenres(Base), avant);
+
+  oui = 1;
+  attentes.clear();
+  messages.clear();
   EXPECT_TRUE(RecupererClassesEtServicesPrev("Récupérer").Faite);
+  EXPECT_EQ(attentes, (std::vector<bool>{true, false}));
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Classes().count("ANCIENNE"), 0u);
   EXPECT_EQ(Classes().count("6A"), 1u);
