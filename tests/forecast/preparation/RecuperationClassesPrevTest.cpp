@@ -173,6 +173,35 @@ TEST_F(RecuperationClassesPrev, AStructureOfSeveralServicesBecomesAnAlignmentOfT
   EXPECT_NE(ChercherCoursPrevisionnel(Base, sc.front(), 0), 0u);
 }
 
+TEST_F(RecuperationClassesPrev, AStructureOfTwoSubjectsAlignsUnderNoSubject) {
+  const std::uint32_t physique = Matiere("PHYSIQUE");
+  const std::uint32_t a = ClassePrev("6A", {RelMaths});
+  const std::uint32_t b = ClassePrev("6B", {RelationDe(Mef1, physique, 3 * Heure)});
+  TResultatParCode* r = nullptr;
+  // The physics service joins the structure of the mathematics one, as a base may hold it.
+  ASSERT_TRUE(CreerLien(GenreRelationStructureServiceClassePrev, Base, StructureDuService(ServiceClasse(a, Maths), 0),
+                        ServiceClasse(b, physique), 0, &r, 0))
+      << Texte(r);
+
+  const TRapportRecuperationClasses rapport = Recuperer();
+  ASSERT_TRUE(rapport.Faite) << rapport.Erreur;
+  const auto classes = Classes();
+  std::map<std::uint32_t, std::uint32_t> alignementsMatiere;  // subject -> subject alignment
+  std::uint32_t alignement = 0;
+  for (const char* nom : {"6A", "6B"})
+    for (const std::uint32_t n : ServicesDeClasse(classes.at(nom)))
+      if (Lu(n).EstPere == 0) {
+        alignementsMatiere[Lu(n).Matiere] = Lu(n).AlignementMatierePrevisionnel;
+        alignement = Alignement(n);
+      }
+  ASSERT_EQ(alignementsMatiere.size(), 2u);
+  EXPECT_NE(alignementsMatiere.at(Maths), alignementsMatiere.at(physique));
+  EXPECT_EQ(AlignementDeAlignementMatiere(Base, alignementsMatiere.at(physique)), alignement);
+  TypeAlignementPrevisionnel al;
+  ASSERT_TRUE(LireAlignementPrevisionnel(Base, alignement, al));
+  EXPECT_EQ(al.Matiere, TMatiere::NumeroVide(Base));
+}
+
 TEST_F(RecuperationClassesPrev, AFailureAtAnyStepLeavesTheBaseAsItWas) {
   Classe("ANCIENNE");
   const std::uint32_t a = ClassePrev("6A", {RelMaths});
