@@ -44,7 +44,7 @@ DOSSIERS = {
     "print": ["framework", "outputs", "outputs/daily", "outputs/councils", "outputs/meetings", "timetables", "timetables/models", "lists", "lists/councils", "lists/meetings", "daily"],
     "admin": ["users", "bases", "grid", "windows", "archives", "archivewindows", "mergewindows"],
     "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep", "xmlexport", "gradebook"],
-    "forecast": ["distribution", "distribution/models", "windows", "windows/models"],
+    "forecast": ["distribution", "distribution/models", "windows", "windows/models", "preparation"],
     "meetings": ["parentmeetings", "councils", "ui/councils", "ui/councils/models"],
     "daily": [
         "notheld", "replacement", "studyhall",
@@ -78,6 +78,8 @@ SANS_QT = ("print/framework", "print/timetables", "print/lists", "print/daily", 
            "admin/archives")
 # The courses not held and the replacement evaluation are plain code too.
 SANS_QT += ("daily/notheld", "daily/replacement", "daily/studyhall")
+# The service preparation's logic is plain code too.
+SANS_QT += ("forecast/preparation",)
 # Test helpers at the top of a layer's test folder that the tests of those folders share,
 # checked as they are.
 AIDES_SANS_QT = ("exchange/EssaisEchange.h", "exchange/EssaisExports.h")

@@ -1,6 +1,9 @@
 #include "app/composition/Composition.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "admin/grid/CommandesCommunesProgramme.h"
@@ -31,6 +34,8 @@
 #include "forecast/distribution/FicheRepartitionParProfesseur.h"
 #include "forecast/windows/CommandesPrevisionMEF.h"
 #include "forecast/windows/FicheListeMEF.h"
+#include "forecast/windows/models/RecuperationPreparation.h"
+#include "kernel/Traduire.h"
 #include "meetings/councils/CascadesSessionConseil.h"
 #include "meetings/ui/councils/CommandesConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
@@ -47,6 +52,9 @@
 #include "ui/displays/FichesCoursProgramme.h"
 #include "ui/displays/ModuleAffichages.h"
 #include "ui/displays/ServicesRepartitionProgramme.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/PatienceSkin.h"
 #include "ui/engine/CommandesMoteur.h"
 #include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/grid/ContexteGrilles.h"
@@ -163,6 +171,7 @@ void ArreterProgramme() {
   RetirerConseilsProgramme();
   retirerCrochets();
   RetirerFichesPrevision();
+  RecuperationClassesEtServicesPrev() = nullptr;
   RetirerFichesRepartition();
   RetirerFichesConseils();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
@@ -203,6 +212,24 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   InstallerServicesGroupesCoursProgramme(application);
   // For every base prepared: the study-hall computations the prints read.
   InstallerPermanencesParBase(application.Contexte());
+  // The preparation class list's button: the forecast transfer on the current base, asked
+  // first, its report shown, every display refreshed once it is done.
+  RecuperationClassesEtServicesPrev() =
+      [transfert = RecuperationClassesSurBase(
+           [zok = &application] { return zok->Contexte().BaseCourante(); },
+           {[](const std::string& question) { return AfficherMessage(true, question, "", 1, MDBYes | MDBNo) == mrYes; },
+            [](const std::string& texte) { (void)AfficherMessage(false, texte, "", 0, MDBOk); },
+            [attente = std::make_shared<TRef<IProgression>>()](bool ouvrir) {
+              if (*attente) (*attente)->Masquer();
+              *attente = ouvrir ? CreerPatience(nullptr, nullptr, QString::fromStdString(
+                                                                      TraduireOuCle("WinAffServicePrevRecuperationEnCours")))
+                                : TRef<IProgression>();
+              if (*attente) (*attente)->Afficher();
+            }})] {
+        const bool fait = transfert();
+        if (fait) ActualiserAffichages(true, true);
+        return fait;
+      };
   // The main menu form, its course sheet the displays' resident one.
   DeclarerFicheMenus(shell, [zok = &application] { return std::make_unique<TFichesCoursEtConseilsProgramme>(*zok); });
   shell.ClasseGroupesParametres = [zok = &application] { return CreerGroupesParametresProgramme(*zok); };
