@@ -8,19 +8,13 @@
 #include <filesystem>
 #include <string>
 
-#include "core/objects/Classe.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
-#include "model/courses/Calendriers.h"
-#include "model/orders/OrdresGenres.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
-#include "model/reference/year/Periodes.h"
-#include "model/timetable/EmploiDuTemps.h"
-#include "model/timetable/OrdresCreationCours.h"
-#include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/coursedialogs/models/EcolePeriodes.h"
 #include "ui/coursedialogs/models/FicheCours.h"
 #include "ui/coursedialogs/models/InformationsFicheCours.h"
 #include "ui/coursedialogs/models/ListesFicheCours.h"
@@ -47,55 +41,22 @@ class EnvironnementListesFicheCoursTest : public ::testing::Test {
     Fenetres.TypeGroupeTravail = [this] { return Groupe; };
     Fenetres.GrilleZoomOuverte = [this] { return Zoom; };
     Fenetres.GrilleZoomMultiCalendriers = [this] { return MultiCalendriers; };
-    TResultatParCode* r = nullptr;
-    ASSERT_TRUE(CreerCalendrier(base, "Trimestres", 0, 1, 0, &r));
-    Liberer(r);
-    Calendrier = TCalendrier::NumeroDeRang(base, 1);
+    Calendrier = essai::CalendrierParOrdre(base, "Trimestres");
     ASSERT_NE(Calendrier, 0u);
   }
   void TearDown() override { std::filesystem::remove_all(Dossier); }
 
-  TEmploiDuTemps& Edt() { return *TEmploiDuTemps::Instance(contexte, base->GetNumero()); }
-  // A weekly course of the first teacher on those weeks, in the calendar (which has periods).
   std::uint32_t Cours(const TDH& semaines, std::uint32_t calendrier) {
-    const std::uint32_t professeur[] = {ecole.Professeurs[0]};
-    return CreerUnCoursSimple(Edt(), 1, FC_Hebdomadaire, semaines, 1, ecole.Matieres[0], calendrier, GenreProfesseur,
-                              professeur);
+    return essai::CoursParOrdres(base, ecole.Professeurs[0], ecole.Matieres[0], semaines, calendrier);
   }
   void Ressources(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, const TDH& semaines) {
-    const std::uint32_t cible[] = {cours};
-    ASSERT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(Edt(), cible, genre, {}, {ressource}, semaines)));
+    ASSERT_TRUE(essai::AjouterRessourceParOrdre(base, cours, genre, ressource, semaines));
   }
   void Fiche(std::initializer_list<std::uint32_t> cours, const TDH& semaines = TDH::AnneeEntiere()) {
     TypeFicheCours& f = Dialogues.FicheCours();
     f.Vider();
     for (const std::uint32_t c : cours) AjouterCoursFicheCours(Dialogues, c, true, f, semaines);
     f.Domaine = semaines;
-  }
-  // A period of those weeks in the first calendar, made the active one with its weeks shown.
-  std::uint32_t PeriodeActive(const std::string& nom, const TDH& semaines) {
-    TResultatParCode* r = nullptr;
-    std::uint32_t p = 0;
-    EXPECT_TRUE(CreerPeriode(base, nom, semaines, &r, 0, &p, Calendrier));
-    Liberer(r);
-    Afficher(p, semaines);
-    return p;
-  }
-  void Afficher(std::uint32_t periode, const TDH& semaines) {
-    TDomaineAffiche& d = DomaineAffiche(contexte, base->GetNumero());
-    d.PeriodeCourante = periode;
-    d.Domaine = semaines;
-    ActualiserApresChangementDomaine(contexte, base->GetNumero());
-  }
-  void Cloturer(std::uint32_t periode) {
-    ASSERT_TRUE(TablePeriodes(base)->AllerA(periode));
-    TResultatParCode* r = nullptr;
-    TOrdreDBReseauModal* o = OrdrePeriode(base, "TOrdreModifierEstClotureePeriode", 0);
-    o->SetCardinal(0, 1);
-    ASSERT_TRUE(ExecuterOrdreGenre(o, &r));
-    Liberer(r);
-    TDomaineAffiche& d = DomaineAffiche(contexte, base->GetNumero());
-    Afficher(d.PeriodeCourante, d.Domaine);
   }
   std::optional<std::string> Message() { return MessageModificationImpossibleFiche(Env.FaitsModification()); }
 
@@ -122,7 +83,8 @@ TEST_F(EnvironnementListesFicheCoursTest, LeRefusSExpliqueParLaPeriodeActive) {
   ASSERT_EQ(TPeriode::Periodes(base).size(), 1u);
   EXPECT_FALSE(Message());
 
-  const std::uint32_t t1 = PeriodeActive("T1", Semaines(1, 20));
+  const std::uint32_t t1 = essai::PeriodeActiveParOrdre(base, "T1", Semaines(1, 20), Calendrier);
+  ASSERT_NE(t1, 0u);
   const std::uint32_t cours = Cours(TDH::AnneeEntiere(), Calendrier);
   const std::uint32_t tard = Cours(Semaines(30, 40), Calendrier);
   ASSERT_NE(cours, 0u);
@@ -165,11 +127,11 @@ TEST_F(EnvironnementListesFicheCoursTest, LeRefusSExpliqueParLaPeriodeActive) {
   TApplicationFicheCoursBase application(contexte, base->GetNumero(), &Fenetres);
   EXPECT_FALSE(application.SemainesActivesOuvertesVides());
   EXPECT_EQ(application.TypeGroupeTravail(), 4);
-  Cloturer(t1);
+  ASSERT_TRUE(essai::CloturerPeriodeParOrdre(base, t1));
   EXPECT_EQ(Message(), TraduireOuCle("FicRubriPeriodeActiveCloturee") + " T1");
   EXPECT_TRUE(application.SemainesActivesOuvertesVides());
   // Back on the whole year (in no calendar), of which only weeks 1 to 20 are closed.
-  Afficher(TPeriode::NumeroAnneeComplete(base), TDH::AnneeEntiere());
+  essai::AfficherPeriode(base, TPeriode::NumeroAnneeComplete(base), TDH::AnneeEntiere());
   Fiche({cours});
   EXPECT_EQ(Message(), TraduireOuCle("FicRubriCalendrierDuCours") + " : " + calendrier + "\n" +
                            TraduireOuCle("FicRubriCalendrierPeriodeActive") + " : ");
