@@ -59,7 +59,7 @@ namespace {
 // leaves this list (the test fails while an implemented one stays here).
 const std::set<std::string> interfacesAFaire = {
     "ICellulesImpressionGroupes", "IColonnesImprimableListe", "IContenuListeServices",
-    "IContexteDessinImpression", "IControleExportSTSWEB", "IEnvironnementListesFicheCours",
+    "IContexteDessinImpression", "IControleExportSTSWEB",
     "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
     "IPeintresColonnesProfesseurs", "IRecepteurFichier",
     "ISallesAExtraire",

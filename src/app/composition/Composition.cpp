@@ -43,6 +43,7 @@
 #include "print/outputs/ModuleImpressionListes.h"
 #include "ui/coursedialogs/ActionsCellulesCoursProgramme.h"
 #include "ui/coursedialogs/CommandesGrilleStandard.h"
+#include "ui/coursedialogs/LiaisonFicheCours.h"
 #include "ui/coursedialogs/ModulesDialoguesCours.h"
 #include "ui/coursedialogs/PartiesEnCommunGestionEleve.h"
 #include "ui/displays/AffichagesDomaineProgramme.h"
@@ -106,8 +107,11 @@ void installerCrochets() {
   InscrireReorganisationPartiesGestionEleve(&ReorganiserPartiesPourGestionEleve);
   InscrireDepotGrilleZoom(&DeposerSelectionSurGrilleZoom);
   InscrireActionsCellulesCours(ActionsCellulesCoursProgramme());
+  // What the course sheet asks of the work groups and of the zoomed grid, by the displays.
+  InscrireFenetresFicheCours(FenetresFicheCoursProgramme());
 }
 void retirerCrochets() {
+  InscrireFenetresFicheCours({});
   InscrireActionsCellulesCours(nullptr);
   InscrireDepotGrilleZoom(nullptr);
   InscrireReorganisationPartiesGestionEleve(nullptr);

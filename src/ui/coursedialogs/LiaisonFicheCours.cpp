@@ -1,5 +1,6 @@
 #include "ui/coursedialogs/LiaisonFicheCours.h"
 
+#include <utility>
 #include <vector>
 
 #include "model/timetable/OperationsCours.h"
@@ -11,6 +12,7 @@
 #include "ui/coursedialogs/models/OptionsSelection.h"
 #include "ui/coursedialogs/models/SessionSelection.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 
@@ -58,6 +60,22 @@ void TFicheCoursGrilles::Afficher() {
 
 bool TFicheCoursGrilles::AUnCours() { return !Fiche.Dialogues().FicheCours().EstVide(); }
 
+// ---- The windows' answers and the lists' surroundings.
+
+namespace {
+TFenetresFicheCours& fenetresInscrites() {
+  static TFenetresFicheCours fenetres;
+  return fenetres;
+}
+}  // namespace
+
+void InscrireFenetresFicheCours(TFenetresFicheCours fenetres) { fenetresInscrites() = std::move(fenetres); }
+const TFenetresFicheCours& FenetresFicheCoursInscrites() { return fenetresInscrites(); }
+
+void TEnvironnementListesFicheCoursProgramme::AfficherInformation(const std::string& titre, const std::string& texte) {
+  (void)AfficherMessage(true, texte, titre, 5, MDBOk);
+}
+
 // ---- The resident sheet.
 
 TLiaisonFicheCours::TLiaisonFicheCours(TContexteApplication& contexte, std::int32_t numeroBase,
@@ -66,12 +84,14 @@ TLiaisonFicheCours::TLiaisonFicheCours(TContexteApplication& contexte, std::int3
       Numero(numeroBase),
       Dialogues(ContexteDialoguesCours(contexte)),
       Grilles(grilles),
-      Application(std::make_unique<TApplicationFicheCoursBase>(contexte, numeroBase)) {
+      Application(std::make_unique<TApplicationFicheCoursBase>(contexte, numeroBase, &fenetresInscrites())) {
   if (Grilles != nullptr) Dialogues.InstallerFicheCours(&Grilles->FicheCours);
   Fiche = std::make_unique<TFicheCours>(ContexteApp, Dialogues, *Application, Numero);
   Fiche->hide();
   Actions = std::make_unique<TActionsListesFicheCoursCours>(Dialogues.FicheCours());
   Fiche->ListesFiche().SetActions(Actions.get());
+  Environnement = std::make_unique<TEnvironnementListesFicheCoursProgramme>(Dialogues, &fenetresInscrites());
+  Fiche->ListesFiche().SetEnvironnement(Environnement.get());
   Adaptateur = std::make_unique<TFicheCoursGrilles>(*Fiche);
   if (Grilles != nullptr) Grilles->FenetreFicheCours = Adaptateur.get();
 }
@@ -84,6 +104,7 @@ TLiaisonFicheCours::~TLiaisonFicheCours() {
   if (s.Relations == Relations.get()) s.Relations = nullptr;
   if (s.ContexteOffre == &Dialogues) s.ContexteOffre = nullptr;
   Fiche->ListesFiche().SetActions(nullptr);
+  Fiche->ListesFiche().SetEnvironnement(nullptr);
   Adaptateur.reset();
   Fiche.reset();
   Actions.reset();

@@ -6,6 +6,7 @@
 // cleared when it closes.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ui/coursedialogs/FenetreFicheCours.h"
 #include "ui/grid/ServicesGrilles.h"
@@ -43,6 +44,20 @@ class TFicheCoursGrilles : public IFicheCoursGrilles, public ISourceDiagnosticFi
   TFicheCours& Fiche;
 };
 
+// What the windows around the course sheet know, as the displays give it while they run (the
+// composition installs it; empty hooks at start and after Inscrire({})). Every resident sheet
+// reads the one installed.
+void InscrireFenetresFicheCours(TFenetresFicheCours fenetres);
+const TFenetresFicheCours& FenetresFicheCoursInscrites();
+
+// The program's surroundings of the sheet lists: those over the open base, and the message box
+// of the window kit (information, OK only).
+class TEnvironnementListesFicheCoursProgramme final : public TEnvironnementListesFicheCoursBase {
+ public:
+  using TEnvironnementListesFicheCoursBase::TEnvironnementListesFicheCoursBase;
+  void AfficherInformation(const std::string& titre, const std::string& texte) override;
+};
+
 // The resident sheet of one application context and base number.
 class TLiaisonFicheCours {
  public:
@@ -71,6 +86,7 @@ class TLiaisonFicheCours {
   std::unique_ptr<IApplicationFicheCours> Application;
   std::unique_ptr<TFicheCours> Fiche;
   std::unique_ptr<TActionsListesFicheCoursCours> Actions;
+  std::unique_ptr<TEnvironnementListesFicheCoursProgramme> Environnement;
   std::unique_ptr<TFicheCoursGrilles> Adaptateur;
   std::unique_ptr<IRelationsSelection> Relations;
 };

@@ -277,7 +277,7 @@ void TListesFicheCours::Installer() {
     if (l == nullptr || l->NombreLignesSelectionnees() == 0) return;
     const bool parGlisser = !l->SuppressionClavierEnCours();
     const QPoint point = PointDeLacher ? PointDeLacher() : QCursor::pos();
-    if (parGlisser && Etat.GrilleZoomOuverte && D->Env().OffrirDepotGrille(point.x(), point.y())) return;
+    if (parGlisser && Etat.GrilleZoomOuverte && D->Env().OffrirDepotGrille(liste, point.x(), point.y())) return;
     const QWidget* fenetre = D->Listes.window();
     const bool dansFenetre = fenetre != nullptr && fenetre->frameGeometry().contains(point);
     const auto decision = SuppressionFicheCours(D->Contexte.FicheCours(), Etat, liste, l->LigneSelectionnee(1) + 1,

@@ -33,6 +33,7 @@
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/lists/MultiListes.h"
 #include "ui/kit/windows/Patience.h"
 #include "ui/resources/ModuleListes.h"
 #include "ui/resources/models/ModificationsListes.h"
@@ -314,6 +315,18 @@ void TApplicationGrilleZoomProgramme::ActualiserGroupesDeTravail() {
 void TApplicationGrilleZoomProgramme::FermerEditionEtRecomposer() {
   // The layout closes the in-place editor first.
   if (ContexteKit() != nullptr) RedisposerAffichage();
+}
+
+bool TApplicationGrilleZoomProgramme::PositionListeFicheCours(TZoKCustomList* liste, int& position,
+                                                             int& premiereLigne) {
+  TFicheCours* fenetre = affprogFenetreFicheCours(Application);
+  TBVMultiListes* listes = fenetre != nullptr ? fenetre->MultiListes : nullptr;
+  const int indice = listes != nullptr && liste != nullptr ? listes->IndiceListe(liste) : 0;
+  TBVMListe* l = indice >= 1 ? listes->Liste(indice) : nullptr;
+  if (l == nullptr) return false;
+  position = indice;
+  premiereLigne = l->NombreLignesSelectionnees() > 0 ? l->LigneSelectionnee(1) : -1;
+  return true;
 }
 
 void TApplicationGrilleZoomProgramme::ActualiserFicheCours(bool garderSiVide) {

@@ -105,6 +105,8 @@ class TApplicationGrilleZoomProgramme : public IApplicationGrilleZoom {
   void ActualiserAffichages(bool avecListe) override;
   void ActualiserGroupesDeTravail() override;
   void FermerEditionEtRecomposer() override;
+  // The lists of the resident course sheet window of the main base.
+  bool PositionListeFicheCours(TZoKCustomList* liste, int& position, int& premiereLigne) override;
   // The resident course sheet window.
   void ActualiserFicheCours(bool garderSiVide) override;
   void RedessinerFenetreFicheCours() override;

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <cstdint>
 #include <optional>
+#include <set>
 
 #include "app/application/ApplicationClientServeur.h"
 #include "containers/TableauDomaine.h"
@@ -12,13 +13,18 @@
 #include "model/orders/TableGenre.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "netbase/ContexteApplication.h"
+#include "ui/coursedialogs/LiaisonFicheCours.h"
+#include "ui/coursedialogs/ModulesDialoguesCours.h"
 #include "ui/displays/AffichagesProgramme.h"
+#include "ui/displays/FichesCoursProgramme.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/displays/models/FenetresInterfacees.h"
+#include "ui/grid/GrilleZoom.h"
 #include "ui/grid/GrilleZoomAvecLabel.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/lists/MultiListes.h"
 #include "ui/resources/AffichageEleves.h"
 #include "ui/resources/DepotGrilleZoom.h"
 
@@ -105,6 +111,49 @@ bool DeposerSelectionSurGrilleZoom() {
   if (application == nullptr) return false;
   TContexteDepotGrilleZoomProgramme contexte(*application);
   return DeposerSurGrilleZoom(contexte);
+}
+
+namespace {
+
+// The shown panels of the open zoomed window, from the first.
+template <class F>
+void pourPanneauxAffiches(F&& f) {
+  TInterfaceurAffGrilleZoom* zoom = nullptr;
+  if (!TrouverInterfaceurAffGrilleZoom(zoom) || zoom == nullptr) return;
+  for (int n = 1; n <= NombreGrillesZoom; ++n)
+    if (TGrilleZoomAvecLabel* p = zoom->GrilleZoomAvecLabel(n); p != nullptr && p->isVisible()) f(*p);
+}
+
+}  // namespace
+
+TFenetresFicheCours FenetresFicheCoursProgramme() {
+  TFenetresFicheCours f;
+  f.TypeGroupeTravail = [] { return TypeGroupeDeTravailCourant(); };
+  f.GrilleZoomOuverte = [] { return FicheAffGrilleZoomOuverte(); };
+  f.GrilleZoomMultiCalendriers = [] {
+    std::set<std::uint32_t> calendriers;
+    pourPanneauxAffiches([&](TGrilleZoomAvecLabel& p) {
+      if (p.Grille != nullptr && p.Grille->Calendrier() != 0) calendriers.insert(p.Grille->Calendrier());
+    });
+    return calendriers.size() > 1;
+  };
+  f.PointSurGrilleZoom = [](int x, int y) {
+    bool dessus = false;
+    pourPanneauxAffiches([&](TGrilleZoomAvecLabel& p) { dessus = dessus || p.rect().contains(p.mapFromGlobal(QPoint(x, y))); });
+    return dessus;
+  };
+  f.DeposerSurGrilleZoom = [](int liste) {
+    TInterfaceurAffGrilleZoom* zoom = nullptr;
+    if (!TrouverInterfaceurAffGrilleZoom(zoom) || zoom == nullptr) return false;
+    const TRef<IFicheAffGrilleZoom> fiche = zoom->Fiche();
+    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
+                            : nullptr;
+    TLiaisonFicheCours* liaison = application != nullptr ? LiaisonFicheCoursDe(application->Contexte(), 0) : nullptr;
+    TBVMListe* l = liaison != nullptr ? liaison->Fenetre().MultiListes->Liste(liste) : nullptr;
+    return fiche && l != nullptr && fiche->ChangerDeRessourceSousCurseur(l->ListeInterne());
+  };
+  return f;
 }
 
 }  // namespace brevanor

@@ -67,12 +67,14 @@ bool TAffichagesFichesCoursProgramme::PlanningOuvert() { return FicheAffPlanning
 
 bool TAffichagesFichesCoursProgramme::CoursDUneRessourceOuvert() { return FicheAffCoursDeRessourceOuverte(); }
 
-std::uint8_t TAffichagesFichesCoursProgramme::GenreGroupeDeTravail() {
+std::uint8_t TypeGroupeDeTravailCourant() {
   TGroupesDeTravailApp* groupes = ContexteKit() != nullptr ? EtatAffichages().Groupes : nullptr;
   TAffichage* affichage = groupes != nullptr ? groupes->AffichageCourant() : nullptr;
   auto* groupe = affichage != nullptr ? dynamic_cast<TGroupeDeTravailApp*>(affichage->GroupeDeTravail()) : nullptr;
   return groupe != nullptr ? groupe->TypeGroupe : 0;
 }
+
+std::uint8_t TAffichagesFichesCoursProgramme::GenreGroupeDeTravail() { return TypeGroupeDeTravailCourant(); }
 
 bool TAffichagesFichesCoursProgramme::EstAffichageCourant(const char* groupe, const char* onglet,
                                                           const char* affichage) {

@@ -26,6 +26,10 @@ class TFicheSelection;
 class TSourceSelectionBase;
 class IApplicationSelection;
 
+// The type of the current display's work group (4 the timetable's, 5 the annual timetable's,
+// 10 the councils'), 0 without a current display.
+std::uint8_t TypeGroupeDeTravailCourant();
+
 class TAffichagesFichesCoursProgramme : public IAffichagesFichesCours {
  public:
   explicit TAffichagesFichesCoursProgramme(TApplicationClientServeur& application);

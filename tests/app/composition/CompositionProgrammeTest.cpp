@@ -40,6 +40,7 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBaseZoK.h"
 #include "print/outputs/AffichageCourantImpressions.h"
+#include "ui/coursedialogs/LiaisonFicheCours.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/PreferencesGrillesBase.h"
@@ -415,6 +416,30 @@ TEST_F(CompositionApplication, TheCurrentDisplaysGenreAndWorkGroupAreTheWorkGrou
   EXPECT_EQ(Application->Etat().GenreAffichageCourant(), 6);  // the display's, not its work group's 5
   EXPECT_EQ(Application->Etat().GroupeDeTravailCourant(), "ZOKANNUEL");
   Application->GroupesDeTravail()->ChangerAffichage(nullptr, nullptr);
+}
+
+// The course sheet of the composed program reads the work group of the current display and
+// the zoomed grid window, which is not open: no grid under any point, no row taken.
+TEST_F(CompositionApplication, TheCourseSheetReadsTheCurrentWorkGroupAndTheZoomedGrid) {
+  Ouvrir();
+  const TFenetresFicheCours& fenetres = FenetresFicheCoursInscrites();
+  ASSERT_TRUE(fenetres.TypeGroupeTravail && fenetres.GrilleZoomOuverte && fenetres.GrilleZoomMultiCalendriers &&
+              fenetres.PointSurGrilleZoom && fenetres.DeposerSurGrilleZoom);
+  EXPECT_EQ(fenetres.TypeGroupeTravail(), 0);
+  ASSERT_NE(Application->GroupesDeTravail(), nullptr);
+  TFenetreGroupesEssai fenetre(*Application->GroupesDeTravail(), 800, 400);
+  fenetre.Montrer();
+  ASSERT_TRUE(Application->ActiverAffichage("ZOKANNUEL", "PROF", false, "SERVS"));
+  const TDeclarationGroupe* annuel = DeclarationGroupeDeTravail("ZOKANNUEL");
+  ASSERT_NE(annuel, nullptr);
+  EXPECT_EQ(fenetres.TypeGroupeTravail(), annuel->TypeAffichage);
+  EXPECT_NE(fenetres.TypeGroupeTravail(), 0);
+  EXPECT_FALSE(fenetres.GrilleZoomOuverte());
+  EXPECT_FALSE(fenetres.GrilleZoomMultiCalendriers());
+  EXPECT_FALSE(fenetres.PointSurGrilleZoom(400, 200));
+  EXPECT_FALSE(fenetres.DeposerSurGrilleZoom(4));
+  Application->GroupesDeTravail()->ChangerAffichage(nullptr, nullptr);
+  EXPECT_EQ(fenetres.TypeGroupeTravail(), 0);
 }
 
 // The prints read the selection of the display current in the main window: the grid dialogs'

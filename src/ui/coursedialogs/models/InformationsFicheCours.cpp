@@ -15,6 +15,7 @@
 #include "model/reference/OutilDuree.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/FrequenceCours.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/resources/courses/models/BarrePeriodes.h"
@@ -83,6 +84,22 @@ std::string TApplicationFicheCoursBase::LibelleFrequence(std::uint32_t cours, bo
   std::string texte;
   if (base != nullptr && TCours::Lire(base, cours, article)) LibelleFrequenceCours(base, article, texte, souligne);
   return texte;
+}
+
+std::uint8_t TApplicationFicheCoursBase::TypeGroupeTravail() {
+  return Fenetres != nullptr && Fenetres->TypeGroupeTravail ? Fenetres->TypeGroupeTravail() : 0;
+}
+
+bool TApplicationFicheCoursBase::SemainesActivesOuvertesVides() {
+  return Base() != nullptr && SemainesOuvertesPeriodeActive(Contexte, NumeroBase, 0).EstVide();
+}
+
+bool TApplicationFicheCoursBase::GrilleZoomOuverte() {
+  return Fenetres != nullptr && Fenetres->GrilleZoomOuverte && Fenetres->GrilleZoomOuverte();
+}
+
+bool TApplicationFicheCoursBase::GrilleZoomMultiCalendriers() {
+  return GrilleZoomOuverte() && Fenetres->GrilleZoomMultiCalendriers && Fenetres->GrilleZoomMultiCalendriers();
 }
 
 std::optional<std::uint32_t> TApplicationFicheCoursBase::NombrePlacesLibres(std::uint32_t cours) {

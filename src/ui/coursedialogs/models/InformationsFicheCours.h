@@ -84,14 +84,36 @@ class IApplicationFicheCours {
   virtual std::string FormaterDuree(std::uint32_t pas) = 0;
 };
 
+// What the windows around the course sheet know, given by the displays while they run; a hook
+// not set answers no (0 for the work group).
+struct TFenetresFicheCours {
+  // The type of the current display's work group (4 the timetable's, 5 the annual
+  // timetable's, 10 the councils'); 0 without a current display.
+  std::function<std::uint8_t()> TypeGroupeTravail;
+  // The zoomed grid window is open; its shown grids show more than one calendar.
+  std::function<bool()> GrilleZoomOuverte;
+  std::function<bool()> GrilleZoomMultiCalendriers;
+  // The screen point lies over one of the zoomed grid window's shown grids.
+  std::function<bool(int, int)> PointSurGrilleZoom;
+  // The first selected row of list `liste` (1 to 6) of the sheet window, dragged to where the
+  // pointer is, is offered to the zoomed grid window; true when a grid took it.
+  std::function<bool(int)> DeposerSurGrilleZoom;
+};
+
 // The panel's answers read from an open base: its periods, the course's periods, frequency,
-// headcount and co-teaching, the grid's days, times and durations. What windows know (the
-// work group, the zoomed grid, the planning, the active period) answers the interface's
-// defaults; the free places are not counted (the engine keeps no count of them).
+// headcount and co-teaching, the grid's days, times and durations, whether the open weeks of
+// the active period are empty. The work group and the zoomed grid are the windows' answers
+// (none given: the interface's defaults); the planning answers the interface's default; the
+// free places are not counted (the engine keeps no count of them).
 class TApplicationFicheCoursBase : public IApplicationFicheCours {
  public:
-  TApplicationFicheCoursBase(TContexteApplication& contexte, std::int32_t numeroBase)
-      : Contexte(contexte), NumeroBase(numeroBase) {}
+  TApplicationFicheCoursBase(TContexteApplication& contexte, std::int32_t numeroBase,
+                             const TFenetresFicheCours* fenetres = nullptr)
+      : Contexte(contexte), NumeroBase(numeroBase), Fenetres(fenetres) {}
+  std::uint8_t TypeGroupeTravail() override;
+  bool SemainesActivesOuvertesVides() override;
+  bool GrilleZoomOuverte() override;
+  bool GrilleZoomMultiCalendriers() override;
   std::uint32_t NombrePeriodesBase() override;
   std::uint32_t NombrePeriodesCalendrier(std::uint32_t calendrier) override;
   std::vector<TColor> CouleursPeriodes(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
@@ -108,6 +130,7 @@ class TApplicationFicheCoursBase : public IApplicationFicheCours {
   TNetBase* Base();
   TContexteApplication& Contexte;
   std::int32_t NumeroBase;
+  const TFenetresFicheCours* Fenetres;
 };
 
 // The width of the period stripes for the base's number of periods.

@@ -4,12 +4,22 @@
 #include <array>
 
 #include "kernel/Traduire.h"
+#include "model/courses/Calendriers.h"
+#include "model/courses/Cours.h"
 #include "model/courses/Ressources.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
 #include "model/reference/Matieres.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/reference/year/Periodes.h"
 #include "model/timetable/Contraintes.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/NetBase.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
+#include "ui/coursedialogs/models/InformationsFicheCours.h"
 
 namespace brevanor {
 
@@ -101,6 +111,99 @@ std::string TexteLigneFicheCours(ISourceListesFicheCours& source, const TypeFich
     t += suffixeGroupes(source, *e);
   }
   return t;
+}
+
+// ---- The surroundings over the open base.
+
+namespace {
+
+std::vector<std::uint32_t> coursDeLaFiche(const TypeFicheCours& fiche) {
+  std::vector<std::uint32_t> cours;
+  for (std::int32_t i = 1; i <= fiche.Cours.GetNombreElements(); ++i) cours.push_back(fiche.Cours.Element(i));
+  return cours;
+}
+
+// The weeks within `semaines` on which the course takes the class or part whole: its own
+// relations to it, and those to the groups of which it is a component.
+TypeDomaineHebdomadaire semainesPrisesEntier(TNetBase* base, std::uint32_t cours, std::uint8_t genre,
+                                             std::uint32_t numero, const TypeDomaineHebdomadaire& semaines) {
+  using TRel = TRelationCoursRessource;
+  TypeDomaineHebdomadaire prises = TRel::DomaineRessourceDansCours(base, cours, genre, numero, semaines);
+  for (const std::uint32_t r : TRel::RelationsDuCoursDeGenreSurDomaine(base, cours, GenreGroupe, semaines))
+    if (TRelationGroupeComposante::EstComposanteDeGroupe(base, TRel::GetNumeroRessource(base, r), genre, numero))
+      prises = prises | (TRel::GetDomaine(base, r) & semaines);
+  return prises;
+}
+
+}  // namespace
+
+bool TEnvironnementListesFicheCoursBase::PointSurGrille(int x, int y) {
+  return Fenetres != nullptr && Fenetres->PointSurGrilleZoom && Fenetres->PointSurGrilleZoom(x, y);
+}
+
+bool TEnvironnementListesFicheCoursBase::OffrirDepotGrille(int liste, int x, int y) {
+  if (!PointSurGrille(x, y) || !Fenetres->DeposerSurGrilleZoom) return false;
+  return Fenetres->DeposerSurGrilleZoom(liste);
+}
+
+TFaitsModificationFiche TEnvironnementListesFicheCoursBase::FaitsModification() {
+  TFaitsModificationFiche f;
+  TNetBase* base = Dialogues.Base;
+  if (base == nullptr || base->Contexte() == nullptr) return f;
+  const TypeFicheCours& fiche = Dialogues.FicheCours();
+  if (Fenetres != nullptr) {
+    f.TypeGroupeTravail = Fenetres->TypeGroupeTravail ? Fenetres->TypeGroupeTravail() : 0;
+    f.PlusieursCalendriersAffiches = Fenetres->GrilleZoomOuverte && Fenetres->GrilleZoomOuverte() &&
+                                     Fenetres->GrilleZoomMultiCalendriers && Fenetres->GrilleZoomMultiCalendriers();
+  }
+  f.NombrePeriodes = static_cast<std::uint32_t>(TPeriode::Periodes(base).size());
+  const TDomaineAffiche& affiche = DomaineAffiche(*base->Contexte(), base->GetNumero());
+  const std::uint32_t periode = affiche.PeriodeCourante;
+  f.PeriodeActiveCloturee = TPeriode::Existe(base, periode) && TPeriode::EstCloturee(base, periode);
+  f.NomPeriodeActive = TPeriode::Existe(base, periode) ? TPeriode::GetNom(base, periode) : std::string();
+  for (const std::uint32_t c : TPeriode::CalendriersDeLaPeriode(base, periode))
+    f.CalendriersPeriodeActive.push_back(TCalendrier::GetNom(base, c));
+
+  const std::vector<std::uint32_t> cours = coursDeLaFiche(fiche);
+  f.NombreCours = static_cast<std::uint32_t>(cours.size());
+  bool toutesVides = true, toutesCloturees = true;
+  std::uint32_t calendrier = 0;
+  bool plusieurs = false;
+  for (std::size_t i = 0; i < cours.size(); ++i) {
+    const std::uint32_t c = cours[i];
+    const TypeDomaineHebdomadaire avec = TCours::GetSemainesDansDomaine(base, c, affiche.Domaine, false, false);
+    const TypeDomaineHebdomadaire ouvertes = TCours::GetSemainesDansDomaine(base, c, affiche.Domaine, false, true);
+    toutesVides = toutesVides && avec.EstVide();
+    toutesCloturees = toutesCloturees && ouvertes.EstVide();
+    const std::uint8_t etat = TCours::GetEtat(base, c);
+    if (etat >= EC_Impose && etat <= EC_Pose && (TCours::GetDomaine(base, c) & ouvertes).EstVide())
+      f.PlaceSansSeance = true;
+    const std::uint32_t cal = TCours::GetCalendrier(base, c);
+    if (i == 0) calendrier = cal;
+    else if (cal != calendrier) plusieurs = true;
+  }
+  f.SemainesVides = !cours.empty() && toutesVides;
+  f.SemainesToutesCloturees = !cours.empty() && !toutesVides && toutesCloturees;
+  if (!plusieurs && calendrier != 0) f.CalendrierDuCours = TCalendrier::GetNom(base, calendrier);
+  return f;
+}
+
+bool TEnvironnementListesFicheCoursBase::RessourceCouverte(std::uint8_t genre, std::uint32_t numero) {
+  if (genre != GenreClasse && genre != GenrePartieDeClasse) return true;
+  TNetBase* base = Dialogues.Base;
+  if (base == nullptr) return true;
+  const TypeFicheCours& fiche = Dialogues.FicheCours();
+  const TypeDomaineHebdomadaire semaines = fiche.Domaine.EstVide() ? TypeDomaineHebdomadaire::AnneeEntiere()
+                                                                  : fiche.Domaine;
+  const std::uint32_t classe = genre == GenrePartieDeClasse ? TAccesPartiesDeClasse::GetClasse(base, numero) : 0;
+  for (const std::uint32_t c : coursDeLaFiche(fiche)) {
+    const TypeDomaineHebdomadaire siennes = TCours::GetSemainesDansDomaine(base, c, semaines, false, false);
+    if (siennes.EstVide()) continue;
+    TypeDomaineHebdomadaire prises = semainesPrisesEntier(base, c, genre, numero, semaines);
+    if (classe != 0) prises = prises | semainesPrisesEntier(base, c, GenreClasse, classe, semaines);
+    if (!prises.EstVide() && (siennes - prises).EstVide()) return true;
+  }
+  return false;
 }
 
 // ---- Titles and gestures.

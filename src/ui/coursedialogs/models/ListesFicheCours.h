@@ -19,7 +19,9 @@
 
 namespace brevanor {
 
+class TContexteDialoguesCours;
 class TNetBase;
+struct TFenetresFicheCours;
 
 inline constexpr int NombreListesFiche = 6;
 inline constexpr int ListeFicheSallesUn = 6;  // the room list, numbered from 1
@@ -104,8 +106,10 @@ struct TFaitsModificationFiche {
 class IEnvironnementListesFicheCours {
  public:
   virtual ~IEnvironnementListesFicheCours() = default;
-  // Offers the zoomed grid a row dropped there; true when the grid takes it.
-  virtual bool OffrirDepotGrille(int x, int y) {
+  // Offers the zoomed grid the first selected row of list `liste` (1 to 6), dropped at the
+  // point; true when the grid takes it.
+  virtual bool OffrirDepotGrille(int liste, int x, int y) {
+    (void)liste;
     (void)x;
     (void)y;
     return false;
@@ -138,6 +142,34 @@ class IEnvironnementListesFicheCours {
     (void)titre;
     (void)texte;
   }
+};
+
+// The surroundings of the program's course sheet: the change refused on a sheet that is not
+// modifiable is explained from the base's periods and calendars, the sheet's courses and the
+// windows' answers (the work group, the zoomed grid's calendars); a class or part is covered
+// when a course of the sheet takes it whole; a row dragged over the zoomed grid is offered to
+// it. The message box is the window's (AfficherInformation is left to it); the causes of a
+// place tried are the interface's (none).
+class TEnvironnementListesFicheCoursBase : public IEnvironnementListesFicheCours {
+ public:
+  // The course dialogs' context gives the base and the record; the windows' answers may be nil.
+  TEnvironnementListesFicheCoursBase(TContexteDialoguesCours& dialogues, const TFenetresFicheCours* fenetres)
+      : Dialogues(dialogues), Fenetres(fenetres) {}
+  // Offered only when the point lies over one of the zoomed grid's grids.
+  bool OffrirDepotGrille(int liste, int x, int y) override;
+  bool PointSurGrille(int x, int y) override;
+  // The active period is the displayed weeks' current one; the courses' weeks are theirs within
+  // the displayed weeks, with and without the closed weeks; the calendar of the courses is the
+  // one they share (none when they have several).
+  TFaitsModificationFiche FaitsModification() override;
+  // A class is taken whole by a course that holds it, or a group of which it is a component,
+  // on every week the course has within the record's weeks; a part, by a course that so takes
+  // it or its class. Other genres are covered.
+  bool RessourceCouverte(std::uint8_t genre, std::uint32_t numero) override;
+
+ private:
+  TContexteDialoguesCours& Dialogues;
+  const TFenetresFicheCours* Fenetres;
 };
 
 // The modality suffix of a subject row: " (S)", " (O)", " (F)", " (N)", " (X)" for 1 to 5.
