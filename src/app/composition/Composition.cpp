@@ -34,6 +34,7 @@
 #include "meetings/councils/CascadesSessionConseil.h"
 #include "meetings/ui/councils/CommandesConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "model/conversion/ServicesConversionBase.h"
 #include "print/outputs/ModuleImpressionListes.h"
 #include "ui/coursedialogs/ActionsCellulesCoursProgramme.h"
@@ -153,6 +154,8 @@ void DemarrerProgrammeAvecFenetres() {
   InstallerFichesRepartition();
   // The council windows: the sessions and councils list of the councils work group.
   InstallerFichesConseils();
+  // The meeting windows: the meeting sessions list of the meetings work group.
+  InstallerFichesRencontres();
   // The course searches of the Extract menu, answered over the grid-module context's base.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
 }
@@ -165,6 +168,7 @@ void ArreterProgramme() {
   RetirerFichesPrevision();
   RetirerFichesRepartition();
   RetirerFichesConseils();
+  RetirerFichesRencontres();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);
