@@ -46,11 +46,11 @@ void TModeleChoixSessionRencontre::Remplir() {
   Sessions.clear();
   SessionItem = -1;
   for (const std::uint32_t s : NumerosSessions) {
-    if (s == c.SessionRencontreCourante) SessionItem = static_cast<int>(Sessions.size());
+    if (s == SessionRencontreCourante(Base)) SessionItem = static_cast<int>(Sessions.size());
     Sessions.push_back(Formater(TexteRessource(RS_ItemSession),
                                 {TSessionRencontre::GetLibelle(Base, s), TSessionRencontre::GetJourEnTexte(Base, s)}));
   }
-  NumerosClasses = ClassesSessionParNom(Base, c.SessionRencontreCourante);
+  NumerosClasses = ClassesSessionParNom(Base, SessionRencontreCourante(Base));
   Classes = {TraduireOuCle("FicChoixSessionRencontreToutesLesClasses")};
   ClasseItem = 0;
   for (const std::uint32_t k : NumerosClasses) {
@@ -68,8 +68,8 @@ bool TModeleChoixSessionRencontre::ChoisirSession(int item) {
   if (item < 0 || item >= static_cast<int>(NumerosSessions.size())) return false;
   const std::uint32_t s = NumerosSessions[static_cast<std::size_t>(item)];
   TContexteRencontres& c = ContexteRencontres(Base);
-  if (s == c.SessionRencontreCourante) return false;
-  DefinirSessionRencontreCourante(Base, s);
+  if (s == SessionRencontreCourante(Base)) return false;
+  ChoisirSessionRencontre(Base, s);
   c.ClasseRencontreCourante = 0;
   Servir().SelectionnerSessions({s});
   Remplir();
@@ -93,7 +93,7 @@ TModeleClassesSessionRencontre::TModeleClassesSessionRencontre(TNetBase* base, I
     : Base(base), Services(services) {}
 
 std::vector<std::uint32_t> TModeleClassesSessionRencontre::Classes() const {
-  return ClassesSessionParNom(Base, ContexteRencontres(Base).SessionRencontreCourante);
+  return ClassesSessionParNom(Base, SessionRencontreCourante(Base));
 }
 
 std::string TModeleClassesSessionRencontre::TexteClasse(std::uint32_t classe, std::string_view colonne) const {
@@ -112,7 +112,7 @@ std::string TModeleClassesSessionRencontre::TexteClasse(std::uint32_t classe, st
 }
 
 std::string TModeleClassesSessionRencontre::Titre() const {
-  const std::uint32_t s = ContexteRencontres(Base).SessionRencontreCourante;
+  const std::uint32_t s = SessionRencontreCourante(Base);
   return TSessionRencontre::GetLibelle(Base, s) + " - " + TraduireOuCle("FicAffListeClasseSessionRencontreClasseSession");
 }
 
@@ -123,7 +123,7 @@ bool TModeleClassesSessionRencontre::Ajouter() {
 }
 
 bool TModeleClassesSessionRencontre::AjouterClasses(const std::vector<std::uint32_t>& classes) {
-  const std::uint32_t session = ContexteRencontres(Base).SessionRencontreCourante;
+  const std::uint32_t session = SessionRencontreCourante(Base);
   if (classes.empty() || !CreationPossible()) return false;
   TResultatParCode* r = nullptr;
   const bool fait = EssayerDansTransaction(Base, [&] {
@@ -142,7 +142,7 @@ bool TModeleClassesSessionRencontre::AjouterClasses(const std::vector<std::uint3
 }
 
 bool TModeleClassesSessionRencontre::Supprimer(const std::vector<std::uint32_t>& selection) {
-  const std::uint32_t session = ContexteRencontres(Base).SessionRencontreCourante;
+  const std::uint32_t session = SessionRencontreCourante(Base);
   if (selection.empty() || Servir().Consultation()) return false;
   const std::uint32_t classe = selection.front();
   const std::uint32_t lien = LienClasseSessionRencontre(Base, classe, session);

@@ -50,7 +50,7 @@ class TModeleClassesSessionRencontre {
   // "1" the name, "2" the main teachers (the second after ", " when there is one).
   std::string TexteClasse(std::uint32_t classe, std::string_view colonne) const;
   std::string Titre() const;
-  bool CreationPossible() { return !Servir().Consultation() && ContexteRencontres(Base).SessionRencontreCourante != 0; }
+  bool CreationPossible() { return !Servir().Consultation() && SessionRencontreCourante(Base) != 0; }
   // The class chooser, then every chosen class linked and its meetings made, in one
   // transaction; false when nothing was chosen or on a refusal (shown; nothing changed).
   bool Ajouter();

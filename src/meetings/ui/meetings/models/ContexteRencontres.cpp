@@ -27,20 +27,20 @@ bool LireSessionRencontreBornee(TNetBase* base, std::uint32_t session, TypeSessi
   return true;
 }
 
-void DefinirSessionRencontreCourante(TNetBase* base, std::uint32_t session) {
+void ChoisirSessionRencontre(TNetBase* base, std::uint32_t session) {
   TContexteRencontres& c = ContexteRencontres(base);
   TypeSessionRencontre a;
   if (LireSessionRencontreBornee(base, session, a)) {
-    c.SessionRencontreCourante = session;
+    DefinirSessionRencontreCourante(base, session);
     c.FicheSessionRencontre = a;
   } else {
-    c.SessionRencontreCourante = 0;
+    DefinirSessionRencontreCourante(base, 0);
     c.FicheSessionRencontre = TSessionRencontre::ArticleVierge(base);
   }
 }
 
 bool AucuneSessionRencontreUtilisable(TNetBase* base) {
-  const std::uint32_t s = ContexteRencontres(base).SessionRencontreCourante;
+  const std::uint32_t s = SessionRencontreCourante(base);
   return TSessionRencontre::Nombre(base) == 0 || s == 0 || !TSessionRencontre::Existe(base, s);
 }
 

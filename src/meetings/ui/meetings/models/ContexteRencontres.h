@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/meetings/ProceduresSessionRencontre.h"
+#include "model/meetings/SelectionRencontres.h"
 #include "model/meetings/SessionsRencontre.h"
 
 namespace brevanor {
@@ -18,8 +19,9 @@ class TResultatParCode;
 // The selection genre of the meeting sessions.
 inline constexpr std::uint8_t GenreSessionsRencontre = 11;
 
+// The current session itself is the meeting kinds' (SessionRencontreCourante, read by the
+// display masks); this state keeps what the windows add to it.
 struct TContexteRencontres {
-  std::uint32_t SessionRencontreCourante = 0;
   // A class number, 0 for every class of the session.
   std::uint32_t ClasseRencontreCourante = 0;
   TypeSessionRencontre FicheSessionRencontre{};
@@ -33,7 +35,7 @@ TContexteRencontres& ContexteRencontres(TNetBase* base);
 bool LireSessionRencontreBornee(TNetBase* base, std::uint32_t session, TypeSessionRencontre& article);
 // Session N (0: none, or a missing one) becomes current, its record the working copy; with
 // none the working copy is the blank record.
-void DefinirSessionRencontreCourante(TNetBase* base, std::uint32_t session);
+void ChoisirSessionRencontre(TNetBase* base, std::uint32_t session);
 // The base has no session, or none is current.
 bool AucuneSessionRencontreUtilisable(TNetBase* base);
 // The text shown in place of a meeting display's contents (empty when a session is current).

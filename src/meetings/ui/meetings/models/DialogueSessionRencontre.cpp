@@ -17,7 +17,7 @@ namespace brevanor {
 TModeleDialogueSessionRencontre::TModeleDialogueSessionRencontre(TNetBase* base, IServicesRencontres* services,
                                                                  std::uint8_t mode)
     : Base(base), Services(services), ModeDialogue(std::min<std::uint8_t>(mode, 3)) {
-  Session = ModeDialogue == 0 ? 0 : ContexteRencontres(base).SessionRencontreCourante;
+  Session = ModeDialogue == 0 ? 0 : SessionRencontreCourante(base);
   if (ModeDialogue == 0 || !LireSessionRencontreBornee(base, Session, Edite)) {
     Session = 0;
     ModeDialogue = 0;
@@ -110,7 +110,7 @@ bool TModeleDialogueSessionRencontre::Valider() {
                                           modele.DureeRencontre, modele.Periode, &r, 0, &Creee);
   if (!fait) s.Information(TexteRefus(r, "FicListeSessionRencontreModificationImpossible"));
   delete r;
-  if (fait) DefinirSessionRencontreCourante(Base, Creee);
+  if (fait) ChoisirSessionRencontre(Base, Creee);
   return fait;
 }
 
@@ -156,7 +156,7 @@ bool TModeleDialogueSessionRencontre::Appliquer() {
   });
   if (!fait) s.Information(TexteRefus(r, "FicListeSessionRencontreModificationImpossible"));
   delete r;
-  DefinirSessionRencontreCourante(Base, Session);
+  ChoisirSessionRencontre(Base, Session);
   return fait && change;
 }
 

@@ -84,7 +84,7 @@ void TModeleListeSessionsRencontre::SelectionChangee(const std::vector<std::uint
       premiere = s;
       break;
     }
-  DefinirSessionRencontreCourante(BaseSessions, premiere);
+  ChoisirSessionRencontre(BaseSessions, premiere);
   Servir().SelectionnerSessions(premiere != 0 ? std::vector<std::uint32_t>{premiere} : std::vector<std::uint32_t>{});
   Servir().ActualiserAffichages();
 }
@@ -93,7 +93,6 @@ bool TModeleListeSessionsRencontre::EditerNom(std::uint32_t session, const std::
   IServicesRencontres& s = Servir();
   const std::string nom = TexteCoupe(texte, LargeurLibelleSessionRencontre);
   if (s.Consultation() || nom.empty() || !TSessionRencontre::Existe(BaseSessions, session)) return false;
-  TContexteRencontres& c = ContexteRencontres(BaseSessions);
   if (nom == TSessionRencontre::GetLibelle(BaseSessions, session)) return false;
   TResultatParCode* r = nullptr;
   const bool fait = ModifierLibelleSessionRencontreNumero(BaseSessions, session, nom, &r, 0);
@@ -102,7 +101,7 @@ bool TModeleListeSessionsRencontre::EditerNom(std::uint32_t session, const std::
     s.Bip();
     s.Information(TraduireOuCle("FicRessoNomDejaDansListe"));
   }
-  if (session == c.SessionRencontreCourante) DefinirSessionRencontreCourante(BaseSessions, session);
+  if (session == SessionRencontreCourante(BaseSessions)) ChoisirSessionRencontre(BaseSessions, session);
   return fait;
 }
 
@@ -127,7 +126,7 @@ bool TModeleListeSessionsRencontre::EditerJour(std::uint32_t session, double dat
   const bool fait = lsrExecuter(s, "FicListeSessionRencontreModificationImpossible", true, [&](TResultatParCode** r) {
     return ModifierSessionRencontreNumero(BaseSessions, session, ChampSessionRencontre::Jour, date, r, 0);
   });
-  if (fait && session == SessionCourante()) DefinirSessionRencontreCourante(BaseSessions, session);
+  if (fait && session == SessionCourante()) ChoisirSessionRencontre(BaseSessions, session);
   if (fait) s.ActualiserAffichages();
   return fait;
 }
@@ -140,7 +139,7 @@ bool TModeleListeSessionsRencontre::EditerPeriode(std::uint32_t session) {
   const bool fait = lsrExecuter(s, "FicListeSessionRencontreModificationImpossible", false, [&](TResultatParCode** r) {
     return ModifierSessionRencontreNumero(BaseSessions, session, ChampSessionRencontre::Periode, periode, r, 0);
   });
-  if (fait && session == SessionCourante()) DefinirSessionRencontreCourante(BaseSessions, session);
+  if (fait && session == SessionCourante()) ChoisirSessionRencontre(BaseSessions, session);
   return fait;
 }
 
@@ -181,7 +180,7 @@ bool TModeleListeSessionsRencontre::Supprimer(std::uint32_t session) {
   const bool fait = lsrExecuter(s, "FicListeSessionRencontreModificationImpossible", false, [&](TResultatParCode** r) {
     return SupprimerSessionRencontreNumero(BaseSessions, session, false, r, 0);
   });
-  if (fait && session == SessionCourante()) DefinirSessionRencontreCourante(BaseSessions, 0);
+  if (fait && session == SessionCourante()) ChoisirSessionRencontre(BaseSessions, 0);
   if (fait) s.ActualiserAffichages();
   return fait;
 }

@@ -25,7 +25,7 @@ class TModeleListeSessionsRencontre {
 
   TNetBase* Base() const { return BaseSessions; }
   IServicesRencontres& Servir() { return Services != nullptr ? *Services : Defaut; }
-  std::uint32_t SessionCourante() { return ContexteRencontres(BaseSessions).SessionRencontreCourante; }
+  std::uint32_t SessionCourante() { return SessionRencontreCourante(BaseSessions); }
 
   // ---- Rows (sessions by number) and cells ("1" to "6"); the period column only with calendars.
   std::vector<std::uint32_t> Sessions() const;
