@@ -82,8 +82,8 @@ void TFicheCreationSessionRencontre::Configurer(TModeleDialogueSessionRencontre*
   PanelDebutSession->setGeometry(champ, 220, 60, 20);
   fcsLibelle(this, "FicCreationSessionRencontreDuree", gauche, 244, 130);
   PanelDureeSession->setGeometry(champ, 244, 60, 20);
-  fcsLibelle(this, "FicCreationSessionRencontreDureeRencontre", gauche, 268, 140);
-  PanelDureeRencontre->setGeometry(champ + 60, 268, 60, 20);
+  fcsLibelle(this, "FicCreationSessionRencontreDureeRencontre", gauche, 268, 205);
+  PanelDureeRencontre->setGeometry(champ + 70, 268, 60, 20);
   const std::vector<std::pair<std::uint32_t, std::string>> periodes = m.Periodes();
   for (const auto& [n, texte] : periodes) {
     PeriodesOffertes.push_back(n);

@@ -20,7 +20,7 @@ const TColonneListeConseils ColonnesSessionsRencontre[6] = {
     {"2", 56, "FicListeSessionRencontreJourSession", "FicListeSessionRencontreTitreListeJour", true},
     {"3", 48, "FicListeSessionRencontreDebutSession", "FicListeSessionRencontreTitreListeDebut", true},
     {"4", 48, "FicListeSessionRencontreDureeSession", "FicListeSessionRencontreTitreListeDuree", true},
-    {"5", 56, "FicListeSessionRencontreDureeRencontreparDefaut", "FicListeSessionRencontreTitreListeRencontre", true},
+    {"5", 70, "FicListeSessionRencontreDureeRencontreparDefaut", "FicListeSessionRencontreTitreListeRencontre", true},
     {"6", 90, "FicListeSessionRencontrePeriodeSession", "WinConstPeriode", false},
 };
 
