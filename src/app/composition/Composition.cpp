@@ -34,6 +34,7 @@
 #include "meetings/councils/CascadesSessionConseil.h"
 #include "meetings/ui/councils/CommandesConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/meetings/CommandesRencontres.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "model/conversion/ServicesConversionBase.h"
 #include "print/outputs/ModuleImpressionListes.h"
@@ -85,7 +86,9 @@ constexpr TInstallateurSlotsMenus installateursSlotsMenus[] = {
     &InstallerCommandesDonnees, &InstallerCommandesFenetresAffichage,
     &InstallerCommandesRepartiteur, &InstallerCommandesPrevisionMEF,
     // The council session commands.
-    &InstallerCommandesConseils};
+    &InstallerCommandesConseils,
+    // The meeting session commands.
+    &InstallerCommandesRencontres};
 
 // The keepers of the application's common slots: the developers' menu, by the shell; the
 // feature settings and their option editor, by the parameters windows.
