@@ -11,6 +11,8 @@
 #include "model/courses/ProceduresClasse.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace brevanor::test {
 namespace {
@@ -349,6 +351,37 @@ TEST_F(ModelesSessionsRencontre, DeletingWithSeveralClassesSelectedRemovesOnlyTh
   EXPECT_LT(TRencontre::RencontresDeSession(Base, s).size(), rencontres) << "the class's meetings follow";
   Services.Consulte = true;
   EXPECT_FALSE(m.Supprimer({Ecole.Classes[0]}));
+}
+
+TEST_F(ModelesSessionsRencontre, OnAReadOnlyBaseEveryChangeIsRefusedAndTheRefusalShown) {
+  const std::uint32_t s = Session("A");
+  ChoisirSessionRencontre(Base, s);
+  auto* zok = static_cast<TNetBaseZoK*>(Base);
+  ASSERT_EQ(zok->EcrireFichiers(nullptr), nullptr);
+  zok->DefinirModeOuverture(GOF_LectureSeule);
+  // The menu's commands do not ask whether the base is read-only: the orders refuse.
+  TModeleListeSessionsRencontre liste(Base, &Services);
+  TModeleClassesSessionRencontre classes(Base, &Services);
+  TModeleDialogueSessionRencontre dialogue(Base, &Services, 1);
+  dialogue.SaisirDebut(900);
+  struct Cas {
+    const char* Nom;
+    std::function<bool()> Changer;
+  };
+  const Cas cas[] = {
+      {"day", [&] { return liste.EditerJour(s, Lundi + 1); }},
+      {"dialog", [&] { return dialogue.Valider(); }},
+      {"classes", [&] { return classes.AjouterClasses({Ecole.Classes[0]}); }},
+      {"deletion", [&] { return liste.Supprimer(s); }},
+  };
+  for (const Cas& c : cas) {
+    Services.Messages.clear();
+    EXPECT_FALSE(c.Changer()) << c.Nom;
+    EXPECT_EQ(Services.Messages.size(), 1u) << c.Nom;
+  }
+  EXPECT_TRUE(TSessionRencontre::Existe(Base, s));
+  EXPECT_EQ(Article(s).DebutSession, 1020);
+  EXPECT_TRUE(ClassesDeSessionRencontre(Base, s).empty());
 }
 
 }  // namespace
