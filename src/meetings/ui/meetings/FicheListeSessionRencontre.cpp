@@ -155,11 +155,11 @@ TFicheListeSessionRencontre::TFicheListeSessionRencontre(TNetBase* base, IServic
   }
   if (TZoKStringList* interne = ListeSessions->ListeInterne()) {
     interne->LibelleCreationCourt = flrTexte(TraduireOuCle("FicListeSessionRencontreNouveauCourt"));
-    interne->LibelleCreationLong = flrTexte(TraduireOuCle("FicListeSessionRencontreNouveauLong"));
+    interne->LibelleCreationLong = flrTexte(TraduireOuCle("FicListeSessionRencontrenouvelleSession"));
   }
   if (TZoKStringList* interne = ListeClasseSession->ListeInterne()) {
     interne->LibelleCreationCourt = flrTexte(TraduireOuCle("FicListeClasseSessionRencontreNouveauCourt"));
-    interne->LibelleCreationLong = flrTexte(TraduireOuCle("FicListeClasseSessionRencontreNouveauLong"));
+    interne->LibelleCreationLong = flrTexte(TraduireOuCle("FicAffListeClasseSessionRencontreAjouter"));
   }
   ListeSessions->SurSelection = [this](QWidget*) { SessionsSelectionnees(); };
   ListeSessions->SurSuppression = [this](QWidget*) {
