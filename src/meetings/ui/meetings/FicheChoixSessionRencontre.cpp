@@ -8,6 +8,7 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/UtilitairesFenetres.h"
 #include "ui/kit/controls/Saisies.h"
 
 namespace brevanor {
@@ -47,6 +48,8 @@ TFicheChoixSessionRencontre::TFicheChoixSessionRencontre(TNetBase* base, bool ve
   QObject::connect(ComboClasse, QOverload<int>::of(&QComboBox::activated), this, [this](int k) {
     (void)ModeleChoix->ChoisirClasse(k);
   });
+  ComboSession->installEventFilter(this);
+  ComboClasse->installEventFilter(this);
   resize(vertical ? 260 : 560, vertical ? 2 * fcrHauteur + 5 : fcrHauteur + 4);
   Montrer();
 }
@@ -58,6 +61,15 @@ void TFicheChoixSessionRencontre::Montrer() {
   fcrRemplir(ComboSession, m.ItemsSessions(), m.SessionChoisie());
   fcrRemplir(ComboClasse, m.ItemsClasses(), m.ClasseChoisie());
   Disposer();
+}
+
+bool TFicheChoixSessionRencontre::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+      (objet == ComboSession || objet == ComboClasse)) {
+    if (QWidget* principale = FenetrePrincipaleKit()) principale->setFocus();
+    return true;
+  }
+  return TBVSkinFrame::eventFilter(objet, e);
 }
 
 void TFicheChoixSessionRencontre::resizeEvent(QResizeEvent* e) {

@@ -34,6 +34,8 @@ class TFicheChoixSessionRencontre : public TBVSkinFrame {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // Escape in a combo gives the focus back to the main window.
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   bool Vertical;
