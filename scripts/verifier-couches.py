@@ -45,7 +45,7 @@ DOSSIERS = {
     "admin": ["users", "bases", "grid", "windows", "archives", "archivewindows", "mergewindows"],
     "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep", "xmlexport", "gradebook"],
     "forecast": ["distribution", "distribution/models", "windows", "windows/models", "preparation"],
-    "meetings": ["parentmeetings", "councils", "ui/councils", "ui/councils/models"],
+    "meetings": ["parentmeetings", "councils", "ui/councils", "ui/councils/models", "ui/meetings", "ui/meetings/models"],
     "daily": [
         "notheld", "replacement", "studyhall",
     ],

@@ -39,6 +39,8 @@
 #include "meetings/councils/CascadesSessionConseil.h"
 #include "meetings/ui/councils/CommandesConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/meetings/CommandesRencontres.h"
+#include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "model/conversion/ServicesConversionBase.h"
 #include "print/outputs/ModuleImpressionListes.h"
 #include "ui/coursedialogs/ActionsCellulesCoursProgramme.h"
@@ -93,7 +95,9 @@ constexpr TInstallateurSlotsMenus installateursSlotsMenus[] = {
     &InstallerCommandesDonnees, &InstallerCommandesFenetresAffichage,
     &InstallerCommandesRepartiteur, &InstallerCommandesPrevisionMEF,
     // The council session commands.
-    &InstallerCommandesConseils};
+    &InstallerCommandesConseils,
+    // The meeting session commands.
+    &InstallerCommandesRencontres};
 
 // The keepers of the application's common slots: the developers' menu, by the shell; the
 // feature settings and their option editor, by the parameters windows.
@@ -165,6 +169,8 @@ void DemarrerProgrammeAvecFenetres() {
   InstallerFichesRepartition();
   // The council windows: the sessions and councils list of the councils work group.
   InstallerFichesConseils();
+  // The meeting windows: the meeting sessions list of the meetings work group.
+  InstallerFichesRencontres();
   // The course searches of the Extract menu, answered over the grid-module context's base.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
 }
@@ -178,6 +184,7 @@ void ArreterProgramme() {
   RecuperationClassesEtServicesPrev() = nullptr;
   RetirerFichesRepartition();
   RetirerFichesConseils();
+  RetirerFichesRencontres();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);

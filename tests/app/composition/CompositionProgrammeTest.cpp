@@ -88,7 +88,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheListeEleveConseil", "meetings"}, {"TFicheListePersonnelConseil", "meetings"},
     {"TFicheListeProfesseurConseil", "meetings"}, {"TFicheListeProfesseurRencontre", "meetings"},
     {"TFicheListeRencontre", "meetings"}, {"TFicheListeResponsableRencontre", "meetings"},
-    {"TFicheListeResponsablesConseils", "meetings"}, {"TFicheListeSessionRencontre", "meetings"},
+    {"TFicheListeResponsablesConseils", "meetings"},
     {"TFichePlanningRencontre", "meetings"},
     {"TFicheTableRencontre", "meetings"},
     // comm: mail, SMS and letters

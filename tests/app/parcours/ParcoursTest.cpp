@@ -91,6 +91,9 @@
 
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/FicheSession.h"
+#include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
+#include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "ui/kit/controls/Calendrier.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/HorairesSession.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -1572,6 +1575,61 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(sessions->SessionDeLigne(sessions->ListeSessions->FixedRows()), cree);
     EXPECT_TRUE(sessions->BtnModifier->isEnabled()) << "the new session is the current one";
     ParcoursImage(*Ecran, "21-sessions-conseils");
+  });
+  // 22. The meeting sessions: with the feature "GestionRencontre" the meetings work group's
+  // sessions list shows no session; its creation row opens the session dialog, which creates
+  // "Soirée 1" on a Monday from 17:00 for two hours; the new session is current and a class
+  // added to it shows under the sessions.
+  ajouter([&] {
+    IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
+    ASSERT_NE(f, nullptr);
+    TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
+    DefinirFonctionnalite(fonctionnalites, "GestionRencontre", true);
+    f->EcrireFonctionnalites(fonctionnalites);
+    f->EcrireFonctionnalitesEffectives(fonctionnalites);
+    AppliquerFonctionnalites(*f);
+    Kit->AvancerHorloge(200);
+    QCoreApplication::processEvents();
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "SESS", "LISTE")); });
+  ajouter([&] {
+    TFicheListeSessionRencontre* sessions = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeSessionRencontre*>(w); l != nullptr && l->PanelListeSessionRencontre->isVisible())
+        sessions = l;
+    ASSERT_NE(sessions, nullptr) << "the meeting sessions list";
+    ASSERT_EQ(LignesListe(*sessions->ListeSessions), 0);
+    EXPECT_TRUE(sessions->PanelFenetreClasseRencontre->isHidden());
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const double lundi = [&] {
+      double d = std::floor(GrilleDeBase(base).DebutAnnee) + 14;
+      while (platform::JourDeLaSemaine(d) != 2) d += 1;
+      return d;
+    }();
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+      auto* fiche = d != nullptr ? dynamic_cast<TFicheCreationSessionRencontre*>(d->Cadre()) : nullptr;
+      ASSERT_NE(fiche, nullptr) << "the meeting session dialog";
+      fiche->EditLibelle->setText("Soirée 1");
+      fiche->CalendrierSession->SetDate(lundi);
+      fiche->Modele()->ChoisirJour(lundi);
+      fiche->Rafraichir();
+      ParcoursImage(*d, "22-sessions-rencontres-dialogue");
+      d->Bouton(BVBOK)->Cliquer();
+    });
+    ASSERT_TRUE(sessions->Modele().CreerSession());
+    sessions->Actualiser(0);
+    const std::uint32_t cree = SessionRencontreCourante(base);
+    ASSERT_NE(cree, 0u);
+    EXPECT_EQ(TSessionRencontre::GetLibelle(base, cree), "Soirée 1");
+    ASSERT_EQ(LignesListe(*sessions->ListeSessions), 1);
+    EXPECT_EQ(sessions->SessionDeLigne(sessions->ListeSessions->FixedRows()), cree);
+    ASSERT_TRUE(sessions->ModeleClasses().AjouterClasses({Ecole.Classes[0]}));
+    sessions->Actualiser(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sessions->PanelFenetreClasseRencontre->isHidden());
+    EXPECT_EQ(LignesListe(*sessions->ListeClasseSession), 1);
+    ParcoursImage(*Ecran, "22-sessions-rencontres");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -1,0 +1,64 @@
+#include "meetings/ui/meetings/CommandesRencontres.h"
+
+#include "app/application/ApplicationClientServeur.h"
+#include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "meetings/ui/meetings/models/ChoixEtClassesSession.h"
+#include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
+#include "netbase/ContexteApplication.h"
+
+namespace brevanor {
+
+TCommandesSessionsRencontre::TCommandesSessionsRencontre(std::function<TNetBase*()> base,
+                                                         std::unique_ptr<ICommandesConseilsRencontres> installe,
+                                                         IServicesRencontres* services)
+    : Installe(std::move(installe)), Base(std::move(base)), Services(services) {}
+
+TCommandesSessionsRencontre::~TCommandesSessionsRencontre() = default;
+
+IServicesRencontres& TCommandesSessionsRencontre::Servir(TNetBase* base) {
+  if (Services != nullptr) return *Services;
+  if (ServicesKit == nullptr || BaseKit != base) {
+    ServicesKit = CreerServicesRencontresKit(base);
+    BaseKit = base;
+  }
+  return *ServicesKit;
+}
+
+bool TCommandesSessionsRencontre::ModifierSessionRencontre(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr || c.Mode < 1 || c.Mode > 3) return NonDisponible(c);
+  TModeleListeSessionsRencontre liste(base, &Servir(base));
+  return liste.ModifierSession(static_cast<std::uint8_t>(c.Mode));
+}
+
+bool TCommandesSessionsRencontre::ModifierPeriodeSessionRencontre(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  TModeleListeSessionsRencontre liste(base, &Servir(base));
+  const std::uint32_t s = liste.SessionCourante();
+  return s != 0 && liste.EditerPeriode(s);
+}
+
+bool TCommandesSessionsRencontre::SupprimerSessionRencontre(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  TModeleListeSessionsRencontre liste(base, &Servir(base));
+  const std::uint32_t s = liste.SessionCourante();
+  return s != 0 && liste.Supprimer(s);
+}
+
+bool TCommandesSessionsRencontre::AjouterClasseSessionRencontre(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  TModeleClassesSessionRencontre classes(base, &Servir(base));
+  return classes.Ajouter();
+}
+
+void InstallerCommandesRencontres(TApplicationClientServeur& application, TCommandesMenus& commandes) {
+  TApplicationClientServeur* a = &application;
+  commandes.ConseilsRencontres = std::make_unique<TCommandesSessionsRencontre>(
+      [a]() -> TNetBase* { return a->Contexte().BaseExistante(a->NumeroBasePrincipale()); },
+      std::move(commandes.ConseilsRencontres));
+}
+
+}  // namespace brevanor

@@ -1,0 +1,406 @@
+#include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPainter>
+#include <stdexcept>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "kernel/Traduire.h"
+#include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+#include "ui/displays/ChoixRessources.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SaisieDateRectangle.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/resources/ModificationsListes.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr const char* flrClasse = "TFicheListeSessionRencontre";
+constexpr int flrMarge = 3, flrDecalage = 2;
+
+QString flrTexte(const std::string& t) { return QString::fromStdString(t); }
+
+TBVbsSkinData* flrSkin() {
+  return ContexteKit() != nullptr && EtatAffichages().Application != nullptr ? EtatAffichages().Application->SkinPrincipale()
+                                                                              : nullptr;
+}
+
+// The period chooser: the periods in the order of weeks and name.
+class TFicheChoixPeriodeRencontre : public TBVSkinFrame {
+ public:
+  explicit TFicheChoixPeriodeRencontre(QWidget* parent = nullptr)
+      : TBVSkinFrame(parent), ComboPeriode(new TBVbsSkinComboBox(this)) {
+    resize(220, 40);
+    ComboPeriode->setGeometry(10, 10, 200, 20);
+  }
+  TBVbsSkinComboBox* ComboPeriode;
+};
+
+class TServicesRencontresKit : public IServicesRencontres {
+ public:
+  explicit TServicesRencontresKit(TNetBase* base) : Base(base) {}
+  bool Consultation() override { return Kit.ConsultationSeule(); }
+  bool Question(const std::string& texte) override { return Kit.Question(texte, true); }
+  TReponsePauseRencontres QuestionAvecAnnuler(const std::string& texte) override {
+    const int r = AfficherMessage(true, texte, {}, 1, MDBYes | MDBNo | MDBCancel);
+    return r == mrYes ? TReponsePauseRencontres::Oui : r == mrNo ? TReponsePauseRencontres::Non
+                                                                 : TReponsePauseRencontres::Annuler;
+  }
+  void Information(const std::string& texte) override { AfficherMessage(false, texte, {}, 0, MDBOk); }
+  void Bip() override { QApplication::beep(); }
+  void ActualiserAffichages() override { Kit.ActualiserListe(1); }
+  void SelectionnerSessions(const std::vector<std::uint32_t>& sessions) override {
+    Kit.RemplacerSelection(GenreSessionsRencontre, sessions);
+  }
+  bool DialogueSession(std::uint8_t mode) override { return EditerSessionRencontreParDialogue(Base, *this, mode); }
+  bool ChoisirPeriode(std::uint32_t& periode) override {
+    TModeleDialogueSessionRencontre m(Base, this, 1);
+    const auto periodes = m.Periodes();
+    std::unique_ptr<TBVCustomBoiteDeDialogue> d(CreerBoiteDeDialogue<TBVSkinBoiteDeDialogue>(
+        nullptr, BoutonBD(BVBCancel) | BoutonBD(BVBOK), flrTexte(TraduireOuCle("WinAffSessionRencontrePeriodeSession")),
+        &ClasseCadre<TFicheChoixPeriodeRencontre>, nullptr, flrSkin()));
+    auto* f = dynamic_cast<TFicheChoixPeriodeRencontre*>(d->Cadre());
+    if (f == nullptr || periodes.empty()) return false;
+    for (const auto& p : periodes) f->ComboPeriode->addItem(flrTexte(p.second));
+    f->ComboPeriode->setCurrentIndex(0);
+    for (std::size_t i = 0; i < periodes.size(); ++i)
+      if (periodes[i].first == m.Fiche().Periode) f->ComboPeriode->setCurrentIndex(static_cast<int>(i));
+    d->SetClientWidth(220);
+    d->SetClientHeight(40);
+    if (TBVbsSkinButton* annuler = d->Bouton(BVBCancel))
+      annuler->SetCaption(flrTexte(TraduireOuCle("WinAffSessionRencontreAnnuler")));
+    if (ResultatDuBouton(d.get(), d->Executer()) != mrOk) return false;
+    const int k = f->ComboPeriode->currentIndex();
+    if (k < 0 || k >= static_cast<int>(periodes.size())) return false;
+    periode = periodes[static_cast<std::size_t>(k)].first;
+    return true;
+  }
+  bool ChoisirClasses(std::vector<std::uint32_t>& classes) override {
+    TEtatChoixRessources etat;
+    const auto choisies = ChoisirRessourcesPlanningDeBase(Base, etat, static_cast<std::uint8_t>(GenreClasse));
+    if (!choisies) return false;
+    for (const auto& [genre, numero] : *choisies)
+      if (genre == GenreClasse) classes.push_back(numero);
+    return true;
+  }
+  void MettreAJourArborescence() override {
+    if (ContexteKit() == nullptr || EtatAffichages().Groupes == nullptr) return;
+    bool change = false;
+    EtatAffichages().Groupes->MettreAJourArborescence(change);
+  }
+
+ private:
+  TNetBase* Base;
+  TServicesModificationsListesKit Kit;
+};
+
+const TColonneListeConseils* flrColonne(const TColonneListeConseils* colonnes, int n, const std::string& nom) {
+  for (int i = 0; i < n; ++i)
+    if (nom == colonnes[i].Nom) return &colonnes[i];
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<IServicesRencontres> CreerServicesRencontresKit(TNetBase* base) {
+  return std::make_unique<TServicesRencontresKit>(base);
+}
+
+TFicheListeSessionRencontre::TFicheListeSessionRencontre(TNetBase* base, IServicesRencontres* services, QWidget* parent)
+    : TCustomFicheListe(parent),
+      PanelListeSessionRencontre(new TBVSkinPanel(this)),
+      PanelTitreListeSessionRencontre(new TBVSkinPanelTitre(PanelListeSessionRencontre)),
+      ListeSessions(new TBVSkinListe(PanelListeSessionRencontre)),
+      PanelFenetreClasseRencontre(new TBVSkinPanel(PanelListeSessionRencontre)),
+      PanelTitre(new TBVSkinPanelTitre(PanelFenetreClasseRencontre)),
+      ListeClasseSession(new TBVSkinListe(PanelFenetreClasseRencontre)),
+      Base(base) {
+  if (services == nullptr) {
+    ServicesKit = CreerServicesRencontresKit(base);
+    services = ServicesKit.get();
+  }
+  ModeleListe = std::make_unique<TModeleListeSessionsRencontre>(base, services);
+  Classes = std::make_unique<TModeleClassesSessionRencontre>(base, services);
+  resize(520, 480);
+  PanelListeSessionRencontre->BevelOuter = bvNone;
+  PanelFenetreClasseRencontre->BevelOuter = bvNone;
+  PanelTitreListeSessionRencontre->SetTypeTitre(TT_Principal);
+  PanelTitre->SetTypeTitre(TT_Principal);
+  for (TBVSkinListe* l : {ListeSessions, ListeClasseSession}) {
+    l->SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
+    l->SurAvancer = [](QWidget*, TListCoord) { return true; };
+    l->SurAfficherInfos = [](QWidget*) {};
+    l->SurRequeteCreation = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
+    l->SurRequeteModification = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
+    l->SurRequeteSuppression = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
+    if (TZoKStringList* interne = l->ListeInterne()) interne->SetDefaultRowHeight(19);
+  }
+  if (TZoKStringList* interne = ListeSessions->ListeInterne()) {
+    interne->LibelleCreationCourt = flrTexte(TraduireOuCle("FicListeSessionRencontreNouveauCourt"));
+    interne->LibelleCreationLong = flrTexte(TraduireOuCle("FicListeSessionRencontrenouvelleSession"));
+  }
+  if (TZoKStringList* interne = ListeClasseSession->ListeInterne()) {
+    interne->LibelleCreationCourt = flrTexte(TraduireOuCle("FicListeClasseSessionRencontreNouveauCourt"));
+    interne->LibelleCreationLong = flrTexte(TraduireOuCle("FicAffListeClasseSessionRencontreAjouter"));
+  }
+  ListeSessions->SurSelection = [this](QWidget*) { SessionsSelectionnees(); };
+  ListeSessions->SurSuppression = [this](QWidget*) {
+    if (ModeleListe->Supprimer(ModeleListe->SessionCourante())) Actualiser(0);
+  };
+  ListeClasseSession->SurSuppression = [this](QWidget*) {
+    std::vector<std::uint32_t> selection;
+    for (int i = 1; i <= ListeClasseSession->NombreLignesSelectionnees(); ++i) {
+      const int rang = ListeClasseSession->LigneSelectionnee(i) - 1;
+      if (rang >= 0 && rang < static_cast<int>(ClassesAffichees.size()))
+        selection.push_back(ClassesAffichees[static_cast<std::size_t>(rang)]);
+    }
+    if (Classes->Supprimer(selection)) ActualiserClasses();
+  };
+  PanelListeSessionRencontre->hide();
+}
+
+TFicheListeSessionRencontre::~TFicheListeSessionRencontre() = default;
+
+std::uint32_t TFicheListeSessionRencontre::SessionDeLigne(int ligne) const {
+  const int rang = ligne - ListeSessions->FixedRows();
+  return rang >= 0 && rang < static_cast<int>(SessionsAffichees.size()) ? SessionsAffichees[static_cast<std::size_t>(rang)]
+                                                                        : 0;
+}
+
+std::uint32_t TFicheListeSessionRencontre::ClasseDeLigne(int ligne) const {
+  const int rang = ligne - ListeClasseSession->FixedRows();
+  return rang >= 0 && rang < static_cast<int>(ClassesAffichees.size()) ? ClassesAffichees[static_cast<std::size_t>(rang)]
+                                                                        : 0;
+}
+
+void TFicheListeSessionRencontre::Installer(QWidget* hote, std::uint16_t options) {
+  (void)options;
+  PanelListeSessionRencontre->hide();
+  DefinirColonnes();
+  Titre = TitreSelection = flrTexte(ModeleListe->Titre());
+  if (hote != nullptr) {
+    PanelListeSessionRencontre->setParent(hote);
+    PanelListeSessionRencontre->setGeometry(0, 0, hote->width(), hote->height());
+  }
+  PanelTitreListeSessionRencontre->SetCaption(flrTexte(ModeleListe->Titre()));
+  Actualiser(0);
+  PanelListeSessionRencontre->show();
+  Disposer();
+}
+
+void TFicheListeSessionRencontre::DefinirColonnes() {
+  const bool consultation = ModeleListe->Servir().Consultation();
+  const auto colonnes = [&](TBVSkinListe* l, const TColonneListeConseils* table, int n, TZoKOptions options,
+                            const char* cleCreation) {
+    l->SetZoKOptions(consultation ? TZoKOptions{} : options);
+    l->SetFixedRows(consultation ? 1 : 2);
+    l->SupprimerColonnes();
+    const TPeintreCellule titre = [this, l, table, n](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
+      PeindreTitre(l, table, n, c, r, rect);
+    };
+    for (int i = 0; i < n; ++i) {
+      const char* nom = table[i].Nom;
+      TPeintreCellule creation;
+      if (i == 0)
+        creation = [this, l, cleCreation](TZoKCustomList*, int, int, TListZoKDrawState, TRect& rect) {
+          PeindreCreation(l, cleCreation, rect);
+        };
+      TRappelEdition editeur;
+      if (l == ListeSessions)
+        editeur = [this, nom](TZoKCustomList*, int, int r, bool& continuer, TypeToucheDeValidation&) {
+          Editer(nom, r, continuer);
+        };
+      else if (i == 0)
+        editeur = [this](TZoKCustomList*, int, int r, bool& continuer, TypeToucheDeValidation&) {
+          continuer = false;
+          if (r == ListeClasseSession->FixedRows() - 1 && Classes->Ajouter()) ActualiserClasses();
+        };
+      l->AjouterColonne(nom, table[i].Largeur, {}, editeur,
+                        [this, l, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
+                          PeindreCellule(l, nom, r, rect);
+                        },
+                        creation, titre);
+      l->SetColonneModifiable(nom, !consultation);
+    }
+  };
+  colonnes(ListeSessions, ColonnesSessionsRencontre, 6, AvecCreation | AvecSuppression | AvecModification,
+           "FicListeSessionRencontrenouvelleSession");
+  colonnes(ListeClasseSession, ColonnesClassesSessionRencontre, 2, AvecCreation | AvecSuppression | AvecModification,
+           "FicAffListeClasseSessionRencontreAjouter");
+  ListeClasseSession->SetColonneModifiable("2", false);
+}
+
+void TFicheListeSessionRencontre::Placer(const TInfosDisposition& disposition, TRect& rectangle) {
+  (void)disposition;
+  PanelListeSessionRencontre->setGeometry(VersQRect(rectangle));
+  Disposer();
+}
+
+void TFicheListeSessionRencontre::Disposer() {
+  const int w = PanelListeSessionRencontre->width(), h = PanelListeSessionRencontre->height();
+  const int lw = std::max(0, w - 10), ht = 20, moitie = h / 2;
+  ListeSessions->AfficherColonne("6", ModeleListe->PeriodeVisible());
+  PanelTitreListeSessionRencontre->setGeometry(5, 0, lw, ht);
+  ListeSessions->setGeometry(5, ht + 5, lw, std::max(0, moitie - ht - 5));
+  PanelFenetreClasseRencontre->setGeometry(0, moitie + 6, w, std::max(0, h - moitie - 6));
+  const int largeurClasses = std::max(0, lw - 17);
+  ListeClasseSession->SetLargeurColonneNommee("1", largeurClasses / 2);
+  ListeClasseSession->SetLargeurColonneNommee("2", std::max(0, largeurClasses - largeurClasses / 2 - 2));
+  PanelTitre->setGeometry(5, 2, lw, ht);
+  ListeClasseSession->setGeometry(5, ht + 7, lw, std::max(0, PanelFenetreClasseRencontre->height() - ht - 10));
+}
+
+void TFicheListeSessionRencontre::Actualiser(std::uint8_t) {
+  SessionsAffichees = ModeleListe->Sessions();
+  TBVSkinListe& l = *ListeSessions;
+  l.InitialiserLignes(static_cast<int>(SessionsAffichees.size()), 2, 0);
+  l.ViderSelection();
+  const std::uint32_t courante = ModeleListe->SessionCourante();
+  for (std::size_t i = 0; i < SessionsAffichees.size(); ++i)
+    if (SessionsAffichees[i] == courante) l.SelectionnerLigne(static_cast<int>(i) + 1);
+  l.Invalidate();
+  ActualiserClasses();
+}
+
+void TFicheListeSessionRencontre::ActualiserClasses() {
+  const bool session = ModeleListe->SessionCourante() != 0;
+  PanelFenetreClasseRencontre->setVisible(session);
+  ClassesAffichees = session ? Classes->Classes() : std::vector<std::uint32_t>{};
+  PanelTitre->SetCaption(flrTexte(session ? Classes->Titre() : std::string{}));
+  ListeClasseSession->InitialiserLignes(static_cast<int>(ClassesAffichees.size()), 2, 0);
+  ListeClasseSession->ViderSelection();
+  ListeClasseSession->Invalidate();
+}
+
+void TFicheListeSessionRencontre::Detacher() {
+  PanelListeSessionRencontre->hide();
+  PanelListeSessionRencontre->setParent(this);
+}
+
+void TFicheListeSessionRencontre::SessionsSelectionnees() {
+  std::vector<std::uint32_t> sessions;
+  for (int i = 1; i <= ListeSessions->NombreLignesSelectionnees(); ++i) {
+    const int rang = ListeSessions->LigneSelectionnee(i) - 1;
+    if (rang >= 0 && rang < static_cast<int>(SessionsAffichees.size()))
+      sessions.push_back(SessionsAffichees[static_cast<std::size_t>(rang)]);
+  }
+  ModeleListe->SelectionChangee(sessions);
+  ActualiserClasses();
+}
+
+void TFicheListeSessionRencontre::Editer(const char* colonne, int ligne, bool& continuer) {
+  continuer = false;
+  TBVSkinListe& l = *ListeSessions;
+  TModeleListeSessionsRencontre& m = *ModeleListe;
+  if (ligne == l.FixedRows() - 1 && (l.ZoKOptions() & AvecCreation) != 0) {
+    if (std::string_view(colonne) == "1" && m.CreerSession()) Actualiser(0);
+    return;
+  }
+  const std::uint32_t session = SessionDeLigne(ligne);
+  if (session == 0 || l.ListeInterne() == nullptr) return;
+  if (session != m.SessionCourante()) m.SelectionChangee({session});
+  const std::string_view c = colonne;
+  if (c == "1") {
+    QString texte = flrTexte(m.TexteSession(session, "1"));
+    TypeToucheDeValidation touche = tvAucune;
+    const int n = l.NumeroColonneAffichee(l.GetRangColonneNommee("1"));
+    if (EditerCelluleTexte(l.ListeInterne(), 0, n, ligne, static_cast<int>(LargeurLibelleSessionRencontre), true, false,
+                           nullptr, touche, texte))
+      (void)m.EditerNom(session, texte.toStdString());
+  } else if (c == "2") {
+    const int n = l.NumeroColonneAffichee(l.GetRangColonneNommee("2"));
+    const TGrilleSemaine g = GrilleDeBase(Base);
+    double date = TSessionRencontre::GetJour(Base, session);
+    TypeToucheDeValidation touche = tvAucune;
+    if (EditerDateDansRectangle(l.ListeInterne(), l.RectangleDeCellule(n, ligne), true, g.DebutAnnee, g.FinAnnee,
+                                false, nullptr, touche, date))
+      (void)m.EditerJour(session, date);
+  } else if (c == "3" || c == "4" || c == "5") {
+    (void)m.ModifierSession(static_cast<std::uint8_t>(c[0] - '2'));
+  } else if (c == "6") {
+    (void)m.EditerPeriode(session);
+  }
+  Actualiser(0);
+}
+
+void TFicheListeSessionRencontre::PeindreTitre(TBVSkinListe* liste, const TColonneListeConseils* colonnes, int n,
+                                               int colonne, int ligne, TRect& rect) {
+  if (ligne != 0 || liste->ListeInterne() == nullptr || liste->ListeInterne()->Canevas() == nullptr) return;
+  const TColonneListeConseils* c = flrColonne(colonnes, n, liste->GetNomColonneAffichee(colonne + 1));
+  if (c == nullptr || *c->CleTitre == 0) return;
+  QPainter& p = *liste->ListeInterne()->Canevas();
+  const QFont avant = p.font();
+  QFont f = avant;
+  f.setBold(true);
+  p.setFont(f);
+  DessinerTexteCellule(p, rect, flrMarge, flrDecalage, flrTexte(TraduireOuCle(c->CleTitre)), DT_CENTER);
+  p.setFont(avant);
+}
+
+void TFicheListeSessionRencontre::PeindreCellule(TBVSkinListe* liste, const char* colonne, int ligne, TRect& rect) {
+  if (liste->ListeInterne() == nullptr || liste->ListeInterne()->Canevas() == nullptr) return;
+  const bool sessions = liste == ListeSessions;
+  const std::uint32_t n = sessions ? SessionDeLigne(ligne) : ClasseDeLigne(ligne);
+  const TColonneListeConseils* c =
+      sessions ? flrColonne(ColonnesSessionsRencontre, 6, colonne) : flrColonne(ColonnesClassesSessionRencontre, 2, colonne);
+  if (n == 0 || c == nullptr) return;
+  const std::string texte = sessions ? ModeleListe->TexteSession(n, colonne) : Classes->TexteClasse(n, colonne);
+  DessinerTexteCellule(*liste->ListeInterne()->Canevas(), rect, flrMarge, flrDecalage, flrTexte(texte),
+                       c->ADroite ? static_cast<int>(DT_RIGHT) : 0);
+}
+
+void TFicheListeSessionRencontre::PeindreCreation(TBVSkinListe* liste, const char* cle, TRect& rect) {
+  if (ModeleListe->Servir().Consultation() || liste->ListeInterne() == nullptr ||
+      liste->ListeInterne()->Canevas() == nullptr)
+    return;
+  QPainter& p = *liste->ListeInterne()->Canevas();
+  const QFont avant = p.font();
+  const QPen crayon = p.pen();
+  QFont f = avant;
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(0, 0, 128));
+  DessinerTexteCellule(p, rect, flrMarge, flrDecalage, flrTexte(TraduireOuCle(cle)), DT_CENTER);
+  p.setPen(crayon);
+  p.setFont(avant);
+}
+
+void EnregistrerFicheListeSessionRencontre(std::function<TNetBase*()> base) {
+  EnregistrerClasseFiche(flrClasse, [base]() -> QWidget* {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("liste des sessions de rencontres sans base ouverte");
+    return new TFicheListeSessionRencontre(b);
+  });
+}
+
+void InstallerFichesRencontres() {
+  EnregistrerFicheListeSessionRencontre([]() -> TNetBase* {
+    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
+                            : nullptr;
+    return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
+                                  : nullptr;
+  });
+}
+
+void RetirerFichesRencontres() { RetirerClasseFiche(flrClasse); }
+
+}  // namespace brevanor

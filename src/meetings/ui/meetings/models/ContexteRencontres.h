@@ -1,0 +1,77 @@
+#pragma once
+// What every parent-teacher meeting window shares for one open base: the current meeting
+// session, the class filter and the working copy of one session record. Kept in the base's
+// application context: each base (and each test) has its own. A session read from a base is
+// bounded before use: its start within the day, its window ending by minute 1440.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/meetings/ProceduresSessionRencontre.h"
+#include "model/meetings/SelectionRencontres.h"
+#include "model/meetings/SessionsRencontre.h"
+
+namespace brevanor {
+
+class TNetBase;
+class TResultatParCode;
+
+// The selection genre of the meeting sessions.
+inline constexpr std::uint8_t GenreSessionsRencontre = 11;
+
+// The current session itself is the meeting kinds' (SessionRencontreCourante, read by the
+// display masks); this state keeps what the windows add to it.
+struct TContexteRencontres {
+  // A class number, 0 for every class of the session.
+  std::uint32_t ClasseRencontreCourante = 0;
+  TypeSessionRencontre FicheSessionRencontre{};
+};
+
+// The base's context, made when missing; a scratch one without a base.
+TContexteRencontres& ContexteRencontres(TNetBase* base);
+
+// Session N's record with its window bounded: a start past the day becomes 1439, a length
+// below 1 or past the end of the day is cut to the day; false when it does not exist.
+bool LireSessionRencontreBornee(TNetBase* base, std::uint32_t session, TypeSessionRencontre& article);
+// Session N (0: none, or a missing one) becomes current, its record the working copy; with
+// none the working copy is the blank record.
+void ChoisirSessionRencontre(TNetBase* base, std::uint32_t session);
+// The base has no session, or none is current.
+bool AucuneSessionRencontreUtilisable(TNetBase* base);
+// The text shown in place of a meeting display's contents (empty when a session is current).
+std::string MessageAucuneSessionRencontre(TNetBase* base);
+// The sessions in name order.
+std::vector<std::uint32_t> SessionsRencontreParNom(TNetBase* base);
+// The text of a refused order: its message, else the text of the key.
+std::string TexteRefus(TResultatParCode* resultat, const char* cle);
+
+// What the meeting windows ask of the application, the display model and the dialogs; every
+// answer has a "nothing" default (questions No, choices cancelled).
+struct IServicesRencontres {
+  virtual ~IServicesRencontres() = default;
+  virtual bool Consultation() { return false; }
+  // A Yes/No question: true for Yes.
+  virtual bool Question(const std::string& texte) { (void)texte; return false; }
+  // A Yes/No/Cancel question.
+  virtual TReponsePauseRencontres QuestionAvecAnnuler(const std::string& texte) {
+    (void)texte;
+    return TReponsePauseRencontres::Annuler;
+  }
+  virtual void Information(const std::string& texte) { (void)texte; }
+  virtual void Bip() {}
+  // Every display refreshed after a change of data or of the current session.
+  virtual void ActualiserAffichages() {}
+  // The selected items of the meeting sessions' genre replaced.
+  virtual void SelectionnerSessions(const std::vector<std::uint32_t>& sessions) { (void)sessions; }
+  // The session dialog in mode 0 (creation), 1 (start), 2 (length) or 3 (meeting length): true
+  // when it changed the base.
+  virtual bool DialogueSession(std::uint8_t mode) { (void)mode; return false; }
+  // The period chooser: true with the chosen period when validated.
+  virtual bool ChoisirPeriode(std::uint32_t& periode) { (void)periode; return false; }
+  // The class chooser: true with the chosen classes when validated.
+  virtual bool ChoisirClasses(std::vector<std::uint32_t>& classes) { (void)classes; return false; }
+  // The work group's tree evaluated again after a change of session or class.
+  virtual void MettreAJourArborescence() {}
+};
+
+}  // namespace brevanor
