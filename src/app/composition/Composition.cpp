@@ -29,6 +29,7 @@
 #include "exchange/windows/CommandesImportationColonnes.h"
 #include "forecast/distribution/CommandesRepartiteur.h"
 #include "forecast/distribution/FicheRepartitionParProfesseur.h"
+#include "forecast/distribution/ReconstructionServicesProgramme.h"
 #include "forecast/windows/CommandesPrevisionMEF.h"
 #include "forecast/windows/FicheListeMEF.h"
 #include "meetings/councils/CascadesSessionConseil.h"
@@ -56,6 +57,7 @@
 #include "ui/parameters/FicheConfigurerPlanning.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/FonctionnalitesProgramme.h"
+#include "ui/parameters/ServicesGroupesDonneesProgramme.h"
 #include "ui/resources/DialoguesGestionEleve.h"
 #include "ui/resources/ModulesRessourcesUI.h"
 #include "ui/resources/courses/EditionCellulesCours.h"
@@ -151,6 +153,8 @@ void DemarrerProgrammeAvecFenetres() {
   installerCrochets();
   InstallerFichesPrevision();
   InstallerFichesRepartition();
+  // Entering a work group's distribution tab rebuilds the services from the courses.
+  InstallerRecalculRepartition([](TApplicationClientServeur& a) { (void)ReconstruireServicesEnEntrant(a); });
   // The council windows: the sessions and councils list of the councils work group.
   InstallerFichesConseils();
   // The course searches of the Extract menu, answered over the grid-module context's base.
@@ -164,6 +168,7 @@ void ArreterProgramme() {
   retirerCrochets();
   RetirerFichesPrevision();
   RetirerFichesRepartition();
+  InstallerRecalculRepartition({});
   RetirerFichesConseils();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);
