@@ -12,12 +12,17 @@
 #include "app/windows/OutilsGroupes.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/models/ModeleFonctionnalites.h"
+#include "core/services/Qo.h"
 #include "model/courses/Cours.h"
+#include "model/OutilsFusion.h"
+#include "model/courses/Professeurs.h"
 #include "model/forecast/repartition/ReconstructionServices.h"
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
+#include "model/forecast/repartition/RelationsServicesRepartition.h"
 #include "model/forecast/repartition/ServicesRepartition.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/parameters/models/PagePreferencesGenerales.h"
 
@@ -27,7 +32,8 @@ namespace {
 using TDH = TypeDomaineHebdomadaire;
 
 // A small school built through the orders, its services rebuilt once, then the teacher of one
-// of its courses replaced by another: a rebuilding gives that course's service the new teacher.
+// of its courses replaced by another: a rebuilding gives that course's link to its service the new
+// teacher.
 class ReconstructionServicesProgramme : public EditionOuverte {
  protected:
   void SetUp() override {
@@ -56,15 +62,15 @@ class ReconstructionServicesProgramme : public EditionOuverte {
     DefinirFonctionnalite(f, "RepartitionService", active);
     DefinirFonctionnalitesDeLaBase(Base->Infos(), f);
   }
-  // The teacher of the only service of the course (0 when it has none or several).
+  // The teacher of the course's only link to a service (0 when it has none or several); the
+  // rebuilding keeps the service's own choices, its link follows the course.
   std::uint32_t ProfDuService() {
     const std::vector<std::uint32_t> liens = GetRelationsServiceRepartitionDuCours(Base, Cours);
     TypeRelationServiceRepartCours lien;
+    if (liens.size() != 1 || !LireRelationServiceRepartCours(Base, liens[0], lien)) return 0;
     TypeServiceRepartition service;
-    if (liens.size() != 1 || !LireRelationServiceRepartCours(Base, liens[0], lien) ||
-        !LireServiceRepartition(Base, lien.ServiceRepart, service))
-      return 0;
-    return service.ProfInitial;
+    EXPECT_TRUE(LireServiceRepartition(Base, lien.ServiceRepart, service));
+    return lien.Professeur;
   }
 
   TNetBaseZoK* Base = nullptr;
@@ -95,29 +101,48 @@ TEST_F(ReconstructionServicesProgramme, EnteringADistributionTabRebuildsTheServi
 }
 
 // What a distribution tab's entry asks of the program: nothing is written on a base without the
-// distribution of services nor in a session in consultation.
+// distribution of services nor in a session in consultation; a refused rebuilding writes
+// nothing and shows why.
 TEST_F(ReconstructionServicesProgramme, TheRebuildingOnEntryNeedsTheDistributionAndABaseOpenForChanges) {
   struct Cas {
     const char* Nom;
-    bool AvecDistribution, Consultation;
-    bool Reconstruit;
+    bool AvecDistribution, Consultation, NouveauDisparu;
+    std::uint32_t Prof;  // the link's teacher afterwards
+    bool Message;
   };
   const Cas cas[] = {
-      {"without the distribution", false, false, false},
-      {"in consultation", true, true, false},
-      {"with the distribution", true, false, true},
+      {"without the distribution", false, false, false, Ancien, false},
+      {"in consultation", true, true, false, Ancien, false},
+      {"with the distribution", true, false, false, Nouveau, false},
+      // The new teacher's record disappears behind the orders' back: the link cannot name him.
+      {"refused", true, false, true, Nouveau, true},
   };
+  const TGenreTable* const genres[] = {&GenreServiceRepartition, &GenreRelationServicesRepartition,
+                                       &GenreRelationServiceRepartClasse, &GenreRelationServiceRepartCours};
   IServicesGroupesDonnees* services = ServicesGroupesDonnees();
   ASSERT_NE(services, nullptr);
+  std::vector<std::string> messages;
+  TDialoguesDonnees& dialogues = DialoguesDonnees(*Base->Contexte());
+  const auto afficher = dialogues.AfficherMessage;
+  dialogues.AfficherMessage = [&](const std::string& texte, std::uint8_t, std::uint8_t, const std::string&) {
+    messages.push_back(texte);
+    return 1;
+  };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
+    messages.clear();
     Distribution(c.AvecDistribution);
     Application->DefinirModeAcces(c.Consultation ? TApplicationClientServeur::ModeAccesConsultation
                                                 : TApplicationClientServeur::ModeAccesNormal);
+    if (c.NouveauDisparu) ASSERT_TRUE(TypeQo::Supprimer(TAccesProfesseurs::Table(Base)->Curseur(), Nouveau));
+    const std::vector<std::uint8_t> avant = InstantaneGenres(Base, false, genres);
     services->RecalculerRepartition();
-    EXPECT_EQ(ProfDuService(), c.Reconstruit ? Nouveau : Ancien);
+    EXPECT_EQ(ProfDuService(), c.Prof);
+    if (c.Prof == Ancien || c.Message) EXPECT_EQ(InstantaneGenres(Base, false, genres), avant);
+    EXPECT_EQ(messages.size(), c.Message ? 1u : 0u);
     Application->DefinirModeAcces(TApplicationClientServeur::ModeAccesNormal);
   }
+  dialogues.AfficherMessage = afficher;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/forecast/repartition/RelationsServicesRepartition.h"
 #include "model/forecast/repartition/ServicesRepartition.h"
+#include "netbase/FichierReseau.h"
 
 namespace brevanor::test {
 namespace {
@@ -415,6 +416,24 @@ TEST_F(CalculRepartitionEssai, ASecondRunOnTheSameBaseIsRefusedWhileTheFirstWork
   EXPECT_EQ(second.Refus, RefusCalculRepartition::CalculEnCours);
   EXPECT_TRUE(autre.Etapes.empty());
   EXPECT_EQ(Lancer().Refus, RefusCalculRepartition::Aucun);
+}
+
+// On a base opened for consultation the run stops at its first write, before any bundle is
+// made: nothing is given and the base is as it was.
+TEST_F(CalculRepartitionEssai, ABaseOpenedForConsultationIsRefusedBeforeTheFirstPhase) {
+  (void)Prof("Martin", 18, {maths});
+  const std::uint32_t s = Service(2, maths, Classe("6A", sixieme));
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  const std::vector<std::uint8_t> avant = Instantane();
+  const std::uint8_t mode = base->GetModeOuverture();
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  const TBilanCalculRepartition b = Lancer();
+  base->DefinirModeOuverture(mode);
+  EXPECT_EQ(b.Refus, RefusCalculRepartition::BaseEnLecture);
+  EXPECT_EQ(b.Paquets, 0u);
+  EXPECT_EQ(std::count(Suivi.Etapes.begin(), Suivi.Etapes.end(), 2), 0);
+  EXPECT_EQ(Instantane(), avant);
+  EXPECT_EQ(Lu(s).EtatService, EtatNonAttribue);
 }
 
 TEST_F(CalculRepartitionEssai, CommonCandidatesAndTheCausesThatRefuseATeacher) {
