@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/OutilsVerification.h"
@@ -245,6 +246,45 @@ TEST_F(CalculRepartitionEssai, ExclusionsNameTheirCause) {
   EXPECT_EQ(Lu(d).EtatService, EtatAttribue);
   EXPECT_EQ(Lu(e).EtatService, EtatEnEchecRepart);
   EXPECT_EQ(Lu(e).CauseEchec, CauseMaxClasseAtteintPourNiveau);
+}
+
+// Martin may take two classes of the 6e: with 6C, then 6A and 6B in one maths service, his
+// candidacies on the algebra of 6A and the trigonometry of 6B are excluded (cause 9), those of
+// Girard and Hugo, who cannot work beside him, too (cause 5): both fail. Placing the algebra
+// again moves the maths to Blanc; Martin is left with one class, so his candidacy on the
+// trigonometry comes back and, wished there, he is given it.
+TEST_F(CalculRepartitionEssai, AClassTakenBackGivesBackTheCandidaciesTheMaximumExcluded) {
+  const std::uint32_t a = Classe("6A", sixieme), b = Classe("6B", sixieme), c = Classe("6C", sixieme);
+  const std::uint32_t algebre = AjouterMatiere("Algebre"), trigo = AjouterMatiere("Trigo");
+  const std::uint32_t geo = AjouterMatiere("Geometrie");
+  const std::uint32_t martin = Prof("Martin", 30, {maths, algebre, trigo, geo}, 2);
+  const std::uint32_t blanc = Prof("Blanc", 30, {maths}), girard = Prof("Girard", 30, {algebre});
+  const std::uint32_t hugo = Prof("Hugo", 30, {trigo});
+  Incompatibles(martin, girard);
+  Incompatibles(martin, hugo);
+  const std::uint32_t gC = Service(3, geo, c), mAB = Service(3, maths, a);
+  ASSERT_EQ(Lier(GenreRelationServiceRepartClasse, mAB, b), TTroisCodes{});
+  const std::uint32_t fA = Service(1, algebre, a), tB = Service(1, trigo, b);
+  for (const std::uint32_t n : {mAB, tB}) {
+    TypeServiceRepartition s = Lu(n);
+    s.ProfInitial = martin;
+    TResultatParCode* r = nullptr;
+    ASSERT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, n, s, &r), r), TTroisCodes{});
+  }
+  // After the giving of phase 2, both failed for the maximum.
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> echecs;
+  Suivi.PendantEtape = [&](std::uint8_t e) {
+    if (e == 3)
+      for (const std::uint32_t n : {fA, tB}) echecs.emplace_back(Lu(n).EtatService, Lu(n).CauseEchec);
+  };
+  (void)Lancer();
+  EXPECT_EQ(Lu(gC).Professeur, martin);
+  EXPECT_EQ(Lu(mAB).Professeur, blanc);
+  EXPECT_EQ(Lu(fA).Professeur, girard);
+  EXPECT_EQ(Lu(tB).Professeur, martin);
+  EXPECT_EQ(Lu(tB).EtatService, EtatAttribue);
+  const std::pair<std::uint8_t, std::uint8_t> echec{EtatEnEchecRepart, CauseMaxClasseAtteintPourNiveau};
+  EXPECT_EQ(echecs, (std::vector{echec, echec}));
 }
 
 TEST_F(CalculRepartitionEssai, ANegativeAvailableTimeCountsAsZero) {
