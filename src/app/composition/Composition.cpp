@@ -32,6 +32,7 @@
 #include "exchange/windows/CommandesImportationColonnes.h"
 #include "forecast/distribution/CommandesRepartiteur.h"
 #include "forecast/distribution/FicheRepartitionParProfesseur.h"
+#include "forecast/distribution/ReconstructionServicesProgramme.h"
 #include "forecast/windows/CommandesPrevisionMEF.h"
 #include "forecast/windows/FicheListeMEF.h"
 #include "forecast/windows/models/RecuperationPreparation.h"
@@ -67,6 +68,7 @@
 #include "ui/parameters/FicheConfigurerPlanning.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/FonctionnalitesProgramme.h"
+#include "ui/parameters/ServicesGroupesDonneesProgramme.h"
 #include "ui/resources/DialoguesGestionEleve.h"
 #include "ui/resources/ModulesRessourcesUI.h"
 #include "ui/resources/courses/EditionCellulesCours.h"
@@ -167,6 +169,8 @@ void DemarrerProgrammeAvecFenetres() {
   installerCrochets();
   InstallerFichesPrevision();
   InstallerFichesRepartition();
+  // Entering a work group's distribution tab rebuilds the services from the courses.
+  InstallerRecalculRepartition([](TApplicationClientServeur& a) { (void)ReconstruireServicesEnEntrant(a); });
   // The council windows: the sessions and councils list of the councils work group.
   InstallerFichesConseils();
   // The meeting windows: the meeting sessions list of the meetings work group.
@@ -183,6 +187,7 @@ void ArreterProgramme() {
   RetirerFichesPrevision();
   RecuperationClassesEtServicesPrev() = nullptr;
   RetirerFichesRepartition();
+  InstallerRecalculRepartition({});
   RetirerFichesConseils();
   RetirerFichesRencontres();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);

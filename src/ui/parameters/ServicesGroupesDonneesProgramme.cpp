@@ -1,5 +1,7 @@
 #include "ui/parameters/ServicesGroupesDonneesProgramme.h"
 
+#include <utility>
+
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/EtatProgramme.h"
 #include "model/reference/Etablissements.h"
@@ -22,6 +24,11 @@ TApplicationClientServeur* sgdApplicationKit() {
   return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
 }
 
+TRecalculRepartition& sgdRecalcul() {
+  static TRecalculRepartition recalcul;
+  return recalcul;
+}
+
 TServicesGroupesDonneesProgramme& sgdServices() {
   static TServicesGroupesDonneesProgramme services(&sgdApplicationKit);
   return services;
@@ -30,6 +37,13 @@ TServicesGroupesDonneesProgramme& sgdServices() {
 }  // namespace
 
 bool TServicesGroupesDonneesProgramme::AfficherRepartition() const { return LireOptionsProgramme().AfficherRepartition; }
+
+void TServicesGroupesDonneesProgramme::RecalculerRepartition() {
+  TApplicationClientServeur* application = Application ? Application() : nullptr;
+  if (application != nullptr && sgdRecalcul()) sgdRecalcul()(*application);
+}
+
+void InstallerRecalculRepartition(TRecalculRepartition recalcul) { sgdRecalcul() = std::move(recalcul); }
 
 std::uint32_t TServicesGroupesDonneesProgramme::NombreEtablissementsAvecDonneesAdministratives() const {
   const TNetBaseZoK* base = sgdBase(Application);

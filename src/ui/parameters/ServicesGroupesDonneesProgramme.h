@@ -21,9 +21,9 @@ class TServicesGroupesDonneesProgramme final : public IServicesGroupesDonnees {
       : Application(std::move(application)) {}
 
   bool AfficherRepartition() const override;
-  // The distribution of services belongs to the forecast, whose kinds no base declares yet:
-  // there is nothing to recompute.
-  void RecalculerRepartition() override {}
+  // Runs the recomputation installed (InstallerRecalculRepartition) over the running
+  // application; nothing without one or without an application.
+  void RecalculerRepartition() override;
   std::uint32_t NombreEtablissementsAvecDonneesAdministratives() const override;
   // "STS" (0) and "SCONET" (1) with the current administration files; with the older files
   // (a version before the STS ones), "PROECO" when the base reads PROSEC, else "GEP", for both.
@@ -37,6 +37,12 @@ class TServicesGroupesDonneesProgramme final : public IServicesGroupesDonnees {
 
 // The version of the administration files from which they are the STS and SCONET ones.
 inline constexpr std::uint8_t VersionFichiersAdministrationSTS = 7;
+
+// What recomputes the distribution of services of the application's current base when a work
+// group's distribution tab is entered. The forecast's side gives it through the composition
+// root, so that the work groups never reach the forecast; empty: nothing is recomputed.
+using TRecalculRepartition = std::function<void(TApplicationClientServeur&)>;
+void InstallerRecalculRepartition(TRecalculRepartition recalcul);
 
 void DemarrerServicesGroupesDonnees();
 void ArreterServicesGroupesDonnees();

@@ -111,7 +111,9 @@ class TReconstruction {
     for (const std::uint32_t c : cours) {
       // A course whose calendar has several periods gives services period by period, each over
       // the weeks of the period the course runs on (a period it does not run on gives none).
-      const TypeDomaineHebdomadaire semaines = TCours::GetDomaine(Base, c);
+      // A course's weeks are those it may run on, with those it is placed on: a course not
+      // placed yet has no placed weeks but still gives its teachers their services.
+      const TypeDomaineHebdomadaire semaines = TCours::GetDomaine(Base, c) | TCours::GetDomainePotentiel(Base, c);
       const std::vector<std::uint32_t> periodes = TCalendrier::GetPeriodes(Base, TCours::GetCalendrier(Base, c), false);
       if (periodes.size() < 2) {
         Traiter(c, semaines);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "forecast/distribution/models/EssaiRepartiteur.h"
 #include "forecast/distribution/models/ModeleRepartitionParProfesseur.h"
 #include "model/courses/Professeurs.h"
@@ -116,6 +117,21 @@ TEST_F(ModeleRepartitionParProfesseurEssai, LockingAndChoosingTheTeacherByHand) 
   ASSERT_TRUE(Modele->DonnerProfesseur(TAccesProfesseurs::NumeroVide(base)));
   EXPECT_EQ(Lu(s).EtatService, EtatNonAttribue);
   EXPECT_EQ(Lu(s).Professeur, 0u);
+}
+
+// An edit of several selected services is one transaction: a refusal on the last one takes the
+// first ones back, and the display keeps the refusal's message.
+TEST_F(ModeleRepartitionParProfesseurEssai, ARefusedEditOfSeveralServicesTakesThemAllBack) {
+  const std::uint32_t martin = Prof("Martin", 18), durand = Prof("Durand", 18);
+  const std::uint32_t a = Donne(3, martin, EtatAttribue), b = Donne(2, durand, EtatAttribue);
+  // Durand's record disappears behind the orders' back: his service cannot be locked on him.
+  ASSERT_TRUE(TypeQo::Supprimer(Table(GenreTableProfesseur)->Curseur(), durand));
+  const std::vector<std::uint8_t> avant = Instantane();
+  Modele->Selection = {a, b};
+  EXPECT_FALSE(Modele->Verrouiller());
+  EXPECT_FALSE(Modele->Message.empty());
+  EXPECT_EQ(Instantane(), avant);
+  EXPECT_EQ(Lu(a).EtatService, EtatAttribue);
 }
 
 // A wished teacher chosen for a locked service sends it back to the distribution without its

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/OutilsVerification.h"
@@ -23,6 +24,7 @@
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/forecast/repartition/RelationsServicesRepartition.h"
 #include "model/forecast/repartition/ServicesRepartition.h"
+#include "netbase/FichierReseau.h"
 
 namespace brevanor::test {
 namespace {
@@ -246,6 +248,45 @@ TEST_F(CalculRepartitionEssai, ExclusionsNameTheirCause) {
   EXPECT_EQ(Lu(e).CauseEchec, CauseMaxClasseAtteintPourNiveau);
 }
 
+// Martin may take two classes of the 6e: with 6C, then 6A and 6B in one maths service, his
+// candidacies on the algebra of 6A and the trigonometry of 6B are excluded (cause 9), those of
+// Girard and Hugo, who cannot work beside him, too (cause 5): both fail. Placing the algebra
+// again moves the maths to Blanc; Martin is left with one class, so his candidacy on the
+// trigonometry comes back and, wished there, he is given it.
+TEST_F(CalculRepartitionEssai, AClassTakenBackGivesBackTheCandidaciesTheMaximumExcluded) {
+  const std::uint32_t a = Classe("6A", sixieme), b = Classe("6B", sixieme), c = Classe("6C", sixieme);
+  const std::uint32_t algebre = AjouterMatiere("Algebre"), trigo = AjouterMatiere("Trigo");
+  const std::uint32_t geo = AjouterMatiere("Geometrie");
+  const std::uint32_t martin = Prof("Martin", 30, {maths, algebre, trigo, geo}, 2);
+  const std::uint32_t blanc = Prof("Blanc", 30, {maths}), girard = Prof("Girard", 30, {algebre});
+  const std::uint32_t hugo = Prof("Hugo", 30, {trigo});
+  Incompatibles(martin, girard);
+  Incompatibles(martin, hugo);
+  const std::uint32_t gC = Service(3, geo, c), mAB = Service(3, maths, a);
+  ASSERT_EQ(Lier(GenreRelationServiceRepartClasse, mAB, b), TTroisCodes{});
+  const std::uint32_t fA = Service(1, algebre, a), tB = Service(1, trigo, b);
+  for (const std::uint32_t n : {mAB, tB}) {
+    TypeServiceRepartition s = Lu(n);
+    s.ProfInitial = martin;
+    TResultatParCode* r = nullptr;
+    ASSERT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, n, s, &r), r), TTroisCodes{});
+  }
+  // After the giving of phase 2, both failed for the maximum.
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> echecs;
+  Suivi.PendantEtape = [&](std::uint8_t e) {
+    if (e == 3)
+      for (const std::uint32_t n : {fA, tB}) echecs.emplace_back(Lu(n).EtatService, Lu(n).CauseEchec);
+  };
+  (void)Lancer();
+  EXPECT_EQ(Lu(gC).Professeur, martin);
+  EXPECT_EQ(Lu(mAB).Professeur, blanc);
+  EXPECT_EQ(Lu(fA).Professeur, girard);
+  EXPECT_EQ(Lu(tB).Professeur, martin);
+  EXPECT_EQ(Lu(tB).EtatService, EtatAttribue);
+  const std::pair<std::uint8_t, std::uint8_t> echec{EtatEnEchecRepart, CauseMaxClasseAtteintPourNiveau};
+  EXPECT_EQ(echecs, (std::vector{echec, echec}));
+}
+
 TEST_F(CalculRepartitionEssai, ANegativeAvailableTimeCountsAsZero) {
   const std::uint32_t c1 = Classe("6A", sixieme);
   const std::uint32_t martin = Prof("Martin", 2, {maths}, 0, 5);
@@ -415,6 +456,24 @@ TEST_F(CalculRepartitionEssai, ASecondRunOnTheSameBaseIsRefusedWhileTheFirstWork
   EXPECT_EQ(second.Refus, RefusCalculRepartition::CalculEnCours);
   EXPECT_TRUE(autre.Etapes.empty());
   EXPECT_EQ(Lancer().Refus, RefusCalculRepartition::Aucun);
+}
+
+// On a base opened for consultation the run stops at its first write, before any bundle is
+// made: nothing is given and the base is as it was.
+TEST_F(CalculRepartitionEssai, ABaseOpenedForConsultationIsRefusedBeforeTheFirstPhase) {
+  (void)Prof("Martin", 18, {maths});
+  const std::uint32_t s = Service(2, maths, Classe("6A", sixieme));
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  const std::vector<std::uint8_t> avant = Instantane();
+  const std::uint8_t mode = base->GetModeOuverture();
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  const TBilanCalculRepartition b = Lancer();
+  base->DefinirModeOuverture(mode);
+  EXPECT_EQ(b.Refus, RefusCalculRepartition::BaseEnLecture);
+  EXPECT_EQ(b.Paquets, 0u);
+  EXPECT_EQ(std::count(Suivi.Etapes.begin(), Suivi.Etapes.end(), 2), 0);
+  EXPECT_EQ(Instantane(), avant);
+  EXPECT_EQ(Lu(s).EtatService, EtatNonAttribue);
 }
 
 TEST_F(CalculRepartitionEssai, CommonCandidatesAndTheCausesThatRefuseATeacher) {

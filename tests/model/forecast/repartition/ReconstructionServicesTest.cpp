@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "model/OutilsCalendriers.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
@@ -36,12 +37,15 @@ class ReconstructionServicesEssai : public BasePrevisionEssai {
     sixA = Classe("6A");
   }
   // A normal course of that many steps for the class, with those teachers.
-  std::uint32_t Cours(std::uint32_t pas, std::vector<std::uint32_t> profs, std::uint8_t statut = 0) {
+  // Placed on every week unless told; a course not placed has no placed weeks.
+  std::uint32_t Cours(std::uint32_t pas, std::vector<std::uint32_t> profs, std::uint8_t statut = 0,
+                      bool place = true) {
     TypeCours c{};
     c.Duree = pas;
     c.Matiere = maths;
     c.StatutCours = statut;
-    c.DomaineCours = c.DomainePotentiel = TypeDomaineHebdomadaire::AnneeEntiere();
+    c.DomainePotentiel = TypeDomaineHebdomadaire::AnneeEntiere();
+    if (place) c.DomaineCours = c.DomainePotentiel;
     const std::uint32_t n = Ajouter(GenreCours, &c);
     Ressource(n, GenreClasse, sixA);
     for (const std::uint32_t p : profs) Ressource(n, GenreProfesseur, p);
@@ -82,7 +86,10 @@ class ReconstructionServicesEssai : public BasePrevisionEssai {
 TEST_F(ReconstructionServicesEssai, EachTeacherOfANormalCourseGetsAServiceOfItsHours) {
   const std::uint32_t seul = Cours(2, {martin}), deux = Cours(4, {martin, durand}), sans = Cours(2, {});
   const std::uint32_t conseil = Cours(2, {durand}, 1);
+  const std::uint32_t nonPlace = Cours(2, {durand}, 0, false);
   Reconstruire();
+  ASSERT_EQ(ServicesDuCours(nonPlace).size(), 1u);
+  EXPECT_EQ(Lu(ServicesDuCours(nonPlace)[0]).ProfInitial, durand);
   ASSERT_EQ(ServicesDuCours(seul).size(), 1u);
   EXPECT_EQ(ServicesDuCours(deux).size(), 2u);
   EXPECT_TRUE(ServicesDuCours(conseil).empty());
@@ -125,6 +132,23 @@ TEST_F(ReconstructionServicesEssai, ARebuildingKeepsTheChoicesMadeOnTheFormerSer
   EXPECT_EQ(Lu(apres[0]).ProfInitial, martin);
   std::vector<std::uint32_t> peres;
   EXPECT_EQ(GetServicesRepartitionPeres(base, peres), 1u);
+}
+
+// A refused step takes the whole rebuilding back: the former services, their links and the
+// teachers' relations stay as they were.
+TEST_F(ReconstructionServicesEssai, ARefusedStepTakesTheWholeRebuildingBack) {
+  (void)Cours(2, {martin});
+  (void)Cours(2, {durand});
+  Reconstruire();
+  (void)Cours(3, {martin});
+  // Durand's record disappears behind the orders' back: his course's service cannot name him.
+  ASSERT_TRUE(TypeQo::Supprimer(Table(GenreTableProfesseur)->Curseur(), durand));
+  const std::vector<std::uint8_t> avant = Instantane();
+  TResultatParCode* r = nullptr;
+  EXPECT_FALSE(ReconstruireServicesDepuisCours(base, &r));
+  EXPECT_NE(Codes(r), TTroisCodes{});
+  Liberer(r);
+  EXPECT_EQ(Instantane(), avant);
 }
 
 TEST_F(ReconstructionServicesEssai, AFormerGroupGathersItsChildrenAgain) {
