@@ -14,6 +14,7 @@
 #include "meetings/ui/councils/DialoguesPeriodesSession.h"
 #include "meetings/ui/councils/FicheDupliquerSessionConseil.h"
 #include "meetings/ui/councils/FicheSession.h"
+#include "meetings/ui/councils/PeintresListesSessions.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
@@ -40,7 +41,7 @@ namespace brevanor {
 namespace {
 
 constexpr const char* flsClasse = "TFicheListeSessionsEtConseils";
-constexpr int flsMarge = 3, flsDecalage = 2, flsEcart = 5, flsHauteurBoutons = 25;
+constexpr int flsEcart = 5, flsHauteurBoutons = 25;
 
 QString flsTexte(const std::string& t) { return QString::fromStdString(t); }
 
@@ -90,12 +91,6 @@ class TServicesSessionsConseilKit : public IServicesSessionsConseil {
   TNetBase* Base;
   TServicesModificationsListesKit Kit;
 };
-
-const TColonneListeConseils* flsColonne(const TColonneListeConseils* colonnes, int n, const std::string& nom) {
-  for (int i = 0; i < n; ++i)
-    if (nom == colonnes[i].Nom) return &colonnes[i];
-  return nullptr;
-}
 
 }  // namespace
 
@@ -366,54 +361,33 @@ void TFicheListeSessionsEtConseils::Editer(const char* colonne, int ligne, bool&
 
 void TFicheListeSessionsEtConseils::PeindreTitre(TBVSkinListe* liste, const TColonneListeConseils* colonnes, int n,
                                                  int colonne, int ligne, TRect& rect) {
-  if (ligne != 0 || liste->ListeInterne() == nullptr || liste->ListeInterne()->Canevas() == nullptr) return;
-  const TColonneListeConseils* c = flsColonne(colonnes, n, liste->GetNomColonneAffichee(colonne + 1));
-  if (c == nullptr || *c->CleTitre == 0) return;
-  QPainter& p = *liste->ListeInterne()->Canevas();
-  const QFont avant = p.font();
-  QFont f = avant;
-  f.setBold(true);
-  p.setFont(f);
-  DessinerTexteCellule(p, rect, flsMarge, flsDecalage, flsTexte(TraduireOuCle(c->CleTitre)), DT_CENTER);
-  p.setFont(avant);
+  PeindreTitreListeSessions(liste, colonnes, n, colonne, ligne, rect);
 }
 
 void TFicheListeSessionsEtConseils::PeindreSession(const char* colonne, int ligne, TRect& rect) {
   TBVSkinListe& l = *ListeSessions;
   if (l.ListeInterne() == nullptr || l.ListeInterne()->Canevas() == nullptr) return;
   const std::uint32_t session = SessionDeLigne(ligne);
-  const TColonneListeConseils* c = flsColonne(ColonnesSessionsConseil, 8, colonne);
+  const TColonneListeConseils* c = ColonneNommee(ColonnesSessionsConseil, 8, colonne);
   if (session == 0 || c == nullptr) return;
-  DessinerTexteCellule(*l.ListeInterne()->Canevas(), rect, flsMarge, flsDecalage,
-                       flsTexte(ModeleListe->TexteSession(session, colonne)), c->ADroite ? static_cast<int>(DT_RIGHT) : 0);
+  PeindreTexteListeSessions(&l, *c, ModeleListe->TexteSession(session, colonne), rect);
 }
 
 void TFicheListeSessionsEtConseils::PeindreCreation(TRect& rect) {
   TBVSkinListe& l = *ListeSessions;
   if (ModeleListe->Servir().Consultation() || l.ListeInterne() == nullptr || l.ListeInterne()->Canevas() == nullptr)
     return;
-  QPainter& p = *l.ListeInterne()->Canevas();
-  const QFont avant = p.font();
-  const QPen crayon = p.pen();
-  QFont f = avant;
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(QColor(0, 0, 128));
-  DessinerTexteCellule(p, rect, flsMarge, flsDecalage, flsTexte(TraduireOuCle("FicListeSessionEtConseilnouvelleSession")),
-                       DT_CENTER);
-  p.setPen(crayon);
-  p.setFont(avant);
+  PeindreCreationListeSessions(&l, "FicListeSessionEtConseilnouvelleSession", rect);
 }
 
 void TFicheListeSessionsEtConseils::PeindreConseil(const char* colonne, int ligne, TRect& rect) {
   TBVSkinListe& l = *ListeConseils;
   if (l.ListeInterne() == nullptr || l.ListeInterne()->Canevas() == nullptr) return;
   const int rang = ligne - l.FixedRows();
-  const TColonneListeConseils* c = flsColonne(ColonnesConseilsSession, 9, colonne);
+  const TColonneListeConseils* c = ColonneNommee(ColonnesConseilsSession, 9, colonne);
   if (rang < 0 || rang >= static_cast<int>(ConseilsAffiches.size()) || c == nullptr) return;
-  DessinerTexteCellule(*l.ListeInterne()->Canevas(), rect, flsMarge, flsDecalage,
-                       flsTexte(ModeleListe->TexteConseil(ConseilsAffiches[static_cast<std::size_t>(rang)], colonne)),
-                       c->ADroite ? static_cast<int>(DT_RIGHT) : 0);
+  PeindreTexteListeSessions(&l, *c, ModeleListe->TexteConseil(ConseilsAffiches[static_cast<std::size_t>(rang)], colonne),
+                            rect);
 }
 
 namespace {

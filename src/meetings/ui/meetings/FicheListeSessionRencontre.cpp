@@ -7,6 +7,7 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "kernel/Traduire.h"
+#include "meetings/ui/councils/PeintresListesSessions.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -34,7 +35,6 @@ namespace brevanor {
 namespace {
 
 constexpr const char* flrClasse = "TFicheListeSessionRencontre";
-constexpr int flrMarge = 3, flrDecalage = 2;
 
 QString flrTexte(const std::string& t) { return QString::fromStdString(t); }
 
@@ -111,12 +111,6 @@ class TServicesRencontresKit : public IServicesRencontres {
   TNetBase* Base;
   TServicesModificationsListesKit Kit;
 };
-
-const TColonneListeConseils* flrColonne(const TColonneListeConseils* colonnes, int n, const std::string& nom) {
-  for (int i = 0; i < n; ++i)
-    if (nom == colonnes[i].Nom) return &colonnes[i];
-  return nullptr;
-}
 
 }  // namespace
 
@@ -343,16 +337,7 @@ void TFicheListeSessionRencontre::Editer(const char* colonne, int ligne, bool& c
 
 void TFicheListeSessionRencontre::PeindreTitre(TBVSkinListe* liste, const TColonneListeConseils* colonnes, int n,
                                                int colonne, int ligne, TRect& rect) {
-  if (ligne != 0 || liste->ListeInterne() == nullptr || liste->ListeInterne()->Canevas() == nullptr) return;
-  const TColonneListeConseils* c = flrColonne(colonnes, n, liste->GetNomColonneAffichee(colonne + 1));
-  if (c == nullptr || *c->CleTitre == 0) return;
-  QPainter& p = *liste->ListeInterne()->Canevas();
-  const QFont avant = p.font();
-  QFont f = avant;
-  f.setBold(true);
-  p.setFont(f);
-  DessinerTexteCellule(p, rect, flrMarge, flrDecalage, flrTexte(TraduireOuCle(c->CleTitre)), DT_CENTER);
-  p.setFont(avant);
+  PeindreTitreListeSessions(liste, colonnes, n, colonne, ligne, rect);
 }
 
 void TFicheListeSessionRencontre::PeindreCellule(TBVSkinListe* liste, const char* colonne, int ligne, TRect& rect) {
@@ -360,27 +345,17 @@ void TFicheListeSessionRencontre::PeindreCellule(TBVSkinListe* liste, const char
   const bool sessions = liste == ListeSessions;
   const std::uint32_t n = sessions ? SessionDeLigne(ligne) : ClasseDeLigne(ligne);
   const TColonneListeConseils* c =
-      sessions ? flrColonne(ColonnesSessionsRencontre, 6, colonne) : flrColonne(ColonnesClassesSessionRencontre, 2, colonne);
+      sessions ? ColonneNommee(ColonnesSessionsRencontre, 6, colonne) : ColonneNommee(ColonnesClassesSessionRencontre, 2, colonne);
   if (n == 0 || c == nullptr) return;
-  const std::string texte = sessions ? ModeleListe->TexteSession(n, colonne) : Classes->TexteClasse(n, colonne);
-  DessinerTexteCellule(*liste->ListeInterne()->Canevas(), rect, flrMarge, flrDecalage, flrTexte(texte),
-                       c->ADroite ? static_cast<int>(DT_RIGHT) : 0);
+  PeindreTexteListeSessions(liste, *c, sessions ? ModeleListe->TexteSession(n, colonne) : Classes->TexteClasse(n, colonne),
+                            rect);
 }
 
 void TFicheListeSessionRencontre::PeindreCreation(TBVSkinListe* liste, const char* cle, TRect& rect) {
   if (ModeleListe->Servir().Consultation() || liste->ListeInterne() == nullptr ||
       liste->ListeInterne()->Canevas() == nullptr)
     return;
-  QPainter& p = *liste->ListeInterne()->Canevas();
-  const QFont avant = p.font();
-  const QPen crayon = p.pen();
-  QFont f = avant;
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(QColor(0, 0, 128));
-  DessinerTexteCellule(p, rect, flrMarge, flrDecalage, flrTexte(TraduireOuCle(cle)), DT_CENTER);
-  p.setPen(crayon);
-  p.setFont(avant);
+  PeindreCreationListeSessions(liste, cle, rect);
 }
 
 void EnregistrerFicheListeSessionRencontre(std::function<TNetBase*()> base) {
