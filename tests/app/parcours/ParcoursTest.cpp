@@ -1485,21 +1485,30 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(preparation->PanelTitreServicesPRV->Caption().contains(nom)) << preparation->PanelTitreServicesPRV->Caption().toStdString();
     ParcoursImage(*Ecran, "19-preparation-services");
   });
-  // 20. The subject-pole planning beside the teachers' pole list, shown with the feature
-  // "GestionPoleDisciplinaire" (off in the sample) applied as the feature settings apply it: with
-  // no pole chosen the planning asks for one; the list's first default pole clicked becomes the
-  // planning's pole, with the choice of its teachers offered.
-  ajouter([&] {
+  // A feature switched on as the feature settings apply it: the work groups it allows show at
+  // once, and the current display, activated again, is hosted on the event loop.
+  const auto activerFonctionnalite = [&](const char* cle) {
     IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
     ASSERT_NE(f, nullptr);
     TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
-    DefinirFonctionnalite(fonctionnalites, "GestionPoleDisciplinaire", true);
+    DefinirFonctionnalite(fonctionnalites, cle, true);
     f->EcrireFonctionnalites(fonctionnalites);
     f->EcrireFonctionnalitesEffectives(fonctionnalites);
     AppliquerFonctionnalites(*f);
     Kit->AvancerHorloge(200);
     QCoreApplication::processEvents();
-  });
+  };
+  // The first Monday two weeks or more after the base's school year starts.
+  const auto lundiDeLAnnee = [](TNetBase* base) {
+    double d = std::floor(GrilleDeBase(base).DebutAnnee) + 14;
+    while (platform::JourDeLaSemaine(d) != 2) d += 1;
+    return d;
+  };
+  // 20. The subject-pole planning beside the teachers' pole list, shown with the feature
+  // "GestionPoleDisciplinaire" (off in the sample) applied as the feature settings apply it: with
+  // no pole chosen the planning asks for one; the list's first default pole clicked becomes the
+  // planning's pole, with the choice of its teachers offered.
+  ajouter([&] { activerFonctionnalite("GestionPoleDisciplinaire"); });
   ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "PROF", "POLE")); });
   ajouter([&] {
     TFichePlanningPole* planning = nullptr;
@@ -1522,17 +1531,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   // sessions list shows no session; its creation row opens the session dialog, which creates
   // the session "Trimestre 1" from the grid day's first hour with every slot timed; the list
   // then shows it.
-  ajouter([&] {
-    IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
-    ASSERT_NE(f, nullptr);
-    TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
-    DefinirFonctionnalite(fonctionnalites, "GestionConseils", true);
-    f->EcrireFonctionnalites(fonctionnalites);
-    f->EcrireFonctionnalitesEffectives(fonctionnalites);
-    AppliquerFonctionnalites(*f);
-    Kit->AvancerHorloge(200);
-    QCoreApplication::processEvents();
-  });
+  ajouter([&] { activerFonctionnalite("GestionConseils"); });
   ajouter([&] { ASSERT_TRUE(Afficher("CONS", "CONS", "LISTE")); });
   ajouter([&] {
     TFicheListeSessionsEtConseils* sessions = nullptr;
@@ -1543,11 +1542,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_EQ(LignesListe(*sessions->ListeSessions), 0);
     EXPECT_FALSE(sessions->BtnModifier->isEnabled());
     TNetBase* base = Application->Contexte().BaseParNumero(0);
-    const double lundi = [&] {
-      double d = std::floor(GrilleDeBase(base).DebutAnnee) + 14;
-      while (platform::JourDeLaSemaine(d) != 2) d += 1;
-      return d;
-    }();
+    const double lundi = lundiDeLAnnee(base);
     AgirSurProchaineFenetreModale([&](QWidget* w) {
       auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
       auto* fiche = d != nullptr ? dynamic_cast<TFicheSession*>(d->Cadre()) : nullptr;
@@ -1580,17 +1575,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   // sessions list shows no session; its creation row opens the session dialog, which creates
   // "Soirée 1" on a Monday from 17:00 for two hours; the new session is current and a class
   // added to it shows under the sessions.
-  ajouter([&] {
-    IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
-    ASSERT_NE(f, nullptr);
-    TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
-    DefinirFonctionnalite(fonctionnalites, "GestionRencontre", true);
-    f->EcrireFonctionnalites(fonctionnalites);
-    f->EcrireFonctionnalitesEffectives(fonctionnalites);
-    AppliquerFonctionnalites(*f);
-    Kit->AvancerHorloge(200);
-    QCoreApplication::processEvents();
-  });
+  ajouter([&] { activerFonctionnalite("GestionRencontre"); });
   ajouter([&] { ASSERT_TRUE(Afficher("RENC", "SESS", "LISTE")); });
   ajouter([&] {
     TFicheListeSessionRencontre* sessions = nullptr;
@@ -1601,11 +1586,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_EQ(LignesListe(*sessions->ListeSessions), 0);
     EXPECT_TRUE(sessions->PanelFenetreClasseRencontre->isHidden());
     TNetBase* base = Application->Contexte().BaseParNumero(0);
-    const double lundi = [&] {
-      double d = std::floor(GrilleDeBase(base).DebutAnnee) + 14;
-      while (platform::JourDeLaSemaine(d) != 2) d += 1;
-      return d;
-    }();
+    const double lundi = lundiDeLAnnee(base);
     AgirSurProchaineFenetreModale([&](QWidget* w) {
       auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
       auto* fiche = d != nullptr ? dynamic_cast<TFicheCreationSessionRencontre*>(d->Cadre()) : nullptr;
