@@ -19,6 +19,7 @@
 #include "app/windows/ApplicationZOK.h"
 #include "app/windows/EcranPrincipal.h"
 #include "app/windows/FicheMenusVedaderir.h"
+#include "daily/replacement/ApplicateurSubstitution.h"
 #include "daily/replacement/EvaluationRemplacement.h"
 #include "daily/studyhall/CalculPermanences.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
@@ -203,6 +204,8 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   InstallerServicesGroupesCoursProgramme(application);
   // For every base prepared: the study-hall computations the prints read.
   InstallerPermanencesParBase(application.Contexte());
+  // For every base prepared: the application of resource substitutions to its courses.
+  InstallerApplicateursSubstitutionParBase(application.Contexte());
   // The main menu form, its course sheet the displays' resident one.
   DeclarerFicheMenus(shell, [zok = &application] { return std::make_unique<TFichesCoursEtConseilsProgramme>(*zok); });
   shell.ClasseGroupesParametres = [zok = &application] { return CreerGroupesParametresProgramme(*zok); };
