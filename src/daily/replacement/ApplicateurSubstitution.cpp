@@ -170,7 +170,8 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
     }
     if (!differe) continue;
     const TypeDomaineHebdomadaire p = e->second.Semaines;
-    if (FractionnerCours(edt, cours, p) != 0) return false;
+    // The part on those weeks stands alone first when the course has other weeks.
+    if (!(TCours::GetDomainePotentiel(Base, cours) - p).EstVide() && FractionnerCours(edt, cours, p) != 0) return false;
     const std::uint32_t copie = DupliquerCours(edt, cours, p, 0);
     if (copie == 0) continue;  // no copy: the course goes on whole
     TEmplacementCours premier = e->second;
@@ -179,15 +180,26 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
     second.Periode = PS_SemaineB;
     Emplacements[cours] = premier;
     Emplacements[copie] = second;
+    // Each fortnight course takes, on all those weeks, the resource of its fortnight.
+    const auto surP = [&](TChangement& x, std::uint32_t valeur) {
+      x.Valeurs.fill(0);
+      for (std::int32_t s = 1; s <= 52; ++s)
+        if (p.Contient(s)) x.Valeurs[static_cast<std::size_t>(s - 1)] = valeur;
+      x.Semaines = valeur != 0 && valeur != x.Ressource
+                       ? p & TRelationCoursRessource::GetDomaine(Base, x.Relation) & TCours::GetDomainePotentiel(Base, x.Cours)
+                       : TypeDomaineHebdomadaire{};
+    };
     for (std::size_t j = 0; j < nombre; ++j) {
       TChangement& c = changements[j];
       if (c.Cours != cours) continue;
+      const std::uint32_t v1 = valeurUnique(c.Valeurs, c.Semaines & q1), v2 = valeurUnique(c.Valeurs, c.Semaines & q2);
       TChangement d = c;
       d.Relation = TRelationCoursRessource::NumeroRelation(Base, copie, c.Genre, c.Ressource);
       d.Cours = d.Place = copie;
-      d.Semaines = c.Semaines & q2;
-      c.Semaines = c.Semaines & q1;
-      if (d.Relation != 0 && !d.Semaines.EstVide()) changements.push_back(d);
+      surP(c, v1);
+      if (d.Relation == 0) continue;
+      surP(d, v2);
+      if (!d.Semaines.EstVide()) changements.push_back(d);
     }
   }
   return true;
@@ -232,7 +244,7 @@ bool TApplicateurSubstitutionRessource::Replacer(TEmploiDuTemps& edt) {
     const TypeDomaineHebdomadaire semaines = e.Semaines & article.DomainePotentiel;
     if (semaines.EstVide()) continue;
     const TypeRefusPlacement refus = PlacerCours(edt, cours, e.Place, e.Periode, semaines, 0, 1);
-    if (refus.Refuse != 0) return false;
+    if (refus.Refuse != 0 || refus.Raison != 0) return false;
     if ((e.Etat == EC_Impose || e.Etat == EC_ToujoursPose) &&
         VerrouillerUnCours(edt, cours, e.Etat == EC_Impose ? 1 : 2) != 0)
       return false;

@@ -26,6 +26,9 @@ class ApplicateurSubstitutionEssai : public BaseRelationsEssai {
   void SetUp() override {
     BaseRelationsEssai::SetUp();
     grille.Valeur = GrilleEssai(60, 10, {0, 1});
+    // Odd weeks in the first fortnight, even weeks in the second.
+    grille.Valeur.DomainesFrequences[0] = TypeDomaineHebdomadaire::AnneeEntiere();
+    for (std::int32_t s = 1; s <= 52; ++s) grille.Valeur.DomainesFrequences[s % 2 == 1 ? 1 : 2].Inclure(s);
     ServicesParametres(contexte, 0).Grille = &grille;
     moteur.Base = base;
     InstallerServicesMoteur(contexte, 0, &moteur);
