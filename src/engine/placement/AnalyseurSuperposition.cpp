@@ -282,27 +282,27 @@ void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t p
   DomaineNouveau = semaines & ~c.DomaineCours;
   Groupes.clear();
   if (semaines == 0 || duree == 0) return;
-  // With a substitution, the course's resources as it gives them.
+  // With a substitution, the course's resources as it gives them (none read otherwise: no
+  // allocation on the analysis's ordinary path).
   std::vector<TRelationMoteur> substituees;
   if (Substitution != nullptr) substituees = RelationsSubstituees(Source, *Substitution, cours, GenresSubstitues, semaines);
-  const auto relationsDuCours = [&] {
-    std::vector<TRelationMoteur> v;
-    if (Substitution != nullptr) return substituees;
-    for (std::uint32_t numero : Source.RelationsDuCours(cours)) {
-      TRelationMoteur r;
-      if (Source.LireRelation(numero, r)) v.push_back(r);
-    }
-    return v;
-  };
   // The room groups of several rooms above the course's rooms.
-  for (const TRelationMoteur& r : relationsDuCours()) {
-    if (r.Genre != GenreMoteurSalle || (r.Domaine & semaines) == 0) continue;
-    if (propresDuPere && RessourceTenueParUnFils(Source, cours, r.Genre, r.Ressource)) continue;
+  const auto noterGroupes = [&](const TRelationMoteur& r) {
+    if (r.Genre != GenreMoteurSalle || (r.Domaine & semaines) == 0) return;
+    if (propresDuPere && RessourceTenueParUnFils(Source, cours, r.Genre, r.Ressource)) return;
     std::uint32_t g = r.Ressource;
     for (int niveau = 0; g != 0 && niveau < 16; ++niveau, g = Source.GroupeDeSalle(g)) {
       const std::uint32_t n = Source.NombreSimultane(GenreMoteurSalle, g);
       if (n <= 1 || std::any_of(Groupes.begin(), Groupes.end(), [&](const auto& x) { return x.Groupe == g; })) continue;
       Groupes.push_back({g, n, {}});
+    }
+  };
+  if (Substitution != nullptr) {
+    for (const TRelationMoteur& r : substituees) noterGroupes(r);
+  } else {
+    for (std::uint32_t numero : Source.RelationsDuCours(cours)) {
+      TRelationMoteur r;
+      if (Source.LireRelation(numero, r)) noterGroupes(r);
     }
   }
   // The cousins of the course's resources (a father's own ones only), walked with the noting
