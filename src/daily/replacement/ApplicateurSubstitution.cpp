@@ -81,6 +81,7 @@ bool TApplicateurSubstitutionRessource::Appliquer(const TSubstitutionRessources&
   Domaine = substitution.Domaine;
   Emplacements.clear();
   CoursTouches.clear();
+  CoursQuinzaine.clear();
 
   // The relations that change something: their weeks naming another resource.
   std::vector<TChangement> changements;
@@ -126,6 +127,8 @@ bool TApplicateurSubstitutionRessource::Travailler(TEmploiDuTemps& edt, std::vec
   if (!Decouper(edt, changements)) return false;
   for (const TChangement& c : changements)
     if (!Remplacer(edt, c)) return false;
+  for (const std::uint32_t cours : CoursQuinzaine)
+    if (!AjusterSallesALaFrequence(edt, cours, Emplacements[cours].Periode)) return false;
   return Replacer(edt);
 }
 
@@ -180,6 +183,8 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
     second.Periode = PS_SemaineB;
     Emplacements[cours] = premier;
     Emplacements[copie] = second;
+    CoursQuinzaine.push_back(cours);
+    CoursQuinzaine.push_back(copie);
     // Each fortnight course takes, on all those weeks, the resource of its fortnight.
     const auto surP = [&](TChangement& x, std::uint32_t valeur) {
       x.Valeurs.fill(0);
@@ -233,6 +238,35 @@ bool TApplicateurSubstitutionRessource::Remplacer(TEmploiDuTemps& edt, const TCh
     } else if (ModifierRessourcesUnCours(edt, c.Cours, c.Genre, {c.Ressource}, {v}, w, ORC_SansComposantes) != 0) {
       return false;
     }
+  }
+  return true;
+}
+
+bool TApplicateurSubstitutionRessource::AjusterSallesALaFrequence(TEmploiDuTemps& edt, std::uint32_t cours,
+                                                                  std::uint8_t periode) {
+  if (periode != PS_SemaineA && periode != PS_SemaineB) return true;
+  const TGrilleSemaine grille = GrilleDeBase(Base);
+  const TypeDomaineHebdomadaire q1 = DomaineFrequence(grille, 1), q2 = DomaineFrequence(grille, 2);
+  const TypeDomaineHebdomadaire autre = TCours::GetDomainePotentiel(Base, cours) & (periode == PS_SemaineA ? q2 : q1);
+  // The weeks of the course's calendar periods that lie wholly within one fortnight.
+  TypeDomaineHebdomadaire uniques;
+  const std::uint32_t calendrier = TCours::GetCalendrier(Base, cours);
+  if (ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(Contexte, NumeroBase).Calendriers;
+      calendriers != nullptr && calendrier != 0)
+    for (const TypeDomaineHebdomadaire& p : calendriers->SemainesDesPeriodes(calendrier))
+      if (!p.EstVide() && ((p - q1).EstVide() || (p - q2).EstVide())) uniques = uniques | p;
+  for (const std::uint32_t relation : TRelationCoursRessource::RelationsDuCoursDeGenre(Base, cours, GenreSalle)) {
+    TypeRelationCoursRessource r;
+    if (!TRelationCoursRessource::Lire(Base, relation, r)) return false;
+    if (!r.DomaineRelation.EstVide() && (r.DomaineRelation - autre).EstVide()) {
+      if (ModifierRessourcesUnCours(edt, cours, GenreSalle, {r.Ressource}, {}, r.DomaineRelation, ORC_SansComposantes) != 0)
+        return false;
+      continue;
+    }
+    const TypeDomaineHebdomadaire elargies = SurCalendrier(cours, r.DomaineRelation | (autre & uniques)) | r.DomaineRelation;
+    if (elargies != r.DomaineRelation &&
+        SetDomaineRelationCoursRessource(edt, relation, elargies, {}, ORC_SansComposantes) != 0)
+      return false;
   }
   return true;
 }

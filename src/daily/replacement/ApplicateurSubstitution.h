@@ -57,6 +57,10 @@ class TApplicateurSubstitutionRessource : public IApplicateurSubstitutionRessour
   bool Preparer(TEmploiDuTemps& edt, const std::vector<TChangement>& changements);
   bool Decouper(TEmploiDuTemps& edt, std::vector<TChangement>& changements);
   bool Remplacer(TEmploiDuTemps& edt, const TChangement& c);
+  // The rooms of a course made a fortnight course kept to its fortnight: a room relation on
+  // the other fortnight's weeks alone is deleted, another takes those of the other
+  // fortnight's weeks that lie in calendar periods of a single fortnight.
+  bool AjusterSallesALaFrequence(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t periode);
   TypeDomaineHebdomadaire SurCalendrier(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 
   TContexteApplication& Contexte;
@@ -65,6 +69,7 @@ class TApplicateurSubstitutionRessource : public IApplicateurSubstitutionRessour
   TypeDomaineHebdomadaire Domaine;
   std::map<std::uint32_t, TEmplacementCours> Emplacements;  // by course
   std::vector<std::uint32_t> CoursTouches;
+  std::vector<std::uint32_t> CoursQuinzaine;  // the courses the fortnight split made
 };
 
 // Makes one applier for every prepared base and installs it as the base's

@@ -105,10 +105,13 @@ TEST_F(ApplicateurSubstitutionEssai, AVectorOfNoChangeMovesNothing) {
 }
 
 // Another teacher on the first fortnights and a third on the second: the every-week course
-// becomes two fortnight courses at its place, each with its teacher, and the lock is back.
+// becomes two fortnight courses at its place, each with its teacher, a room booked on the
+// second fortnights only stays with the second one, and the lock is back.
 TEST_F(ApplicateurSubstitutionEssai, AReplacementDifferingByFortnightYieldsTwoFortnightCourses) {
   ASSERT_FALSE(q1.EstVide());
   ASSERT_FALSE(q2.EstVide());
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
+  AjouterRelation(cours, GenreSalle, salle, q2);
   const std::int32_t niveau = Niveau();
   std::array<std::uint32_t, 52> v = SurSemaines(q1, a);
   for (std::int32_t s = 1; s <= 52; ++s)
@@ -129,6 +132,10 @@ TEST_F(ApplicateurSubstitutionEssai, AReplacementDifferingByFortnightYieldsTwoFo
     // The replaced teacher teaches neither any more.
     EXPECT_TRUE(TRelationCoursRessource::RelationsDuCoursPourRessource(base, c, GenreProfesseur, professeur).empty());
   }
+  EXPECT_TRUE(TRelationCoursRessource::RelationsDuCoursDeGenre(base, coursA, GenreSalle).empty());
+  const std::vector<std::uint32_t> salleB = TRelationCoursRessource::RelationsDuCoursDeGenre(base, coursB, GenreSalle);
+  ASSERT_EQ(salleB.size(), 1u);
+  EXPECT_EQ(Relation(salleB[0]).DomaineRelation, q2);
   EXPECT_EQ(Niveau(), niveau);
 }
 
