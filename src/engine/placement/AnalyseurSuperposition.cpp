@@ -168,6 +168,30 @@ bool PourChaqueRessourceDuCoursSubstituee(ISourceCours& source, const TSubstitut
   return false;
 }
 
+bool PourChaqueCoursDeRessourceSubstituee(ISourceCours& source, const TSubstitutionRessources& substitution,
+                                          std::uint8_t genre, std::uint32_t ressource, std::uint32_t statuts,
+                                          TMotSemaines semaines,
+                                          const std::function<bool(const TRelationMoteur&, TMotSemaines)>& visite) {
+  // The relations of the resource and those whose vector may name it.
+  std::vector<std::uint32_t> relations;
+  const std::span<const std::uint32_t> propres = source.RelationsDeRessource(genre, ressource);
+  relations.assign(propres.begin(), propres.end());
+  for (const auto& [numero, valeurs] : substitution.ParRelation) relations.push_back(numero);
+  std::ranges::sort(relations);
+  relations.erase(std::unique(relations.begin(), relations.end()), relations.end());
+  for (const std::uint32_t numero : relations) {
+    TRelationMoteur r;
+    TCoursMoteur c;
+    if (!source.LireRelation(numero, r) || r.Genre != genre || !source.LireCours(r.Cours, c)) continue;
+    if (c.StatutCours >= 32 || (statuts >> c.StatutCours & 1) == 0) continue;
+    TMotSemaines w = 0;
+    for (const TRelationMoteur& x : RelationsSubstituees(source, substitution, r.Cours, genre, semaines))
+      if (x.Numero == numero && x.Ressource == ressource) w |= x.Domaine;
+    if (w != 0 && visite(r, w)) return true;
+  }
+  return false;
+}
+
 TMotSemaines DomaineRessourceDansCours(ISourceCours& source, const TSubstitutionRessources& substitution,
                                        std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours) {
   TCoursMoteur c;

@@ -36,6 +36,13 @@ std::vector<TRelationMoteur> RelationsSubstituees(ISourceCours& source, const TS
 bool PourChaqueRessourceDuCoursSubstituee(ISourceCours& source, const TSubstitutionRessources& substitution,
                                           std::uint32_t cours, std::uint8_t genre, TMotSemaines semaines,
                                           const std::function<bool(const TRelationMoteur&)>& visite);
+// Each relation of the genre, in rising number, whose course's status is in the set (bit s for
+// status s) and in which the resource takes part once substituted, with those weeks (within the
+// weeks asked and the course's possible weeks): visite answers true to stop; true when stopped.
+bool PourChaqueCoursDeRessourceSubstituee(ISourceCours& source, const TSubstitutionRessources& substitution,
+                                          std::uint8_t genre, std::uint32_t ressource, std::uint32_t statuts,
+                                          TMotSemaines semaines,
+                                          const std::function<bool(const TRelationMoteur&, TMotSemaines)>& visite);
 // The weeks of the substitution and of the course's possible weeks on which the resource takes
 // part in the course once substituted.
 TMotSemaines DomaineRessourceDansCours(ISourceCours& source, const TSubstitutionRessources& substitution,

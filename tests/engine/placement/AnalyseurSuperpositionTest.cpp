@@ -543,4 +543,20 @@ TEST_F(AnalyseurEssai, UneSubstitutionAttacheeDonneLesRessourcesDuCours) {
   std::ranges::sort(salles);
   EXPECT_EQ(salles, (std::vector<std::pair<std::uint32_t, TMotSemaines>>{{salle1, MotDe(Semaines(11, 52))},
                                                                          {salle2, MotDe(Semaines(1, 10))}}));
+  // The courses of a room once substituted: its own course, and the course it replaces in.
+  const auto coursDe = [&](std::uint32_t salle, std::uint32_t statuts) {
+    std::vector<std::pair<std::uint32_t, TMotSemaines>> v;
+    (void)PourChaqueCoursDeRessourceSubstituee(source, s, GenreMoteurSalle, salle, statuts, MotAnnee,
+                                               [&](const TRelationMoteur& r, TMotSemaines w) {
+                                                 v.emplace_back(r.Cours, w);
+                                                 return false;
+                                               });
+    std::ranges::sort(v);
+    return v;
+  };
+  const std::uint32_t normaux = 1u << SC_EnseignementNormal;
+  EXPECT_EQ(coursDe(salle2, normaux),
+            (std::vector<std::pair<std::uint32_t, TMotSemaines>>{{a, MotAnnee}, {c, MotDe(Semaines(1, 10))}}));
+  EXPECT_EQ(coursDe(salle1, normaux), (std::vector<std::pair<std::uint32_t, TMotSemaines>>{{c, MotDe(Semaines(11, 52))}}));
+  EXPECT_TRUE(coursDe(salle2, 1u << SC_Remplacement).empty());
 }
