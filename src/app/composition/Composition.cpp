@@ -22,6 +22,7 @@
 #include "app/windows/ApplicationZOK.h"
 #include "app/windows/EcranPrincipal.h"
 #include "app/windows/FicheMenusVedaderir.h"
+#include "daily/replacement/ApplicateurSubstitution.h"
 #include "daily/replacement/EvaluationRemplacement.h"
 #include "daily/studyhall/CalculPermanences.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
@@ -246,6 +247,8 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
         if (fait) ActualiserAffichages(true, true);
         return fait;
       };
+  // For every base prepared: the application of resource substitutions to its courses.
+  InstallerApplicateursSubstitutionParBase(application.Contexte());
   // The main menu form, its course sheet the displays' resident one.
   DeclarerFicheMenus(shell, [zok = &application] { return std::make_unique<TFichesCoursEtConseilsProgramme>(*zok); });
   shell.ClasseGroupesParametres = [zok = &application] { return CreerGroupesParametresProgramme(*zok); };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <typeinfo>
 
 #include "engine/constraints/OccupationRessources.h"
+#include "engine/constraints/ParametresMoteur.h"
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/SourceCoursBase.h"
 
@@ -288,6 +290,172 @@ void TMasqueCours::Remplir(const TRemplissage& f) {
   }
   masquePourChaqueSemaine(v, [premiers, debut](std::uint32_t i) { premiers[i] = std::min(premiers[i], debut); });
   masquePourChaqueSemaine(v, [derniers, fin](std::uint32_t i) { derniers[i] = std::max(derniers[i], fin); });
+}
+
+std::bitset<256> TMasqueCours::PlacesOccupees(std::int32_t semaine, std::uint32_t premierePlace) const {
+  std::bitset<256> places;
+  if (semaine < 1 || semaine > 52) return places;
+  for (std::uint32_t k = 0; k < Pas && premierePlace + k < 256; ++k)
+    if ((SemainesPas[k] >> semaine & 1) != 0) places.set(premierePlace + k);
+  return places;
+}
+
+std::vector<std::int32_t> TMasqueCours::Poids(ISourceCours& source, IPoidsMatieres& poids) const {
+  std::vector<std::int64_t> sommes(52, 0);
+  for (const TCandidat& k : Candidats) {
+    if (k.Genre != GenreMoteurClasse && k.Genre != GenreMoteurPartie) continue;
+    // Filter 2 as the construction applies it.
+    if (Ressource2 != 0 && !RessourcesLiees(source, k.Genre, k.Ressource, Genre2, Ressource2)) continue;
+    const auto pas = static_cast<std::int64_t>(k.Remplissage.Dernier - k.Remplissage.Premier + 1);
+    const auto p = static_cast<std::int64_t>(
+        poids.PoidsDuCours(k.Genre, k.Ressource, static_cast<std::uint32_t>(k.Remplissage.Cours), false));
+    PourChaqueSemaine(k.Remplissage.Semaines & MotAnnee, [&](std::int32_t w) {
+      std::int64_t& v = sommes[static_cast<std::size_t>(w - 1)];
+      v = std::clamp<std::int64_t>(v + p * pas, std::numeric_limits<std::int32_t>::min(),
+                                   std::numeric_limits<std::int32_t>::max());
+    });
+  }
+  return std::vector<std::int32_t>(sommes.begin(), sommes.end());
+}
+
+namespace {
+// The resources sharing a timetable with one of the resources listed, added after them once each.
+void masqueAjouterLiees(ISourceCours& source, std::vector<TGenreNumeroMoteur>& ressources) {
+  const auto ajouter = [&](std::uint8_t genre, std::uint32_t n) {
+    if (n == 0) return;
+    for (const TGenreNumeroMoteur& r : ressources)
+      if (r.Genre == genre && r.Numero == n) return;
+    ressources.push_back({genre, n});
+  };
+  const std::size_t propres = ressources.size();
+  for (std::size_t i = 0; i < propres; ++i) {
+    const TGenreNumeroMoteur r = ressources[i];
+    std::vector<std::uint32_t> groupes;
+    if (r.Genre == GenreMoteurClasse || r.Genre == GenreMoteurPartie) {
+      const std::span<const std::uint32_t> g = source.GroupesDeComposante(r.Genre, r.Numero);
+      groupes.assign(g.begin(), g.end());
+    }
+    switch (r.Genre) {
+      case GenreMoteurClasse: {
+        const std::span<const std::uint32_t> p = source.PartiesDeClasse(r.Numero);
+        for (const std::uint32_t n : std::vector<std::uint32_t>(p.begin(), p.end())) ajouter(GenreMoteurPartie, n);
+        break;
+      }
+      case GenreMoteurPartie: {
+        ajouter(GenreMoteurClasse, source.ClasseDePartie(r.Numero));
+        const std::span<const std::uint32_t> l = source.PartiesLiees(r.Numero);
+        for (const std::uint32_t n : std::vector<std::uint32_t>(l.begin(), l.end())) ajouter(GenreMoteurPartie, n);
+        break;
+      }
+      case GenreMoteurGroupe: {
+        const std::span<const TGenreNumeroMoteur> c = source.ComposantesGroupe(r.Numero);
+        for (const TGenreNumeroMoteur x : std::vector<TGenreNumeroMoteur>(c.begin(), c.end())) ajouter(x.Genre, x.Numero);
+        break;
+      }
+      default:
+        break;
+    }
+    for (const std::uint32_t g : groupes) ajouter(GenreMoteurGroupe, g);
+  }
+}
+
+bool masqueTientRessource(ISourceCours& source, std::uint32_t cours, std::uint8_t genre, std::uint32_t n) {
+  const std::span<const std::uint32_t> relations = source.RelationsDuCours(cours);
+  for (const std::uint32_t rel : std::vector<std::uint32_t>(relations.begin(), relations.end())) {
+    TRelationMoteur r;
+    if (source.LireRelation(rel, r) && r.Genre == genre && r.Ressource == n) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void OccupationRessourcesDuFils(ISourceCours& source, std::uint32_t fils, std::vector<std::uint32_t>& semaineA,
+                                std::vector<std::uint32_t>& semaineB) {
+  TCoursMoteur c, pere;
+  if (!source.LireCours(fils, c) || c.Parente != ParenteFils || c.CoursPere == fils ||
+      !source.LireCours(c.CoursPere, pere))
+    return;
+  const std::uint32_t duree = pere.Duree;
+  semaineA.assign(duree, 0);
+  semaineB.assign(duree, 0);
+  if (duree == 0) return;
+  const bool perePlace = pere.EstPlace();
+  // The child's resources with the units it takes of each, then those sharing their timetable.
+  std::vector<TGenreNumeroMoteur> ressources;
+  std::vector<std::uint32_t> unites;
+  {
+    const std::span<const std::uint32_t> relations = source.RelationsDuCours(fils);
+    for (const std::uint32_t rel : std::vector<std::uint32_t>(relations.begin(), relations.end())) {
+      TRelationMoteur r;
+      if (!source.LireRelation(rel, r) || r.Ressource == 0) continue;
+      std::size_t i = 0;
+      while (i < ressources.size() && !(ressources[i].Genre == r.Genre && ressources[i].Numero == r.Ressource)) ++i;
+      if (i == ressources.size()) {
+        ressources.push_back({r.Genre, r.Ressource});
+        unites.push_back(0);
+      }
+      ++unites[i];
+    }
+  }
+  masqueAjouterLiees(source, ressources);
+  unites.resize(ressources.size(), 1);
+
+  std::vector<std::uint32_t> sommeA(duree), sommeB(duree);
+  for (std::size_t i = 0; i < ressources.size(); ++i) {
+    const TGenreNumeroMoteur r = ressources[i];
+    const std::uint32_t capacite = source.NombreSimultane(r.Genre, r.Numero);
+    // The courses to look at: the father's children while it is off the grid (at their offsets
+    // in it), else every course of the resource.
+    std::vector<std::uint32_t> cours;
+    if (!perePlace) {
+      const std::span<const std::uint32_t> f = source.CoursFils(c.CoursPere);
+      for (const std::uint32_t n : f) cours.push_back(n);
+    } else {
+      const std::span<const std::uint32_t> rels = source.RelationsDeRessource(r.Genre, r.Numero);
+      for (const std::uint32_t rel : std::vector<std::uint32_t>(rels.begin(), rels.end())) {
+        TRelationMoteur x;
+        if (source.LireRelation(rel, x) && std::ranges::find(cours, x.Cours) == cours.end()) cours.push_back(x.Cours);
+      }
+    }
+    std::ranges::fill(sommeA, 0);
+    std::ranges::fill(sommeB, 0);
+    for (const std::uint32_t n : cours) {
+      TCoursMoteur m;
+      if (n == fils || !source.LireCours(n, m) || m.StatutCours != StatutEnseignement || m.Parente == ParentePere)
+        continue;
+      // Where m stands, counted from the father's first step.
+      std::int64_t decalage = 0;
+      if (!perePlace) {
+        if (m.Parente != ParenteFils || m.CoursPere != c.CoursPere || !masqueTientRessource(source, n, r.Genre, r.Numero))
+          continue;
+        decalage = m.Place;
+      } else if (m.Parente == ParenteFils) {
+        TCoursMoteur sonPere;
+        if (m.CoursPere == n || !source.LireCours(m.CoursPere, sonPere) || !sonPere.EstPlace()) continue;
+        if ((sonPere.DomaineCours & pere.DomaineCours) == 0) continue;
+        decalage = static_cast<std::int64_t>(sonPere.Place) + m.Place - pere.Place;
+      } else {
+        if (!m.EstPlace() || (m.DomaineCours & pere.DomaineCours) == 0) continue;
+        decalage = static_cast<std::int64_t>(m.Place) - pere.Place;
+      }
+      for (std::int64_t k = std::max<std::int64_t>(decalage, 0);
+           k < decalage + static_cast<std::int64_t>(m.Duree) && k < static_cast<std::int64_t>(duree); ++k) {
+        const auto j = static_cast<std::size_t>(k);
+        if (m.Periode != PeriodeSemaineB) ++sommeA[j];
+        if (m.Periode != PeriodeSemaineA) ++sommeB[j];
+      }
+    }
+    for (std::size_t j = 0; j < duree; ++j) {
+      if (capacite < 2) {
+        // One course at a time: every course there takes the resource.
+        semaineA[j] += sommeA[j];
+        semaineB[j] += sommeB[j];
+      } else {
+        semaineA[j] += sommeA[j] + unites[i] > capacite ? 1 : 0;
+        semaineB[j] += sommeB[j] + unites[i] > capacite ? 1 : 0;
+      }
+    }
+  }
 }
 
 void TMasqueCours::LireFilsNonLus(ISourceCours& source) {

@@ -8,6 +8,7 @@
 // course, steps, weeks and filter 1 while the tables it reads keep their stamps, and only
 // filter 2 is applied again.
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -19,11 +20,19 @@
 namespace brevanor {
 
 class ISourceCours;
+struct IPoidsMatieres;
 struct TCoursMoteur;
 
 // Whether two resources share a timetable: the same resource, a class and its parts, a
 // group and its components, linked parts, rooms of one room group.
 bool RessourcesLiees(ISourceCours& source, std::uint8_t genreA, std::uint32_t a, std::uint8_t genreB, std::uint32_t b);
+
+// For the father of the child course, per step of the father's span (entry k for the father's
+// step k), in the first and the second fortnight: how many resources of the child (and of those
+// sharing their timetable) cannot take one more course there. The child itself is not counted;
+// the arrays are sized to the father's duration.
+void OccupationRessourcesDuFils(ISourceCours& source, std::uint32_t fils, std::vector<std::uint32_t>& semaineA,
+                                std::vector<std::uint32_t>& semaineB);
 
 class TMasqueCours {
  public:
@@ -63,6 +72,13 @@ class TMasqueCours {
   std::int32_t NombrePasOccupes(std::int32_t semaine) const { return ParSemaine(Occupes, semaine); }
   std::int32_t PremierPas(std::int32_t semaine) const { return ParSemaine(Premiers, semaine); }
   std::int32_t DernierPas(std::int32_t semaine) const { return ParSemaine(Derniers, semaine); }
+  // The places first place + k of the steps k filled on the week (places above 255 left out).
+  std::bitset<256> PlacesOccupees(std::int32_t semaine, std::uint32_t premierePlace) const;
+  // Per week (week w at index w - 1, 52 values): the pedagogical weights the class and class-part
+  // relations kept by the filters bring, each relation's weight counted on every step it fills
+  // (sums held within the 32-bit bounds). Read from the description on demand, so that building
+  // a mask costs nothing more.
+  std::vector<std::int32_t> Poids(ISourceCours& source, IPoidsMatieres& poids) const;
   // The three per-week readings above as tables, week w at index w - 1 (52 values each).
   const std::vector<std::int32_t>& PasOccupesParSemaine() const { return Occupes; }
   const std::vector<std::int32_t>& PremiersPasParSemaine() const { return Premiers; }

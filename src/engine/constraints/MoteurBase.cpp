@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/MasqueCours.h"
 #include "engine/constraints/EtapesConversionMoteur.h"
 #include "engine/constraints/MasquesCoursMoteur.h"
 #include "engine/constraints/OccupationRessources.h"
@@ -135,8 +136,8 @@ class TServicesSallesMoteur : public IServicesSalles {
 };
 
 // The yearly occupancy the occupancy checks of the model read: every course counted, the
-// availabilities marked; the occupation of a father's steps belongs to the daily layer and is
-// passed on to what was installed before (none: every step free).
+// availabilities marked; the occupation of a father's steps by the resources of a child as the
+// course mask computes it.
 class TOccupationRessourcesMoteur : public IOccupationRessources {
  public:
   TOccupationRessourcesMoteur(TSourceCoursBase& source, std::uint32_t nombrePlaces, IOccupationRessources* suivant)
@@ -156,7 +157,7 @@ class TOccupationRessourcesMoteur : public IOccupationRessources {
   }
   void OccupationFilsDuPere(std::uint32_t fils, std::vector<std::uint32_t>& semaineA,
                             std::vector<std::uint32_t>& semaineB) override {
-    if (Suivant != nullptr) Suivant->OccupationFilsDuPere(fils, semaineA, semaineB);
+    OccupationRessourcesDuFils(Source, fils, semaineA, semaineB);
   }
 
  private:

@@ -91,6 +91,26 @@ struct TNoteOccupations {
 }
 }  // namespace
 
+namespace {
+// One relation of the course noted with the resources sharing its timetable.
+[[gnu::always_inline]] inline void occupationsNoterRelation(ISourceCours& source, std::uint32_t cours,
+                                                            TMotSemaines semaines, TMotSemaines horsCours,
+                                                            bool avecGroupeDeSalles, bool propresDuPere,
+                                                            TNoteOccupations& note, const TRelationMoteur& rel) {
+  if ((rel.Domaine & semaines) == 0) return;
+  if (propresDuPere && RessourceTenueParUnFils(source, cours, rel.Genre, rel.Ressource)) return;
+  note.Semaines = horsCours | (rel.Domaine & semaines);
+  // A teacher shares its timetable with no other resource: the links' walk would hand it
+  // alone, when it exists.
+  if (rel.Genre != GenreMoteurProfesseur)
+    ParcourirRessourcesLieesDe(source, rel.Genre, rel.Ressource,
+                               static_cast<std::uint8_t>(cousinsLiens(rel.Genre, avecGroupeDeSalles) | LiensSansNombreSimultane),
+                               occupationsNoter, &note);
+  else if (source.ExisteRessource(rel.Genre, rel.Ressource))
+    occupationsNoter(&note, TRessourceLiee{rel.Genre, rel.Ressource, 0, MotAnnee});
+}
+}  // namespace
+
 void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, bool avecGroupeDeSalles,
                         TOccupationsCousins& occupations, bool propresDuPere) {
   for (auto& o : occupations) o.clear();
@@ -100,18 +120,21 @@ void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines 
   TNoteOccupations note{source, occupations};
   for (std::uint32_t numero : source.RelationsDuCours(cours)) {
     TRelationMoteur rel;
-    if (!source.LireRelation(numero, rel) || (rel.Domaine & semaines) == 0) continue;
-    if (propresDuPere && RessourceTenueParUnFils(source, cours, rel.Genre, rel.Ressource)) continue;
-    note.Semaines = horsCours | (rel.Domaine & semaines);
-    // A teacher shares its timetable with no other resource: the links' walk would hand it
-    // alone, when it exists.
-    if (rel.Genre != GenreMoteurProfesseur)
-      ParcourirRessourcesLieesDe(source, rel.Genre, rel.Ressource,
-                                 static_cast<std::uint8_t>(cousinsLiens(rel.Genre, avecGroupeDeSalles) | LiensSansNombreSimultane),
-                                 occupationsNoter, &note);
-    else if (source.ExisteRessource(rel.Genre, rel.Ressource))
-      occupationsNoter(&note, TRessourceLiee{rel.Genre, rel.Ressource, 0, MotAnnee});
+    if (!source.LireRelation(numero, rel)) continue;
+    occupationsNoterRelation(source, cours, semaines, horsCours, avecGroupeDeSalles, propresDuPere, note, rel);
   }
+}
+
+void OccupationsDesRelations(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, bool avecGroupeDeSalles,
+                             std::span<const TRelationMoteur> relations, TOccupationsCousins& occupations,
+                             bool propresDuPere) {
+  for (auto& o : occupations) o.clear();
+  TCoursMoteur c;
+  source.LireCours(cours, c);
+  const TMotSemaines horsCours = semaines & ~c.DomainePotentiel;
+  TNoteOccupations note{source, occupations};
+  for (const TRelationMoteur& rel : relations)
+    occupationsNoterRelation(source, cours, semaines, horsCours, avecGroupeDeSalles, propresDuPere, note, rel);
 }
 
 bool ParcourirCoursCousinsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, std::uint8_t statuts,

@@ -96,6 +96,11 @@ using TOccupationsCousins = std::array<TOccupationsCousinsGenre, NombreGenresMot
 // With propresDuPere, only the father's own resources: those none of its children holds.
 void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, bool avecGroupeDeSalles,
                         TOccupationsCousins& occupations, bool propresDuPere = false);
+// The same from the relations given in the place of the course's own (the course's resources
+// as a substitution gives them).
+void OccupationsDesRelations(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, bool avecGroupeDeSalles,
+                             std::span<const TRelationMoteur> relations, TOccupationsCousins& occupations,
+                             bool propresDuPere = false);
 // Whether a child of the father holds the resource (a class: the class or one of its parts).
 // The children stand for their father on the resources they hold; a resource of the father
 // that none holds is the father's own, occupied over its whole length.

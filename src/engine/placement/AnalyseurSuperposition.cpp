@@ -1,6 +1,8 @@
 #include "engine/placement/AnalyseurSuperposition.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
 #include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/ParcoursCousins.h"
@@ -8,6 +10,7 @@
 #include "engine/placement/PrimitivesPlacement.h"
 #include "model/courses/Cours.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/OrdresRessourcesCours.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/NetBase.h"
 
@@ -121,6 +124,161 @@ TypeGenes TAnalyseurSuperposition::Analyser(std::uint32_t cours, const TypeOccup
   return Resultat;
 }
 
+std::vector<TRelationMoteur> RelationsSubstituees(ISourceCours& source, const TSubstitutionRessources& substitution,
+                                                  std::uint32_t cours, std::uint8_t genre, TMotSemaines semaines) {
+  std::vector<TRelationMoteur> sortie;
+  TCoursMoteur c;
+  if (!source.LireCours(cours, c)) return sortie;
+  const TMotSemaines w = semaines & c.DomainePotentiel & MotAnnee;
+  const TMotSemaines domaine = MotDe(substitution.Domaine);
+  const std::span<const std::uint32_t> relations = source.RelationsDuCours(cours);
+  for (const std::uint32_t numero : std::vector<std::uint32_t>(relations.begin(), relations.end())) {
+    TRelationMoteur r;
+    if (!source.LireRelation(numero, r) || (genre != GenresSubstitues && r.Genre != genre)) continue;
+    const auto it = substitution.ParRelation.find(numero);
+    if (it == substitution.ParRelation.end()) {
+      if ((r.Domaine & w) != 0) sortie.push_back(TRelationMoteur{r.Numero, r.Cours, r.Genre, r.Ressource, r.Domaine & w, r.Matiere});
+      continue;
+    }
+    // Outside the substitution's weeks the relation stays itself.
+    if (const TMotSemaines hors = r.Domaine & w & ~domaine; hors != 0)
+      sortie.push_back(TRelationMoteur{r.Numero, r.Cours, r.Genre, r.Ressource, hors, r.Matiere});
+    // Each value with all the weeks that carry it, taken from the first week.
+    TMotSemaines reste = w & domaine;
+    for (std::int32_t s = 1; s <= 52 && reste != 0; ++s) {
+      if ((reste >> s & 1) == 0) continue;
+      const std::uint32_t v = it->second[static_cast<std::size_t>(s - 1)];
+      TMotSemaines semainesV = 0;
+      for (std::int32_t t = s; t <= 52; ++t)
+        if ((reste >> t & 1) != 0 && it->second[static_cast<std::size_t>(t - 1)] == v) semainesV |= TMotSemaines{1} << t;
+      reste &= ~semainesV;
+      const TMotSemaines prises = v != 0 ? semainesV : semainesV & r.Domaine;
+      if (prises != 0)
+        sortie.push_back(TRelationMoteur{r.Numero, r.Cours, r.Genre, v != 0 ? v : r.Ressource, prises, r.Matiere});
+    }
+  }
+  return sortie;
+}
+
+bool PourChaqueRessourceDuCoursSubstituee(ISourceCours& source, const TSubstitutionRessources& substitution,
+                                          std::uint32_t cours, std::uint8_t genre, TMotSemaines semaines,
+                                          const std::function<bool(const TRelationMoteur&)>& visite) {
+  for (const TRelationMoteur& r : RelationsSubstituees(source, substitution, cours, genre, semaines))
+    if (visite(r)) return true;
+  return false;
+}
+
+bool PourChaqueCoursDeRessourceSubstituee(ISourceCours& source, const TSubstitutionRessources& substitution,
+                                          std::uint8_t genre, std::uint32_t ressource, std::uint32_t statuts,
+                                          TMotSemaines semaines,
+                                          const std::function<bool(const TRelationMoteur&, TMotSemaines)>& visite) {
+  // The relations of the resource and those whose vector may name it.
+  std::vector<std::uint32_t> relations;
+  const std::span<const std::uint32_t> propres = source.RelationsDeRessource(genre, ressource);
+  relations.assign(propres.begin(), propres.end());
+  for (const auto& [numero, valeurs] : substitution.ParRelation) relations.push_back(numero);
+  std::ranges::sort(relations);
+  relations.erase(std::unique(relations.begin(), relations.end()), relations.end());
+  for (const std::uint32_t numero : relations) {
+    TRelationMoteur r;
+    TCoursMoteur c;
+    if (!source.LireRelation(numero, r) || r.Genre != genre || !source.LireCours(r.Cours, c)) continue;
+    if (c.StatutCours >= 32 || (statuts >> c.StatutCours & 1) == 0) continue;
+    TMotSemaines w = 0;
+    for (const TRelationMoteur& x : RelationsSubstituees(source, substitution, r.Cours, genre, semaines))
+      if (x.Numero == numero && x.Ressource == ressource) w |= x.Domaine;
+    if (w != 0 && visite(r, w)) return true;
+  }
+  return false;
+}
+
+TMotSemaines DomaineRessourceDansCours(ISourceCours& source, const TSubstitutionRessources& substitution,
+                                       std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours) {
+  TCoursMoteur c;
+  if (!source.LireCours(cours, c)) return 0;
+  const TMotSemaines domaine = MotDe(substitution.Domaine) & c.DomainePotentiel & MotAnnee;
+  TMotSemaines sortie = 0;
+  for (const TRelationMoteur& r : RelationsSubstituees(source, substitution, cours, genre, domaine))
+    if (r.Ressource == ressource) sortie |= r.Domaine;
+  return sortie & domaine;
+}
+
+std::int32_t TAnalyseurSuperposition::NombreSallesLibres(std::uint32_t cours, std::uint32_t groupe, TMotSemaines semaines,
+                                                         bool plusGrand) {
+  constexpr std::int32_t plusGrandEntier = std::numeric_limits<std::int32_t>::max();
+  TCoursMoteur c;
+  if (!Source.LireCours(cours, c)) return 0;
+  const auto nombreSalles = static_cast<std::int32_t>(Source.NombreSimultane(GenreMoteurSalle, groupe));
+  if (c.Parente == ParentePere) {
+    std::int32_t v = plusGrand ? 0 : plusGrandEntier;
+    const std::span<const std::uint32_t> fils = Source.CoursFils(cours);
+    for (const std::uint32_t f : std::vector<std::uint32_t>(fils.begin(), fils.end())) {
+      TCoursMoteur lu;
+      // A damaged base's father among its children is not walked again.
+      if (f == cours || !Source.LireCours(f, lu) || lu.Parente == ParentePere) continue;
+      const std::int32_t n = NombreSallesLibres(f, groupe, semaines, false);
+      if (plusGrand) {
+        v = std::max(v, n);
+        if (v >= nombreSalles) break;
+      } else {
+        v = std::min(v, n);
+        if (v <= 0) break;
+      }
+    }
+    return v;
+  }
+  // The course's place on the grid (a child's after its father's).
+  std::uint64_t place = c.Place;
+  if (c.Parente == ParenteFils) {
+    TCoursMoteur pere;
+    if (c.CoursPere == cours || !Source.LireCours(c.CoursPere, pere)) return nombreSalles;
+    place += pere.Place;
+  }
+  const TMotSemaines w = semaines & c.DomaineCours & MotAnnee;
+  if (w == 0 || c.Duree == 0) return std::max(nombreSalles, 0);
+  std::int32_t resultat = plusGrandEntier;
+  std::set<std::uint32_t> groupesVus;
+  for (std::uint32_t g = groupe; g != 0 && groupesVus.insert(g).second; g = Source.GroupeDeSalle(g)) {
+    const auto n = static_cast<std::int32_t>(Source.NombreSimultane(GenreMoteurSalle, g));
+    // The group and the rooms under it, groups of groups walked once each.
+    std::vector<std::uint32_t> salles{g};
+    std::set<std::uint32_t> vues{g};
+    for (std::size_t i = 0; i < salles.size(); ++i) {
+      const std::span<const std::uint32_t> dessous = Source.SallesDuGroupe(salles[i]);
+      for (const std::uint32_t x : std::vector<std::uint32_t>(dessous.begin(), dessous.end()))
+        if (vues.insert(x).second) salles.push_back(x);
+    }
+    // Per step of the course and week, the rooms of the group the placed courses take.
+    std::vector<std::array<std::int32_t, 53>> comptes(c.Duree, std::array<std::int32_t, 53>{});
+    for (const std::uint32_t salle : salles) {
+      const std::span<const std::uint32_t> relations = Source.RelationsDeRessource(GenreMoteurSalle, salle);
+      for (const std::uint32_t numero : std::vector<std::uint32_t>(relations.begin(), relations.end())) {
+        TRelationMoteur r;
+        TCoursMoteur m;
+        if (!Source.LireRelation(numero, r) || !Source.LireCours(r.Cours, m) || m.Parente == ParentePere) continue;
+        std::uint64_t debut = m.Place;
+        if (m.Parente == ParenteFils) {
+          TCoursMoteur pere;
+          if (m.CoursPere == r.Cours || !Source.LireCours(m.CoursPere, pere) || !pere.EstPlace()) continue;
+          debut += pere.Place;
+        } else if (!m.EstPlace()) {
+          continue;
+        }
+        TMotSemaines semainesM = r.Domaine & m.DomaineCours & w;
+        if (m.Periode <= PeriodeSemaineB) semainesM &= SemainesDePeriode(m.Periode);
+        if (semainesM == 0) continue;
+        const std::uint64_t a = std::max(debut, place), b = std::min(debut + m.Duree, place + c.Duree);
+        for (std::uint64_t k = a; k < b; ++k)
+          PourChaqueSemaine(semainesM, [&](std::int32_t s) { ++comptes[k - place][static_cast<std::size_t>(s)]; });
+      }
+    }
+    for (std::uint32_t k = 0; k < c.Duree; ++k)
+      PourChaqueSemaine(w, [&](std::int32_t s) { resultat = std::min(resultat, n - comptes[k][static_cast<std::size_t>(s)]); });
+    if (resultat <= 0) return 0;
+  }
+  return resultat == plusGrandEntier ? std::max(nombreSalles, 0) : resultat;
+}
+
 void TAnalyseurSuperposition::AnalyserFils(std::uint32_t pere, std::uint32_t place, std::uint8_t periode,
                                            TMotSemaines semaines) {
   CoursPereAnalyse = pere;
@@ -148,16 +306,27 @@ void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t p
   DomaineNouveau = semaines & ~c.DomaineCours;
   Groupes.clear();
   if (semaines == 0 || duree == 0) return;
+  // With a substitution, the course's resources as it gives them (none read otherwise: no
+  // allocation on the analysis's ordinary path).
+  std::vector<TRelationMoteur> substituees;
+  if (Substitution != nullptr) substituees = RelationsSubstituees(Source, *Substitution, cours, GenresSubstitues, semaines);
   // The room groups of several rooms above the course's rooms.
-  for (std::uint32_t numero : Source.RelationsDuCours(cours)) {
-    TRelationMoteur r;
-    if (!Source.LireRelation(numero, r) || r.Genre != GenreMoteurSalle || (r.Domaine & semaines) == 0) continue;
-    if (propresDuPere && RessourceTenueParUnFils(Source, cours, r.Genre, r.Ressource)) continue;
+  const auto noterGroupes = [&](const TRelationMoteur& r) {
+    if (r.Genre != GenreMoteurSalle || (r.Domaine & semaines) == 0) return;
+    if (propresDuPere && RessourceTenueParUnFils(Source, cours, r.Genre, r.Ressource)) return;
     std::uint32_t g = r.Ressource;
     for (int niveau = 0; g != 0 && niveau < 16; ++niveau, g = Source.GroupeDeSalle(g)) {
       const std::uint32_t n = Source.NombreSimultane(GenreMoteurSalle, g);
       if (n <= 1 || std::any_of(Groupes.begin(), Groupes.end(), [&](const auto& x) { return x.Groupe == g; })) continue;
       Groupes.push_back({g, n, {}});
+    }
+  };
+  if (Substitution != nullptr) {
+    for (const TRelationMoteur& r : substituees) noterGroupes(r);
+  } else {
+    for (std::uint32_t numero : Source.RelationsDuCours(cours)) {
+      TRelationMoteur r;
+      if (Source.LireRelation(numero, r)) noterGroupes(r);
     }
   }
   // The cousins of the course's resources (a father's own ones only), walked with the noting
@@ -165,7 +334,11 @@ void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t p
   // analysis's own table, every cousin's record is found there (the cell is not written while
   // the walk lasts), and the noting takes it without testing its table.
   TOccupationsEnReserve occupations;
-  OccupationsDuCours(Source, cours, semaines, !Groupes.empty(), occupations.Occupations(), propresDuPere);
+  if (Substitution != nullptr)
+    OccupationsDesRelations(Source, cours, semaines, !Groupes.empty(), substituees, occupations.Occupations(),
+                            propresDuPere);
+  else
+    OccupationsDuCours(Source, cours, semaines, !Groupes.empty(), occupations.Occupations(), propresDuPere);
   const ISourceCours::TStatutsEnPlace enPlace = Source.StatutsEnPlace();
   const bool arrete =
       enPlace.Cellule != nullptr && *enPlace.Cellule == TableLue
@@ -330,12 +503,16 @@ bool TAnalyseurSuperposition::NoterCollisionSurPlace(const TCousinSurPlace& cous
       // Only a room the analysed course itself has on those weeks.
       const TMotSemaines voulues = (w & DomaineNouveau) != 0 ? MotAnnee : w;
       compte = false;
-      for (std::uint32_t numero : Source.RelationsDuCours(Cours)) {
-        TRelationMoteur r;
-        if (Source.LireRelation(numero, r) && r.Genre == GenreMoteurSalle && r.Ressource == cousin.Ressource &&
-            (r.Domaine & voulues) != 0) {
-          compte = true;
-          break;
+      if (Substitution != nullptr) {
+        compte = (DomaineRessourceDansCours(Source, *Substitution, GenreMoteurSalle, cousin.Ressource, Cours) & voulues) != 0;
+      } else {
+        for (std::uint32_t numero : Source.RelationsDuCours(Cours)) {
+          TRelationMoteur r;
+          if (Source.LireRelation(numero, r) && r.Genre == GenreMoteurSalle && r.Ressource == cousin.Ressource &&
+              (r.Domaine & voulues) != 0) {
+            compte = true;
+            break;
+          }
         }
       }
     }

@@ -7,6 +7,7 @@
 // stop set; a course running past the grid or over a day's end gives GS_FinDeJour alone.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,6 +22,31 @@ class TNetBase;
 class TNetGenre;
 struct TypeCours;
 struct TCousin;
+struct TSubstitutionRessources;
+
+// The course's relations of the genre (GenresSubstitues: every genre) as the substitution gives
+// them on the weeks (within the course's possible weeks): on the substitution's weeks, each
+// resource its vector names with the weeks naming it (0 keeps the relation's own, on the
+// relation's weeks); elsewhere, and without a vector, the relation itself on its weeks.
+inline constexpr std::uint8_t GenresSubstitues = 0xFF;
+std::vector<TRelationMoteur> RelationsSubstituees(ISourceCours& source, const TSubstitutionRessources& substitution,
+                                                  std::uint32_t cours, std::uint8_t genre, TMotSemaines semaines);
+// Calls visite with each of them in turn (the resource current as the relation read); true when
+// visite answered true, which stops the walk.
+bool PourChaqueRessourceDuCoursSubstituee(ISourceCours& source, const TSubstitutionRessources& substitution,
+                                          std::uint32_t cours, std::uint8_t genre, TMotSemaines semaines,
+                                          const std::function<bool(const TRelationMoteur&)>& visite);
+// Each relation of the genre, in rising number, whose course's status is in the set (bit s for
+// status s) and in which the resource takes part once substituted, with those weeks (within the
+// weeks asked and the course's possible weeks): visite answers true to stop; true when stopped.
+bool PourChaqueCoursDeRessourceSubstituee(ISourceCours& source, const TSubstitutionRessources& substitution,
+                                          std::uint8_t genre, std::uint32_t ressource, std::uint32_t statuts,
+                                          TMotSemaines semaines,
+                                          const std::function<bool(const TRelationMoteur&, TMotSemaines)>& visite);
+// The weeks of the substitution and of the course's possible weeks on which the resource takes
+// part in the course once substituted.
+TMotSemaines DomaineRessourceDansCours(ISourceCours& source, const TSubstitutionRessources& substitution,
+                                       std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours);
 
 class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
  public:
@@ -49,8 +75,15 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   // The courses met by the last analysis, sorted.
   const std::vector<std::uint32_t>& Collision() const { return Collisions; }
 
+  // The smallest number of free rooms of the room group and of the groups holding it, over the
+  // steps of the course's place and the weeks (within its placed weeks); 0 at worst. For a father,
+  // its children's values combined: the largest with plusGrand, else the smallest.
+  std::int32_t NombreSallesLibres(std::uint32_t cours, std::uint32_t groupe, TMotSemaines semaines, bool plusGrand);
+
   // The father of the course being moved: its other children are its family.
   std::uint32_t CoursPereIgnore = 0;
+  // When set, the analysed course's resources are those the substitution gives it (not owned).
+  const TSubstitutionRessources* Substitution = nullptr;
 
  private:
   // With propresDuPere, the father's own resources only (those none of its children holds).

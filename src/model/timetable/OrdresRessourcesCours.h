@@ -137,8 +137,9 @@ class TOrdreModifierMatiereProfDansCours : public TOrdreEmploiDuTemps {
   TypeEnsembleRaisonsRefus Resultat = 0;
 };
 
-// A prepared week-by-week substitution of rooms: a week set and, per course-resource relation,
-// the room to use on each week 1 to 52 (0 for none).
+// A prepared week-by-week substitution of resources: a week set and, per course-resource
+// relation, the resource of the relation's genre to use on each week 1 to 52 (0 keeps the
+// relation's own). The order below carries rooms; the engine reads any genre through it.
 struct TSubstitutionRessources {
   // What a relation's weeks read when they carry different rooms.
   static constexpr std::uint32_t RemplacantsDivers = 0xFFFFFFFFu;

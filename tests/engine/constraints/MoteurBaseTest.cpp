@@ -781,10 +781,10 @@ TEST_F(MoteurBaseEssai, LOccupationAnnuelleDesVerificationsEstCelleDuMoteur) {
   EXPECT_EQ(OccupationRessources(contexte, 0), nullptr);
 }
 
-// The occupation of a father's steps belongs to the daily layer: the engine passes it on to the
-// service installed before it, and with none every step stays free.
-TEST_F(MoteurBaseEssai, LOccupationDesPasDUnPereVientDeLaCoucheQuotidienne) {
-  struct TQuotidienne : IOccupationRessources {
+// The occupation of a father's steps is the engine's own, read through the course mask: the
+// service installed before it is not asked, and a course that is no child leaves every step free.
+TEST_F(MoteurBaseEssai, LOccupationDesPasDUnPereEstCelleDuMoteur) {
+  struct TAncienne : IOccupationRessources {
     std::vector<std::uint32_t> OccupationAnnuelle(std::uint8_t, std::uint32_t, bool, const TDH&, std::uint32_t) override {
       return {};
     }
@@ -792,18 +792,18 @@ TEST_F(MoteurBaseEssai, LOccupationDesPasDUnPereVientDeLaCoucheQuotidienne) {
       a = {1, 0};
       b = {0, 2};
     }
-  } quotidienne;
-  for (const bool avecQuotidienne : {false, true}) {
-    InstallerOccupationRessources(contexte, 0, avecQuotidienne ? &quotidienne : nullptr);
+  } ancienne;
+  for (const bool avecAncienne : {false, true}) {
+    InstallerOccupationRessources(contexte, 0, avecAncienne ? &ancienne : nullptr);
     ASSERT_NE(InstallerMoteurBase(contexte, 0), nullptr);
     IOccupationRessources* moteur = OccupationRessources(contexte, 0);
-    ASSERT_NE(moteur, &quotidienne);
+    ASSERT_NE(moteur, &ancienne);
     std::vector<std::uint32_t> a(2, 0), b(2, 0);
     moteur->OccupationFilsDuPere(Cours(1, {}), a, b);
-    EXPECT_EQ(a, avecQuotidienne ? (std::vector<std::uint32_t>{1, 0}) : (std::vector<std::uint32_t>{0, 0}));
-    EXPECT_EQ(b, avecQuotidienne ? (std::vector<std::uint32_t>{0, 2}) : (std::vector<std::uint32_t>{0, 0}));
+    EXPECT_EQ(a, (std::vector<std::uint32_t>{0, 0}));
+    EXPECT_EQ(b, (std::vector<std::uint32_t>{0, 0}));
     LibererMoteurBase(contexte, 0);
-    EXPECT_EQ(OccupationRessources(contexte, 0), avecQuotidienne ? &quotidienne : nullptr);
+    EXPECT_EQ(OccupationRessources(contexte, 0), avecAncienne ? &ancienne : nullptr);
     InstallerOccupationRessources(contexte, 0, nullptr);
   }
 }

@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/OutilsSourceRelais.h"
 #include "engine/placement/AnalyseurSuperposition.h"
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/placement/PrimitivesPlacement.h"
+#include "model/OutilsParSemaine.h"
 #include "model/people/RelationSalles.h"
+#include "model/timetable/OrdresRessourcesCours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 
 using namespace brevanor;
@@ -448,4 +452,111 @@ TEST_F(AnalyseurEssai, UnCoursNonPlaceNeGeneQueCommeFrere) {
     std::sort(attendus.begin(), attendus.end());
     EXPECT_EQ(analyseur.Collision(), attendus);
   }
+}
+
+// A single room shared with a course gives a direct collision even inside a group of rooms;
+// the group's free rooms at a course's place count every placed course holding the group or
+// one of its rooms, and a father takes the smallest or the largest of its children's.
+TEST_F(AnalyseurEssai, UneSalleSeulePartageeGeneMemeDansUnGroupe) {
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
+  const std::uint32_t groupe = GroupeDeDeuxSalles(salle);
+  const std::uint32_t a = Cours(1, {{GenreSalle, salle}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 3)));
+  const std::uint32_t c = Cours(1, {{GenreSalle, salle}});
+  EXPECT_EQ(Analyser(c, 3, 1, 1), GS_Collision | GS_PlaceNormalement);
+  EXPECT_EQ(rencontres, std::vector<std::uint32_t>{a});
+
+  TAnalyseurSuperposition analyseur(moteurBase->Source(), base, moteurBase->Parametres(), 1);
+  EXPECT_EQ(analyseur.NombreSallesLibres(a, groupe, MotAnnee, false), 1);
+  const std::uint32_t b = Cours(1, {{GenreSalle, groupe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 3, PS_SemaineAB, Semaines(1, 20))));
+  EXPECT_EQ(analyseur.NombreSallesLibres(a, groupe, MotAnnee, false), 0);
+  EXPECT_EQ(analyseur.NombreSallesLibres(a, groupe, MotDe(Semaines(21, 52)), false), 1);
+
+  Famille();
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(pere, 2)));
+  AjouterRelation(fils1, GenreSalle, salle);  // at 2, alone there
+  AjouterRelation(fils2, GenreSalle, salle);  // at 4
+  const std::uint32_t d = Cours(1, {{GenreSalle, groupe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(d, 4)));
+  EXPECT_EQ(analyseur.NombreSallesLibres(pere, groupe, MotAnnee, false), 0);
+  EXPECT_EQ(analyseur.NombreSallesLibres(pere, groupe, MotAnnee, true), 1);
+}
+
+// A substitute laid on a normal course already cancelled on those weeks meets nothing there
+// and names that course among those it covers; on a week the course still holds, it meets it.
+TEST_F(AnalyseurEssai, UnSubstitutSurUnCoursAnnuleNeLeRencontrePas) {
+  TFaussesAbsencesParSemaine absences;
+  absences.Base = base;
+  TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = &absences;
+  const std::uint32_t normal = Cours(1, {{GenreProfesseur, prof}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(normal, 6)));
+  (void)absences.AnnulerCours(normal, 1, Semaines(5, 6));
+  const std::uint32_t substitut = Cours(1, {{GenreProfesseur, prof}}, SC_Remplacement);
+  TAnalyseurSuperposition analyseur(moteurBase->Source(), base, moteurBase->Parametres(), 29);
+  EXPECT_EQ(analyseur.Analyser(substitut, TypeOccupation{6, 1, PS_SemaineAB, Semaines(5, 6)}, 0), 0u);
+  EXPECT_TRUE(analyseur.CoursEnCollision().empty());
+  using TCouverts = std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>>;
+  EXPECT_EQ(analyseur.CoursNormauxCouverts(), (TCouverts{{normal, Semaines(5, 6)}}));
+  EXPECT_EQ(analyseur.Analyser(substitut, TypeOccupation{6, 1, PS_SemaineAB, Semaines(5, 7)}, 0),
+            GS_Collision | GS_PlaceNormalement);
+  EXPECT_EQ(analyseur.CoursEnCollision(), std::vector<std::uint32_t>{normal});
+  EXPECT_EQ(analyseur.CoursNormauxCouverts(), (TCouverts{{normal, Semaines(5, 6)}}));
+  TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences = nullptr;
+}
+
+// With a substitution attached, the analysed course's resources are those it gives on its
+// weeks: its room replaced by a room another course holds meets that course there only.
+TEST_F(AnalyseurEssai, UneSubstitutionAttacheeDonneLesRessourcesDuCours) {
+  const std::uint32_t salle1 = AjouterRessource(GenreSalle), salle2 = AjouterRessource(GenreSalle);
+  const std::uint32_t a = Cours(1, {{GenreSalle, salle2}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 3)));
+  const std::uint32_t c = Cours(1, {{GenreSalle, salle1}, {GenreProfesseur, prof}});
+  const std::uint32_t relation = TRelationCoursRessource::NumeroRelation(base, c, GenreSalle, salle1);
+  TSubstitutionRessources s;
+  s.Domaine = Semaines(1, 10);
+  s.ParRelation[relation] = {};
+  for (std::size_t w = 0; w < 52; ++w) s.ParRelation[relation][w] = salle2;
+  struct TCas {
+    const char* Nom;
+    bool Attachee;
+    TypeDomaineHebdomadaire Semaines;
+    TypeGenes Attendu;
+  };
+  for (const TCas& k : {TCas{"sans", false, Semaines(1, 10), 0},
+                        TCas{"sur ses semaines", true, Semaines(1, 10), GS_Collision | GS_PlaceNormalement},
+                        TCas{"hors de ses semaines", true, Semaines(11, 20), 0}}) {
+    SCOPED_TRACE(k.Nom);
+    TAnalyseurSuperposition analyseur(moteurBase->Source(), base, moteurBase->Parametres(), 1);
+    analyseur.Substitution = k.Attachee ? &s : nullptr;
+    EXPECT_EQ(analyseur.Analyser(c, TypeOccupation{3, 1, PS_SemaineAB, k.Semaines}, 0), k.Attendu);
+  }
+  // The reading routines: the room it takes, on which weeks, and the teacher kept.
+  ISourceCours& source = moteurBase->Source();
+  EXPECT_EQ(DomaineRessourceDansCours(source, s, GenreMoteurSalle, salle2, c), MotDe(Semaines(1, 10)));
+  EXPECT_EQ(DomaineRessourceDansCours(source, s, GenreMoteurSalle, salle1, c), 0u);
+  const std::vector<TRelationMoteur> lues = RelationsSubstituees(source, s, c, GenresSubstitues, MotAnnee);
+  ASSERT_EQ(lues.size(), 3u);  // salle1 outside the weeks, salle2 on them, the teacher
+  std::vector<std::pair<std::uint32_t, TMotSemaines>> salles;
+  for (const TRelationMoteur& r : lues)
+    if (r.Genre == GenreMoteurSalle) salles.emplace_back(r.Ressource, r.Domaine);
+  std::ranges::sort(salles);
+  EXPECT_EQ(salles, (std::vector<std::pair<std::uint32_t, TMotSemaines>>{{salle1, MotDe(Semaines(11, 52))},
+                                                                         {salle2, MotDe(Semaines(1, 10))}}));
+  // The courses of a room once substituted: its own course, and the course it replaces in.
+  const auto coursDe = [&](std::uint32_t salle, std::uint32_t statuts) {
+    std::vector<std::pair<std::uint32_t, TMotSemaines>> v;
+    (void)PourChaqueCoursDeRessourceSubstituee(source, s, GenreMoteurSalle, salle, statuts, MotAnnee,
+                                               [&](const TRelationMoteur& r, TMotSemaines w) {
+                                                 v.emplace_back(r.Cours, w);
+                                                 return false;
+                                               });
+    std::ranges::sort(v);
+    return v;
+  };
+  const std::uint32_t normaux = 1u << SC_EnseignementNormal;
+  EXPECT_EQ(coursDe(salle2, normaux),
+            (std::vector<std::pair<std::uint32_t, TMotSemaines>>{{a, MotAnnee}, {c, MotDe(Semaines(1, 10))}}));
+  EXPECT_EQ(coursDe(salle1, normaux), (std::vector<std::pair<std::uint32_t, TMotSemaines>>{{c, MotDe(Semaines(11, 52))}}));
+  EXPECT_TRUE(coursDe(salle2, 1u << SC_Remplacement).empty());
 }

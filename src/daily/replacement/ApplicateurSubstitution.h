@@ -1,0 +1,79 @@
+#pragma once
+// The application of a week-by-week substitution of resources to the courses it concerns:
+// each relation named gives, on the weeks where its vector holds a resource, its place to that
+// resource. The courses concerned are taken off the grid on those weeks, a course placed every
+// week whose replacement differs between the two fortnights is split into two fortnight
+// courses, the relations are rewritten (a resource the course already holds has its relation
+// widened), and the courses are put back where they were. The whole application runs in one
+// transaction of the base, rolled back whole when it answers false or raises; the compaction
+// lock taken for its time is given back in every case.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "model/timetable/OrdresRessourcesCours.h"
+
+namespace brevanor {
+
+class TNetBase;
+class TEmploiDuTemps;
+
+class TApplicateurSubstitutionRessource : public IApplicateurSubstitutionRessources {
+ public:
+  TApplicateurSubstitutionRessource(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(contexte), NumeroBase(numeroBase) {}
+  ~TApplicateurSubstitutionRessource() override = default;
+
+  bool Appliquer(const TSubstitutionRessources& substitution) override { return Appliquer(substitution, 0); }
+  // Only the relations of that course when it is not 0; false (the base as it was) when a
+  // course could not be taken off, a relation not be rewritten or a course not be put back.
+  bool Appliquer(const TSubstitutionRessources& substitution, std::uint32_t cours);
+
+  // The saved placement of a course taken off the grid.
+  struct TEmplacementCours {
+    TypeDomaineHebdomadaire Semaines;  // the weeks it was taken off
+    std::uint32_t Place = 0;
+    std::uint8_t Etat = 0;
+    std::uint8_t Periode = 0;
+  };
+
+ protected:
+  // Puts the saved courses back (fortnight copies included); false when one is refused.
+  virtual bool Replacer(TEmploiDuTemps& edt);
+
+ private:
+  // A relation of the substitution that changes something, with its course.
+  struct TChangement {
+    std::uint32_t Relation = 0;
+    std::uint32_t Cours = 0;  // the relation's course
+    std::uint32_t Place = 0;  // the course that holds the place on the grid (a child's father)
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    std::array<std::uint32_t, 52> Valeurs{};
+    TypeDomaineHebdomadaire Semaines;  // the weeks where it names another resource
+  };
+  bool Travailler(TEmploiDuTemps& edt, std::vector<TChangement>& changements);
+  bool Preparer(TEmploiDuTemps& edt, const std::vector<TChangement>& changements);
+  bool Decouper(TEmploiDuTemps& edt, std::vector<TChangement>& changements);
+  bool Remplacer(TEmploiDuTemps& edt, const TChangement& c);
+  // The rooms of a course made a fortnight course kept to its fortnight: a room relation on
+  // the other fortnight's weeks alone is deleted, another takes those of the other
+  // fortnight's weeks that lie in calendar periods of a single fortnight.
+  bool AjusterSallesALaFrequence(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t periode);
+  TypeDomaineHebdomadaire SurCalendrier(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+
+  TContexteApplication& Contexte;
+  std::int32_t NumeroBase;
+  TNetBase* Base = nullptr;
+  TypeDomaineHebdomadaire Domaine;
+  std::map<std::uint32_t, TEmplacementCours> Emplacements;  // by course
+  std::vector<std::uint32_t> CoursTouches;
+  std::vector<std::uint32_t> CoursQuinzaine;  // the courses the fortnight split made
+};
+
+// Makes one applier for every prepared base and installs it as the base's
+// IApplicateurSubstitutionRessources; freed with the base.
+void InstallerApplicateursSubstitutionParBase(TContexteApplication& contexte);
+
+}  // namespace brevanor
