@@ -243,7 +243,7 @@ TEST_F(TemporairesParSemaineTest, AGroupBringsItsComponentsAndTakesThemAway) {
 // it was before: the same bytes, file by file; memory keeps the working state until it is
 // undone, and the records saved before stay saved after.
 TEST_F(TemporairesParSemaineTest, ASaveDuringAnEvaluationStoresTheBaseAsItWasBefore) {
-  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur), remplacant = AjouterRessource(GenreProfesseur);
   const std::uint32_t source = CoursA(12, 2, semainesTP(1, 30));
   AjouterRelation(source, GenreProfesseur, prof, semainesTP(1, 30));
   const std::uint32_t autre = CoursA(20, 1, semainesTP(3, 8));
@@ -258,9 +258,7 @@ TEST_F(TemporairesParSemaineTest, ASaveDuringAnEvaluationStoresTheBaseAsItWasBef
 
   const std::uint32_t temporaire = Edt().CreerCoursTemporaire(source, semainesTP(1, 30), 2, semainesTP(5, 6));
   ASSERT_NE(temporaire, 0u);
-  ASSERT_NE(Edt().AjouterRelationTemporaire(temporaire, GenreProfesseur, AjouterRessource(GenreProfesseur),
-                                            semainesTP(5, 6)),
-            0u);
+  ASSERT_NE(Edt().AjouterRelationTemporaire(temporaire, GenreProfesseur, remplacant, semainesTP(5, 6)), 0u);
   Edt().DeplacerCoursTemporairement(source, EC_Pose, 40, PS_SemaineB);
   Edt().DeplacerCoursTemporairement(source, EC_NonPlace, 41, PS_SemaineAB);
   Edt().DeplacerCoursTemporairement(pere, EC_Pose, 60, PS_SemaineQ);
