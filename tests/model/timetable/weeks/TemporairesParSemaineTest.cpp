@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,29 +9,12 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/RelationCours.h"
-#include "netbase/FichierBase.h"
-#include "platform/Flux.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
 
 namespace {
 TypeDomaineHebdomadaire semainesTP(std::int32_t a, std::int32_t b) { return TypeDomaineHebdomadaire::Intervalle(a, b); }
-
-// Every base file written to memory: its bytes by file name.
-class TFichiersEnMemoire : public ISourceFichiers {
- public:
-  platform::TFlux* FluxDe(TNetFichier* fichier) override {
-    Flux.push_back({fichier->GetChemin(), std::make_unique<platform::TFluxMemoire>()});
-    return Flux.back().second.get();
-  }
-  std::map<std::string, std::vector<std::uint8_t>> Octets() const {
-    std::map<std::string, std::vector<std::uint8_t>> o;
-    for (const auto& [nom, flux] : Flux) o[nom] = flux->Octets();
-    return o;
-  }
-  std::vector<std::pair<std::string, std::unique_ptr<platform::TFluxMemoire>>> Flux;
-};
 }  // namespace
 
 class TemporairesParSemaineTest : public BaseParSemaineEssai {
@@ -41,13 +23,7 @@ class TemporairesParSemaineTest : public BaseParSemaineEssai {
   std::uint32_t NombreRelations() const {
     return TypeQo::NombreArticles(TRelationCoursRessource::Table(base)->Curseur());
   }
-  std::map<std::string, std::vector<std::uint8_t>> Enregistrer() {
-    TFichiersEnMemoire fichiers;
-    TResultat* r = base->EcrireFichiers(&fichiers);
-    EXPECT_EQ(r, nullptr) << (r != nullptr ? r->Message() : "");
-    Liberer(r);
-    return fichiers.Octets();
-  }
+  std::map<std::string, std::vector<std::uint8_t>> Enregistrer() { return OctetsFichiersBase(base); }
 };
 
 TEST_F(TemporairesParSemaineTest, IdentsNegatifsRelationsCopieesRienNeReste) {
