@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/objects/Version.h"
@@ -28,6 +30,7 @@ class TNetFichier;
 class TNetControleBase;
 class TCustomNetDonnee;
 class TCustomNetTable;
+class TNetQo;
 class TNetParametresFusion;
 class TNetSessionDeTravail;
 class TNetNotifiantReseau;
@@ -112,6 +115,12 @@ class TNetBase : public TObjetEvent {
   void AvantDestruction() override;
 
   TContexteApplication* Contexte() const { return ContexteBase; }
+  // Adjusts the copy of a record about to be written to a base file (numero: its record
+  // number in that table): a record changed for a while in memory is written as it stood
+  // before. Empty: every record is written as it is.
+  using TAjustementEcriture = std::function<void(const TNetQo& table, std::uint32_t numero, void* memoire)>;
+  void DefinirAjustementEcriture(TAjustementEcriture ajustement) { AjustementEcritureBase = std::move(ajustement); }
+  const TAjustementEcriture& AjustementEcriture() const { return AjustementEcritureBase; }
   // The context is gone before the base: the base no longer registers there.
   void OublierContexte() { ContexteBase = nullptr; }
   const std::string& GetChemin() const { return Chemin; }
@@ -340,6 +349,7 @@ class TNetBase : public TObjetEvent {
   void LectureSeuleSurJournalIncomplet();
 
   TContexteApplication* ContexteBase = nullptr;  // not owned
+  TAjustementEcriture AjustementEcritureBase;
   std::string ExtensionControle;
   TFabriqueControle FabriqueControle = nullptr;
   TFabriqueSession FabriqueSession = nullptr;

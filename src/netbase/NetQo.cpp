@@ -80,13 +80,33 @@ class TCopieTamponNetQo {
   std::vector<std::uint8_t> tas_;
 };
 
-// The current record's wire form at the stream position; with noterPosition, that position
-// is kept as the record's.
+bool netQoCourantTemporaire(void* table) { return TNetQo::EstIdentTemporaire(TNetQo::IdentDe(TypeQo::Etat(table)->Tampon)); }
+
+// The number of temporary records of the table (its position is kept).
+std::uint32_t netQoCompterTemporaires(TNetQo& t) {
+  void* table = t.Curseur();
+  if (table == nullptr) return 0;
+  TNetQoPositionGardee garde(&t);
+  std::uint32_t n = 0;
+  for (bool ok = TypeQo::Premier(table, 0); ok; ok = TypeQo::Suivant(table, 0))
+    if (netQoCourantTemporaire(table)) ++n;
+  return n;
+}
+
+// The current record's wire form at the stream position, through the base's write
+// adjustment (on a copy: memory is left as it is); with noterPosition, that position is kept
+// as the record's.
 TResultat* netQoEcrireArticle(TNetQo& t, TNetFormatter* f, std::vector<std::uint8_t>& tampon, bool noterPosition) {
   std::fill(tampon.begin(), tampon.end(), 0);
   void* table = t.Curseur();
   std::uint8_t* memoire = TypeQo::Etat(table)->Tampon;
-  TErreur* e = t.SerialiserArticle(memoire, tampon.data(), 1);
+  TNetBase* base = t.GetBase();
+  std::optional<TCopieTamponNetQo> copie;
+  if (base != nullptr && base->AjustementEcriture()) {
+    copie.emplace(table);
+    base->AjustementEcriture()(t, TypeQo::ArticleCourant(table), copie->data());
+  }
+  TErreur* e = t.SerialiserArticle(copie ? copie->data() : memoire, tampon.data(), 1);
   if (noterPosition) {
     TNetQo::FixerPosition(memoire, static_cast<std::int32_t>(f->GetPosition()));
     (void)TypeQo::EcrireCourant(table);  // only the position changed: no key can refuse it
@@ -246,13 +266,14 @@ TArrayOfNumero* TNetQo::GetSelection() {
 }
 
 TResultat* TNetQo::EcrireEnteteDonnee(TNetFormatter* f) {
-  NombreAnnonce = NombreArticles();
+  TemporairesEcartes = netQoCompterTemporaires(*this);
+  NombreAnnonce = NombreArticles() - TemporairesEcartes;
   if (GetEnvoiPartiel()) {
     // Only the selected records that exist.
     NombreAnnonce = 0;
     TNetQoPositionGardee garde(this);
     for (std::int32_t i = 0; i < GetSelection()->NombreElements(); ++i)
-      if (AllerAIdent(GetSelection()->ElementDeRang(i))) ++NombreAnnonce;
+      if (AllerAIdent(GetSelection()->ElementDeRang(i)) && !netQoCourantTemporaire(Curseur())) ++NombreAnnonce;
   }
   if (f->EcrireCardinal(IdentMax) != 4 || f->EcrireCardinal(NombreAnnonce) != 4)
     throw EExceptionEcritureFichier(nullptr);
@@ -272,7 +293,7 @@ TResultat* TNetQo::EcrireDonnee(TNetFormatter* f) {
     TNetQoPositionGardee garde(this);
     if (partiel) {
       for (std::int32_t i = 0; i < GetSelection()->NombreElements(); ++i) {
-        if (!AllerAIdent(GetSelection()->ElementDeRang(i))) continue;
+        if (!AllerAIdent(GetSelection()->ElementDeRang(i)) || netQoCourantTemporaire(table)) continue;
         TErreur::AjouterA(EcrireArticle(f), erreurs, entete);
         ++ecrits;
       }
@@ -281,10 +302,12 @@ TResultat* TNetQo::EcrireDonnee(TNetFormatter* f) {
       // are set together once they are written (a record moved in the position index one by
       // one costs a shift of the records between its old and new places, which after records
       // were added or a table before grew is most of the table for each), unless the table
-      // cannot take them so (then each as it is written).
+      // cannot take them so or temporary records, left out, stand between them (then each
+      // as it is written; a temporary record keeps its position).
       const std::int64_t debut = f->GetPosition();
-      const bool ensemble = ColonneNumerotableQo(table, 0);
+      const bool ensemble = TemporairesEcartes == 0 && ColonneNumerotableQo(table, 0);
       for (bool ok = TypeQo::Premier(table, 0); ok; ok = TypeQo::Suivant(table, 0)) {
+        if (TemporairesEcartes != 0 && netQoCourantTemporaire(table)) continue;
         TErreur::AjouterA(netQoEcrireArticle(*this, f, Tampon, !ensemble), erreurs, entete);
         ++ecrits;
       }

@@ -80,6 +80,9 @@ class TNetQo : public TCustomNetTable {
   static std::uint32_t IdentDe(const void* memoire);
   static void FixerPosition(void* memoire, std::int32_t position);
   static void FixerIdent(void* memoire, std::uint32_t ident);
+  // A negative ident names a temporary working record: it lives in memory only and is never
+  // written to a base file.
+  static bool EstIdentTemporaire(std::uint32_t ident) { return ident > 0x7FFFFFFFu; }
 
   // Structure.
   [[nodiscard]] TResultat* DeclarerStructure();
@@ -91,7 +94,8 @@ class TNetQo : public TCustomNetTable {
   [[nodiscard]] TErreur* SerialiserArticle(const void* memoire, void* reseau, std::int32_t drapeau);
 
   // The body in a base file: highest ident, record count N, then N wire records. The count
-  // and the records are bounded by the body's size.
+  // and the records are bounded by the body's size. Temporary records are left out of both;
+  // the others are written through the base's write adjustment.
   [[nodiscard]] TResultat* LireEnteteDonnee(TNetFormatter* f) override;
   [[nodiscard]] TResultat* LireDonnee(TNetFormatter* f) override;
   [[nodiscard]] TResultat* EcrireEnteteDonnee(TNetFormatter* f) override;
@@ -194,6 +198,7 @@ class TNetQo : public TCustomNetTable {
   bool IdentsAutomatiques = false;
   std::uint32_t IdentMax = 0;
   std::uint32_t NombreAnnonce = 0;
+  std::uint32_t TemporairesEcartes = 0;  // temporary records left out of the body being written
   void** Cellule = nullptr;  // held by the base
   void* TableSauvee = nullptr;
   std::vector<std::uint8_t> Vide;  // a wire record of 0xFF bytes

@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/GenresEssai.h"
 #include "model/administration/Modalites.h"
@@ -13,6 +18,8 @@
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "model/reference/Disciplines.h"
 #include "model/timetable/RelationCours.h"
+#include "netbase/FichierBase.h"
+#include "platform/Flux.h"
 
 namespace brevanor::test {
 
@@ -41,5 +48,22 @@ class BaseCoursEssai : public BaseGenresEssai {
 
   std::uint32_t matiere = 0, discipline = 0, ponderation = 0, alternance = 0, modalite = 0;
 };
+
+// The base saved into memory: every file's bytes by its path (the files on disk untouched).
+inline std::map<std::string, std::vector<std::uint8_t>> OctetsFichiersBase(TNetBase* base) {
+  struct TFichiersEnMemoire : ISourceFichiers {
+    platform::TFlux* FluxDe(TNetFichier* fichier) override {
+      Flux.emplace_back(fichier->GetChemin(), std::make_unique<platform::TFluxMemoire>());
+      return Flux.back().second.get();
+    }
+    std::vector<std::pair<std::string, std::unique_ptr<platform::TFluxMemoire>>> Flux;
+  } fichiers;
+  TResultat* r = base->EcrireFichiers(&fichiers);
+  EXPECT_EQ(r, nullptr) << (r != nullptr ? r->Message() : "");
+  Liberer(r);
+  std::map<std::string, std::vector<std::uint8_t>> octets;
+  for (const auto& [chemin, flux] : fichiers.Flux) octets[chemin] = flux->Octets();
+  return octets;
+}
 
 }  // namespace brevanor::test

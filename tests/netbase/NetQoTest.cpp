@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "containers/AssociationStringObject.h"
 #include "kernel/TableauIndices.h"
@@ -254,6 +255,44 @@ TEST_F(NetQo, AFirstSaveAfterAddingRecordsPlacesThemAndWritesTheFileALaterSaveWr
   ASSERT_EQ(base->Lire(), nullptr);
   ASSERT_EQ(base->Enregistrer(), nullptr);
   EXPECT_EQ(lire(), premier);
+}
+
+// Temporary records (negative idents) stay out of the file, before and between stored ones:
+// its count and positions name the stored records only, and reading it back finds exactly
+// them. The base's write adjustment changes what is written, never memory.
+TEST_F(NetQo, TemporaryRecordsStayOutOfTheFileAndTheAdjustmentWritesACopy) {
+  const auto temporaire = [this](std::uint32_t ident, std::uint32_t valeur) {
+    TArticleEssai t;
+    t.Ident = ident;
+    t.Valeur = valeur;
+    return TypeQo::AjouterDepuisTampon(table->Curseur(), &t);
+  };
+  ASSERT_NE(temporaire(0xFFFFFFFFu, 90), 0u);
+  for (std::uint32_t v = 1; v <= 5; ++v) table->Ajouter(v);
+  ASSERT_NE(temporaire(0xFFFFFFFEu, 91), 0u);
+  table->Ajouter(6);
+  std::uint32_t troisieme = 0;
+  ASSERT_TRUE(table->NumeroDIdent(3, troisieme));
+  base->DefinirAjustementEcriture([&](const TNetQo& qo, std::uint32_t numero, void* memoire) {
+    if (&qo == table && numero == troisieme) static_cast<TArticleEssai*>(memoire)->Valeur = 33;
+  });
+  ASSERT_EQ(base->Enregistrer(), nullptr);
+  EXPECT_EQ(table->ValeurDIdent(3), 3);
+  EXPECT_EQ(table->ValeurDIdent(0xFFFFFFFFu), 90);
+  EXPECT_EQ(table->ValeurDIdent(0xFFFFFFFEu), 91);
+  for (std::uint32_t ident = 1; ident <= 6; ++ident) {
+    std::uint32_t position = 0, lu = 0;
+    ASSERT_TRUE(table->PositionDIdent(ident, position));
+    ASSERT_TRUE(table->IdentDePosition(position, lu));
+    EXPECT_EQ(lu, ident);
+  }
+  base->DefinirAjustementEcriture({});
+  NouvelleBase();
+  ASSERT_EQ(base->Lire(), nullptr);
+  EXPECT_EQ(table->Idents(), (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(table->GetIdentMax(), 6u);
+  EXPECT_EQ(table->ValeurDIdent(3), 33);
+  EXPECT_EQ(table->ValeurDIdent(6), 6);
 }
 
 }  // namespace brevanor::test

@@ -3,6 +3,7 @@
 // in the whole-week pass, one evaluation at a time, and a base left as it was.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,32 @@ TEST_F(EvaluationRemplacementEssai, TheWholeWeekPassKeepsTheReplacedTeacherAndRe
   TEvaluationRemplacement apres(base);
   EXPECT_TRUE(apres.EvaluerSurOccupation(cours, GenreProfesseur, false, false, true, {}, nullptr, Zone(2, 2), {}, 0));
   InstallerSuspensionTachesEvaluation(contexte, nullptr);
+}
+
+// A save asked while an evaluation runs (from its filter, with the working copy and its
+// relations in the tables and a course moved) stores the base as one taken before, and the
+// evaluation goes on from the records it left in memory.
+TEST_F(EvaluationRemplacementEssai, ASaveDuringTheEvaluationEqualsOneTakenBefore) {
+  const auto avant = OctetsFichiersBase(base);
+  std::map<std::string, std::vector<std::uint8_t>> pendant;
+  bool temporaires = false, deplace = false;
+  const auto filtre = [&](std::uint8_t, std::uint32_t, std::uint32_t) {
+    if (pendant.empty()) {
+      Edt().DeplacerCoursTemporairement(cours, EC_NonPlace, 0, PS_SemaineAB);
+      temporaires = !SansIdentNegatif();
+      pendant = OctetsFichiersBase(base);
+      deplace = Lire(cours).Etat == EC_NonPlace;
+    }
+    return true;
+  };
+  TEvaluationRemplacement e(base);
+  ASSERT_TRUE(e.EvaluerSurOccupation(cours, GenreProfesseur, false, false, true, {}, filtre, Zone(2, 2), {}, absent));
+  EXPECT_TRUE(temporaires) << "the filter runs while the working records stand";
+  EXPECT_TRUE(deplace);
+  EXPECT_EQ(pendant, avant);
+  EXPECT_FALSE(e.CandidatsALaPlace(2, DiagnosticsSouples | DiagnosticsCriteresRemplacement, false).empty());
+  EXPECT_EQ(Lire(cours).Etat, EC_Pose);
+  EXPECT_EQ(OctetsFichiersBase(base), avant);
 }
 
 // A teacher away at a place is no candidate there unless the absence is tolerated; the class

@@ -108,7 +108,9 @@ TEmploiDuTempsParSemaine::TEmploiDuTempsParSemaine(TContexteApplication& context
                                                    TNetBase* base)
     : ContexteObjet(&contexte), NumeroBase(numeroBase), BaseObjet(base) {}
 
-TEmploiDuTempsParSemaine::~TEmploiDuTempsParSemaine() = default;
+TEmploiDuTempsParSemaine::~TEmploiDuTempsParSemaine() {
+  if (!OccupationsSauvees.empty()) EcrireCoursDeplacesAvantDeplacement(false);
+}
 
 bool TEmploiDuTempsParSemaine::AjouterAbonne(IAbonneEmploiDuTempsParSemaine* abonne) {
   if (abonne == nullptr) return false;

@@ -294,6 +294,9 @@ class TEmploiDuTempsParSemaine {
   void DeplacerSansRetour(std::uint32_t cours, std::uint8_t etat, std::uint32_t place, std::uint8_t periode,
                           std::set<std::uint32_t>& vus);
   void RestaurerSansRetour(std::uint32_t cours, std::set<std::uint32_t>& vus);
+  // While courses are moved, the base's files take them as they stood before (avant), else as
+  // they are.
+  void EcrireCoursDeplacesAvantDeplacement(bool avant);
 };
 
 }  // namespace brevanor

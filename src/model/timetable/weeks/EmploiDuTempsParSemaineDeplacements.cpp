@@ -10,6 +10,7 @@
 #include "model/timetable/RelationCours.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor {
 
@@ -88,8 +89,10 @@ void TEmploiDuTempsParSemaine::DeplacerSansRetour(std::uint32_t cours, std::uint
                                                   std::uint8_t periode, std::set<std::uint32_t>& vus) {
   TypeCours c;
   if (!vus.insert(cours).second || !TCours::Lire(BaseObjet, cours, c)) return;
-  if (OccupationsSauvees.count(cours) == 0)
+  if (OccupationsSauvees.count(cours) == 0) {
+    if (OccupationsSauvees.empty()) EcrireCoursDeplacesAvantDeplacement(true);
     OccupationsSauvees[cours] = TypePlaceEtDuree{c.Place, c.Etat, c.Periode, c.DomaineCours};
+  }
   c.Place = place;
   c.Etat = etat;
   c.Periode = periode;
@@ -120,6 +123,7 @@ void TEmploiDuTempsParSemaine::RestaurerSansRetour(std::uint32_t cours, std::set
   if (const auto it = OccupationsSauvees.find(cours); it != OccupationsSauvees.end()) {
     sauvee = it->second;
     OccupationsSauvees.erase(it);
+    if (OccupationsSauvees.empty()) EcrireCoursDeplacesAvantDeplacement(false);
   }
   c.Place = sauvee.Place;
   c.Etat = static_cast<std::uint8_t>(sauvee.Duree);
@@ -128,6 +132,27 @@ void TEmploiDuTempsParSemaine::RestaurerSansRetour(std::uint32_t cours, std::set
   (void)TypeQo::Modifier(TCours::Table(BaseObjet)->Curseur(), cours, &c);
   if (c.Parente != PC_CoursPere) return;
   for (const std::uint32_t fils : CoursFilsDesRelations(BaseObjet, cours)) RestaurerSansRetour(fils, vus);
+}
+
+void TEmploiDuTempsParSemaine::EcrireCoursDeplacesAvantDeplacement(bool avant) {
+  if (BaseObjet == nullptr) return;
+  if (!avant) {
+    BaseObjet->DefinirAjustementEcriture({});
+    return;
+  }
+  // A base file always takes a moved course as it stood before its first move: a save made
+  // while an evaluation moves courses stores the timetable the base really holds.
+  BaseObjet->DefinirAjustementEcriture([this](const TNetQo& table, std::uint32_t numero, void* memoire) {
+    const auto it = OccupationsSauvees.find(numero);
+    if (it == OccupationsSauvees.end()) return;
+    TNetGenre* cours = TCours::Table(BaseObjet);
+    if (cours == nullptr || table.Curseur() != cours->Curseur()) return;
+    auto* c = static_cast<TypeCours*>(memoire);
+    c->Place = it->second.Place;
+    c->Etat = static_cast<std::uint8_t>(it->second.Duree);
+    c->Periode = it->second.Periode;
+    c->DomaineCours = it->second.Domaine;
+  });
 }
 
 std::vector<std::uint32_t> TEmploiDuTempsParSemaine::CoursDeplaces() const {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "core/services/Qo.h"
 #include "model/OutilsParSemaine.h"
 #include "model/orders/TableGenre.h"
@@ -19,6 +23,7 @@ class TemporairesParSemaineTest : public BaseParSemaineEssai {
   std::uint32_t NombreRelations() const {
     return TypeQo::NombreArticles(TRelationCoursRessource::Table(base)->Curseur());
   }
+  std::map<std::string, std::vector<std::uint8_t>> Enregistrer() { return OctetsFichiersBase(base); }
 };
 
 TEST_F(TemporairesParSemaineTest, IdentsNegatifsRelationsCopieesRienNeReste) {
@@ -207,4 +212,54 @@ TEST_F(TemporairesParSemaineTest, AGroupBringsItsComponentsAndTakesThemAway) {
   Edt().SupprimerRelationEtDerivees(c2);
   EXPECT_FALSE(TRelationCoursRessource::ExisteNumero(base, g2));
   Edt().LibererCoursTemporaire(t);
+}
+
+// While an evaluation's working records stand in the tables (a temporary course with a
+// temporary relation, a course and a father with its child moved), a save stores the base as
+// it was before: the same bytes, file by file; memory keeps the working state until it is
+// undone, and the records saved before stay saved after.
+TEST_F(TemporairesParSemaineTest, ASaveDuringAnEvaluationStoresTheBaseAsItWasBefore) {
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur), remplacant = AjouterRessource(GenreProfesseur);
+  const std::uint32_t source = CoursA(12, 2, semainesTP(1, 30));
+  AjouterRelation(source, GenreProfesseur, prof, semainesTP(1, 30));
+  const std::uint32_t autre = CoursA(20, 1, semainesTP(3, 8));
+  TypeCours p = Modele(50, 1);
+  p.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(p);
+  const std::uint32_t fils = CreerFils(pere, 52);
+  if (!ExisteRelationCours(base, pere, fils)) ASSERT_TRUE(CreerRelationCours(base, pere, fils));
+  const auto avant = Enregistrer();
+  ASSERT_FALSE(avant.empty());
+  const std::uint32_t cours = NombreCours(), relations = NombreRelations();
+
+  const std::uint32_t temporaire = Edt().CreerCoursTemporaire(source, semainesTP(1, 30), 2, semainesTP(5, 6));
+  ASSERT_NE(temporaire, 0u);
+  ASSERT_NE(Edt().AjouterRelationTemporaire(temporaire, GenreProfesseur, remplacant, semainesTP(5, 6)), 0u);
+  Edt().DeplacerCoursTemporairement(source, EC_Pose, 40, PS_SemaineB);
+  Edt().DeplacerCoursTemporairement(source, EC_NonPlace, 41, PS_SemaineAB);
+  Edt().DeplacerCoursTemporairement(pere, EC_Pose, 60, PS_SemaineQ);
+  const TypeCours filsDeplace = Lire(fils);
+  const std::uint32_t coursPendant = NombreCours(), relationsPendant = NombreRelations();
+  ASSERT_GT(coursPendant, cours);
+  ASSERT_GT(relationsPendant, relations);
+
+  const auto pendant = Enregistrer();
+  EXPECT_EQ(pendant, avant);
+  // Memory still holds the working state: nothing was undone by the save.
+  EXPECT_EQ(NombreCours(), coursPendant);
+  EXPECT_EQ(NombreRelations(), relationsPendant);
+  EXPECT_EQ(Lire(source).Place, 41u);
+  EXPECT_TRUE(Lire(source).DomaineCours.EstVide());
+  EXPECT_EQ(Lire(fils).Periode, filsDeplace.Periode);
+  EXPECT_EQ(Edt().CoursDeplaces().size(), 3u);
+
+  Edt().RestaurerCoursDeplaces();
+  Edt().LibererCoursTemporaire(temporaire);
+  EXPECT_EQ(NombreCours(), cours);
+  EXPECT_EQ(Enregistrer(), avant);
+  // A course changed for good is saved as it now is.
+  TypeCours change = Lire(autre);
+  change.Place = 22;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), autre, &change));
+  EXPECT_NE(Enregistrer(), avant);
 }
