@@ -60,6 +60,7 @@
 #include "ui/engine/FicheCalculConseils.h"
 #include "ui/resources/CommandesClasses.h"
 #include "ui/resources/ModuleListes.h"
+#include "ui/resources/models/ListeProfesseurs.h"
 #include "ui/resources/models/ProfesseursPrincipaux.h"
 
 namespace brevanor::test {
@@ -617,6 +618,39 @@ TEST_F(SourcesConseilsProgramme, ThePublicationWindowReadsTheBasesCouncilSession
   EXPECT_FALSE(participe(c, 7, autre));
   EXPECT_GT(e.DerniereModificationConseils(ident), 0.0);
   EXPECT_EQ(e.DerniereModificationConseils(ident + 1000), 0.0);
+}
+
+// The councils column of the teachers' list counts a teacher's class councils over every
+// session, and in brackets those where he is mandatory; a lesson, another teacher's council
+// and a period without sessions count none.
+TEST_F(SourcesConseilsProgramme, TheTeachersListCountsTheirCouncils) {
+  const std::uint32_t professeur = Ecole.Professeurs[0];
+  (void)CoursConseil(professeur);
+  Obligatoire(CoursConseil(professeur), false);
+  (void)CoursConseil(Ecole.Professeurs[1]);
+  (void)Lecon(professeur, 2);
+  TResultatParCode* r = nullptr;
+  std::uint32_t printemps = 0;
+  const TValeursSessionConseil v{.DateDebut = Lundi + 7, .DateFin = Lundi + 11, .PlaceRelativeAZoZ = 2,
+                                 .PlacesParSequence = Grille.PasParHeure, .DureeParJour = 4,
+                                 .JoursDansSession = 5, .PlacesDansSession = 20};
+  ASSERT_TRUE(Reussi(CreerSessionConseil(Base, "Printemps", v, &r, 0, &printemps), r));
+  r = nullptr;
+  ASSERT_TRUE(Reussi(CreerConseilDeClasse(Base, printemps, CoursConseilSeul(professeur), &r), r));
+
+  // As the program's teacher lists read them.
+  TListeProfesseursCourante liste(Base);
+  TLigneColonnesProfesseurs ligne = liste.Genre.LigneColonnes(professeur);
+  EXPECT_EQ(ligne.Servir().NombreConseils(professeur, 0), 3);
+  EXPECT_EQ(ligne.Servir().NombreConseils(professeur, 1), 2);
+  TLigneColonnesProfesseurs autre = liste.Genre.LigneColonnes(Ecole.Professeurs[1]);
+  EXPECT_EQ(autre.Servir().NombreConseils(Ecole.Professeurs[1], 0), 1);
+  const std::uint32_t periode = TSessionConseil::GetPeriode(Base, printemps);
+  ASSERT_EQ(TSessionConseil::SessionsDePeriode(Base, periode).size(), 2u);
+  liste.Genre.ServicesBase.PeriodeConseil = periode;
+  EXPECT_EQ(ligne.Servir().NombreConseils(professeur, 0), 3);
+  liste.Genre.ServicesBase.PeriodeConseil = periode + 100;
+  EXPECT_EQ(ligne.Servir().NombreConseils(professeur, 0), 0);
 }
 
 TEST_F(SourcesConseilsProgramme, TheConversionChecksTheUnavailabilities) {
