@@ -15,6 +15,7 @@
 #include "app/application/ArchivageConversion.h"
 #include "app/composition/AbsencesMoteurProgramme.h"
 #include "app/composition/CommandesPermanencesProgramme.h"
+#include "app/composition/PublicationConseilsProgramme.h"
 #include "app/composition/ServicesConversionProgramme.h"
 #include "app/composition/ServicesGroupesCoursProgramme.h"
 #include "app/composition/SourcesConseilsProgramme.h"
@@ -184,6 +185,7 @@ void ArreterProgramme() {
   InstallerFabriqueArchivageConversion(nullptr);
   RetirerRencontresProgramme();
   RetirerConseilsProgramme();
+  RetirerPublicationConseilsProgramme();
   retirerCrochets();
   RetirerFichesPrevision();
   RecuperationClassesEtServicesPrev() = nullptr;
@@ -207,6 +209,7 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   InstallerRencontresProgramme(application);
   // The councils: the council sessions of each base and the sources of the councils calculation.
   InstallerConseilsProgramme(application);
+  InstallerPublicationConseilsProgramme();
   // With the main base's engine: the engine's list of changed courses, and the current
   // display as the resource statistics refresh it.
   InstallerCoursAActualiserMoteur(application.Contexte());

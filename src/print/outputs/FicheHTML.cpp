@@ -76,6 +76,14 @@ QLabel* ficheHTMLLibelle(QWidget* parent, const char* nom, const QRect& zone, bo
 
 }  // namespace
 
+namespace {
+TCompletionEnvironnementFicheHTML fhtmlCompletion = nullptr;
+}  // namespace
+
+void DefinirCompletionEnvironnementFicheHTML(TCompletionEnvironnementFicheHTML completion) {
+  fhtmlCompletion = completion;
+}
+
 TEnvironnementFicheHTML EnvironnementFicheHTMLCourant(TNetBase* base) {
   TEnvironnementFicheHTML e;
   e.Base = base;
@@ -87,6 +95,7 @@ TEnvironnementFicheHTML EnvironnementFicheHTMLCourant(TNetBase* base) {
   if (auto* zok = dynamic_cast<TNetBaseZoK*>(base)) e.ElevesGeres = LireChamp<ChampGestionEleves>(zok->Infos());
   if (ContexteKit() != nullptr)
     e.DossierInitial = TConvertisseurGenre::DossierAffichageCourant(GenreAffichageCourant(), ProfesseurImp);
+  if (base != nullptr && fhtmlCompletion != nullptr) fhtmlCompletion(e);
   return e;
 }
 

@@ -50,6 +50,9 @@ struct TEnvironnementFicheHTML {
 // The environment of the current base of the running application: its publication folder,
 // students setting and current display.
 TEnvironnementFicheHTML EnvironnementFicheHTMLCourant(TNetBase* base);
+// What the program adds to that environment for a base (its council sessions); none: nothing.
+using TCompletionEnvironnementFicheHTML = void (*)(TEnvironnementFicheHTML& environnement);
+void DefinirCompletionEnvironnementFicheHTML(TCompletionEnvironnementFicheHTML completion);
 
 class TFicheHTML : public TBVSkinFormArrondie, private IApplicationPublicationHTML {
  public:

@@ -53,10 +53,14 @@
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/NetQo.h"
 #include "platform/Dates.h"
+#include "print/outputs/FicheHTML.h"
+#include "print/timetables/ConseilsImp.h"
 #include "ui/engine/FicheCalculConseils.h"
 #include "ui/resources/CommandesClasses.h"
 #include "ui/resources/ModuleListes.h"
+#include "ui/resources/models/ListeProfesseurs.h"
 #include "ui/resources/models/ProfesseursPrincipaux.h"
 
 namespace brevanor::test {
@@ -555,6 +559,100 @@ TEST_F(SourcesConseilsProgramme, TheConversionRebuildsMissingCouncilsAndChecksTh
 // The conversion's unavailability step checks both kinds of the base: a council's run lying
 // wholly past its session and a participant's run of a session gone are deleted, the sound
 // ones stay.
+// The window of the published timetables, opened on the base, reads its council sessions by
+// ident: the name, first day, grid and session times, the councils with their course, place,
+// president and class, who attends each, and the latest change of a council.
+TEST_F(SourcesConseilsProgramme, ThePublicationWindowReadsTheBasesCouncilSessions) {
+  const std::uint32_t place = CoursConseil(Ecole.Professeurs[0]), libre = CoursConseil(Ecole.Professeurs[1]);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(Reussi(ModifierEtatConseilPlaceEtDureeConseilCours(Base, place, EC_Pose, 5, 2, &r), r));
+  const std::uint32_t president = President({place});
+  const std::uint32_t autre = Convoque(place, "Martin");
+  r = nullptr;
+  ASSERT_TRUE(Reussi(CreerHoraireSession(Base, Session, 1, HoraireFinPlage, 18.5 / 24, &r), r));
+  const std::uint32_t ident = TNetQo::IdentDeNumeroDe(TSessionConseil::Table(Base), Session);
+  ASSERT_NE(ident, 0u);
+
+  const TEnvironnementFicheHTML e = EnvironnementFicheHTMLCourant(Base);
+  ASSERT_TRUE(e.Session && e.NomSession && e.DerniereModificationConseils);
+  EXPECT_EQ(e.Session(ident + 1000), nullptr);
+  EXPECT_EQ(e.NomSession(ident + 1000), std::nullopt);
+  EXPECT_EQ(e.NomSession(ident), std::optional<std::string>("Hiver"));
+  const ISessionConseilsImp* s = e.Session(ident);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s, e.Session(ident));  // read once for the window
+  EXPECT_EQ(s->Nom(), "Hiver");
+  EXPECT_EQ(s->Valeur(), ident);
+  EXPECT_DOUBLE_EQ(s->PremiereDate(), Lundi);
+  EXPECT_EQ(s->PlacesParJour(), 4u);
+  EXPECT_DOUBLE_EQ(s->Horaire(1, HoraireFinPlage), 18.5 / 24);
+  EXPECT_EQ(s->Horaire(1, HoraireDebutPlage), 0.0);
+
+  const std::vector<TConseilImp> conseils = s->Conseils();
+  ASSERT_EQ(conseils.size(), 2u);
+  const auto trouve = std::find_if(conseils.begin(), conseils.end(), [&](const TConseilImp& c) { return c.Cours == place; });
+  ASSERT_NE(trouve, conseils.end());
+  const TConseilImp& c = *trouve;
+  EXPECT_EQ(c.Place, 5u);
+  EXPECT_EQ(c.Duree, 2u);
+  EXPECT_EQ(c.Etat, EC_Pose);
+  EXPECT_EQ(c.NomPresident, "Durand");
+  const TConseilImp& l = conseils[trouve == conseils.begin() ? 1 : 0];
+  EXPECT_EQ(l.Cours, libre);
+  EXPECT_EQ(l.Etat, EC_NonPlace);
+  EXPECT_TRUE(l.NomPresident.empty());
+
+  const auto participe = [&](const TConseilImp& k, std::uint8_t genre, std::uint32_t ressource) {
+    TParticipantListeConseil p;
+    p.Genre = genre, p.Ressource = ressource;
+    return s->Participe(k, p);
+  };
+  EXPECT_TRUE(participe(c, GPC_Professeur, Ecole.Professeurs[0]));
+  EXPECT_FALSE(participe(c, GPC_Professeur, Ecole.Professeurs[1]));
+  EXPECT_TRUE(participe(l, GPC_Professeur, Ecole.Professeurs[1]));
+  EXPECT_TRUE(participe(c, GPC_President, president));
+  EXPECT_FALSE(participe(l, GPC_President, president));
+  EXPECT_TRUE(participe(c, GPC_Autre, autre));
+  EXPECT_FALSE(participe(c, GPC_Eleve, autre));
+  EXPECT_FALSE(participe(l, GPC_Autre, autre));
+  EXPECT_FALSE(participe(c, 7, autre));
+  EXPECT_GT(e.DerniereModificationConseils(ident), 0.0);
+  EXPECT_EQ(e.DerniereModificationConseils(ident + 1000), 0.0);
+}
+
+// The councils column of the teachers' list counts a teacher's class councils over every
+// session, and in brackets those where he is mandatory; a lesson, another teacher's council
+// and a period without sessions count none.
+TEST_F(SourcesConseilsProgramme, TheTeachersListCountsTheirCouncils) {
+  const std::uint32_t professeur = Ecole.Professeurs[0];
+  (void)CoursConseil(professeur);
+  Obligatoire(CoursConseil(professeur), false);
+  (void)CoursConseil(Ecole.Professeurs[1]);
+  (void)Lecon(professeur, 2);
+  TResultatParCode* r = nullptr;
+  std::uint32_t printemps = 0;
+  const TValeursSessionConseil v{.DateDebut = Lundi + 7, .DateFin = Lundi + 11, .PlaceRelativeAZoZ = 2,
+                                 .PlacesParSequence = Grille.PasParHeure, .DureeParJour = 4,
+                                 .JoursDansSession = 5, .PlacesDansSession = 20};
+  ASSERT_TRUE(Reussi(CreerSessionConseil(Base, "Printemps", v, &r, 0, &printemps), r));
+  r = nullptr;
+  ASSERT_TRUE(Reussi(CreerConseilDeClasse(Base, printemps, CoursConseilSeul(professeur), &r), r));
+
+  // As the program's teacher lists read them.
+  TListeProfesseursCourante liste(Base);
+  TLigneColonnesProfesseurs ligne = liste.Genre.LigneColonnes(professeur);
+  EXPECT_EQ(ligne.Servir().NombreConseils(professeur, 0), 3);
+  EXPECT_EQ(ligne.Servir().NombreConseils(professeur, 1), 2);
+  TLigneColonnesProfesseurs autre = liste.Genre.LigneColonnes(Ecole.Professeurs[1]);
+  EXPECT_EQ(autre.Servir().NombreConseils(Ecole.Professeurs[1], 0), 1);
+  const std::uint32_t periode = TSessionConseil::GetPeriode(Base, printemps);
+  ASSERT_EQ(TSessionConseil::SessionsDePeriode(Base, periode).size(), 2u);
+  liste.Genre.ServicesBase.PeriodeConseil = periode;
+  EXPECT_EQ(ligne.Servir().NombreConseils(professeur, 0), 3);
+  liste.Genre.ServicesBase.PeriodeConseil = periode + 100;
+  EXPECT_EQ(ligne.Servir().NombreConseils(professeur, 0), 0);
+}
+
 TEST_F(SourcesConseilsProgramme, TheConversionChecksTheUnavailabilities) {
   const std::uint32_t cours = CoursConseil(Ecole.Professeurs[0]);
   const std::uint32_t conseil = TConseilDeClasse::DuCours(Base, cours);

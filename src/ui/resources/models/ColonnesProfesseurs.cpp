@@ -15,8 +15,15 @@
 #include "platform/Nombres.h"
 #include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ContenuListe.h"
+#include "ui/resources/models/RoutinesListes.h"
 
 namespace brevanor {
+
+std::int32_t TServicesColonnesProfesseursBase::NombreConseils(std::uint32_t professeur, std::uint8_t genre) {
+  if (Base == nullptr || professeur == 0) return 0;
+  TSourceConseilsProfesseurBase source(Base, professeur);
+  return NombreConseilsProfesseur(source, PeriodeConseil, genre == 1);
+}
 
 IServicesColonnesProfesseurs& TLigneColonnesProfesseurs::Servir() {
   static IServicesColonnesProfesseurs aucun;

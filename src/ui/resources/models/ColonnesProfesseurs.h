@@ -67,6 +67,19 @@ class IServicesColonnesProfesseurs {
   virtual std::int32_t EtatPublication(std::uint32_t /*professeur*/) { return 0; }
 };
 
+// What the teacher kind answers itself over its base: a teacher's class-council counts (kind
+// 0 every council, kind 1 those where he is mandatory) over the council period chosen in the
+// teachers' display; every other answer "none".
+class TServicesColonnesProfesseursBase : public IServicesColonnesProfesseurs {
+ public:
+  explicit TServicesColonnesProfesseursBase(TNetBase* base) : Base(base) {}
+  std::int32_t NombreConseils(std::uint32_t professeur, std::uint8_t genre) override;
+  std::uint32_t PeriodeConseil = 0;  // 0: all
+
+ private:
+  TNetBase* Base;
+};
+
 // The part of a teacher list's contents record the columns read and write.
 struct TLigneColonnesProfesseurs {
   TNetBase* Base = nullptr;

@@ -47,7 +47,9 @@ class TGenreListeProfesseurs : public IGenreContenuListe {
  public:
   TGenreListeProfesseurs(TNetBase* base, ISourcesListeProfesseurs* sources = nullptr,
                          std::span<const TDescriptionColonneProfesseur> colonnes = {})
-      : Base(base), Sources(sources), Colonnes(colonnes) {}
+      : ServicesBase(base), Base(base), Sources(sources), Colonnes(colonnes) {}
+  TGenreListeProfesseurs(const TGenreListeProfesseurs&) = delete;
+  TGenreListeProfesseurs& operator=(const TGenreListeProfesseurs&) = delete;
 
   void PourChaqueSelectionne(const TVisite& visite) override;
   void PourChaqueMarque(const TVisite& visite) override;
@@ -66,8 +68,10 @@ class TGenreListeProfesseurs : public IGenreContenuListe {
   TNetBase* GetBase() const { return Base; }
   std::span<const TDescriptionColonneProfesseur> GetColonnes() const { return Colonnes; }
   ISourcesListeProfesseurs& GetSources() { return Sources != nullptr ? *Sources : SourcesDefaut; }
-  // What the columns read besides the teacher record (none: every answer "none").
-  IServicesColonnesProfesseurs* ServicesColonnes = nullptr;
+  // What the columns read besides the teacher record: by default the kind's own answers over
+  // its base (none: every answer "none").
+  TServicesColonnesProfesseursBase ServicesBase;
+  IServicesColonnesProfesseurs* ServicesColonnes = &ServicesBase;
   // The columns' row for a teacher, with the kind's base and services.
   TLigneColonnesProfesseurs LigneColonnes(std::uint32_t professeur) const;
 

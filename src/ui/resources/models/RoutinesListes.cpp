@@ -5,10 +5,14 @@
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
+#include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/SessionsConseil.h"
+#include "model/courses/Cours.h"
 #include "model/orders/Genres.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/year/OrdresAlternancesCalendriers.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "platform/Texte.h"
 
 namespace brevanor {
@@ -75,6 +79,35 @@ std::int32_t NombreConseilsProfesseur(ISourceConseilsProfesseur& source, std::ui
     });
   });
   return nombre;
+}
+
+void TSourceConseilsProfesseurBase::PourChaqueSession(std::uint32_t periode,
+                                                      const std::function<void(std::uint32_t)>& visite) {
+  TNetGenre* table = TSessionConseil::Table(Base);
+  if (table == nullptr) return;
+  const std::vector<std::uint32_t> sessions =
+      periode == 0 ? NumerosSelonIndex(table, 0) : TSessionConseil::SessionsDePeriode(Base, periode);
+  for (const std::uint32_t session : sessions) visite(session);
+}
+
+void TSourceConseilsProfesseurBase::PourChaqueLienProfesseur(
+    const std::function<void(std::uint32_t cours, bool obligatoire)>& visite) {
+  if (Professeur == 0) return;
+  for (const std::uint32_t n : TRelationCoursRessource::RelationsDeRessource(Base, GenreProfesseur, Professeur)) {
+    TypeRelationCoursRessource relation;
+    if (TRelationCoursRessource::Lire(Base, n, relation)) visite(relation.Cours, relation.RessourceObligatoire != 0);
+  }
+}
+
+std::uint8_t TSourceConseilsProfesseurBase::StatutCours(std::uint32_t cours) {
+  TypeCours article;
+  return TCours::Lire(Base, cours, article) ? article.StatutCours : 0;
+}
+
+bool TSourceConseilsProfesseurBase::ExisteConseil(std::uint32_t session, std::uint32_t cours) {
+  const std::vector<std::uint32_t> conseils = TConseilDeClasse::DeSession(Base, session);
+  return std::any_of(conseils.begin(), conseils.end(),
+                     [&](std::uint32_t conseil) { return TConseilDeClasse::CoursDe(Base, conseil) == cours; });
 }
 
 std::string LibellePeriodeConseilChoisie(const std::string* libellePeriodeChoisie) {

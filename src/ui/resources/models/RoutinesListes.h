@@ -62,6 +62,22 @@ class ISourceConseilsProfesseur {
 
 inline constexpr std::uint8_t StatutCoursConseilDeClasse = 1;
 
+// The class councils of a teacher over the base's council sessions, class councils, courses
+// and course links.
+class TSourceConseilsProfesseurBase final : public ISourceConseilsProfesseur {
+ public:
+  // The base is not owned and outlives the source.
+  TSourceConseilsProfesseurBase(TNetBase* base, std::uint32_t professeur) : Base(base), Professeur(professeur) {}
+  void PourChaqueSession(std::uint32_t periode, const std::function<void(std::uint32_t)>& visite) override;
+  void PourChaqueLienProfesseur(const std::function<void(std::uint32_t cours, bool obligatoire)>& visite) override;
+  std::uint8_t StatutCours(std::uint32_t cours) override;
+  bool ExisteConseil(std::uint32_t session, std::uint32_t cours) override;
+
+ private:
+  TNetBase* Base;
+  std::uint32_t Professeur;
+};
+
 // Over every session of the period, the teacher's links to a class-council course that has a
 // council in that session (mandatory links only when obligatoiresSeuls).
 std::int32_t NombreConseilsProfesseur(ISourceConseilsProfesseur& source, std::uint32_t periode, bool obligatoiresSeuls);
