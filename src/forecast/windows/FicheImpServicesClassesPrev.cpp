@@ -249,23 +249,21 @@ void TFicheImpStructureClassesPRVServices::FormShow() {
   MontrerPanneau();
 }
 
+std::size_t MesurerRapportServices(TRapportOldListeZOK& rapport) {
+  rapport.GetOptionsOldListe().NombreLignesEnTete = 0;
+  rapport.PreparerMesure();
+  rapport.CalculerEspaceColonnes();
+  return static_cast<std::size_t>(std::max(1, rapport.GetOptionsOldListe().NombreLignesParPage));
+}
+
+void LibererMesureServices(TRapportOldListeZOK& rapport) { rapport.LibererMesure(); }
+
 bool TFicheImpStructureClassesPRVServices::Executer(TRapportListeZOK&, std::int32_t bouton) {
   if (RapportColonnes == nullptr || ImprimableCourant == nullptr) return false;
   TImprimableServicesClassesPrev& imp = *ImprimableCourant;
-  struct TGarde {
-    TImprimableServicesClassesPrev& Imprimable;
-    TRapportOldListeZOK& Rapport;
-    ~TGarde() {
-      Imprimable.Lignes = {};
-      Rapport.LibererMesure();
-    }
-  } garde{imp, *RapportColonnes};
   imp.OptionsServices = Options;
-  imp.Lignes = {};
-  RapportColonnes->GetOptionsOldListe().NombreLignesEnTete = 0;
-  RapportColonnes->PreparerMesure();
-  RapportColonnes->CalculerEspaceColonnes();
-  const auto lignesParPage = static_cast<std::size_t>(std::max(1, RapportColonnes->GetOptionsOldListe().NombreLignesParPage));
+  const TMesureServices<TImprimableServicesClassesPrev> mesure(imp, *RapportColonnes);
+  const std::size_t lignesParPage = mesure.LignesParPage;
   // The selection of the class list, or every class it lists.
   TInfosAffichageClassePrev& infos = InfosAffichageClassePrev(Base);
   std::vector<std::uint32_t> classes;

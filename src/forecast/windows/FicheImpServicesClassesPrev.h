@@ -4,6 +4,7 @@
 // the detail window shows them). Each dialog holds the print settings panel with the data choice
 // and its options; its printable draws the lines of models/ImpressionServices*.h.
 #include <QImage>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -34,6 +35,30 @@ struct TPanneauOptionsServices {
 };
 TPanneauOptionsServices CreerPanneauOptionsServices(int hauteurDisposition, int hauteurContenu);
 TBVSkinCheckBox* CaseOptionServices(QWidget* parent, const char* nom, const QString& libelle, bool& option, int y);
+// The report of a services print measured for its run (no heading lines); the lines a page holds.
+std::size_t MesurerRapportServices(TRapportOldListeZOK& rapport);
+void LibererMesureServices(TRapportOldListeZOK& rapport);
+// For the time of a services print's run, given its options first: the printable without lines
+// and the report measured; however the run ends, the lines emptied and the measure freed.
+template <class TImprimable>
+class TMesureServices {
+ public:
+  TMesureServices(TImprimable& imprimable, TRapportOldListeZOK& rapport) : Imprimable(imprimable), Rapport(rapport) {
+    Imprimable.Lignes = {};
+    LignesParPage = MesurerRapportServices(Rapport);
+  }
+  ~TMesureServices() {
+    Imprimable.Lignes = {};
+    LibererMesureServices(Rapport);
+  }
+  TMesureServices(const TMesureServices&) = delete;
+  TMesureServices& operator=(const TMesureServices&) = delete;
+  std::size_t LignesParPage = 1;
+
+ private:
+  TImprimable& Imprimable;
+  TRapportOldListeZOK& Rapport;
+};
 
 inline constexpr const char* ClasseFicheImpServicesClassesPrev = "TFicheImpStructureClassesPRVServices";
 inline constexpr const char* ClasseFicheImpServicesMEF = "TFicheImpStructureMEFServices";

@@ -233,21 +233,9 @@ void TFicheImpStructureMEFServices::CheckBoxUneListeParMEFClick() {
 bool TFicheImpStructureMEFServices::Executer(TRapportListeZOK&, std::int32_t bouton) {
   if (RapportColonnes == nullptr || ImprimableCourant == nullptr) return false;
   TImprimableServicesMEF& imp = *ImprimableCourant;
-  struct TGarde {
-    TImprimableServicesMEF& Imprimable;
-    TRapportOldListeZOK& Rapport;
-    ~TGarde() {
-      Imprimable.Lignes = {};
-      Rapport.LibererMesure();
-    }
-  } garde{imp, *RapportColonnes};
   imp.OptionsServices = Options;
-  imp.Lignes = {};
-  RapportColonnes->GetOptionsOldListe().NombreLignesEnTete = 0;
-  RapportColonnes->PreparerMesure();
-  RapportColonnes->CalculerEspaceColonnes();
-  const auto lignesParPage =
-      static_cast<std::size_t>(std::max(1, RapportColonnes->GetOptionsOldListe().NombreLignesParPage));
+  const TMesureServices<TImprimableServicesMEF> mesure(imp, *RapportColonnes);
+  const std::size_t lignesParPage = mesure.LignesParPage;
   // Every MEF in the list's order (the extraction), or the detail's.
   std::vector<std::uint32_t> mefs;
   if (QRVCLImprimante1->Modele().ChoixDonnees() == ChoixImpSelection) {
