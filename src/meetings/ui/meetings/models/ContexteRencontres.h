@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
+#include "meetings/ui/meetings/models/LignesRencontres.h"
 #include "model/meetings/ProceduresSessionRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "model/meetings/SessionsRencontre.h"
@@ -25,6 +27,23 @@ struct TContexteRencontres {
   // A class number, 0 for every class of the session.
   std::uint32_t ClasseRencontreCourante = 0;
   TypeSessionRencontre FicheSessionRencontre{};
+  // The guardians the students' pages show: 1 the first, 2 the second, 3 both.
+  std::uint8_t OptionResponsablesRencontre = 3;
+  // The kind of the meeting grid last chosen (1 to 4).
+  std::uint8_t TypeGrilleRencontreCourant = 1;
+  // The meeting rows every meeting window shows, and the selected meetings as the card sums
+  // them up.
+  TLignesRencontres LignesRencontres;
+  TContenuFicheRencontre ContenuFicheRencontre;
+  // The sort column of the meeting lists of each genre (teachers, students, guardians,
+  // meetings); empty: the teachers' order.
+  std::string ColonneTriProfesseurs, ColonneTriEleves, ColonneTriResponsables, ColonneTriRencontres;
+  // The meeting table's rows grouped by room.
+  bool RegrouperParSalle = false;
+  // The meeting table display is the one shown.
+  bool TableRencontreAffichee = false;
+  // The card's contents follow the deletions of meetings.
+  bool SuitSuppressions = false;
 };
 
 // The base's context, made when missing; a scratch one without a base.
