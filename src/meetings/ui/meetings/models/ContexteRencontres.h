@@ -91,6 +91,15 @@ struct IServicesRencontres {
   virtual bool ChoisirClasses(std::vector<std::uint32_t>& classes) { (void)classes; return false; }
   // The work group's tree evaluated again after a change of session or class.
   virtual void MettreAJourArborescence() {}
+  // The user's preference for confirmations: off, the questions that follow it are answered Yes
+  // unseen.
+  virtual bool ConfirmationsActives() { return true; }
+  // Which guardians of a student whose guardians meet separately get the new meetings: true
+  // with the option (1 the first, 2 the second, 3 both) when confirmed.
+  virtual bool ChoisirResponsablesSurCreation(std::uint32_t eleve, std::uint8_t& option) {
+    (void)eleve, (void)option;
+    return false;
+  }
 };
 
 }  // namespace brevanor
