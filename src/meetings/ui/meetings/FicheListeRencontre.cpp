@@ -6,6 +6,7 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
@@ -132,6 +133,7 @@ void TFicheListeRencontre::LignesSelectionnees() {
     if (const int rang = RangDeLigne(ListeRencontres->LigneSelectionnee(i)); rang >= 0)
       lignes.push_back(static_cast<std::size_t>(rang));
   ModeleListe->SelectionChangee(lignes);
+  FicheRencontreProgramme().Reconstruire(Base, !lignes.empty());
 }
 
 void TFicheListeRencontre::PeindreCellule(const char* colonne, int ligne, TRect& rect) {
@@ -174,6 +176,9 @@ void EnregistrerFicheListeRencontre(std::function<TNetBase*()> base) {
   });
 }
 
-void RetirerFicheListeRencontre() { RetirerClasseFiche(flrcClasse); }
+void RetirerFicheListeRencontre() {
+  RetirerClasseFiche(flrcClasse);
+  DetruireFicheRencontreProgramme();
+}
 
 }  // namespace brevanor

@@ -11,6 +11,7 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
@@ -123,6 +124,21 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 2u);
   EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Nombre(1, p), 2u);
   EXPECT_EQ(SelectionRencontres(Base).size(), 2u);
+  // The card shows them: the title, the teacher once with 2, both students.
+  ASSERT_TRUE(FicheRencontreExisteProgramme());
+  TFicheRencontre& carte = FicheRencontreProgramme();
+  EXPECT_TRUE(carte.isVisible());
+  EXPECT_EQ(carte.Titre, "2 " + TraduireOuCle("FicRubriqueRencontreRencontres"));
+  const auto& lignes = carte.Lignes();
+  ASSERT_GE(lignes.size(), 4u);
+  EXPECT_EQ(lignes[0].Texte, TraduireOuCle("FicRubriqueRencontreMatieres"));
+  bool professeur = false;
+  for (const auto& ligne : lignes) professeur = professeur || (!ligne.EnTete && ligne.Nombre == "2");
+  EXPECT_TRUE(professeur) << "the teacher of both meetings counted twice";
+  const QImage dessin = KitTest::Rendu(carte, "fiche-rencontre");
+  EXPECT_LT(qGray(dessin.pixel(carte.width() / 2, carte.height() / 2)), 255) << "painted";
+  MasquerFicheRencontreProgramme();
+  EXPECT_FALSE(carte.isVisible());
 }
 
 TEST_F(FicheListeRencontreTest, WithoutCurrentSessionTheTitleSaysSoAndNoRowIsShown) {

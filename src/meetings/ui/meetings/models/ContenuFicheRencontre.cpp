@@ -52,7 +52,9 @@ bool TContenuFicheRencontre::Ajouter(TNetBase* base, std::uint32_t rencontre) {
   DureeTotale += m.Duree;
   SecondTotal += m.Duree;
   Selection.insert(std::ranges::upper_bound(Selection, rencontre), rencontre);
-  if (r.PointeurMatiere != 0) m.Elements[SectionMatieresRencontre].push_back(r.PointeurMatiere);
+  // The empty subject of a meeting without one is no item.
+  if (r.PointeurMatiere != 0 && !LibelleMatiereRencontre(base, r.PointeurMatiere).empty())
+    m.Elements[SectionMatieresRencontre].push_back(r.PointeurMatiere);
   if (r.PointeurProfesseur != 0) m.Elements[SectionProfesseursRencontre].push_back(r.PointeurProfesseur);
   if (r.PointeurEleve != 0) m.Elements[SectionElevesRencontre].push_back(r.PointeurEleve);
   std::vector<std::uint32_t> responsables = ResponsablesDeRencontre(base, rencontre);
@@ -159,7 +161,7 @@ TEnTeteFicheRencontre EnTeteFicheRencontre(TNetBase* base, const TContenuFicheRe
   e.Titre = std::to_string(n) + " " +
             TraduireOuCle(n == 1 ? "FicRubriqueRencontreRencontre" : "FicRubriqueRencontreRencontres");
   e.DureeVisible = true;
-  e.Duree = (n == 1 ? std::string() : TraduireOuCle("FicRubriDureeCumulee")) + TexteDureeFicheRencontre(contenu.DureeTotale);
+  e.Duree = (n == 1 ? std::string() : TraduireOuCle("FicRubriDureeCumulee") + " : ") + TexteDureeFicheRencontre(contenu.DureeTotale);
   if (n != 1) return e;
   TypeRencontre lu;
   TypeSessionRencontre s;

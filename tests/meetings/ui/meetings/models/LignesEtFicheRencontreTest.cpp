@@ -177,7 +177,7 @@ TEST_F(LignesRencontresTest, TheCardCountsEachElementOnceAndFollowsRemovals) {
   EXPECT_EQ(c.Section(SectionMatieresRencontre).front().Element, 0u) << "each section starts with its header";
   const TEnTeteFicheRencontre deux = EnTeteFicheRencontre(Base, c);
   EXPECT_EQ(deux.Titre, "2 " + TraduireOuCle("FicRubriqueRencontreRencontres"));
-  EXPECT_EQ(deux.Duree, TraduireOuCle("FicRubriDureeCumulee") + TexteMinutes(60));
+  EXPECT_EQ(deux.Duree, TraduireOuCle("FicRubriDureeCumulee") + " : " + TexteMinutes(60));
 
   // One meeting placed shows its day and start; the guardian leaves with its meeting.
   ASSERT_TRUE(c.Retirer(b));
