@@ -10,6 +10,7 @@
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
+#include "meetings/ui/meetings/FicheTableRencontre.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
@@ -377,11 +378,13 @@ void InstallerFichesRencontres() {
   };
   EnregistrerFicheListeSessionRencontre(basePrincipale);
   EnregistrerFicheListeRencontre(basePrincipale);
+  EnregistrerFicheTableRencontre(basePrincipale);
 }
 
 void RetirerFichesRencontres() {
   RetirerClasseFiche(flrClasse);
   RetirerFicheListeRencontre();
+  RetirerFicheTableRencontre();
 }
 
 }  // namespace brevanor

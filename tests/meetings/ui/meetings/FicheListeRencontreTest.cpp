@@ -12,6 +12,10 @@
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/FicheTableRencontre.h"
+#include "model/forecast/LiensPrevision.h"
+#include "model/meetings/RelationsRencontre.h"
+#include "model/administration/ResponsablesEleve.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
@@ -147,6 +151,48 @@ TEST_F(FicheListeRencontreTest, WithoutCurrentSessionTheTitleSaysSoAndNoRowIsSho
   EXPECT_EQ(Fiche->ListeRencontres->RowCount(), 1);
   EXPECT_EQ(Fiche->PanelTitreListeRencontre->Caption().toStdString(),
             TraduireOuCle("FicAffRencontreAucuneSessionSelectionnee"));
+}
+
+TEST_F(FicheListeRencontreTest, TheTableSplitsACellIntoTheTeachersWishAboveTheDiagonalAndTheFamilysBelow) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t m = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1030);
+  TypeResponsablesEleve re;
+  ASSERT_NE(TResponsablesEleve::PourEleve(Base, Ecole.Eleves[0], &re), 0u);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, m, re.Responsable1, 0, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, m, "VoeuProfesseur", VoeuAucuneRencontre, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, m, "VoeuEleve", VoeuFacultatif, &r, 0));
+  delete r;
+  // A meeting without guardian fills no cell.
+  Rencontre(s, Ecole.Eleves[1], Ecole.Professeurs[1], 1040);
+  TFicheTableRencontre table(Base);
+  table.TableRencontre->SetBVSkinData(&Skin);
+  table.resize(600, 300);
+  table.show();
+  table.Entrer();
+  ASSERT_EQ(table.Table().Lignes().size(), 2u);
+  ASSERT_EQ(table.Table().Colonnes().size(), 2u);
+  const QImage image = KitTest::Rendu(table, "table-rencontres");
+  TBVSkinListe& l = *table.TableRencontre;
+  const auto cellule = [&](int colonne, int ligne) {
+    const TRect rangee = l.RectangleDeCellule(0, ligne);
+    const std::string nom = std::to_string(colonne + 2);
+    const QRect q(l.XColonneNommee(nom.c_str()), rangee.Top, l.GetLargeurColonneNommee(nom.c_str()), rangee.Hauteur());
+    return q.translated(l.ListeInterne()->mapTo(&table, QPoint(0, 0)));
+  };
+  int ligneM = -1;
+  for (std::size_t i = 0; i < table.Table().Lignes().size(); ++i)
+    if (table.Table().Lignes()[i].Eleve == Ecole.Eleves[0]) ligneM = static_cast<int>(i) + l.FixedRows();
+  ASSERT_GE(ligneM, 0);
+  const int colonneM = table.Table().Colonnes()[0].Professeur == Ecole.Professeurs[0] ? 0 : 1;
+  const QRect c = cellule(colonneM, ligneM);
+  // A point above the diagonal near the top right, one below near the bottom left.
+  EXPECT_EQ(image.pixelColor(c.right() - 6, c.top() + 5), QColor(249, 89, 89));
+  EXPECT_EQ(image.pixelColor(c.left() + 6, c.bottom() - 5), QColor(255, 255, 255));
+  EXPECT_TRUE(ContexteRencontres(Base).TableRencontreAffichee);
+  table.Sortir();
+  EXPECT_FALSE(ContexteRencontres(Base).TableRencontreAffichee);
 }
 
 }  // namespace
