@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "kernel/Traduire.h"
+#include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "model/courses/Professeurs.h"
@@ -138,7 +139,9 @@ void TFicheTableRencontre::PeindreLigne(int ligne, TRect& rect) {
   f.setPointSize(8);
   p->setFont(f);
   DessinerTexteCellule(*p, bas, 2, 1,
-                       ftrTexte(CiviliteNomResponsable(Base, l.Responsable1) + " " + CiviliteNomResponsable(Base, l.Responsable2)), 0);
+                       ftrTexte(TexteCoupe(CiviliteNomResponsable(Base, l.Responsable1), 20) + " " +
+                                TexteCoupe(CiviliteNomResponsable(Base, l.Responsable2), 20)),
+                       0);
   p->setFont(avant);
 }
 
