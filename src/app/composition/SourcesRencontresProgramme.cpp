@@ -9,6 +9,7 @@
 #include "core/services/Qo.h"
 #include "meetings/parentmeetings/CalculateurRencontres.h"
 #include "meetings/parentmeetings/RencontresSession.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "model/orders/TableGenre.h"
 #include "model/settings/Reglages.h"
@@ -49,8 +50,7 @@ class TSourcesRencontresProgramme : public ISourcesRencontres {
   ICalculateurRencontres& Calculateur() override { return Calcul; }
   IRencontresResoluteur& Rencontres() override { return Resoluteur; }
   IAnalyseursEchecRencontres* Analyseurs() override { return nullptr; }
-  // No meeting card is shown by these windows' program yet: nothing to hide.
-  void MasquerFicheRencontre() override {}
+  void MasquerFicheRencontre() override { MasquerFicheRencontreProgramme(); }
   std::uint8_t PreferencePlacementRencontres() override {
     const TypeInfosBase* infos = InfosBases(Contexte, Base->GetNumero());
     return infos != nullptr ? infos->OptionsRencontres() : 0;

@@ -87,10 +87,9 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheEleveRencontre", "meetings"}, {"TFicheGrilleRencontre", "meetings"},
     {"TFicheListeEleveConseil", "meetings"}, {"TFicheListePersonnelConseil", "meetings"},
     {"TFicheListeProfesseurConseil", "meetings"}, {"TFicheListeProfesseurRencontre", "meetings"},
-    {"TFicheListeRencontre", "meetings"}, {"TFicheListeResponsableRencontre", "meetings"},
+    {"TFicheListeResponsableRencontre", "meetings"},
     {"TFicheListeResponsablesConseils", "meetings"},
     {"TFichePlanningRencontre", "meetings"},
-    {"TFicheTableRencontre", "meetings"},
     // comm: mail, SMS and letters
     {"TFicheAffSMSEnvoyes", "comm"}, {"TFicheAffSMSType", "comm"}, {"TFicheArchiveCourrier", "comm"},
     {"TFicheLettreType", "comm"},

@@ -93,6 +93,9 @@
 #include "meetings/ui/councils/FicheSession.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "meetings/ui/meetings/FicheListeRencontre.h"
+#include "core/services/Qo.h"
+#include "model/courses/Eleves.h"
 #include "ui/kit/controls/Calendrier.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/HorairesSession.h"
@@ -1611,6 +1614,41 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_FALSE(sessions->PanelFenetreClasseRencontre->isHidden());
     EXPECT_EQ(LignesListe(*sessions->ListeClasseSession), 1);
     ParcoursImage(*Ecran, "22-sessions-rencontres");
+  });
+  // 23. The meeting list: a meeting of the current session placed at 17:30 is listed by the
+  // meetings tab's list with its start, and selecting it fills the meeting card's contents.
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t session = SessionRencontreCourante(base);
+    ASSERT_NE(session, 0u);
+    TResultatParCode* r = nullptr;
+    std::uint32_t rencontre = 0;
+    // The school has no student yet: one is made for the meeting.
+    TypeEleve eleve = TEleve::Vierge(base);
+    EcrireTexteCourt(&eleve.Nom, LongueurNomEleve, "Martin");
+    ASSERT_TRUE(TEleve::CreerSurModele(base, eleve, &r, 0));
+    const std::uint32_t numeroEleve = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
+    ASSERT_TRUE(CreerRencontre(base, session, numeroEleve, Ecole.Professeurs[0], &r, 0, &rencontre));
+    EXPECT_TRUE(ModifierRencontreNumero(base, rencontre, "Place", 1050, &r, 0));
+    EXPECT_TRUE(ModifierRencontreNumero(base, rencontre, "Etat", EtatRencontrePlacee, &r, 0));
+    delete r;
+    ASSERT_TRUE(Afficher("RENC", "RENC", "LISTE"));
+  });
+  ajouter([&] {
+    TFicheListeRencontre* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeRencontre*>(w); l != nullptr && l->PanelListeRencontre->isVisible()) liste = l;
+    ASSERT_NE(liste, nullptr) << "the meeting list";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    liste->Actualiser(0);
+    QCoreApplication::processEvents();
+    ASSERT_GE(LignesListe(*liste->ListeRencontres), 1);
+    const TypeLigneRencontre& premiere = liste->Modele().Ligne(0);
+    TBVSkinListe& l = *liste->ListeRencontres;
+    l.SelectionnerLigne(l.FixedRows());
+    if (l.SurSelection) l.SurSelection(&l);
+    EXPECT_EQ(ContexteRencontres(base).ContenuFicheRencontre.Rencontres(), std::vector<std::uint32_t>{premiere.Rencontre});
+    ParcoursImage(*Ecran, "23-liste-rencontres");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

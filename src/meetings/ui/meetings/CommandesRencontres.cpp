@@ -2,6 +2,8 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "meetings/ui/meetings/FramePrioriteRencontre.h"
+#include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "meetings/ui/meetings/models/ChoixEtClassesSession.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
 #include "netbase/ContexteApplication.h"
@@ -52,6 +54,29 @@ bool TCommandesSessionsRencontre::AjouterClasseSessionRencontre(const TCommandeM
   if (base == nullptr) return NonDisponible(c);
   TModeleClassesSessionRencontre classes(base, &Servir(base));
   return classes.Ajouter();
+}
+
+bool TCommandesSessionsRencontre::SupprimerRencontres(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  TEditionRencontres e(base, &Servir(base));
+  return e.Supprimer(SelectionRencontres(base));
+}
+
+bool TCommandesSessionsRencontre::ModifierPrioriteRencontres(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  return ModifierPrioriteRencontresParDialogue(base, Servir(base), SelectionRencontres(base));
+}
+
+bool TCommandesSessionsRencontre::ModifierEtatRencontres(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr || c.Mode < 1 || c.Mode > 3 || (c.Genre != 1 && c.Genre != 2)) return NonDisponible(c);
+  const std::vector<std::uint32_t> rencontres =
+      c.Genre == 1 ? SelectionRencontres(base) : ContexteRencontres(base).LignesRencontres.RencontresAjoutees();
+  TEditionRencontres e(base, &Servir(base));
+  return e.ChangerEtat(rencontres, static_cast<std::uint8_t>(c.Mode),
+                       LibellesRencontres(static_cast<std::uint8_t>(c.Genre), GenreRencontres, 0));
 }
 
 void InstallerCommandesRencontres(TApplicationClientServeur& application, TCommandesMenus& commandes) {

@@ -26,6 +26,11 @@ class TCommandesSessionsRencontre : public ICommandesConseilsRencontres {
   bool ModifierPeriodeSessionRencontre(const TCommandeMenu& c) override;
   bool SupprimerSessionRencontre(const TCommandeMenu& c) override;
   bool AjouterClasseSessionRencontre(const TCommandeMenu& c) override;
+  // The selected meetings' commands: deletion, wishes, and the state changes (mode 1 lock, 2
+  // unlock, 3 unplace; genre 1 the selection, 2 the listed meetings).
+  bool SupprimerRencontres(const TCommandeMenu& c) override;
+  bool ModifierPrioriteRencontres(const TCommandeMenu& c) override;
+  bool ModifierEtatRencontres(const TCommandeMenu& c) override;
 #define BV_RELAIS_RENCONTRES(nom) \
   bool nom(const TCommandeMenu& c) override { return Installe ? Installe->nom(c) : NonDisponible(c); }
   BV_RELAIS_RENCONTRES(MettreAJourRencontresSession)
@@ -39,8 +44,6 @@ class TCommandesSessionsRencontre : public ICommandesConseilsRencontres {
   BV_RELAIS_RENCONTRES(ModifierPeriodeSessionConseils)
   BV_RELAIS_RENCONTRES(ModifierMatiereRencontres)
   BV_RELAIS_RENCONTRES(ModifierDureeRencontres)
-  BV_RELAIS_RENCONTRES(ModifierPrioriteRencontres)
-  BV_RELAIS_RENCONTRES(SupprimerRencontres)
   BV_RELAIS_RENCONTRES(RecupererIndisposZoK)
   BV_RELAIS_RENCONTRES(SupprimerParticipantsConseil)
   BV_RELAIS_RENCONTRES(ModifierDureeConseils)
@@ -53,7 +56,6 @@ class TCommandesSessionsRencontre : public ICommandesConseilsRencontres {
   BV_RELAIS_RENCONTRES(ExtraireRencontres)
   BV_RELAIS_RENCONTRES(ExtraireRencontresDeSelection)
   BV_RELAIS_RENCONTRES(ModifierEtatConseils)
-  BV_RELAIS_RENCONTRES(ModifierEtatRencontres)
 #undef BV_RELAIS_RENCONTRES
   bool ChangerPrioriteCoursGenants(const TCommandeMenu& c, bool selectionSeule, bool prioritaires) override {
     return Installe ? Installe->ChangerPrioriteCoursGenants(c, selectionSeule, prioritaires) : NonDisponible(c);

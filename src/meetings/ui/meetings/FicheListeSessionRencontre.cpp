@@ -9,6 +9,8 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
+#include "meetings/ui/meetings/FicheListeRencontre.h"
+#include "meetings/ui/meetings/FicheTableRencontre.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
@@ -367,15 +369,22 @@ void EnregistrerFicheListeSessionRencontre(std::function<TNetBase*()> base) {
 }
 
 void InstallerFichesRencontres() {
-  EnregistrerFicheListeSessionRencontre([]() -> TNetBase* {
+  const auto basePrincipale = []() -> TNetBase* {
     auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
                             ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
                             : nullptr;
     return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
                                   : nullptr;
-  });
+  };
+  EnregistrerFicheListeSessionRencontre(basePrincipale);
+  EnregistrerFicheListeRencontre(basePrincipale);
+  EnregistrerFicheTableRencontre(basePrincipale);
 }
 
-void RetirerFichesRencontres() { RetirerClasseFiche(flrClasse); }
+void RetirerFichesRencontres() {
+  RetirerClasseFiche(flrClasse);
+  RetirerFicheListeRencontre();
+  RetirerFicheTableRencontre();
+}
 
 }  // namespace brevanor

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/meetings/Rencontres.h"
 #include "print/lists/RessourcesRencontreImp.h"
 #include "ui/kit/models/Couleurs.h"
 
@@ -56,7 +57,9 @@ IFenetresRencontresImp*& FenetresRencontresImpProgramme();
 
 // ---- Wishes
 
-inline constexpr std::uint8_t VoeuFacultatif = 0, VoeuSouhaite = 1, VoeuPrioritaire = 2, VoeuPasDeRencontre = 3;
+// The wishes are the meeting kind's (VoeuFacultatif, VoeuSouhaite ...); the prints' names of
+// the last two.
+inline constexpr std::uint8_t VoeuPrioritaire = VoeuIndispensable, VoeuPasDeRencontre = VoeuAucuneRencontre;
 // The colour of a wish (clNone past 3): white, 0x5DB9F7, 0xAAEC7E, 0x5959F9; in black and
 // white: white, the button face, grey, black.
 TColor CouleurVoeuRencontre(std::uint8_t voeu, bool noirEtBlanc);

@@ -17,7 +17,7 @@ struct TServicesCommandes : TServicesRencontresEssai {
 
 struct TCommandesAvant : ICommandesConseilsRencontres {
   int Relayees = 0;
-  bool SupprimerRencontres(const TCommandeMenu&) override { return ++Relayees, true; }
+  bool CreerNouvelleRencontre(const TCommandeMenu&) override { return ++Relayees, true; }
 };
 
 using CommandesRencontres = EssaiRencontres;
@@ -41,8 +41,18 @@ TEST_F(CommandesRencontres, TheMenuOpensTheDialogInItsModeDeletesAfterAskingAndR
   EXPECT_TRUE(commandes.SupprimerSessionRencontre(TCommandeMenu{element}));
   EXPECT_FALSE(TSessionRencontre::Existe(Base, b));
   EXPECT_TRUE(TSessionRencontre::Existe(Base, a));
-  EXPECT_TRUE(commandes.SupprimerRencontres(TCommandeMenu{element}));
+  EXPECT_TRUE(commandes.CreerNouvelleRencontre(TCommandeMenu{element}));
   EXPECT_EQ(installe->Relayees, 1);
+  // The selected meetings: locked from the menu (mode 1, the selection), then deleted.
+  ChoisirSessionRencontre(Base, a);
+  const std::uint32_t m = Rencontre(a, Ecole.Eleves[0], Ecole.Professeurs[0], 1030);
+  DefinirSelectionRencontres(Base, {m});
+  EXPECT_TRUE(commandes.ModifierEtatRencontres(TCommandeMenu{element, 1, 1}));
+  EXPECT_EQ(ArticleRencontre(m).Etat, EtatRencontreVerrouilleDure);
+  EXPECT_FALSE(commandes.SupprimerRencontres(TCommandeMenu{element})) << "a red lock stays";
+  EXPECT_TRUE(commandes.ModifierEtatRencontres(TCommandeMenu{element, 2, 1}));
+  EXPECT_TRUE(commandes.SupprimerRencontres(TCommandeMenu{element}));
+  EXPECT_FALSE(TRencontre::Existe(Base, m));
 }
 
 }  // namespace

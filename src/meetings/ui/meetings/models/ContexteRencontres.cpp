@@ -6,18 +6,41 @@
 #include "kernel/Traduire.h"
 #include "model/orders/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Publieur.h"
 
 namespace brevanor {
 
 namespace {
 const char crCle = 0;
+
+// A meeting deleted from the base leaves the card's contents: the state follows the meetings
+// table's deletions through the base's publisher (the base owns both).
+void SuivreSuppressions(TNetBase* base, TContexteRencontres& c) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  TCustomNetTable* table = TRencontre::Table(base);
+  if (zok == nullptr || zok->Publisher() == nullptr || table == nullptr) return;
+  c.SuitSuppressions = true;
+  TSujet sujet;
+  zok->Publisher()->SujetTable(table, ES_NotifGenerique, sujet, 0);
+  TContexteApplication* contexte = base->Contexte();
+  const std::int32_t numero = base->GetNumero();
+  (void)zok->Publisher()->Abonner(sujet, &c, [contexte, numero](TPublisher*, const TSujet& reste, const void*) {
+    std::optional<std::uint32_t> rencontre;
+    if (TPublisherStd::DecoderSujet(reste, rencontre) != ES_ApresSuppression || !rencontre || *rencontre == 0) return;
+    TEtatsParBase<TContexteRencontres>::Obtenir(*contexte, &crCle, numero).ContenuFicheRencontre.Retirer(*rencontre);
+  });
+}
 }  // namespace
 
 TContexteRencontres& ContexteRencontres(TNetBase* base) {
   static thread_local TContexteRencontres sansBase;
   if (base == nullptr || base->Contexte() == nullptr) return sansBase;
-  return TEtatsParBase<TContexteRencontres>::Obtenir(*base->Contexte(), &crCle, base->GetNumero());
+  TContexteRencontres& c = TEtatsParBase<TContexteRencontres>::Obtenir(*base->Contexte(), &crCle, base->GetNumero());
+  if (!c.SuitSuppressions) SuivreSuppressions(base, c);
+  return c;
 }
 
 bool LireSessionRencontreBornee(TNetBase* base, std::uint32_t session, TypeSessionRencontre& article) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
+#include "meetings/ui/meetings/models/LignesRencontres.h"
 #include "model/meetings/ProceduresSessionRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "model/meetings/SessionsRencontre.h"
@@ -25,6 +27,23 @@ struct TContexteRencontres {
   // A class number, 0 for every class of the session.
   std::uint32_t ClasseRencontreCourante = 0;
   TypeSessionRencontre FicheSessionRencontre{};
+  // The guardians the students' pages show: 1 the first, 2 the second, 3 both.
+  std::uint8_t OptionResponsablesRencontre = 3;
+  // The kind of the meeting grid last chosen (1 to 4).
+  std::uint8_t TypeGrilleRencontreCourant = 1;
+  // The meeting rows every meeting window shows, and the selected meetings as the card sums
+  // them up.
+  TLignesRencontres LignesRencontres;
+  TContenuFicheRencontre ContenuFicheRencontre;
+  // The sort column of the meeting lists of each genre (teachers, students, guardians,
+  // meetings); empty: the teachers' order.
+  std::string ColonneTriProfesseurs, ColonneTriEleves, ColonneTriResponsables, ColonneTriRencontres;
+  // The meeting table's rows grouped by room.
+  bool RegrouperParSalle = false;
+  // The meeting table display is the one shown.
+  bool TableRencontreAffichee = false;
+  // The card's contents follow the deletions of meetings.
+  bool SuitSuppressions = false;
 };
 
 // The base's context, made when missing; a scratch one without a base.
@@ -72,6 +91,15 @@ struct IServicesRencontres {
   virtual bool ChoisirClasses(std::vector<std::uint32_t>& classes) { (void)classes; return false; }
   // The work group's tree evaluated again after a change of session or class.
   virtual void MettreAJourArborescence() {}
+  // The user's preference for confirmations: off, the questions that follow it are answered Yes
+  // unseen.
+  virtual bool ConfirmationsActives() { return true; }
+  // Which guardians of a student whose guardians meet separately get the new meetings: true
+  // with the option (1 the first, 2 the second, 3 both) when confirmed.
+  virtual bool ChoisirResponsablesSurCreation(std::uint32_t eleve, std::uint8_t& option) {
+    (void)eleve, (void)option;
+    return false;
+  }
 };
 
 }  // namespace brevanor

@@ -1,0 +1,184 @@
+#include "meetings/ui/meetings/FicheListeRencontre.h"
+
+#include <QPainter>
+#include <stdexcept>
+
+#include "kernel/Traduire.h"
+#include "meetings/ui/councils/PeintresListesSessions.h"
+#include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
+#include "ui/kit/Images.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/SkinListe.h"
+
+namespace brevanor {
+
+namespace {
+constexpr const char* flrcClasse = "TFicheListeRencontre";
+constexpr int flrcColonnes = 11;
+QString flrcTexte(const std::string& t) { return QString::fromStdString(t); }
+}  // namespace
+
+TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* services, QWidget* parent)
+    : TCustomFicheListe(parent),
+      PanelListeRencontre(new TBVSkinPanel(this)),
+      PanelTitreListeRencontre(new TBVSkinPanelTitre(PanelListeRencontre)),
+      ListeRencontres(new TBVSkinListe(PanelListeRencontre)),
+      Base(base) {
+  if (services == nullptr) {
+    ServicesKit = CreerServicesRencontresKit(base);
+    services = ServicesKit.get();
+  }
+  ModeleListe = std::make_unique<TModeleListeRencontres>(base, services);
+  Commandes = std::make_unique<TEditionRencontres>(base, services);
+  resize(760, 480);
+  PanelListeRencontre->BevelOuter = bvNone;
+  PanelTitreListeRencontre->SetTypeTitre(TT_Principal);
+  TBVSkinListe* l = ListeRencontres;
+  l->SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
+  l->SurAvancer = [](QWidget*, TListCoord) { return true; };
+  l->SurAfficherInfos = [](QWidget*) {};
+  l->SurRequeteCreation = [](QWidget*, TListCoord) { return false; };
+  l->SurRequeteModification = [](QWidget*, TListCoord) { return false; };
+  l->SurRequeteSuppression = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
+  if (TZoKStringList* interne = l->ListeInterne()) interne->SetDefaultRowHeight(19);
+  l->SurSelection = [this](QWidget*) { LignesSelectionnees(); };
+  l->SurSuppression = [this](QWidget*) {
+    if (Commandes->Supprimer(SelectionRencontres(Base))) Actualiser(0);
+  };
+  l->SurAccederHint = [this](QWidget*, int, int ligne, std::string& colonne, int&) {
+    const int rang = RangDeLigne(ligne);
+    return rang < 0 ? QString() : flrcTexte(ModeleListe->Hint(static_cast<std::size_t>(rang), colonne));
+  };
+  PanelListeRencontre->hide();
+}
+
+TFicheListeRencontre::~TFicheListeRencontre() = default;
+
+int TFicheListeRencontre::RangDeLigne(int ligne) const {
+  const int rang = ligne - ListeRencontres->FixedRows();
+  return rang >= 0 && rang < static_cast<int>(ModeleListe->Nombre()) ? rang : -1;
+}
+
+void TFicheListeRencontre::Installer(QWidget* hote, std::uint16_t options) {
+  (void)options;
+  PanelListeRencontre->hide();
+  DefinirColonnes();
+  if (hote != nullptr) {
+    PanelListeRencontre->setParent(hote);
+    PanelListeRencontre->setGeometry(0, 0, hote->width(), hote->height());
+  }
+  Actualiser(0);
+  PanelListeRencontre->show();
+  Disposer();
+}
+
+void TFicheListeRencontre::DefinirColonnes() {
+  TBVSkinListe* l = ListeRencontres;
+  l->SetZoKOptions(ModeleListe->Servir().Consultation() ? TZoKOptions{} : TZoKOptions{AvecSuppression});
+  l->SetFixedRows(1);
+  l->SupprimerColonnes();
+  const TPeintreCellule titre = [l](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
+    PeindreTitreListeSessions(l, ColonnesListeRencontres, flrcColonnes, c, r, rect);
+  };
+  for (const TColonneListeConseils& c : ColonnesListeRencontres) {
+    const char* nom = c.Nom;
+    l->AjouterColonne(nom, c.Largeur, {}, {},
+                      [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
+                        PeindreCellule(nom, r, rect);
+                      },
+                      {}, titre);
+    l->SetColonneModifiable(nom, false);
+  }
+}
+
+void TFicheListeRencontre::Placer(const TInfosDisposition& disposition, TRect& rectangle) {
+  (void)disposition;
+  PanelListeRencontre->setGeometry(VersQRect(rectangle));
+  Disposer();
+}
+
+void TFicheListeRencontre::Disposer() {
+  const int w = PanelListeRencontre->width(), h = PanelListeRencontre->height();
+  const int lw = std::max(0, w - 10), ht = 20;
+  PanelTitreListeRencontre->setGeometry(5, 0, lw, ht);
+  ListeRencontres->setGeometry(5, ht + 5, lw, std::max(0, h - ht - 10));
+}
+
+void TFicheListeRencontre::Actualiser(std::uint8_t) {
+  ModeleListe->Remplir();
+  Titre = TitreSelection = flrcTexte(ModeleListe->Titre());
+  PanelTitreListeRencontre->SetCaption(Titre);
+  TBVSkinListe& l = *ListeRencontres;
+  l.InitialiserLignes(static_cast<int>(ModeleListe->Nombre()), 1, 0);
+  l.ViderSelection();
+  for (const std::size_t i : ModeleListe->LignesSelectionnees()) l.SelectionnerLigne(static_cast<int>(i) + 1);
+  l.Invalidate();
+}
+
+void TFicheListeRencontre::Detacher() {
+  PanelListeRencontre->hide();
+  PanelListeRencontre->setParent(this);
+}
+
+void TFicheListeRencontre::LignesSelectionnees() {
+  std::vector<std::size_t> lignes;
+  for (int i = 1; i <= ListeRencontres->NombreLignesSelectionnees(); ++i)
+    if (const int rang = RangDeLigne(ListeRencontres->LigneSelectionnee(i)); rang >= 0)
+      lignes.push_back(static_cast<std::size_t>(rang));
+  ModeleListe->SelectionChangee(lignes);
+  FicheRencontreProgramme().Reconstruire(Base, !lignes.empty());
+}
+
+void TFicheListeRencontre::PeindreCellule(const char* colonne, int ligne, TRect& rect) {
+  QPainter* p = ListeRencontres->ListeInterne() != nullptr ? ListeRencontres->ListeInterne()->Canevas() : nullptr;
+  const int rang = RangDeLigne(ligne);
+  const TColonneListeConseils* c = ColonneNommee(ColonnesListeRencontres, flrcColonnes, colonne);
+  if (p == nullptr || rang < 0 || c == nullptr) return;
+  const auto i = static_cast<std::size_t>(rang);
+  if (const char* image = ModeleListe->Image(i, colonne)) {
+    const std::string_view nom = colonne;
+    // A wish without its picture among the program's images is shown by its colour.
+    if (!RessourcePresente(image, TGenreRessource::Image) && (nom == "ColVoeuProfesseur" || nom == "ColVoeuEleve")) {
+      const TypeLigneRencontre& l = ModeleListe->Ligne(i);
+      p->fillRect(VersQRect(rect).adjusted(3, 3, -3, -3),
+                  VersQColor(CouleurVoeuRencontre(nom == "ColVoeuEleve" ? l.VoeuEleve : l.VoeuProfesseur, false)));
+    } else {
+      DessinerImageCentree(ImageParNom(image), *p, rect);
+    }
+    return;
+  }
+  const QPen avant = p->pen();
+  bool selectionnee = false;
+  for (int k = 1; k <= ListeRencontres->NombreLignesSelectionnees(); ++k)
+    selectionnee = selectionnee || ListeRencontres->LigneSelectionnee(k) == ligne;
+  if (!selectionnee) p->setPen(VersQColor(CouleurEtatRencontre(ModeleListe->Ligne(i).Etat)));
+  const std::string texte = ModeleListe->Texte(i, colonne);
+  if (std::string_view(colonne) == "ColDebutRencontre" &&
+      ModeleListe->Ligne(i).Place >= static_cast<std::int32_t>(PlaceRencontreAucune))
+    DessinerTexteCellule(*p, rect, 3, 2, flrcTexte(texte), DT_CENTER);
+  else
+    PeindreTexteListeSessions(ListeRencontres, *c, texte, rect);
+  p->setPen(avant);
+}
+
+void EnregistrerFicheListeRencontre(std::function<TNetBase*()> base) {
+  EnregistrerClasseFiche(flrcClasse, [base]() -> QWidget* {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("liste des rencontres sans base ouverte");
+    return new TFicheListeRencontre(b);
+  });
+}
+
+void RetirerFicheListeRencontre() {
+  RetirerClasseFiche(flrcClasse);
+  DetruireFicheRencontreProgramme();
+}
+
+}  // namespace brevanor

@@ -1,0 +1,62 @@
+#pragma once
+// The meeting list: the list part of the meetings work group's tab "RENC" (displays "LISTE"
+// and "ZOK"). The required and extracted meetings of the current session (of the class
+// chosen) with their state, start, length, teacher, student, guardians, wishes, priority,
+// subject and room; a click on a title sorts on that column. Selecting rows fills the meeting
+// card's contents. Its rules are models/ListeRencontres.h.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "meetings/ui/meetings/models/EditionRencontres.h"
+#include "meetings/ui/meetings/models/ListeRencontres.h"
+#include "ui/kit/displays/FichesListes.h"
+
+namespace brevanor {
+
+class TBVSkinPanel;
+class TBVSkinPanelTitre;
+class TBVSkinListe;
+class TNetBase;
+
+class TFicheListeRencontre : public TCustomFicheListe {
+ public:
+  // The base outlives the window (not owned); the services are the kit's unless given.
+  TFicheListeRencontre(TNetBase* base, IServicesRencontres* services = nullptr, QWidget* parent = nullptr);
+  ~TFicheListeRencontre() override;
+
+  TBVSkinListe* Liste() override { return ListeRencontres; }
+  void Installer(QWidget* hote, std::uint16_t options) override;
+  void InitialiserColonnes(std::uint8_t) override { DefinirColonnes(); }
+  void Placer(const TInfosDisposition& disposition, TRect& rectangle) override;
+  void Actualiser(std::uint8_t option) override;
+  void Detacher() override;
+
+  void DefinirColonnes();
+  void Disposer();
+  // The row of the model shown on a list row (-1: a fixed row).
+  int RangDeLigne(int ligne) const;
+  TModeleListeRencontres& Modele() { return *ModeleListe; }
+  TEditionRencontres& Edition() { return *Commandes; }
+
+  TBVSkinPanel* PanelListeRencontre;
+  TBVSkinPanelTitre* PanelTitreListeRencontre;
+  TBVSkinListe* ListeRencontres;
+
+ private:
+  void LignesSelectionnees();
+  void PeindreCellule(const char* colonne, int ligne, TRect& rect);
+
+  TNetBase* Base;
+  std::unique_ptr<IServicesRencontres> ServicesKit;
+  std::unique_ptr<TModeleListeRencontres> ModeleListe;
+  std::unique_ptr<TEditionRencontres> Commandes;
+};
+
+// The list's class with the displays ("TFicheListeRencontre"), over the base the source gives
+// at each build (none: the build raises), and its removal.
+void EnregistrerFicheListeRencontre(std::function<TNetBase*()> base);
+void RetirerFicheListeRencontre();
+
+}  // namespace brevanor

@@ -1,0 +1,178 @@
+// The meeting card's contents and what the card shows of them.
+#include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/Traduire.h"
+#include "meetings/ui/meetings/models/ContexteRencontres.h"
+#include "meetings/ui/meetings/models/LignesRencontres.h"
+#include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
+#include "model/courses/Professeurs.h"
+#include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/SallesProfesseursSession.h"
+#include "model/people/Salles.h"
+#include "platform/Dates.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
+
+namespace brevanor {
+
+void TContenuFicheRencontre::Reinitialiser(TNetBase* base, std::uint32_t session) {
+  Selection.clear();
+  Memoires.clear();
+  DureeTotale = SecondTotal = 0;
+  Session = session;
+  TypeSessionRencontre s;
+  DureeSession = base != nullptr && LireSessionRencontreBornee(base, session, s) ? s.Duree : 0;
+  for (auto& section : Sections) section = {TElementFicheRencontre{0, 1}};
+}
+
+bool TContenuFicheRencontre::Contient(std::uint32_t rencontre) const {
+  return std::ranges::binary_search(Selection, rencontre);
+}
+
+void TContenuFicheRencontre::Compter(std::uint8_t section, std::uint32_t element, std::int32_t delta) {
+  auto& s = Sections[section];
+  auto it = std::find_if(s.begin() + 1, s.end(), [element](const TElementFicheRencontre& e) { return e.Element == element; });
+  if (it == s.end()) {
+    if (delta > 0) s.push_back({element, static_cast<std::uint32_t>(delta)});
+    return;
+  }
+  if (delta < 0 && it->Nombre <= static_cast<std::uint32_t>(-delta))
+    s.erase(it);
+  else
+    it->Nombre = static_cast<std::uint32_t>(static_cast<std::int32_t>(it->Nombre) + delta);
+}
+
+bool TContenuFicheRencontre::Ajouter(TNetBase* base, std::uint32_t rencontre) {
+  TypeRencontre r;
+  if (Contient(rencontre) || !TRencontre::LireArticle(base, rencontre, r)) return false;
+  TMemoire m{rencontre, static_cast<std::int32_t>(std::min<std::uint32_t>(r.Duree, 999)), {}};
+  if (Selection.empty()) DureeTotale = SecondTotal = 0;
+  DureeTotale += m.Duree;
+  SecondTotal += m.Duree;
+  Selection.insert(std::ranges::upper_bound(Selection, rencontre), rencontre);
+  // The empty subject of a meeting without one is no item.
+  if (r.PointeurMatiere != 0 && !LibelleMatiereRencontre(base, r.PointeurMatiere).empty())
+    m.Elements[SectionMatieresRencontre].push_back(r.PointeurMatiere);
+  if (r.PointeurProfesseur != 0) m.Elements[SectionProfesseursRencontre].push_back(r.PointeurProfesseur);
+  if (r.PointeurEleve != 0) m.Elements[SectionElevesRencontre].push_back(r.PointeurEleve);
+  std::vector<std::uint32_t> responsables = ResponsablesDeRencontre(base, rencontre);
+  std::ranges::sort(responsables);
+  for (const std::uint32_t g : responsables) m.Elements[SectionResponsablesRencontre].push_back(g);
+  const std::uint32_t salle =
+      TRelationSessionRencontreProfSalle::SalleDuProfesseur(base, r.PointeurProfesseur, r.PointeurSessionRencontre);
+  if (salle != 0 && salle != TAccesSalles::NumeroVide(base)) m.Elements[SectionSallesRencontre].push_back(salle);
+  for (std::uint8_t s = 0; s < NombreSectionsFicheRencontre; ++s)
+    for (const std::uint32_t e : m.Elements[s]) Compter(s, e, 1);
+  Memoires.push_back(std::move(m));
+  return true;
+}
+
+bool TContenuFicheRencontre::Retirer(std::uint32_t rencontre) {
+  const auto m = std::ranges::find(Memoires, rencontre, &TMemoire::Rencontre);
+  if (m == Memoires.end()) return false;
+  for (std::uint8_t s = 0; s < NombreSectionsFicheRencontre; ++s)
+    for (const std::uint32_t e : m->Elements[s]) Compter(s, e, -1);
+  DureeTotale -= m->Duree;
+  SecondTotal -= m->Duree;
+  Memoires.erase(m);
+  Selection.erase(std::ranges::lower_bound(Selection, rencontre));
+  if (Selection.empty()) DureeTotale = 0;
+  return true;
+}
+
+void TContenuFicheRencontre::Restreindre(TNetBase* base, std::uint8_t genre,
+                                         const std::vector<std::uint32_t>& professeurs,
+                                         const std::vector<std::uint32_t>& responsables) {
+  const std::vector<std::uint32_t> copie = Selection;
+  const bool plusieurs = copie.size() > 1;
+  for (const std::uint32_t n : copie) {
+    TypeRencontre r;
+    if (!TRencontre::LireArticle(base, n, r)) {
+      Retirer(n);
+      continue;
+    }
+    bool retirer = r.EstIndispensable == 0;
+    if (genre == 2) retirer = retirer || r.Etat == EtatRencontreEchec || r.Etat == EtatRencontreNonPlacee;
+    if (genre == 3) {
+      bool concerne = std::ranges::find(professeurs, r.PointeurProfesseur) != professeurs.end();
+      for (const std::uint32_t g : ResponsablesDeRencontre(base, n))
+        concerne = concerne || std::ranges::find(responsables, g) != responsables.end();
+      retirer = retirer || !concerne || (plusieurs && r.Place >= PlaceRencontreAucune);
+    }
+    if (retirer) Retirer(n);
+  }
+}
+
+std::vector<std::uint32_t> TContenuFicheRencontre::Elements(std::uint8_t section) const {
+  std::vector<std::uint32_t> s;
+  for (std::size_t i = 1; i < Sections[section].size(); ++i) s.push_back(Sections[section][i].Element);
+  return s;
+}
+
+std::uint32_t TContenuFicheRencontre::Nombre(std::uint8_t section, std::uint32_t element) const {
+  for (std::size_t i = 1; i < Sections[section].size(); ++i)
+    if (Sections[section][i].Element == element) return Sections[section][i].Nombre;
+  return 0;
+}
+
+const char* LibelleSectionFicheRencontre(std::uint8_t section, std::uint8_t genre) {
+  switch (section) {
+    case SectionMatieresRencontre: return "WinRbRctMatiere";
+    case SectionProfesseursRencontre: return "WinRbRctProfesseur";
+    case SectionElevesRencontre: return genre == 3 ? "WinRbRctEleveAsterix" : "WinRbRctEleve";
+    case SectionResponsablesRencontre: return "WinRbRctResponsable";
+    case SectionSallesRencontre: return "WinRbRctSalle";
+    default: return "";
+  }
+}
+
+const char* ImageEtatRencontre(std::uint8_t etat) {
+  static const char* const images[] = {"EtatEnEchec", "VerrouRouge", "VerrouVert", "EtatPlace", "EtatNonPlace"};
+  return etat <= EtatRencontreNonPlacee ? images[etat] : nullptr;
+}
+
+std::string TexteDureeFicheRencontre(std::int32_t minutes) {
+  return minutes < 60 ? std::to_string(minutes) + " mn" : TexteMinutes(minutes);
+}
+
+std::string TexteElementFicheRencontre(TNetBase* base, std::uint8_t section, std::uint32_t element) {
+  switch (section) {
+    case SectionMatieresRencontre: return LibelleMatiereRencontre(base, element);
+    case SectionProfesseursRencontre:
+      return TAccesProfesseurs::GetNom(base, element) + " " + TAccesProfesseurs::GetPrenom(base, element);
+    case SectionElevesRencontre: {
+      std::string t = NomPrenomEleve(base, element);
+      const std::uint32_t classe = ClasseEleveRencontre(base, element);
+      if (classe != 0) t += " (" + NomClasseRencontre(base, classe) + ")";
+      return t;
+    }
+    case SectionResponsablesRencontre: return CiviliteNomResponsable(base, element);
+    case SectionSallesRencontre: return TAccesSalles::GetNom(base, element);
+    default: return {};
+  }
+}
+
+TEnTeteFicheRencontre EnTeteFicheRencontre(TNetBase* base, const TContenuFicheRencontre& contenu) {
+  TEnTeteFicheRencontre e;
+  const std::size_t n = contenu.Rencontres().size();
+  if (n == 0) return e;
+  e.Titre = std::to_string(n) + " " +
+            TraduireOuCle(n == 1 ? "FicRubriqueRencontreRencontre" : "FicRubriqueRencontreRencontres");
+  e.DureeVisible = true;
+  e.Duree = (n == 1 ? std::string() : TraduireOuCle("FicRubriDureeCumulee") + " : ") + TexteDureeFicheRencontre(contenu.DureeTotale);
+  if (n != 1) return e;
+  TypeRencontre lu;
+  TypeSessionRencontre s;
+  if (!TRencontre::LireArticle(base, contenu.Rencontres().front(), lu)) return e;
+  const bool session = LireSessionRencontreBornee(base, lu.PointeurSessionRencontre, s);
+  const TypeRencontre r = RencontreBornee(lu, session ? s.DebutSession : 0, session ? s.Duree : 0);
+  if (session && TRencontre::EstPlacee(r))
+    e.Duree += " - " + platform::FormaterDate("dddd dd mmmm", std::floor(s.Jour)) + " - " +
+               TexteMinutes(static_cast<std::int32_t>(r.Place));
+  e.Image = ImageEtatRencontre(r.Etat);
+  return e;
+}
+
+}  // namespace brevanor

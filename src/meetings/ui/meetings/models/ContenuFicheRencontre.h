@@ -1,0 +1,83 @@
+#pragma once
+// The selected meetings as the meeting card sums them up: the meetings (each once), their
+// total duration and, in five sections (subjects, teachers, students, guardians, rooms), the
+// elements they involve with the number of selected meetings involving each. Selecting a
+// meeting in any meeting window is adding it here; a deleted meeting leaves it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brevanor {
+
+class TNetBase;
+
+inline constexpr std::uint8_t SectionMatieresRencontre = 0, SectionProfesseursRencontre = 1,
+                              SectionElevesRencontre = 2, SectionResponsablesRencontre = 3,
+                              SectionSallesRencontre = 4, NombreSectionsFicheRencontre = 5;
+
+struct TElementFicheRencontre {
+  std::uint32_t Element = 0;  // 0: the section's header
+  std::uint32_t Nombre = 1;
+};
+
+class TContenuFicheRencontre {
+ public:
+  TContenuFicheRencontre() { Reinitialiser(nullptr, 0); }
+  // Emptied for the session: no meeting, the totals 0, each section its header alone.
+  void Reinitialiser(TNetBase* base, std::uint32_t session);
+  // False when the meeting is missing or already there.
+  bool Ajouter(TNetBase* base, std::uint32_t rencontre);
+  // False when the meeting is not there; an element no meeting involves any more is dropped.
+  // Reads nothing from the base, so a meeting deleted from the base can be taken out.
+  bool Retirer(std::uint32_t rencontre);
+  // Kind 2 (a planning): the meetings not placed or not required leave. Kind 3 (a grid): the
+  // meetings not required, those not concerning the resources shown (teachers and guardians),
+  // and with several selected the unplaced ones leave.
+  void Restreindre(TNetBase* base, std::uint8_t genre, const std::vector<std::uint32_t>& professeurs,
+                   const std::vector<std::uint32_t>& responsables);
+
+  const std::vector<std::uint32_t>& Rencontres() const { return Selection; }
+  bool Contient(std::uint32_t rencontre) const;
+  // The section's elements, its header first.
+  const std::vector<TElementFicheRencontre>& Section(std::uint8_t section) const { return Sections[section]; }
+  // The elements of the section without the header.
+  std::vector<std::uint32_t> Elements(std::uint8_t section) const;
+  std::uint32_t Nombre(std::uint8_t section, std::uint32_t element) const;
+  std::int32_t DureeTotale = 0;
+  std::int32_t SecondTotal = 0;
+  std::uint32_t Session = 0;
+  std::int32_t DureeSession = 0;
+
+ private:
+  struct TMemoire {
+    std::uint32_t Rencontre;
+    std::int32_t Duree;
+    std::array<std::vector<std::uint32_t>, NombreSectionsFicheRencontre> Elements;
+  };
+  void Compter(std::uint8_t section, std::uint32_t element, std::int32_t delta);
+
+  std::vector<std::uint32_t> Selection;  // in increasing number
+  std::vector<TMemoire> Memoires;        // what each meeting brought, to take it out without the base
+  std::array<std::vector<TElementFicheRencontre>, NombreSectionsFicheRencontre> Sections;
+};
+
+// The key of a section's title (the students' one with an asterisk for kind 3); empty past 4.
+const char* LibelleSectionFicheRencontre(std::uint8_t section, std::uint8_t genre);
+
+// What the meeting card shows of its contents.
+struct TEnTeteFicheRencontre {
+  std::string Titre;  // "1 rencontre", "2 rencontres"; empty without a meeting
+  bool DureeVisible = false;
+  std::string Duree;          // the duration label, with the day and start of one placed meeting
+  const char* Image = nullptr;  // the state picture of one meeting
+};
+TEnTeteFicheRencontre EnTeteFicheRencontre(TNetBase* base, const TContenuFicheRencontre& contenu);
+// A total of minutes: "59 mn" below an hour, else hours and minutes.
+std::string TexteDureeFicheRencontre(std::int32_t minutes);
+// The text of an element of a section (students with their class in parentheses).
+std::string TexteElementFicheRencontre(TNetBase* base, std::uint8_t section, std::uint32_t element);
+// The picture of a state (none for an unknown one).
+const char* ImageEtatRencontre(std::uint8_t etat);
+
+}  // namespace brevanor

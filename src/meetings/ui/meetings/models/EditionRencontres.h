@@ -1,0 +1,66 @@
+#pragma once
+// The editing commands of the meeting windows over the selected meetings: creation with the
+// guardians attached, locking, unlocking, unplacing, deletion, length and wishes. Each command
+// that changes the base runs as one base transaction, rolled back whole on a refusal, which is
+// shown (a read-only base refuses every order).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "meetings/ui/meetings/models/ContexteRencontres.h"
+
+namespace brevanor {
+
+// How the meetings a command treats are named in its questions: with one meeting, with
+// several, and the plural used after the counts.
+struct TLibellesRencontres {
+  std::string Un, Plusieurs, Pluriel;
+  const std::string& Texte(std::size_t nombre) const { return nombre == 1 ? Un : Plusieurs; }
+};
+// Scope 1 the selection, 2 the extraction, 3 the meetings of the selected resources (of the
+// teachers in the teachers' genre, else of the students; one or several).
+TLibellesRencontres LibellesRencontres(std::uint8_t portee, std::uint8_t genre, std::size_t nombreRessources);
+
+// The meetings whose state is in the mask (bit K for state K; states past 7 never).
+std::vector<std::uint32_t> FiltrerRencontresParEtat(TNetBase* base, const std::vector<std::uint32_t>& rencontres,
+                                                    std::uint8_t masque);
+// The longest length a placed meeting's start allows: at most 30 minutes, up to the next
+// meeting of its teacher or of one of its guardians and the end of its session.
+std::int32_t DureeMaximaleRencontre(TNetBase* base, std::uint32_t rencontre);
+
+class TEditionRencontres {
+ public:
+  TEditionRencontres(TNetBase* base, IServicesRencontres* services) : Base(base), Services(services) {}
+
+  // Action 1 locks the placed meetings (states 2 and 3), 2 unlocks the red-locked ones (state
+  // 1), 3 unplaces those failed or placed (states 0 and 3), asking first with the counts when
+  // some are locked. True when at least one meeting changed.
+  bool ChangerEtat(const std::vector<std::uint32_t>& rencontres, std::uint8_t action,
+                   const TLibellesRencontres& libelles);
+  // Every meeting but the red-locked ones, after the question (always shown).
+  bool Supprimer(const std::vector<std::uint32_t>& rencontres);
+  // True when the length is refused (outside 3 to 30 minutes, or more than a placed meeting's
+  // start allows), after showing why.
+  bool RefuserDuree(std::int32_t duree, const std::vector<std::uint32_t>& rencontres);
+  bool ModifierDuree(const std::vector<std::uint32_t>& rencontres, std::int32_t duree);
+  // The wishes given (-1: left as they are) written on every meeting.
+  bool ModifierVoeux(const std::vector<std::uint32_t>& rencontres, std::int32_t voeuEleve, std::int32_t voeuProfesseur);
+  // The meetings of each student with each teacher in the current session, the guardians
+  // attached by the genre (in the teachers' genre both) and the guardian option (1 the first,
+  // 2 the second, 3 both); those made or completed are added to creees (sorted, each once).
+  bool CreerRencontres(const std::vector<std::uint32_t>& eleves, const std::vector<std::uint32_t>& professeurs,
+                       std::uint8_t genre, std::uint8_t option, std::vector<std::uint32_t>& creees);
+
+ private:
+  IServicesRencontres& Servir();
+  // Runs the work as one transaction; shows its refusal.
+  bool Executer(const std::function<bool(TResultatParCode**)>& travail);
+  bool CreerRencontreEleveProfesseur(std::uint32_t session, std::uint32_t eleve, std::uint32_t professeur,
+                                     std::uint8_t genre, std::uint8_t option, std::vector<std::uint32_t>& creees,
+                                     TResultatParCode** r);
+  TNetBase* Base;
+  IServicesRencontres* Services;
+};
+
+}  // namespace brevanor

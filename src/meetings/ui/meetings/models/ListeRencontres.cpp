@@ -1,0 +1,127 @@
+// The meeting list window's rules.
+#include "meetings/ui/meetings/models/ListeRencontres.h"
+
+#include <algorithm>
+
+#include "kernel/Traduire.h"
+#include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
+#include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
+#include "model/meetings/SelectionRencontres.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
+
+namespace brevanor {
+
+const TColonneListeConseils ColonnesListeRencontres[11] = {
+    {"ColEtatRencontre", 22, "", "FicListeRencontreTitreEtat", false},
+    {"ColDebutRencontre", 70, "", "FicListeRencontreTitreDebut", true},
+    {"ColDureeRencontre", 46, "", "FicListeRencontreTitreDuree", true},
+    {"ColNomProfesseur", 110, "", "FicListeRencontreTitreProfesseur", false},
+    {"ColVoeuProfesseur", 22, "", "FicListeRencontreTitreVoeu", false},
+    {"ColNomEleve", 120, "", "FicListeRencontreTitreEleve", false},
+    {"ColVoeuEleve", 22, "", "FicListeRencontreTitreVoeu", false},
+    {"ColResponsable", 150, "", "FicListeRencontreTitreResponsable", false},
+    {"ColPrioriteRencontre", 30, "", "FicListeRencontreTitrePriorite", true},
+    {"ColMatiereRencontre", 90, "", "FicListeRencontreTitreMatiere", false},
+    {"ColSalleRencontre", 70, "", "FicListeRencontreTitreSalle", false},
+};
+
+IServicesRencontres& TModeleListeRencontres::Servir() {
+  static IServicesRencontres rien;
+  return Services != nullptr ? *Services : rien;
+}
+
+void TModeleListeRencontres::Remplir() {
+  TContexteRencontres& c = ContexteRencontres(Base);
+  c.LignesRencontres.Remplir(Base, SessionRencontreCourante(Base),
+                             {GenreRencontres, {}, c.OptionResponsablesRencontre, c.ClasseRencontreCourante, 4});
+  c.LignesRencontres.Trier(Base, c.ColonneTriRencontres, GenreRencontres);
+}
+
+void TModeleListeRencontres::Trier(const std::string& colonne) {
+  TContexteRencontres& c = ContexteRencontres(Base);
+  c.ColonneTriRencontres = colonne;
+  c.LignesRencontres.Trier(Base, colonne, GenreRencontres);
+}
+
+std::size_t TModeleListeRencontres::Nombre() const { return ContexteRencontres(Base).LignesRencontres.Nombre(); }
+
+const TypeLigneRencontre& TModeleListeRencontres::Ligne(std::size_t i) const {
+  return ContexteRencontres(Base).LignesRencontres.Ligne(i);
+}
+
+std::string TModeleListeRencontres::Texte(std::size_t ligne, std::string_view colonne) const {
+  if (ligne >= Nombre()) return {};
+  const TypeLigneRencontre& l = Ligne(ligne);
+  if (colonne == "ColDebutRencontre")
+    return l.Place >= static_cast<std::int32_t>(PlaceRencontreAucune) ? TraduireOuCle("WinAffRencontreNonPlacee")
+                                                                       : TexteMinutes(l.Place);
+  if (colonne == "ColDureeRencontre") return std::to_string(l.Duree) + " mn";
+  if (colonne == "ColPrioriteRencontre") return std::to_string(l.Priorite + 1);
+  if (colonne == "ColNomProfesseur") return NomProfesseurRencontre(Base, l.Professeur, 7);
+  if (colonne == "ColNomEleve") return l.NomEleve;
+  if (colonne == "ColResponsable") {
+    const std::string a = CiviliteNomResponsable(Base, l.Responsable1), b = CiviliteNomResponsable(Base, l.Responsable2);
+    if (!a.empty() && !b.empty()) return a + " " + TraduireOuCle("WinAffRencontreEt") + " " + b;
+    return a.empty() ? b : a;
+  }
+  if (colonne == "ColMatiereRencontre") return LibelleMatiereRencontre(Base, l.Matiere);
+  if (colonne == "ColSalleRencontre") return l.NomSalle;
+  return {};
+}
+
+const char* TModeleListeRencontres::Image(std::size_t ligne, std::string_view colonne) const {
+  if (ligne >= Nombre()) return nullptr;
+  const TypeLigneRencontre& l = Ligne(ligne);
+  if (colonne == "ColEtatRencontre") return ImageEtatRencontre(l.Etat);
+  if (colonne == "ColVoeuProfesseur") return ImageVoeuRencontre(l.VoeuProfesseur);
+  if (colonne == "ColVoeuEleve") return ImageVoeuRencontre(l.VoeuEleve);
+  return nullptr;
+}
+
+std::string TModeleListeRencontres::Hint(std::size_t ligne, std::string_view colonne) const {
+  if (ligne >= Nombre()) return {};
+  const TypeLigneRencontre& l = Ligne(ligne);
+  const auto voeu = [](std::uint8_t v) {
+    const char* cle = CleVoeuRencontre(v);
+    return cle != nullptr ? TraduireOuCle(cle) : std::string();
+  };
+  if (colonne == "ColVoeuProfesseur") return voeu(l.VoeuProfesseur);
+  if (colonne == "ColVoeuEleve") return voeu(l.VoeuEleve);
+  if (colonne == "ColNomProfesseur" || colonne == "ColNomEleve" || colonne == "ColMatiereRencontre" ||
+      colonne == "ColSalleRencontre")
+    return Texte(ligne, colonne);
+  if (colonne == "ColResponsable") {
+    std::string t = NomPrenomsResponsable(Base, l.Responsable1);
+    if (l.Responsable2 != 0) t += (t.empty() ? "" : ", ") + NomPrenomsResponsable(Base, l.Responsable2);
+    return t;
+  }
+  return {};
+}
+
+void TModeleListeRencontres::SelectionChangee(const std::vector<std::size_t>& lignes) {
+  TContexteRencontres& c = ContexteRencontres(Base);
+  c.ContenuFicheRencontre.Reinitialiser(Base, SessionRencontreCourante(Base));
+  std::vector<std::uint32_t> rencontres;
+  for (const std::size_t i : lignes)
+    if (i < Nombre() && c.ContenuFicheRencontre.Ajouter(Base, Ligne(i).Rencontre)) rencontres.push_back(Ligne(i).Rencontre);
+  DefinirSelectionRencontres(Base, rencontres);
+}
+
+std::vector<std::size_t> TModeleListeRencontres::LignesSelectionnees() const {
+  std::vector<std::size_t> s;
+  for (const std::uint32_t n : ContexteRencontres(Base).ContenuFicheRencontre.Rencontres())
+    if (const std::int32_t p = ContexteRencontres(Base).LignesRencontres.Position(n); p >= 0)
+      s.push_back(static_cast<std::size_t>(p));
+  std::ranges::sort(s);
+  return s;
+}
+
+std::string TModeleListeRencontres::Titre() const {
+  const std::string message = MessageAucuneSessionRencontre(Base);
+  if (!message.empty()) return message;
+  return TSessionRencontre::GetLibelle(Base, SessionRencontreCourante(Base)) + " - " +
+         std::to_string(Nombre()) + " " + TraduireOuCle(Nombre() == 1 ? "FicRubriqueRencontreRencontre"
+                                                                        : "FicRubriqueRencontreRencontres");
+}
+
+}  // namespace brevanor

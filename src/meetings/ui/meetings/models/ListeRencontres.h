@@ -1,0 +1,44 @@
+#pragma once
+// The meeting list window's rules: the rows of the current session for the meetings genre
+// (the required and extracted meetings, of the class chosen), their cells, colours and
+// pictures by one column table, the sort column kept for the genre, and the selection handed
+// to the meeting card's contents and to the meetings selected.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "meetings/ui/councils/models/ListeSessionsConseil.h"
+#include "meetings/ui/meetings/models/ContexteRencontres.h"
+
+namespace brevanor {
+
+extern const TColonneListeConseils ColonnesListeRencontres[11];
+
+class TModeleListeRencontres {
+ public:
+  TModeleListeRencontres(TNetBase* base, IServicesRencontres* services) : Base(base), Services(services) {}
+  // The rows filled again and sorted by the genre's kept column.
+  void Remplir();
+  // Sorting by a column keeps it for the meetings genre.
+  void Trier(const std::string& colonne);
+  std::size_t Nombre() const;
+  const TypeLigneRencontre& Ligne(std::size_t i) const;
+  // The text of a cell ("" for the picture columns), its picture (none for text columns), and
+  // whether it is drawn in bold.
+  std::string Texte(std::size_t ligne, std::string_view colonne) const;
+  const char* Image(std::size_t ligne, std::string_view colonne) const;
+  std::string Hint(std::size_t ligne, std::string_view colonne) const;
+  // The rows selected (in the sort order): their meetings become the card's contents and the
+  // meetings selected.
+  void SelectionChangee(const std::vector<std::size_t>& lignes);
+  // The rows of the card's meetings.
+  std::vector<std::size_t> LignesSelectionnees() const;
+  std::string Titre() const;
+  IServicesRencontres& Servir();
+
+ private:
+  TNetBase* Base;
+  IServicesRencontres* Services;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,199 @@
+// The meeting list built through its registration on a product base whose meetings are made by
+// the orders, installed offscreen and painted: the rows in the order of their starts, a not
+// placed meeting last with its text centred and in blue, a failed one in red; selecting rows
+// fills the meeting card's contents.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <memory>
+
+#include "kernel/Traduire.h"
+#include "meetings/ui/meetings/FicheListeRencontre.h"
+#include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/FicheTableRencontre.h"
+#include "model/forecast/LiensPrevision.h"
+#include "model/meetings/RelationsRencontre.h"
+#include "model/administration/ResponsablesEleve.h"
+#include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
+#include "model/meetings/SelectionRencontres.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/lists/SkinListe.h"
+
+namespace brevanor::test {
+namespace {
+
+class FicheListeRencontreTest : public EssaiRencontres {
+ protected:
+  void SetUp() override {
+    EssaiRencontres::SetUp();
+    Kit = std::make_unique<TContexteKit>();
+    InstallerApplicationKit(&Application);
+    EnregistrerFicheListeRencontre([this] { return Base; });
+    Skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+  }
+  void TearDown() override {
+    Fiche.reset();
+    Hote.reset();
+    RetirerFicheListeRencontre();
+    InstallerApplicationKit(nullptr);
+    Kit.reset();
+    EssaiRencontres::TearDown();
+  }
+  void Ouvrir() {
+    Hote = std::make_unique<QWidget>();
+    Hote->resize(860, 300);
+    Fiche.reset(dynamic_cast<TFicheListeRencontre*>(ConstruireFiche("TFicheListeRencontre")));
+    ASSERT_NE(Fiche, nullptr);
+    Fiche->ListeRencontres->SetBVSkinData(&Skin);
+    Fiche->Installer(Hote.get(), 0);
+    Hote->show();
+  }
+  QRect Cellule(const char* colonne, int ligne) {
+    TBVSkinListe& l = *Fiche->ListeRencontres;
+    const TRect rangee = l.RectangleDeCellule(0, ligne);
+    const QRect r(l.XColonneNommee(colonne), rangee.Top, l.GetLargeurColonneNommee(colonne), rangee.Hauteur());
+    return r.translated(l.ListeInterne()->mapTo(Hote.get(), QPoint(0, 0))).adjusted(1, 1, -1, -1);
+  }
+  // The pixels of the text (far from the background) inside a rectangle: their extent and
+  // whether one of them is mostly blue or mostly red.
+  struct TEncre {
+    int Gauche = 1 << 20, Droite = -1;
+    bool Bleu = false, Rouge = false;
+  };
+  static TEncre Encre(const QImage& image, const QRect& r) {
+    TEncre e;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (qGray(c.rgb()) >= 150) continue;
+        e.Gauche = std::min(e.Gauche, x), e.Droite = std::max(e.Droite, x + 1);
+        e.Bleu = e.Bleu || (c.blue() > 150 && c.red() < 90 && c.green() < 90);
+        e.Rouge = e.Rouge || (c.red() > 150 && c.blue() < 90 && c.green() < 90);
+      }
+    return e;
+  }
+
+  std::unique_ptr<TContexteKit> Kit;
+  TApplicationEssai Application;
+  TBVbsSkinData Skin;
+  std::unique_ptr<QWidget> Hote;
+  std::unique_ptr<TFicheListeRencontre> Fiche;
+};
+
+TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedInRed) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t nonPlacee = Rencontre(s, Ecole.Eleves[0], p);
+  const std::uint32_t tard = Rencontre(s, Ecole.Eleves[1], p, 1100);
+  const std::uint32_t tot = Rencontre(s, Ecole.Eleves[2], p, 1030);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierRencontreNumero(Base, tard, "Etat", EtatRencontreEchec, &r, 0));
+  delete r;
+  ContexteRencontres(Base).ColonneTriRencontres = "ColDebutRencontre";
+  Ouvrir();
+  TBVSkinListe& l = *Fiche->ListeRencontres;
+  ASSERT_EQ(l.RowCount(), 1 + 3);
+  const std::vector<std::uint32_t> ordre = ContexteRencontres(Base).LignesRencontres.RencontresTriees();
+  EXPECT_EQ(ordre, (std::vector<std::uint32_t>{tot, tard, nonPlacee}));
+  EXPECT_EQ(Fiche->PanelTitreListeRencontre->Caption().toStdString(),
+            "Octobre - 3 " + TraduireOuCle("FicRubriqueRencontreRencontres"));
+
+  const QImage image = KitTest::Rendu(*Hote, "liste-rencontres");
+  const QFontMetrics m(l.ListeInterne()->font());
+  // The start right-aligned in black; the failed one's in red; the not placed text centred in blue.
+  const QRect debut = Cellule("ColDebutRencontre", 1);
+  const TEncre e1 = Encre(image, debut);
+  EXPECT_NEAR(e1.Droite - e1.Gauche, m.horizontalAdvance(QString::fromStdString(TexteMinutes(1030))), 3);
+  EXPECT_LT(debut.right() - e1.Droite, 8);
+  EXPECT_FALSE(e1.Bleu || e1.Rouge);
+  EXPECT_TRUE(Encre(image, Cellule("ColNomProfesseur", 2)).Rouge);
+  const QRect aucune = Cellule("ColDebutRencontre", 3);
+  const TEncre e3 = Encre(image, aucune);
+  EXPECT_TRUE(e3.Bleu);
+  EXPECT_NEAR((e3.Gauche + e3.Droite) / 2.0, aucune.center().x(), 3) << "centred";
+
+  // Selecting two rows fills the card and the meetings selected.
+  l.SelectionnerLigne(1);
+  l.SelectionnerLigne(3);
+  if (l.SurSelection) l.SurSelection(&l);
+  EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 2u);
+  EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Nombre(1, p), 2u);
+  EXPECT_EQ(SelectionRencontres(Base).size(), 2u);
+  // The card shows them: the title, the teacher once with 2, both students.
+  ASSERT_TRUE(FicheRencontreExisteProgramme());
+  TFicheRencontre& carte = FicheRencontreProgramme();
+  EXPECT_TRUE(carte.isVisible());
+  EXPECT_EQ(carte.Titre, "2 " + TraduireOuCle("FicRubriqueRencontreRencontres"));
+  const auto& lignes = carte.Lignes();
+  ASSERT_GE(lignes.size(), 4u);
+  EXPECT_EQ(lignes[0].Texte, TraduireOuCle("FicRubriqueRencontreMatieres"));
+  bool professeur = false;
+  for (const auto& ligne : lignes) professeur = professeur || (!ligne.EnTete && ligne.Nombre == "2");
+  EXPECT_TRUE(professeur) << "the teacher of both meetings counted twice";
+  const QImage dessin = KitTest::Rendu(carte, "fiche-rencontre");
+  EXPECT_LT(qGray(dessin.pixel(carte.width() / 2, carte.height() / 2)), 255) << "painted";
+  MasquerFicheRencontreProgramme();
+  EXPECT_FALSE(carte.isVisible());
+}
+
+TEST_F(FicheListeRencontreTest, WithoutCurrentSessionTheTitleSaysSoAndNoRowIsShown) {
+  Session("Octobre");
+  Ouvrir();
+  EXPECT_EQ(Fiche->ListeRencontres->RowCount(), 1);
+  EXPECT_EQ(Fiche->PanelTitreListeRencontre->Caption().toStdString(),
+            TraduireOuCle("FicAffRencontreAucuneSessionSelectionnee"));
+}
+
+TEST_F(FicheListeRencontreTest, TheTableSplitsACellIntoTheTeachersWishAboveTheDiagonalAndTheFamilysBelow) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t m = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1030);
+  TypeResponsablesEleve re;
+  ASSERT_NE(TResponsablesEleve::PourEleve(Base, Ecole.Eleves[0], &re), 0u);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, m, re.Responsable1, 0, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, m, "VoeuProfesseur", VoeuAucuneRencontre, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, m, "VoeuEleve", VoeuFacultatif, &r, 0));
+  delete r;
+  // A meeting without guardian fills no cell.
+  Rencontre(s, Ecole.Eleves[1], Ecole.Professeurs[1], 1040);
+  TFicheTableRencontre table(Base);
+  table.TableRencontre->SetBVSkinData(&Skin);
+  table.resize(600, 300);
+  table.show();
+  table.Entrer();
+  ASSERT_EQ(table.Table().Lignes().size(), 2u);
+  ASSERT_EQ(table.Table().Colonnes().size(), 2u);
+  const QImage image = KitTest::Rendu(table, "table-rencontres");
+  TBVSkinListe& l = *table.TableRencontre;
+  const auto cellule = [&](int colonne, int ligne) {
+    const TRect rangee = l.RectangleDeCellule(0, ligne);
+    const std::string nom = std::to_string(colonne + 2);
+    const QRect q(l.XColonneNommee(nom.c_str()), rangee.Top, l.GetLargeurColonneNommee(nom.c_str()), rangee.Hauteur());
+    return q.translated(l.ListeInterne()->mapTo(&table, QPoint(0, 0)));
+  };
+  int ligneM = -1;
+  for (std::size_t i = 0; i < table.Table().Lignes().size(); ++i)
+    if (table.Table().Lignes()[i].Eleve == Ecole.Eleves[0]) ligneM = static_cast<int>(i) + l.FixedRows();
+  ASSERT_GE(ligneM, 0);
+  const int colonneM = table.Table().Colonnes()[0].Professeur == Ecole.Professeurs[0] ? 0 : 1;
+  const QRect c = cellule(colonneM, ligneM);
+  // A point above the diagonal near the top right, one below near the bottom left.
+  EXPECT_EQ(image.pixelColor(c.right() - 6, c.top() + 5), QColor(249, 89, 89));
+  EXPECT_EQ(image.pixelColor(c.left() + 6, c.bottom() - 5), QColor(255, 255, 255));
+  EXPECT_TRUE(ContexteRencontres(Base).TableRencontreAffichee);
+  table.Sortir();
+  EXPECT_FALSE(ContexteRencontres(Base).TableRencontreAffichee);
+}
+
+}  // namespace
+}  // namespace brevanor::test

@@ -1,0 +1,163 @@
+// The meeting editing commands over a product base: state masks and wording, length limits,
+// creation with guardians as one transaction, and the refusals of a read-only base.
+#include <gtest/gtest.h>
+
+#include "kernel/Traduire.h"
+#include "meetings/ui/meetings/models/EditionRencontres.h"
+#include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "meetings/ui/meetings/models/LignesRencontres.h"
+#include "model/administration/ResponsablesEleve.h"
+#include "model/forecast/LiensPrevision.h"
+#include "model/meetings/RelationsRencontre.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/NetBaseZoK.h"
+
+namespace brevanor::test {
+namespace {
+
+class EditionRencontresTest : public EssaiRencontres {
+ protected:
+  void SetUp() override {
+    EssaiRencontres::SetUp();
+    S = Session("Octobre");
+    ChoisirSessionRencontre(Base, S);
+  }
+  void Etat(std::uint32_t rencontre, std::uint8_t etat) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(ModifierRencontreNumero(Base, rencontre, "Etat", etat, &r, 0));
+    delete r;
+  }
+  std::uint8_t EtatDe(std::uint32_t n) { return ArticleRencontre(n).Etat; }
+  bool Contient(const std::vector<std::string>& textes, const std::string& morceau) {
+    for (const std::string& t : textes)
+      if (t.find(morceau) != std::string::npos) return true;
+    return false;
+  }
+  std::uint32_t S = 0;
+  TLibellesRencontres Libelles = LibellesRencontres(1, GenreRencontres, 0);
+};
+
+TEST_F(EditionRencontresTest, LockingUnlockingAndUnplacingFollowTheirStateMasks) {
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(S, Ecole.Eleves[0], p, 1030), b = Rencontre(S, Ecole.Eleves[1], p, 1040),
+                      c = Rencontre(S, Ecole.Eleves[2], p, 1050);
+  TEditionRencontres e(Base, &Services);
+  // Locking a red-locked meeting treats nothing.
+  Etat(a, EtatRencontreVerrouilleDure);
+  EXPECT_FALSE(e.ChangerEtat({a}, 1, Libelles));
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("WinAffRencontreAucuneRencontreTraitee"));
+  // Unlocking never touches a green lock.
+  Etat(b, EtatRencontreVerrouilleSouple);
+  EXPECT_TRUE(e.ChangerEtat({a, b}, 2, Libelles));
+  EXPECT_EQ(EtatDe(a), EtatRencontrePlacee);
+  EXPECT_EQ(EtatDe(b), EtatRencontreVerrouilleSouple);
+  EXPECT_EQ(Services.Questions.back(),
+            TraduireOuCle("WinAffRencontreConfimerDeverrouillage") + " " + Libelles.Plusieurs);
+
+  // All locked: refused with a full stop, nothing changes.
+  Services.Messages.clear(), Services.Questions.clear();
+  EXPECT_FALSE(e.ChangerEtat({b}, 3, Libelles));
+  EXPECT_EQ(Services.Messages,
+            std::vector<std::string>{TraduireOuCle("WinAffRencontreRencontresVerrouilleesNePeuventPasEtreDepositionnes") + "."});
+  EXPECT_TRUE(Services.Questions.empty());
+  // One locked of three: the counts are asked even with confirmations off, the others unplaced.
+  Services.Reponse = true;
+  struct : TServicesRencontresEssai {
+    bool ConfirmationsActives() override { return false; }
+  } sansConfirmation;
+  TEditionRencontres sans(Base, &sansConfirmation);
+  Etat(a, EtatRencontreEchec);
+  EXPECT_TRUE(sans.ChangerEtat({a, b, c}, 3, Libelles));
+  ASSERT_EQ(sansConfirmation.Questions.size(), 1u);
+  EXPECT_NE(sansConfirmation.Questions[0].find(" ( 1 / 3 )."), std::string::npos) << sansConfirmation.Questions[0];
+  EXPECT_EQ(EtatDe(a), EtatRencontreNonPlacee);
+  EXPECT_EQ(EtatDe(b), EtatRencontreVerrouilleSouple);
+  EXPECT_EQ(EtatDe(c), EtatRencontreNonPlacee);
+  EXPECT_EQ(ArticleRencontre(c).Place, PlaceRencontreAucune);
+}
+
+TEST_F(EditionRencontresTest, ARedLockIsNeverDeletedAGreenOneIs) {
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t rouge = Rencontre(S, Ecole.Eleves[0], p, 1030), vert = Rencontre(S, Ecole.Eleves[1], p, 1040);
+  Etat(rouge, EtatRencontreVerrouilleDure);
+  Etat(vert, EtatRencontreVerrouilleSouple);
+  TEditionRencontres e(Base, &Services);
+  EXPECT_FALSE(e.Supprimer({rouge}));
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("WinAffRencontreAucuneRencontreTraitee") + " " +
+                                          TraduireOuCle("WinAffRencontreImpossibleCarVerrouillees"));
+  EXPECT_TRUE(e.Supprimer({rouge, vert}));
+  EXPECT_EQ(Services.Questions.back(), TraduireOuCle("WinAffRencontreConfirmerSuppressionLaRencontre"));
+  EXPECT_TRUE(TRencontre::Existe(Base, rouge));
+  EXPECT_FALSE(TRencontre::Existe(Base, vert));
+}
+
+TEST_F(EditionRencontresTest, ALengthIsRefusedOutsideItsLimitsOrPastWhatThePlaceAllows) {
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(S, Ecole.Eleves[0], p, 1030), b = Rencontre(S, Ecole.Eleves[1], p, 1040);
+  TEditionRencontres e(Base, &Services);
+  for (const std::int32_t d : {2, 31}) {
+    Services.Questions.clear();
+    EXPECT_FALSE(e.ModifierDuree({a, b}, d)) << d;
+    EXPECT_EQ(Services.Messages.back(), TraduireOuCle("WinAffRencontreDureeHorsLimite"));
+    EXPECT_TRUE(Services.Questions.empty()) << "refused before any question or order";
+  }
+  EXPECT_EQ(DureeMaximaleRencontre(Base, a), 10) << "the teacher's next meeting at 1040";
+  EXPECT_FALSE(e.ModifierDuree({a}, 15));
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("WinAffRencontreDureeNonModifable"));
+  EXPECT_EQ(ArticleRencontre(a).Duree, 5u);
+  EXPECT_TRUE(e.ModifierDuree({a}, 10));
+  EXPECT_EQ(ArticleRencontre(a).Duree, 10u);
+}
+
+TEST_F(EditionRencontresTest, CreationAttachesTheGuardiansOfTheOptionInOneTransaction) {
+  const std::uint32_t p0 = Ecole.Professeurs[0], p1 = Ecole.Professeurs[1], eleve = Ecole.Eleves[0];
+  TypeResponsablesEleve re;
+  ASSERT_NE(TResponsablesEleve::PourEleve(Base, eleve, &re), 0u);
+  TEditionRencontres e(Base, &Services);
+  std::vector<std::uint32_t> creees;
+  // From the students' page with the second guardian only.
+  ASSERT_TRUE(e.CreerRencontres({eleve}, {p0}, GenreElevesRencontre, 2, creees));
+  ASSERT_EQ(creees.size(), 1u);
+  EXPECT_EQ(ResponsablesDeRencontre(Base, creees[0]), std::vector<std::uint32_t>{re.Responsable2});
+  EXPECT_EQ(ArticleRencontre(creees[0]).CreationManuelle, 1);
+  // From the teachers' page both are attached: the same meeting is completed.
+  std::vector<std::uint32_t> completees;
+  ASSERT_TRUE(e.CreerRencontres({eleve}, {p0}, GenreProfesseursRencontre, 2, completees));
+  EXPECT_EQ(completees, creees);
+  EXPECT_EQ(ResponsablesDeRencontre(Base, creees[0]).size(), 2u);
+
+  // A refusal midway (a teacher that does not exist) leaves no meeting without guardian.
+  const std::size_t avant = TRencontre::RencontresDeSession(Base, S).size();
+  std::vector<std::uint32_t> aucune;
+  Services.Messages.clear();
+  EXPECT_FALSE(e.CreerRencontres({Ecole.Eleves[1]}, {p1, 999999}, GenreElevesRencontre, 3, aucune));
+  EXPECT_EQ(TRencontre::RencontresDeSession(Base, S).size(), avant);
+  EXPECT_EQ(Services.Messages.size(), 1u);
+  EXPECT_TRUE(aucune.empty());
+}
+
+TEST_F(EditionRencontresTest, OnAReadOnlyBaseTheCommandsShowTheRefusal) {
+  const std::uint32_t a = Rencontre(S, Ecole.Eleves[0], Ecole.Professeurs[0], 1030);
+  auto* zok = static_cast<TNetBaseZoK*>(Base);
+  ASSERT_EQ(zok->EcrireFichiers(nullptr), nullptr);
+  zok->DefinirModeOuverture(GOF_LectureSeule);
+  TEditionRencontres e(Base, &Services);
+  std::vector<std::uint32_t> creees;
+  const std::function<bool()> cas[] = {
+      [&] { return e.ChangerEtat({a}, 1, Libelles); },
+      [&] { return e.Supprimer({a}); },
+      [&] { return e.ModifierVoeux({a}, VoeuIndispensable, -1); },
+      [&] { return e.CreerRencontres({Ecole.Eleves[1]}, {Ecole.Professeurs[0]}, GenreElevesRencontre, 3, creees); },
+  };
+  for (const auto& c : cas) {
+    Services.Messages.clear(), Services.Actualisations = 0;
+    EXPECT_FALSE(c());
+    EXPECT_EQ(Services.Messages.size(), 1u);
+    EXPECT_EQ(Services.Actualisations, 0);
+  }
+  EXPECT_EQ(EtatDe(a), EtatRencontrePlacee);
+  EXPECT_TRUE(TRencontre::Existe(Base, a));
+}
+
+}  // namespace
+}  // namespace brevanor::test

@@ -1,0 +1,224 @@
+// The meeting rows (admission, filling by genre, sorting, bounded values) and the meeting
+// card's contents over a product base.
+#include <gtest/gtest.h>
+
+#include "kernel/Traduire.h"
+#include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
+#include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "meetings/ui/meetings/models/LignesRencontres.h"
+#include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
+#include "model/administration/ResponsablesEleve.h"
+#include "model/forecast/LiensPrevision.h"
+#include "model/meetings/RelationsRencontre.h"
+
+namespace brevanor::test {
+namespace {
+
+class LignesRencontresTest : public EssaiRencontres {
+ protected:
+  void Attacher(std::uint32_t rencontre, std::uint32_t responsable) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, rencontre, responsable, 0, &r, 0));
+    delete r;
+  }
+  void Modifier(std::uint32_t rencontre, const char* champ, std::int64_t valeur) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(ModifierRencontreNumero(Base, rencontre, champ, valeur, &r, 0)) << champ;
+    delete r;
+  }
+  TypeResponsablesEleve Responsables(std::uint32_t eleve) {
+    TypeResponsablesEleve re;
+    EXPECT_NE(TResponsablesEleve::PourEleve(Base, eleve, &re), 0u);
+    return re;
+  }
+  std::vector<std::uint32_t> Remplir(std::uint32_t session, const TSourceLignesRencontres& source,
+                                     std::string_view colonne = {}) {
+    TLignesRencontres l;
+    l.Remplir(Base, session, source);
+    l.Trier(Base, colonne, source.Genre);
+    return l.RencontresTriees();
+  }
+};
+
+TEST(AdmissionRencontre, TheWishesModeAndTheRequiredExtractedMeetings) {
+  struct Cas {
+    std::uint8_t Mode;
+    bool ExclureProf, ExclureEleve;
+    std::uint8_t VoeuProf, VoeuEleve, Indispensable, Extraite;
+    bool Admise;
+  };
+  const Cas cas[] = {
+      {0, false, false, 3, 3, 0, 0, true},  // no exclusion asked
+      {0, true, false, 3, 1, 0, 1, false},  // the teacher's no-meeting excluded
+      {0, false, true, 1, 3, 1, 0, false},  // the family's, required but not extracted
+      {0, true, true, 3, 3, 1, 1, true},    // refused by the wishes, still required and extracted
+      {1, false, false, 1, 1, 0, 1, false},
+      {1, false, false, 1, 1, 1, 0, true},
+      {4, false, false, 1, 1, 1, 0, false},
+      {4, false, false, 3, 3, 1, 1, true},
+  };
+  for (const Cas& c : cas) {
+    TypeRencontre r;
+    r.VoeuProfesseur = c.VoeuProf, r.VoeuEleve = c.VoeuEleve, r.EstIndispensable = c.Indispensable,
+    r.Extraite = c.Extraite;
+    EXPECT_EQ(RencontreAdmise(r, {c.ExclureProf, c.ExclureEleve, c.Mode}), c.Admise)
+        << int(c.Mode) << c.ExclureProf << c.ExclureEleve << int(c.VoeuProf) << int(c.VoeuEleve);
+  }
+}
+
+TEST(AdmissionRencontre, ValuesReadOutOfRangeAreShownNotPlacedOrUnknown) {
+  struct Cas {
+    std::uint32_t Place, Duree;
+    std::uint8_t Etat, Voeu;
+    std::uint32_t PlaceVue;
+    std::uint8_t EtatVu, VoeuVu;
+  };
+  // A session from 17h00 for two hours.
+  const Cas cas[] = {
+      {1030, 10, 3, 2, 1030, 3, 2},
+      {1500, 10, 3, 2, 1440, 4, 2},   // past the day
+      {1030, 2, 3, 2, 1440, 4, 2},    // too short
+      {1030, 31, 1, 2, 1440, 4, 2},   // too long
+      {1135, 10, 3, 2, 1440, 4, 2},   // ends past the session
+      {1000, 10, 3, 2, 1440, 4, 2},   // before the session
+      {1030, 10, 9, 7, 1030, 255, 255},
+  };
+  for (const Cas& c : cas) {
+    TypeRencontre r;
+    r.Place = c.Place, r.Duree = c.Duree, r.Etat = c.Etat, r.VoeuEleve = r.VoeuProfesseur = c.Voeu;
+    const TypeRencontre b = RencontreBornee(r, 1020, 120);
+    EXPECT_EQ(b.Place, c.PlaceVue) << c.Place << " " << c.Duree;
+    EXPECT_EQ(b.Etat, c.EtatVu) << c.Place << " " << c.Duree;
+    EXPECT_EQ(b.VoeuEleve, c.VoeuVu);
+    EXPECT_EQ(b.VoeuProfesseur, c.VoeuVu);
+  }
+}
+
+TEST_F(LignesRencontresTest, TheRowsFollowTheGenreItsSelectionTheGuardianOptionAndTheClassFilter) {
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t p0 = Ecole.Professeurs[0], p1 = Ecole.Professeurs[1];
+  const std::uint32_t e0 = Ecole.Eleves[0], e2 = Ecole.Eleves[2];  // of the first and second classes
+  const TypeResponsablesEleve g = Responsables(e0);
+  const std::uint32_t a = Rencontre(s, e0, p0), b = Rencontre(s, e0, p1), c = Rencontre(s, e2, p0);
+  Attacher(a, g.Responsable1);
+  Attacher(b, g.Responsable2);
+  Rencontre(Session("Mars"), e0, p0);  // another session's meeting is never listed
+
+  using V = std::vector<std::uint32_t>;
+  EXPECT_EQ(Remplir(0, {}), V{}) << "no session, no row";
+  EXPECT_EQ(Remplir(s, {GenreRencontres, {}, 3, 0, 0}).size(), 3u);
+  const std::uint32_t classe0 = ArticleRencontre(a).PointeurClasse;
+  ASSERT_NE(classe0, ArticleRencontre(c).PointeurClasse);
+  EXPECT_EQ(Remplir(s, {GenreRencontres, {}, 3, classe0, 0}), (V{a, b}));
+  auto tries = [](V v) { return std::ranges::sort(v), v; };
+  EXPECT_EQ(tries(Remplir(s, {GenreProfesseursRencontre, {p0}, 3, 0, 0})), tries({a, c}));
+  EXPECT_EQ(Remplir(s, {GenreProfesseursRencontre, {p0}, 3, classe0, 0}), (V{a}));
+  EXPECT_EQ(tries(Remplir(s, {GenreElevesRencontre, {e0}, 3, 0, 0})), tries({a, b}));
+  EXPECT_EQ(Remplir(s, {GenreElevesRencontre, {e0}, 1, 0, 0}), (V{a}));
+  EXPECT_EQ(Remplir(s, {GenreElevesRencontre, {e0}, 2, 0, 0}), (V{b}));
+  EXPECT_EQ(Remplir(s, {GenreResponsablesRencontre, {g.Responsable2}, 3, 0, 0}), (V{b}));
+  EXPECT_EQ(Remplir(s, {10, {p0}, 3, 0, 0}), V{}) << "another genre adds nothing";
+
+  // A row holds the names cut to their widths and the computed priority.
+  TLignesRencontres l;
+  l.Remplir(Base, s, {GenreRencontres, {}, 3, 0, 0});
+  const TypeLigneRencontre& r = l.Ligne(static_cast<std::size_t>(l.Position(a)));
+  EXPECT_EQ(r.NomEleve, "E1-1") << "name and first name, trimmed";
+  EXPECT_EQ(r.Responsable1, g.Responsable1);
+  EXPECT_EQ(r.Responsable2, 0u);
+  EXPECT_EQ(r.Priorite, TRencontre::ClassePrioriteRencontre(r.VoeuProfesseur, r.VoeuEleve));
+  EXPECT_EQ(r.Place, static_cast<std::int32_t>(PlaceRencontreAucune));
+}
+
+TEST_F(LignesRencontresTest, SortingPutsUnplacedLastGuardianlessFirstAndReadsTheTeachersWishInTheirGenre) {
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t nonPlacee = Rencontre(s, Ecole.Eleves[0], p);
+  const std::uint32_t tard = Rencontre(s, Ecole.Eleves[1], p, 1100);
+  const std::uint32_t tot = Rencontre(s, Ecole.Eleves[2], p, 1030);
+  Attacher(nonPlacee, Responsables(Ecole.Eleves[0]).Responsable1);
+  Attacher(tot, Responsables(Ecole.Eleves[2]).Responsable2);
+  using V = std::vector<std::uint32_t>;
+  const TSourceLignesRencontres rencontres{GenreRencontres, {}, 3, 0, 0};
+  EXPECT_EQ(Remplir(s, rencontres, "ColDebutRencontre"), (V{tot, tard, nonPlacee}));
+  EXPECT_EQ(Remplir(s, rencontres, "ColResponsable").front(), tard);
+
+  // The family wishes it, the teacher does not want it: the wish columns read the teacher in
+  // the teachers' genre only.
+  Modifier(tard, "VoeuEleve", VoeuIndispensable);
+  Modifier(tard, "VoeuProfesseur", VoeuFacultatif);
+  Modifier(tot, "VoeuEleve", VoeuFacultatif);
+  Modifier(tot, "VoeuProfesseur", VoeuIndispensable);
+  Modifier(nonPlacee, "VoeuEleve", VoeuSouhaite);
+  Modifier(nonPlacee, "VoeuProfesseur", VoeuSouhaite);
+  EXPECT_EQ(Remplir(s, rencontres, "ColVoeuIndispensable").front(), tard);
+  EXPECT_EQ(Remplir(s, {GenreProfesseursRencontre, {p}, 3, 0, 0}, "ColVoeuIndispensable").front(), tot);
+  EXPECT_EQ(Remplir(s, {GenreProfesseursRencontre, {p}, 3, 0, 0}, "ColVoeuFacultatif").front(), tard);
+}
+
+TEST_F(LignesRencontresTest, TheCardCountsEachElementOnceAndFollowsRemovals) {
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1030, 30), b = Rencontre(s, Ecole.Eleves[1], p);
+  Modifier(b, "Duree", 30);
+  const std::uint32_t g = Responsables(Ecole.Eleves[0]).Responsable1;
+  Attacher(a, g);
+  TContenuFicheRencontre c;
+  c.Reinitialiser(Base, s);
+  EXPECT_EQ(c.DureeSession, 120);
+  EXPECT_EQ(EnTeteFicheRencontre(Base, c).Titre, "");
+  ASSERT_TRUE(c.Ajouter(Base, a));
+  EXPECT_FALSE(c.Ajouter(Base, a)) << "a meeting added twice counts once";
+  ASSERT_TRUE(c.Ajouter(Base, b));
+  EXPECT_EQ(c.Elements(SectionProfesseursRencontre), std::vector<std::uint32_t>{p});
+  EXPECT_EQ(c.Nombre(SectionProfesseursRencontre, p), 2u);
+  EXPECT_EQ(c.Elements(SectionElevesRencontre).size(), 2u);
+  EXPECT_EQ(c.Elements(SectionResponsablesRencontre), std::vector<std::uint32_t>{g});
+  EXPECT_EQ(c.Section(SectionMatieresRencontre).front().Element, 0u) << "each section starts with its header";
+  const TEnTeteFicheRencontre deux = EnTeteFicheRencontre(Base, c);
+  EXPECT_EQ(deux.Titre, "2 " + TraduireOuCle("FicRubriqueRencontreRencontres"));
+  EXPECT_EQ(deux.Duree, TraduireOuCle("FicRubriDureeCumulee") + " : " + TexteMinutes(60));
+
+  // One meeting placed shows its day and start; the guardian leaves with its meeting.
+  ASSERT_TRUE(c.Retirer(b));
+  EXPECT_FALSE(c.Retirer(b));
+  EXPECT_EQ(c.Nombre(SectionProfesseursRencontre, p), 1u);
+  const TEnTeteFicheRencontre une = EnTeteFicheRencontre(Base, c);
+  EXPECT_EQ(une.Titre, "1 " + TraduireOuCle("FicRubriqueRencontreRencontre"));
+  EXPECT_NE(une.Duree.find(" - " + TexteMinutes(1030)), std::string::npos) << une.Duree;
+  EXPECT_STREQ(une.Image, "EtatPlace");
+  ASSERT_TRUE(c.Retirer(a));
+  EXPECT_TRUE(c.Elements(SectionResponsablesRencontre).empty());
+  EXPECT_EQ(c.DureeTotale, 0);
+
+  // One unplaced meeting: no day, its state's picture.
+  c.Ajouter(Base, b);
+  const TEnTeteFicheRencontre seule = EnTeteFicheRencontre(Base, c);
+  EXPECT_EQ(seule.Duree, "30 mn");
+  EXPECT_STREQ(seule.Image, "EtatNonPlace");
+  EXPECT_EQ(TexteDureeFicheRencontre(59), "59 mn");
+  EXPECT_EQ(TexteDureeFicheRencontre(60), TexteMinutes(60));
+
+  // A planning keeps only the placed meetings; a grid only those of the resources it shows.
+  c.Ajouter(Base, a);
+  c.Restreindre(Base, 2, {}, {});
+  EXPECT_EQ(c.Rencontres(), std::vector<std::uint32_t>{a});
+  c.Restreindre(Base, 3, {Ecole.Professeurs[1]}, {});
+  EXPECT_TRUE(c.Rencontres().empty());
+}
+
+TEST_F(LignesRencontresTest, ADeletedMeetingLeavesTheCard) {
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0]);
+  TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  c.Reinitialiser(Base, s);
+  ASSERT_TRUE(c.Ajouter(Base, a));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(SupprimerRencontreNumero(Base, a, &r, 0));
+  delete r;
+  EXPECT_TRUE(c.Rencontres().empty());
+  EXPECT_TRUE(c.Elements(SectionProfesseursRencontre).empty());
+}
+
+}  // namespace
+}  // namespace brevanor::test
