@@ -1643,7 +1643,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   ajouter([&] {
     TFicheAffichagePlanningConseil* planning = nullptr;
     for (QWidget* w : QApplication::allWidgets())
-      if (auto* f = dynamic_cast<TFicheAffichagePlanningConseil*>(w); f != nullptr && f->isVisible()) planning = f;
+      if (auto* f = dynamic_cast<TFicheAffichagePlanningConseil*>(w);
+          f != nullptr && f->PanelAffichagePlanningConseil->isVisible())
+        planning = f;
     ASSERT_NE(planning, nullptr) << "the council planning";
     TPlanningConseils& g = *planning->Grille;
     ASSERT_TRUE(g.isVisible());

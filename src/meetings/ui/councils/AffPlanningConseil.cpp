@@ -50,6 +50,7 @@ TFicheAffichagePlanningConseil::TFicheAffichagePlanningConseil(TNetBase* base, I
   PanelAffichagePlanningConseil->setObjectName("PanelAffichagePlanningConseil");
   PanelAffichagePlanningConseil->BevelInner = bvNone;
   PanelAffichagePlanningConseil->BevelOuter = bvNone;
+  PanelAffichagePlanningConseil->installEventFilter(this);
 
   PanelMessageAffichagePlanningConseil = new TBVSkinPanel(PanelAffichagePlanningConseil);
   PanelMessageAffichagePlanningConseil->setObjectName("PanelMessageAffichagePlanningConseil");
@@ -248,11 +249,16 @@ void TFicheAffichagePlanningConseil::MettreAJourTitre() {
 
 void TFicheAffichagePlanningConseil::resizeEvent(QResizeEvent* e) {
   TFormAffichageZOK::resizeEvent(e);
-  Disposer();
+  // Not hosted: the panel fills the window; hosted, the display kit sizes the panel.
+  if (PanelAffichagePlanningConseil->parentWidget() == this) PanelAffichagePlanningConseil->setGeometry(0, 0, width(), height());
+}
+
+bool TFicheAffichagePlanningConseil::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == PanelAffichagePlanningConseil && e->type() == QEvent::Resize) Disposer();
+  return TFormAffichageZOK::eventFilter(objet, e);
 }
 
 void TFicheAffichagePlanningConseil::Disposer() {
-  PanelAffichagePlanningConseil->setGeometry(0, 0, width(), height());
   const int w = PanelAffichagePlanningConseil->width(), h = PanelAffichagePlanningConseil->height();
   const int hauteurTitre = 24;
   TitreAffichagePlanningConseil->setGeometry(0, 0, w, hauteurTitre);

@@ -70,6 +70,8 @@ class TFicheAffichagePlanningConseil : public TFormAffichageZOK, public IFicheAf
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // The panel's resizing lays out the title bar, the filter, the grid and the message.
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void Disposer();

@@ -238,8 +238,9 @@ void TPlanningConseils::Reconstruire() {
 
 void TPlanningConseils::PlacerCartes() {
   // Councils on the left half of the column, hindering courses on the right half when both show.
-  const bool deux = std::any_of(CartesAffichees.begin(), CartesAffichees.end(),
-                                [](const auto& c) { return c->Carte.Genre == CarteCoursGenant; });
+  const bool deux = !ModePlacement() && std::any_of(CartesAffichees.begin(), CartesAffichees.end(), [](const auto& c) {
+    return c->Carte.Genre == CarteCoursGenant;
+  });
   for (const auto& w : CartesAffichees) {
     const TCartePlanningConseil& c = w->Carte;
     if (c.Jour >= Geo.Jours.size() || Geo.Jours[c.Jour].Ferie) {

@@ -198,6 +198,14 @@ TEST_F(PlanningConseilsModele, ADropAsksFreesTheCouncilsInTheWayAndPlacesInOneSt
   }
   EXPECT_EQ(Placement(genant), (P{PlaceConseilNonPlace, EC_NonPlace}));
   EXPECT_NE(Services.Questions[0].find(TraduireOuCle("WinPlCnsConfirmezVousLeDeplacem")), std::string::npos);
+  // A stretch keeps the state; a length past the day's end stops there; No changes nothing.
+  Services.Reponse = false;
+  EXPECT_EQ(ChangerDureeConseilPlanning(Base, Services, verrou, 5, 2), TIssuePlanningConseil::Decline);
+  EXPECT_EQ(CoursDuConseil(verrou).Duree, 1u);
+  Services.Reponse = true;
+  EXPECT_EQ(ChangerDureeConseilPlanning(Base, Services, verrou, 5, 9), TIssuePlanningConseil::Fait);
+  EXPECT_EQ(std::tuple(CoursDuConseil(verrou).Place, CoursDuConseil(verrou).Duree, CoursDuConseil(verrou).Etat),
+            std::tuple(5u, 3u, EC_Impose));
   // In consultation nothing is asked.
   Services.Consulte = true;
   Services.Questions.clear();
