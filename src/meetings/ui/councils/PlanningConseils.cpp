@@ -278,7 +278,7 @@ void TPlanningConseils::DessinerFerie(QPainter& canvas, int col) {
   int taille = std::max(6, colonne.width() - 9);
   for (; taille > 6; --taille) {
     police.setPixelSize(taille);
-    if (QFontMetrics(police).horizontalAdvance(texte) + 8 + 5 <= colonne.height()) break;
+    if (QFontMetrics(police).boundingRect(texte).width() + 24 <= colonne.height()) break;
   }
   police.setPixelSize(taille);
   canvas.setFont(police);

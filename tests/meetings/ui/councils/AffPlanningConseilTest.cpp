@@ -15,6 +15,7 @@
 #include "meetings/ui/councils/AffPlanningConseil.h"
 #include "meetings/ui/councils/PlanningConseils.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
+#include "model/reference/year/JoursFeries.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -112,6 +113,10 @@ TEST_F(AffPlanningConseilTest, AWaitingCouncilShowsItsFreeStepsAndIsPlacedWhereD
   TypeOccupationConseils& contenu = OccupationConseilsDeBase(Contexte, Base->GetNumero());
   contenu.Initialiser(Base, S);
   contenu.AjouterConseil(W, true);
+  // The third day is a holiday.
+  TResultatParCode* refus = nullptr;
+  ASSERT_TRUE(CreerJourFerie(Base, Lundi + 2, Lundi + 2, &refus)) << (refus != nullptr ? refus->Message() : "");
+  delete refus;
   Ouvrir();
   TPlanningConseils& g = *Fiche->Grille;
   ASSERT_TRUE(g.ModePlacement());
@@ -119,7 +124,20 @@ TEST_F(AffPlanningConseilTest, AWaitingCouncilShowsItsFreeStepsAndIsPlacedWhereD
   const QImage image = KitTest::Rendu(*Hote, "planning-conseils-placement");
   // Free for everybody: the light square; where A holds the mandatory teacher: the grid's
   // white with the counts, the first one in red.
-  EXPECT_EQ(image.pixelColor(Centre(2, 0)), Rvb(CouleurPlanningToutLibre));
+  EXPECT_EQ(image.pixelColor(Centre(1, 0)), Rvb(CouleurPlanningToutLibre));
+  // The holiday shows its red vertical text alone, no step colour.
+  EXPECT_TRUE(g.Geometrie().Jours[2].Ferie);
+  EXPECT_NE(image.pixelColor(Centre(2, 0)), Rvb(CouleurPlanningToutLibre));
+  const auto rougeDans = [&](int jour, int premiere, int derniere) {
+    const TRect h = g.RectangleCase({jour, premiere}), b = g.RectangleCase({jour, derniere});
+    const QPoint a = g.Surface()->mapTo(Hote.get(), QPoint(h.Left, h.Top));
+    const QPoint z = g.Surface()->mapTo(Hote.get(), QPoint(b.Right, b.Bottom));
+    for (int x = a.x(); x < z.x(); ++x)
+      for (int y = a.y(); y < z.y(); ++y)
+        if (image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 80) return true;
+    return false;
+  };
+  EXPECT_TRUE(rougeDans(2, 0, 7));
   const TRect r = g.RectangleCase({0, 1});
   const QPoint coin = g.Surface()->mapTo(Hote.get(), QPoint(r.Left, r.Top));
   EXPECT_EQ(image.pixelColor(coin + QPoint(2, 2)), QColor(Qt::white));
@@ -139,8 +157,8 @@ TEST_F(AffPlanningConseilTest, AWaitingCouncilShowsItsFreeStepsAndIsPlacedWhereD
   g.SelectionnerBloc(CarteConseil, W, false, false);
   ASSERT_TRUE(g.ModePlacement());
   Services.Reponse = true;
-  g.ConfirmerPlacement(2, 0);
-  EXPECT_EQ(CoursDuConseil(W).Place, 16u);
+  g.ConfirmerPlacement(1, 0);
+  EXPECT_EQ(CoursDuConseil(W).Place, 8u);
   EXPECT_EQ(CoursDuConseil(W).Etat, EC_Pose);
   EXPECT_EQ(g.Cartes().size(), 3u);
   // Escape empties both selections.

@@ -11,6 +11,7 @@
 #include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "model/councils/CoursGenantsSession.h"
 #include "model/establishment/HorairesSession.h"
+#include "model/reference/year/JoursFeries.h"
 #include "kernel/Traduire.h"
 #include "platform/Casse.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
@@ -49,6 +50,7 @@ TEST_F(PlanningConseilsModele, RowsAreTheStepsColumnsTheOpenDaysTitledByLetterAn
   ASSERT_TRUE(CreerHoraireSession(Base, s, 0, HoraireDebutPlage, 8.0 / 24, &r));
   ASSERT_TRUE(CreerHoraireSession(Base, s, 3, HoraireDebutPlage, 9.5 / 24, &r));
   ASSERT_TRUE(CreerHoraireSession(Base, s, 7, HoraireFinPlage, 12.0 / 24, &r));
+  ASSERT_TRUE(CreerJourFerie(Base, Lundi + 1, Lundi + 1, &r));
   delete r;
   const TGeometriePlanningConseil g = GeometriePlanningConseil(Base, s);
   EXPECT_EQ(g.Lignes, 8u);
@@ -58,7 +60,7 @@ TEST_F(PlanningConseilsModele, RowsAreTheStepsColumnsTheOpenDaysTitledByLetterAn
   for (std::size_t j = 0; j < 3; ++j) {
     const std::string jour = platform::FormaterDate("dd", Lundi + static_cast<double>(j));
     EXPECT_EQ(g.Jours[j].Titre, (j == 0 ? "L " : "M ") + jour) << j;
-    EXPECT_FALSE(g.Jours[j].Ferie);
+    EXPECT_EQ(g.Jours[j].Ferie, j == 1) << j;  // a holiday keeps its column
   }
   ASSERT_EQ(g.TitresLignes.size(), 9u);
   EXPECT_EQ(g.TitresLignes[0], FormaterHeure(8.0 / 24));
