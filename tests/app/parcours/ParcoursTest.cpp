@@ -1664,6 +1664,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     planning->Actualiser(1);
     g.SelectionnerBloc(CarteConseil, conseils[0], false, false);
     EXPECT_TRUE(g.ModePlacement());
+    // The councils calculation proposes a step where no mandatory teacher is held.
+    ASSERT_LT(g.PlaceProposee(), g.Geometrie().PlacesSession());
+    EXPECT_EQ(ResumePlacePlanning(g.Contenu(), g.PlaceProposee()).Premier, 0u);
     QCoreApplication::processEvents();
     ParcoursImage(*Ecran, "23-planning-conseils-placement");
     g.Echapper();

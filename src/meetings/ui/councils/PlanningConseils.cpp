@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "engine/constraints/councils/CalculConseils.h"
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
@@ -12,6 +13,7 @@
 #include "model/courses/Cours.h"
 #include "model/reference/TypesDispo.h"
 #include "netbase/NetBase.h"
+#include "ui/engine/FicheCalculConseils.h"
 #include "ui/kit/Kit.h"
 
 namespace brevanor {
@@ -29,6 +31,11 @@ TCartePlanning::TCartePlanning(TPlanningConseils* grille, const TCartePlanningCo
 void TCartePlanning::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect().adjusted(0, 0, -1, -1);
+  if (Carte.Genre == CarteProposition) {
+    p.setPen(QPen(Qt::darkGreen, 2, Qt::DashLine));
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    return;
+  }
   p.fillRect(r, VersQColor(Couleur));
   p.setPen(QPen(Selectionnee ? Qt::red : Qt::black, Selectionnee ? 2 : 1));
   p.drawRect(r);
@@ -38,6 +45,10 @@ void TCartePlanning::paintEvent(QPaintEvent*) {
 
 void TCartePlanning::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
+  if (Carte.Genre == CarteProposition) {
+    Grille->ConfirmerPlacement(Carte.Jour, Carte.Ligne);
+    return;
+  }
   Grille->SelectionnerBloc(Carte.Genre, Carte.Genre == CarteConseil ? Carte.Conseil : Carte.Cours,
                            (e->modifiers() & Qt::ControlModifier) != 0, (e->modifiers() & Qt::AltModifier) != 0);
 }
@@ -127,7 +138,31 @@ void TPlanningConseils::DefinirFiltreCours(std::uint8_t filtre) {
   Reconstruire();
 }
 
+void TPlanningConseils::Proposer(std::uint32_t conseil) {
+  Proposee = PlaceConseilNonPlace;
+  std::erase_if(CartesAffichees, [](const auto& c) { return c->Carte.Genre == CarteProposition; });
+  if (BaseGrille == nullptr || BaseGrille->Contexte() == nullptr || Surface() == nullptr) return;
+  const std::unique_ptr<ISourcesCalculConseils> sources = SourcesCalculConseils(*BaseGrille->Contexte(), BaseGrille->GetNumero());
+  if (!sources) return;
+  TCalculConseils calcul(sources->Cours(), sources->Conseils(), sources->Niveaux());
+  calcul.DefinirSession(Geo.Session);
+  const std::uint32_t cours = TConseilDeClasse::CoursDe(BaseGrille, conseil);
+  const TEvaluationConseil e = calcul.EvaluerConseil(cours);
+  TypeCours lu;
+  if (!TCours::Lire(BaseGrille, cours, lu)) return;
+  const std::optional<TPlacesSession> p =
+      PlaceBorneeConseil(e.MeilleurePlace, lu.Duree, Geo.PlacesParJour, static_cast<std::uint32_t>(Geo.Jours.size()));
+  // No proposal where the council already is.
+  if (!p || (p->Place == lu.Place && lu.Etat != EC_NonPlace && lu.Etat != EC_EnEchec)) return;
+  Proposee = p->Place;
+  CartesAffichees.push_back(std::make_unique<TCartePlanning>(
+      this, TCartePlanningConseil{CarteProposition, conseil, cours, p->Place / Geo.PlacesParJour, p->Place % Geo.PlacesParJour, p->Duree, 0, 1},
+      Surface()));
+}
+
 void TPlanningConseils::MasquerBlocsFlottants() {
+  Proposee = PlaceConseilNonPlace;
+  std::erase_if(CartesAffichees, [](const auto& c) { return c->Carte.Genre == CarteProposition; });
   SelectionGrille.QuitterPlacement();
   ContenuPlacement.Initialiser(BaseGrille, 0);
   PlacerCartes();
@@ -143,6 +178,7 @@ void TPlanningConseils::SelectionnerBloc(std::uint8_t genre, std::uint32_t numer
     if (effet == TSelectionPlanningConseils::DebutPlacement) {
       ContenuPlacement.Initialiser(BaseGrille, Geo.Session);
       ContenuPlacement.AjouterConseil(numero, true);
+      Proposer(numero);
     } else {
       ContenuPlacement.Initialiser(BaseGrille, 0);
     }
@@ -174,6 +210,7 @@ void TPlanningConseils::ConfirmerPlacement(std::uint32_t jour, std::uint32_t lig
 }
 
 void TPlanningConseils::Echapper() {
+  MasquerBlocsFlottants();
   SelectionGrille.Echapper();
   ContenuPlacement.Initialiser(BaseGrille, 0);
   if (!FiltreParticipant.Actif() && Genant != 0) {
@@ -250,7 +287,7 @@ void TPlanningConseils::PlacerCartes() {
     const TRect r = RectangleCases({static_cast<std::int32_t>(c.Jour), static_cast<std::int32_t>(c.Ligne),
                                     static_cast<std::int32_t>(c.Jour), static_cast<std::int32_t>(c.Ligne + c.Duree - 1)});
     int gauche = r.Left + 1, largeur = r.Right - r.Left - 2;
-    if (deux) {
+    if (deux && c.Genre != CarteProposition) {
       largeur /= 2;
       if (c.Genre == CarteCoursGenant) gauche += largeur;
     }
@@ -258,7 +295,10 @@ void TPlanningConseils::PlacerCartes() {
     w->setGeometry(gauche + part * static_cast<int>(c.Colonne), r.Top + 1, std::max(4, part - 1),
                    std::max(4, r.Bottom - r.Top - 2));
     // While a council is placed only its own card stays over the free and busy steps.
-    w->setVisible(!ModePlacement() || (c.Genre == CarteConseil && c.Conseil == SelectionGrille.ConseilEnPlacement()));
+    w->setVisible(ModePlacement() ? c.Genre == CarteProposition ||
+                                        (c.Genre == CarteConseil && c.Conseil == SelectionGrille.ConseilEnPlacement())
+                                  : c.Genre != CarteProposition);
+    if (c.Genre == CarteProposition) w->raise();
     w->update();
   }
 }

@@ -70,6 +70,8 @@ class TPlanningConseils : public TCustomGrilleZoom {
   std::uint32_t ConseilGenant() const { return Genant; }
   std::uint8_t FiltreCours() const { return Filtre; }
   const TFiltreParticipantPlanning& Participant() const { return FiltreParticipant; }
+  // The best place of the council being placed (65535: none, or no councils calculation).
+  std::uint32_t PlaceProposee() const { return Proposee; }
   // The council card contents of the council being placed (empty otherwise).
   const TypeOccupationConseils& Contenu() const { return ContenuPlacement; }
 
@@ -86,6 +88,7 @@ class TPlanningConseils : public TCustomGrilleZoom {
   void Reconstruire();
   void PlacerCartes();
   void DessinerFerie(QPainter& canvas, int col);
+  void Proposer(std::uint32_t conseil);
 
   TNetBase* BaseGrille = nullptr;
   IServicesSessionsConseil* Services = nullptr;
@@ -93,6 +96,7 @@ class TPlanningConseils : public TCustomGrilleZoom {
   std::uint32_t Genant = 0;
   TFiltreParticipantPlanning FiltreParticipant;
   std::uint8_t Filtre = FiltreTousLesCours;
+  std::uint32_t Proposee = PlaceConseilNonPlace;
   TSelectionPlanningConseils SelectionGrille;
   TypeOccupationConseils ContenuPlacement;
   std::vector<std::unique_ptr<TCartePlanning>> CartesAffichees;

@@ -62,9 +62,10 @@ TGeometriePlanningConseil GeometriePlanningConseil(TNetBase* base, std::uint32_t
 std::optional<TPlacesSession> PlaceBorneeConseil(std::uint32_t place, std::uint32_t duree, std::uint32_t placesParJour,
                                                  std::uint32_t jours);
 
-// A card of the grid: a council (kind 0) or a hindering course (kind 5), on its day column
+// A card of the grid: a council (kind 0), the proposal (kind 4) or a hindering course (kind 5), on its day column
 // from its row for its rows, in column Colonne of the Colonnes side by side.
-inline constexpr std::uint8_t CarteConseil = 0, CarteCoursGenant = 5;
+// The proposal (kind 4) marks the best place of the council being placed.
+inline constexpr std::uint8_t CarteConseil = 0, CarteProposition = 4, CarteCoursGenant = 5;
 struct TCartePlanningConseil {
   std::uint8_t Genre = CarteConseil;
   std::uint32_t Conseil = 0;  // 0 for a hindering course
