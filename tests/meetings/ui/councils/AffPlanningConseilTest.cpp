@@ -15,6 +15,7 @@
 #include "meetings/ui/councils/AffPlanningConseil.h"
 #include "meetings/ui/councils/PlanningConseils.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
+#include "model/councils/CoursConseil.h"
 #include "model/reference/year/JoursFeries.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
@@ -103,6 +104,15 @@ TEST_F(AffPlanningConseilTest, TheSessionsDaysAndStepsWithTheCouncilCardsAndTheI
   i->Fiche()->ForcerReconstruction();
   Fiche->Actualiser(0);
   EXPECT_EQ(Fiche->Reconstructions(), n + 1);
+
+  // A course notification: B taken off the planning by an order loses its card.
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierEtatConseilPlaceEtDureeConseilCours(Base, TConseilDeClasse::CoursDe(Base, B), EC_NonPlace,
+                                                          PlaceConseilNonPlace, 1, &r));
+  delete r;
+  EXPECT_TRUE(i->Fiche()->MettreAJourCoursDansPlanningConseils(TConseilDeClasse::CoursDe(Base, B), false));
+  EXPECT_EQ(g.Cartes().size(), 1u);
+  EXPECT_FALSE(i->Fiche()->MettreAJourCoursDansPlanningConseils(999999, false));
 
   Fiche->Sortir();
   EXPECT_FALSE(TrouverInterfaceurAffPlanningConseil(i));
