@@ -49,6 +49,9 @@ void TCartePlanning::mousePressEvent(QMouseEvent* e) {
     Grille->ConfirmerPlacement(Carte.Jour, Carte.Ligne);
     return;
   }
+  Etirement = Carte.Genre == CarteConseil && Grille->Selection().ConseilEnPlacement() == Carte.Conseil &&
+              e->position().y() >= height() - 5;
+  if (Etirement) return;
   Grille->SelectionnerBloc(Carte.Genre, Carte.Genre == CarteConseil ? Carte.Conseil : Carte.Cours,
                            (e->modifiers() & Qt::ControlModifier) != 0, (e->modifiers() & Qt::AltModifier) != 0);
 }
@@ -60,6 +63,12 @@ void TCartePlanning::mouseReleaseEvent(QMouseEvent* e) {
   std::uint32_t jour = 0, ligne = 0;
   const QPoint surface = Grille->Surface()->mapFrom(this, e->position().toPoint());
   if (!Grille->CaseSousPoint(surface, jour, ligne)) return;
+  if (Etirement) {
+    Etirement = false;
+    if (jour == Carte.Jour && ligne >= Carte.Ligne && ligne - Carte.Ligne + 1 != Carte.Duree)
+      Grille->ConfirmerNouvelleDuree(ligne - Carte.Ligne + 1);
+    return;
+  }
   if (jour != Carte.Jour || ligne != Carte.Ligne) Grille->ConfirmerPlacement(jour, ligne);
 }
 
@@ -205,6 +214,17 @@ void TPlanningConseils::ConfirmerPlacement(std::uint32_t jour, std::uint32_t lig
   const std::uint32_t conseil = SelectionGrille.ConseilEnPlacement();
   if (conseil == 0 || Services == nullptr || Geo.PlacesParJour == 0) return;
   (void)DeposerConseil(BaseGrille, *Services, conseil, jour * Geo.PlacesParJour + ligne);
+  MasquerBlocsFlottants();
+  Reconstruire();
+}
+
+void TPlanningConseils::ConfirmerNouvelleDuree(std::uint32_t duree) {
+  const std::uint32_t conseil = SelectionGrille.ConseilEnPlacement();
+  TypeCours cours;
+  if (conseil == 0 || Services == nullptr || !TCours::Lire(BaseGrille, TConseilDeClasse::CoursDe(BaseGrille, conseil), cours))
+    return;
+  const std::uint32_t maximum = DureeMaximaleConseil(BaseGrille, conseil, 1, true, 1);
+  (void)ChangerDureeConseilPlanning(BaseGrille, *Services, conseil, cours.Place, std::min(duree, std::max(maximum, 1u)));
   MasquerBlocsFlottants();
   Reconstruire();
 }

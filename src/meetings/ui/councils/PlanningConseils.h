@@ -38,6 +38,7 @@ class TCartePlanning : public QWidget {
 
  private:
   TPlanningConseils* Grille;
+  bool Etirement = false;  // pressed on the bottom edge of the card being placed
 };
 
 class TPlanningConseils : public TCustomGrilleZoom {
@@ -57,6 +58,9 @@ class TPlanningConseils : public TCustomGrilleZoom {
   void SelectionnerBloc(std::uint8_t genre, std::uint32_t numero, bool ctrl, bool alt);
   // The drop of the council being placed on the step of the grid's cell (day column, row).
   void ConfirmerPlacement(std::uint32_t jour, std::uint32_t ligne);
+  // The end of a stretch of the council being placed: its new duration, within the free steps
+  // of its mandatory participants up to its day's end.
+  void ConfirmerNouvelleDuree(std::uint32_t duree);
   void Echapper();
   // The course's cards taken again from the base; true when a card held it before or after.
   bool MettreAJourCours(std::uint32_t cours, bool ajoute);

@@ -171,6 +171,16 @@ TEST_F(AffPlanningConseilTest, AWaitingCouncilShowsItsFreeStepsAndIsPlacedWhereD
   EXPECT_EQ(CoursDuConseil(W).Place, 8u);
   EXPECT_EQ(CoursDuConseil(W).Etat, EC_Pose);
   EXPECT_EQ(g.Cartes().size(), 3u);
+  // Stretched to four steps: the teacher is free there, asked and set; the state stays.
+  g.SelectionnerBloc(CarteConseil, W, false, false);
+  g.SelectionnerBloc(CarteConseil, W, false, false);
+  ASSERT_TRUE(g.ModePlacement());
+  Services.Questions.clear();
+  g.ConfirmerNouvelleDuree(4);
+  ASSERT_EQ(Services.Questions.size(), 1u);
+  EXPECT_EQ(Services.Questions[0], TraduireOuCle("WinPlCnsConfirmezLaNouvelleDure"));
+  EXPECT_EQ(std::tuple(CoursDuConseil(W).Place, CoursDuConseil(W).Duree, CoursDuConseil(W).Etat),
+            std::tuple(8u, 4u, EC_Pose));
   // Escape empties both selections.
   g.Echapper();
   EXPECT_TRUE(g.Selection().Conseils.empty());
