@@ -157,6 +157,14 @@ void TFicheAffichagePlanningConseil::Actualiser(std::uint8_t) {
   SetSession(ContexteSessionsConseil(Base).SessionConseilCourante);
   const std::string cle = TEtatAffPlanningConseil::CleMessage(GetSession(), AvecParticipant, Participant.Ressource);
   if (cle.empty() && (AvecConseils || AvecParticipant)) {
+    // In a participant tab the council card keeps only the participant's councils.
+    if (Participant.Actif() && Base != nullptr && Base->Contexte() != nullptr) {
+      TypeOccupationConseils& contenu = OccupationConseilsDeBase(*Base->Contexte(), Base->GetNumero());
+      std::vector<std::uint32_t> autres;
+      for (const std::uint32_t k : contenu.Conseils())
+        if (!ParticipeAuConseil(Base, k, Participant)) autres.push_back(k);
+      for (std::size_t n = 0; n < autres.size(); ++n) contenu.RetirerConseil(autres[n], n + 1 == autres.size());
+    }
     ActualiserSelection();
     PanelMessageAffichagePlanningConseil->hide();
     TitreAffichagePlanningConseil->show();

@@ -213,9 +213,14 @@ TEST_F(AffPlanningConseilTest, TheFilterIsKeptBetweenVisitsAndMessagesReplaceThe
   EXPECT_TRUE(Fiche->OngletParticipant());
   EXPECT_FALSE(Fiche->Grille->isVisible());
   EXPECT_EQ(Fiche->LabelMessage->text().toStdString(), TraduireOuCle("FicAffPlanningConseilSelParticipant"));
-  // With the teacher chosen: his councils alone.
+  // With the teacher chosen: his councils alone, on the grid and on the council card.
+  TypeOccupationConseils& contenu = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  contenu.Initialiser(Base, S);
+  contenu.AjouterConseil(A, false);
+  contenu.AjouterConseil(B, true);
   Fiche->SetRessource(0, Professeur);
   Fiche->Actualiser(0);
+  EXPECT_EQ(contenu.Conseils(), std::vector<std::uint32_t>{A});
   EXPECT_TRUE(Fiche->Grille->isVisible());
   ASSERT_EQ(Fiche->Grille->Cartes().size(), 1u);
   EXPECT_EQ(Fiche->Grille->Cartes()[0]->Carte.Conseil, A);
