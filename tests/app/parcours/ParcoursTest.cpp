@@ -1669,6 +1669,12 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(ResumePlacePlanning(g.Contenu(), g.PlaceProposee()).Premier, 0u);
     QCoreApplication::processEvents();
     ParcoursImage(*Ecran, "23-planning-conseils-placement");
+    // Left placing, the council chosen alone shows its teachers' hindering courses beside it.
+    g.MasquerBlocsFlottants();
+    const auto genants = std::count_if(g.Cartes().begin(), g.Cartes().end(),
+                                       [](const auto& c) { return c->Carte.Genre == CarteCoursGenant && c->isVisible(); });
+    EXPECT_GT(genants, 0);
+    ParcoursImage(*Ecran, "23-planning-conseils-genants");
     g.Echapper();
     EXPECT_FALSE(g.ModePlacement());
   });

@@ -11,6 +11,7 @@
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/courses/Cours.h"
+#include "model/reference/Matieres.h"
 #include "model/reference/TypesDispo.h"
 #include "netbase/NetBase.h"
 #include "ui/engine/FicheCalculConseils.h"
@@ -286,7 +287,9 @@ void TPlanningConseils::Reconstruire() {
   for (const TCartePlanningConseil& c : genants) {
     auto w = std::make_unique<TCartePlanning>(this, c, Surface());
     TypeCours cours;
-    w->Texte = TCours::Lire(BaseGrille, c.Cours, cours) ? QString::number(c.Cours) : QString();
+    // The hindering course shows its subject's code.
+    w->Texte = TCours::Lire(BaseGrille, c.Cours, cours) ? QString::fromStdString(TMatiere::GetCode(BaseGrille, cours.Matiere))
+                                                        : QString();
     w->Couleur = pcCarteCours;
     CartesAffichees.push_back(std::move(w));
   }
