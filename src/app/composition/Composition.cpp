@@ -42,6 +42,7 @@
 #include "meetings/councils/CascadesSessionConseil.h"
 #include "meetings/ui/councils/CommandesConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/councils/AffPlanningConseil.h"
 #include "meetings/ui/meetings/CommandesRencontres.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "model/conversion/ServicesConversionBase.h"
@@ -175,6 +176,8 @@ void DemarrerProgrammeAvecFenetres() {
   InstallerRecalculRepartition([](TApplicationClientServeur& a) { (void)ReconstruireServicesEnEntrant(a); });
   // The council windows: the sessions and councils list of the councils work group.
   InstallerFichesConseils();
+  // The council planning display of the councils work group.
+  InstallerFichePlanningConseils();
   // The meeting windows: the meeting sessions list of the meetings work group.
   InstallerFichesRencontres();
   // The course searches of the Extract menu, answered over the grid-module context's base.
@@ -192,6 +195,7 @@ void ArreterProgramme() {
   RetirerFichesRepartition();
   InstallerRecalculRepartition({});
   RetirerFichesConseils();
+  RetirerFichePlanningConseils();
   RetirerFichesRencontres();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);

@@ -183,6 +183,13 @@ std::vector<IAffichagesFichesCours::TRessourceChoisieFiche> TAffichagesFichesCou
   return choisies;
 }
 
+void TAffichagesFichesCoursProgramme::ActualiserCoursPlanningConseils(std::uint32_t cours, bool visible) {
+  TInterfaceurAffPlanningConseil* planning = nullptr;
+  if (!TrouverInterfaceurAffPlanningConseil(planning)) return;
+  if (const TRef<IFicheAffPlanningConseil> fiche = planning->Fiche())
+    (void)fiche->MettreAJourCoursDansPlanningConseils(cours, visible);
+}
+
 void TAffichagesFichesCoursProgramme::MasquerSelectionRessourcesFiche() {
   if (Dialogue != nullptr) Dialogue->hide();
 }

@@ -64,6 +64,8 @@ class TAffichagesFichesCoursProgramme : public IAffichagesFichesCours {
   std::vector<TRessourceChoisieFiche> ChoisirRessourcesFiche(std::uint8_t genre) override;
   void MasquerSelectionRessourcesFiche() override;
   std::vector<std::pair<std::uint32_t, std::int32_t>> ChoisirMatieresFiche() override;
+  // With the council planning open, the course's cards there taken again; nothing otherwise.
+  void ActualiserCoursPlanningConseils(std::uint32_t cours, bool visible) override;
   // The dialog made for the base (remade when the base changes); nil without an open base.
   TFicheSelection* DialogueSelection();
 

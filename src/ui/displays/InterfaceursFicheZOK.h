@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/objects/ObjetInterfacable.h"
 #include "kernel/TableauIndices.h"
@@ -63,9 +64,25 @@ struct IFicheAffPlanning : virtual IInterface {
   ~IFicheAffPlanning() = default;
 };
 
-// The class-council planning window: only found here, its operations are its own.
+// The class-council planning window: the council whose hindering courses show, the session,
+// the participant (genre, number) and the hindering-course filter it shows.
 struct IFicheAffPlanningConseil : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{0A2B12C7-C0B5-4909-9215-B723AB40401F}");
+  virtual void ActualiserSelection() = 0;
+  virtual std::uint32_t GetConseilGenant() = 0;
+  virtual void SetConseilGenant(std::uint32_t conseil) = 0;
+  virtual std::uint32_t GetSession() = 0;
+  virtual void SetSession(std::uint32_t session) = 0;
+  virtual std::pair<std::uint8_t, std::uint32_t> GetRessource() = 0;
+  virtual void SetRessource(std::uint8_t genre, std::uint32_t numero) = 0;
+  virtual std::uint8_t GetFiltreCours() = 0;
+  virtual void SetFiltreCours(std::uint8_t index) = 0;
+  // The next SetSession rebuilds the grid even for the same session.
+  virtual void ForcerReconstruction() = 0;
+  virtual void ActualiserPlanning() = 0;
+  // A course changed: its cards taken again (added or removed); true when the planning held
+  // or now holds them.
+  virtual bool MettreAJourCoursDansPlanningConseils(std::uint32_t cours, bool ajoute) = 0;
 
  protected:
   ~IFicheAffPlanningConseil() = default;

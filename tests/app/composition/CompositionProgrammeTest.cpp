@@ -83,7 +83,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffichageListeRencontre", "meetings"}, {"TFicheAffichageOngletDesideratasResponsable", "meetings"},
     {"TFicheAffichageOngletDisponibiliteResponsable", "meetings"},
     {"TFicheAffichageOngletGrilleResponsable", "meetings"},
-    {"TFicheAffichageOngletListeRencontreResponsable", "meetings"}, {"TFicheAffichagePlanningConseil", "meetings"},
+    {"TFicheAffichageOngletListeRencontreResponsable", "meetings"},
     {"TFicheEleveRencontre", "meetings"}, {"TFicheGrilleRencontre", "meetings"},
     {"TFicheListeEleveConseil", "meetings"}, {"TFicheListePersonnelConseil", "meetings"},
     {"TFicheListeProfesseurConseil", "meetings"}, {"TFicheListeProfesseurRencontre", "meetings"},

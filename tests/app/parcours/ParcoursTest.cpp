@@ -91,6 +91,11 @@
 
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/FicheSession.h"
+#include "meetings/ui/councils/AffPlanningConseil.h"
+#include "meetings/ui/councils/PlanningConseils.h"
+#include "meetings/councils/OccupationConseils.h"
+#include "meetings/councils/OrdresConseilsDeClasse.h"
+#include "model/councils/CoursConseil.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
@@ -1649,6 +1654,67 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     if (l.SurSelection) l.SurSelection(&l);
     EXPECT_EQ(ContexteRencontres(base).ContenuFicheRencontre.Rencontres(), std::vector<std::uint32_t>{premiere.Rencontre});
     ParcoursImage(*Ecran, "23-liste-rencontres");
+  });
+  // 24. The council planning: the first class's council of "Trimestre 1", made and placed on
+  // the second step of the first day through the orders, shows as a card in the councils work
+  // group's planning, one column per open day; chosen alone on the council card, a second
+  // click on it starts its placement and the free steps take their light colour.
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t session = TSessionConseil::Chercher(base, "Trimestre 1");
+    ASSERT_NE(session, 0u);
+    TParamCreationConseil p;
+    p.Session = session;
+    p.AvecTouteLEquipe = true;
+    p.Classes = {Ecole.Classes[0]};
+    TResultatParCode* r = nullptr;
+    std::vector<std::uint32_t> crees;
+    ASSERT_TRUE(CreerNouveauxConseils(base, p, &r, &crees)) << (r != nullptr ? r->Message() : "");
+    ASSERT_EQ(crees.size(), 1u);
+    const std::uint32_t cours = TConseilDeClasse::CoursDe(base, crees[0]);
+    TypeCours c;
+    ASSERT_TRUE(TCours::Lire(base, cours, c));
+    ASSERT_TRUE(ModifierEtatConseilPlaceEtDureeConseilCours(base, cours, EC_Pose, 1, c.Duree, &r));
+    delete r;
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "CONS", "PLANNING")); });
+  ajouter([&] {
+    TFicheAffichagePlanningConseil* planning = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffichagePlanningConseil*>(w);
+          f != nullptr && f->PanelAffichagePlanningConseil->isVisible())
+        planning = f;
+    ASSERT_NE(planning, nullptr) << "the council planning";
+    TPlanningConseils& g = *planning->Grille;
+    ASSERT_TRUE(g.isVisible());
+    EXPECT_EQ(g.ColCount(), 5);
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t session = TSessionConseil::Chercher(base, "Trimestre 1");
+    const std::vector<std::uint32_t> conseils = TConseilDeClasse::DeSession(base, session);
+    ASSERT_EQ(conseils.size(), 1u);
+    ASSERT_EQ(g.Cartes().size(), 1u);
+    EXPECT_EQ(g.Cartes()[0]->Carte.Ligne, 1u);
+    EXPECT_FALSE(g.Cartes()[0]->Texte.isEmpty()) << "the class's name";
+    ParcoursImage(*Ecran, "24-planning-conseils");
+    TypeOccupationConseils& contenu = OccupationConseilsDeBase(Application->Contexte(), base->GetNumero());
+    contenu.Initialiser(base, session);
+    contenu.AjouterConseil(conseils[0], true);
+    planning->Actualiser(1);
+    g.SelectionnerBloc(CarteConseil, conseils[0], false, false);
+    EXPECT_TRUE(g.ModePlacement());
+    // The councils calculation proposes a step where no mandatory teacher is held.
+    ASSERT_LT(g.PlaceProposee(), g.Geometrie().PlacesSession());
+    EXPECT_EQ(ResumePlacePlanning(g.Contenu(), g.PlaceProposee()).Premier, 0u);
+    QCoreApplication::processEvents();
+    ParcoursImage(*Ecran, "24-planning-conseils-placement");
+    // Left placing, the council chosen alone shows its teachers' hindering courses beside it.
+    g.MasquerBlocsFlottants();
+    const auto genants = std::count_if(g.Cartes().begin(), g.Cartes().end(),
+                                       [](const auto& c) { return c->Carte.Genre == CarteCoursGenant && c->isVisible(); });
+    EXPECT_GT(genants, 0);
+    ParcoursImage(*Ecran, "24-planning-conseils-genants");
+    g.Echapper();
+    EXPECT_FALSE(g.ModePlacement());
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -36,6 +36,8 @@ struct TContexteSessionsConseil {
   // The displays' period when the sessions list was hosted (none while it is not).
   bool PeriodeSauvee = false;
   std::uint32_t PeriodeAffichee = 0;
+  // The council planning's filter of hindering courses, kept between two visits.
+  std::uint8_t FiltreCoursPlanningConseils = 0;
 };
 
 // The base's context, made when missing; a scratch one without a base.

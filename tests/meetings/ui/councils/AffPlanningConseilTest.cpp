@@ -1,0 +1,230 @@
+// The council planning display built through its registration on a product base whose session
+// and councils are made by the orders, opened offscreen and painted: its grid of days and
+// steps with the council cards, the placing colours of a waiting council and its drop, the
+// interfacer between entry and exit, the filter kept between visits, and the messages
+// without session or participant.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <memory>
+
+#include "kernel/Traduire.h"
+#include "meetings/councils/OccupationConseils.h"
+#include "meetings/councils/OrdresConseilsDeClasse.h"
+#include "meetings/ui/councils/AffPlanningConseil.h"
+#include "meetings/ui/councils/PlanningConseils.h"
+#include "meetings/ui/councils/models/EssaiSessionsConseil.h"
+#include "model/councils/CoursConseil.h"
+#include "model/reference/year/JoursFeries.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
+
+namespace brevanor::test {
+namespace {
+
+class AffPlanningConseilTest : public EssaiSessionsConseil {
+ protected:
+  void SetUp() override {
+    EssaiSessionsConseil::SetUp();
+    Kit = std::make_unique<TContexteKit>();
+    InstallerApplicationKit(&Application);
+    Services.Groupe = "CONS", Services.Onglet = "CONS", Services.Affichage = "PLANNING";
+    TResultatParCode* r = nullptr;
+    const TValeursSessionConseil v{.DateDebut = Lundi, .DateFin = Lundi + 2, .PlaceRelativeAZoZ = 0,
+                                   .PlacesParSequence = 2, .DureeParJour = 8, .JoursDansSession = 3,
+                                   .PlacesDansSession = 24};
+    ASSERT_TRUE(CreerSessionConseil(Base, "Hiver", v, &r, 0, &S)) << (r != nullptr ? r->Message() : "");
+    delete r;
+    A = Conseil(S, 1, EC_Pose, 2), B = Conseil(S, 10, EC_Impose), W = Conseil(S, PlaceConseilNonPlace, EC_NonPlace);
+    TTransactionCoursEtRelationPourConseil relations(Base);
+    for (const std::uint32_t k : {A, W})
+      ASSERT_NE(relations.CreerRelation(TConseilDeClasse::CoursDe(Base, k), GenreProfesseur, Professeur, true), 0u);
+    ContexteSessionsConseil(Base).SessionConseilCourante = S;
+  }
+  void TearDown() override {
+    Fiche.reset();
+    Hote.reset();
+    InstallerApplicationKit(nullptr);
+    Kit.reset();
+    EssaiSessionsConseil::TearDown();
+  }
+  void Ouvrir() {
+    Hote = std::make_unique<QWidget>();
+    Hote->resize(640, 420);
+    Fiche = std::make_unique<TFicheAffichagePlanningConseil>(Base, &Services, Hote.get());
+    Fiche->setGeometry(0, 0, 640, 420);
+    Hote->show();
+    Fiche->Entrer();
+  }
+  // The centre of a cell of the grid in the host's pixels.
+  QPoint Centre(int jour, int ligne) {
+    const TRect r = Fiche->Grille->RectangleCase({jour, ligne});
+    return Fiche->Grille->Surface()->mapTo(Hote.get(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+  }
+  static QColor Rvb(std::uint32_t tcolor) { return VersQColor(tcolor); }
+
+  std::unique_ptr<TContexteKit> Kit;
+  TApplicationEssai Application;
+  std::unique_ptr<QWidget> Hote;
+  std::unique_ptr<TFicheAffichagePlanningConseil> Fiche;
+  std::uint32_t S = 0, A = 0, B = 0, W = 0;
+};
+
+TEST_F(AffPlanningConseilTest, TheSessionsDaysAndStepsWithTheCouncilCardsAndTheInterfacerUntilTheExit) {
+  Ouvrir();
+  TPlanningConseils& g = *Fiche->Grille;
+  ASSERT_TRUE(g.isVisible());
+  EXPECT_EQ(g.ColCount(), 3);
+  EXPECT_EQ(g.RowCount(), 8);
+  ASSERT_EQ(g.TitreColonnes().size(), 3);
+  EXPECT_TRUE(g.TitreColonnes()[0].startsWith("L "));
+  ASSERT_EQ(g.Cartes().size(), 2u);
+  TInterfaceurAffPlanningConseil* i = nullptr;
+  ASSERT_TRUE(TrouverInterfaceurAffPlanningConseil(i));
+  EXPECT_EQ(i->Grille(), &g);
+  ASSERT_TRUE(i->Fiche());
+  EXPECT_EQ(i->Fiche()->GetSession(), S);
+
+  const QImage image = KitTest::Rendu(*Hote, "planning-conseils");
+  // A's card over steps 1 and 2 of the first day, B's on step 2 of the second day, blank cells elsewhere.
+  EXPECT_EQ(image.pixelColor(Centre(0, 2)), Rvb(0xE1E1E1));
+  EXPECT_EQ(image.pixelColor(Centre(1, 2)), Rvb(0xE1E1E1));
+  EXPECT_EQ(image.pixelColor(Centre(2, 0)), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(Centre(0, 5)), QColor(Qt::white));
+
+  // Entering again on the same session does not rebuild; a forced rebuild does.
+  const int n = Fiche->Reconstructions();
+  Fiche->Actualiser(0);
+  EXPECT_EQ(Fiche->Reconstructions(), n);
+  i->Fiche()->ForcerReconstruction();
+  Fiche->Actualiser(0);
+  EXPECT_EQ(Fiche->Reconstructions(), n + 1);
+
+  // A course notification: B taken off the planning by an order loses its card.
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierEtatConseilPlaceEtDureeConseilCours(Base, TConseilDeClasse::CoursDe(Base, B), EC_NonPlace,
+                                                          PlaceConseilNonPlace, 1, &r));
+  delete r;
+  EXPECT_TRUE(i->Fiche()->MettreAJourCoursDansPlanningConseils(TConseilDeClasse::CoursDe(Base, B), false));
+  EXPECT_EQ(g.Cartes().size(), 1u);
+  EXPECT_FALSE(i->Fiche()->MettreAJourCoursDansPlanningConseils(999999, false));
+
+  Fiche->Sortir();
+  EXPECT_FALSE(TrouverInterfaceurAffPlanningConseil(i));
+}
+
+TEST_F(AffPlanningConseilTest, AWaitingCouncilShowsItsFreeStepsAndIsPlacedWhereDropped) {
+  // The council card holds the waiting council alone: entering starts its placement.
+  TypeOccupationConseils& contenu = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  contenu.Initialiser(Base, S);
+  contenu.AjouterConseil(W, true);
+  // The third day is a holiday.
+  TResultatParCode* refus = nullptr;
+  ASSERT_TRUE(CreerJourFerie(Base, Lundi + 2, Lundi + 2, &refus)) << (refus != nullptr ? refus->Message() : "");
+  delete refus;
+  Ouvrir();
+  TPlanningConseils& g = *Fiche->Grille;
+  ASSERT_TRUE(g.ModePlacement());
+  EXPECT_EQ(g.ConseilGenant(), W);
+  const QImage image = KitTest::Rendu(*Hote, "planning-conseils-placement");
+  // Free for everybody: the light square; where A holds the mandatory teacher: the grid's
+  // white with the counts, the first one in red.
+  EXPECT_EQ(image.pixelColor(Centre(1, 0)), Rvb(CouleurPlanningToutLibre));
+  // The holiday shows its red vertical text alone, no step colour.
+  EXPECT_TRUE(g.Geometrie().Jours[2].Ferie);
+  EXPECT_NE(image.pixelColor(Centre(2, 0)), Rvb(CouleurPlanningToutLibre));
+  const auto rougeDans = [&](int jour, int premiere, int derniere) {
+    const TRect h = g.RectangleCase({jour, premiere}), b = g.RectangleCase({jour, derniere});
+    const QPoint a = g.Surface()->mapTo(Hote.get(), QPoint(h.Left, h.Top));
+    const QPoint z = g.Surface()->mapTo(Hote.get(), QPoint(b.Right, b.Bottom));
+    for (int x = a.x(); x < z.x(); ++x)
+      for (int y = a.y(); y < z.y(); ++y)
+        if (image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 80) return true;
+    return false;
+  };
+  EXPECT_TRUE(rougeDans(2, 0, 7));
+  const TRect r = g.RectangleCase({0, 1});
+  const QPoint coin = g.Surface()->mapTo(Hote.get(), QPoint(r.Left, r.Top));
+  EXPECT_EQ(image.pixelColor(coin + QPoint(2, 2)), QColor(Qt::white));
+  bool rouge = false;
+  for (int x = coin.x(); x < coin.x() + (r.Right - r.Left) / 2; ++x)
+    for (int y = coin.y(); y < coin.y() + (r.Bottom - r.Top); ++y)
+      rouge = rouge || image.pixelColor(x, y) == QColor(Qt::red);
+  EXPECT_TRUE(rouge);
+  // On A's steps the question names the busy teachers; No leaves everything.
+  Services.Reponse = false;
+  g.ConfirmerPlacement(0, 1);
+  ASSERT_EQ(Services.Questions.size(), 1u);
+  EXPECT_EQ(Services.Questions[0].rfind(TraduireOuCle("WinPlCnsProfesseursOccupesConseil"), 0), 0u);
+  EXPECT_EQ(CoursDuConseil(W).Etat, EC_NonPlace);
+  EXPECT_FALSE(g.ModePlacement());
+  // Placing again, then Yes on the third day's first step: placed there, state 3, its card shown.
+  g.SelectionnerBloc(CarteConseil, W, false, false);
+  ASSERT_TRUE(g.ModePlacement());
+  Services.Reponse = true;
+  g.ConfirmerPlacement(1, 0);
+  EXPECT_EQ(CoursDuConseil(W).Place, 8u);
+  EXPECT_EQ(CoursDuConseil(W).Etat, EC_Pose);
+  EXPECT_EQ(g.Cartes().size(), 3u);
+  // Stretched to four steps: the teacher is free there, asked and set; the state stays.
+  g.SelectionnerBloc(CarteConseil, W, false, false);
+  g.SelectionnerBloc(CarteConseil, W, false, false);
+  ASSERT_TRUE(g.ModePlacement());
+  Services.Questions.clear();
+  g.ConfirmerNouvelleDuree(4);
+  ASSERT_EQ(Services.Questions.size(), 1u);
+  EXPECT_EQ(Services.Questions[0], TraduireOuCle("WinPlCnsConfirmezLaNouvelleDure"));
+  EXPECT_EQ(std::tuple(CoursDuConseil(W).Place, CoursDuConseil(W).Duree, CoursDuConseil(W).Etat),
+            std::tuple(8u, 4u, EC_Pose));
+  // Escape empties both selections.
+  g.Echapper();
+  EXPECT_TRUE(g.Selection().Conseils.empty());
+  EXPECT_TRUE(g.Selection().Cours.empty());
+  EXPECT_EQ(g.ConseilGenant(), 0u);
+}
+
+TEST_F(AffPlanningConseilTest, TheFilterIsKeptBetweenVisitsAndMessagesReplaceTheGrid) {
+  Ouvrir();
+  Fiche->FiltreCoursPrioritaires->setCurrentIndex(2);
+  Fiche->SetFiltreCours(2);
+  EXPECT_EQ(Fiche->Grille->FiltreCours(), 2);
+  Fiche->Sortir();
+  Fiche.reset();
+  Ouvrir();
+  EXPECT_EQ(Fiche->GetFiltreCours(), 2);
+  EXPECT_EQ(Fiche->FiltreCoursPrioritaires->currentIndex(), 2);
+  // Without a session, the message.
+  ContexteSessionsConseil(Base).SessionConseilCourante = 0;
+  Fiche->Actualiser(0);
+  EXPECT_FALSE(Fiche->Grille->isVisible());
+  EXPECT_EQ(Fiche->LabelMessage->text().toStdString(), TraduireOuCle("FicZmCnsMessage"));
+  (void)KitTest::Rendu(*Hote, "planning-conseils-sans-session");
+  // A participant tab without a participant.
+  ContexteSessionsConseil(Base).SessionConseilCourante = S;
+  Fiche->Sortir();
+  Fiche.reset();
+  Services.Onglet = "PROF";
+  Ouvrir();
+  EXPECT_TRUE(Fiche->OngletParticipant());
+  EXPECT_FALSE(Fiche->Grille->isVisible());
+  EXPECT_EQ(Fiche->LabelMessage->text().toStdString(), TraduireOuCle("FicAffPlanningConseilSelParticipant"));
+  // With the teacher chosen: his councils alone, on the grid and on the council card.
+  TypeOccupationConseils& contenu = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  contenu.Initialiser(Base, S);
+  contenu.AjouterConseil(A, false);
+  contenu.AjouterConseil(B, true);
+  Fiche->SetRessource(0, Professeur);
+  Fiche->Actualiser(0);
+  EXPECT_EQ(contenu.Conseils(), std::vector<std::uint32_t>{A});
+  EXPECT_TRUE(Fiche->Grille->isVisible());
+  ASSERT_EQ(Fiche->Grille->Cartes().size(), 1u);
+  EXPECT_EQ(Fiche->Grille->Cartes()[0]->Carte.Conseil, A);
+}
+
+}  // namespace
+}  // namespace brevanor::test
