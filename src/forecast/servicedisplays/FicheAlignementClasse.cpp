@@ -265,6 +265,7 @@ TFicheAlignementClasse::TFicheAlignementClasse(TNetBase* base, QWidget* parent, 
       PanelFond(new TBVSkinPanel(this)),
       ComboNiveau(new TBVbsSkinComboBox(PanelFond)),
       BtnAligner(new TBVbsSkinButton(PanelFond)),
+      BtnCreerCours(new TBVbsSkinButton(PanelFond)),
       BtnSupprimerAlignement(new TBVbsSkinButton(PanelFond)),
       BtnEnleverProf(new TBVbsSkinButton(PanelFond)),
       BtnEnleverProfNiveau(new TBVbsSkinButton(PanelFond)),
@@ -277,6 +278,11 @@ TFicheAlignementClasse::TFicheAlignementClasse(TNetBase* base, QWidget* parent, 
   resize(700, 450);
   PanelFond->BevelOuter = bvNone;
   BtnSupprimerAlignement->SetCaption(facTexte("FicAffPreparationAlignementSupprimer"));
+  BtnCreerCours->SetCaption(facTexte("FicAffPreparationAlignementCreerCours"));
+  BtnCreerCours->OnClick = [this](QWidget*) {
+    if (Modele) (void)Modele->CreerCours(*Dialogues);
+    MettreAJour();
+  };
   BtnEnleverProf->SetCaption(facTexte("FicAffPreparationAlignementEnleverProf"));
   BtnEnleverProfNiveau->SetCaption(facTexte("FicAffPreparationAlignementEnleverProfNiveau"));
   BtnAligner->OnClick = [this](QWidget*) {
@@ -354,6 +360,7 @@ void TFicheAlignementClasse::MettreAJour() {
   BtnAligner->SetCaption(QString::fromStdString(Modele->TexteBoutonPrincipal()));
   BtnAligner->setEnabled(Modele->BoutonPrincipalActif());
   BtnEnleverProf->setEnabled(Modele->BoutonsActifs() && !Modele->Selection().empty());
+  BtnCreerCours->setEnabled(Modele->CreationCoursActive());
   Disposer();
   if (Grille != nullptr) Grille->update();
 }
@@ -367,8 +374,8 @@ void TFicheAlignementClasse::Disposer() {
   PanelFond->setGeometry(0, 0, width(), height());
   ComboNiveau->setGeometry(4, 4, 180, 24);
   int x = 4;
-  for (TBVbsSkinButton* b : {BtnAligner, BtnSupprimerAlignement, BtnEnleverProf, BtnEnleverProfNiveau}) {
-    if (!b->isVisible() && b != BtnAligner && b != BtnSupprimerAlignement) continue;
+  for (TBVbsSkinButton* b : {BtnAligner, BtnCreerCours, BtnSupprimerAlignement, BtnEnleverProf, BtnEnleverProfNiveau}) {
+    if (b->isHidden()) continue;
     const int w = b->fontMetrics().horizontalAdvance(b->Caption()) + 20;
     b->setGeometry(x, 32, w, 25);
     x += w + 4;

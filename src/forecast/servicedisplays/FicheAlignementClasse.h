@@ -77,6 +77,7 @@ class TFicheAlignementClasse : public TFormAffichageZOK {
   TBVSkinPanel* PanelFond;
   TBVbsSkinComboBox* ComboNiveau;
   TBVbsSkinButton* BtnAligner;
+  TBVbsSkinButton* BtnCreerCours;
   TBVbsSkinButton* BtnSupprimerAlignement;
   TBVbsSkinButton* BtnEnleverProf;
   TBVbsSkinButton* BtnEnleverProfNiveau;

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "forecast/preparation/CoursDesClasses.h"
 #include "forecast/preparation/RecuperationClassesPrev.h"
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 #include "forecast/windows/models/EssaiStructures.h"
@@ -197,9 +198,13 @@ TEST_F(ListeAlignementTest, TeacherModeGivesAndRemovesTeachersAndConsultationCha
   EXPECT_FALSE(consultation->EnleverProfesseurs(d));
   EXPECT_FALSE(consultation->EnleverProfesseursNiveau(d));
   EXPECT_FALSE(consultation->SupprimerAlignements(d));
+  EXPECT_FALSE(consultation->CreationCoursActive());
+  EXPECT_FALSE(consultation->CreerCours(d));
   EXPECT_EQ(InstantaneGenres(Base), avant);
 
   d.Oui = false;
+  EXPECT_FALSE(l->CreerCours(d));
+  EXPECT_EQ(d.Questions.back(), QuestionCoursDesClasses(false));
   EXPECT_FALSE(l->EnleverProfesseursNiveau(d));
   EXPECT_EQ(d.Questions.back(), TraduireOuCle("FicAffPreparationAlignementSuppressionProfesseurTousNiveaux"));
   EXPECT_EQ(InstantaneGenres(Base), avant);

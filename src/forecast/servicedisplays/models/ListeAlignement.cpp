@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/objects/Duree.h"
+#include "forecast/preparation/CoursDesClasses.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
@@ -390,6 +391,16 @@ bool TListeAlignement::EnleverProfesseursNiveau(IDialoguesListeAlignement& dialo
     return false;
   TResultatParCode* r = nullptr;
   return Fin(EnleverProfesseursDesServices(Base, ServicesDeLaGrille(GrilleCourante), &r), r, dialogues);
+}
+
+bool TListeAlignement::CreerCours(IDialoguesListeAlignement& dialogues) {
+  if (!CreationCoursActive()) return false;
+  const TRapportCoursDesClasses r = CreerCoursDesClasses(
+      Base, Choix != 0, Classes, static_cast<std::uint32_t>(std::max(NiveauChoisi, 0)),
+      [&dialogues](const std::string& question) { return dialogues.Question(question); });
+  if (r.Confirmee && !r.Faite) dialogues.Message(r.Erreur);
+  Reconstruire();
+  return r.Faite;
 }
 
 }  // namespace brevanor

@@ -115,6 +115,11 @@ class TListeAlignement {
   bool EnleverProfesseurs(IDialoguesListeAlignement& dialogues);
   // Every service of the grid loses its teachers, after the question.
   bool EnleverProfesseursNiveau(IDialoguesListeAlignement& dialogues);
+  // The timetable courses of the classes shown remade from the forecast courses (every class
+  // on the first level item), after the question; off in consultation and for a free
+  // selection of classes.
+  bool CreationCoursActive() const { return !Consultation && NiveauChoisi >= 0; }
+  bool CreerCours(IDialoguesListeAlignement& dialogues);
 
  private:
   void RemplirClasses();
