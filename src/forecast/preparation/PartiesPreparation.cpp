@@ -3,6 +3,7 @@
 #include "core/services/Qo.h"
 #include "engine/constraints/complex/NommageRessources.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/settings/ReglagesBase.h"
 #include "netbase/NetBaseZoK.h"
