@@ -173,7 +173,9 @@ namespace {
 constexpr int fadLargeurs[4] = {120, 80, 80, 160};
 constexpr const char* fadTitres[4] = {"FicAlignementMatiere", "FicAlignementClasse", "FicAlignementDuree",
                                       "FicAlignementProfesseurs"};
-constexpr int fadHauteur = 19, fadBas = 70;
+constexpr int fadHauteur = 19, fadBas = 90;
+// The colour panel, on the second line below the rows.
+constexpr int fadXCouleur = 170, fadLargeurCouleur = 40;
 }  // namespace
 
 TFicheAlignement::TFicheAlignement(TDialogueAlignement& dialogue, QWidget* parent)
@@ -241,12 +243,14 @@ void TFicheAlignement::paintEvent(QPaintEvent*) {
     p.setPen(Qt::lightGray);
     p.drawLine(0, haut + fadHauteur - 1, width(), haut + fadHauteur - 1);
   }
-  const int y = height() - fadBas + 8;
+  const int y = height() - fadBas + 4;
   p.setPen(Qt::black);
-  p.drawText(QRect(4, y, 320, fadHauteur), Qt::AlignVCenter,
+  p.drawText(QRect(4, y, width() - 8, fadHauteur), Qt::AlignVCenter,
              QStringLiteral("Matière générique :") + QString::fromStdString(Dialogue.TexteMatiere()));
-  p.drawText(QRect(4 + 330, y, 170, fadHauteur), Qt::AlignVCenter, QStringLiteral("Couleur de l'alignement : "));
-  p.fillRect(QRect(4 + 330 + 160, y, 40, fadHauteur), facFond(Dialogue.Couleur));
+  p.drawText(QRect(4, y + 22, fadXCouleur - 8, fadHauteur), Qt::AlignVCenter, QStringLiteral("Couleur de l'alignement : "));
+  p.fillRect(QRect(fadXCouleur, y + 22, fadLargeurCouleur, fadHauteur), facFond(Dialogue.Couleur));
+  p.setPen(Qt::gray);
+  p.drawRect(QRect(fadXCouleur, y + 22, fadLargeurCouleur - 1, fadHauteur - 1));
 }
 
 void TFicheAlignement::mousePressEvent(QMouseEvent* e) {

@@ -253,5 +253,34 @@ TEST_F(ListeAlignementTest, TheWindowPaintsTheGridAndSelectsOnClick) {
   InstallerApplicationKit(nullptr);
 }
 
+// The alignment dialog offscreen: one row per kept service, the colour panel painted in the
+// alignment's colour, "Enlever de l'alignement" enabled by a row's click and taking it out.
+TEST_F(ListeAlignementTest, TheDialogShowsTheKeptRowsAndRemovesAClickedOne) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  {
+    auto l = Liste(TModeListeAlignement::Services);
+    const std::size_t m = LigneDe(*l, Maths);
+    TDialogueAlignement dialogue(Base, {l->Cellule(m, 0)[0], l->Cellule(m, 1)[0]}, CouleurAucuneAlignementPrevisionnel);
+    EXPECT_EQ(dialogue.Couleur, PaletteAlignementsPrevisionnels[0]);  // the level's least-used colour
+    EXPECT_EQ(dialogue.Matiere, Maths);
+    TFicheAlignement fiche(dialogue);
+    fiche.show();
+    EXPECT_FALSE(fiche.BtnEnlever->isEnabled());
+    const QImage image = TRenduEssai::Rendu(fiche, "dialogue-alignement");
+    // The colour panel: 170 pixels in, on the second line under the rows (90 pixels from the
+    // bottom, 4 + 22 down).
+    const int y = fiche.height() - 90 + 4 + 22 + 19 / 2;
+    EXPECT_EQ(image.pixelColor(170 + 20, y), VersQColor(static_cast<TColor>(dialogue.Couleur)));
+    QTest::mouseClick(&fiche, Qt::LeftButton, {}, QPoint(50, 19 + 19 / 2));
+    EXPECT_TRUE(fiche.BtnEnlever->isEnabled());
+    fiche.BtnEnlever->OnClick(fiche.BtnEnlever);
+    EXPECT_EQ(dialogue.LignesGardees().size(), 1u);
+    EXPECT_FALSE(fiche.BtnEnlever->isEnabled());
+  }
+  InstallerApplicationKit(nullptr);
+}
+
 }  // namespace
 }  // namespace brevanor::test
