@@ -21,6 +21,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/windows/DialogueCouleur.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/ChoixEleveClasses.h"
 
@@ -50,6 +51,14 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
   void Message(const std::string& texte) override { (void)AfficherMessage(false, texte, {}, 0, MDBOk, Fenetre); }
   bool Dialogue(TDialogueAlignement& dialogue) override {
     TFicheAlignement fiche(dialogue, Fenetre);
+    fiche.ChoisirProfesseurs = [this](std::vector<std::uint32_t>& p) { return ChoisirProfesseurs(p); };
+    fiche.ChoisirCouleur = [](std::uint32_t& couleur) {
+      TBVbsSkinColorDialog d;
+      d.Color = static_cast<TColor>(couleur);
+      if (!d.Executer(nullptr)) return false;
+      couleur = static_cast<std::uint32_t>(d.Color);
+      return true;
+    };
     return fiche.exec() == QDialog::Accepted;
   }
   bool ChoisirProfesseurs(std::vector<std::uint32_t>& professeurs) override {
@@ -248,9 +257,31 @@ void TFicheAlignement::paintEvent(QPaintEvent*) {
   p.drawText(QRect(4, y, width() - 8, fadHauteur), Qt::AlignVCenter,
              QStringLiteral("Matière générique :") + QString::fromStdString(Dialogue.TexteMatiere()));
   p.drawText(QRect(4, y + 22, fadXCouleur - 8, fadHauteur), Qt::AlignVCenter, QStringLiteral("Couleur de l'alignement : "));
-  p.fillRect(QRect(fadXCouleur, y + 22, fadLargeurCouleur, fadHauteur), facFond(Dialogue.Couleur));
+  p.fillRect(RectangleCouleur(), facFond(Dialogue.Couleur));
   p.setPen(Qt::gray);
-  p.drawRect(QRect(fadXCouleur, y + 22, fadLargeurCouleur - 1, fadHauteur - 1));
+  p.drawRect(RectangleCouleur().adjusted(0, 0, -1, -1));
+}
+
+QRect TFicheAlignement::RectangleCouleur() const {
+  return {fadXCouleur, height() - fadBas + 4 + 22, fadLargeurCouleur, fadHauteur};
+}
+
+void TFicheAlignement::mouseDoubleClickEvent(QMouseEvent* e) {
+  const QPoint pt = e->position().toPoint();
+  if (RectangleCouleur().contains(pt)) {
+    std::uint32_t couleur = Dialogue.Couleur;
+    if (ChoisirCouleur && ChoisirCouleur(couleur)) Dialogue.Couleur = couleur;
+    update();
+    return;
+  }
+  const std::vector<const TDialogueAlignement::TLigne*> lignes = Dialogue.LignesGardees();
+  const int ligne = pt.y() / fadHauteur - 1;
+  const int xProfesseurs = fadLargeurs[0] + fadLargeurs[1] + fadLargeurs[2];
+  if (pt.y() < fadHauteur || ligne >= static_cast<int>(lignes.size()) || pt.x() < xProfesseurs) return;
+  std::vector<std::uint32_t> profs = Dialogue.ProfesseursDe(lignes[static_cast<std::size_t>(ligne)]->Matiere);
+  if (ChoisirProfesseurs && ChoisirProfesseurs(profs))
+    Dialogue.ProfesseursDe(lignes[static_cast<std::size_t>(ligne)]->Matiere) = profs;
+  update();
 }
 
 void TFicheAlignement::mousePressEvent(QMouseEvent* e) {

@@ -45,6 +45,11 @@ class TGrilleAlignementWidget : public QWidget {
 class TFicheAlignement : public QDialog {
  public:
   TFicheAlignement(TDialogueAlignement& dialogue, QWidget* parent = nullptr);
+  // A double click on the colour panel or on a row's teachers: the pickers (true: chosen).
+  std::function<bool(std::uint32_t& couleur)> ChoisirCouleur;
+  std::function<bool(std::vector<std::uint32_t>& professeurs)> ChoisirProfesseurs;
+  // The colour panel's rectangle.
+  QRect RectangleCouleur() const;
   TBVbsSkinButton* BtnValider;
   TBVbsSkinButton* BtnAnnuler;
   TBVbsSkinButton* BtnEnlever;
@@ -53,6 +58,7 @@ class TFicheAlignement : public QDialog {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   TDialogueAlignement& Dialogue;

@@ -273,6 +273,21 @@ TEST_F(ListeAlignementTest, TheDialogShowsTheKeptRowsAndRemovesAClickedOne) {
     // bottom, 4 + 22 down).
     const int y = fiche.height() - 90 + 4 + 22 + 19 / 2;
     EXPECT_EQ(image.pixelColor(170 + 20, y), VersQColor(static_cast<TColor>(dialogue.Couleur)));
+    EXPECT_TRUE(fiche.RectangleCouleur().contains(170 + 20, y));
+    // Double clicks: the colour chosen, the subject's teachers chosen.
+    const std::uint32_t dupont = Prof("DUPONT");
+    fiche.ChoisirCouleur = [](std::uint32_t& c) {
+      c = PaletteAlignementsPrevisionnels[3];
+      return true;
+    };
+    fiche.ChoisirProfesseurs = [dupont](std::vector<std::uint32_t>& p) {
+      p = {dupont};
+      return true;
+    };
+    QTest::mouseDClick(&fiche, Qt::LeftButton, {}, QPoint(170 + 20, y));
+    EXPECT_EQ(dialogue.Couleur, PaletteAlignementsPrevisionnels[3]);
+    QTest::mouseDClick(&fiche, Qt::LeftButton, {}, QPoint(120 + 80 + 80 + 20, 2 * 19 + 19 / 2));
+    EXPECT_EQ(dialogue.ProfesseursDe(Maths), std::vector<std::uint32_t>{dupont});
     QTest::mouseClick(&fiche, Qt::LeftButton, {}, QPoint(50, 19 + 19 / 2));
     EXPECT_TRUE(fiche.BtnEnlever->isEnabled());
     fiche.BtnEnlever->OnClick(fiche.BtnEnlever);
