@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/composition/Composition.h"
 #include "app/windows/OutilsEdition.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "forecast/preparation/AlignementsPreparation.h"
 #include "forecast/preparation/CoursDesClasses.h"
 #include "forecast/preparation/PartiesPreparation.h"
 #include "model/OutilsFusion.h"
@@ -102,6 +104,61 @@ TEST_F(CoursDesClassesProgramme, TheClassCoursesAreRemadeWithTheHalvesOfSplitHou
   EXPECT_EQ(CoursDe(GenrePartieDeClasse, seconde).size(), 2u);
   const std::vector<std::uint32_t> prof = CoursDe(GenreProfesseur, Prof);
   for (const std::uint32_t c : crees) EXPECT_TRUE(std::binary_search(prof.begin(), prof.end(), c)) << c;
+}
+
+// An alignment's course of two classes: each teacher's relation takes its service's subject
+// as precision when the services differ in subject, and none when they share the alignment's.
+TEST_F(CoursDesClassesProgramme, AnAlignmentsCourseGetsSubjectPrecisionsOnlyWhenItsSubjectsDiffer) {
+  ASSERT_GE(Ecole.Classes.size(), 3u);
+  ASSERT_GE(Ecole.Matieres.size(), 2u);
+  ASSERT_GE(Ecole.Professeurs.size(), 3u);
+  for (const bool differentes : {true, false}) {
+    SCOPED_TRACE(differentes);
+    const std::uint32_t m1 = Ecole.Matieres[0], m2 = differentes ? Ecole.Matieres[1] : m1;
+    const std::uint32_t p1 = Ecole.Professeurs[1], p2 = Ecole.Professeurs[2];
+    std::vector<std::uint32_t> services;
+    for (const auto& [classe, matiere] : {std::pair{Ecole.Classes[1], m1}, std::pair{Ecole.Classes[2], m2}}) {
+      TypeServicePrevisionnel s;
+      ArticleParDefautServicePrevisionnel(Base, s);
+      s.EstPere = 1, s.Classe = classe, s.Matiere = matiere, s.DureeClasse = Heure;
+      TResultatParCode* r = nullptr;
+      ASSERT_TRUE(CreerSurModeleGenre(GenreServicePrevisionnel, Base, "TOrdreCreerServicePrevisionnelSurModele", &s, &r, 0))
+          << (r != nullptr ? r->Message() : "");
+      services.push_back(NumeroCourantGenre(GenreServicePrevisionnel, Base));
+    }
+    TypeCoursPrevisionnel modele;
+    modele.Lignes.Duree[0] = Heure, modele.Lignes.Nombre[0] = 1, modele.Lignes.Periode[0] = 2;
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(ConstruireAlignementDepuisDialogue(Base, {{services[0], true}, {services[1], true}}, m1, 0xFFCCFF, modele,
+                                                   {}, differentes ? std::map<std::uint32_t, std::vector<std::uint32_t>>{{m1, {p1}}, {m2, {p2}}}
+                                                                   : std::map<std::uint32_t, std::vector<std::uint32_t>>{{m1, {p1, p2}}},
+                                                   &r))
+        << (r != nullptr ? r->Message() : "");
+    const TRapportCoursDesClasses rapport = Creer(true);
+    ASSERT_TRUE(rapport.Faite) << rapport.Erreur;
+    // The alignment's course: both classes, both teachers.
+    std::uint32_t aligne = 0;
+    for (const std::uint32_t c : rapport.Crees) {
+      const std::vector<std::uint32_t> a = CoursDe(GenreClasse, Ecole.Classes[1]), b = CoursDe(GenreClasse, Ecole.Classes[2]);
+      if (std::binary_search(a.begin(), a.end(), c) && std::binary_search(b.begin(), b.end(), c)) aligne = c;
+    }
+    ASSERT_NE(aligne, 0u);
+    for (const auto& [prof, matiere] : {std::pair{p1, m1}, std::pair{p2, m2}}) {
+      const std::vector<std::uint32_t> relations =
+          TRelationCoursRessource::RelationsDuCoursPourRessource(Base, aligne, GenreProfesseur, prof);
+      ASSERT_FALSE(relations.empty()) << prof;
+      TypeRelationCoursRessource l;
+      ASSERT_TRUE(TRelationCoursRessource::Lire(Base, relations.front(), l));
+      // Without a precision the relation keeps the value every new relation has, not a subject of
+      // the services.
+      if (differentes)
+        EXPECT_EQ(l.Matiere, matiere) << prof;
+      else
+        EXPECT_NE(l.Matiere, m1) << prof;
+    }
+    // The next case starts without this alignment (its services keep courses of their own).
+    ASSERT_TRUE(SupprimerAlignementsDesClasses(Base, {Ecole.Classes[1], Ecole.Classes[2]}, &r));
+  }
 }
 
 TEST_F(CoursDesClassesProgramme, AFailureAfterTheDeletionBringsEveryRecordBack) {
