@@ -44,7 +44,8 @@ DOSSIERS = {
     "print": ["framework", "outputs", "outputs/daily", "outputs/councils", "outputs/meetings", "timetables", "timetables/models", "lists", "lists/councils", "lists/meetings", "daily"],
     "admin": ["users", "bases", "grid", "windows", "archives", "archivewindows", "mergewindows"],
     "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep", "xmlexport", "gradebook"],
-    "forecast": ["distribution", "distribution/models", "windows", "windows/models", "preparation"],
+    "forecast": ["distribution", "distribution/models", "windows", "windows/models", "preparation",
+                 "servicedisplays", "servicedisplays/models"],
     "meetings": ["parentmeetings", "councils", "ui/councils", "ui/councils/models", "ui/meetings", "ui/meetings/models"],
     "daily": [
         "notheld", "replacement", "studyhall",

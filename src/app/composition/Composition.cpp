@@ -38,6 +38,9 @@
 #include "forecast/windows/CommandesPrevisionMEF.h"
 #include "forecast/windows/FicheListeMEF.h"
 #include "forecast/windows/models/RecuperationPreparation.h"
+#include "forecast/servicedisplays/FicheAlignementClasse.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
 #include "kernel/Traduire.h"
 #include "meetings/councils/CascadesSessionConseil.h"
 #include "meetings/ui/councils/CommandesConseils.h"
@@ -171,6 +174,13 @@ void DemarrerProgrammeAvecFenetres() {
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) AjouterGardienSlotsCommuns(gardien);
   installerCrochets();
   InstallerFichesPrevision();
+  // The preparation's alignment list (displays "SERV" and "PROF"), on the program's main base.
+  EnregistrerFicheAlignementClasse([]() -> TNetBase* {
+    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
+                            : nullptr;
+    return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale()) : nullptr;
+  });
   InstallerFichesRepartition();
   // Entering a work group's distribution tab rebuilds the services from the courses.
   InstallerRecalculRepartition([](TApplicationClientServeur& a) { (void)ReconstruireServicesEnEntrant(a); });
@@ -191,6 +201,7 @@ void ArreterProgramme() {
   RetirerPublicationConseilsProgramme();
   retirerCrochets();
   RetirerFichesPrevision();
+  RetirerFicheAlignementClasse();
   RecuperationClassesEtServicesPrev() = nullptr;
   RetirerFichesRepartition();
   InstallerRecalculRepartition({});

@@ -135,6 +135,7 @@
 #include "forecast/windows/FicheAffServiceClassePrev.h"
 #include "forecast/windows/FichePreparationListeClasse.h"
 #include "forecast/windows/FichePreparationService.h"
+#include "forecast/servicedisplays/FicheAlignementClasse.h"
 #include "forecast/windows/models/ListeClassesPrev.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "model/orders/TableGenre.h"
@@ -1715,6 +1716,23 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ParcoursImage(*Ecran, "24-planning-conseils-genants");
     g.Echapper();
     EXPECT_FALSE(g.ModePlacement());
+  });
+  // 25. The alignment list of the preparation work group: every class of the base has its
+  // column; a click on a box selects its service (none in the sample: the grid then has no
+  // subject row) and the main button stays off with fewer than two services.
+  ajouter([&] { ASSERT_TRUE(Afficher("PRER", "ALIGN", "SERV")); });
+  ajouter([&] {
+    TFicheAlignementClasse* alignements = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAlignementClasse*>(w); f != nullptr && f->PanelFond->isVisible()) alignements = f;
+    ASSERT_NE(alignements, nullptr) << "the alignment list";
+    ASSERT_NE(alignements->Liste(), nullptr);
+    const TListeAlignement& liste = *alignements->Liste();
+    for (const std::uint32_t c : Ecole.Classes)
+      EXPECT_NE(std::find(liste.Grille().Classes.begin(), liste.Grille().Classes.end(), c), liste.Grille().Classes.end()) << c;
+    EXPECT_FALSE(alignements->BtnAligner->isEnabled());
+    EXPECT_EQ(alignements->ComboNiveau->currentIndex(), 0);
+    ParcoursImage(*Ecran, "25-alignements");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

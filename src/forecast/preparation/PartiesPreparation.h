@@ -1,0 +1,23 @@
+#pragma once
+// The automatic partitions of a class that the service preparation makes: halves (kind 2), one
+// third and two thirds (kind 3), girls and boys (kind 4), each named after the base's
+// part-naming settings with names made unique in the class. A class keeps one partition of a
+// kind: asking again answers the one it has. The creation of a partition with its two parts is
+// one transaction: a refusal or a naming failure (ENommageRessource, passed on) leaves none of
+// it.
+#include <cstdint>
+#include <string>
+
+namespace brevanor {
+
+class TNetBase;
+
+// The base's part names of the kind: the first and the second part (empty for another kind).
+std::string NomPartieAutomatique(TNetBase* base, std::uint8_t genre, bool premiere);
+// The partition of that kind of the class, made with its two parts when missing; 0 for a kind
+// other than 2, 3 or 4, or when the creation was refused.
+std::uint32_t PartitionAutomatique(TNetBase* base, std::uint32_t classe, std::uint8_t genre);
+// The first or the second half of the class (its half partition made when missing); 0 when none.
+std::uint32_t PartieDeDedoublement(TNetBase* base, std::uint32_t classe, bool premiere);
+
+}  // namespace brevanor

@@ -1,0 +1,431 @@
+#include "forecast/servicedisplays/FicheAlignementClasse.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <stdexcept>
+
+#include "core/objects/Duree.h"
+#include "kernel/Traduire.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Professeurs.h"
+#include "model/forecast/CouleursAlignements.h"
+#include "model/forecast/ServicesPrevisionnels.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/OutilDuree.h"
+#include "ui/displays/ChoixRessources.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/models/Couleurs.h"
+#include "ui/kit/windows/DialogueCouleur.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/resources/ChoixEleveClasses.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr const char* facClasse = "TFicheAlignementClasse";
+
+QString facTexte(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
+
+QColor facFond(std::uint32_t couleur) {
+  return couleur == CouleurAucuneAlignementPrevisionnel ? QColor(Qt::white) : VersQColor(static_cast<TColor>(couleur));
+}
+QColor facTexteSur(std::uint32_t couleur) {
+  return couleur == CouleurAucuneAlignementPrevisionnel ? QColor(Qt::black)
+                                                        : VersQColor(CouleurTexteContrastee(static_cast<TColor>(couleur)));
+}
+
+// The kit's messages, pickers and the alignment dialog.
+class TDialoguesAlignementKit : public IDialoguesListeAlignement {
+ public:
+  TDialoguesAlignementKit(TNetBase* base, QWidget* fenetre) : Base(base), Fenetre(fenetre) {}
+  bool Question(const std::string& texte) override {
+    return AfficherMessage(true, texte, {}, 0, MDBYes | MDBNo, Fenetre) == mrYes;
+  }
+  void Message(const std::string& texte) override { (void)AfficherMessage(false, texte, {}, 0, MDBOk, Fenetre); }
+  bool Dialogue(TDialogueAlignement& dialogue) override {
+    TFicheAlignement fiche(dialogue, Fenetre);
+    fiche.ChoisirProfesseurs = [this](std::vector<std::uint32_t>& p) { return ChoisirProfesseurs(p); };
+    fiche.ChoisirCouleur = [](std::uint32_t& couleur) {
+      TBVbsSkinColorDialog d;
+      d.Color = static_cast<TColor>(couleur);
+      if (!d.Executer(nullptr)) return false;
+      couleur = static_cast<std::uint32_t>(d.Color);
+      return true;
+    };
+    return fiche.exec() == QDialog::Accepted;
+  }
+  bool ChoisirProfesseurs(std::vector<std::uint32_t>& professeurs) override {
+    const auto r = ChoisirRessourcesPlanningDeBase(Base, Etat, 0);
+    if (!r) return false;
+    professeurs.clear();
+    for (const auto& [genre, numero] : *r) professeurs.push_back(numero);
+    return true;
+  }
+  std::vector<std::uint32_t> ChoisirClasses() override {
+    std::vector<std::uint32_t> classes;
+    if (!brevanor::ChoisirClasses(Base, false, true, &classes)) return {};
+    return classes;
+  }
+
+ private:
+  TNetBase* Base;
+  QWidget* Fenetre;
+  TEtatChoixRessources Etat;
+};
+
+}  // namespace
+
+// ---- The grid ----
+
+TGrilleAlignementWidget::TGrilleAlignementWidget(TNetBase* base, TListeAlignement& liste, QWidget* parent)
+    : QWidget(parent), Base(base), Liste(liste) {
+  setAutoFillBackground(false);
+}
+
+QRect TGrilleAlignementWidget::RectangleBoite(std::size_t ligne, std::size_t colonne, std::size_t boite) const {
+  const std::size_t n = std::max<std::size_t>(Liste.Cellule(ligne, colonne).size(), 1);
+  const int gauche = LargeurMatieres + static_cast<int>(colonne) * LargeurClasse;
+  const int haut = HauteurLigne * static_cast<int>(ligne + 1);
+  const int largeur = LargeurClasse / static_cast<int>(n);
+  const int x = gauche + largeur * static_cast<int>(boite);
+  const int w = boite + 1 == n ? gauche + LargeurClasse - x : largeur;
+  return {x, haut, w, HauteurLigne};
+}
+
+void TGrilleAlignementWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  const TGrilleAlignement& g = Liste.Grille();
+  QFont gras = font();
+  gras.setBold(true);
+  QFont petit = font();
+  petit.setPointSize(7);
+  p.setPen(Qt::black);
+  p.setFont(gras);
+  p.drawText(QRect(2, 0, LargeurMatieres - 4, HauteurLigne), Qt::AlignVCenter | Qt::AlignLeft,
+             facTexte("FicAffPreparationAlignementMatières"));
+  for (std::size_t c = 0; c < g.Classes.size(); ++c)
+    p.drawText(QRect(LargeurMatieres + static_cast<int>(c) * LargeurClasse, 0, LargeurClasse, HauteurLigne),
+               Qt::AlignCenter, QString::fromStdString(TAccesClasses::GetNom(Base, g.Classes[c])));
+  for (std::size_t l = 0; l < g.Lignes.size(); ++l) {
+    const TLigneGrilleAlignement& ligne = g.Lignes[l];
+    const int haut = HauteurLigne * static_cast<int>(l + 1);
+    p.setFont(font());
+    p.setPen(Qt::black);
+    p.drawText(QRect(2, haut, LargeurMatieres - 4, HauteurLigne), Qt::AlignVCenter | Qt::AlignLeft,
+               QString::fromStdString(TMatiere::LibelleDe(Base, ligne.Matiere)));
+    for (std::size_t c = 0; c < ligne.Cellules.size(); ++c)
+      for (std::size_t b = 0; b < ligne.Cellules[c].size(); ++b) {
+        const std::uint32_t service = ligne.Cellules[c][b];
+        const std::uint32_t couleur = ligne.Couleurs[c][b];
+        const QRect r = RectangleBoite(l, c, b);
+        p.fillRect(r, facFond(couleur));
+        p.setPen(Qt::gray);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        if (Liste.Selection().count(service) != 0) {
+          p.setPen(QPen(facTexteSur(couleur), 2));
+          p.drawRect(r.adjusted(2, 2, -3, -3));
+        }
+        p.setPen(facTexteSur(couleur));
+        p.setFont(petit);
+        p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap,
+                   QString::fromStdString(Liste.TexteBoite(service)));
+        TypeServicePrevisionnel s;
+        if (!LireServicePrevisionnel(Base, service, s)) continue;
+        const bool autres = TDuree::Superieur(TDuree(s.DureeClasse), 0.0);
+        if (TDuree::Superieur(TDuree(s.DureeDedoublee), 0.0)) {
+          const QPoint t[3] = {{r.right() - 10, r.top()}, {r.right() - 1, r.top()}, {r.right() - 1, r.top() + 9}};
+          p.setPen(Qt::white);
+          p.setBrush(autres || TDuree::Superieur(TDuree(s.DureeReduite), 0.0) ? Qt::gray : Qt::black);
+          p.drawPolygon(t, 3);
+          p.setBrush(Qt::NoBrush);
+        }
+        if (TDuree::Superieur(TDuree(s.DureeReduite), 0.0))
+          p.fillRect(QRect(r.right() - 9, r.bottom() - 9, 9, 9),
+                     autres || TDuree::Superieur(TDuree(s.DureeDedoublee), 0.0) ? Qt::gray : Qt::black);
+      }
+  }
+}
+
+void TGrilleAlignementWidget::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  const QPoint pt = e->position().toPoint();
+  const TGrilleAlignement& g = Liste.Grille();
+  if (pt.x() < LargeurMatieres || pt.y() < HauteurLigne) return;
+  const auto colonne = static_cast<std::size_t>((pt.x() - LargeurMatieres) / LargeurClasse);
+  const auto ligne = static_cast<std::size_t>(pt.y() / HauteurLigne - 1);
+  if (ligne >= g.Lignes.size() || colonne >= g.Classes.size()) return;
+  const std::size_t n = Liste.Cellule(ligne, colonne).size();
+  for (std::size_t b = 0; b < n; ++b)
+    if (RectangleBoite(ligne, colonne, b).contains(pt)) {
+      Liste.Cliquer(ligne, colonne, b, (e->modifiers() & Qt::ControlModifier) != 0);
+      break;
+    }
+  update();
+  if (SurChangement) SurChangement();
+}
+
+void TGrilleAlignementWidget::mouseDoubleClickEvent(QMouseEvent*) {
+  if (SurEdition) SurEdition();
+}
+
+// ---- The dialog ----
+
+namespace {
+constexpr int fadLargeurs[4] = {120, 80, 80, 160};
+constexpr const char* fadTitres[4] = {"FicAlignementMatiere", "FicAlignementClasse", "FicAlignementDuree",
+                                      "FicAlignementProfesseurs"};
+constexpr int fadHauteur = 19, fadBas = 90;
+// The colour panel, on the second line below the rows.
+constexpr int fadXCouleur = 170, fadLargeurCouleur = 40;
+}  // namespace
+
+TFicheAlignement::TFicheAlignement(TDialogueAlignement& dialogue, QWidget* parent)
+    : QDialog(parent),
+      BtnValider(new TBVbsSkinButton(this)),
+      BtnAnnuler(new TBVbsSkinButton(this)),
+      BtnEnlever(new TBVbsSkinButton(this)),
+      Dialogue(dialogue) {
+  setWindowTitle(QStringLiteral("Alignement des classes"));
+  setModal(true);
+  const int largeur = fadLargeurs[0] + fadLargeurs[1] + fadLargeurs[2] + fadLargeurs[3];
+  const int lignes = static_cast<int>(Dialogue.LignesGardees().size());
+  resize(largeur, fadHauteur * (lignes + 1) + fadBas);
+  BtnValider->SetCaption(QStringLiteral("Valider"));
+  BtnAnnuler->SetCaption(QStringLiteral("Annuler"));
+  BtnEnlever->SetCaption(QStringLiteral("Enlever de l'alignement"));
+  BtnEnlever->setEnabled(false);
+  const int y = height() - 32;
+  BtnEnlever->setGeometry(width() - 4 - 160, y, 160, 25);
+  BtnAnnuler->setGeometry(width() - 4 - 160 - 4 - 80, y, 80, 25);
+  BtnValider->setGeometry(width() - 4 - 160 - 4 - 80 - 4 - 80, y, 80, 25);
+  BtnValider->OnClick = [this](QWidget*) { accept(); };
+  BtnAnnuler->OnClick = [this](QWidget*) { reject(); };
+  BtnEnlever->OnClick = [this](QWidget*) {
+    if (LigneChoisie < 0) return;
+    Dialogue.Enlever(static_cast<std::size_t>(LigneChoisie));
+    LigneChoisie = -1;
+    BtnEnlever->setEnabled(false);
+    update();
+  };
+}
+
+void TFicheAlignement::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  QFont gras = font();
+  gras.setBold(true);
+  int x = 0;
+  p.setFont(gras);
+  for (int c = 0; c < 4; ++c) {
+    p.drawText(QRect(x, 0, fadLargeurs[c], fadHauteur), Qt::AlignCenter, facTexte(fadTitres[c]));
+    x += fadLargeurs[c];
+  }
+  p.setFont(font());
+  const std::vector<const TDialogueAlignement::TLigne*> lignes = Dialogue.LignesGardees();
+  // The base is read through the dialog's services; names come from its rows.
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const int haut = fadHauteur * static_cast<int>(i + 1);
+    const QRect r(0, haut, width(), fadHauteur);
+    p.fillRect(r, static_cast<int>(i) == LigneChoisie ? QColor(Qt::darkBlue) : QColor(Qt::white));
+    p.setPen(static_cast<int>(i) == LigneChoisie ? Qt::white : Qt::black);
+    const std::vector<std::string> textes = Dialogue.TextesLigne(*lignes[i]);
+    x = 0;
+    for (int c = 0; c < 4; ++c) {
+      const bool fusion = (c == 0 || c == 3) && lignes[i]->RangGroupe > 1;
+      if (!fusion) {
+        if (c == 3 && textes[3].empty()) p.setPen(Qt::red);
+        p.drawText(QRect(x + 2, haut, fadLargeurs[c] - 4, fadHauteur),
+                   (c == 2 ? Qt::AlignCenter : Qt::AlignVCenter | Qt::AlignLeft) | Qt::TextWordWrap,
+                   QString::fromStdString(c == 3 && textes[3].empty() ? TraduireOuCle("WinProfesseur/NomProfNonDesigné")
+                                                                     : textes[c]));
+      }
+      x += fadLargeurs[c];
+    }
+    p.setPen(Qt::lightGray);
+    p.drawLine(0, haut + fadHauteur - 1, width(), haut + fadHauteur - 1);
+  }
+  const int y = height() - fadBas + 4;
+  p.setPen(Qt::black);
+  p.drawText(QRect(4, y, width() - 8, fadHauteur), Qt::AlignVCenter,
+             QStringLiteral("Matière générique :") + QString::fromStdString(Dialogue.TexteMatiere()));
+  p.drawText(QRect(4, y + 22, fadXCouleur - 8, fadHauteur), Qt::AlignVCenter, QStringLiteral("Couleur de l'alignement : "));
+  p.fillRect(RectangleCouleur(), facFond(Dialogue.Couleur));
+  p.setPen(Qt::gray);
+  p.drawRect(RectangleCouleur().adjusted(0, 0, -1, -1));
+}
+
+QRect TFicheAlignement::RectangleCouleur() const {
+  return {fadXCouleur, height() - fadBas + 4 + 22, fadLargeurCouleur, fadHauteur};
+}
+
+void TFicheAlignement::mouseDoubleClickEvent(QMouseEvent* e) {
+  const QPoint pt = e->position().toPoint();
+  if (RectangleCouleur().contains(pt)) {
+    std::uint32_t couleur = Dialogue.Couleur;
+    if (ChoisirCouleur && ChoisirCouleur(couleur)) Dialogue.Couleur = couleur;
+    update();
+    return;
+  }
+  const std::vector<const TDialogueAlignement::TLigne*> lignes = Dialogue.LignesGardees();
+  const int ligne = pt.y() / fadHauteur - 1;
+  const int xProfesseurs = fadLargeurs[0] + fadLargeurs[1] + fadLargeurs[2];
+  if (pt.y() < fadHauteur || ligne >= static_cast<int>(lignes.size()) || pt.x() < xProfesseurs) return;
+  std::vector<std::uint32_t> profs = Dialogue.ProfesseursDe(lignes[static_cast<std::size_t>(ligne)]->Matiere);
+  if (ChoisirProfesseurs && ChoisirProfesseurs(profs))
+    Dialogue.ProfesseursDe(lignes[static_cast<std::size_t>(ligne)]->Matiere) = profs;
+  update();
+}
+
+void TFicheAlignement::mousePressEvent(QMouseEvent* e) {
+  const int y = e->position().toPoint().y();
+  const int n = static_cast<int>(Dialogue.LignesGardees().size());
+  const int ligne = y / fadHauteur - 1;
+  LigneChoisie = y >= fadHauteur && ligne < n ? ligne : -1;
+  BtnEnlever->setEnabled(LigneChoisie >= 0);
+  update();
+}
+
+// ---- The list ----
+
+TFicheAlignementClasse::TFicheAlignementClasse(TNetBase* base, QWidget* parent, IDialoguesListeAlignement* dialogues)
+    : TFormAffichageZOK(parent),
+      PanelFond(new TBVSkinPanel(this)),
+      ComboNiveau(new TBVbsSkinComboBox(PanelFond)),
+      BtnAligner(new TBVbsSkinButton(PanelFond)),
+      BtnCreerCours(new TBVbsSkinButton(PanelFond)),
+      BtnSupprimerAlignement(new TBVbsSkinButton(PanelFond)),
+      BtnEnleverProf(new TBVbsSkinButton(PanelFond)),
+      BtnEnleverProfNiveau(new TBVbsSkinButton(PanelFond)),
+      Base(base),
+      Dialogues(dialogues) {
+  if (Dialogues == nullptr) {
+    DialoguesKit = std::make_unique<TDialoguesAlignementKit>(base, this);
+    Dialogues = DialoguesKit.get();
+  }
+  resize(700, 450);
+  PanelFond->BevelOuter = bvNone;
+  BtnSupprimerAlignement->SetCaption(facTexte("FicAffPreparationAlignementSupprimer"));
+  BtnCreerCours->SetCaption(facTexte("FicAffPreparationAlignementCreerCours"));
+  BtnCreerCours->OnClick = [this](QWidget*) {
+    if (Modele) (void)Modele->CreerCours(*Dialogues);
+    MettreAJour();
+  };
+  BtnEnleverProf->SetCaption(facTexte("FicAffPreparationAlignementEnleverProf"));
+  BtnEnleverProfNiveau->SetCaption(facTexte("FicAffPreparationAlignementEnleverProfNiveau"));
+  BtnAligner->OnClick = [this](QWidget*) {
+    if (Modele) (void)Modele->Agir(*Dialogues);
+    MettreAJour();
+  };
+  BtnSupprimerAlignement->OnClick = [this](QWidget*) {
+    if (Modele) (void)Modele->SupprimerAlignements(*Dialogues);
+    MettreAJour();
+  };
+  BtnEnleverProf->OnClick = [this](QWidget*) {
+    if (Modele) (void)Modele->EnleverProfesseurs(*Dialogues);
+    MettreAJour();
+  };
+  BtnEnleverProfNiveau->OnClick = [this](QWidget*) {
+    if (Modele) (void)Modele->EnleverProfesseursNiveau(*Dialogues);
+    MettreAJour();
+  };
+  QObject::connect(ComboNiveau, QOverload<int>::of(&QComboBox::activated), this, [this](int item) {
+    if (!Modele) return;
+    Modele->ChoisirNiveau(item, *Dialogues);
+    MettreAJour();
+  });
+  PanelFond->hide();
+}
+
+TFicheAlignementClasse::~TFicheAlignementClasse() {
+  if (Entre) Sortir();
+}
+
+QWidget* TFicheAlignementClasse::ControlePrincipal() { return PanelFond; }
+
+void TFicheAlignementClasse::Entrer() {
+  Entre = true;
+  const TModeListeAlignement mode =
+      Affichage != nullptr ? (Affichage->Nom == "PROF" ? TModeListeAlignement::Professeurs : TModeListeAlignement::Services)
+                           : ModeHorsAffichage;
+  const bool consultation = ContexteKit() != nullptr && EtatAffichages().Application != nullptr &&
+                            ApplicationKit().ModeConsultation();
+  const std::int32_t niveau = Modele ? Modele->Niveau() : 0;
+  (void)niveau;
+  Modele = std::make_unique<TListeAlignement>(Base, mode, consultation);
+  Modele->Entrer();
+  delete Grille;
+  Grille = new TGrilleAlignementWidget(Base, *Modele, PanelFond);
+  Grille->SurChangement = [this] { MettreAJour(); };
+  Grille->SurEdition = [this] {
+    if (Modele && Modele->ActionPrincipale() == ActionAlignementProfesseurs) (void)Modele->Agir(*Dialogues);
+    MettreAJour();
+  };
+  Grille->show();
+  ComboNiveau->blockSignals(true);
+  ComboNiveau->clear();
+  for (const std::string& item : Modele->ItemsNiveau()) ComboNiveau->addItem(QString::fromStdString(item));
+  ComboNiveau->setCurrentIndex(Modele->ChoixNiveau());
+  ComboNiveau->blockSignals(false);
+  const bool professeurs = mode == TModeListeAlignement::Professeurs;
+  BtnEnleverProf->setVisible(professeurs);
+  BtnEnleverProfNiveau->setVisible(professeurs);
+  for (TBVbsSkinButton* b : {BtnSupprimerAlignement, BtnEnleverProf, BtnEnleverProfNiveau})
+    b->setEnabled(!consultation);
+  PanelFond->show();
+  MettreAJour();
+}
+
+void TFicheAlignementClasse::Sortir() {
+  delete Grille;
+  Grille = nullptr;
+  Modele.reset();
+  Entre = false;
+}
+
+void TFicheAlignementClasse::MettreAJour() {
+  if (!Modele) return;
+  BtnAligner->SetCaption(QString::fromStdString(Modele->TexteBoutonPrincipal()));
+  BtnAligner->setEnabled(Modele->BoutonPrincipalActif());
+  BtnEnleverProf->setEnabled(Modele->BoutonsActifs() && !Modele->Selection().empty());
+  BtnCreerCours->setEnabled(Modele->CreationCoursActive());
+  Disposer();
+  if (Grille != nullptr) Grille->update();
+}
+
+void TFicheAlignementClasse::Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) {
+  TFormAffichageZOK::Placer(disposition, taille, rectangle);
+  Disposer();
+}
+
+void TFicheAlignementClasse::Disposer() {
+  PanelFond->setGeometry(0, 0, width(), height());
+  ComboNiveau->setGeometry(4, 4, 180, 24);
+  int x = 4;
+  for (TBVbsSkinButton* b : {BtnAligner, BtnCreerCours, BtnSupprimerAlignement, BtnEnleverProf, BtnEnleverProfNiveau}) {
+    if (b->isHidden()) continue;
+    const int w = b->fontMetrics().horizontalAdvance(b->Caption()) + 20;
+    b->setGeometry(x, 32, w, 25);
+    x += w + 4;
+  }
+  if (Grille != nullptr) Grille->setGeometry(0, 62, std::max(0, width()), std::max(0, height() - 62));
+}
+
+void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base) {
+  EnregistrerClasseFiche(facClasse, [base] {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("liste des alignements sans base ouverte");
+    return static_cast<QWidget*>(new TFicheAlignementClasse(b));
+  });
+}
+
+void RetirerFicheAlignementClasse() { RetirerClasseFiche(facClasse); }
+
+}  // namespace brevanor

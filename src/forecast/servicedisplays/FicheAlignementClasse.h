@@ -1,0 +1,108 @@
+#pragma once
+// The alignment list of the service preparation on the window kit, shown by the displays
+// "SERV" (aligning services) and "PROF" (giving teachers) of the preparation work group: the
+// level box, the grid of subjects by class whose boxes show each service's hours or teachers
+// on its alignment's colour, the main button and the other actions, and the alignment dialog.
+// Its logic is models/ListeAlignement.h.
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "forecast/servicedisplays/models/ListeAlignement.h"
+#include "ui/kit/displays/Composition.h"
+
+namespace brevanor {
+
+class TBVSkinPanel;
+class TBVbsSkinButton;
+class TBVbsSkinComboBox;
+class TNetBase;
+
+// The grid itself: a column of subjects, then one column per class; a click (with or without
+// Ctrl) selects a box.
+class TGrilleAlignementWidget : public QWidget {
+ public:
+  static constexpr int LargeurMatieres = 150, LargeurClasse = 100, HauteurLigne = 24;
+  TGrilleAlignementWidget(TNetBase* base, TListeAlignement& liste, QWidget* parent);
+  // The rectangle of box b of cell (ligne, colonne), in the widget's coordinates.
+  QRect RectangleBoite(std::size_t ligne, std::size_t colonne, std::size_t boite) const;
+  std::function<void()> SurChangement;
+  std::function<void()> SurEdition;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  TNetBase* Base;
+  TListeAlignement& Liste;
+};
+
+// The alignment dialog: the kept rows (subject, class, hours, teachers), the alignment's
+// subject and colour, Valider, Annuler and "Enlever de l'alignement".
+class TFicheAlignement : public QDialog {
+ public:
+  TFicheAlignement(TDialogueAlignement& dialogue, QWidget* parent = nullptr);
+  // A double click on the colour panel or on a row's teachers: the pickers (true: chosen).
+  std::function<bool(std::uint32_t& couleur)> ChoisirCouleur;
+  std::function<bool(std::vector<std::uint32_t>& professeurs)> ChoisirProfesseurs;
+  // The colour panel's rectangle.
+  QRect RectangleCouleur() const;
+  TBVbsSkinButton* BtnValider;
+  TBVbsSkinButton* BtnAnnuler;
+  TBVbsSkinButton* BtnEnlever;
+  int LigneChoisie = -1;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  TDialogueAlignement& Dialogue;
+};
+
+class TFicheAlignementClasse : public TFormAffichageZOK {
+ public:
+  // The base outlives the window (not owned); without dialogues, the kit's messages and
+  // pickers and the alignment dialog.
+  explicit TFicheAlignementClasse(TNetBase* base, QWidget* parent = nullptr,
+                                  IDialoguesListeAlignement* dialogues = nullptr);
+  ~TFicheAlignementClasse() override;
+
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::uint8_t) override {}
+  void Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) override;
+  QWidget* ControlePrincipal() override;
+
+  TListeAlignement* Liste() const { return Modele.get(); }
+
+  TBVSkinPanel* PanelFond;
+  TBVbsSkinComboBox* ComboNiveau;
+  TBVbsSkinButton* BtnAligner;
+  TBVbsSkinButton* BtnCreerCours;
+  TBVbsSkinButton* BtnSupprimerAlignement;
+  TBVbsSkinButton* BtnEnleverProf;
+  TBVbsSkinButton* BtnEnleverProfNiveau;
+  TGrilleAlignementWidget* Grille = nullptr;
+  // The mode when the window is not hosted by a display (tests).
+  TModeListeAlignement ModeHorsAffichage = TModeListeAlignement::Services;
+
+ private:
+  void Disposer();
+  void MettreAJour();
+  TNetBase* Base;
+  std::unique_ptr<IDialoguesListeAlignement> DialoguesKit;
+  IDialoguesListeAlignement* Dialogues;
+  std::unique_ptr<TListeAlignement> Modele;
+  bool Entre = false;
+};
+
+// The window registered under "TFicheAlignementClasse" on the program's base.
+void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base);
+void RetirerFicheAlignementClasse();
+
+}  // namespace brevanor

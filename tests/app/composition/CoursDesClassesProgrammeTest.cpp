@@ -1,0 +1,178 @@
+// The timetable courses made from the forecast courses, on the composed program with a school
+// built through the orders: the ordinary courses of the classes deleted, a whole-class line
+// and a split line of count 2 giving courses of the class and of its first and second halves,
+// each with the service's teacher; a No changing nothing, and a failure after the deletion
+// bringing every record back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/composition/Composition.h"
+#include "app/windows/OutilsEdition.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "forecast/preparation/AlignementsPreparation.h"
+#include "forecast/preparation/CoursDesClasses.h"
+#include "forecast/preparation/PartiesPreparation.h"
+#include "model/OutilsFusion.h"
+#include "model/courses/Cours.h"
+#include "model/forecast/CoursPrevisionnels.h"
+#include "model/forecast/GenresDureePrevision.h"
+#include "model/forecast/ServicesPrevisionnels.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+
+namespace brevanor::test {
+namespace {
+
+constexpr double Heure = 1.0 / 24;
+
+class CoursDesClassesProgramme : public EditionOuverte {
+ protected:
+  void SetUp() override {
+    EditionOuverte::SetUp();
+    ComposerApplicationAvecFenetres(*Application, {});
+    Base = &Ouvrir();
+    essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, Ecole)) << Ecole.Erreur;
+    Classe = Ecole.Classes.front();
+    Prof = Ecole.Professeurs.front();
+    // A preparation service of 2 h whole class and 1 h split with its teacher, and its course:
+    // two courses of 1 h for the class, two of 1 h split.
+    TypeServicePrevisionnel s;
+    ArticleParDefautServicePrevisionnel(Base, s);
+    s.EstPere = 1;
+    s.Classe = Classe;
+    s.Matiere = Ecole.Matieres.front();
+    s.Professeur = Prof;
+    s.DureeClasse = 2 * Heure;
+    s.DureeDedoublee = Heure;
+    s.NombreDeGroupes = 1;
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerSurModeleGenre(GenreServicePrevisionnel, Base, "TOrdreCreerServicePrevisionnelSurModele", &s, &r, 0))
+        << (r != nullptr ? r->Message() : "");
+    Service = NumeroCourantGenre(GenreServicePrevisionnel, Base);
+    TypeCoursPrevisionnel c;
+    c.ServicePrevisionnel = Service;
+    c.Lignes.Duree[0] = Heure, c.Lignes.Nombre[0] = 2, c.Lignes.Periode[0] = 2, c.Lignes.Genre[0] = GenreDureeClasse;
+    c.Lignes.Duree[1] = Heure, c.Lignes.Nombre[1] = 2, c.Lignes.Periode[1] = 2, c.Lignes.Genre[1] = GenreDureeDedoublee;
+    ASSERT_TRUE(CreerSurModeleGenre(GenreCoursPrevisionnel, Base, "TOrdreCreerCoursPrevisionnelSurModele", &c, &r, 0))
+        << (r != nullptr ? r->Message() : "");
+  }
+  std::vector<std::uint32_t> CoursDe(std::uint8_t genre, std::uint32_t ressource) {
+    std::vector<std::uint32_t> n;
+    for (const TVisiteCours& v : TRelationCoursRessource::CollecterCoursDeRessource(
+             Base, genre, ressource, {0}, TypeDomaineHebdomadaire::AnneeEntiere(), 0))
+      n.push_back(v.Cours);
+    std::sort(n.begin(), n.end());
+    n.erase(std::unique(n.begin(), n.end()), n.end());
+    return n;
+  }
+  TRapportCoursDesClasses Creer(bool oui, const std::function<void(const char*)>& etape = {}) {
+    return CreerCoursDesClasses(Base, false, {}, 0, [oui](const std::string&) { return oui; }, etape);
+  }
+
+  TNetBaseZoK* Base = nullptr;
+  essai::TEcoleConstruite Ecole;
+  std::uint32_t Classe = 0, Prof = 0, Service = 0;
+};
+
+TEST_F(CoursDesClassesProgramme, TheClassCoursesAreRemadeWithTheHalvesOfSplitHours) {
+  const std::vector<std::uint32_t> anciens = CoursDe(GenreClasse, Classe);
+  ASSERT_FALSE(anciens.empty());
+  const std::vector<std::uint8_t> avant = InstantaneGenres(Base);
+  EXPECT_FALSE(Creer(false).Confirmee);
+  EXPECT_EQ(InstantaneGenres(Base), avant);
+
+  const TRapportCoursDesClasses rapport = Creer(true);
+  ASSERT_TRUE(rapport.Faite) << rapport.Erreur;
+  EXPECT_EQ(rapport.Refuses, 0u);
+  ASSERT_EQ(rapport.Crees.size(), 6u);
+  std::vector<std::uint32_t> crees = rapport.Crees;
+  std::sort(crees.begin(), crees.end());
+  // The old lessons are gone: the class has the two whole-class courses made, nothing else.
+  const std::vector<std::uint32_t> classe = CoursDe(GenreClasse, Classe);
+  EXPECT_EQ(classe.size(), 2u);
+  for (const std::uint32_t c : classe) EXPECT_TRUE(std::binary_search(crees.begin(), crees.end(), c)) << c;
+  const std::uint32_t premiere = PartieDeDedoublement(Base, Classe, true), seconde = PartieDeDedoublement(Base, Classe, false);
+  ASSERT_NE(premiere, 0u);
+  EXPECT_EQ(CoursDe(GenrePartieDeClasse, premiere).size(), 2u);
+  EXPECT_EQ(CoursDe(GenrePartieDeClasse, seconde).size(), 2u);
+  const std::vector<std::uint32_t> prof = CoursDe(GenreProfesseur, Prof);
+  for (const std::uint32_t c : crees) EXPECT_TRUE(std::binary_search(prof.begin(), prof.end(), c)) << c;
+}
+
+// An alignment's course of two classes: each teacher's relation takes its service's subject
+// as precision when the services differ in subject, and none when they share the alignment's.
+TEST_F(CoursDesClassesProgramme, AnAlignmentsCourseGetsSubjectPrecisionsOnlyWhenItsSubjectsDiffer) {
+  ASSERT_GE(Ecole.Classes.size(), 3u);
+  ASSERT_GE(Ecole.Matieres.size(), 2u);
+  ASSERT_GE(Ecole.Professeurs.size(), 3u);
+  for (const bool differentes : {true, false}) {
+    SCOPED_TRACE(differentes);
+    const std::uint32_t m1 = Ecole.Matieres[0], m2 = differentes ? Ecole.Matieres[1] : m1;
+    const std::uint32_t p1 = Ecole.Professeurs[1], p2 = Ecole.Professeurs[2];
+    std::vector<std::uint32_t> services;
+    for (const auto& [classe, matiere] : {std::pair{Ecole.Classes[1], m1}, std::pair{Ecole.Classes[2], m2}}) {
+      TypeServicePrevisionnel s;
+      ArticleParDefautServicePrevisionnel(Base, s);
+      s.EstPere = 1, s.Classe = classe, s.Matiere = matiere, s.DureeClasse = Heure;
+      TResultatParCode* r = nullptr;
+      ASSERT_TRUE(CreerSurModeleGenre(GenreServicePrevisionnel, Base, "TOrdreCreerServicePrevisionnelSurModele", &s, &r, 0))
+          << (r != nullptr ? r->Message() : "");
+      services.push_back(NumeroCourantGenre(GenreServicePrevisionnel, Base));
+    }
+    TypeCoursPrevisionnel modele;
+    modele.Lignes.Duree[0] = Heure, modele.Lignes.Nombre[0] = 1, modele.Lignes.Periode[0] = 2;
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(ConstruireAlignementDepuisDialogue(Base, {{services[0], true}, {services[1], true}}, m1, 0xFFCCFF, modele,
+                                                   {}, differentes ? std::map<std::uint32_t, std::vector<std::uint32_t>>{{m1, {p1}}, {m2, {p2}}}
+                                                                   : std::map<std::uint32_t, std::vector<std::uint32_t>>{{m1, {p1, p2}}},
+                                                   &r))
+        << (r != nullptr ? r->Message() : "");
+    const TRapportCoursDesClasses rapport = Creer(true);
+    ASSERT_TRUE(rapport.Faite) << rapport.Erreur;
+    // The alignment's course: both classes, both teachers.
+    std::uint32_t aligne = 0;
+    for (const std::uint32_t c : rapport.Crees) {
+      const std::vector<std::uint32_t> a = CoursDe(GenreClasse, Ecole.Classes[1]), b = CoursDe(GenreClasse, Ecole.Classes[2]);
+      if (std::binary_search(a.begin(), a.end(), c) && std::binary_search(b.begin(), b.end(), c)) aligne = c;
+    }
+    ASSERT_NE(aligne, 0u);
+    for (const auto& [prof, matiere] : {std::pair{p1, m1}, std::pair{p2, m2}}) {
+      const std::vector<std::uint32_t> relations =
+          TRelationCoursRessource::RelationsDuCoursPourRessource(Base, aligne, GenreProfesseur, prof);
+      ASSERT_FALSE(relations.empty()) << prof;
+      TypeRelationCoursRessource l;
+      ASSERT_TRUE(TRelationCoursRessource::Lire(Base, relations.front(), l));
+      // Without a precision the relation keeps the value every new relation has, not a subject of
+      // the services.
+      if (differentes)
+        EXPECT_EQ(l.Matiere, matiere) << prof;
+      else
+        EXPECT_NE(l.Matiere, m1) << prof;
+    }
+    // The next case starts without this alignment (its services keep courses of their own).
+    ASSERT_TRUE(SupprimerAlignementsDesClasses(Base, {Ecole.Classes[1], Ecole.Classes[2]}, &r));
+  }
+}
+
+TEST_F(CoursDesClassesProgramme, AFailureAfterTheDeletionBringsEveryRecordBack) {
+  const std::vector<std::uint8_t> avant = InstantaneGenres(Base);
+  for (const std::string etape : {"suppression", "cours"}) {
+    SCOPED_TRACE(etape);
+    EXPECT_THROW((void)Creer(true,
+                             [&](const char* e) {
+                               if (etape == e) throw std::runtime_error("panne");
+                             }),
+                 std::runtime_error);
+    EXPECT_EQ(InstantaneGenres(Base), avant);
+  }
+}
+
+}  // namespace
+}  // namespace brevanor::test

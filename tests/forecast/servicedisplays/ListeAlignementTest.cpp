@@ -1,0 +1,301 @@
+// The alignment list over preparation services the forecast transfer made: the main button's
+// rules in service mode, the Ctrl-click selection, the dialog's validation with one kept row,
+// the teacher mode, consultation; and its window entered offscreen, painted and clicked.
+#include "forecast/servicedisplays/models/ListeAlignement.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <memory>
+
+#include "forecast/preparation/CoursDesClasses.h"
+#include "forecast/preparation/RecuperationClassesPrev.h"
+#include "forecast/servicedisplays/FicheAlignementClasse.h"
+#include "forecast/windows/models/EssaiStructures.h"
+#include "kernel/Traduire.h"
+#include "model/OutilsFusion.h"
+#include "model/courses/ProceduresProfesseur.h"
+#include "model/courses/Professeurs.h"
+#include "model/forecast/AlignementsPrevisionnels.h"
+#include "model/forecast/CouleursAlignements.h"
+#include "model/forecast/ServicesPrevisionnels.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/SkinControles.h"
+
+namespace brevanor::test {
+namespace {
+
+struct TRenduEssai : KitTest {
+  using KitTest::Rendu;
+};
+
+// What the user answers: the dialog's OK (after its own changes), the teachers chosen.
+struct TDialoguesEssai : IDialoguesListeAlignement {
+  bool Question(const std::string& t) override {
+    Questions.push_back(t);
+    return Oui;
+  }
+  void Message(const std::string& t) override { Messages.push_back(t); }
+  bool Dialogue(TDialogueAlignement& d) override {
+    ++Dialogues;
+    if (Modifier) Modifier(d);
+    return Ok;
+  }
+  bool ChoisirProfesseurs(std::vector<std::uint32_t>& p) override {
+    ++Choix;
+    p = Professeurs;
+    return Ok;
+  }
+  std::vector<std::uint32_t> ChoisirClasses() override { return Classes; }
+  bool Oui = true, Ok = true;
+  int Dialogues = 0, Choix = 0;
+  std::function<void(TDialogueAlignement&)> Modifier;
+  std::vector<std::uint32_t> Professeurs, Classes;
+  std::vector<std::string> Questions, Messages;
+};
+
+class ListeAlignementTest : public EssaiStructures {
+ protected:
+  void SetUp() override {
+    EssaiStructures::SetUp();
+    const std::uint32_t mef = MefNiveau("M1");
+    Maths = Matiere("MATHS");
+    const std::uint32_t anglais = Matiere("ANGLAIS");
+    // 6A and 6B: MATHS 3 h; 6C: MATHS 3 h and 1 h split; all three ANGLAIS 2 h.
+    const std::vector<std::uint32_t> relations{RelationDe(mef, Maths, 3 * Heure), RelationDe(mef, anglais, 2 * Heure)};
+    ClassePrev("6A", relations);
+    ClassePrev("6B", relations);
+    DureeService(ServiceClasse(ClassePrev("6C", relations), Maths), "TOrdreModifierDureeDedoubleeServiceClassePrev", Heure);
+    ASSERT_TRUE(RecupererClassesEtServicesPrevisionnels(Base, [](const std::string&) { return true; }).Faite);
+  }
+  // The list entered; its subject rows by subject.
+  std::unique_ptr<TListeAlignement> Liste(TModeListeAlignement mode, bool consultation = false) {
+    auto l = std::make_unique<TListeAlignement>(Base, mode, consultation);
+    l->Entrer();
+    return l;
+  }
+  std::size_t LigneDe(const TListeAlignement& l, std::uint32_t matiere) {
+    for (std::size_t i = 0; i < l.Grille().Lignes.size(); ++i)
+      if (l.Grille().Lignes[i].Matiere == matiere) return i;
+    ADD_FAILURE() << matiere;
+    return 0;
+  }
+  std::uint32_t Prof(const std::string& nom) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerProfesseur(Base, nom, "", false, &r)) << Texte(r);
+    return TAccesProfesseurs::NumeroCourant(Base);
+  }
+  std::uint32_t Alignement(std::uint32_t service) {
+    TypeServicePrevisionnel s;
+    EXPECT_TRUE(LireServicePrevisionnel(Base, service, s));
+    return s.AlignementMatierePrevisionnel != 0 ? AlignementDeAlignementMatiere(Base, s.AlignementMatierePrevisionnel) : 0;
+  }
+  std::uint32_t Maths = 0;
+};
+
+// Service mode: one service leaves the button disabled; Ctrl adds a service of the same
+// hours but not one of another split duration; two alike services create an alignment through
+// the dialog, which the button then undoes; Ctrl on an aligned service takes the whole
+// alignment out of the selection.
+TEST_F(ListeAlignementTest, TheMainButtonAlignsAlikeServicesAndUndoesTheirAlignment) {
+  auto l = Liste(TModeListeAlignement::Services);
+  ASSERT_EQ(l->Grille().Classes.size(), 3u);
+  ASSERT_EQ(l->ItemsNiveau().size(), 3u);  // all levels, the level, the free selection
+  const std::size_t maths = LigneDe(*l, Maths);
+  const std::uint32_t a = l->Cellule(maths, 0)[0], b = l->Cellule(maths, 1)[0], c = l->Cellule(maths, 2)[0];
+  EXPECT_EQ(l->TexteBoite(a), "3");
+  l->Cliquer(maths, 0, 0, false);
+  EXPECT_EQ(l->Selection(), (std::set<std::uint32_t>{a}));
+  EXPECT_FALSE(l->BoutonPrincipalActif());
+  l->Cliquer(maths, 2, 0, true);  // 6C has split hours too
+  EXPECT_EQ(l->Selection(), (std::set<std::uint32_t>{a}));
+  l->Cliquer(maths, 1, 0, true);
+  EXPECT_EQ(l->Selection(), (std::set<std::uint32_t>{a, b}));
+  ASSERT_TRUE(l->BoutonPrincipalActif());
+  EXPECT_EQ(l->ActionPrincipale(), ActionAlignementCreer);
+  EXPECT_EQ(l->TexteBoutonPrincipal(), TraduireOuCle("FicAffPreparationAlignementCreerAlignement"));
+
+  TDialoguesEssai d;
+  d.Ok = false;  // a cancelled dialog writes nothing
+  const std::vector<std::uint8_t> avant = InstantaneGenres(Base);
+  EXPECT_FALSE(l->Agir(d));
+  EXPECT_EQ(InstantaneGenres(Base), avant);
+  d.Ok = true;
+  ASSERT_TRUE(l->Agir(d)) << (d.Messages.empty() ? "" : d.Messages[0]);
+  EXPECT_EQ(d.Dialogues, 2);
+  // The grid now shows the children of 6A and 6B on the alignment's colour.
+  const std::size_t m = LigneDe(*l, Maths);
+  const std::uint32_t fa = l->Cellule(m, 0)[0], fb = l->Cellule(m, 1)[0];
+  ASSERT_NE(Alignement(fa), 0u);
+  EXPECT_EQ(Alignement(fa), Alignement(fb));
+  EXPECT_NE(l->Grille().Lignes[m].Couleurs[0][0], CouleurAucuneAlignementPrevisionnel);
+  EXPECT_EQ(l->Grille().Lignes[m].Couleurs[2][0], CouleurAucuneAlignementPrevisionnel);
+  (void)c;
+
+  // One click selects the whole alignment; the button undoes it.
+  l->Cliquer(m, 0, 0, false);
+  EXPECT_EQ(l->Selection(), (std::set<std::uint32_t>{fa, fb}));
+  EXPECT_EQ(l->ActionPrincipale(), ActionAlignementDefaire);
+  EXPECT_EQ(l->TexteBoutonPrincipal(), TraduireOuCle("FicAffPreparationAlignementDefaireAlignement"));
+  l->Cliquer(m, 2, 0, true);
+  l->Cliquer(m, 0, 0, true);  // Ctrl on a selected aligned service: its alignment leaves
+  EXPECT_EQ(l->Selection(), (std::set<std::uint32_t>{}));
+  l->Cliquer(m, 1, 0, false);
+  ASSERT_TRUE(l->Agir(d));
+  EXPECT_EQ(Alignement(fa), 0u);
+  EXPECT_EQ(Alignement(fb), 0u);
+}
+
+// The dialog validated with one kept row dissolves the alignment: nothing aligned is left.
+TEST_F(ListeAlignementTest, ValidatingTheDialogWithOneKeptRowDissolvesTheAlignment) {
+  auto l = Liste(TModeListeAlignement::Services);
+  const std::size_t m = LigneDe(*l, Maths);
+  l->Cliquer(m, 0, 0, false);
+  l->Cliquer(m, 1, 0, true);
+  TDialoguesEssai d;
+  d.Modifier = [](TDialogueAlignement& dialogue) {
+    ASSERT_EQ(dialogue.LignesGardees().size(), 2u);
+    EXPECT_EQ(dialogue.LignesGardees()[1]->RangGroupe, 2);
+    dialogue.Enlever(0);
+    ASSERT_EQ(dialogue.LignesGardees().size(), 1u);
+    EXPECT_EQ(dialogue.LignesGardees()[0]->TailleGroupe, 1);
+  };
+  ASSERT_TRUE(l->Agir(d));
+  EXPECT_EQ(NumerosSelonIndex(TableAlignementsPrevisionnels(Base), 0).size(), 0u);
+  const std::size_t apres = LigneDe(*l, Maths);
+  for (std::size_t c = 0; c < 3; ++c) EXPECT_EQ(l->Grille().Lignes[apres].Couleurs[c][0], CouleurAucuneAlignementPrevisionnel);
+}
+
+// Teacher mode: one service goes straight to the teacher list; several are given the union of
+// their subject's teachers; the teachers' names show in the boxes; the level's removal asks
+// first; consultation changes nothing.
+TEST_F(ListeAlignementTest, TeacherModeGivesAndRemovesTeachersAndConsultationChangesNothing) {
+  const std::uint32_t dupont = Prof("DUPONT");
+  auto l = Liste(TModeListeAlignement::Professeurs);
+  const std::size_t m = LigneDe(*l, Maths);
+  EXPECT_EQ(l->TexteBoite(l->Cellule(m, 0)[0]), "-");
+  l->Cliquer(m, 0, 0, false);
+  l->Cliquer(m, 1, 0, true);
+  EXPECT_EQ(l->ActionPrincipale(), ActionAlignementProfesseurs);
+  TDialoguesEssai d;
+  d.Professeurs = {dupont};
+  ASSERT_TRUE(l->Agir(d));
+  EXPECT_EQ(d.Choix, 1);  // once for the subject
+  const std::size_t apres = LigneDe(*l, Maths);
+  for (std::size_t c = 0; c < 2; ++c)
+    for (const std::uint32_t s : l->Cellule(apres, c)) EXPECT_EQ(l->TexteBoite(s), "DUPONT") << c;
+  EXPECT_EQ(l->TexteBoite(l->Cellule(apres, 2)[0]), "-");
+
+  auto consultation = Liste(TModeListeAlignement::Professeurs, true);
+  consultation->Cliquer(apres, 0, 0, false);
+  const std::vector<std::uint8_t> avant = InstantaneGenres(Base);
+  EXPECT_FALSE(consultation->BoutonPrincipalActif());
+  EXPECT_FALSE(consultation->Agir(d));
+  EXPECT_FALSE(consultation->EnleverProfesseurs(d));
+  EXPECT_FALSE(consultation->EnleverProfesseursNiveau(d));
+  EXPECT_FALSE(consultation->SupprimerAlignements(d));
+  EXPECT_FALSE(consultation->CreationCoursActive());
+  EXPECT_FALSE(consultation->CreerCours(d));
+  EXPECT_EQ(InstantaneGenres(Base), avant);
+
+  d.Oui = false;
+  EXPECT_FALSE(l->CreerCours(d));
+  EXPECT_EQ(d.Questions.back(), QuestionCoursDesClasses(false));
+  EXPECT_FALSE(l->EnleverProfesseursNiveau(d));
+  EXPECT_EQ(d.Questions.back(), TraduireOuCle("FicAffPreparationAlignementSuppressionProfesseurTousNiveaux"));
+  EXPECT_EQ(InstantaneGenres(Base), avant);
+  d.Oui = true;
+  ASSERT_TRUE(l->EnleverProfesseursNiveau(d));
+  for (const std::uint32_t s : ServicesDeLaGrille(l->Grille())) EXPECT_EQ(l->TexteBoite(s), "-") << s;
+}
+
+// The window entered offscreen: the aligned boxes painted on the alignment's colour at their
+// computed rectangle, a click selects, the main button follows.
+TEST_F(ListeAlignementTest, TheWindowPaintsTheGridAndSelectsOnClick) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  EnregistrerFicheAlignementClasse([this] { return static_cast<TNetBase*>(Base); });
+  {
+    TDialoguesEssai d;
+    std::unique_ptr<TFicheAlignementClasse> fiche(new TFicheAlignementClasse(Base, nullptr, &d));
+    fiche->resize(560, 260);
+    fiche->Entrer();
+    fiche->show();
+    TListeAlignement& l = *fiche->Liste();
+    const std::size_t m = LigneDe(l, Maths);
+    QWidget* grille = fiche->Grille;
+    ASSERT_NE(grille, nullptr);
+    const auto cliquer = [&](std::size_t colonne, Qt::KeyboardModifiers touches) {
+      QTest::mouseClick(grille, Qt::LeftButton, touches, fiche->Grille->RectangleBoite(m, colonne, 0).center());
+    };
+    cliquer(0, {});
+    cliquer(1, Qt::ControlModifier);
+    EXPECT_EQ(l.Selection().size(), 2u);
+    EXPECT_TRUE(fiche->BtnAligner->isEnabled());
+    fiche->BtnAligner->OnClick(fiche->BtnAligner);
+    const std::size_t apres = LigneDe(*fiche->Liste(), Maths);
+    const std::uint32_t couleur = fiche->Liste()->Grille().Lignes[apres].Couleurs[0][0];
+    ASSERT_NE(couleur, CouleurAucuneAlignementPrevisionnel);
+    const QImage image = TRenduEssai::Rendu(*fiche, "liste-alignements");
+    const QRect boite = fiche->Grille->RectangleBoite(apres, 0, 0).translated(grille->mapTo(fiche.get(), QPoint(0, 0)));
+    EXPECT_EQ(image.pixelColor(boite.left() + 4, boite.bottom() - 3), VersQColor(static_cast<TColor>(couleur)));
+    const QRect libre = fiche->Grille->RectangleBoite(apres, 2, 0).translated(grille->mapTo(fiche.get(), QPoint(0, 0)));
+    EXPECT_EQ(image.pixelColor(libre.left() + 4, libre.bottom() - 3), QColor(Qt::white));
+    // 6C has split hours beside whole-class hours: the gray corner mark.
+    EXPECT_EQ(image.pixelColor(libre.right() - 2, libre.top() + 1), QColor(Qt::gray));
+  }
+  RetirerFicheAlignementClasse();
+  InstallerApplicationKit(nullptr);
+}
+
+// The alignment dialog offscreen: one row per kept service, the colour panel painted in the
+// alignment's colour, "Enlever de l'alignement" enabled by a row's click and taking it out.
+TEST_F(ListeAlignementTest, TheDialogShowsTheKeptRowsAndRemovesAClickedOne) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  {
+    auto l = Liste(TModeListeAlignement::Services);
+    const std::size_t m = LigneDe(*l, Maths);
+    TDialogueAlignement dialogue(Base, {l->Cellule(m, 0)[0], l->Cellule(m, 1)[0]}, CouleurAucuneAlignementPrevisionnel);
+    EXPECT_EQ(dialogue.Couleur, PaletteAlignementsPrevisionnels[0]);  // the level's least-used colour
+    EXPECT_EQ(dialogue.Matiere, Maths);
+    TFicheAlignement fiche(dialogue);
+    fiche.show();
+    EXPECT_FALSE(fiche.BtnEnlever->isEnabled());
+    const QImage image = TRenduEssai::Rendu(fiche, "dialogue-alignement");
+    // The colour panel: 170 pixels in, on the second line under the rows (90 pixels from the
+    // bottom, 4 + 22 down).
+    const int y = fiche.height() - 90 + 4 + 22 + 19 / 2;
+    EXPECT_EQ(image.pixelColor(170 + 20, y), VersQColor(static_cast<TColor>(dialogue.Couleur)));
+    EXPECT_TRUE(fiche.RectangleCouleur().contains(170 + 20, y));
+    // Double clicks: the colour chosen, the subject's teachers chosen.
+    const std::uint32_t dupont = Prof("DUPONT");
+    fiche.ChoisirCouleur = [](std::uint32_t& c) {
+      c = PaletteAlignementsPrevisionnels[3];
+      return true;
+    };
+    fiche.ChoisirProfesseurs = [dupont](std::vector<std::uint32_t>& p) {
+      p = {dupont};
+      return true;
+    };
+    QTest::mouseDClick(&fiche, Qt::LeftButton, {}, QPoint(170 + 20, y));
+    EXPECT_EQ(dialogue.Couleur, PaletteAlignementsPrevisionnels[3]);
+    QTest::mouseDClick(&fiche, Qt::LeftButton, {}, QPoint(120 + 80 + 80 + 20, 2 * 19 + 19 / 2));
+    EXPECT_EQ(dialogue.ProfesseursDe(Maths), std::vector<std::uint32_t>{dupont});
+    QTest::mouseClick(&fiche, Qt::LeftButton, {}, QPoint(50, 19 + 19 / 2));
+    EXPECT_TRUE(fiche.BtnEnlever->isEnabled());
+    fiche.BtnEnlever->OnClick(fiche.BtnEnlever);
+    EXPECT_EQ(dialogue.LignesGardees().size(), 1u);
+    EXPECT_FALSE(fiche.BtnEnlever->isEnabled());
+  }
+  InstallerApplicationKit(nullptr);
+}
+
+}  // namespace
+}  // namespace brevanor::test
