@@ -27,6 +27,9 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/Transactions.h"
+#include "core/services/Qo.h"
+#include "model/councils/SessionsConseil.h"
+#include "model/orders/TableGenre.h"
 #include "platform/Collation.h"
 
 namespace brevanor {
@@ -320,10 +323,8 @@ std::string TypeInfosAffichageListeParticipantsConseil::OccupationLigne(std::uin
   if (l == nullptr || l->Occupation == OccupationInfinie || SessionCalculee == 0 ||
       !LireSessionBornee(Base, SessionCalculee, lue) || lue.Article.PlacesParSequence == 0)
     return {};
-  // A session place is a course hour over the places per course hour.
-  const double heure = GrilleDeBase(Base).LongueurHeure * 1440;
   const auto minutes = static_cast<std::int32_t>(
-      std::lround(static_cast<double>(l->Occupation) * heure / lue.Article.PlacesParSequence));
+      std::lround(static_cast<double>(l->Occupation) * TSessionConseil::DureePlace(Base, SessionCalculee) * 1440));
   std::string t;
   TOutilDuree::FormaterMinutesEnHeuresEtMinutes(minutes, t);
   return t;
@@ -366,6 +367,9 @@ std::string TInfosListeProfesseursConseil::ClassesProfPrincipal(std::uint32_t n)
 
 bool TInfosListeProfesseursConseil::SupprimerParticipants(const std::vector<std::uint32_t>& lignes,
                                                           TResultatParCode** resultat) {
+  // The order takes the teacher out of the councils of the session current in its table.
+  TNetGenre* sessions = TSessionConseil::Table(Base);
+  if (sessions == nullptr || Session() == 0 || !TypeQo::AllerA(sessions->Curseur(), Session())) return false;
   for (const std::uint32_t n : lignes)
     if (!EnleverProfesseurDesConseils(Base, Ligne(n)->Numero, resultat)) return false;
   return true;
