@@ -330,7 +330,27 @@ std::string TypeInfosAffichageListeParticipantsConseil::OccupationLigne(std::uin
   return t;
 }
 
+std::string TypeInfosAffichageListeParticipantsConseil::TexteColonne(std::uint32_t n, const std::string& cle) const {
+  const TLigneParticipantConseil* l = Ligne(n);
+  if (l == nullptr) return {};
+  switch (ColonneTriParticipants(cle) == 2 && cle != ColonnesParticipantsConseil[2] ? 0 : ColonneTriParticipants(cle)) {
+    case 1: return LibelleCiviliteLigne(n);
+    case 2: return l->Nom;
+    case 3: return l->Prenom;
+    case 4: return OccupationLigne(n);
+    case 5: return TOPEnTexte(l->TOP);
+    case 6: return l->Fonction;
+    case 7: return ClasseLigne(n);
+    default: return {};
+  }
+}
+
 // ---- Teachers
+
+std::string TInfosListeProfesseursConseil::TexteColonne(std::uint32_t n, const std::string& cle) const {
+  if (cle == ColonnesParticipantsConseil[8]) return ClassesProfPrincipal(n);
+  return TypeInfosAffichageListeParticipantsConseil::TexteColonne(n, cle);
+}
 
 std::string TInfosListeProfesseursConseil::LibelleGenre(std::uint8_t) const {
   return TraduireOuCle("WinAffParticipantConseilProfesseur");

@@ -67,6 +67,31 @@ std::vector<TQuestionSuppression> QuestionsSuppression(std::uint32_t nA, std::ui
 // The translated text of a question (its count in place of "%d").
 std::string TexteQuestion(const TQuestionSuppression& q);
 
+// The update a list posts to itself when the display it drives is not there yet: one at most
+// per selection change, never posted again, and dropped once the list has left that display.
+class TMiseAJourDifferee {
+ public:
+  // A selection change: the token of the one update to post.
+  std::uint64_t Demander() {
+    EnAttente = true;
+    return ++Jeton;
+  }
+  // The posted update arrives: true (run it) only for the last one asked while the list still
+  // hosts the display it was asked for; it is then spent.
+  bool Arrivee(std::uint64_t jeton, bool memeAffichage) {
+    const bool executer = EnAttente && jeton == Jeton && memeAffichage;
+    if (jeton == Jeton) EnAttente = false;
+    return executer;
+  }
+  // The list leaves its display: what was posted is dropped.
+  void Quitter() { EnAttente = false; }
+  bool Attend() const { return EnAttente; }
+
+ private:
+  std::uint64_t Jeton = 0;
+  bool EnAttente = false;
+};
+
 class TypeInfosAffichageListeParticipantsConseil {
  public:
   explicit TypeInfosAffichageListeParticipantsConseil(TNetBase* base) : Base(base) {}
@@ -117,6 +142,8 @@ class TypeInfosAffichageListeParticipantsConseil {
   std::string TOPLigne(std::uint32_t n) const;
   // The occupation as hours and minutes; empty without a session.
   std::string OccupationLigne(std::uint32_t n) const;
+  // A cell's text by column key; empty for a key this list does not show or a missing row.
+  virtual std::string TexteColonne(std::uint32_t n, const std::string& cle) const;
 
   TNetBase* GetBase() const { return Base; }
   std::uint32_t Session() const { return SessionCalculee; }
@@ -153,6 +180,7 @@ class TInfosListeProfesseursConseil : public TypeInfosAffichageListeParticipants
   std::string LibelleGenre(std::uint8_t genre) const override;
   // "4A, 4B": the classes of which the row's teacher is a main teacher.
   std::string ClassesProfPrincipal(std::uint32_t n) const;
+  std::string TexteColonne(std::uint32_t n, const std::string& cle) const override;
 
  protected:
   bool LireParticipant(std::uint8_t genre, std::uint32_t numero, TLigneParticipantConseil& ligne) const override;

@@ -247,3 +247,27 @@ TEST_F(ContenuParticipantsConseil, RemovingATeacherTakesHimOutOfTheCouncilsNotOu
 
 }  // namespace
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST(MiseAJourDiffereeParticipants, RunsOncePerSelectionChangeAndNeverAfterLeavingTheDisplay) {
+  TMiseAJourDifferee m;
+  const std::uint64_t a = m.Demander();
+  EXPECT_TRUE(m.Arrivee(a, true));
+  EXPECT_FALSE(m.Arrivee(a, true)) << "spent: never repeated";
+  // Two changes before the first arrives: only the last runs.
+  const std::uint64_t b = m.Demander(), c = m.Demander();
+  EXPECT_FALSE(m.Arrivee(b, true));
+  EXPECT_TRUE(m.Arrivee(c, true));
+  // The list left the display meanwhile, or arrived on another one.
+  const std::uint64_t d = m.Demander();
+  m.Quitter();
+  EXPECT_FALSE(m.Arrivee(d, true));
+  const std::uint64_t e = m.Demander();
+  EXPECT_FALSE(m.Arrivee(e, false));
+  EXPECT_FALSE(m.Attend());
+}
+
+}  // namespace
+}  // namespace brevanor::test
