@@ -110,6 +110,12 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   l.SurRequeteSuppression = [this](QWidget*, TListCoord) { return !Services->Consultation(); };
   l.SurSuppression = [this](QWidget*) { Supprimer(); };
   l.SurAfficherInfos = [](QWidget*) {};
+  l.SurAccederHint = [this](QWidget*, int c, int, std::string& nom, int&) -> QString {
+    nom = ListeParticipants->GetNomColonneAffichee(c);
+    const TColonneListeConseils* colonne =
+        ColonneNommee(Genre.Colonnes.data(), static_cast<int>(Genre.Colonnes.size()), nom);
+    return colonne != nullptr ? flpTexte(TraduireOuCle(Contenus->CleHintColonne(nom, colonne->CleHint))) : QString();
+  };
   PanelFenetre->hide();
 }
 

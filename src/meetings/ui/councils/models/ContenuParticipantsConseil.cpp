@@ -345,6 +345,13 @@ std::string TypeInfosAffichageListeParticipantsConseil::TexteColonne(std::uint32
   }
 }
 
+std::string TypeInfosAffichageListeParticipantsConseil::CleHintColonne(const std::string& cle,
+                                                                      const std::string& cleHint) const {
+  if (SessionCalculee == 0 && (cle == ColonnesParticipantsConseil[4] || cle == ColonnesParticipantsConseil[5]))
+    return "FicListeParticipantConseilInfoIndisponibleSansSelectionSession";
+  return cleHint;
+}
+
 // ---- Teachers
 
 std::string TInfosListeProfesseursConseil::TexteColonne(std::uint32_t n, const std::string& cle) const {

@@ -142,6 +142,9 @@ class TypeInfosAffichageListeParticipantsConseil {
   std::string TOPLigne(std::uint32_t n) const;
   // The occupation as hours and minutes; empty without a session.
   std::string OccupationLigne(std::uint32_t n) const;
+  // The hint key of a column (its own given): occupation and TOP computed without a session say
+  // why they are empty.
+  std::string CleHintColonne(const std::string& cle, const std::string& cleHint) const;
   // A cell's text by column key; empty for a key this list does not show or a missing row.
   virtual std::string TexteColonne(std::uint32_t n, const std::string& cle) const;
 

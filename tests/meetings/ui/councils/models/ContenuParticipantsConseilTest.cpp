@@ -130,6 +130,7 @@ TEST_F(ContenuParticipantsConseil, ATeacherOfThreeCouncilsIsListedOnceWithTheirD
   EXPECT_EQ(l.TOP, CalculerTOP({.T = T, .I = 4, .K = 0, .H = 0, .C = 6}));
   EXPECT_NE(l.TOP, TOPSansValeur);
   EXPECT_FALSE(liste.OccupationLigne(1).empty());
+  EXPECT_EQ(liste.CleHintColonne("ColParticipantTOP", "propre"), "propre");
 
   // Without a session: nobody in session mode; everybody of the kind in all mode, without values.
   ContexteSessionsConseil(Base).SessionConseilCourante = 0;
@@ -138,6 +139,9 @@ TEST_F(ContenuParticipantsConseil, ATeacherOfThreeCouncilsIsListedOnceWithTheirD
   liste.Remplir(false);
   ASSERT_FALSE(liste.Lignes().empty());
   EXPECT_NE(liste.Chercher(GPC_Professeur, Professeur), 0u);
+  for (const char* cle : {"ColParticipantOccupation", "ColParticipantTOP"})
+    EXPECT_EQ(liste.CleHintColonne(cle, "propre"), "FicListeParticipantConseilInfoIndisponibleSansSelectionSession");
+  EXPECT_EQ(liste.CleHintColonne("ColParticipantNom", "propre"), "propre");
   for (const TLigneParticipantConseil& x : liste.Lignes()) {
     EXPECT_EQ(x.TOP, TOPSansValeur);
     EXPECT_EQ(x.Occupation, OccupationInfinie);
