@@ -42,6 +42,7 @@
 #include "meetings/councils/CascadesSessionConseil.h"
 #include "meetings/ui/councils/CommandesConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/councils/FicheListeParticipantsConseil.h"
 #include "meetings/ui/meetings/CommandesRencontres.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "model/conversion/ServicesConversionBase.h"
@@ -175,6 +176,8 @@ void DemarrerProgrammeAvecFenetres() {
   InstallerRecalculRepartition([](TApplicationClientServeur& a) { (void)ReconstruireServicesEnEntrant(a); });
   // The council windows: the sessions and councils list of the councils work group.
   InstallerFichesConseils();
+  // The council participant lists of its participant tabs, and the staff sheets' services.
+  InstallerFichesParticipantsConseil();
   // The meeting windows: the meeting sessions list of the meetings work group.
   InstallerFichesRencontres();
   // The course searches of the Extract menu, answered over the grid-module context's base.
@@ -192,6 +195,7 @@ void ArreterProgramme() {
   RetirerFichesRepartition();
   InstallerRecalculRepartition({});
   RetirerFichesConseils();
+  RetirerFichesParticipantsConseil();
   RetirerFichesRencontres();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);

@@ -85,10 +85,8 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffichageOngletGrilleResponsable", "meetings"},
     {"TFicheAffichageOngletListeRencontreResponsable", "meetings"}, {"TFicheAffichagePlanningConseil", "meetings"},
     {"TFicheEleveRencontre", "meetings"}, {"TFicheGrilleRencontre", "meetings"},
-    {"TFicheListeEleveConseil", "meetings"}, {"TFicheListePersonnelConseil", "meetings"},
-    {"TFicheListeProfesseurConseil", "meetings"}, {"TFicheListeProfesseurRencontre", "meetings"},
+    {"TFicheListeProfesseurRencontre", "meetings"},
     {"TFicheListeRencontre", "meetings"}, {"TFicheListeResponsableRencontre", "meetings"},
-    {"TFicheListeResponsablesConseils", "meetings"},
     {"TFichePlanningRencontre", "meetings"},
     {"TFicheTableRencontre", "meetings"},
     // comm: mail, SMS and letters

@@ -8,6 +8,8 @@
 #include "model/councils/ConvocationsConseil.h"
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/councils/ParticipantsConseil.h"
+#include "model/courses/Classes.h"
+#include "model/courses/ProceduresClasse.h"
 #include "meetings/councils/CascadesSessionConseil.h"
 
 namespace brevanor::test {
@@ -131,6 +133,15 @@ TEST_F(ContenuParticipantsConseil, ATeacherOfThreeCouncilsIsListedOnceWithTheirD
   EXPECT_NE(l.TOP, TOPSansValeur);
   EXPECT_FALSE(liste.OccupationLigne(1).empty());
   EXPECT_EQ(liste.CleHintColonne("ColParticipantTOP", "propre"), "propre");
+  // Main teacher of two classes: both names, in name order, joined by ", ".
+  std::vector<std::pair<std::string, std::uint32_t>> classes;
+  for (const std::uint32_t c : TAccesClasses::ClassesSelon(Base, [](const TypeClasse&) { return true; }))
+    if (!TAccesClasses::GetNom(Base, c).empty()) classes.push_back({TAccesClasses::GetNom(Base, c), c});
+  ASSERT_GE(classes.size(), 2u);
+  std::sort(classes.begin(), classes.end());
+  ASSERT_TRUE(ModifierProfPrincipalDeClasse(Base, classes[1].second, Professeur, false));
+  ASSERT_TRUE(ModifierProfPrincipalDeClasse(Base, classes[0].second, Professeur, true));
+  EXPECT_EQ(liste.TexteColonne(1, "ColParticipantAttributPP"), classes[0].first + ", " + classes[1].first);
 
   // Without a session: nobody in session mode; everybody of the kind in all mode, without values.
   ContexteSessionsConseil(Base).SessionConseilCourante = 0;
