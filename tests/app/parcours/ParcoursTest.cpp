@@ -90,6 +90,11 @@
 #include <cmath>
 
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/councils/FicheListeParticipantsConseil.h"
+#include "meetings/ui/councils/FicheChoixSessionConseil.h"
+#include "model/councils/AutresParticipantsConseil.h"
+#include "model/orders/ResultatParCode.h"
+#include "ui/kit/controls/Cases.h"
 #include "meetings/ui/councils/FicheSession.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
@@ -1611,6 +1616,37 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_FALSE(sessions->PanelFenetreClasseRencontre->isHidden());
     EXPECT_EQ(LignesListe(*sessions->ListeClasseSession), 1);
     ParcoursImage(*Ecran, "22-sessions-rencontres");
+  });
+  // 23. The council participant lists: the staff tab of the councils work group lists nobody
+  // for the current session, which has no council; "Tous les participants" lists a member of
+  // staff made by the orders, with no occupation nor TOP; going back to the session empties it.
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "PERSONNEL", "LISTE")); });
+  ajouter([&] {
+    TFicheListeParticipantsConseil* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeParticipantsConseil*>(w); l != nullptr && l->PanelFenetre->isVisible())
+        liste = l;
+    ASSERT_NE(liste, nullptr) << "the staff list of the councils";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TResultatParCode* r = nullptr;
+    std::uint32_t personnel = 0;
+    ASSERT_TRUE(CreerAutreParticipantConseil(base, "Lefèvre", "Anne", &r, 0, &personnel));
+    delete r;
+    liste->Actualiser(0);
+    EXPECT_EQ(LignesListe(*liste->ListeParticipants), 0) << "the session has no council";
+    ASSERT_TRUE(liste->Choix().Modele().TousActif);
+    liste->Choix().RadioButtonTous->OnClick(liste->Choix().RadioButtonTous);
+    liste->Actualiser(0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(LignesListe(*liste->ListeParticipants), 1);
+    const std::uint32_t n = liste->RangeeDeLigne(liste->ListeParticipants->FixedRows());
+    EXPECT_EQ(liste->Contenu().NomLigne(n), "Lefèvre");
+    EXPECT_EQ(liste->Contenu().TOPLigne(n), "");
+    ParcoursImage(*Ecran, "23-participants-conseils");
+    liste->Choix().RadioButtonSessionNumero->OnClick(liste->Choix().RadioButtonSessionNumero);
+    liste->Actualiser(0);
+    EXPECT_EQ(LignesListe(*liste->ListeParticipants), 0);
+    EXPECT_NE(ContexteSessionsConseil(base).SessionConseilCourante, 0u);
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
