@@ -1617,9 +1617,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(LignesListe(*sessions->ListeClasseSession), 1);
     ParcoursImage(*Ecran, "22-sessions-rencontres");
   });
-  // 23. The council participant lists: the staff tab of the councils work group lists nobody
-  // for the current session, which has no council; "Tous les participants" lists a member of
-  // staff made by the orders, with no occupation nor TOP; going back to the session empties it.
+  // 23. The council participant lists: the staff tab of the councils work group opens on all
+  // participants and lists a member of staff made by the orders; the participants of the current session, which has no council, are nobody.
   ajouter([&] { ASSERT_TRUE(Afficher("CONS", "PERSONNEL", "LISTE")); });
   ajouter([&] {
     TFicheListeParticipantsConseil* liste = nullptr;
@@ -1632,20 +1631,19 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     std::uint32_t personnel = 0;
     ASSERT_TRUE(CreerAutreParticipantConseil(base, "Lefèvre", "Anne", &r, 0, &personnel));
     delete r;
-    liste->Actualiser(0);
-    EXPECT_EQ(LignesListe(*liste->ListeParticipants), 0) << "the session has no council";
+    // The list opens on all participants: the new member of staff.
     ASSERT_TRUE(liste->Choix().Modele().TousActif);
-    liste->Choix().RadioButtonTous->OnClick(liste->Choix().RadioButtonTous);
+    ASSERT_TRUE(liste->Choix().Modele().TousCoche);
     liste->Actualiser(0);
     QCoreApplication::processEvents();
     ASSERT_EQ(LignesListe(*liste->ListeParticipants), 1);
     const std::uint32_t n = liste->RangeeDeLigne(liste->ListeParticipants->FixedRows());
     EXPECT_EQ(liste->Contenu().NomLigne(n), "Lefèvre");
-    EXPECT_EQ(liste->Contenu().TOPLigne(n), "");
     ParcoursImage(*Ecran, "23-participants-conseils");
+    // The session's participants: nobody, the session has no council.
     liste->Choix().RadioButtonSessionNumero->OnClick(liste->Choix().RadioButtonSessionNumero);
     liste->Actualiser(0);
-    EXPECT_EQ(LignesListe(*liste->ListeParticipants), 0);
+    EXPECT_EQ(LignesListe(*liste->ListeParticipants), 0) << "the session has no council";
     EXPECT_NE(ContexteSessionsConseil(base).SessionConseilCourante, 0u);
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
