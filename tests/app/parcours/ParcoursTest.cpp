@@ -92,6 +92,7 @@
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/FicheListeParticipantsConseil.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
+#include "meetings/ui/councils/ServicesPersonnelsConseil.h"
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/orders/ResultatParCode.h"
 #include "ui/kit/controls/Cases.h"
@@ -1640,6 +1641,14 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const std::uint32_t n = liste->RangeeDeLigne(liste->ListeParticipants->FixedRows());
     EXPECT_EQ(liste->Contenu().NomLigne(n), "Lefèvre");
     ParcoursImage(*Ecran, "23-participants-conseils");
+    // Selected, the member of staff is the staff sheet's.
+    liste->ListeParticipants->SelectionnerLigne(liste->ListeParticipants->FixedRows());
+    liste->ListeParticipants->SurSelection(liste->ListeParticipants);
+    QCoreApplication::processEvents();
+    const TypeTableauIndices& choisis = SelectionsParGenre()[GenreSelectionPersonnels].Selection;
+    ASSERT_EQ(choisis.Nombre(), 1u);
+    EXPECT_EQ(choisis.Elements()[0], (4u << 16) | personnel) << "an other participant's packed element";
+    ParcoursImage(*Ecran, "23-participants-conseils-fiche");
     // The session's participants: nobody, the session has no council.
     liste->Choix().RadioButtonSessionNumero->OnClick(liste->Choix().RadioButtonSessionNumero);
     liste->Actualiser(0);

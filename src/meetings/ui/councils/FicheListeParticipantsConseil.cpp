@@ -96,6 +96,9 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   PanelFenetre->BevelOuter = bvNone;
   PanelTitre->SetTypeTitre(TT_Principal);
   PublierSelection = [](std::uint8_t g, const std::vector<std::uint32_t>& e) { flpKit().RemplacerSelection(g, e); };
+  RafraichirAffichage = [] {
+    if (ContexteKit() != nullptr) ActualiserAffichages(false, false, 0, 1);
+  };
   AffichagePresent = [] {
     return ContexteKit() != nullptr && EtatAffichages().Groupes != nullptr &&
            EtatAffichages().Groupes->FicheAffichageCourante() != nullptr;
@@ -193,13 +196,16 @@ void TFicheListeParticipantsConseil::Disposer() {
 }
 
 void TFicheListeParticipantsConseil::Actualiser(std::uint8_t) {
-  // The rows follow the chooser: the session's participants, or all of them.
+  // The rows follow the chooser: the session's participants, or all of them; the selected ones
+  // stay selected.
+  TypeTableauIndices selection;
+  selection.Initialiser();
+  LireSelection(selection);
   Contenus->Remplir(!ChoixSession->Modele().TousCoche);
   Ordre = Contenus->Ordre();
   TBVSkinListe& l = *ListeParticipants;
   l.InitialiserLignes(static_cast<int>(Ordre.size()), 2, 0);
-  l.ViderSelection();
-  l.Invalidate();
+  AppliquerSelection(selection);
 }
 
 void TFicheListeParticipantsConseil::Detacher() {
@@ -236,7 +242,7 @@ void TFicheListeParticipantsConseil::SelectionChangee() {
   LireSelection(elements);
   if (PublierSelection) PublierSelection(Genre.GenreSelection, {elements.Elements(), elements.Elements() + elements.Nombre()});
   if (AffichagePresent && AffichagePresent()) {
-    Services->ActualiserAffichages();
+    if (RafraichirAffichage) RafraichirAffichage();
     return;
   }
   // The display this list drives is not made yet: one update later, never more.
@@ -245,7 +251,8 @@ void TFicheListeParticipantsConseil::SelectionChangee() {
 }
 
 void TFicheListeParticipantsConseil::MiseAJourArrivee(std::uint64_t jeton) {
-  if (MiseAJour.Arrivee(jeton, Heberge && AffichagePresent && AffichagePresent())) Services->ActualiserAffichages();
+  if (MiseAJour.Arrivee(jeton, Heberge && AffichagePresent && AffichagePresent()) && RafraichirAffichage)
+    RafraichirAffichage();
 }
 
 void TFicheListeParticipantsConseil::Supprimer() {
@@ -259,9 +266,10 @@ void TFicheListeParticipantsConseil::Supprimer() {
   if (!fait && r != nullptr) Services->Information(r->Message());
   delete r;
   if (fait) Services->SignalerModification();
+  ListeParticipants->ViderSelection();
   Actualiser(0);
   if (PublierSelection) PublierSelection(Genre.GenreSelection, {});
-  Services->ActualiserAffichages();
+  if (RafraichirAffichage) RafraichirAffichage();
 }
 
 void TFicheListeParticipantsConseil::PeindreCellule(const char* colonne, int ligne, TRect& rect) {

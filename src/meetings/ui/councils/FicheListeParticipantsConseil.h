@@ -65,6 +65,8 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   std::function<void(std::uint8_t genre, const std::vector<std::uint32_t>& elements)> PublierSelection;
   // Whether the display the list drives is there (the kit's current display unless set).
   std::function<bool()> AffichagePresent;
+  // The display beside the list refreshed for the new selection (the kit's unless set).
+  std::function<void()> RafraichirAffichage;
 
   TBVSkinPanel* PanelFenetre;
   TFicheChoixSessionConseil* ChoixSession;
