@@ -79,7 +79,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     // meetings: meetings and councils
     {"TFicheAffDesideratasRencontre", "meetings"}, {"TFicheAffIndisponibiliteRencontre", "meetings"},
     {"TFicheAffichageBilanSession", "meetings"}, {"TFicheAffichageCoursGenantSession", "meetings"},
-    {"TFicheAffichageIndispoConseil", "meetings"}, {"TFicheAffichageIndispoProf", "meetings"},
+    {"TFicheAffichageIndispoConseil", "meetings"},
     {"TFicheAffichageListeRencontre", "meetings"}, {"TFicheAffichageOngletDesideratasResponsable", "meetings"},
     {"TFicheAffichageOngletDisponibiliteResponsable", "meetings"},
     {"TFicheAffichageOngletGrilleResponsable", "meetings"},

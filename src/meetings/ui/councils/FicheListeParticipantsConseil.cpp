@@ -6,6 +6,7 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "kernel/Traduire.h"
+#include "meetings/ui/councils/FicheAffichageIndispoProf.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
@@ -293,6 +294,7 @@ void EnregistrerFichesListesParticipantsConseil(std::function<TNetBase*()> base)
       if (b == nullptr) throw std::runtime_error("liste des participants de conseils sans base ouverte");
       return new TFicheListeParticipantsConseil(b, g);
     });
+  EnregistrerFicheAffichageIndispoProf(base);
 }
 
 void InstallerFichesParticipantsConseil() {
@@ -307,6 +309,7 @@ void InstallerFichesParticipantsConseil() {
 
 void RetirerFichesParticipantsConseil() {
   for (const TGenreListeParticipants& g : GenresListesParticipants()) RetirerClasseFiche(g.Classe);
+  RetirerFicheAffichageIndispoProf();
   InstallerServicesFichesPersonnels(nullptr);
 }
 
