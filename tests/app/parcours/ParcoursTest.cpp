@@ -92,6 +92,8 @@
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/FicheListeParticipantsConseil.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
+#include "meetings/ui/councils/FicheAffichageIndispoProf.h"
+#include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "meetings/ui/councils/ServicesPersonnelsConseil.h"
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/orders/ResultatParCode.h"
@@ -1654,6 +1656,31 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     liste->Actualiser(0);
     EXPECT_EQ(LignesListe(*liste->ListeParticipants), 0) << "the session has no council";
     EXPECT_NE(ContexteSessionsConseil(base).SessionConseilCourante, 0u);
+  });
+  // 24. The staff member's unavailabilities for the session: the display beside the staff list
+  // shows the session's days; a drag over the first two places of the first day marks them.
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "PERSONNEL", "INDISPO")); });
+  ajouter([&] {
+    TFicheAffichageIndispoProf* indispo = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffichageIndispoProf*>(w); f != nullptr) indispo = f;
+    ASSERT_NE(indispo, nullptr) << "the participants' unavailability display";
+    indispo->Actualiser(1);
+    ASSERT_TRUE(indispo->Grille->isVisible()) << indispo->PanelMessageAffichageIndispoProf->text().toStdString();
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t session = ContexteSessionsConseil(base).SessionConseilCourante;
+    const std::uint32_t personnel = TAutreParticipantConseil::ChercherNomPrenom(base, "Lefèvre", "Anne");
+    ASSERT_NE(personnel, 0u);
+    const QPoint debut = indispo->Grille->RectangleCellule(0, 0).center(), fin = indispo->Grille->RectangleCellule(0, 1).center();
+    QTest::mousePress(indispo->Grille, Qt::LeftButton, {}, debut);
+    QMouseEvent deplacement(QEvent::MouseMove, QPointF(fin), indispo->Grille->mapToGlobal(QPointF(fin)), Qt::NoButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(indispo->Grille, &deplacement);
+    QTest::mouseRelease(indispo->Grille, Qt::LeftButton, {}, fin);
+    const std::vector<bool> u = TIndisponibiliteParticipantConseil::MarquerPlaces(base, session, 4, personnel);
+    ASSERT_GE(u.size(), 3u);
+    EXPECT_TRUE(u[0] && u[1] && !u[2]);
+    ParcoursImage(*Ecran, "24-indisponibilites-participants-conseils");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -17,6 +17,7 @@
 #include "platform/Dates.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/sheets/students/AffichagesResponsable.h"
 
@@ -126,8 +127,9 @@ void TGrilleIndispoParticipants::mouseReleaseEvent(QMouseEvent* e) {
 TFicheAffichageIndispoProf::TFicheAffichageIndispoProf(TNetBase* base, IServicesSessionsConseil* services,
                                                        QWidget* parent)
     : TFormAffichageZOK(parent),
-      TitreAffichageIndispoProf(new TBVSkinPanelTitre(this)),
-      PanelMessageAffichageIndispoProf(new QLabel(this)),
+      PanelAffichageIndispoProf(new TBVSkinPanel(this)),
+      TitreAffichageIndispoProf(new TBVSkinPanelTitre(PanelAffichageIndispoProf)),
+      PanelMessageAffichageIndispoProf(new QLabel(PanelAffichageIndispoProf)),
       Grille(nullptr),
       Base(base) {
   if (services == nullptr) {
@@ -135,7 +137,9 @@ TFicheAffichageIndispoProf::TFicheAffichageIndispoProf(TNetBase* base, IServices
     services = ServicesKit.get();
   }
   ModeleIndispo = std::make_unique<TModeleIndisponibilitesParticipants>(base, services);
-  Grille = new TGrilleIndispoParticipants(*ModeleIndispo, this);
+  Grille = new TGrilleIndispoParticipants(*ModeleIndispo, PanelAffichageIndispoProf);
+  PanelAffichageIndispoProf->BevelOuter = bvNone;
+  PanelAffichageIndispoProf->OnPreResize = [this] { Disposer(); };
   if (base != nullptr && base->Contexte() != nullptr) Grille->Rouge = faiCouleur(CouleurTypeDispoRouge(*base->Contexte()));
   TitreAffichageIndispoProf->SetTypeTitre(TT_Principal);
   TitreAffichageIndispoProf->SetCaption(QString::fromStdString(TraduireOuCle("FicAffIndispoProfTitre")));
@@ -145,7 +149,10 @@ TFicheAffichageIndispoProf::TFicheAffichageIndispoProf(TNetBase* base, IServices
     return ParticipantsDeSelection(Base, genre, SelectionDuGenreKit(genre));
   };
   resize(500, 400);
+  PanelAffichageIndispoProf->setGeometry(0, 0, 500, 400);
 }
+
+QWidget* TFicheAffichageIndispoProf::ControlePrincipal() { return PanelAffichageIndispoProf; }
 
 TFicheAffichageIndispoProf::~TFicheAffichageIndispoProf() = default;
 
@@ -183,13 +190,8 @@ void TFicheAffichageIndispoProf::GetTailleNecessaire(const TInfosDisposition& di
   taille.setWidth(largeurs[k]);
 }
 
-void TFicheAffichageIndispoProf::resizeEvent(QResizeEvent* e) {
-  TFormAffichageZOK::resizeEvent(e);
-  Disposer();
-}
-
 void TFicheAffichageIndispoProf::Disposer() {
-  const int w = width(), h = height();
+  const int w = PanelAffichageIndispoProf->width(), h = PanelAffichageIndispoProf->height();
   TitreAffichageIndispoProf->setGeometry(0, 0, w, 20);
   PanelMessageAffichageIndispoProf->setGeometry(0, 25, w, std::max(0, h - 25));
   Grille->setGeometry(0, 25, w, std::max(0, h - 25));

@@ -18,6 +18,7 @@ class QLabel;
 
 namespace brevanor {
 
+class TBVSkinPanel;
 class TBVSkinPanelTitre;
 
 // The session grid painted from the model and driven by the mouse.
@@ -50,19 +51,17 @@ class TFicheAffichageIndispoProf : public TFormAffichageZOK {
   void Entrer() override { Actualiser(1); }
   void Sortir() override;
   void Actualiser(std::uint8_t option) override;
-  QWidget* ControlePrincipal() override { return Grille; }
+  QWidget* ControlePrincipal() override;
   void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
 
   TModeleIndisponibilitesParticipants& Modele() { return *ModeleIndispo; }
   // The selected participants (the kit's selection of the current display's genre unless set).
   std::function<std::vector<TParticipantIndispo>()> Participants;
 
+  TBVSkinPanel* PanelAffichageIndispoProf;
   TBVSkinPanelTitre* TitreAffichageIndispoProf;
   QLabel* PanelMessageAffichageIndispoProf;
   TGrilleIndispoParticipants* Grille;
-
- protected:
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Disposer();

@@ -16,6 +16,7 @@
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/OutilsAffichages.h"
 
 namespace brevanor::test {
@@ -44,6 +45,7 @@ class FicheAffichageIndispoProfTest : public EssaiSessionsConseil {
     Fiche = std::make_unique<TFicheAffichageIndispoProf>(Base, &Services);
     Fiche->Participants = [participants] { return participants; };
     Fiche->resize(500, 400);
+    Fiche->PanelAffichageIndispoProf->setGeometry(0, 0, 500, 400);
     Fiche->Entrer();
     Fiche->show();
   }
