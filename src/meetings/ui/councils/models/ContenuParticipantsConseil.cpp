@@ -37,6 +37,8 @@ namespace brevanor {
 namespace {
 
 constexpr std::int64_t cpcSansCle = 2147483647;
+// A staff number a selection element keeps whole.
+bool ElementPersonnelValide(std::uint32_t numero) { return numero != 0 && numero <= 0xFFFFu; }
 
 std::string cpcCoupe(const std::string& texte) { return TexteCoupe(texte, LongueurNomParticipant); }
 
@@ -443,6 +445,98 @@ bool TInfosListePersonnelsConseil::SupprimerParticipants(const std::vector<std::
   for (const std::uint32_t n : lignes) (Ligne(n)->Genre == GPC_President ? presidents : autres).push_back(Ligne(n)->Numero);
   if (!presidents.empty() && !SupprimerTableauDePresidentsConseil(Base, presidents, resultat)) return false;
   return autres.empty() || SupprimerTableauAutresParticipantsConseil(Base, autres, resultat, 0);
+}
+
+namespace {
+
+bool cpcCreerPersonnel(TNetBase* base, std::uint8_t genre, std::uint32_t civilite, const std::string& nom,
+                       const std::string& prenom, const std::string& fonction, std::uint32_t& cree,
+                       TResultatParCode** r) {
+  if (genre == GPC_President) {
+    TypePresidentConseil p = TPresidentsConseil::ArticleVierge(base);
+    if (civilite != 0) p.Civilite = civilite;
+    EcrireTexteCourt(&p.Nom, LongueurNomPresidentConseil, nom);
+    EcrireTexteCourt(&p.Prenom, LongueurPrenomPresidentConseil, prenom);
+    if (!CreerPresidentConseilSurModele(base, &p, r)) return false;
+    TNetGenre* t = TPresidentsConseil::Table(base);
+    cree = t != nullptr ? TypeQo::ArticleCourant(t->Curseur()) : 0;
+    return cree != 0;
+  }
+  TypeAutreParticipantConseil a = TAutreParticipantConseil::ArticleVierge(base);
+  if (civilite != 0) a.Civilite = civilite;
+  EcrireTexteCourt(&a.Nom, LargeurNomAutreParticipant, nom);
+  EcrireTexteCourt(&a.Prenom, LargeurNomAutreParticipant, prenom);
+  EcrireTexteCourt(&a.Fonction, LargeurFonctionAutreParticipant, fonction);
+  return CreerAutreParticipantConseilSurModele(base, a, r, 0, &cree);
+}
+
+std::string cpcMessage(TResultatParCode* r, const char* cle) {
+  std::string m = TraduireOuCle(cle);
+  delete r;
+  return m;
+}
+
+}  // namespace
+
+bool TInfosListePersonnelsConseil::Creer(bool modeSession, std::uint8_t genre, const std::string& nom,
+                                         const std::string& prenom, const std::string& fonction, std::uint32_t& cree,
+                                         std::string& message) {
+  cree = 0;
+  message.clear();
+  if (modeSession) {
+    message = TraduireOuCle("FicheZOK_ListePersonnelConseilMessageCreation");
+    return false;
+  }
+  const std::uint8_t g = genre == GPC_President ? GPC_President : GPC_Autre;
+  TResultatParCode* r = nullptr;
+  bool tropGrand = false;
+  const bool fait = EssayerDansTransaction(Base, [&] {
+    if (!cpcCreerPersonnel(Base, g, 0, cpcCoupe(nom), cpcCoupe(prenom), fonction, cree, &r)) return false;
+    // A selection element keeps 16 bits of the number: a larger one would name someone else.
+    tropGrand = !ElementPersonnelValide(cree);
+    return !tropGrand;
+  });
+  if (!fait) {
+    cree = 0;
+    message = cpcMessage(r, tropGrand ? "WinAffParticipantConseilNumeroPersonnelTropGrand"
+                                      : "WinAffParticipantConseilDejaDansLaListe");
+    return false;
+  }
+  delete r;
+  (void)AjouterParticipant(g, cree);
+  CalculerClesDeTri(ColonneTri());
+  return true;
+}
+
+bool TInfosListePersonnelsConseil::ChangerGenre(std::uint32_t n, std::string& message) {
+  message.clear();
+  const TLigneParticipantConseil* l = Ligne(n);
+  if (l == nullptr) return false;
+  if (EstOccupe(n)) {
+    message = l->Nom + " " + TraduireOuCle("WinAffParticipantConseilParticipantUtilise");
+    return false;
+  }
+  const TLigneParticipantConseil avant = *l;
+  const std::uint8_t g = avant.Genre == GPC_President ? GPC_Autre : GPC_President;
+  TResultatParCode* r = nullptr;
+  std::uint32_t cree = 0;
+  bool tropGrand = false;
+  const bool fait = EssayerDansTransaction(Base, [&] {
+    // The new record first (the old one stays when it is refused), then the old one deleted.
+    if (!cpcCreerPersonnel(Base, g, avant.Civilite, avant.Nom, avant.Prenom, {}, cree, &r)) return false;
+    if (!ElementPersonnelValide(cree)) return !(tropGrand = true);
+    return avant.Genre == GPC_President ? SupprimerTableauDePresidentsConseil(Base, {avant.Numero}, &r)
+                                        : SupprimerTableauAutresParticipantsConseil(Base, {avant.Numero}, &r, 0);
+  });
+  if (!fait) {
+    message = r != nullptr && !tropGrand ? r->Message()
+                                         : TraduireOuCle(tropGrand ? "WinAffParticipantConseilNumeroPersonnelTropGrand"
+                                                                   : "WinAffParticipantConseilDejaDansLaListe");
+    delete r;
+    return false;
+  }
+  delete r;
+  return true;
 }
 
 // ---- Student delegates and guardians

@@ -198,6 +198,16 @@ class TInfosListePersonnelsConseil : public TypeInfosAffichageListeParticipantsC
   std::uint8_t Genres() const override { return (1u << 1) | (1u << 4); }
   std::string LibelleGenre(std::uint8_t genre) const override;
 
+  // A member of staff created from the creation row (a president for kind 1, else an other
+  // participant with the function): refused in session mode, and for a number that would not
+  // fit a selection element (16 bits), with the message to show; its number given.
+  bool Creer(bool modeSession, std::uint8_t genre, const std::string& nom, const std::string& prenom,
+             const std::string& fonction, std::uint32_t& cree, std::string& message);
+  // Row N switched between president and other participant: refused, with the message, while
+  // the participant sits on a council; otherwise the new record is created and the old one
+  // deleted, both or neither (the caller rebuilds the rows).
+  bool ChangerGenre(std::uint32_t n, std::string& message);
+
  protected:
   bool LireParticipant(std::uint8_t genre, std::uint32_t numero, TLigneParticipantConseil& ligne) const override;
   void RemplirDepuisConseil(std::uint32_t conseil) override;

@@ -2,6 +2,7 @@
 // listed, occupation and TOP, sort keys, and removals that never take more than confirmed.
 #include <gtest/gtest.h>
 
+#include "kernel/Traduire.h"
 #include "meetings/ui/councils/models/ContenuParticipantsConseil.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "model/councils/AutresParticipantsConseil.h"
@@ -282,6 +283,57 @@ TEST(MiseAJourDiffereeParticipants, RunsOncePerSelectionChangeAndNeverAfterLeavi
   const std::uint64_t e = m.Demander();
   EXPECT_FALSE(m.Arrivee(e, false));
   EXPECT_FALSE(m.Attend());
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+class PersonnelsConseil : public EssaiSessionsConseil {
+ protected:
+  void SetUp() override {
+    InitialiserOrdresConseilsRencontres();
+    EssaiSessionsConseil::SetUp();
+  }
+};
+
+TEST_F(PersonnelsConseil, CreatingIsForAllParticipantsAndAKindSwitchKeepsOneRecordOrRefusesWhileInUse) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t conseil = Conseil(s, 0, EC_Pose, 1);
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  TInfosListePersonnelsConseil liste(Base);
+  liste.Remplir(true);
+  std::uint32_t cree = 0;
+  std::string message;
+  EXPECT_FALSE(liste.Creer(true, GPC_Autre, "Roux", "Ana", "CPE", cree, message));
+  EXPECT_EQ(message, TraduireOuCle("FicheZOK_ListePersonnelConseilMessageCreation"));
+  EXPECT_EQ(cree, 0u);
+  liste.Remplir(false);
+  ASSERT_TRUE(liste.Creer(false, GPC_Autre, "Roux", "Ana", "CPE", cree, message)) << message;
+  const std::uint32_t roux = cree;
+  ASSERT_NE(liste.Chercher(GPC_Autre, roux), 0u);
+  EXPECT_EQ(liste.TexteColonne(liste.Chercher(GPC_Autre, roux), "ColParticipantFonction"), "CPE");
+  // The same person again is refused with its message.
+  EXPECT_FALSE(liste.Creer(false, GPC_Autre, "Roux", "Ana", "CPE", cree, message));
+  EXPECT_EQ(message, TraduireOuCle("WinAffParticipantConseilDejaDansLaListe"));
+
+  // A free one becomes a president: one record of the new kind, none of the old.
+  ASSERT_TRUE(liste.ChangerGenre(liste.Chercher(GPC_Autre, roux), message)) << message;
+  EXPECT_FALSE(TAutreParticipantConseil::Existe(Base, roux));
+  liste.Remplir(false);
+  ASSERT_EQ(liste.Lignes().size(), 1u);
+  EXPECT_EQ(liste.Lignes()[0].Genre, GPC_President);
+  EXPECT_EQ(liste.Lignes()[0].Nom, "Roux");
+  // One convoked to a council keeps its kind.
+  ASSERT_TRUE(liste.Creer(false, GPC_Autre, "Blanc", "Léo", "", cree, message)) << message;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerConvocationConseil(Base, conseil, GPC_Autre, cree, &r));
+  delete r;
+  EXPECT_FALSE(liste.ChangerGenre(liste.Chercher(GPC_Autre, cree), message));
+  EXPECT_EQ(message, "Blanc " + TraduireOuCle("WinAffParticipantConseilParticipantUtilise"));
+  EXPECT_TRUE(TAutreParticipantConseil::Existe(Base, cree));
 }
 
 }  // namespace
