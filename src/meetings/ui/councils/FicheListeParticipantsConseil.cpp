@@ -20,6 +20,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/Affichages.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/ModificationsListes.h"
 
@@ -59,7 +60,8 @@ const std::vector<TGenreListeParticipants>& GenresListesParticipants() {
        "FicheZOK_ListeProfesseurConseilChoixSessionButtonTous"},
       {"TFicheListePersonnelConseil", GenreSelectionPersonnels,
        [](TNetBase* b) { return std::make_unique<TInfosListePersonnelsConseil>(b); },
-       flpColonnes({{"ColParticipantFonction", 120, "FicListeParticipantConseilHintFonctionParticipant", "ColParticipantFonction", false}}),
+       flpColonnes({{"ColParticipantFonction", 120, "FicListeParticipantConseilHintFonctionParticipant", "ColParticipantFonction", false},
+                    {"ColParticipantAttributPdt", 90, "FicListeParticipantConseilHintAttributParticipant", "ColParticipantAttributPdt", false}}),
        "FicheZOK_ListePersonnelConseilPanelTitre", "FicheZOK_ListePersonnelConseilChoixSessionButtonSession",
        "FicheZOK_ListePersonnelConseilChoixSessionButtonTous"},
       {"TFicheListeEleveConseil", 4,
@@ -110,7 +112,13 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) { SelectionChangee(); };
-  l.SurRequeteCreation = [](QWidget*, TListCoord) { return false; };
+  l.SurRequeteCreation = [this](QWidget*, TListCoord) {
+    if (Services->Consultation() || Personnels() == nullptr) return false;
+    if (ChoixSession->Modele().TousCoche) return true;
+    Services->Bip();
+    Services->Information(TraduireOuCle("FicheZOK_ListePersonnelConseilMessageCreation"));
+    return false;
+  };
   l.SurRequeteSuppression = [this](QWidget*, TListCoord) { return !Services->Consultation(); };
   l.SurSuppression = [this](QWidget*) { Supprimer(); };
   l.SurAfficherInfos = [](QWidget*) {};
@@ -155,9 +163,13 @@ void TFicheListeParticipantsConseil::Installer(QWidget* hote, std::uint16_t opti
 
 void TFicheListeParticipantsConseil::DefinirColonnes() {
   const bool consultation = Services->Consultation();
+  // Only the staff are created here, from the creation row.
+  const bool creation = !consultation && Personnels() != nullptr;
   TBVSkinListe& l = *ListeParticipants;
-  l.SetZoKOptions(consultation ? TZoKOptions{AvecMultiSelec} : TZoKOptions{AvecMultiSelec | AvecSuppression});
-  l.SetFixedRows(1);
+  l.SetZoKOptions(consultation ? TZoKOptions{AvecMultiSelec}
+                  : creation   ? TZoKOptions{AvecMultiSelec | AvecSuppression | AvecCreation | AvecModification}
+                               : TZoKOptions{AvecMultiSelec | AvecSuppression});
+  l.SetFixedRows(creation ? 2 : 1);
   l.SupprimerColonnes();
   const int n = static_cast<int>(Genre.Colonnes.size());
   const TPeintreCellule titre = [this, n](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
@@ -165,12 +177,28 @@ void TFicheListeParticipantsConseil::DefinirColonnes() {
   };
   for (const TColonneListeConseils& c : Genre.Colonnes) {
     const char* nom = c.Nom;
-    l.AjouterColonne(nom, c.Largeur, {}, {},
+    const bool nomColonne = std::string_view(nom) == "ColParticipantNom";
+    const bool genreColonne = std::string_view(nom) == "ColParticipantAttributPdt";
+    TRappelEdition editeur;
+    if (creation && (nomColonne || genreColonne))
+      editeur = [this, nom](TZoKCustomList*, int col, int r, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        Editer(nom, col, r);
+      };
+    TPeintreCellule peintreCreation;
+    if (creation && nomColonne)
+      peintreCreation = [this](TZoKCustomList*, int, int, TListZoKDrawState, TRect& rect) {
+        PeindreCreationListeSessions(ListeParticipants,
+                                     ChoixSession->Modele().TousCoche ? "FicheZOK_ListePersonnelConseilCreationLong"
+                                                                      : "FicheZOK_ListePersonnelConseilMessageCreation",
+                                     rect);
+      };
+    l.AjouterColonne(nom, c.Largeur, {}, editeur,
                      [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
                        PeindreCellule(nom, r, rect);
                      },
-                     {}, titre);
-    l.SetColonneModifiable(nom, false);
+                     peintreCreation, titre);
+    l.SetColonneModifiable(nom, editeur != nullptr);
   }
   l.SetNombreTris(1);
   l.SetColonneTri(1, ColonnesParticipantsConseil[Contenus->ColonneTri()]);
@@ -205,6 +233,11 @@ void TFicheListeParticipantsConseil::Actualiser(std::uint8_t) {
   Contenus->Remplir(!ChoixSession->Modele().TousCoche);
   Ordre = Contenus->Ordre();
   TBVSkinListe& l = *ListeParticipants;
+  // The creation row invites to create, or in session mode to choose all participants first.
+  if (TZoKStringList* interne = l.ListeInterne(); interne != nullptr && Personnels() != nullptr)
+    interne->LibelleCreationCourt = interne->LibelleCreationLong = flpTexte(
+        TraduireOuCle(ChoixSession->Modele().TousCoche ? "FicheZOK_ListePersonnelConseilCreationLong"
+                                                       : "FicheZOK_ListePersonnelConseilMessageCreation"));
   l.InitialiserLignes(static_cast<int>(Ordre.size()), 2, 0);
   AppliquerSelection(selection);
 }
@@ -271,6 +304,54 @@ void TFicheListeParticipantsConseil::Supprimer() {
   Actualiser(0);
   if (PublierSelection) PublierSelection(Genre.GenreSelection, {});
   if (RafraichirAffichage) RafraichirAffichage();
+}
+
+TInfosListePersonnelsConseil* TFicheListeParticipantsConseil::Personnels() {
+  return dynamic_cast<TInfosListePersonnelsConseil*>(Contenus.get());
+}
+
+bool TFicheListeParticipantsConseil::CreerPersonnel(const std::string& nom) {
+  TInfosListePersonnelsConseil* p = Personnels();
+  if (p == nullptr || Services->Consultation()) return false;
+  std::uint32_t cree = 0;
+  std::string message;
+  if (!p->Creer(!ChoixSession->Modele().TousCoche, GPC_Autre, nom, {}, {}, cree, message)) {
+    Services->Bip();
+    Services->Information(message);
+    return false;
+  }
+  Services->SignalerModification();
+  Actualiser(0);
+  return true;
+}
+
+bool TFicheListeParticipantsConseil::ChangerGenrePersonnel(std::uint32_t rangee) {
+  TInfosListePersonnelsConseil* p = Personnels();
+  if (p == nullptr || Services->Consultation()) return false;
+  std::string message;
+  if (!p->ChangerGenre(rangee, message)) {
+    Services->Information(message);
+    return false;
+  }
+  Services->SignalerModification();
+  Actualiser(0);
+  return true;
+}
+
+void TFicheListeParticipantsConseil::Editer(const char* colonne, int col, int ligne) {
+  TBVSkinListe& l = *ListeParticipants;
+  const bool rangeeCreation = ligne == l.FixedRows() - 1 && (l.ZoKOptions() & AvecCreation) != 0;
+  if (std::string_view(colonne) == "ColParticipantAttributPdt") {
+    if (!rangeeCreation) (void)ChangerGenrePersonnel(RangeeDeLigne(ligne));
+    return;
+  }
+  if (!rangeeCreation || l.ListeInterne() == nullptr) return;
+  QString texte;
+  TypeToucheDeValidation touche = tvAucune;
+  if (EditerCelluleTexte(l.ListeInterne(), 0, col, ligne, static_cast<int>(LongueurNomParticipant), true, false, nullptr,
+                         touche, texte) &&
+      !texte.trimmed().isEmpty())
+    (void)CreerPersonnel(texte.trimmed().toStdString());
 }
 
 void TFicheListeParticipantsConseil::PeindreCellule(const char* colonne, int ligne, TRect& rect) {

@@ -60,6 +60,12 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   // The selection element of a row (a staff row packs its kind); nothing when it does not pack.
   std::optional<std::uint32_t> ElementDeRangee(std::uint32_t rangee) const;
   TypeInfosAffichageListeParticipantsConseil& Contenu() { return *Contenus; }
+  // The staff list's contents (nil for the other kinds).
+  TInfosListePersonnelsConseil* Personnels();
+  // The creation row's entry: an other participant of that name (refused in session mode, with
+  // its message); the kind switch of a row. True when done.
+  bool CreerPersonnel(const std::string& nom);
+  bool ChangerGenrePersonnel(std::uint32_t rangee);
   TFicheChoixSessionConseil& Choix() { return *ChoixSession; }
   // Where the list's selection goes (the kit's selection record of the genre unless set).
   std::function<void(std::uint8_t genre, const std::vector<std::uint32_t>& elements)> PublierSelection;
@@ -78,6 +84,7 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   void MiseAJourArrivee(std::uint64_t jeton);
   void Supprimer();
   void PeindreCellule(const char* colonne, int ligne, TRect& rect);
+  void Editer(const char* colonne, int col, int ligne);
 
   TNetBase* Base;
   const TGenreListeParticipants& Genre;

@@ -13,6 +13,7 @@
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
 #include "meetings/ui/councils/FicheListeParticipantsConseil.h"
 #include "meetings/ui/councils/ServicesPersonnelsConseil.h"
+#include "model/councils/PresidentsConseil.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/ConvocationsConseil.h"
@@ -156,8 +157,16 @@ TEST_F(FicheListeParticipantsConseilTest, TheStaffListRemovesTheConfirmedRowsAnd
   Services.Onglet = "PERSONNEL";
   Services.Affichage = "LISTE";
   Ouvrir("TFicheListePersonnelConseil", 1);
-  ASSERT_EQ(Liste().RowCount(), 1 + 1) << "session mode: the convoked one only";
-  Liste().SelectionnerLigne(1);
+  const int f = Liste().FixedRows();
+  ASSERT_EQ(f, 2) << "the creation row";
+  ASSERT_EQ(Liste().RowCount(), f + 1) << "session mode: the convoked one only";
+  // In session mode the creation row refuses, telling to choose all participants.
+  ASSERT_TRUE(Liste().SurRequeteCreation);
+  EXPECT_FALSE(Liste().SurRequeteCreation(&Liste(), TListCoord{1, 1}));
+  ASSERT_EQ(Services.Messages.size(), 1u);
+  EXPECT_EQ(Services.Messages[0], TraduireOuCle("FicheZOK_ListePersonnelConseilMessageCreation"));
+  EXPECT_FALSE(Fiche->CreerPersonnel("Vidal"));
+  Liste().SelectionnerLigne(f);
   if (Liste().SurSelection) Liste().SurSelection(&Liste());
   ASSERT_FALSE(Publiees.empty());
   EXPECT_EQ(Publiees.back().first, GenreSelectionPersonnels);
@@ -165,22 +174,38 @@ TEST_F(FicheListeParticipantsConseilTest, TheStaffListRemovesTheConfirmedRowsAnd
 
   Fiche->Choix().RadioButtonTous->OnClick(Fiche->Choix().RadioButtonTous);
   Fiche->Actualiser(0);
-  ASSERT_EQ(Liste().RowCount(), 1 + 2);
-  for (int l = 1; l <= 2; ++l) Liste().SelectionnerLigne(l);
-  // No to both questions removes nobody; Yes to the first removes both.
+  ASSERT_EQ(Liste().RowCount(), f + 2);
+  EXPECT_TRUE(Liste().SurRequeteCreation(&Liste(), TListCoord{1, 1}));
+  ASSERT_TRUE(Fiche->CreerPersonnel("Vidal"));
+  ASSERT_EQ(Liste().RowCount(), f + 3);
+  // The free one becomes a president; the convoked one cannot.
+  const TInfosListePersonnelsConseil& c = *Fiche->Personnels();
+  ASSERT_TRUE(Fiche->ChangerGenrePersonnel(c.Chercher(GPC_Autre, libre)));
+  EXPECT_FALSE(TAutreParticipantConseil::Existe(Base, libre));
+  EXPECT_FALSE(Fiche->ChangerGenrePersonnel(Fiche->Personnels()->Chercher(GPC_Autre, occupe)));
+  EXPECT_TRUE(TAutreParticipantConseil::Existe(Base, occupe));
+  const QImage image = KitTest::Rendu(*Hote, "liste-personnels-conseil");
+  (void)image;
+  std::vector<std::uint32_t> presidents;
+  for (const TLigneParticipantConseil& l : Fiche->Contenu().Lignes())
+    if (l.Genre == GPC_President) presidents.push_back(Fiche->Contenu().Chercher(l.Genre, l.Numero));
+  ASSERT_EQ(presidents.size(), 1u);
+  EXPECT_EQ(Fiche->Contenu().TexteColonne(presidents[0], "ColParticipantAttributPdt"),
+            TraduireOuCle("WinAffParticipantConseilPresident"));
+  // No to both questions removes nobody; Yes to the first removes the occupied and the free.
+  for (int l = f; l < Liste().RowCount(); ++l) Liste().SelectionnerLigne(l);
   Services.Reponse = false;
+  Services.Questions.clear();
   Liste().SurSuppression(&Liste());
   ASSERT_EQ(Services.Questions.size(), 2u);
   EXPECT_EQ(Services.Questions[0], TraduireOuCle("WinAffParticipantConseilConfirmeSuppressionParticipantOccupeEtLibres"));
   EXPECT_TRUE(TAutreParticipantConseil::Existe(Base, occupe));
-  EXPECT_TRUE(TAutreParticipantConseil::Existe(Base, libre));
-  ASSERT_EQ(Liste().RowCount(), 1 + 2);
-  for (int l = 1; l <= 2; ++l) Liste().SelectionnerLigne(l);
+  ASSERT_EQ(Liste().RowCount(), f + 3);
+  for (int l = f; l < Liste().RowCount(); ++l) Liste().SelectionnerLigne(l);
   Services.Reponse = true;
   Liste().SurSuppression(&Liste());
   EXPECT_FALSE(TAutreParticipantConseil::Existe(Base, occupe));
-  EXPECT_FALSE(TAutreParticipantConseil::Existe(Base, libre));
-  EXPECT_EQ(Liste().RowCount(), 1);
+  EXPECT_EQ(Liste().RowCount(), f);
 }
 
 }  // namespace

@@ -478,6 +478,14 @@ std::string cpcMessage(TResultatParCode* r, const char* cle) {
 
 }  // namespace
 
+std::string TInfosListePersonnelsConseil::TexteColonne(std::uint32_t n, const std::string& cle) const {
+  if (cle == "ColParticipantAttributPdt") {
+    const TLigneParticipantConseil* l = Ligne(n);
+    return l != nullptr && l->Genre == GPC_President ? TraduireOuCle("WinAffParticipantConseilPresident") : std::string();
+  }
+  return TypeInfosAffichageListeParticipantsConseil::TexteColonne(n, cle);
+}
+
 bool TInfosListePersonnelsConseil::Creer(bool modeSession, std::uint8_t genre, const std::string& nom,
                                          const std::string& prenom, const std::string& fonction, std::uint32_t& cree,
                                          std::string& message) {

@@ -197,6 +197,8 @@ class TInfosListePersonnelsConseil : public TypeInfosAffichageListeParticipantsC
   using TypeInfosAffichageListeParticipantsConseil::TypeInfosAffichageListeParticipantsConseil;
   std::uint8_t Genres() const override { return (1u << 1) | (1u << 4); }
   std::string LibelleGenre(std::uint8_t genre) const override;
+  // The president column names the kind of a president's row.
+  std::string TexteColonne(std::uint32_t n, const std::string& cle) const override;
 
   // A member of staff created from the creation row (a president for kind 1, else an other
   // participant with the function): refused in session mode, and for a number that would not
