@@ -18,6 +18,12 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/sheets/students/AffichagesResponsable.h"
 
@@ -138,6 +144,24 @@ TFicheAffichageIndispoProf::TFicheAffichageIndispoProf(TNetBase* base, IServices
   }
   ModeleIndispo = std::make_unique<TModeleIndisponibilitesParticipants>(base, services);
   Grille = new TGrilleIndispoParticipants(*ModeleIndispo, PanelAffichageIndispoProf);
+  BtnRecup = new TBVbsSkinButton(PanelAffichageIndispoProf);
+  BtnRecup->SetCaption(QString::fromStdString(TraduireOuCle("FicAffIndispoProfBtnRecup")));
+  BtnRecup->OnClick = [this](QWidget*) { Recuperer(); };
+  ChoisirRecuperation = [](bool& remplacer, bool& completer) {
+    TBVbsSkinData* skin = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                              ? EtatAffichages().Application->SkinPrincipale()
+                              : nullptr;
+    std::unique_ptr<TBVConfirmationNCheckBox> boite(TBVConfirmationNCheckBox::Creer(nullptr, skin));
+    INCheckBox& n = *boite->NCheckBox;
+    n.SetMessage(QString::fromStdString(TraduireOuCle("FicAffIndispoProfMessageTexte1") + "\n" +
+                                        TraduireOuCle("FicAffIndispoProfMessageTexte2")));
+    n.AjouterCheckBox(QString::fromStdString(TraduireOuCle("FicAffIndispoProfMessageBtnRemplacer")), 0, "REMPLACER", 1, false);
+    n.AjouterCheckBox(QString::fromStdString(TraduireOuCle("FicAffIndispoProfMessageBtnCompleter")), 0, "COMPLETER", 2, true);
+    if (ResultatDuBouton(boite.get(), boite->Executer()) != mrYes) return false;
+    remplacer = n.EstCoche("REMPLACER");
+    completer = n.EstCoche("COMPLETER");
+    return true;
+  };
   PanelAffichageIndispoProf->BevelOuter = bvNone;
   PanelAffichageIndispoProf->OnPreResize = [this] { Disposer(); };
   if (base != nullptr && base->Contexte() != nullptr) Grille->Rouge = faiCouleur(CouleurTypeDispoRouge(*base->Contexte()));
@@ -179,8 +203,19 @@ void TFicheAffichageIndispoProf::Actualiser(std::uint8_t) {
   PanelMessageAffichageIndispoProf->setText(message != nullptr ? QString::fromStdString(TraduireOuCle(message)) : QString());
   PanelMessageAffichageIndispoProf->setVisible(message != nullptr);
   Grille->setVisible(message == nullptr);
+  // The timetable is read for one teacher, or one student through his class.
+  BtnRecup->setVisible(message == nullptr && participants.size() == 1 &&
+                       (participants[0].Genre == GPC_Professeur || participants[0].Genre == GPC_Eleve) &&
+                       !ModeleIndispo->Servir().Consultation());
   Grille->setCursor(ModeleIndispo->Servir().Consultation() ? Qt::ForbiddenCursor : Qt::CrossCursor);
   Disposer();
+  Grille->update();
+}
+
+void TFicheAffichageIndispoProf::Recuperer() {
+  bool remplacer = false, completer = true;
+  if (!ChoisirRecuperation || !ChoisirRecuperation(remplacer, completer)) return;
+  (void)ModeleIndispo->Recuperer(remplacer, completer);
   Grille->update();
 }
 
@@ -194,7 +229,9 @@ void TFicheAffichageIndispoProf::Disposer() {
   const int w = PanelAffichageIndispoProf->width(), h = PanelAffichageIndispoProf->height();
   TitreAffichageIndispoProf->setGeometry(0, 0, w, 20);
   PanelMessageAffichageIndispoProf->setGeometry(0, 25, w, std::max(0, h - 25));
-  Grille->setGeometry(0, 25, w, std::max(0, h - 25));
+  const int bouton = BtnRecup->isHidden() ? 0 : 30;
+  Grille->setGeometry(0, 25, w, std::max(0, h - 25 - bouton));
+  BtnRecup->setGeometry(5, std::max(0, h - 27), std::min(w - 10, 260), 25);
 }
 
 void EnregistrerFicheAffichageIndispoProf(std::function<TNetBase*()> base) {

@@ -19,6 +19,7 @@ class QLabel;
 namespace brevanor {
 
 class TBVSkinPanel;
+class TBVbsSkinButton;
 class TBVSkinPanelTitre;
 
 // The session grid painted from the model and driven by the mouse.
@@ -57,11 +58,17 @@ class TFicheAffichageIndispoProf : public TFormAffichageZOK {
   TModeleIndisponibilitesParticipants& Modele() { return *ModeleIndispo; }
   // The selected participants (the kit's selection of the current display's genre unless set).
   std::function<std::vector<TParticipantIndispo>()> Participants;
+  // The retrieval's box: "REMPLACER" and "COMPLETER" chosen; false when cancelled (the kit's
+  // confirmation box with its two check boxes unless set).
+  std::function<bool(bool& remplacer, bool& completer)> ChoisirRecuperation;
+  // The retrieval of the timetable's unavailabilities of the one teacher or student selected.
+  void Recuperer();
 
   TBVSkinPanel* PanelAffichageIndispoProf;
   TBVSkinPanelTitre* TitreAffichageIndispoProf;
   QLabel* PanelMessageAffichageIndispoProf;
   TGrilleIndispoParticipants* Grille;
+  TBVbsSkinButton* BtnRecup;
 
  private:
   void Disposer();

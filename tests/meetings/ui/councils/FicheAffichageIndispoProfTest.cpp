@@ -17,6 +17,7 @@
 #include "model/councils/ParticipantsConseil.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/OutilsAffichages.h"
 
 namespace brevanor::test {
@@ -116,6 +117,43 @@ TEST_F(FicheAffichageIndispoProfTest, WithoutSessionOrParticipantTheMessageShows
   // Staff elements unpack to their kinds; another kind's element is nobody.
   EXPECT_EQ(ParticipantsDeSelection(Base, GenreSelectionPersonnels, {(4u << 16) | 7u, (1u << 16) | 3u, (2u << 16) | 5u}),
             (std::vector<TParticipantIndispo>{{GPC_Autre, 7, 0}, {GPC_President, 3, 0}}));
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(FicheAffichageIndispoProfTest, TheRetrievalForATeacherReplacesWhatWasPainted) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  (void)Lecon();
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(AjouterIndisponibiliteAuParticipantConseil(Base, s, GPC_Professeur, Professeur, 0, 1, &r));
+  delete r;
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  Ouvrir({{GPC_Professeur, Professeur}});
+  ASSERT_FALSE(Fiche->BtnRecup->isHidden());
+  int demandes = 0;
+  Fiche->ChoisirRecuperation = [&](bool& remplacer, bool& completer) {
+    ++demandes;
+    remplacer = completer = true;
+    return true;
+  };
+  Fiche->BtnRecup->OnClick(Fiche->BtnRecup);
+  EXPECT_EQ(demandes, 1);
+  const std::vector<bool> u = TIndisponibiliteParticipantConseil::MarquerPlaces(Base, s, GPC_Professeur, Professeur);
+  EXPECT_TRUE(std::none_of(u.begin(), u.end(), [](bool b) { return b; })) << "the teacher has no hard unavailability";
+  EXPECT_EQ(Fiche->Modele().Etat(0, 0), TEtatCelluleIndispo::Libre);
+  // A cancelled box changes nothing; an other participant has no timetable to read.
+  r = nullptr;
+  ASSERT_TRUE(AjouterIndisponibiliteAuParticipantConseil(Base, s, GPC_Professeur, Professeur, 0, 1, &r));
+  delete r;
+  Fiche->ChoisirRecuperation = [](bool&, bool&) { return false; };
+  Fiche->BtnRecup->OnClick(Fiche->BtnRecup);
+  EXPECT_TRUE(TIndisponibiliteParticipantConseil::MarquerPlaces(Base, s, GPC_Professeur, Professeur)[0]);
+  Ouvrir({{GPC_Autre, Autre("Alpha")}});
+  EXPECT_TRUE(Fiche->BtnRecup->isHidden());
 }
 
 }  // namespace
