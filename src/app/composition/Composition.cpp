@@ -46,6 +46,7 @@
 #include "meetings/ui/councils/CommandesConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/AffPlanningConseil.h"
+#include "meetings/ui/councils/FicheListeParticipantsConseil.h"
 #include "meetings/ui/meetings/CommandesRencontres.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "model/conversion/ServicesConversionBase.h"
@@ -188,6 +189,8 @@ void DemarrerProgrammeAvecFenetres() {
   InstallerFichesConseils();
   // The council planning display of the councils work group.
   InstallerFichePlanningConseils();
+  // The council participant lists of its participant tabs, and the staff sheets' services.
+  InstallerFichesParticipantsConseil();
   // The meeting windows: the meeting sessions list of the meetings work group.
   InstallerFichesRencontres();
   // The course searches of the Extract menu, answered over the grid-module context's base.
@@ -207,6 +210,7 @@ void ArreterProgramme() {
   InstallerRecalculRepartition({});
   RetirerFichesConseils();
   RetirerFichePlanningConseils();
+  RetirerFichesParticipantsConseil();
   RetirerFichesRencontres();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);

@@ -79,16 +79,13 @@ const std::map<std::string, std::string> classesEnAttente = {
     // meetings: meetings and councils
     {"TFicheAffDesideratasRencontre", "meetings"}, {"TFicheAffIndisponibiliteRencontre", "meetings"},
     {"TFicheAffichageBilanSession", "meetings"}, {"TFicheAffichageCoursGenantSession", "meetings"},
-    {"TFicheAffichageIndispoConseil", "meetings"}, {"TFicheAffichageIndispoProf", "meetings"},
+    {"TFicheAffichageIndispoConseil", "meetings"},
     {"TFicheAffichageListeRencontre", "meetings"}, {"TFicheAffichageOngletDesideratasResponsable", "meetings"},
     {"TFicheAffichageOngletDisponibiliteResponsable", "meetings"},
     {"TFicheAffichageOngletGrilleResponsable", "meetings"},
     {"TFicheAffichageOngletListeRencontreResponsable", "meetings"},
     {"TFicheEleveRencontre", "meetings"}, {"TFicheGrilleRencontre", "meetings"},
-    {"TFicheListeEleveConseil", "meetings"}, {"TFicheListePersonnelConseil", "meetings"},
-    {"TFicheListeProfesseurConseil", "meetings"}, {"TFicheListeProfesseurRencontre", "meetings"},
-    {"TFicheListeResponsableRencontre", "meetings"},
-    {"TFicheListeResponsablesConseils", "meetings"},
+    {"TFicheListeProfesseurRencontre", "meetings"}, {"TFicheListeResponsableRencontre", "meetings"},
     {"TFichePlanningRencontre", "meetings"},
     // comm: mail, SMS and letters
     {"TFicheAffSMSEnvoyes", "comm"}, {"TFicheAffSMSType", "comm"}, {"TFicheArchiveCourrier", "comm"},

@@ -90,6 +90,14 @@
 #include <cmath>
 
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/councils/FicheListeParticipantsConseil.h"
+#include "meetings/ui/councils/FicheChoixSessionConseil.h"
+#include "meetings/ui/councils/FicheAffichageIndispoProf.h"
+#include "model/councils/IndisponibilitesParticipantConseil.h"
+#include "meetings/ui/councils/ServicesPersonnelsConseil.h"
+#include "model/councils/AutresParticipantsConseil.h"
+#include "model/orders/ResultatParCode.h"
+#include "ui/kit/controls/Cases.h"
 #include "meetings/ui/councils/FicheSession.h"
 #include "meetings/ui/councils/AffPlanningConseil.h"
 #include "meetings/ui/councils/PlanningConseils.h"
@@ -1733,6 +1741,68 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_FALSE(alignements->BtnAligner->isEnabled());
     EXPECT_EQ(alignements->ComboNiveau->currentIndex(), 0);
     ParcoursImage(*Ecran, "25-alignements");
+  });
+  // 26. The council participant lists: the staff tab of the councils work group opens on all
+  // participants and lists a member of staff made by the orders; the participants of the current session, which has no council, are nobody.
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "PERSONNEL", "LISTE")); });
+  ajouter([&] {
+    TFicheListeParticipantsConseil* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeParticipantsConseil*>(w); l != nullptr && l->PanelFenetre->isVisible())
+        liste = l;
+    ASSERT_NE(liste, nullptr) << "the staff list of the councils";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TResultatParCode* r = nullptr;
+    std::uint32_t personnel = 0;
+    ASSERT_TRUE(CreerAutreParticipantConseil(base, "Lefèvre", "Anne", &r, 0, &personnel));
+    delete r;
+    // The list opens on all participants: the new member of staff.
+    ASSERT_TRUE(liste->Choix().Modele().TousActif);
+    ASSERT_TRUE(liste->Choix().Modele().TousCoche);
+    liste->Actualiser(0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(LignesListe(*liste->ListeParticipants), 1);
+    const std::uint32_t n = liste->RangeeDeLigne(liste->ListeParticipants->FixedRows());
+    EXPECT_EQ(liste->Contenu().NomLigne(n), "Lefèvre");
+    ParcoursImage(*Ecran, "26-participants-conseils");
+    // Selected, the member of staff is the staff sheet's.
+    liste->ListeParticipants->SelectionnerLigne(liste->ListeParticipants->FixedRows());
+    liste->ListeParticipants->SurSelection(liste->ListeParticipants);
+    QCoreApplication::processEvents();
+    const TypeTableauIndices& choisis = SelectionsParGenre()[GenreSelectionPersonnels].Selection;
+    ASSERT_EQ(choisis.Nombre(), 1u);
+    EXPECT_EQ(choisis.Elements()[0], (4u << 16) | personnel) << "an other participant's packed element";
+    ParcoursImage(*Ecran, "26-participants-conseils-fiche");
+    // The session's participants: nobody, the session has no council.
+    liste->Choix().RadioButtonSessionNumero->OnClick(liste->Choix().RadioButtonSessionNumero);
+    liste->Actualiser(0);
+    EXPECT_EQ(LignesListe(*liste->ListeParticipants), 0) << "the session has no council";
+    EXPECT_NE(ContexteSessionsConseil(base).SessionConseilCourante, 0u);
+  });
+  // 27. The staff member's unavailabilities for the session: the display beside the staff list
+  // shows the session's days; a drag over the first two places of the first day marks them.
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "PERSONNEL", "INDISPO")); });
+  ajouter([&] {
+    TFicheAffichageIndispoProf* indispo = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffichageIndispoProf*>(w); f != nullptr) indispo = f;
+    ASSERT_NE(indispo, nullptr) << "the participants' unavailability display";
+    indispo->Actualiser(1);
+    ASSERT_TRUE(indispo->Grille->isVisible()) << indispo->PanelMessageAffichageIndispoProf->text().toStdString();
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t session = ContexteSessionsConseil(base).SessionConseilCourante;
+    const std::uint32_t personnel = TAutreParticipantConseil::ChercherNomPrenom(base, "Lefèvre", "Anne");
+    ASSERT_NE(personnel, 0u);
+    const QPoint debut = indispo->Grille->RectangleCellule(0, 0).center(), fin = indispo->Grille->RectangleCellule(0, 1).center();
+    QTest::mousePress(indispo->Grille, Qt::LeftButton, {}, debut);
+    QMouseEvent deplacement(QEvent::MouseMove, QPointF(fin), indispo->Grille->mapToGlobal(QPointF(fin)), Qt::NoButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(indispo->Grille, &deplacement);
+    QTest::mouseRelease(indispo->Grille, Qt::LeftButton, {}, fin);
+    const std::vector<bool> u = TIndisponibiliteParticipantConseil::MarquerPlaces(base, session, 4, personnel);
+    ASSERT_GE(u.size(), 3u);
+    EXPECT_TRUE(u[0] && u[1] && !u[2]);
+    ParcoursImage(*Ecran, "27-indisponibilites-participants-conseils");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -185,7 +185,7 @@ TEST_F(AffichagesPersonnelFenetreTest, StaffDisplayShowsTheFunctionOnlyForAnOthe
   EXPECT_EQ(fiche.PanelMonoSel->Caption, QString::fromUtf8("Sélectionnez un personnel"));
   EXPECT_FALSE(fiche.Visualisation->isVisibleTo(&fiche));
 
-  personnels.Selection = {ElementPersonnel(GenreAutreParticipantConseil, marc)};
+  personnels.Selection = {ElementPersonnel(GenrePersonnelAutre, marc)};
   fiche.Actualiser(1);
   TBVSkinVisualisationPersonnel& vue = *fiche.Visualisation;
   EXPECT_TRUE(vue.isVisibleTo(&fiche));
@@ -211,7 +211,7 @@ TEST_F(AffichagesPersonnelFenetreTest, StaffDisplayShowsTheFunctionOnlyForAnOthe
   EXPECT_FALSE(vue.BtnAccepteSMS->Enfonce());
 
   // A president has no function line; without a mobile its toggle is disabled with its hint.
-  personnels.Selection = {ElementPersonnel(GenrePresidentConseil, anne)};
+  personnels.Selection = {ElementPersonnel(GenrePersonnelPresident, anne)};
   fiche.Actualiser(1);
   EXPECT_FALSE(vue.PanelFonction->isVisibleTo(&vue));
   EXPECT_FALSE(vue.BtnAccepteSMS->isEnabled());
@@ -221,8 +221,8 @@ TEST_F(AffichagesPersonnelFenetreTest, StaffDisplayShowsTheFunctionOnlyForAnOthe
   // Several, one accepting SMS: the grey box; checked, the one with a mobile accepts.
   (void)Personnel("BLANC", "Luc", "0600000002", true);
   const std::uint32_t luc = NumeroCourantTable(TAccesResponsables::Table(base));
-  personnels.Selection = {ElementPersonnel(GenrePresidentConseil, anne), ElementPersonnel(GenreAutreParticipantConseil, luc),
-                          ElementPersonnel(GenreAutreParticipantConseil, marc)};
+  personnels.Selection = {ElementPersonnel(GenrePersonnelPresident, anne), ElementPersonnel(GenrePersonnelAutre, luc),
+                          ElementPersonnel(GenrePersonnelAutre, marc)};
   fiche.Actualiser(1);
   EXPECT_FALSE(fiche.PanelMonoSel->isVisibleTo(&fiche));
   EXPECT_TRUE(fiche.PanelMultiSel->isVisibleTo(&fiche));
@@ -243,7 +243,7 @@ TEST_F(AffichagesPersonnelFenetreTest, StaffDisplayShowsTheFunctionOnlyForAnOthe
 TEST_F(AffichagesPersonnelFenetreTest, StaffDialogLimitsItsEditorsAndKeepsARefusedSaveOpen) {
   const std::uint32_t marc = Personnel("PETIT", "Marc", "0600000001", false, "Infirmier");
   TInfosAffPersonnel infos(base);
-  ASSERT_TRUE(infos.Definir(GenreAutreParticipantConseil, marc));
+  ASSERT_TRUE(infos.Definir(GenrePersonnelAutre, marc));
   Sauver();
   SurDialoguePersonnel(
       [&](TBVCustomBoiteDeDialogue& boite, TCadreEditIdentitePersonnel& cadre) {

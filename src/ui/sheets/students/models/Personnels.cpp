@@ -39,7 +39,7 @@ void perJoindre(std::string& texte, const std::string& partie) {
 }  // namespace
 
 bool TInfosAffPersonnel::Definir(std::uint16_t genre, std::uint32_t numero) {
-  Autre = genre == GenreAutreParticipantConseil;
+  Autre = genre == GenrePersonnelAutre;
   Numero = numero;
   return Lire();
 }

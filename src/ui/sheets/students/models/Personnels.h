@@ -38,7 +38,7 @@ class TInfosAffPersonnel {
   std::string LibelleCivilite() const;
   // Civility, first name and name joined by single blanks.
   std::string CiviliteEtNom() const;
-  std::uint16_t Genre() const { return Autre ? GenreAutreParticipantConseil : GenrePresidentConseil; }
+  std::uint16_t Genre() const { return Autre ? GenrePersonnelAutre : GenrePersonnelPresident; }
 };
 
 // The SMS box of the staff display when several members are selected.

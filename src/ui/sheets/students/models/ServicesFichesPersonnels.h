@@ -14,7 +14,7 @@ namespace brevanor {
 class TNetBase;
 
 // The staff kinds of the staff list: an other participant (4), or a president (any other).
-inline constexpr std::uint16_t GenrePresidentConseil = 1, GenreAutreParticipantConseil = 4;
+inline constexpr std::uint16_t GenrePersonnelPresident = 1, GenrePersonnelAutre = 4;
 // The staff's entry of the displays' selection record; its elements are packed: the number in
 // the low 16 bits, the kind in the high 16 bits.
 inline constexpr std::uint8_t GenreSelectionPersonnels = 18;

@@ -105,7 +105,7 @@ TEST_F(AffichagesPersonnelsTest, PresidentShowsNoFunctionLineAnOtherParticipantD
   const std::uint32_t p = Personnel("DURAND", "Anne", "", false, "ignorée");
   const std::uint32_t o = Personnel("PETIT", "Marc", "0600000001", true, "Infirmier");
   TInfosAffPersonnel president(base);
-  ASSERT_TRUE(president.Definir(GenrePresidentConseil, p));
+  ASSERT_TRUE(president.Definir(GenrePersonnelPresident, p));
   EXPECT_FALSE(president.Autre);
   TAffichagePersonnel a = AffichagePersonnel(president);
   EXPECT_EQ(a.Nom, "Mme Anne DURAND");
@@ -113,21 +113,21 @@ TEST_F(AffichagesPersonnelsTest, PresidentShowsNoFunctionLineAnOtherParticipantD
   EXPECT_FALSE(a.SMS.Actif) << "no mobile";
   EXPECT_EQ(a.SMS.Hint, "Envoi de SMS impossible, aucun numéro de téléphone portable saisi");
   TInfosAffPersonnel autre(base);
-  ASSERT_TRUE(autre.Definir(GenreAutreParticipantConseil, o));
+  ASSERT_TRUE(autre.Definir(GenrePersonnelAutre, o));
   a = AffichagePersonnel(autre);
   EXPECT_EQ(a.Fonction, "Infirmier");
   EXPECT_TRUE(a.SMS.Actif && a.SMS.Enfonce);
   EXPECT_EQ(a.SMS.Hint, "Envoi de SMS autorisé");
   // A member that does not exist reads empty.
   TInfosAffPersonnel absent(base);
-  EXPECT_FALSE(absent.Definir(GenreAutreParticipantConseil, 999));
+  EXPECT_FALSE(absent.Definir(GenrePersonnelAutre, 999));
   EXPECT_TRUE(absent.Fiche.Nom.empty());
 }
 
 TEST_F(AffichagesPersonnelsTest, TheSMSToggleSavesAndAnEditIsCutToTheFields) {
   const std::uint32_t o = Personnel("PETIT", "Marc", "0600000001", false, "Infirmier");
   TInfosAffPersonnel infos(base);
-  ASSERT_TRUE(infos.Definir(GenreAutreParticipantConseil, o));
+  ASSERT_TRUE(infos.Definir(GenrePersonnelAutre, o));
   EXPECT_FALSE(BasculerSMSPersonnel(infos, true)) << "nothing in consultation";
   EXPECT_FALSE(Lire(o).AvecSMS);
   EXPECT_TRUE(BasculerSMSPersonnel(infos, false));
@@ -159,9 +159,9 @@ TEST_F(AffichagesPersonnelsTest, CheckingTheBoxSetsThoseWithAMobileAndReportsThe
                       c = Personnel("C", "c", "0600000003", false), d = Personnel("D", "d", "", false),
                       e = Personnel("E", "e", "", false);
   const std::vector<std::uint32_t> selection{
-      ElementPersonnel(GenreAutreParticipantConseil, a), ElementPersonnel(GenrePresidentConseil, b),
-      ElementPersonnel(GenreAutreParticipantConseil, c), ElementPersonnel(GenrePresidentConseil, d),
-      ElementPersonnel(GenreAutreParticipantConseil, e)};
+      ElementPersonnel(GenrePersonnelAutre, a), ElementPersonnel(GenrePersonnelPresident, b),
+      ElementPersonnel(GenrePersonnelAutre, c), ElementPersonnel(GenrePersonnelPresident, d),
+      ElementPersonnel(GenrePersonnelAutre, e)};
   THandleMultiSelIdentPersonnel handle(base);
   handle.Charger(selection);
   EXPECT_EQ(handle.AvecSMS.size(), 1u);
@@ -195,7 +195,7 @@ TEST_F(AffichagesPersonnelsTest, CheckingTheBoxSetsThoseWithAMobileAndReportsThe
 TEST_F(AffichagesPersonnelsTest, ARefusedKindTakesTheOtherKindBackAndLeavesTheBaseAsSaved) {
   const std::uint32_t a = Personnel("A", "a", "0600000001", false), b = Personnel("B", "b", "0600000002", false);
   THandleMultiSelIdentPersonnel handle(base);
-  handle.Charger({ElementPersonnel(GenreAutreParticipantConseil, a), ElementPersonnel(GenrePresidentConseil, b)});
+  handle.Charger({ElementPersonnel(GenrePersonnelAutre, a), ElementPersonnel(GenrePersonnelPresident, b)});
   Sauver();
   servicesPers.RefuserPresidents = true;  // refused after the other participants' order ran
   EXPECT_FALSE(handle.Appliquer(1));
@@ -218,13 +218,13 @@ TEST_F(AffichagesPersonnelsTest, StaffDisplayFollowsTheSelection) {
   EXPECT_EQ(a.Message, "Sélectionnez un personnel");
   EXPECT_TRUE(a.Titre.empty());
   EXPECT_EQ(a.Nombre, 0);
-  a = AffichageInfosPersonnel({ElementPersonnel(GenrePresidentConseil, p)}, infos, handle);
+  a = AffichageInfosPersonnel({ElementPersonnel(GenrePersonnelPresident, p)}, infos, handle);
   EXPECT_TRUE(a.MonoSel && a.Cadre);
   EXPECT_FALSE(infos.Autre);
   EXPECT_EQ(infos.Numero, p);
   EXPECT_EQ(a.Titre, "Mme Anne DURAND");
   EXPECT_TRUE(a.Message.empty());
-  a = AffichageInfosPersonnel({ElementPersonnel(2, p), ElementPersonnel(GenreAutreParticipantConseil, o)}, infos, handle);
+  a = AffichageInfosPersonnel({ElementPersonnel(2, p), ElementPersonnel(GenrePersonnelAutre, o)}, infos, handle);
   EXPECT_FALSE(a.MonoSel);
   EXPECT_EQ(a.Nombre, 2);
   EXPECT_EQ(a.Mot, "personnels");

@@ -1,0 +1,247 @@
+#include "meetings/ui/councils/FicheAffichageIndispoProf.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <stdexcept>
+
+#include "kernel/Traduire.h"
+#include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/councils/ServicesPersonnelsConseil.h"
+#include "model/councils/DeleguesAnciens.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/councils/SessionsConseil.h"
+#include "model/reference/TypesDispo.h"
+#include "netbase/NetBase.h"
+#include "platform/Dates.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/sheets/students/AffichagesResponsable.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr const char* faiClasse = "TFicheAffichageIndispoProf";
+
+QColor faiCouleur(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+}  // namespace
+
+std::vector<TParticipantIndispo> ParticipantsDeSelection(TNetBase* base, std::uint8_t genre,
+                                                         const std::vector<std::uint32_t>& elements) {
+  std::vector<TParticipantIndispo> p;
+  for (const std::uint32_t e : elements) {
+    switch (genre) {
+      case 2: p.push_back({GPC_Professeur, e, 0}); break;
+      case 4: p.push_back({GPC_Eleve, e, ClasseDEleveDelegue(base, e)}); break;
+      case 17: p.push_back({GPC_ParentDEleve, e, 0}); break;
+      case GenreSelectionPersonnels: {
+        const std::uint16_t g = GenreDElementPersonnel(e);
+        if (g == GenrePersonnelPresident || g == GenrePersonnelAutre)
+          p.push_back({static_cast<std::uint8_t>(g), NumeroDElementPersonnel(e), 0});
+        break;
+      }
+      default: break;
+    }
+  }
+  return p;
+}
+
+// ---- The grid
+
+TGrilleIndispoParticipants::TGrilleIndispoParticipants(TModeleIndisponibilitesParticipants& modele, QWidget* parent)
+    : QWidget(parent), Modele(modele) {
+  setMouseTracking(false);
+}
+
+QRect TGrilleIndispoParticipants::RectangleCellule(std::uint32_t colonne, std::uint32_t ligne) const {
+  const int n = static_cast<int>(std::max<std::uint32_t>(Modele.Colonnes(), 1));
+  const int m = static_cast<int>(std::max<std::uint32_t>(Modele.Lignes(), 1));
+  const int w = std::max(1, (width() - TitreLigne - MargeDroite) / n);
+  const int h = std::max(1, (height() - TitreColonne - MargeBas) / m);
+  return {TitreLigne + static_cast<int>(colonne) * w, TitreColonne + static_cast<int>(ligne) * h, w, h};
+}
+
+std::optional<std::pair<std::uint32_t, std::uint32_t>> TGrilleIndispoParticipants::CelluleAuPoint(QPoint point) const {
+  if (Modele.Colonnes() == 0 || Modele.Lignes() == 0) return std::nullopt;
+  const QRect premiere = RectangleCellule(0, 0);
+  const int c = (point.x() - premiere.left()) / premiere.width(), l = (point.y() - premiere.top()) / premiere.height();
+  if (point.x() < premiere.left() || point.y() < premiere.top() || c >= static_cast<int>(Modele.Colonnes()) ||
+      l >= static_cast<int>(Modele.Lignes()))
+    return std::nullopt;
+  return std::pair{static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(l)};
+}
+
+void TGrilleIndispoParticipants::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  for (std::uint32_t c = 0; c < Modele.Colonnes(); ++c) {
+    const QRect t = RectangleCellule(c, 0);
+    p.setPen(palette().color(QPalette::WindowText));
+    if (c < TitresColonnes.size())
+      p.drawText(QRect(t.left(), 0, t.width(), TitreColonne), Qt::AlignCenter, TitresColonnes[c]);
+    for (std::uint32_t l = 0; l < Modele.Lignes(); ++l) {
+      const QRect r = RectangleCellule(c, l);
+      const TEtatCelluleIndispo e = Modele.Etat(c, l);
+      p.fillRect(r, e == TEtatCelluleIndispo::Tous ? Rouge : QColor(Qt::white));
+      if (e == TEtatCelluleIndispo::Certains) {
+        // Diagonal lines 5 pixels apart, inside the cell.
+        p.save();
+        p.setClipRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(Rouge);
+        for (int x = r.left() - r.height(); x < r.right(); x += 5) p.drawLine(x, r.bottom(), x + r.height(), r.top());
+        p.restore();
+      }
+      p.setPen(QColor(Qt::gray));
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+  }
+}
+
+void TGrilleIndispoParticipants::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  if (const auto cellule = CelluleAuPoint(e->position().toPoint()); cellule && Modele.Appuyer(cellule->first, cellule->second))
+    update();
+}
+
+void TGrilleIndispoParticipants::mouseMoveEvent(QMouseEvent* e) {
+  if (!Modele.EnCours() || !(e->buttons() & Qt::LeftButton)) return;
+  if (const auto cellule = CelluleAuPoint(e->position().toPoint())) {
+    Modele.Deplacer(cellule->first, cellule->second);
+    update();
+  }
+}
+
+void TGrilleIndispoParticipants::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || !Modele.EnCours()) return;
+  (void)Modele.Relacher();
+  update();
+}
+
+// ---- The display
+
+TFicheAffichageIndispoProf::TFicheAffichageIndispoProf(TNetBase* base, IServicesSessionsConseil* services,
+                                                       QWidget* parent)
+    : TFormAffichageZOK(parent),
+      PanelAffichageIndispoProf(new TBVSkinPanel(this)),
+      TitreAffichageIndispoProf(new TBVSkinPanelTitre(PanelAffichageIndispoProf)),
+      PanelMessageAffichageIndispoProf(new QLabel(PanelAffichageIndispoProf)),
+      Grille(nullptr),
+      Base(base) {
+  if (services == nullptr) {
+    ServicesKit = CreerServicesSessionsConseilKit(base);
+    services = ServicesKit.get();
+  }
+  ModeleIndispo = std::make_unique<TModeleIndisponibilitesParticipants>(base, services);
+  Grille = new TGrilleIndispoParticipants(*ModeleIndispo, PanelAffichageIndispoProf);
+  BtnRecup = new TBVbsSkinButton(PanelAffichageIndispoProf);
+  BtnRecup->SetCaption(QString::fromStdString(TraduireOuCle("FicAffIndispoProfBtnRecup")));
+  BtnRecup->OnClick = [this](QWidget*) { Recuperer(); };
+  ChoisirRecuperation = [](bool& remplacer, bool& completer) {
+    TBVbsSkinData* skin = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                              ? EtatAffichages().Application->SkinPrincipale()
+                              : nullptr;
+    std::unique_ptr<TBVConfirmationNCheckBox> boite(TBVConfirmationNCheckBox::Creer(nullptr, skin));
+    INCheckBox& n = *boite->NCheckBox;
+    n.SetMessage(QString::fromStdString(TraduireOuCle("FicAffIndispoProfMessageTexte1") + "\n" +
+                                        TraduireOuCle("FicAffIndispoProfMessageTexte2")));
+    n.AjouterCheckBox(QString::fromStdString(TraduireOuCle("FicAffIndispoProfMessageBtnRemplacer")), 0, "REMPLACER", 1, false);
+    n.AjouterCheckBox(QString::fromStdString(TraduireOuCle("FicAffIndispoProfMessageBtnCompleter")), 0, "COMPLETER", 2, true);
+    if (ResultatDuBouton(boite.get(), boite->Executer()) != mrYes) return false;
+    remplacer = n.EstCoche("REMPLACER");
+    completer = n.EstCoche("COMPLETER");
+    return true;
+  };
+  PanelAffichageIndispoProf->BevelOuter = bvNone;
+  PanelAffichageIndispoProf->OnPreResize = [this] { Disposer(); };
+  if (base != nullptr && base->Contexte() != nullptr) Grille->Rouge = faiCouleur(CouleurTypeDispoRouge(*base->Contexte()));
+  TitreAffichageIndispoProf->SetTypeTitre(TT_Principal);
+  TitreAffichageIndispoProf->SetCaption(QString::fromStdString(TraduireOuCle("FicAffIndispoProfTitre")));
+  PanelMessageAffichageIndispoProf->setAlignment(Qt::AlignCenter);
+  Participants = [this] {
+    const std::uint8_t genre = GenreAffichageCourant();
+    return ParticipantsDeSelection(Base, genre, SelectionDuGenreKit(genre));
+  };
+  resize(500, 400);
+  PanelAffichageIndispoProf->setGeometry(0, 0, 500, 400);
+}
+
+QWidget* TFicheAffichageIndispoProf::ControlePrincipal() { return PanelAffichageIndispoProf; }
+
+TFicheAffichageIndispoProf::~TFicheAffichageIndispoProf() = default;
+
+void TFicheAffichageIndispoProf::Sortir() {
+  ModeleIndispo->DefinirParticipants({});
+  ModeleIndispo->DefinirSession(0);
+}
+
+void TFicheAffichageIndispoProf::Actualiser(std::uint8_t) {
+  const std::uint32_t session = ContexteSessionsConseil(Base).SessionConseilCourante;
+  ModeleIndispo->DefinirSession(session);
+  const std::vector<TParticipantIndispo> participants = Participants ? Participants() : std::vector<TParticipantIndispo>{};
+  ModeleIndispo->DefinirParticipants(participants);
+  Grille->TitresColonnes.clear();
+  static constexpr const char* lettres[] = {"D", "L", "M", "M", "J", "V", "S"};
+  for (const double d : TSessionConseil::DatesOuvertes(Base, ModeleIndispo->Session())) {
+    const int jour = platform::JourDeLaSemaine(d);
+    Grille->TitresColonnes.push_back(QString::fromUtf8(jour >= 1 && jour <= 7 ? lettres[jour - 1] : "") + " " +
+                                     QString::fromStdString(platform::FormaterDate("dd", d)));
+  }
+  const char* message = ModeleIndispo->Session() == 0 ? "FicAffIndispoProfMessageSansSession"
+                        : participants.empty()      ? "FicAffIndispoProfMessageSansParticipant"
+                                                    : nullptr;
+  PanelMessageAffichageIndispoProf->setText(message != nullptr ? QString::fromStdString(TraduireOuCle(message)) : QString());
+  PanelMessageAffichageIndispoProf->setVisible(message != nullptr);
+  Grille->setVisible(message == nullptr);
+  // The timetable is read for one teacher, or one student through his class.
+  BtnRecup->setVisible(message == nullptr && participants.size() == 1 &&
+                       (participants[0].Genre == GPC_Professeur || participants[0].Genre == GPC_Eleve) &&
+                       !ModeleIndispo->Servir().Consultation());
+  Grille->setCursor(ModeleIndispo->Servir().Consultation() ? Qt::ForbiddenCursor : Qt::CrossCursor);
+  Disposer();
+  Grille->update();
+}
+
+void TFicheAffichageIndispoProf::Recuperer() {
+  bool remplacer = false, completer = true;
+  if (!ChoisirRecuperation || !ChoisirRecuperation(remplacer, completer)) return;
+  (void)ModeleIndispo->Recuperer(remplacer, completer);
+  Grille->update();
+}
+
+void TFicheAffichageIndispoProf::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {
+  static constexpr int largeurs[] = {0, 290, 500, 500, 580, 620, 660, 900};
+  const int k = std::clamp<int>(disposition.IndexNiveau, 0, 7);
+  taille.setWidth(largeurs[k]);
+}
+
+void TFicheAffichageIndispoProf::Disposer() {
+  const int w = PanelAffichageIndispoProf->width(), h = PanelAffichageIndispoProf->height();
+  TitreAffichageIndispoProf->setGeometry(0, 0, w, 20);
+  PanelMessageAffichageIndispoProf->setGeometry(0, 25, w, std::max(0, h - 25));
+  const int bouton = BtnRecup->isHidden() ? 0 : 30;
+  Grille->setGeometry(0, 25, w, std::max(0, h - 25 - bouton));
+  BtnRecup->setGeometry(5, std::max(0, h - 27), std::min(w - 10, 260), 25);
+}
+
+void EnregistrerFicheAffichageIndispoProf(std::function<TNetBase*()> base) {
+  EnregistrerClasseFiche(faiClasse, [base]() -> QWidget* {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("indisponibilités des participants sans base ouverte");
+    return new TFicheAffichageIndispoProf(b);
+  });
+}
+
+void RetirerFicheAffichageIndispoProf() { RetirerClasseFiche(faiClasse); }
+
+}  // namespace brevanor

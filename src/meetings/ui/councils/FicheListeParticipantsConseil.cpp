@@ -1,0 +1,397 @@
+#include "meetings/ui/councils/FicheListeParticipantsConseil.h"
+
+#include <QMetaObject>
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "kernel/Traduire.h"
+#include "meetings/ui/councils/FicheAffichageIndispoProf.h"
+#include "meetings/ui/councils/FicheChoixSessionConseil.h"
+#include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/councils/PeintresListesSessions.h"
+#include "meetings/ui/councils/ServicesPersonnelsConseil.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/orders/ResultatParCode.h"
+#include "netbase/ContexteApplication.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/ModificationsListes.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr int flpEcart = 5, flpHauteurChoix = 48, flpHauteurTitre = 20;
+
+QString flpTexte(const std::string& t) { return QString::fromStdString(t); }
+
+// The columns every list shows, then its own.
+std::vector<TColonneListeConseils> flpColonnes(std::initializer_list<TColonneListeConseils> propres) {
+  std::vector<TColonneListeConseils> c{
+      {"ColParticipantCivilite", 50, "FicListeParticipantConseilHintCiviliteParticipant", "ColParticipantCivilite", false},
+      {"ColParticipantNom", 185, "FicListeParticipantConseilHintNomParticipant", "ColParticipantNom", false},
+      {"ColParticipantPreNom", 185, "FicListeParticipantConseilHintPreNomParticipant", "ColParticipantPreNom", false},
+      {"ColParticipantOccupation", 50, "FicListeParticipantConseilHintOccupationParticipant", "ColParticipantOccupation", true},
+      {"ColParticipantTOP", 40, "FicListeParticipantConseilHintTOPParticipant", "ColParticipantTOP", true}};
+  c.insert(c.end(), propres.begin(), propres.end());
+  return c;
+}
+
+TServicesModificationsListesKit& flpKit() {
+  static TServicesModificationsListesKit kit;
+  return kit;
+}
+
+}  // namespace
+
+const std::vector<TGenreListeParticipants>& GenresListesParticipants() {
+  static const std::vector<TGenreListeParticipants> genres{
+      {"TFicheListeProfesseurConseil", 2,
+       [](TNetBase* b) { return std::make_unique<TInfosListeProfesseursConseil>(b); },
+       flpColonnes({{"ColParticipantAttributPP", 90, "FicListeProfesseurHintClasses", "ColParticipantAttributPP", false}}),
+       "FicheZOK_ListeProfesseurConseilPanelTitre", "FicheZOK_ListeProfesseurConseilChoixSessionButtonSession",
+       "FicheZOK_ListeProfesseurConseilChoixSessionButtonTous"},
+      {"TFicheListePersonnelConseil", GenreSelectionPersonnels,
+       [](TNetBase* b) { return std::make_unique<TInfosListePersonnelsConseil>(b); },
+       flpColonnes({{"ColParticipantFonction", 120, "FicListeParticipantConseilHintFonctionParticipant", "ColParticipantFonction", false},
+                    {"ColParticipantAttributPdt", 90, "FicListeParticipantConseilHintAttributParticipant", "ColParticipantAttributPdt", false}}),
+       "FicheZOK_ListePersonnelConseilPanelTitre", "FicheZOK_ListePersonnelConseilChoixSessionButtonSession",
+       "FicheZOK_ListePersonnelConseilChoixSessionButtonTous"},
+      {"TFicheListeEleveConseil", 4,
+       [](TNetBase* b) { return std::make_unique<TInfosListeConvoquesConseil>(b, GPC_Eleve); },
+       flpColonnes({{"ColParticipantClasse", 80, "FicListeParticipantConseilHintClasseParticipant", "ColParticipantClasse", false}}),
+       "FicheZOK_ListeEleveConseilPanelTitre", "FicheZOK_ListeEleveConseilChoixSessionButtonSession",
+       "FicheZOK_ListeEleveConseilChoixSessionButtonTous"},
+      {"TFicheListeResponsablesConseils", 17,
+       [](TNetBase* b) { return std::make_unique<TInfosListeConvoquesConseil>(b, GPC_ParentDEleve); },
+       flpColonnes({}), "FicheZOK_ListeResponsableConseilPanelTitre",
+       "FicheZOK_ListeResponsableConseilChoixSessionButtonSession", "FicheZOK_ListeResponsableConseilChoixSessionButtonTous"},
+  };
+  return genres;
+}
+
+TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, const TGenreListeParticipants& genre,
+                                                               IServicesSessionsConseil* services, QWidget* parent)
+    : TCustomFicheListe(parent),
+      PanelFenetre(new TBVSkinPanel(this)),
+      ChoixSession(nullptr),
+      PanelTitre(new TBVSkinPanelTitre(PanelFenetre)),
+      ListeParticipants(new TBVSkinListe(PanelFenetre)),
+      Base(base),
+      Genre(genre),
+      Services(services) {
+  if (Services == nullptr) {
+    ServicesKit = CreerServicesSessionsConseilKit(base);
+    Services = ServicesKit.get();
+  }
+  ChoixSession = new TFicheChoixSessionConseil(base, Services, PanelFenetre);
+  ChoixSession->DefinirTexteSession(flpTexte(TraduireOuCle(genre.CleChoixSession)));
+  ChoixSession->DefinirTexteTous(flpTexte(TraduireOuCle(genre.CleChoixTous)));
+  Contenus = genre.Contenu(base);
+  resize(560, 480);
+  PanelFenetre->BevelOuter = bvNone;
+  PanelTitre->SetTypeTitre(TT_Principal);
+  PublierSelection = [](std::uint8_t g, const std::vector<std::uint32_t>& e) { flpKit().RemplacerSelection(g, e); };
+  RafraichirAffichage = [] {
+    if (ContexteKit() != nullptr) ActualiserAffichages(false, false, 0, 1);
+  };
+  AffichagePresent = [] {
+    return ContexteKit() != nullptr && EtatAffichages().Groupes != nullptr &&
+           EtatAffichages().Groupes->FicheAffichageCourante() != nullptr;
+  };
+  TBVSkinListe& l = *ListeParticipants;
+  l.SetFixedRows(1);
+  if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(18);
+  l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
+  l.SurAvancer = [](QWidget*, TListCoord) { return true; };
+  l.SurSelection = [this](QWidget*) { SelectionChangee(); };
+  l.SurRequeteCreation = [this](QWidget*, TListCoord) {
+    if (Services->Consultation() || Personnels() == nullptr) return false;
+    if (ChoixSession->Modele().TousCoche) return true;
+    Services->Bip();
+    Services->Information(TraduireOuCle("FicheZOK_ListePersonnelConseilMessageCreation"));
+    return false;
+  };
+  l.SurRequeteSuppression = [this](QWidget*, TListCoord) { return !Services->Consultation(); };
+  l.SurSuppression = [this](QWidget*) { Supprimer(); };
+  l.SurAfficherInfos = [](QWidget*) {};
+  l.SurAccederHint = [this](QWidget*, int c, int, std::string& nom, int&) -> QString {
+    nom = ListeParticipants->GetNomColonneAffichee(c);
+    const TColonneListeConseils* colonne =
+        ColonneNommee(Genre.Colonnes.data(), static_cast<int>(Genre.Colonnes.size()), nom);
+    return colonne != nullptr ? flpTexte(TraduireOuCle(Contenus->CleHintColonne(nom, colonne->CleHint))) : QString();
+  };
+  PanelFenetre->hide();
+}
+
+TFicheListeParticipantsConseil::~TFicheListeParticipantsConseil() = default;
+
+std::uint32_t TFicheListeParticipantsConseil::RangeeDeLigne(int ligne) const {
+  const int rang = ligne - ListeParticipants->FixedRows();
+  return rang >= 0 && rang < static_cast<int>(Ordre.size()) ? Ordre[static_cast<std::size_t>(rang)] : 0;
+}
+
+std::optional<std::uint32_t> TFicheListeParticipantsConseil::ElementDeRangee(std::uint32_t rangee) const {
+  const TLigneParticipantConseil* l = Contenus->Ligne(rangee);
+  if (l == nullptr) return std::nullopt;
+  if (Genre.GenreSelection == GenreSelectionPersonnels) return ElementPersonnelEmpaquete(l->Genre, l->Numero);
+  return l->Numero;
+}
+
+void TFicheListeParticipantsConseil::Installer(QWidget* hote, std::uint16_t options) {
+  PanelFenetre->hide();
+  DefinirColonnes();
+  Titre = TitreSelection = flpTexte(TraduireOuCle(Genre.CleTitre));
+  if (hote != nullptr) {
+    PanelFenetre->setParent(hote);
+    PanelFenetre->setGeometry(0, 0, hote->width(), hote->height());
+  }
+  PanelTitre->SetCaption(Titre);
+  (void)options;
+  Heberge = true;
+  Actualiser(0);
+  PanelFenetre->show();
+  Disposer();
+}
+
+void TFicheListeParticipantsConseil::DefinirColonnes() {
+  const bool consultation = Services->Consultation();
+  // Only the staff are created here, from the creation row.
+  const bool creation = !consultation && Personnels() != nullptr;
+  TBVSkinListe& l = *ListeParticipants;
+  l.SetZoKOptions(consultation ? TZoKOptions{AvecMultiSelec}
+                  : creation   ? TZoKOptions{AvecMultiSelec | AvecSuppression | AvecCreation | AvecModification}
+                               : TZoKOptions{AvecMultiSelec | AvecSuppression});
+  l.SetFixedRows(creation ? 2 : 1);
+  l.SupprimerColonnes();
+  const int n = static_cast<int>(Genre.Colonnes.size());
+  const TPeintreCellule titre = [this, n](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
+    PeindreTitreListeSessions(ListeParticipants, Genre.Colonnes.data(), n, c, r, rect);
+  };
+  for (const TColonneListeConseils& c : Genre.Colonnes) {
+    const char* nom = c.Nom;
+    const bool nomColonne = std::string_view(nom) == "ColParticipantNom";
+    const bool genreColonne = std::string_view(nom) == "ColParticipantAttributPdt";
+    TRappelEdition editeur;
+    if (creation && (nomColonne || genreColonne))
+      editeur = [this, nom](TZoKCustomList*, int col, int r, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        Editer(nom, col, r);
+      };
+    TPeintreCellule peintreCreation;
+    if (creation && nomColonne)
+      peintreCreation = [this](TZoKCustomList*, int, int, TListZoKDrawState, TRect& rect) {
+        PeindreCreationListeSessions(ListeParticipants,
+                                     ChoixSession->Modele().TousCoche ? "FicheZOK_ListePersonnelConseilCreationLong"
+                                                                      : "FicheZOK_ListePersonnelConseilMessageCreation",
+                                     rect);
+      };
+    l.AjouterColonne(nom, c.Largeur, {}, editeur,
+                     [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
+                       PeindreCellule(nom, r, rect);
+                     },
+                     peintreCreation, titre);
+    l.SetColonneModifiable(nom, editeur != nullptr);
+  }
+  l.SetNombreTris(1);
+  l.SetColonneTri(1, ColonnesParticipantsConseil[Contenus->ColonneTri()]);
+  l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
+    Contenus->CalculerClesDeTri(ColonneTriParticipants(ListeParticipants->GetColonneTri(1)));
+    Ordre = Contenus->Ordre();
+    ListeParticipants->Invalidate();
+  };
+}
+
+void TFicheListeParticipantsConseil::Placer(const TInfosDisposition&, TRect& rectangle) {
+  PanelFenetre->setGeometry(VersQRect(rectangle));
+  Disposer();
+}
+
+void TFicheListeParticipantsConseil::Disposer() {
+  const int w = PanelFenetre->width(), h = PanelFenetre->height();
+  const int lw = std::max(0, w - 2 * flpEcart);
+  ChoixSession->setGeometry(flpEcart, 0, lw, flpHauteurChoix);
+  ChoixSession->Disposer();
+  PanelTitre->setGeometry(flpEcart, flpHauteurChoix, lw, flpHauteurTitre);
+  const int y = flpHauteurChoix + flpHauteurTitre + 4;
+  ListeParticipants->setGeometry(flpEcart, y, lw, std::max(0, h - y));
+}
+
+void TFicheListeParticipantsConseil::Actualiser(std::uint8_t) {
+  // The rows follow the chooser: the session's participants, or all of them; the selected ones
+  // stay selected.
+  TypeTableauIndices selection;
+  selection.Initialiser();
+  LireSelection(selection);
+  Contenus->Remplir(!ChoixSession->Modele().TousCoche);
+  Ordre = Contenus->Ordre();
+  TBVSkinListe& l = *ListeParticipants;
+  // The creation row invites to create, or in session mode to choose all participants first.
+  if (TZoKStringList* interne = l.ListeInterne(); interne != nullptr && Personnels() != nullptr)
+    interne->LibelleCreationCourt = interne->LibelleCreationLong = flpTexte(
+        TraduireOuCle(ChoixSession->Modele().TousCoche ? "FicheZOK_ListePersonnelConseilCreationLong"
+                                                       : "FicheZOK_ListePersonnelConseilMessageCreation"));
+  l.InitialiserLignes(static_cast<int>(Ordre.size()), 2, 0);
+  AppliquerSelection(selection);
+}
+
+void TFicheListeParticipantsConseil::Detacher() {
+  Heberge = false;
+  MiseAJour.Quitter();
+  PanelFenetre->hide();
+  PanelFenetre->setParent(this);
+}
+
+void TFicheListeParticipantsConseil::LireSelection(TypeTableauIndices& elements) {
+  for (int i = 1; i <= ListeParticipants->NombreLignesSelectionnees(); ++i)
+    if (const auto e = ElementDeRangee(RangeeDeLigne(ListeParticipants->LigneSelectionnee(i)))) elements.AjouterALaFin(*e);
+}
+
+void TFicheListeParticipantsConseil::AppliquerSelection(const TypeTableauIndices& elements) {
+  ListeParticipants->ViderSelection();
+  for (std::uint32_t k = 0; k < elements.Nombre(); ++k)
+    for (std::size_t i = 0; i < Ordre.size(); ++i)
+      if (ElementDeRangee(Ordre[i]) == elements.Elements()[k])
+        ListeParticipants->SelectionnerLigne(static_cast<int>(i) + ListeParticipants->FixedRows());
+  ListeParticipants->Invalidate();
+}
+
+int TFicheListeParticipantsConseil::TousLesElements(TypeTableauIndices& elements) {
+  TCustomFicheListe::TousLesElements(elements);
+  for (const std::uint32_t n : Ordre)
+    if (const auto e = ElementDeRangee(n)) elements.AjouterALaFin(*e);
+  return static_cast<int>(elements.Nombre());
+}
+
+void TFicheListeParticipantsConseil::SelectionChangee() {
+  TypeTableauIndices elements;
+  elements.Initialiser();
+  LireSelection(elements);
+  if (PublierSelection) PublierSelection(Genre.GenreSelection, {elements.Elements(), elements.Elements() + elements.Nombre()});
+  if (AffichagePresent && AffichagePresent()) {
+    if (RafraichirAffichage) RafraichirAffichage();
+    return;
+  }
+  // The display this list drives is not made yet: one update later, never more.
+  const std::uint64_t jeton = MiseAJour.Demander();
+  QMetaObject::invokeMethod(this, [this, jeton] { MiseAJourArrivee(jeton); }, Qt::QueuedConnection);
+}
+
+void TFicheListeParticipantsConseil::MiseAJourArrivee(std::uint64_t jeton) {
+  if (MiseAJour.Arrivee(jeton, Heberge && AffichagePresent && AffichagePresent()) && RafraichirAffichage)
+    RafraichirAffichage();
+}
+
+void TFicheListeParticipantsConseil::Supprimer() {
+  if (Services->Consultation()) return;
+  std::vector<std::uint32_t> selection;
+  for (int i = 1; i <= ListeParticipants->NombreLignesSelectionnees(); ++i)
+    if (const std::uint32_t n = RangeeDeLigne(ListeParticipants->LigneSelectionnee(i)); n != 0) selection.push_back(n);
+  TResultatParCode* r = nullptr;
+  const bool fait = Contenus->SupprimerSelection(
+      selection, [this](const TQuestionSuppression& q) { return Services->Question(TexteQuestion(q)); }, &r);
+  if (!fait && r != nullptr) Services->Information(r->Message());
+  delete r;
+  if (fait) Services->SignalerModification();
+  ListeParticipants->ViderSelection();
+  Actualiser(0);
+  if (PublierSelection) PublierSelection(Genre.GenreSelection, {});
+  if (RafraichirAffichage) RafraichirAffichage();
+}
+
+TInfosListePersonnelsConseil* TFicheListeParticipantsConseil::Personnels() {
+  return dynamic_cast<TInfosListePersonnelsConseil*>(Contenus.get());
+}
+
+bool TFicheListeParticipantsConseil::CreerPersonnel(const std::string& nom) {
+  TInfosListePersonnelsConseil* p = Personnels();
+  if (p == nullptr || Services->Consultation()) return false;
+  std::uint32_t cree = 0;
+  std::string message;
+  if (!p->Creer(!ChoixSession->Modele().TousCoche, GPC_Autre, nom, {}, {}, cree, message)) {
+    Services->Bip();
+    Services->Information(message);
+    return false;
+  }
+  Services->SignalerModification();
+  Actualiser(0);
+  return true;
+}
+
+bool TFicheListeParticipantsConseil::ChangerGenrePersonnel(std::uint32_t rangee) {
+  TInfosListePersonnelsConseil* p = Personnels();
+  if (p == nullptr || Services->Consultation()) return false;
+  std::string message;
+  if (!p->ChangerGenre(rangee, message)) {
+    Services->Information(message);
+    return false;
+  }
+  Services->SignalerModification();
+  Actualiser(0);
+  return true;
+}
+
+void TFicheListeParticipantsConseil::Editer(const char* colonne, int col, int ligne) {
+  TBVSkinListe& l = *ListeParticipants;
+  const bool rangeeCreation = ligne == l.FixedRows() - 1 && (l.ZoKOptions() & AvecCreation) != 0;
+  if (std::string_view(colonne) == "ColParticipantAttributPdt") {
+    if (!rangeeCreation) (void)ChangerGenrePersonnel(RangeeDeLigne(ligne));
+    return;
+  }
+  if (!rangeeCreation || l.ListeInterne() == nullptr) return;
+  QString texte;
+  TypeToucheDeValidation touche = tvAucune;
+  if (EditerCelluleTexte(l.ListeInterne(), 0, col, ligne, static_cast<int>(LongueurNomParticipant), true, false, nullptr,
+                         touche, texte) &&
+      !texte.trimmed().isEmpty())
+    (void)CreerPersonnel(texte.trimmed().toStdString());
+}
+
+void TFicheListeParticipantsConseil::PeindreCellule(const char* colonne, int ligne, TRect& rect) {
+  TBVSkinListe& l = *ListeParticipants;
+  if (l.ListeInterne() == nullptr || l.ListeInterne()->Canevas() == nullptr) return;
+  const std::uint32_t n = RangeeDeLigne(ligne);
+  const TColonneListeConseils* c = ColonneNommee(Genre.Colonnes.data(), static_cast<int>(Genre.Colonnes.size()), colonne);
+  if (n == 0 || c == nullptr) return;
+  PeindreTexteListeSessions(&l, *c, Contenus->TexteColonne(n, colonne), rect);
+}
+
+namespace {
+TServicesFichesPersonnelsConseil flpPersonnels([] { flpKit().ActualiserListe(0); });
+}  // namespace
+
+void EnregistrerFichesListesParticipantsConseil(std::function<TNetBase*()> base) {
+  InstallerServicesFichesPersonnels(&flpPersonnels);
+  for (const TGenreListeParticipants& g : GenresListesParticipants())
+    EnregistrerClasseFiche(g.Classe, [base, &g]() -> QWidget* {
+      TNetBase* b = base ? base() : nullptr;
+      if (b == nullptr) throw std::runtime_error("liste des participants de conseils sans base ouverte");
+      return new TFicheListeParticipantsConseil(b, g);
+    });
+  EnregistrerFicheAffichageIndispoProf(base);
+}
+
+void InstallerFichesParticipantsConseil() {
+  EnregistrerFichesListesParticipantsConseil([]() -> TNetBase* {
+    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
+                            : nullptr;
+    return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
+                                  : nullptr;
+  });
+}
+
+void RetirerFichesParticipantsConseil() {
+  for (const TGenreListeParticipants& g : GenresListesParticipants()) RetirerClasseFiche(g.Classe);
+  RetirerFicheAffichageIndispoProf();
+  InstallerServicesFichesPersonnels(nullptr);
+}
+
+}  // namespace brevanor

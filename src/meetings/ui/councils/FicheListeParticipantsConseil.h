@@ -1,0 +1,105 @@
+#pragma once
+// The council participant lists: the list part of the councils work group's tabs "PROF",
+// "PERSONNEL", "ELEVE" and "RESP". From top to bottom the session chooser (the participants of a
+// session or all of them), the title and the participants with their occupation and TOP over
+// the current session. Selecting rows makes them the selection of the list's genre for the
+// displays beside it; the delete key removes the selection after the questions of its contents.
+// The rows and their rules are models/ContenuParticipantsConseil.h.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "meetings/ui/councils/models/ContenuParticipantsConseil.h"
+#include "meetings/ui/councils/models/ListeSessionsConseil.h"
+#include "ui/kit/displays/FichesListes.h"
+
+namespace brevanor {
+
+class TBVSkinPanel;
+class TBVSkinPanelTitre;
+class TBVSkinListe;
+class TFicheChoixSessionConseil;
+class TNetBase;
+
+// One kind of participant list: its class name, selection genre, contents, columns and texts.
+struct TGenreListeParticipants {
+  const char* Classe;
+  std::uint8_t GenreSelection;
+  std::function<std::unique_ptr<TypeInfosAffichageListeParticipantsConseil>(TNetBase*)> Contenu;
+  std::vector<TColonneListeConseils> Colonnes;
+  const char* CleTitre;
+  const char* CleChoixSession;
+  const char* CleChoixTous;
+};
+// The four kinds: teachers, staff, student delegates, guardians.
+const std::vector<TGenreListeParticipants>& GenresListesParticipants();
+
+class TFicheListeParticipantsConseil : public TCustomFicheListe {
+ public:
+  // The base outlives the window (not owned); the services are the kit's unless given.
+  TFicheListeParticipantsConseil(TNetBase* base, const TGenreListeParticipants& genre,
+                                 IServicesSessionsConseil* services = nullptr, QWidget* parent = nullptr);
+  ~TFicheListeParticipantsConseil() override;
+
+  TBVSkinListe* Liste() override { return ListeParticipants; }
+  void Installer(QWidget* hote, std::uint16_t options) override;
+  void InitialiserColonnes(std::uint8_t) override { DefinirColonnes(); }
+  void Placer(const TInfosDisposition& disposition, TRect& rectangle) override;
+  void Actualiser(std::uint8_t option) override;
+  void Detacher() override;
+  void LireSelection(TypeTableauIndices& elements) override;
+  void AppliquerSelection(const TypeTableauIndices& elements) override;
+  int TousLesElements(TypeTableauIndices& elements) override;
+
+  void DefinirColonnes();
+  void Disposer();
+  // The contents' row shown on a list row (0: a fixed row or none).
+  std::uint32_t RangeeDeLigne(int ligne) const;
+  // The selection element of a row (a staff row packs its kind); nothing when it does not pack.
+  std::optional<std::uint32_t> ElementDeRangee(std::uint32_t rangee) const;
+  TypeInfosAffichageListeParticipantsConseil& Contenu() { return *Contenus; }
+  // The staff list's contents (nil for the other kinds).
+  TInfosListePersonnelsConseil* Personnels();
+  // The creation row's entry: an other participant of that name (refused in session mode, with
+  // its message); the kind switch of a row. True when done.
+  bool CreerPersonnel(const std::string& nom);
+  bool ChangerGenrePersonnel(std::uint32_t rangee);
+  TFicheChoixSessionConseil& Choix() { return *ChoixSession; }
+  // Where the list's selection goes (the kit's selection record of the genre unless set).
+  std::function<void(std::uint8_t genre, const std::vector<std::uint32_t>& elements)> PublierSelection;
+  // Whether the display the list drives is there (the kit's current display unless set).
+  std::function<bool()> AffichagePresent;
+  // The display beside the list refreshed for the new selection (the kit's unless set).
+  std::function<void()> RafraichirAffichage;
+
+  TBVSkinPanel* PanelFenetre;
+  TFicheChoixSessionConseil* ChoixSession;
+  TBVSkinPanelTitre* PanelTitre;
+  TBVSkinListe* ListeParticipants;
+
+ private:
+  void SelectionChangee();
+  void MiseAJourArrivee(std::uint64_t jeton);
+  void Supprimer();
+  void PeindreCellule(const char* colonne, int ligne, TRect& rect);
+  void Editer(const char* colonne, int col, int ligne);
+
+  TNetBase* Base;
+  const TGenreListeParticipants& Genre;
+  std::unique_ptr<IServicesSessionsConseil> ServicesKit;
+  IServicesSessionsConseil* Services;
+  std::unique_ptr<TypeInfosAffichageListeParticipantsConseil> Contenus;
+  std::vector<std::uint32_t> Ordre;
+  TMiseAJourDifferee MiseAJour;
+  bool Heberge = false;
+};
+
+// The four list classes with the displays, over the base the source gives at each build; the
+// staff sheets' services over the council kinds; and their removal.
+void EnregistrerFichesListesParticipantsConseil(std::function<TNetBase*()> base);
+void InstallerFichesParticipantsConseil();
+void RetirerFichesParticipantsConseil();
+
+}  // namespace brevanor

@@ -1,0 +1,160 @@
+// The participants' unavailability display on a product base, offscreen and painted: a place
+// unavailable for both selected participants is filled red, for one of them hatched; a drag with
+// the mouse marks the rectangle for both; the messages without session or participant.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include "kernel/Traduire.h"
+#include "meetings/councils/CascadesSessionConseil.h"
+#include "meetings/ui/councils/FicheAffichageIndispoProf.h"
+#include "meetings/ui/councils/ServicesPersonnelsConseil.h"
+#include "meetings/ui/councils/models/EssaiSessionsConseil.h"
+#include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/IndisponibilitesParticipantConseil.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/OutilsAffichages.h"
+
+namespace brevanor::test {
+namespace {
+
+class FicheAffichageIndispoProfTest : public EssaiSessionsConseil {
+ protected:
+  void SetUp() override {
+    InitialiserOrdresConseilsRencontres();
+    EssaiSessionsConseil::SetUp();
+    Kit = std::make_unique<TContexteKit>();
+  }
+  void TearDown() override {
+    Fiche.reset();
+    Kit.reset();
+    EssaiSessionsConseil::TearDown();
+  }
+  std::uint32_t Autre(const std::string& nom) {
+    TResultatParCode* r = nullptr;
+    std::uint32_t n = 0;
+    EXPECT_TRUE(CreerAutreParticipantConseil(Base, nom, "X", &r, 0, &n));
+    delete r;
+    return n;
+  }
+  void Ouvrir(std::vector<TParticipantIndispo> participants) {
+    Fiche = std::make_unique<TFicheAffichageIndispoProf>(Base, &Services);
+    Fiche->Participants = [participants] { return participants; };
+    Fiche->resize(500, 400);
+    Fiche->PanelAffichageIndispoProf->setGeometry(0, 0, 500, 400);
+    Fiche->Entrer();
+    Fiche->show();
+  }
+  QColor Centre(const QImage& image, std::uint32_t c, std::uint32_t l) {
+    const QRect r = Fiche->Grille->RectangleCellule(c, l).translated(Fiche->Grille->mapTo(Fiche.get(), QPoint(0, 0)));
+    return image.pixelColor(r.center());
+  }
+  // Red pixels among a cell's.
+  int Rouges(const QImage& image, std::uint32_t c, std::uint32_t l) {
+    const QRect r = Fiche->Grille->RectangleCellule(c, l).translated(Fiche->Grille->mapTo(Fiche.get(), QPoint(0, 0)));
+    int n = 0;
+    for (int y = r.top() + 1; y < r.bottom(); ++y)
+      for (int x = r.left() + 1; x < r.right(); ++x)
+        if (image.pixelColor(x, y) == Fiche->Grille->Rouge) ++n;
+    return n;
+  }
+
+  std::unique_ptr<TContexteKit> Kit;
+  std::unique_ptr<TFicheAffichageIndispoProf> Fiche;
+};
+
+TEST_F(FicheAffichageIndispoProfTest, BothUnavailableIsFilledOneIsHatchedAndADragMarksBoth) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t a = Autre("Alpha"), b = Autre("Beta");
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(AjouterIndisponibiliteAuParticipantConseil(Base, s, GPC_Autre, a, 0, 1, &r));
+  delete r;
+  r = nullptr;
+  ASSERT_TRUE(AjouterIndisponibiliteAuParticipantConseil(Base, s, GPC_Autre, b, 1, 1, &r));
+  delete r;
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  Ouvrir({{GPC_Autre, a}, {GPC_Autre, b}});
+  ASSERT_TRUE(Fiche->Grille->isVisible());
+  ASSERT_EQ(Fiche->Grille->TitresColonnes.size(), 5u);
+  EXPECT_EQ(Fiche->Grille->TitresColonnes[0].left(1), "L");  // a Monday
+  const QImage image = KitTest::Rendu(*Fiche, "indisponibilites-participants-conseil");
+  const int cellule = Fiche->Grille->RectangleCellule(0, 0).width() * Fiche->Grille->RectangleCellule(0, 0).height();
+  EXPECT_GT(Rouges(image, 0, 1), cellule / 2) << "both: filled";
+  EXPECT_GT(Rouges(image, 0, 0), 0) << "one: hatched";
+  EXPECT_LT(Rouges(image, 0, 0), cellule / 2);
+  EXPECT_EQ(Rouges(image, 0, 2), 0);
+  // A drag from a free cell over two days marks both participants.
+  const QPoint debut = Fiche->Grille->RectangleCellule(1, 0).center(), fin = Fiche->Grille->RectangleCellule(2, 1).center();
+  QTest::mousePress(Fiche->Grille, Qt::LeftButton, {}, debut);
+  QMouseEvent deplacement(QEvent::MouseMove, QPointF(fin), Fiche->Grille->mapToGlobal(QPointF(fin)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Fiche->Grille, &deplacement);
+  QTest::mouseRelease(Fiche->Grille, Qt::LeftButton, {}, fin);
+  const std::uint32_t ppj = Fiche->Modele().Lignes();
+  for (const std::uint32_t p : {a, b}) {
+    const std::vector<bool> u = TIndisponibiliteParticipantConseil::MarquerPlaces(Base, s, GPC_Autre, p);
+    for (const std::uint32_t place : {ppj, ppj + 1, 2 * ppj, 2 * ppj + 1}) EXPECT_TRUE(u[place]) << p << " " << place;
+    EXPECT_FALSE(u[ppj + 2]);
+  }
+  const QImage apres = KitTest::Rendu(*Fiche, "indisponibilites-participants-conseil-peint");
+  EXPECT_GT(Rouges(apres, 2, 1), cellule / 2);
+}
+
+TEST_F(FicheAffichageIndispoProfTest, WithoutSessionOrParticipantTheMessageShows) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  Ouvrir({{GPC_Autre, Autre("Alpha")}});
+  EXPECT_FALSE(Fiche->Grille->isVisible());
+  EXPECT_EQ(Fiche->PanelMessageAffichageIndispoProf->text().toStdString(), TraduireOuCle("FicAffIndispoProfMessageSansSession"));
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  Ouvrir({});
+  EXPECT_EQ(Fiche->PanelMessageAffichageIndispoProf->text().toStdString(),
+            TraduireOuCle("FicAffIndispoProfMessageSansParticipant"));
+  // Staff elements unpack to their kinds; another kind's element is nobody.
+  EXPECT_EQ(ParticipantsDeSelection(Base, GenreSelectionPersonnels, {(4u << 16) | 7u, (1u << 16) | 3u, (2u << 16) | 5u}),
+            (std::vector<TParticipantIndispo>{{GPC_Autre, 7, 0}, {GPC_President, 3, 0}}));
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(FicheAffichageIndispoProfTest, TheRetrievalForATeacherReplacesWhatWasPainted) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  (void)Lecon();
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(AjouterIndisponibiliteAuParticipantConseil(Base, s, GPC_Professeur, Professeur, 0, 1, &r));
+  delete r;
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  Ouvrir({{GPC_Professeur, Professeur}});
+  ASSERT_FALSE(Fiche->BtnRecup->isHidden());
+  int demandes = 0;
+  Fiche->ChoisirRecuperation = [&](bool& remplacer, bool& completer) {
+    ++demandes;
+    remplacer = completer = true;
+    return true;
+  };
+  Fiche->BtnRecup->OnClick(Fiche->BtnRecup);
+  EXPECT_EQ(demandes, 1);
+  const std::vector<bool> u = TIndisponibiliteParticipantConseil::MarquerPlaces(Base, s, GPC_Professeur, Professeur);
+  EXPECT_TRUE(std::none_of(u.begin(), u.end(), [](bool b) { return b; })) << "the teacher has no hard unavailability";
+  EXPECT_EQ(Fiche->Modele().Etat(0, 0), TEtatCelluleIndispo::Libre);
+  // A cancelled box changes nothing; an other participant has no timetable to read.
+  r = nullptr;
+  ASSERT_TRUE(AjouterIndisponibiliteAuParticipantConseil(Base, s, GPC_Professeur, Professeur, 0, 1, &r));
+  delete r;
+  Fiche->ChoisirRecuperation = [](bool&, bool&) { return false; };
+  Fiche->BtnRecup->OnClick(Fiche->BtnRecup);
+  EXPECT_TRUE(TIndisponibiliteParticipantConseil::MarquerPlaces(Base, s, GPC_Professeur, Professeur)[0]);
+  Ouvrir({{GPC_Autre, Autre("Alpha")}});
+  EXPECT_TRUE(Fiche->BtnRecup->isHidden());
+}
+
+}  // namespace
+}  // namespace brevanor::test

@@ -1,0 +1,212 @@
+// The council participant lists built through their registration on a product base made by the
+// orders, installed offscreen and painted: the teachers of the current session with their name
+// and TOP in their cells, all participants through the chooser, a removal asked and answered
+// through the window, and the selection given to the displays as packed staff elements.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <memory>
+
+#include "kernel/Traduire.h"
+#include "meetings/councils/CascadesSessionConseil.h"
+#include "meetings/ui/councils/FicheChoixSessionConseil.h"
+#include "meetings/ui/councils/FicheListeParticipantsConseil.h"
+#include "meetings/ui/councils/ServicesPersonnelsConseil.h"
+#include "model/councils/PresidentsConseil.h"
+#include "meetings/ui/councils/models/EssaiSessionsConseil.h"
+#include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/ConvocationsConseil.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/lists/SkinListe.h"
+
+namespace brevanor::test {
+namespace {
+
+class FicheListeParticipantsConseilTest : public EssaiSessionsConseil {
+ protected:
+  void SetUp() override {
+    InitialiserOrdresConseilsRencontres();
+    EssaiSessionsConseil::SetUp();
+    Kit = std::make_unique<TContexteKit>();
+    InstallerApplicationKit(&Application);
+    EnregistrerFichesListesParticipantsConseil([this] { return Base; });
+    Skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+  }
+  void TearDown() override {
+    Fiche.reset();
+    Hote.reset();
+    RetirerFichesParticipantsConseil();
+    InstallerApplicationKit(nullptr);
+    Kit.reset();
+    EssaiSessionsConseil::TearDown();
+  }
+  // Through the registration, or on the fixture's services for a list of that rank.
+  void Ouvrir(const char* classe, int rang = -1) {
+    Hote = std::make_unique<QWidget>();
+    Hote->resize(640, 360);
+    QWidget* f = rang < 0 ? ConstruireFiche(classe)
+                          : new TFicheListeParticipantsConseil(Base, GenresListesParticipants()[static_cast<std::size_t>(rang)], &Services);
+    Fiche.reset(dynamic_cast<TFicheListeParticipantsConseil*>(f));
+    ASSERT_NE(Fiche, nullptr);
+    Fiche->ListeParticipants->SetBVSkinData(&Skin);
+    Fiche->PublierSelection = [this](std::uint8_t g, const std::vector<std::uint32_t>& e) {
+      Publiees.push_back({g, e});
+    };
+    Fiche->AffichagePresent = [] { return true; };
+    Fiche->Installer(Hote.get(), 0);
+    Hote->show();
+  }
+  TBVSkinListe& Liste() { return *Fiche->ListeParticipants; }
+  QRect Cellule(const char* colonne, int ligne) {
+    const TRect rangee = Liste().RectangleDeCellule(0, ligne);
+    const QRect r(Liste().XColonneNommee(colonne), rangee.Top, Liste().GetLargeurColonneNommee(colonne),
+                  rangee.Hauteur());
+    return r.translated(Liste().ListeInterne()->mapTo(Hote.get(), QPoint(0, 0))).adjusted(1, 1, -1, -1);
+  }
+  static std::pair<int, int> Etendue(const QImage& image, const QRect& r, int seuil = 110) {
+    int g = r.right() + 1, d = r.left();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (qGray(image.pixel(x, y)) < seuil) {
+          g = std::min(g, x);
+          d = std::max(d, x + 1);
+        }
+    return {g, d};
+  }
+  std::uint32_t ConseilAvecProfesseur(std::uint32_t session, std::uint32_t place, std::uint32_t duree) {
+    const std::uint32_t conseil = Conseil(session, place, EC_Pose, duree);
+    const std::uint32_t cible[] = {TConseilDeClasse::CoursDe(Base, conseil)};
+    EXPECT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*TEmploiDuTemps::Instance(Contexte, Base->GetNumero()),
+                                                                         cible, GenreProfesseur, {}, {Professeur},
+                                                                         TypeDomaineHebdomadaire::AnneeEntiere())));
+    return conseil;
+  }
+
+  std::unique_ptr<TContexteKit> Kit;
+  TApplicationEssai Application;
+  TBVbsSkinData Skin;
+  std::unique_ptr<QWidget> Hote;
+  std::unique_ptr<TFicheListeParticipantsConseil> Fiche;
+  std::vector<std::pair<std::uint8_t, std::vector<std::uint32_t>>> Publiees;
+};
+
+TEST_F(FicheListeParticipantsConseilTest, TheTeachersOfTheSessionShowTheirNameAndTOPInTheirCells) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  (void)ConseilAvecProfesseur(s, 0, 2);
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  ContexteSessionsConseil(Base).TousLesParticipants = false;
+  Ouvrir("TFicheListeProfesseurConseil");
+  ASSERT_FALSE(Fiche->Choix().Modele().TousActif) << "outside the tab's list display";
+  // On the tab's list display, with the fixture's services.
+  Services.Groupe = "CONS";
+  Services.Onglet = "PROF";
+  Services.Affichage = "LISTE";
+  Ouvrir("TFicheListeProfesseurConseil", 0);
+  ASSERT_EQ(Liste().RowCount(), 1 + 1);
+  const std::uint32_t n = Fiche->RangeeDeLigne(1);
+  ASSERT_NE(n, 0u);
+  const std::string nom = Fiche->Contenu().NomLigne(n), top = Fiche->Contenu().TOPLigne(n);
+  ASSERT_FALSE(nom.empty());
+  ASSERT_FALSE(top.empty());
+  const QImage image = KitTest::Rendu(*Hote, "liste-participants-conseil");
+  const QFontMetrics m(Liste().ListeInterne()->font());
+  const QRect cNom = Cellule("ColParticipantNom", 1);
+  const auto [gn, dn] = Etendue(image, cNom);
+  EXPECT_NEAR(dn - gn, m.horizontalAdvance(QString::fromStdString(nom)), 3);
+  EXPECT_LT(gn - cNom.left(), 8);
+  const QRect cTop = Cellule("ColParticipantTOP", 1);
+  const auto [gt, dt] = Etendue(image, cTop);
+  EXPECT_NEAR(dt - gt, m.horizontalAdvance(QString::fromStdString(top)), 3);
+  EXPECT_LT(cTop.right() - dt, 8);  // right-aligned
+
+  // Selecting the row gives the teacher to the displays; all participants lists every teacher.
+  Liste().SelectionnerLigne(1);
+  if (Liste().SurSelection) Liste().SurSelection(&Liste());
+  ASSERT_FALSE(Publiees.empty());
+  EXPECT_EQ(Publiees.back(), (std::pair<std::uint8_t, std::vector<std::uint32_t>>{2, {Professeur}}));
+  Fiche->Choix().RadioButtonTous->OnClick(Fiche->Choix().RadioButtonTous);
+  Fiche->Actualiser(0);
+  EXPECT_GT(Liste().RowCount(), 2);
+  EXPECT_EQ(ContexteSessionsConseil(Base).SessionConseilCourante, 0u);
+  for (int l = 1; l < Liste().RowCount(); ++l) EXPECT_EQ(Fiche->Contenu().TOPLigne(Fiche->RangeeDeLigne(l)), "");
+}
+
+TEST_F(FicheListeParticipantsConseilTest, TheStaffListRemovesTheConfirmedRowsAndPacksItsSelection) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t conseil = Conseil(s, 0, EC_Pose, 1);
+  TResultatParCode* r = nullptr;
+  std::uint32_t occupe = 0, libre = 0;
+  ASSERT_TRUE(CreerAutreParticipantConseil(Base, "Occupe", "A", &r, 0, &occupe));
+  delete r;
+  r = nullptr;
+  ASSERT_TRUE(CreerAutreParticipantConseil(Base, "Libre", "B", &r, 0, &libre));
+  delete r;
+  r = nullptr;
+  ASSERT_TRUE(CreerConvocationConseil(Base, conseil, GPC_Autre, occupe, &r));
+  delete r;
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  ContexteSessionsConseil(Base).TousLesParticipants = false;
+  Services.Groupe = "CONS";
+  Services.Onglet = "PERSONNEL";
+  Services.Affichage = "LISTE";
+  Ouvrir("TFicheListePersonnelConseil", 1);
+  const int f = Liste().FixedRows();
+  ASSERT_EQ(f, 2) << "the creation row";
+  ASSERT_EQ(Liste().RowCount(), f + 1) << "session mode: the convoked one only";
+  // In session mode the creation row refuses, telling to choose all participants.
+  ASSERT_TRUE(Liste().SurRequeteCreation);
+  EXPECT_FALSE(Liste().SurRequeteCreation(&Liste(), TListCoord{1, 1}));
+  ASSERT_EQ(Services.Messages.size(), 1u);
+  EXPECT_EQ(Services.Messages[0], TraduireOuCle("FicheZOK_ListePersonnelConseilMessageCreation"));
+  EXPECT_FALSE(Fiche->CreerPersonnel("Vidal"));
+  Liste().SelectionnerLigne(f);
+  if (Liste().SurSelection) Liste().SurSelection(&Liste());
+  ASSERT_FALSE(Publiees.empty());
+  EXPECT_EQ(Publiees.back().first, GenreSelectionPersonnels);
+  EXPECT_EQ(Publiees.back().second, std::vector<std::uint32_t>{(4u << 16) | occupe});
+
+  Fiche->Choix().RadioButtonTous->OnClick(Fiche->Choix().RadioButtonTous);
+  Fiche->Actualiser(0);
+  ASSERT_EQ(Liste().RowCount(), f + 2);
+  EXPECT_TRUE(Liste().SurRequeteCreation(&Liste(), TListCoord{1, 1}));
+  ASSERT_TRUE(Fiche->CreerPersonnel("Vidal"));
+  ASSERT_EQ(Liste().RowCount(), f + 3);
+  // The free one becomes a president; the convoked one cannot.
+  const TInfosListePersonnelsConseil& c = *Fiche->Personnels();
+  ASSERT_TRUE(Fiche->ChangerGenrePersonnel(c.Chercher(GPC_Autre, libre)));
+  EXPECT_FALSE(TAutreParticipantConseil::Existe(Base, libre));
+  EXPECT_FALSE(Fiche->ChangerGenrePersonnel(Fiche->Personnels()->Chercher(GPC_Autre, occupe)));
+  EXPECT_TRUE(TAutreParticipantConseil::Existe(Base, occupe));
+  const QImage image = KitTest::Rendu(*Hote, "liste-personnels-conseil");
+  (void)image;
+  std::vector<std::uint32_t> presidents;
+  for (const TLigneParticipantConseil& l : Fiche->Contenu().Lignes())
+    if (l.Genre == GPC_President) presidents.push_back(Fiche->Contenu().Chercher(l.Genre, l.Numero));
+  ASSERT_EQ(presidents.size(), 1u);
+  EXPECT_EQ(Fiche->Contenu().TexteColonne(presidents[0], "ColParticipantAttributPdt"),
+            TraduireOuCle("WinAffParticipantConseilPresident"));
+  // No to both questions removes nobody; Yes to the first removes the occupied and the free.
+  for (int l = f; l < Liste().RowCount(); ++l) Liste().SelectionnerLigne(l);
+  Services.Reponse = false;
+  Services.Questions.clear();
+  Liste().SurSuppression(&Liste());
+  ASSERT_EQ(Services.Questions.size(), 2u);
+  EXPECT_EQ(Services.Questions[0], TraduireOuCle("WinAffParticipantConseilConfirmeSuppressionParticipantOccupeEtLibres"));
+  EXPECT_TRUE(TAutreParticipantConseil::Existe(Base, occupe));
+  ASSERT_EQ(Liste().RowCount(), f + 3);
+  for (int l = f; l < Liste().RowCount(); ++l) Liste().SelectionnerLigne(l);
+  Services.Reponse = true;
+  Liste().SurSuppression(&Liste());
+  EXPECT_FALSE(TAutreParticipantConseil::Existe(Base, occupe));
+  EXPECT_EQ(Liste().RowCount(), f);
+}
+
+}  // namespace
+}  // namespace brevanor::test
