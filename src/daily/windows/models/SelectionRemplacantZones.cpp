@@ -98,6 +98,7 @@ void TRemplacementParZones::Remplir(TypeDiagnostics tolerance, TRemplissageRempl
 void TRemplacementParZones::Selectionner(std::int32_t choix, bool suffisant) {
   Choix = choix;
   ChoixSuffisant = suffisant;
+  if (SurChoix) SurChoix();
 }
 
 void TRemplacementParZones::Valider() {

@@ -54,6 +54,8 @@ class TRemplacementParZones : public IFournisseurRemplacants {
   const TypeDomaineHebdomadaire& Semaines() const { return SemainesZones; }
 
   TConfirmation Confirmer;
+  // Told of every change of the choice.
+  std::function<void()> SurChoix;
   // Told of each zone applied, inside the validation's transaction (a raise takes it all back).
   std::function<void(std::uint32_t cours, const TypePlaceEtDuree& zone)> SurZoneAppliquee;
   // Called by Valider with the issue (the window closes on it).
