@@ -140,11 +140,11 @@ bool TFicheSelectionRemplacant::ExecuterPourPeriode(TNetBase* base, std::uint8_t
 int TFicheSelectionRemplacant::Valider() {
   if (!Zones) return mrCancel;
   std::string erreur;
-  const TIssueRemplacement issue = Zones->Appliquer(&erreur);
-  if (issue == TIssueRemplacement::Echec)
+  const TIssueRemplacement fin = Zones->Appliquer(&erreur);
+  if (fin == TIssueRemplacement::Echec)
     (void)AfficherMessage(false, TexteTraduit("FicSelectionRemplacantBug"), TexteTraduit("WinGrillModificationImpossible"),
                           5, MDBOk);
-  return issue == TIssueRemplacement::Applique ? mrOk : mrCancel;
+  return fin == TIssueRemplacement::Applique ? mrOk : mrCancel;
 }
 
 }  // namespace brevanor

@@ -103,8 +103,8 @@ void TRemplacementParZones::Selectionner(std::int32_t choix, bool suffisant) {
 
 void TRemplacementParZones::Valider() {
   std::string erreur;
-  const TIssueRemplacement issue = Appliquer(&erreur);
-  if (SurValidation) SurValidation(issue, erreur);
+  const TIssueRemplacement fin = Appliquer(&erreur);
+  if (SurValidation) SurValidation(fin, erreur);
 }
 
 bool TRemplacementParZones::RemplacantChoisiALaPlace(std::uint32_t place, std::uint32_t& ressource) const {

@@ -58,7 +58,7 @@ class TRemplacementParZones : public IFournisseurRemplacants {
   std::function<void()> SurChoix;
   // Told of each zone applied, inside the validation's transaction (a raise takes it all back).
   std::function<void(std::uint32_t cours, const TypePlaceEtDuree& zone)> SurZoneAppliquee;
-  // Called by Valider with the issue (the window closes on it).
+  // Called by Valider with how it ended (the window closes on it).
   std::function<void(TIssueRemplacement, const std::string&)> SurValidation;
 
  private:

@@ -94,12 +94,12 @@ TEST_F(RemplacementParZonesEssai, AValidationIsOneTransactionAndSucceedsOnlyWhen
   EXPECT_EQ(r.Appliquer(&erreur), TIssueRemplacement::Echec);
   EXPECT_EQ(erreur, "panne");
   EXPECT_TRUE(absences.Domaine(cours, CauseAnnulationSansCause).EstVide());
-  // Without the failure the course is not held on its weeks, and the issue says so.
+  // Without the failure the course is not held on its weeks, and the outcome says so.
   r.SurZoneAppliquee = {};
-  TIssueRemplacement issue = TIssueRemplacement::Echec;
-  r.SurValidation = [&](TIssueRemplacement i, const std::string&) { issue = i; };
+  TIssueRemplacement fin = TIssueRemplacement::Echec;
+  r.SurValidation = [&](TIssueRemplacement i, const std::string&) { fin = i; };
   r.Valider();
-  EXPECT_EQ(issue, TIssueRemplacement::Applique);
+  EXPECT_EQ(fin, TIssueRemplacement::Applique);
   EXPECT_EQ(absences.Domaine(cours, CauseAnnulationSansCause), TypeDomaineHebdomadaire::Intervalle(3, 4));
 }
 
