@@ -49,6 +49,7 @@ DOSSIERS = {
     "meetings": ["parentmeetings", "councils", "ui/councils", "ui/councils/models", "ui/meetings", "ui/meetings/models"],
     "daily": [
         "notheld", "replacement", "studyhall",
+        "windows/models", "windows",
     ],
     "comm": [],
     "debug": [],

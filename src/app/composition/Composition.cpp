@@ -69,6 +69,7 @@
 #include "ui/engine/CommandesMoteur.h"
 #include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "daily/windows/EmploiDuTempsSemaineGrilles.h"
 #include "ui/grid/ExtractionCoursProgramme.h"
 #include "ui/lists/FicheHeuresAHE.h"
 #include "ui/parameters/CommandesTransformationCours.h"
@@ -195,9 +196,12 @@ void DemarrerProgrammeAvecFenetres() {
   InstallerFichesRencontres();
   // The course searches of the Extract menu, answered over the grid-module context's base.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
+  // The grids' questions to the week-by-week layer, answered by the daily management.
+  if (TContexteGrilles* grilles = ContexteGrilles()) InstallerAbsencesGrillesParSemaine(*grilles);
 }
 
 void ArreterProgramme() {
+  if (TContexteGrilles* grilles = ContexteGrilles()) RetirerAbsencesGrillesParSemaine(*grilles);
   InstallerFabriqueArchivageConversion(nullptr);
   RetirerRencontresProgramme();
   RetirerConseilsProgramme();

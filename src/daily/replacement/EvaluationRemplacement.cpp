@@ -261,6 +261,7 @@ void TEvaluationRemplacement::AttacherCandidats(TEmploiDuTempsParSemaine& edt, s
         if (genre == GenreSalle && NombreSimultaneRessource(Base, genre, r) <= 1 &&
             !TRelationCoursRessource::RelationsDuCoursPourRessource(Base, Cours, genre, r).empty())
           continue;
+        CandidatFiltre = r;
         if (Filtre && !Filtre(genre, Cours, genre == GenreProfesseur ? matiere : 0)) continue;
       }
       const std::uint32_t relation = edt.AjouterRelationTemporaire(copie, genre, r, semaines);

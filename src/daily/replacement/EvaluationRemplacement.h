@@ -97,6 +97,8 @@ class TEvaluationRemplacement {
   TypeDiagnosticsParPlace DiagnosticsCommuns;
   bool PasseSurSemaine = false;
   TFiltreRemplacant Filtre;
+  // The resource the filter is asked about while it runs.
+  std::uint32_t CandidatFiltre = 0;
   std::vector<std::uint32_t> CoursIgnores;
 
  private:

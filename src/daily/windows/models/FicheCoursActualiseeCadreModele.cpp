@@ -1,0 +1,47 @@
+#include "daily/windows/models/FicheCoursActualiseeCadreModele.h"
+
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+
+namespace brevanor {
+
+std::vector<std::string> EtiquettesExcluesCadre(std::uint8_t statut, bool modifieSurSemaines) {
+  if (statut >= 2 && statut <= 4)
+    return {"WinEtiquetteCours_RS_EtiquetteCoursAbsence", "WinEtiquetteCours_RS_EtiquetteCoursAnnule"};
+  if (statut == SC_EnseignementNormal && modifieSurSemaines)
+    return {"WinEtiquetteCours_RS_EtiquetteCoursATraiter",  "WinEtiquetteCours_RS_EtiquetteCoursDeplace",
+            "WinEtiquetteCours_RS_EtiquetteCoursExceptionnel", "WinEtiquetteCours_RS_EtiquetteCoursMaintenu",
+            "WinEtiquetteCours_RS_EtiquetteCoursModifie",   "WinEtiquetteCours_RS_EtiquetteCoursPermanence",
+            "WinEtiquetteCours_RS_EtiquetteCoursRemplacement"};
+  return {};
+}
+
+TTexteDureeCadre TexteDureeCadre(bool pere, std::uint32_t enfants, std::uint32_t duree) {
+  return pere ? TTexteDureeCadre{true, enfants} : TTexteDureeCadre{false, duree};
+}
+
+TBoutonsCadre BoutonsCadre(std::uint8_t statut, bool substitutOrphelin, bool consultation, bool modifiable, int contexte) {
+  TBoutonsCadre b;
+  if (statut == 2) b.CleEdition = substitutOrphelin ? "FrameFicheCoursSupprimer" : "FrameFicheCoursAnnulerModif";
+  else if (statut == 3 || statut == 4) b.CleEdition = "FrameFicheCoursAnnulerModif";
+  else if (statut == SC_EnseignementNormal) b.CleEdition = "FrameFicheCoursNouvelleFiche";
+  b.EditionActive = !consultation;
+  b.DeplacementVisible = statut == SC_EnseignementNormal && contexte != 2;
+  b.DeplacementActif = b.EditionActive && modifiable;
+  return b;
+}
+
+int CasPanneauCadre(std::uint8_t statut, bool modifieSurSemaines) {
+  if (statut >= 2 && statut <= 4) return 1;
+  if (statut == SC_EnseignementNormal) return modifieSurSemaines ? 2 : 0;
+  return 3;
+}
+
+bool RetraitRessourceRefuse(bool sansCoursNormal, std::uint8_t genre, std::uint32_t ressourcesHorsGroupes,
+                            std::uint32_t composantesGroupe) {
+  if (!sansCoursNormal) return false;
+  if (genre == GenreGroupe) return composantesGroupe >= ressourcesHorsGroupes;
+  return ressourcesHorsGroupes < 2;
+}
+
+}  // namespace brevanor

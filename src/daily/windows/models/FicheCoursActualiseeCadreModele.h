@@ -1,0 +1,41 @@
+#pragma once
+// One course frame of the updated course card without windows: the labels its label chooser
+// leaves out, the duration text (a father's number of children), the buttons' captions and
+// states, the panel's colour case, and the guard that keeps a lone substitute's last resources.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brevanor {
+
+// The keys of the course labels left out: for a cancelled normal course the ones a held
+// course takes, for a substitute "Absence" and "Cours annulé"; none otherwise.
+std::vector<std::string> EtiquettesExcluesCadre(std::uint8_t statut, bool modifieSurSemaines);
+
+// The duration label: a father's child courses and the key of "sessions", else the duration.
+struct TTexteDureeCadre {
+  bool Pere = false;
+  std::uint32_t Nombre = 0;  // children or duration in steps
+};
+TTexteDureeCadre TexteDureeCadre(bool pere, std::uint32_t enfants, std::uint32_t duree);
+
+// The edit and move buttons.
+struct TBoutonsCadre {
+  std::string CleEdition;
+  bool EditionActive = true;
+  bool DeplacementVisible = false, DeplacementActif = false;
+};
+// contexte: 2 in the weekly planning (the move never shows there).
+TBoutonsCadre BoutonsCadre(std::uint8_t statut, bool substitutOrphelin, bool consultation, bool modifiable, int contexte);
+
+// The panel: 0 the subject's colour (combo hidden), 1 the substitute's (label combo in blue),
+// 2 the neutral grey of a modified normal course (combo in red), 3 a council's, unchanged.
+int CasPanneauCadre(std::uint8_t statut, bool modifieSurSemaines);
+
+// Removing a resource from a substitute without normal course keeps its last resource: a
+// teacher, class, class part or room when the course holds fewer than 2 resources (groups not
+// counted), a group whose components are as many as those resources or more.
+bool RetraitRessourceRefuse(bool sansCoursNormal, std::uint8_t genre, std::uint32_t ressourcesHorsGroupes,
+                            std::uint32_t composantesGroupe);
+
+}  // namespace brevanor

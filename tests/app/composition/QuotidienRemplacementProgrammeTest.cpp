@@ -1,0 +1,161 @@
+// In the composed program, a replacement chosen for a course on a week makes its substitute in
+// one validation, and the grids then find that substitute among the course's linked courses and
+// in the course's place for the replacing teacher.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "app/composition/Composition.h"
+#include "app/windows/OutilsEdition.h"
+#include "daily/windows/models/SelectionRemplacantZones.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "core/services/Qo.h"
+#include "kernel/TableauIndices.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/weeks/RelationCoursSubstitut.h"
+#include "ui/grid/ContexteGrilles.h"
+
+namespace brevanor::test {
+
+class QuotidienRemplacementProgramme : public EditionOuverte {};
+
+TEST_F(QuotidienRemplacementProgramme, AReplacementMakesItsSubstituteAndTheGridsFindIt) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TNetBaseZoK* base = &Ouvrir();
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 2, 1, 1), ecole)) << ecole.Erreur;
+  ASSERT_GE(ecole.Professeurs.size(), 2u);
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero());
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::uint32_t absent = ecole.Professeurs[0], remplacant = ecole.Professeurs[1];
+  const std::uint32_t cours = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 1, ecole.Matieres[0], 0,
+                                                 GenreProfesseur, std::vector<std::uint32_t>{absent});
+  ASSERT_NE(cours, 0u);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, cours, 2, PS_SemaineAB, annee, 0, 3)));
+  const TypeDomaineHebdomadaire semaine = TypeDomaineHebdomadaire::Intervalle(3, 3);
+
+  TRemplacementParZones r(base, GenreProfesseur, absent);
+  r.PreparerPourCours(cours, semaine);
+  ASSERT_EQ(r.ZonesARemplacer().Valeurs(cours).size(), 1u);
+  r.Selectionner(static_cast<std::int32_t>(remplacant), true);
+  std::string erreur;
+  ASSERT_EQ(r.Appliquer(&erreur), TIssueRemplacement::Applique) << erreur;
+  const std::vector<std::uint32_t> famille = CoursNormalEtSubstituts(base, cours, semaine).Cours;
+  ASSERT_EQ(famille.size(), 2u);
+  const std::uint32_t substitut = famille[1];
+  EXPECT_EQ(TCours::GetStatut(base, substitut), 2);
+
+  TContexteGrilles* grilles = ContexteGrilles();
+  ASSERT_NE(grilles, nullptr);
+  grilles->Base = base;
+  TTableauIndices lies;
+  grilles->GetAbsences().CoursLiesSemaine(cours, semaine, lies);
+  EXPECT_EQ(lies.GetNombreElements(), 1);
+  EXPECT_TRUE(lies.Contient(substitut));
+  // Grid genre 1 is the teachers'.
+  EXPECT_TRUE(grilles->GetAbsences().SubstitutPrendLaPlace(cours, 1, remplacant, 2, 3));
+  EXPECT_FALSE(grilles->GetAbsences().SubstitutPrendLaPlace(cours, 1, remplacant, 2, 4));
+  EXPECT_FALSE(grilles->GetAbsences().SubstitutPrendLaPlace(cours, 1, absent, 2, 3));
+}
+
+// Seeded sequences of replacements, cancellations, restorations, study halls and deletions
+// of substitutes on a small school: after each, every substitution link names two courses,
+// its substitute is coherent, and no course keeps two identical substitutes on a week.
+TEST_F(QuotidienRemplacementProgramme, SeededSequencesOfDailyOperationsKeepTheLinksSound) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TNetBaseZoK* base = &Ouvrir();
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 4, 1, 1), ecole)) << ecole.Erreur;
+  TContexteApplication& contexte = *base->Contexte();
+  TEmploiDuTemps* facade = TEmploiDuTemps::Instance(contexte, base->GetNumero());
+  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(contexte, base->GetNumero());
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  std::vector<std::uint32_t> normaux;
+  for (std::uint32_t k = 0; k < 2; ++k) {
+    const std::uint32_t c = CreerUnCoursSimple(*facade, 1, FC_Hebdomadaire, annee, 1, ecole.Matieres[0], 0,
+                                               GenreProfesseur, std::vector<std::uint32_t>{ecole.Professeurs[k]});
+    ASSERT_NE(c, 0u);
+    ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*facade, c, 2 + 3 * k, PS_SemaineAB, annee, 0, 3)));
+    normaux.push_back(c);
+  }
+  std::uint32_t plusDeLiens = 0;  // the sequences made substitutes at some point
+  const auto verifier = [&](const std::string& etape) {
+    TNetGenre* liens = TableRelationCoursSubstitut(base);
+    ASSERT_NE(liens, nullptr);
+    plusDeLiens = std::max(plusDeLiens, TypeQo::NombreArticles(liens->Curseur()));
+    std::set<std::tuple<std::uint32_t, std::int32_t, std::uint32_t>> vus;
+    for (std::uint32_t n = 1; n <= TypeQo::NombreArticles(liens->Curseur()); ++n) {
+      TypeRelationCoursSubstitut l;
+      ASSERT_TRUE(LireRelationCoursSubstitut(base, TypeQo::ArticleALaPosition(liens->Curseur(), n, 0), l)) << etape;
+      EXPECT_TRUE(TCours::Existe(base, l.CoursNormal) && TCours::Existe(base, l.CoursSubstitut)) << etape;
+      EXPECT_FALSE(l.Domaine.EstVide()) << etape;
+      EXPECT_TRUE(TSubstituts::SubstitutCoherent(edt, l.CoursSubstitut)) << etape;
+    }
+    for (const std::uint32_t normal : normaux)
+      for (std::int32_t w = 1; w <= 6; ++w) {
+        TypeDomaineHebdomadaire semaine;
+        semaine.Inclure(w);
+        const std::vector<std::uint32_t> f = CoursNormalEtSubstituts(base, normal, semaine).Cours;
+        for (std::size_t i = 1; i < f.size(); ++i)
+          for (std::size_t j = i + 1; j < f.size(); ++j)
+            EXPECT_FALSE(TCours::GetDomaine(base, f[i]).Contient(w) && TCours::GetDomaine(base, f[j]).Contient(w) &&
+                         TSubstituts::SubstitutsIdentiques(edt, f[i], f[j]))
+                << etape << ": " << f[i] << " and " << f[j] << " on week " << w;
+      }
+  };
+  for (const unsigned graine : {1u, 2u, 3u}) {
+    std::mt19937 alea(graine);
+    for (int pas = 0; pas < 12; ++pas) {
+      const std::uint32_t normal = normaux[alea() % normaux.size()];
+      const std::int32_t w = 1 + static_cast<std::int32_t>(alea() % 6);
+      TypeDomaineHebdomadaire semaine;
+      semaine.Inclure(w);
+      const std::vector<std::uint32_t> famille = CoursNormalEtSubstituts(base, normal, semaine).Cours;
+      const std::uint32_t substitut = famille.size() > 1 ? famille[1] : 0;
+      const unsigned operation = alea() % 5;
+      const std::string etape = "seed " + std::to_string(graine) + " step " + std::to_string(pas) + " op " +
+                                std::to_string(operation) + " week " + std::to_string(w);
+      try {
+        switch (operation) {
+          case 0: {  // a replacement by another teacher
+            TRemplacementParZones r(base, GenreProfesseur, ecole.Professeurs[normal == normaux[0] ? 0 : 1]);
+            r.PreparerPourCours(normal, semaine);
+            r.Selectionner(static_cast<std::int32_t>(ecole.Professeurs[2 + alea() % 2]), true);
+            (void)r.Appliquer();
+            break;
+          }
+          case 1: {  // cancelled by hand
+            TypeDomaineHebdomadaire annulees;
+            edt.AnnulerCoursSurDomaine(normal, semaine, annulees, false, 0);
+            break;
+          }
+          case 2:
+            (void)edt.RetablirCoursSurDomaine(normal, semaine, false, 0);
+            break;
+          case 3:
+            if (substitut != 0) (void)TSubstituts::SupprimerSubstitut(edt, substitut, 0);
+            break;
+          default:
+            if (substitut != 0)
+              (void)TSubstituts::MettreEnPermanence(edt, substitut, semaine, TCours::GetStatut(base, substitut) != 4);
+            break;
+        }
+      } catch (const std::exception& e) {
+        // A refused operation is allowed; it must leave the links sound.
+        (void)e;
+      }
+      verifier(etape);
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+  EXPECT_GE(plusDeLiens, 2u);
+}
+
+}  // namespace brevanor::test

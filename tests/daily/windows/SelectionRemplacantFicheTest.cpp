@@ -1,0 +1,116 @@
+// The replacement window opened headless over a base with its engine: its list paints the
+// candidate able to take part of the course in the insufficient style and the free one in the
+// normal style, and a validation that fails is taken back, said, and answers cancel.
+#include <gtest/gtest.h>
+
+#include "daily/windows/SelectionRemplacantCadre.h"
+#include "daily/windows/SelectionRemplacantFiche.h"
+#include "engine/constraints/MoteurBase.h"
+#include "model/FauxMoteur.h"
+#include "model/OutilsGrille.h"
+#include "model/OutilsParSemaine.h"
+#include "model/absences/AnnulationsCours.h"
+#include "model/timetable/ServicesMoteur.h"
+#include "core/objects/Traduction.h"
+#include "ui/kit/DureesKit.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/Commun.h"
+
+namespace brevanor::test {
+namespace {
+
+// Durations as numbers of steps.
+struct TDureesEssai : IDureesKit {
+  QString FormaterNombreDePas(int pas) const override { return QString::number(pas) + "p"; }
+  QString FormaterPasEnHeures(int pas) const override { return FormaterNombreDePas(pas); }
+  void SetModeAffichage(bool) override {}
+};
+
+class FicheSelectionRemplacantEssai : public BaseParSemaineEssai {
+ protected:
+  void SetUp() override {
+    BaseParSemaineEssai::SetUp();
+    CrochetAfficherMessage = nullptr;
+    Kit = std::make_unique<TContexteKit>();
+    InstallerDureesKit(&durees);
+    grilleMoteur.Valeur = GrilleEssai(60, 10, {0, 1});
+    grilleMoteur.Valeur.FinMatin = grilleMoteur.Valeur.DebutApresMidi = 5;
+    for (auto& jour : grilleMoteur.Valeur.DemiJourneeOuvree) jour = {true, true};
+    ServicesParametres(contexte, 0).Grille = &grilleMoteur;
+    moteur.Base = base;
+    InstallerServicesMoteur(contexte, 0, &moteur);
+    absent = AjouterRessource(GenreProfesseur);
+    libre = AjouterRessource(GenreProfesseur);
+    partiel = AjouterRessource(GenreProfesseur);
+    const std::uint32_t classe = AjouterRessource(GenreClasse);
+    cours = CoursA(2, 2, TypeDomaineHebdomadaire::Intervalle(3, 4));
+    AjouterRelation(cours, GenreProfesseur, absent);
+    AjouterRelation(cours, GenreClasse, classe);
+    AjouterRelation(CoursA(3, 1, TypeDomaineHebdomadaire::AnneeEntiere()), GenreProfesseur, partiel);
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  }
+  void TearDown() override {
+    LibererMoteurBase(contexte, 0);
+    InstallerServicesMoteur(contexte, 0, nullptr);
+    ServicesParametres(contexte, 0).Grille = nullptr;
+    Kit.reset();
+    BaseParSemaineEssai::TearDown();
+  }
+  std::unique_ptr<TContexteKit> Kit;
+  TDureesEssai durees;
+  TGrilleFixe grilleMoteur;
+  TFauxMoteur moteur;
+  std::uint32_t absent = 0, libre = 0, partiel = 0, cours = 0;
+};
+
+TEST_F(FicheSelectionRemplacantEssai, TheListPaintsThePartialCandidateInTheInsufficientStyle) {
+  std::unique_ptr<TFicheSelectionRemplacant> f(TFicheSelectionRemplacant::Creer());
+  f->PreparerPourCours(base, GenreProfesseur, absent, cours, TypeDomaineHebdomadaire::Intervalle(3, 3));
+  TCadreSelectionRemplacant& cadre = *f->Cadre();
+  const int lignePartiel = cadre.Modele().LigneDeRessource(partiel);
+  const int ligneLibre = cadre.Modele().LigneDeRessource(libre);
+  ASSERT_GE(lignePartiel, 0);
+  ASSERT_GE(ligneLibre, 0);
+  EXPECT_EQ(cadre.Modele().LigneDeRessource(absent), -1);
+  EXPECT_FALSE(f->BtnValider->isEnabled());
+  EXPECT_TRUE(f->BtnChangementPlace->isVisibleTo(f.get()));
+  f->show();
+  QApplication::processEvents();
+  const QImage image = KitTest::Rendu(*f, "quotidien-selection-remplacant");
+  // A point of each row's name cell, right of its text.
+  const auto fond = [&](int ligne) {
+    const QRect r = cadre.RectangleLigne(ligne).translated(cadre.mapTo(f.get(), QPoint(0, 0)));
+    return image.pixelColor(r.right() - 4, r.center().y());
+  };
+  EXPECT_EQ(fond(lignePartiel), VersQColor(CouleurRemplacantInsuffisant));
+  EXPECT_EQ(fond(ligneLibre), VersQColor(CouleurRemplacantSuffisant));
+  // The count column says the duration each can take.
+  EXPECT_NE(cadre.TexteCellule(lignePartiel, "2"), cadre.TexteCellule(ligneLibre, "2"));
+}
+
+TEST_F(FicheSelectionRemplacantEssai, AFailedValidationIsTakenBackSaidAndAnswersCancel) {
+  std::unique_ptr<TFicheSelectionRemplacant> f(TFicheSelectionRemplacant::Creer());
+  f->PreparerPourCours(base, GenreProfesseur, absent, cours, TypeDomaineHebdomadaire::Intervalle(3, 3));
+  TCadreSelectionRemplacant& cadre = *f->Cadre();
+  cadre.SelectionnerRessource(libre);
+  EXPECT_TRUE(f->Remplacement()->ChoixFait());
+  // The substitution cannot be made on this base: nothing stays, the user is told.
+  f->Remplacement()->SurZoneAppliquee = [](std::uint32_t, const TypePlaceEtDuree&) { throw std::runtime_error("x"); };
+  TEnregistreurMessages messages;
+  EXPECT_EQ(f->Valider(), mrCancel);
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Titre, TexteTraduit("WinGrillModificationImpossible"));
+  EXPECT_EQ(messages.Messages[0].Texte, TexteTraduit("FicSelectionRemplacantBug"));
+  EXPECT_TRUE(substituts.Crees.empty());
+  // Nothing chosen: cancel, and nothing said.
+  cadre.SelectionnerRessource(0);
+  EXPECT_EQ(f->Valider(), mrCancel);
+  EXPECT_EQ(messages.Messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace brevanor::test

@@ -1,0 +1,64 @@
+// A course frame's rules: the labels left out by status, a father's duration text, the buttons,
+// the panel's case, and the last resources of a substitute without normal course.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "daily/windows/models/FicheCoursActualiseeCadreModele.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+
+namespace brevanor::test {
+namespace {
+
+bool Contient(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+TEST(FicheCoursActualiseeCadreModele, TheLabelsLeftOutTheButtonsAndThePanelFollowTheStatus) {
+  const std::vector<std::string> annule = EtiquettesExcluesCadre(SC_EnseignementNormal, true);
+  EXPECT_TRUE(Contient(annule, "WinEtiquetteCours_RS_EtiquetteCoursRemplacement"));
+  EXPECT_FALSE(Contient(annule, "WinEtiquetteCours_RS_EtiquetteCoursAnnule"));
+  for (const std::uint8_t s : {2, 3, 4}) {
+    EXPECT_TRUE(Contient(EtiquettesExcluesCadre(s, false), "WinEtiquetteCours_RS_EtiquetteCoursAnnule")) << int(s);
+    EXPECT_FALSE(Contient(EtiquettesExcluesCadre(s, false), "WinEtiquetteCours_RS_EtiquetteCoursRemplacement"));
+  }
+  EXPECT_TRUE(EtiquettesExcluesCadre(SC_EnseignementNormal, false).empty());
+  EXPECT_EQ(TexteDureeCadre(true, 3, 4).Nombre, 3u);
+  EXPECT_TRUE(TexteDureeCadre(true, 3, 4).Pere);
+  EXPECT_EQ(TexteDureeCadre(false, 3, 4).Nombre, 4u);
+
+  EXPECT_EQ(BoutonsCadre(2, true, false, true, 0).CleEdition, "FrameFicheCoursSupprimer");
+  EXPECT_EQ(BoutonsCadre(2, false, false, true, 0).CleEdition, "FrameFicheCoursAnnulerModif");
+  EXPECT_EQ(BoutonsCadre(4, false, false, true, 0).CleEdition, "FrameFicheCoursAnnulerModif");
+  const TBoutonsCadre normal = BoutonsCadre(SC_EnseignementNormal, false, false, true, 0);
+  EXPECT_EQ(normal.CleEdition, "FrameFicheCoursNouvelleFiche");
+  EXPECT_TRUE(normal.DeplacementVisible && normal.DeplacementActif);
+  EXPECT_FALSE(BoutonsCadre(SC_EnseignementNormal, false, false, true, 2).DeplacementVisible);  // weekly planning
+  const TBoutonsCadre consultation = BoutonsCadre(SC_EnseignementNormal, false, true, true, 0);
+  EXPECT_FALSE(consultation.EditionActive || consultation.DeplacementActif);
+  EXPECT_FALSE(BoutonsCadre(2, false, false, false, 0).DeplacementVisible);
+
+  EXPECT_EQ(CasPanneauCadre(2, false), 1);
+  EXPECT_EQ(CasPanneauCadre(SC_EnseignementNormal, true), 2);
+  EXPECT_EQ(CasPanneauCadre(SC_EnseignementNormal, false), 0);
+  EXPECT_EQ(CasPanneauCadre(1, true), 3);
+}
+
+TEST(FicheCoursActualiseeCadreModele, ALoneSubstituteKeepsItsLastResource) {
+  struct Cas {
+    bool sansNormal;
+    std::uint8_t genre;
+    std::uint32_t ressources, composantes;
+    bool refuse;
+  };
+  for (const Cas& c : std::vector<Cas>{{true, GenreProfesseur, 1, 0, true},
+                                       {true, GenreProfesseur, 2, 0, false},
+                                       {false, GenreProfesseur, 1, 0, false},
+                                       {true, GenreSalle, 1, 0, true},
+                                       {true, GenreGroupe, 2, 2, true},
+                                       {true, GenreGroupe, 3, 2, false}})
+    EXPECT_EQ(RetraitRessourceRefuse(c.sansNormal, c.genre, c.ressources, c.composantes), c.refuse)
+        << c.sansNormal << " " << int(c.genre) << " " << c.ressources << " " << c.composantes;
+}
+
+}  // namespace
+}  // namespace brevanor::test
