@@ -229,10 +229,11 @@ TBilanObligatoire BasculerProfesseurObligatoire(TNetBase* base, const std::vecto
   TResultatParCode* r = nullptr;
   bilan.Fait = RendreObligatoireProfesseurDansConseils(base, bilan.Restants, professeur, true,
                                                        efcContraintesObligatoire, &r, 0, &bilan.Depositionnes);
+  const std::string refus = r != nullptr ? r->Message() : std::string();
   delete r;
   services.ApresChangement(bilan.Restants);
-  if (!bilan.Fait) services.Message(TraduireOuCle("WinEdCnsConseilsRefuses") + " (" +
-                                    std::to_string(bilan.Restants.size()) + ")");
+  // The order is one transaction over the councils: a refusal leaves them all as they were.
+  if (!bilan.Fait) services.Message(refus);
   else if (bilan.Depositionnes > 0)
     services.Message("Des conseils ont été dépositionnées. (" + std::to_string(bilan.Depositionnes) + ")");
   return bilan;
