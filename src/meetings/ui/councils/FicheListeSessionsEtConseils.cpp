@@ -12,6 +12,7 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/ActionsListeConseils.h"
 #include "meetings/ui/councils/DialoguesPeriodesSession.h"
+#include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/FicheDupliquerSessionConseil.h"
 #include "meetings/ui/councils/FicheSession.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
@@ -30,6 +31,7 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/parameters/FicheParamPrefGenerales.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "ui/displays/FichesCoursProgramme.h"
 #include "ui/kit/windows/Patience.h"
 #include "model/timetable/ServicesFicheCours.h"
 #include "netbase/NetBase.h"
@@ -418,11 +420,14 @@ void InstallerFichesConseils() {
     return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
                                   : nullptr;
   });
+  DefinirCacheFicheConseils([] { CacherFicheConseils(); });
 }
 
 void RetirerFichesConseils() {
   RetirerClasseFiche(flsClasse);
   InstallerConseilsMenus(nullptr);
+  DefinirCacheFicheConseils({});
+  DetruireFicheConseils();
 }
 
 }  // namespace brevanor

@@ -1,0 +1,98 @@
+// The council card window, opened headless on a product base and painted.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <memory>
+
+#include "meetings/councils/OccupationConseils.h"
+#include "meetings/councils/OrdresConseilsDeClasse.h"
+#include "meetings/ui/councils/FicheConseils.h"
+#include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/councils/models/EssaiSessionsConseil.h"
+#include "model/people/Salles.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+
+namespace brevanor {
+namespace {
+
+class FicheConseilsFenetre : public test::EssaiSessionsConseil {
+ protected:
+  void SetUp() override {
+    EssaiSessionsConseil::SetUp();
+    InitialiserOrdresConseilsDeClasse();
+    Kit = std::make_unique<TContexteKit>();
+    InstallerApplicationKit(&Application);
+  }
+  void TearDown() override {
+    DetruireFicheConseils();
+    InstallerApplicationKit(nullptr);
+    Kit.reset();
+    EssaiSessionsConseil::TearDown();
+  }
+  std::unique_ptr<TContexteKit> Kit;
+  TApplicationEssai Application;
+};
+
+QColor Pixel(const QImage& image, const TRect& r, int dx) { return image.pixelColor(r.Left + dx, (r.Top + r.Bottom) / 2); }
+
+TEST_F(FicheConseilsFenetre, TheCardShowsTheSelectedCouncilsAndItsMarkerMakesTheTeacherMandatory) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t a = Conseil(s, 0, EC_Pose), b = Conseil(s, 3, EC_Pose);
+  std::uint32_t salle = 0;
+  for (std::uint32_t p = 1; p < 200 && salle == 0; ++p)
+    if (TAccesSalles::Existe(Base, p)) salle = p;
+  TTransactionCoursEtRelationPourConseil relations(Base);
+  ASSERT_NE(relations.CreerRelation(TConseilDeClasse::CoursDe(Base, a), GenreProfesseur, Professeur, true), 0u);
+  ASSERT_NE(relations.CreerRelation(TConseilDeClasse::CoursDe(Base, b), GenreProfesseur, Professeur, false), 0u);
+  ASSERT_NE(relations.CreerRelation(TConseilDeClasse::CoursDe(Base, a), GenreSalle, salle, false), 0u);
+  TypeOccupationConseils& o = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+
+  // No council: the card stays hidden.
+  o.Initialiser(Base, s);
+  ActualiserFicheConseils(Base);
+  TFicheConseils& fiche = FicheConseilsApplication();
+  EXPECT_FALSE(fiche.isVisible());
+  EXPECT_TRUE(fiche.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(fiche.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(fiche.windowFlags() & Qt::Tool, Qt::Tool);
+
+  o.AjouterConseil(a, false);
+  o.AjouterConseil(b, true);
+  ActualiserFicheConseils(Base);
+  ASSERT_TRUE(fiche.isVisible());
+  EXPECT_EQ(&FicheConseilsApplication(), &fiche);
+  EXPECT_EQ(fiche.Contenu().Conseils.size(), 2u);
+  const QImage image = KitTest::Rendu(fiche, "fiche-conseils");
+  // The teacher, mandatory in one of the two councils: the grey marker, no grey cell.
+  const TRect prof = fiche.RectangleLigne(RFC_Professeurs, 1);
+  const QColor gris = Pixel(image, prof, 18 - 1 - 6);
+  EXPECT_EQ(gris, QColor(0x90, 0x90, 0x90));
+  // The room: its marker cell filled light grey; its count "1" painted in column "3".
+  const TRect piece = fiche.RectangleLigne(RFC_Salle, 1);
+  EXPECT_EQ(Pixel(image, piece, 3), QColor(0xE1, 0xE1, 0xE1));
+  bool sombre = false;
+  for (int x = piece.Left + 18 + 88; x < piece.Left + 18 + 88 + 41 && !sombre; ++x)
+    for (int y = piece.Top + 2; y < piece.Bottom - 2; ++y) sombre = sombre || image.pixelColor(x, y).value() < 100;
+  EXPECT_TRUE(sombre);
+
+  // A click on the marker of a teacher mandatory somewhere takes the mark away everywhere; a
+  // second click makes him mandatory in both: the blue marker.
+  fiche.Cliquer(prof.Left + 5, prof.Top + 5);
+  ASSERT_EQ(fiche.Contenu().Rubriques[RFC_Professeurs].size(), 2u);
+  EXPECT_EQ(fiche.Contenu().Rubriques[RFC_Professeurs][1].Obligatoire, 0u);
+  EXPECT_EQ(Pixel(KitTest::Rendu(fiche, "fiche-conseils-facultatif"), prof, 18 - 1 - 6), QColor(Qt::white));
+  fiche.Cliquer(prof.Left + 5, prof.Top + 5);
+  ASSERT_TRUE(fiche.isVisible());
+  EXPECT_EQ(fiche.Contenu().Rubriques[RFC_Professeurs][1].Obligatoire, 2u);
+  const QImage apres = KitTest::Rendu(fiche, "fiche-conseils-obligatoire");
+  EXPECT_EQ(Pixel(apres, fiche.RectangleLigne(RFC_Professeurs, 1), 18 - 1 - 6), QColor(0x20, 0x50, 0xD0));
+
+  CacherFicheConseils();
+  EXPECT_FALSE(fiche.isVisible());
+}
+
+}  // namespace
+}  // namespace brevanor
