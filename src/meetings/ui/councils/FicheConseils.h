@@ -23,6 +23,7 @@ class TFicheConseils : public TBVSkinFormRubrique {
   void Actualiser(TNetBase* base);
   const TContenuFicheConseils& Contenu() const { return ContenuCourant; }
   const TEnteteFicheConseils& Entete() const { return EnteteCourant; }
+  const TLargeursFicheConseils& LargeursColonnes() const { return Largeurs; }
   // The rectangle of a row of a section (row 0 the header row), in the card.
   TRect RectangleLigne(std::uint8_t rubrique, std::uint32_t ligne) const;
   // A click at a point of the card: the edit request of the row there.

@@ -10,6 +10,7 @@
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "model/people/Salles.h"
+#include "model/reference/LibellesRessources.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -43,7 +44,7 @@ TEST_F(FicheConseilsFenetre, TheCardShowsTheSelectedCouncilsAndItsMarkerMakesThe
   const std::uint32_t a = Conseil(s, 0, EC_Pose), b = Conseil(s, 3, EC_Pose);
   std::uint32_t salle = 0;
   for (std::uint32_t p = 1; p < 200 && salle == 0; ++p)
-    if (TAccesSalles::Existe(Base, p)) salle = p;
+    if (!TLibellesRessources(Base).LibelleRessource(GenreSalle, p, 0, 0).empty()) salle = p;
   TTransactionCoursEtRelationPourConseil relations(Base);
   ASSERT_NE(relations.CreerRelation(TConseilDeClasse::CoursDe(Base, a), GenreProfesseur, Professeur, true), 0u);
   ASSERT_NE(relations.CreerRelation(TConseilDeClasse::CoursDe(Base, b), GenreProfesseur, Professeur, false), 0u);
@@ -74,7 +75,8 @@ TEST_F(FicheConseilsFenetre, TheCardShowsTheSelectedCouncilsAndItsMarkerMakesThe
   const TRect piece = fiche.RectangleLigne(RFC_Salle, 1);
   EXPECT_EQ(Pixel(image, piece, 3), QColor(0xE1, 0xE1, 0xE1));
   bool sombre = false;
-  for (int x = piece.Left + 18 + 88; x < piece.Left + 18 + 88 + 41 && !sombre; ++x)
+  const int nom = fiche.LargeursColonnes().Nom;
+  for (int x = piece.Left + 18 + nom; x < piece.Left + 18 + nom + 41 && !sombre; ++x)
     for (int y = piece.Top + 2; y < piece.Bottom - 2; ++y) sombre = sombre || image.pixelColor(x, y).value() < 100;
   EXPECT_TRUE(sombre);
 

@@ -16,6 +16,7 @@
 #include "model/councils/PresidentsConseil.h"
 #include "model/courses/Professeurs.h"
 #include "model/people/Salles.h"
+#include "model/reference/LibellesRessources.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 
@@ -223,7 +224,7 @@ TEST_F(EditionFicheConseils, TeachersAreReplacedWhereTheyAreAndARoomIsReplacedOr
 
   std::vector<std::uint32_t> salles;
   for (std::uint32_t p = 1; p < 200 && salles.size() < 2; ++p)
-    if (TAccesSalles::Existe(Base, p)) salles.push_back(p);
+    if (!TLibellesRessources(Base).LibelleRessource(GenreSalle, p, 0, 0).empty()) salles.push_back(p);
   ASSERT_EQ(salles.size(), 2u);
   // Three councils at different times, b with a room already.
   Appliquer({b}, [&](std::uint32_t k, TResultatParCode** x) {
