@@ -12,6 +12,7 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/ActionsListeConseils.h"
 #include "meetings/ui/councils/DialoguesPeriodesSession.h"
+#include "meetings/ui/councils/FicheCompositionConseil.h"
 #include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/FicheDupliquerSessionConseil.h"
 #include "meetings/ui/councils/FicheSession.h"
@@ -21,6 +22,7 @@
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SaisieDateRectangle.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
@@ -129,10 +131,23 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(TNetBase* base, ISe
   BtnCreer->SetCaption(flsTexte(TraduireOuCle(cles[0])));
   BtnModifier->SetCaption(flsTexte(TraduireOuCle(cles[1])));
   BtnDupliquer->SetCaption(flsTexte(TraduireOuCle(cles[2])));
-  // Adding class councils opens the council composition dialog, which this version does not hold.
+  // Adding class councils: the classes without a council in the session, then who takes part.
   BtnCreer->OnClick = [this](QWidget*) {
-    ModeleListe->Servir().Information(
-        Formater(TraduireOuCle("FicMenus_RS_CommandeNonDisponible"), {BtnCreer->Caption().toStdString()}));
+    if (ModeleListe->Servir().Consultation()) return;
+    TParamCreationConseil parametres;
+    parametres.Session = ModeleListe->SessionCourante();
+    if (parametres.Session == 0 || !ChoisirClassesNouveauxConseils(Base, parametres.Session, parametres.Classes) ||
+        !ChoisirCompositionConseilsAvecFiche(Base, parametres))
+      return;
+    TResultatParCode* refus = nullptr;
+    if (CreerNouveauxConseils(Base, parametres, &refus)) {
+      ModeleListe->Servir().SignalerModification();
+      ModeleListe->Servir().ActualiserAffichages();
+    } else if (refus != nullptr) {
+      ModeleListe->Servir().Information(refus->Message());
+    }
+    delete refus;
+    Actualiser(0);
   };
   BtnModifier->OnClick = [this](QWidget*) {
     if (ModeleListe->ModifierSession("")) Actualiser(0);
