@@ -15,6 +15,8 @@
 #include "meetings/ui/councils/FicheCompositionConseil.h"
 #include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/FicheDupliquerSessionConseil.h"
+#include "meetings/ui/councils/FicheIdentificationResponsable.h"
+#include "ui/sheets/students/models/ServicesFichesResponsables.h"
 #include "meetings/ui/councils/FicheSession.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "ui/kit/ApplicationKit.h"
@@ -436,12 +438,14 @@ void InstallerFichesConseils() {
                                   : nullptr;
   });
   DefinirCacheFicheConseils([] { CacherFicheConseils(); });
+  DefinirIdentificationResponsable(&IdentifierResponsableConseil);
 }
 
 void RetirerFichesConseils() {
   RetirerClasseFiche(flsClasse);
   InstallerConseilsMenus(nullptr);
   DefinirCacheFicheConseils({});
+  DefinirIdentificationResponsable({});
   DetruireFicheConseils();
 }
 
