@@ -7,6 +7,11 @@
 #include "meetings/councils/OccupationConseils.h"
 #include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "meetings/ui/councils/FicheConseils.h"
+#include "meetings/ui/councils/FicheIdentificationResponsable.h"
+#include "model/people/Responsables.h"
+#include "model/orders/ResultatParCode.h"
+#include "ui/kit/controls/Cases.h"
+#include <QTest>
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "model/people/Salles.h"
@@ -94,6 +99,36 @@ TEST_F(FicheConseilsFenetre, TheCardShowsTheSelectedCouncilsAndItsMarkerMakesThe
 
   CacherFicheConseils();
   EXPECT_FALSE(fiche.isVisible());
+}
+
+TEST_F(FicheConseilsFenetre, TheIdentificationWindowOffersEachHomonymAndANewGuardian) {
+  const std::uint32_t vide = TAccesResponsables::CiviliteVide(Base);
+  std::vector<std::uint32_t> homonymes;
+  for (const char* prenoms : {"Paul", "Anne"}) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerResponsable(Base, "Martin", prenoms, "3 rue des Lilas", vide, &r));
+    delete r;
+    homonymes.push_back(TypeQo::ArticleCourant(TAccesResponsables::Table(Base)->Curseur()));
+  }
+  TFicheIdentificationResponsable fiche;
+  fiche.Remplir(Base, HomonymesResponsable(Base, "MARTIN", "", vide));
+  ASSERT_EQ(fiche.Boutons.size(), 2u);
+  EXPECT_EQ(fiche.Coche(), 0u) << "a new guardian at first";
+  EXPECT_TRUE(fiche.RdNouveauResponsable->Checked());
+  fiche.show();
+  QTest::mouseClick(fiche.Boutons[1], Qt::LeftButton, {}, QPoint(6, fiche.Boutons[1]->height() / 2));
+  EXPECT_EQ(fiche.Coche(), fiche.Boites[1].Responsable);
+  EXPECT_FALSE(fiche.RdNouveauResponsable->Checked());
+  EXPECT_FALSE(fiche.Boutons[0]->Checked());
+  const QImage image = KitTest::Rendu(fiche, "identification-responsable");
+  // The second box's address line is written under its name.
+  const QRect adresse(17, fiche.Boutons[1]->geometry().bottom() + 2, 120, 18);
+  bool sombre = false;
+  for (int x = adresse.left(); x < adresse.right() && !sombre; ++x)
+    for (int y = adresse.top(); y < adresse.bottom(); ++y) sombre = sombre || image.pixelColor(x, y).value() < 100;
+  EXPECT_TRUE(sombre);
+  // Without homonym nothing is shown and no guardian is taken.
+  EXPECT_EQ(IdentifierResponsableConseil(Base, "Inconnu", "", vide, {}), 0u);
 }
 
 }  // namespace
