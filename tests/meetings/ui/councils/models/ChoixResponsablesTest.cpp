@@ -9,6 +9,15 @@
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "model/orders/ResultatParCode.h"
+#include "containers/ArraysValeurs.h"
+#include "meetings/councils/OrdresConseilsDeClasse.h"
+#include "meetings/ui/councils/models/EditeurPersonnesConseil.h"
+#include "meetings/ui/councils/models/EditionFicheConseils.h"
+#include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/ConvocationsConseil.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/courses/Eleves.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "model/people/Responsables.h"
 
 namespace brevanor {
@@ -24,6 +33,8 @@ class ChoixResponsables : public test::EssaiSessionsConseil {
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, Ecole)) << Ecole.Erreur;
     ASSERT_GE(Ecole.Eleves.size(), 3u);
     Vide = TAccesResponsables::CiviliteVide(Base);
+    Matiere = Ecole.Matieres[0];
+    Professeur = Ecole.Professeurs[0];
   }
   std::uint32_t Responsable(const std::string& nom, const std::string& prenoms, const std::string& adresse = {}) {
     TResultatParCode* r = nullptr;
@@ -76,6 +87,66 @@ TEST_F(ChoixResponsables, ABoxShowsTheAddressAndTwoStudentsThenAnEllipsis) {
   const TBoiteResponsable seul = BoiteResponsable(Base, Responsable("Petit", "Léa"));
   EXPECT_TRUE(seul.Eleves.empty());
   EXPECT_EQ(seul.Hauteur(), 20 * (1 + static_cast<int>(seul.Adresse.size())) + 4);
+}
+
+struct TServicesPersonnes : IServicesEditionFicheConseils {
+  bool Reponse = true;
+  std::vector<std::string> Questions, Messages;
+  bool Confirmer(const std::string& t) override { return Questions.push_back(t), Reponse; }
+  void Message(const std::string& t) override { Messages.push_back(t); }
+};
+
+TEST_F(ChoixResponsables, PeopleConvokedToACouncilAreKeptAndNamedWhenRemoved) {
+  InitialiserOrdresConseilsDeClasse();
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t conseil = Conseil(s, 0, EC_Pose);
+  const std::uint32_t convoque = Responsable("Roux", "Marc"), libre = Responsable("Blanc", "Zoé");
+  TArrayOfNumero parents;
+  (void)parents.Ajouter(convoque);
+  (void)parents.Ajouter(libre);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ChangerStatutDelegueTableauResponsables(Base, &parents, true, false, true, &r));
+  std::uint32_t autre = 0;
+  ASSERT_TRUE(CreerAutreParticipantConseil(Base, "Noir", "Eve", &r, 0, &autre));
+  for (const auto& [genre, personne] : {std::pair{GPC_ParentDEleve, convoque}, std::pair{GPC_Autre, autre}})
+    ASSERT_TRUE(CreerConvocationConseil(Base, conseil, genre, personne, &r));
+  delete r;
+  std::vector<std::uint32_t> delegues = PersonnesDeRubrique(Base, GPC_ParentDEleve, 0);
+  std::sort(delegues.begin(), delegues.end());
+  EXPECT_EQ(delegues, (std::vector<std::uint32_t>{std::min(convoque, libre), std::max(convoque, libre)}));
+
+  TServicesPersonnes services;
+  const TRetraitPersonnes retrait = RetirerPersonnesConseil(Base, GPC_ParentDEleve, {convoque, libre}, services);
+  EXPECT_EQ(retrait.EnUsage, std::vector<std::uint32_t>{convoque});
+  EXPECT_EQ(retrait.Retires, std::vector<std::uint32_t>{libre});
+  ASSERT_EQ(services.Messages.size(), 1u);
+  EXPECT_NE(services.Messages[0].find("Roux Marc"), std::string::npos) << services.Messages[0];
+  EXPECT_EQ(PersonnesDeRubrique(Base, GPC_ParentDEleve, 0), std::vector<std::uint32_t>{convoque});
+  EXPECT_NE(TConvocationConseil::ChercherParticipant(Base, GPC_ParentDEleve, convoque, conseil), 0u);
+  // The other participant convoked stays, with nothing asked.
+  services.Questions.clear();
+  EXPECT_TRUE(RetirerPersonnesConseil(Base, GPC_Autre, {autre}, services).Retires.empty());
+  EXPECT_TRUE(services.Questions.empty());
+  EXPECT_NE(TParticipantConseil::GetNom(Base, GPC_Autre, autre), "");
+  // A busy guardian cannot be chosen for that council; an other participant always can.
+  EXPECT_TRUE(PersonneOccupee(Base, GPC_ParentDEleve, convoque, {conseil}));
+  EXPECT_FALSE(ChoixValidable(Base, GPC_ParentDEleve, {convoque}, {conseil}, false));
+  EXPECT_TRUE(ChoixValidable(Base, GPC_Autre, {autre}, {conseil}, false));
+  EXPECT_FALSE(ChoixValidable(Base, GPC_Autre, {}, {conseil}, false));
+}
+
+TEST_F(ChoixResponsables, TheDelegatesListedAreThoseOfTheCouncilsClass) {
+  TArrayOfNumero eleves;
+  for (const std::uint32_t e : Ecole.Eleves) (void)eleves.Ajouter(e);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TEleve::ChangerStatutDelegueTableau(Base, &eleves, true, false, true, &r));
+  delete r;
+  const std::uint32_t classe = TRelationRessourceEleve::ClasseDEleve(Base, Ecole.Eleves[0]);
+  ASSERT_NE(classe, 0u);
+  const std::vector<std::uint32_t> delegues = PersonnesDeRubrique(Base, GPC_Eleve, classe);
+  EXPECT_FALSE(delegues.empty());
+  EXPECT_LT(delegues.size(), Ecole.Eleves.size());
+  for (const std::uint32_t e : delegues) EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(Base, e), classe);
 }
 
 }  // namespace
