@@ -1,4 +1,5 @@
 #include "meetings/ui/councils/FicheCompositionConseil.h"
+#include "meetings/ui/councils/CasesACocher.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -50,71 +51,6 @@ class TBandePeriodes : public QWidget {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 };
-
-// Rows of boxes to check (the first on silver when asked): a click goes to the rule, which
-// gives every row its check and whether the choice may be validated.
-class TCadreCasesACocher : public TBVSkinFrame {
- public:
-  explicit TCadreCasesACocher(QWidget* parent = nullptr) : TBVSkinFrame(parent) {}
-  struct TRegles {
-    std::vector<std::string> Libelles;
-    bool PremiereEnGris = false;
-    std::function<void(std::size_t)> Cliquer;
-    std::function<bool(std::size_t)> Coche;
-    std::function<bool()> Validable;
-  };
-  void Configurer(TRegles regles, TBVCustomBoiteDeDialogue* dialogue) {
-    Regles = std::move(regles);
-    Dialogue = dialogue;
-    int y = 4;
-    for (std::size_t i = 0; i < Regles.Libelles.size(); ++i) {
-      auto* c = new TBVSkinCheckBox(this);
-      c->SetCaption(QString::fromStdString(Regles.Libelles[i]));
-      c->setGeometry(6, y, 338, 20);
-      if (i == 0 && Regles.PremiereEnGris) {
-        c->setAutoFillBackground(true);
-        QPalette pal = c->palette();
-        pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-        c->setPalette(pal);
-      }
-      c->OnClick = [this, i](QWidget*) {
-        if (EnMontre) return;
-        Regles.Cliquer(i);
-        Montrer();
-      };
-      Cases.push_back(c);
-      y += 22;
-    }
-    Hauteur = y + 4;
-    resize(350, Hauteur);
-    Montrer();
-  }
-  void Montrer() {
-    EnMontre = true;
-    for (std::size_t i = 0; i < Cases.size(); ++i) Cases[i]->SetCoche(Regles.Coche(i));
-    if (Dialogue != nullptr) Dialogue->ActiverBouton(BVBOK, Regles.Validable());
-    EnMontre = false;
-  }
-  std::vector<TBVSkinCheckBox*> Cases;
-  int Hauteur = 0;
-
- private:
-  TRegles Regles;
-  TBVCustomBoiteDeDialogue* Dialogue = nullptr;
-  bool EnMontre = false;
-};
-
-bool fccChoisirCases(const char* cleTitre, TCadreCasesACocher::TRegles regles) {
-  std::unique_ptr<TBVCustomBoiteDeDialogue> d(CreerBoiteDeDialogue<TBVSkinBoiteDeDialogue>(
-      nullptr, BoutonBD(BVBCancel) | BoutonBD(BVBOK), fccTexte(cleTitre), &ClasseCadre<TCadreCasesACocher>, nullptr,
-      fccSkin()));
-  auto* cadre = dynamic_cast<TCadreCasesACocher*>(d->Cadre());
-  if (cadre == nullptr) return false;
-  cadre->Configurer(std::move(regles), d.get());
-  d->SetClientWidth(350);
-  d->SetClientHeight(std::min(cadre->Hauteur, 600));
-  return ResultatDuBouton(d.get(), d->Executer()) == mrOk;
-}
 
 }  // namespace
 
@@ -187,24 +123,24 @@ void TFicheCompositionConseil::Montrer() {
 }
 
 bool ChoisirPeriodesComposition(TModeleCompositionConseil& modele) {
-  TCadreCasesACocher::TRegles r;
+  TReglesCasesACocher r;
   for (const TPeriodeComposition& p : modele.Selecteur()) r.Libelles.push_back(p.Libelle);
   r.PremiereEnGris = true;
   r.Cliquer = [&modele](std::size_t i) { modele.CliquerLigne(i); };
   r.Coche = [&modele](std::size_t i) { return modele.Selecteur()[i].Coche; };
   r.Validable = [&modele] { return modele.SelecteurValidable(); };
-  return fccChoisirCases("FicCompositionConseilPeriodes", std::move(r));
+  return ChoisirParCases("FicCompositionConseilPeriodes", std::move(r));
 }
 
 bool ChoisirClassesNouveauxConseils(TNetBase* base, std::uint32_t session, std::vector<std::uint32_t>& classes) {
   const std::vector<std::uint32_t> offertes = ClassesSansConseilDansSession(base, session);
   std::vector<bool> choix(offertes.size(), false);
-  TCadreCasesACocher::TRegles r;
+  TReglesCasesACocher r;
   for (const std::uint32_t c : offertes) r.Libelles.push_back(TAccesClasses::GetNom(base, c));
   r.Cliquer = [&choix](std::size_t i) { choix[i] = !choix[i]; };
   r.Coche = [&choix](std::size_t i) { return static_cast<bool>(choix[i]); };
   r.Validable = [&choix] { return std::find(choix.begin(), choix.end(), true) != choix.end(); };
-  if (offertes.empty() || !fccChoisirCases("FicCompositionConseilClasses", std::move(r))) return false;
+  if (offertes.empty() || !ChoisirParCases("FicCompositionConseilClasses", std::move(r))) return false;
   classes.clear();
   for (std::size_t i = 0; i < offertes.size(); ++i)
     if (choix[i]) classes.push_back(offertes[i]);

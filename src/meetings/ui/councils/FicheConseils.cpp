@@ -1,13 +1,22 @@
 #include "meetings/ui/councils/FicheConseils.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <QPainter>
 #include <QWindow>
 #include <memory>
 
 #include "kernel/Traduire.h"
 #include "meetings/councils/OccupationConseils.h"
+#include "meetings/ui/councils/CasesACocher.h"
+#include "meetings/ui/councils/models/EditeurPersonnesConseil.h"
 #include "meetings/ui/councils/models/EditionFicheConseils.h"
+#include "model/courses/Professeurs.h"
+#include "model/orders/Genres.h"
+#include "model/people/Salles.h"
+#include "model/reference/LibellesRessources.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 #include "ui/coursedialogs/models/InformationsFicheCours.h"
 #include "ui/kit/Ressources.h"
@@ -25,7 +34,28 @@ QColor fcCouleur(std::uint32_t c) { return QColor(c & 0xFF, c >> 8 & 0xFF, c >> 
 // The window's side of the card's changes.
 struct TServicesFicheKit : IServicesEditionFicheConseils {
   TNetBase* Base;
+  TServicesModificationsListesKit Kit;
   explicit TServicesFicheKit(TNetBase* base) : Base(base) {}
+  bool Confirmer(const std::string& texte) override { return Kit.Question(texte, true); }
+  void Message(const std::string& texte) override { Kit.Information(texte); }
+  int DemanderRendreObligatoire(const std::string& professeur, std::size_t g, std::size_t f) override {
+    // Un-placing all of them, or (when some need none) only in the others.
+    if (f < g) {
+      bool deposer = true;
+      if (!Kit.ConfirmationAvecCase(
+              professeur + "\r\n" +
+                  TraduireOuCle("WinEdCnsRendreProfesseurObligatoireNecessiteDepositionnementConseils2"),
+              TraduireOuCle("WinEdCnsEnDepositionnantCesConseils"), deposer, true))
+        return 0;
+      return deposer ? 1 : 2;
+    }
+    return Kit.Question(TraduireOuCle(g == 1 ? "WinEdCnsRendreProfesseurObligatoireNecessiteDepositionnementConseil"
+                                             : "WinEdCnsRendreProfesseurObligatoireNecessiteDepositionnementTousConseils") +
+                            "\r\n" + TraduireOuCle(g == 1 ? "WinEdCnsVoulezVousRendre1" : "WinEdCnsVoulezVousRendre"),
+                        true)
+               ? 1
+               : 0;
+  }
   void AvantChangement() override { CacherFicheConseils(); }
   void ApresChangement(const std::vector<std::uint32_t>& conseils) override {
     if (Base == nullptr || Base->Contexte() == nullptr) return;
@@ -38,10 +68,77 @@ struct TServicesFicheKit : IServicesEditionFicheConseils {
   }
 };
 
+// The elements a section offers: the people of its kind (delegates of the single council's
+// class), or the teachers or rooms not already in every selected council.
+std::vector<std::uint32_t> fcOfferts(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r) {
+  const std::uint8_t genre = GenreDeRubrique(r);
+  if (genre == 0xFF) {
+    std::uint32_t classe = 0;
+    if (c.Rubriques[RFC_Classe].size() > 1) classe = c.Rubriques[RFC_Classe][1].Element;
+    return PersonnesDeRubrique(base, GenreParticipantDeRubrique(r), classe);
+  }
+  TNetGenre* t = genre == GenreSalle ? TAccesSalles::Table(base) : TAccesProfesseurs::Table(base);
+  std::vector<std::uint32_t> offerts;
+  if (t == nullptr) return offerts;
+  TLibellesRessources libelles(base);
+  for (const std::uint32_t n : NumerosSelonIndex(t, 3)) {
+    if (libelles.LibelleRessource(genre, n, 0, 0).empty()) continue;
+    const auto& lignes = c.Rubriques[r];
+    const bool partout = std::any_of(lignes.begin(), lignes.end(), [&](const TLigneFicheConseils& l) {
+      return l.Element == n && l.Presence == c.Conseils.size();
+    });
+    if (!partout) offerts.push_back(n);
+  }
+  return offerts;
+}
+
+// The chooser of a section's elements: busy ones in red, free ones in green.
+bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, bool unSeul,
+               std::vector<std::uint32_t>& choisis) {
+  const std::vector<std::uint32_t> offerts = fcOfferts(base, c, r);
+  const std::uint8_t genre = GenreDeRubrique(r), gp = GenreParticipantDeRubrique(r);
+  std::vector<bool> coches(offerts.size(), false);
+  TReglesCasesACocher regles;
+  TLigneFicheConseils ligne{.Rubrique = r};
+  for (const std::uint32_t n : offerts) {
+    ligne.Element = n;
+    regles.Libelles.push_back(TexteLigneFicheConseils(base, ligne, false));
+  }
+  const auto occupe = [&](std::uint32_t n) {
+    if (genre == 0xFF) return PersonneOccupee(base, gp, n, c.Conseils);
+    return std::any_of(c.Conseils.begin(), c.Conseils.end(),
+                       [&](std::uint32_t k) { return RessourceOccupeeAuConseil(base, k, genre, n); });
+  };
+  regles.Couleur = [&](std::size_t i) { return occupe(offerts[i]) ? QColor(Qt::red) : QColor(Qt::darkGreen); };
+  regles.Cliquer = [&](std::size_t i) {
+    const bool v = !coches[i];
+    if (unSeul) std::fill(coches.begin(), coches.end(), false);
+    coches[i] = v;
+  };
+  regles.Coche = [&](std::size_t i) { return static_cast<bool>(coches[i]); };
+  const auto selection = [&] {
+    std::vector<std::uint32_t> s;
+    for (std::size_t i = 0; i < offerts.size(); ++i)
+      if (coches[i]) s.push_back(offerts[i]);
+    return s;
+  };
+  regles.Validable = [&] {
+    if (genre != 0xFF) return !selection().empty();
+    return ChoixValidable(base, gp, selection(), c.Conseils, TServicesModificationsListesKit().ConsultationSeule());
+  };
+  static constexpr const char* titres[] = {"FicEdPrsRubPresidentConseil", "", "WinEdCnsProfesseurs", "",
+                                           "FicEdPrsRubEleveConseil", "FicEdPrsRubParentDEleveConseil",
+                                           "FicEdPrsRubAutreConseil", "WinEdCnsSalles"};
+  if (offerts.empty() || !ChoisirParCases(titres[r % 8], std::move(regles))) return false;
+  choisis = selection();
+  return !choisis.empty();
+}
+
 }  // namespace
 
 TFicheConseils::TFicheConseils() {
   setObjectName("FicheConseils");
+  Choisir = &fcChoisir;
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setAttribute(Qt::WA_ShowWithoutActivating);
   QFont police("Arial");
@@ -122,7 +219,8 @@ void TFicheConseils::paintEvent(QPaintEvent* e) {
       const TRect c = RectangleLigne(r, i);
       const QRect q(c.Left, c.Top, c.Largeur(), c.Hauteur());
       p.setPen(QColor(0xC0, 0xC0, 0xC0));
-      p.setBrush(l.EnTete() ? QColor(0xE8, 0xEE, 0xF6) : QColor(Qt::white));
+      const bool retenue = !l.EnTete() && l.Rubrique == Rubrique && l.Element == Element;
+      p.setBrush(l.EnTete() ? QColor(0xE8, 0xEE, 0xF6) : retenue ? QColor(0xCC, 0xDD, 0xFF) : QColor(Qt::white));
       p.drawRect(q.adjusted(0, 0, -1, -1));
       const QRect marqueur(q.left(), q.top(), 18, q.height());
       if (l.EnTete()) {
@@ -157,7 +255,7 @@ void TFicheConseils::paintEvent(QPaintEvent* e) {
   }
 }
 
-void TFicheConseils::Cliquer(int x, int y) {
+void TFicheConseils::Cliquer(int x, int y, bool doubleClic) {
   for (std::uint8_t r = 0; r < NombreRubriquesFicheConseils; ++r)
     for (std::uint32_t i = 0; i < ContenuCourant.Rubriques[r].size(); ++i) {
       const TRect c = RectangleLigne(r, i);
@@ -165,15 +263,54 @@ void TFicheConseils::Cliquer(int x, int y) {
       const TLigneFicheConseils l = ContenuCourant.Rubriques[r][i];
       const int colonne = x - c.Left < 18 ? 0 : 1;
       const bool consultation = Base == nullptr || TServicesModificationsListesKit().ConsultationSeule();
-      if (RequeteEdition(r, colonne, l.EnTete(), ContenuCourant.Conseils.size(), consultation) ==
-          TRequeteFicheConseils::BasculerObligatoire) {
+      const TRequeteFicheConseils requete =
+          RequeteEdition(r, colonne, l.EnTete(), ContenuCourant.Conseils.size(), consultation);
+      Rubrique = r;
+      Element = l.Element;
+      update();
+      // A single click on an element's name only selects it; a double click replaces it.
+      if (!l.EnTete() && colonne != 0 && !doubleClic) return;
+      TServicesFicheKit services(Base);
+      if (requete == TRequeteFicheConseils::BasculerObligatoire) {
         // A main teacher already mandatory stays so.
         if (r == RFC_ProfPrincipal && l.Obligatoire != 0) return;
-        TServicesFicheKit services(Base);
         (void)BasculerProfesseurObligatoire(Base, ContenuCourant.Conseils, l.Element, l.Obligatoire != 0, services);
+      } else if (requete == TRequeteFicheConseils::Editer) {
+        std::uint32_t remplace = l.Element;
+        // Adding a room to a single council that has one replaces it.
+        if (r == RFC_Salle && remplace == 0 && ContenuCourant.Conseils.size() == 1 &&
+            ContenuCourant.Rubriques[RFC_Salle].size() > 1)
+          remplace = ContenuCourant.Rubriques[RFC_Salle][1].Element;
+        const bool unSeul = r == RFC_President || r == RFC_Salle || (r == RFC_Professeurs && remplace != 0);
+        std::vector<std::uint32_t> choisis;
+        const TContenuFicheConseils contenu = ContenuCourant;
+        if (Choisir && Choisir(Base, contenu, r, unSeul, choisis))
+          (void)ModifierRubriqueConseils(Base, contenu.Conseils, r, remplace, choisis, services);
       }
+      update();
       return;
     }
+}
+
+void TFicheConseils::RetirerElement() {
+  if (Base == nullptr || Element == 0 || !RetraitPermis(Rubrique, TServicesModificationsListesKit().ConsultationSeule()))
+    return;
+  TServicesFicheKit services(Base);
+  const TContenuFicheConseils contenu = ContenuCourant;
+  (void)ModifierRubriqueConseils(Base, contenu.Conseils, Rubrique, Element, {}, services);
+}
+
+void TFicheConseils::mouseDoubleClickEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  Cliquer(p.x(), p.y(), true);
+}
+
+void TFicheConseils::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Delete) {
+    RetirerElement();
+    return;
+  }
+  TBVSkinFormRubrique::keyPressEvent(e);
 }
 
 void TFicheConseils::mousePressEvent(QMouseEvent* e) {
@@ -183,7 +320,7 @@ void TFicheConseils::mousePressEvent(QMouseEvent* e) {
       const TRect debut = RectangleLigne(r, 0);
       const TRect fin = RectangleLigne(r, static_cast<std::uint32_t>(ContenuCourant.Rubriques[r].size() - 1));
       if (p.y() >= debut.Top && p.y() < fin.Bottom && p.x() >= debut.Left && p.x() < debut.Right) {
-        Cliquer(p.x(), p.y());
+        Cliquer(p.x(), p.y(), false);
         return;
       }
     }

@@ -5,6 +5,7 @@
 // top and bottom edges; a click on a teacher's marker makes him mandatory or not in the
 // selected councils (models/EditionFicheConseils.h).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,16 +27,29 @@ class TFicheConseils : public TBVSkinFormRubrique {
   const TLargeursFicheConseils& LargeursColonnes() const { return Largeurs; }
   // The rectangle of a row of a section (row 0 the header row), in the card.
   TRect RectangleLigne(std::uint8_t rubrique, std::uint32_t ligne) const;
-  // A click at a point of the card: the edit request of the row there.
-  void Cliquer(int x, int y);
+  // A click at a point of the card: the row there remembered and, on a header row, a marker
+  // or with a double click, its edit request run (a teacher's marker toggles his mandatory
+  // mark; a people or resource section opens its chooser and changes the selected councils).
+  void Cliquer(int x, int y, bool doubleClic = false);
+  // The chooser of a section's elements (the window's by default): the chosen ones, false when
+  // cancelled.
+  std::function<bool(TNetBase*, const TContenuFicheConseils&, std::uint8_t rubrique, bool unSeul,
+                     std::vector<std::uint32_t>& choisis)>
+      Choisir;
+  // The remembered element removed from the selected councils (the Delete key).
+  void RetirerElement();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   void Disposer();
   TNetBase* Base = nullptr;
+  std::uint8_t Rubrique = 0;
+  std::uint32_t Element = 0;
   TContenuFicheConseils ContenuCourant;
   TEnteteFicheConseils EnteteCourant;
   TLargeursFicheConseils Largeurs;

@@ -6,7 +6,15 @@
 
 #include "meetings/councils/OccupationConseils.h"
 #include "meetings/councils/OrdresConseilsDeClasse.h"
+#include "meetings/ui/councils/CasesACocher.h"
 #include "meetings/ui/councils/FicheConseils.h"
+#include "meetings/ui/councils/models/EditeurPersonnesConseil.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/councils/PresidentsConseil.h"
+#include "model/councils/CoursConseil.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/windows/Messages.h"
 #include "meetings/ui/councils/FicheIdentificationResponsable.h"
 #include "model/people/Responsables.h"
 #include "model/orders/ResultatParCode.h"
@@ -90,7 +98,8 @@ TEST_F(FicheConseilsFenetre, TheCardShowsTheSelectedCouncilsAndItsMarkerMakesThe
   fiche.Cliquer(prof.Left + 5, prof.Top + 5);
   ASSERT_EQ(fiche.Contenu().Rubriques[RFC_Professeurs].size(), 2u);
   EXPECT_EQ(fiche.Contenu().Rubriques[RFC_Professeurs][1].Obligatoire, 0u);
-  EXPECT_EQ(Pixel(KitTest::Rendu(fiche, "fiche-conseils-facultatif"), prof, 18 - 1 - 6), QColor(Qt::white));
+  const QImage facultatif = KitTest::Rendu(fiche, "fiche-conseils-facultatif");
+  EXPECT_EQ(Pixel(facultatif, prof, 18 - 1 - 6), Pixel(facultatif, prof, 3)) << "no marker left";
   fiche.Cliquer(prof.Left + 5, prof.Top + 5);
   ASSERT_TRUE(fiche.isVisible());
   EXPECT_EQ(fiche.Contenu().Rubriques[RFC_Professeurs][1].Obligatoire, 2u);
@@ -99,6 +108,59 @@ TEST_F(FicheConseilsFenetre, TheCardShowsTheSelectedCouncilsAndItsMarkerMakesThe
 
   CacherFicheConseils();
   EXPECT_FALSE(fiche.isVisible());
+}
+
+std::vector<std::string> questionsPosees;
+int repondreOui(bool, const std::string& texte, const std::string&, std::uint8_t, std::uint8_t, QWidget*, int, int, int,
+                bool) {
+  questionsPosees.push_back(texte);
+  return mrYes;
+}
+
+TEST_F(FicheConseilsFenetre, ThePresidentsPlusChoosesAFreePresidentAndDeleteTakesHimAway) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t a = Conseil(s, 0, EC_Pose), b = Conseil(s, 0, EC_Pose);
+  TResultatParCode* r = nullptr;
+  std::uint32_t occupe = 0, libre = 0;
+  ASSERT_TRUE(CreerPresidentConseil(Base, "Arnaud", &r, 0, &occupe));
+  ASSERT_TRUE(CreerPresidentConseil(Base, "Bernard", &r, 0, &libre));
+  ASSERT_TRUE(ModifierPresidentConseilCoursConseil(Base, TConseilDeClasse::CoursDe(Base, b), occupe, &r));
+  delete r;
+  TypeOccupationConseils& o = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  o.Initialiser(Base, s);
+  o.AjouterConseil(a, true);
+  ActualiserFicheConseils(Base);
+  TFicheConseils& fiche = FicheConseilsApplication();
+  ASSERT_TRUE(fiche.isVisible());
+  questionsPosees.clear();
+  CrochetAfficherMessage = &repondreOui;
+  // The chooser asked for one president, among both, the one who presides b (at a's time)
+  // busy there.
+  std::vector<bool> occupes;
+  fiche.Choisir = [&](TNetBase* base, const TContenuFicheConseils& c, std::uint8_t rubrique, bool unSeul,
+                      std::vector<std::uint32_t>& choisis) {
+    EXPECT_EQ(rubrique, RFC_President);
+    EXPECT_TRUE(unSeul);
+    for (const std::uint32_t p : {occupe, libre}) occupes.push_back(PersonneOccupee(base, GPC_President, p, c.Conseils));
+    EXPECT_FALSE(ChoixValidable(base, GPC_President, {occupe}, c.Conseils, false));
+    choisis = {libre};
+    return true;
+  };
+  const TRect tete = fiche.RectangleLigne(RFC_President, 0);
+  fiche.Cliquer(tete.Left + 5, tete.Top + 5);
+  EXPECT_EQ(occupes, (std::vector<bool>{true, false}));
+  ASSERT_EQ(questionsPosees.size(), 1u);
+  EXPECT_EQ(CoursDuConseil(a).PresidentConseil, libre);
+  ASSERT_TRUE(fiche.isVisible());
+  ASSERT_EQ(fiche.Contenu().NombreElements(RFC_President), 1u);
+  // The president's row remembered, Delete takes him away after the question.
+  const TRect ligne = fiche.RectangleLigne(RFC_President, 1);
+  fiche.Cliquer(ligne.Left + 40, ligne.Top + 5);
+  QTest::keyClick(&fiche, Qt::Key_Delete);
+  EXPECT_EQ(questionsPosees.size(), 2u) << questionsPosees.back();
+  EXPECT_EQ(CoursDuConseil(a).PresidentConseil, 0u);
+  EXPECT_EQ(fiche.Contenu().NombreElements(RFC_President), 0u);
+  CrochetAfficherMessage = nullptr;
 }
 
 TEST_F(FicheConseilsFenetre, TheIdentificationWindowOffersEachHomonymAndANewGuardian) {

@@ -2,6 +2,7 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/councils/OccupationConseils.h"
+#include "meetings/ui/councils/models/FicheConseils.h"
 #include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
@@ -237,6 +238,54 @@ TBilanObligatoire BasculerProfesseurObligatoire(TNetBase* base, const std::vecto
   else if (bilan.Depositionnes > 0)
     services.Message("Des conseils ont été dépositionnées. (" + std::to_string(bilan.Depositionnes) + ")");
   return bilan;
+}
+
+std::string QuestionRubrique(std::uint8_t rubrique, bool ajout, std::size_t n) {
+  const bool un = n <= 1;
+  const auto t = [](const char* cle) { return TraduireOuCle(cle); };
+  std::string q;
+  switch (rubrique) {
+    case RFC_President: return t("WinEdCnsChaineAffecte") + t("WinEdCnsLePresident");
+    case RFC_Delegues: q = t(un ? "WinEdCnsLEleve" : "WinEdCnsLesEleves"); break;
+    case RFC_Parents: q = t(un ? "WinEdCnsLeParentDEleve" : "WinEdCnsLesParentsDEleve"); break;
+    case RFC_Autres: q = t(un ? "WinEdCnsLeParticipant" : "WinEdCnsLesParticipants"); break;
+    default:
+      return t("WinEdCnsVoulezVous") +
+             t(!ajout ? "WinEdCnsRemplLaResDeLaSel" : un ? "WinEdCnsAjoutLaRessALaSel" : "WinEdCnsAjoutLesRessSel");
+  }
+  return t(ajout ? "WinEdCnsChaineAjout" : "WinEdCnsChaineRemplace") + q +
+         t(ajout ? "WinEdCnsALaSelection" : "WinEdCnsDeLaSelection");
+}
+
+std::string QuestionRetrait(std::uint8_t rubrique) {
+  static constexpr const char* mots[] = {"WinEdCnsPresident", "",  "WinEdCnsProfesseur",  "",
+                                         "WinEdCnsEleve",     "WinEdCnsParentEleve", "WinEdCnsparticipant",
+                                         "WinEdCnsSalle"};
+  return TraduireOuCle("WinEdCnsSupprimer") + TraduireOuCle(mots[rubrique % 8]) + TraduireOuCle("WinEdCnsSelection");
+}
+
+TBilanEditionConseils ModifierRubriqueConseils(TNetBase* base, const std::vector<std::uint32_t>& conseils,
+                                               std::uint8_t rubrique, std::uint32_t remplace,
+                                               const std::vector<std::uint32_t>& choisis,
+                                               IServicesEditionFicheConseils& services) {
+  std::vector<std::uint32_t> elements = choisis.empty() ? std::vector<std::uint32_t>{0} : choisis;
+  if (rubrique == RFC_President && elements.size() > 1) elements.resize(1);
+  const std::string question =
+      choisis.empty() ? QuestionRetrait(rubrique) : QuestionRubrique(rubrique, remplace == 0, choisis.size());
+  const bool plusieurs = conseils.size() > 1;
+  const std::uint8_t genre = GenreDeRubrique(rubrique), gp = GenreParticipantDeRubrique(rubrique);
+  return AppliquerAuxConseils(base, conseils, question, [&](std::uint32_t conseil, TResultatParCode** refus) {
+    bool change = false;
+    for (const std::uint32_t e : elements) {
+      TIssueConseil issue = TIssueConseil::Ignore;
+      if (rubrique == RFC_President) issue = ModifierPresidentConseil(base, conseil, remplace, e, refus);
+      else if (genre != 0xFF) issue = ModifierRessourceConseil(base, conseil, genre, remplace, e, plusieurs, refus);
+      else issue = ModifierConvocationConseil(base, conseil, gp, remplace, e, refus);
+      if (issue == TIssueConseil::Refuse) return issue;
+      change = change || issue == TIssueConseil::Change;
+    }
+    return change ? TIssueConseil::Change : TIssueConseil::Ignore;
+  }, services);
 }
 
 }  // namespace brevanor

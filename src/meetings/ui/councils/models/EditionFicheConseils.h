@@ -75,6 +75,17 @@ TIssueConseil ModifierRessourceConseil(TNetBase* base, std::uint32_t conseil, st
                                        std::uint32_t remplace, std::uint32_t nouveau, bool plusieurs,
                                        TResultatParCode** refus);
 
+// A section's change of the selected councils (sections of the council card: 0 president,
+// 2 teachers, 4 delegates, 5 parents, 6 others, 7 room): the elements chosen put in place of
+// the one replaced (0: added), or the one replaced removed (no element chosen), asked with
+// the section's question; a president takes the first chosen only.
+std::string QuestionRubrique(std::uint8_t rubrique, bool ajout, std::size_t nombreChoisis);
+std::string QuestionRetrait(std::uint8_t rubrique);
+TBilanEditionConseils ModifierRubriqueConseils(TNetBase* base, const std::vector<std::uint32_t>& conseils,
+                                               std::uint8_t rubrique, std::uint32_t remplace,
+                                               const std::vector<std::uint32_t>& choisis,
+                                               IServicesEditionFicheConseils& services);
+
 // The teacher mandatory in the selected councils (none needing un-placing: nothing asked), or,
 // when he already is somewhere (obligatoire), no longer mandatory in them, except where he is a
 // main teacher of the council's class. The councils left in the selection in restants; the
