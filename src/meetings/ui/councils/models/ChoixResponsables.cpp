@@ -7,6 +7,7 @@
 #include "model/administration/Villes.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/orders/Genres.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "model/people/Responsables.h"
 #include "platform/Collation.h"
 
@@ -62,6 +63,79 @@ TBoiteResponsable BoiteResponsable(TNetBase* base, std::uint32_t responsable) {
     if (eleves.size() > 2) b.Eleves.push_back("   - ...");
   }
   return b;
+}
+
+namespace {
+
+// The initial letter of a name: its first character (a whole UTF-8 sequence).
+std::string crInitiale(const std::string& nom) {
+  if (nom.empty()) return {};
+  std::size_t n = 1;
+  while (n < nom.size() && (static_cast<unsigned char>(nom[n]) & 0xC0) == 0x80) ++n;
+  return nom.substr(0, n);
+}
+
+}  // namespace
+
+void TSelectionResponsables::Remplir(std::uint32_t classe, bool deploye) {
+  Toutes.clear();
+  TNetGenre* t = TAccesResponsables::Table(Base);
+  if (t == nullptr) return;
+  std::vector<std::string> lettres;
+  for (const std::uint32_t n : NumerosSelonIndex(t, 3)) {
+    TypeResponsable a;
+    if (!TAccesResponsables::LireArticle(Base, n, a)) continue;
+    const std::string nom = LireTexteCourt(&a.Nom);
+    if (nom.empty()) continue;
+    if (classe != 0) {
+      const std::vector<std::uint32_t> eleves = TResponsablesEleve::ElevesDeResponsable(Base, n);
+      if (std::none_of(eleves.begin(), eleves.end(),
+                       [&](std::uint32_t e) { return TRelationRessourceEleve::ClasseDEleve(Base, e) == classe; }))
+        continue;
+    }
+    Toutes.push_back({n, nom + " " + LireTexteCourt(&a.Prenoms), classe != 0 || deploye});
+    const std::string l = crInitiale(nom);
+    if (classe == 0 && std::none_of(lettres.begin(), lettres.end(),
+                                    [&](const std::string& x) { return platform::ComparerTexteLocale(x, l) == 0; }))
+      lettres.push_back(l);
+  }
+  for (const std::string& l : lettres) Toutes.push_back({0, l, true});
+  // In text order, a header before the guardians of its letter.
+  std::stable_sort(Toutes.begin(), Toutes.end(), [](const TLigne& a, const TLigne& b) {
+    const int c = platform::ComparerTexteLocale(crInitiale(a.Texte), crInitiale(b.Texte));
+    if (c != 0) return c < 0;
+    if ((a.Responsable == 0) != (b.Responsable == 0)) return a.Responsable == 0;
+    const int d = platform::ComparerTexteLocale(a.Texte, b.Texte);
+    return d != 0 ? d < 0 : a.Responsable < b.Responsable;
+  });
+}
+
+std::vector<const TSelectionResponsables::TLigne*> TSelectionResponsables::LignesAffichees() const {
+  std::vector<const TLigne*> r;
+  for (const TLigne& l : Toutes)
+    if (l.Visible) r.push_back(&l);
+  return r;
+}
+
+std::size_t TSelectionResponsables::NombreResponsables() const {
+  return static_cast<std::size_t>(
+      std::count_if(Toutes.begin(), Toutes.end(), [](const TLigne& l) { return l.Responsable != 0; }));
+}
+
+void TSelectionResponsables::OuvrirGroupe(const std::string& lettre) {
+  for (TLigne& l : Toutes)
+    if (l.Responsable != 0 && platform::ComparerTexteLocale(crInitiale(l.Texte), lettre) == 0) l.Visible = true;
+}
+
+void TSelectionResponsables::DeployerTout(bool deploye) {
+  for (TLigne& l : Toutes)
+    if (l.Responsable != 0) l.Visible = deploye;
+}
+
+void TSelectionResponsables::Choisir(std::uint32_t responsable, bool choisi) {
+  const auto i = std::find(Choix.begin(), Choix.end(), responsable);
+  if (choisi && i == Choix.end()) Choix.push_back(responsable);
+  if (!choisi && i != Choix.end()) Choix.erase(i);
 }
 
 }  // namespace brevanor

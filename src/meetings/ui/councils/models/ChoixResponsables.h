@@ -33,4 +33,35 @@ struct TBoiteResponsable {
 };
 TBoiteResponsable BoiteResponsable(TNetBase* base, std::uint32_t responsable);
 
+// The guardian selection of a council: every guardian grouped under the header of its initial
+// letter (a group's guardians shown when it is open), or, with a class filter, the guardians
+// of that class's students alone, flat. The chosen guardians are kept across refills, filters
+// and groups.
+class TSelectionResponsables {
+ public:
+  explicit TSelectionResponsables(TNetBase* base) : Base(base) {}
+  struct TLigne {
+    std::uint32_t Responsable = 0;  // 0: a letter header
+    std::string Texte;               // name and first names, or the letter
+    bool Visible = true;
+  };
+  // Refilled for the class (0: every guardian, grouped, groups open when deploye).
+  void Remplir(std::uint32_t classe, bool deploye);
+  const std::vector<TLigne>& Lignes() const { return Toutes; }
+  // The rows shown, in order.
+  std::vector<const TLigne*> LignesAffichees() const;
+  std::size_t NombreResponsables() const;
+  // A header opens its group (an open one stays open); every group opened or closed.
+  void OuvrirGroupe(const std::string& lettre);
+  void DeployerTout(bool deploye);
+  // The chosen guardians.
+  void Choisir(std::uint32_t responsable, bool choisi);
+  const std::vector<std::uint32_t>& Choisis() const { return Choix; }
+
+ private:
+  TNetBase* Base;
+  std::vector<TLigne> Toutes;
+  std::vector<std::uint32_t> Choix;
+};
+
 }  // namespace brevanor

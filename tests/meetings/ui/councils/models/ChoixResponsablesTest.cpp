@@ -89,6 +89,40 @@ TEST_F(ChoixResponsables, ABoxShowsTheAddressAndTwoStudentsThenAnEllipsis) {
   EXPECT_EQ(seul.Hauteur(), 20 * (1 + static_cast<int>(seul.Adresse.size())) + 4);
 }
 
+TEST_F(ChoixResponsables, TheSelectionGroupsByLetterOrFiltersAClassAndKeepsTheChosen) {
+  const std::uint32_t classe = TRelationRessourceEleve::ClasseDEleve(Base, Ecole.Eleves[0]);
+  TSelectionResponsables s(Base);
+  s.Remplir(classe, false);
+  const std::size_t deLaClasse = s.NombreResponsables();
+  ASSERT_GT(deLaClasse, 0u);
+  // Flat: no header, every guardian shown, each with a student of the class.
+  for (const auto* l : s.LignesAffichees()) EXPECT_NE(l->Responsable, 0u);
+  EXPECT_EQ(s.LignesAffichees().size(), deLaClasse);
+  const std::uint32_t choisi = s.LignesAffichees().front()->Responsable;
+  s.Choisir(choisi, true);
+  // Every guardian, groups closed: the headers alone are shown.
+  s.Remplir(0, false);
+  EXPECT_GT(s.NombreResponsables(), deLaClasse);
+  ASSERT_FALSE(s.LignesAffichees().empty());
+  for (const auto* l : s.LignesAffichees()) EXPECT_EQ(l->Responsable, 0u);
+  const std::string lettre = s.LignesAffichees().front()->Texte;
+  s.OuvrirGroupe(lettre);
+  const std::size_t ouverts = s.LignesAffichees().size();
+  const auto entetes = static_cast<std::size_t>(
+      std::count_if(s.Lignes().begin(), s.Lignes().end(), [](const auto& l) { return l.Responsable == 0; }));
+  EXPECT_GT(ouverts, entetes);
+  s.OuvrirGroupe(lettre);
+  EXPECT_EQ(s.LignesAffichees().size(), ouverts) << "an open group stays open";
+  // A header comes before its guardians.
+  EXPECT_EQ(s.Lignes().front().Responsable, 0u);
+  s.DeployerTout(true);
+  EXPECT_EQ(s.LignesAffichees().size(), s.Lignes().size());
+  s.DeployerTout(false);
+  EXPECT_EQ(s.Choisis(), std::vector<std::uint32_t>{choisi}) << "kept across the filter and the groups";
+  s.Choisir(choisi, false);
+  EXPECT_TRUE(s.Choisis().empty());
+}
+
 struct TServicesPersonnes : IServicesEditionFicheConseils {
   bool Reponse = true;
   std::vector<std::string> Questions, Messages;
