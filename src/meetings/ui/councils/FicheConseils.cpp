@@ -9,7 +9,12 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/councils/OccupationConseils.h"
+#include "containers/ArraysValeurs.h"
 #include "meetings/ui/councils/CasesACocher.h"
+#include "meetings/ui/councils/FicheSelectionResponsables.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/people/Responsables.h"
+#include "ui/sheets/students/models/ServicesFichesResponsables.h"
 #include "meetings/ui/councils/models/EditeurPersonnesConseil.h"
 #include "meetings/ui/councils/models/EditionFicheConseils.h"
 #include "model/courses/Professeurs.h"
@@ -95,6 +100,20 @@ std::vector<std::uint32_t> fcOfferts(TNetBase* base, const TContenuFicheConseils
 // The chooser of a section's elements: busy ones in red, free ones in green.
 bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, bool unSeul,
                std::vector<std::uint32_t>& choisis) {
+  // In school-life mode the parents are chosen among the guardians (of the class at first) and
+  // become parent delegates.
+  if (r == RFC_Parents && ServicesFichesResponsables().ModeVieScolaire()) {
+    const std::uint32_t classe = c.Rubriques[RFC_Classe].size() > 1 ? c.Rubriques[RFC_Classe][1].Element : 0;
+    std::vector<std::uint32_t> responsables;
+    if (!ChoisirResponsablesConseil(base, classe, responsables) || responsables.empty()) return false;
+    TArrayOfNumero tableau;
+    for (const std::uint32_t g : responsables) (void)tableau.Ajouter(g);
+    TResultatParCode* refus = nullptr;
+    const bool fait = ChangerStatutDelegueTableauResponsables(base, &tableau, true, false, true, &refus);
+    delete refus;
+    if (fait) choisis = responsables;
+    return fait;
+  }
   const std::vector<std::uint32_t> offerts = fcOfferts(base, c, r);
   const std::uint8_t genre = GenreDeRubrique(r), gp = GenreParticipantDeRubrique(r);
   std::vector<bool> coches(offerts.size(), false);

@@ -8,6 +8,7 @@
 #include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "meetings/ui/councils/CasesACocher.h"
 #include "meetings/ui/councils/FicheConseils.h"
+#include "meetings/ui/councils/FicheSelectionResponsables.h"
 #include "meetings/ui/councils/models/EditeurPersonnesConseil.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/councils/PresidentsConseil.h"
@@ -191,6 +192,34 @@ TEST_F(FicheConseilsFenetre, TheIdentificationWindowOffersEachHomonymAndANewGuar
   EXPECT_TRUE(sombre);
   // Without homonym nothing is shown and no guardian is taken.
   EXPECT_EQ(IdentifierResponsableConseil(Base, "Inconnu", "", vide, {}), 0u);
+}
+
+TEST_F(FicheConseilsFenetre, TheGuardianSelectionFiltersTheClassAndOpensALetterGroup) {
+  const std::uint32_t vide = TAccesResponsables::CiviliteVide(Base);
+  for (const char* nom : {"Aubert", "Arnaud", "Bernard"}) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerResponsable(Base, nom, "X", "", vide, &r));
+    delete r;
+  }
+  TCadreSelectionResponsableConseil cadre;
+  cadre.Preparer(Base, 0);
+  // No class: the letter headers, closed.
+  ASSERT_EQ(cadre.Lignes.size(), 2u);
+  EXPECT_FALSE(cadre.CBFiltreClasse->isVisible());
+  cadre.show();
+  QTest::mouseClick(cadre.Lignes[0], Qt::LeftButton, {}, QPoint(6, 10));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(cadre.Lignes.size(), 4u) << "the A group open";
+  QTest::mouseClick(cadre.Lignes[1], Qt::LeftButton, {}, QPoint(6, 10));
+  ASSERT_EQ(cadre.Selection()->Choisis().size(), 1u);
+  (void)KitTest::Rendu(cadre, "selection-responsables");
+  // Every group opened: the guardian chosen is still the only one checked.
+  cadre.Selection()->DeployerTout(true);
+  cadre.Remplir();
+  ASSERT_EQ(cadre.Lignes.size(), 5u);
+  int coches = 0;
+  for (TBVSkinCheckBox* c : cadre.Lignes) coches += c->Checked() ? 1 : 0;
+  EXPECT_EQ(coches, 1);
 }
 
 }  // namespace
