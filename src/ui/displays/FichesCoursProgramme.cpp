@@ -349,6 +349,19 @@ TFichesCoursProgramme* TFichesCoursEtConseilsProgramme::Fiches() const {
   return module != nullptr ? &module->FichesCours : nullptr;
 }
 
+namespace {
+std::function<void()>& fcpCacheFicheConseils() {
+  static std::function<void()> cacher;
+  return cacher;
+}
+}  // namespace
+
+void DefinirCacheFicheConseils(std::function<void()> cacher) { fcpCacheFicheConseils() = std::move(cacher); }
+
+void TFichesCoursEtConseilsProgramme::CacherFicheConseils() {
+  if (fcpCacheFicheConseils()) fcpCacheFicheConseils()();
+}
+
 void TFichesCoursEtConseilsProgramme::CacherFicheCours() {
   if (TFichesCoursProgramme* f = Fiches()) f->Contexte().GetAffichages().MasquerFicheCours();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The course sheet routines' running context in the program (AffichageCoursFiches.h). The
 // displays' module makes one for its application; it follows the main base (number 0): the
 // base, its timetable facade and the global course sheet record (the grids' record, which the
@@ -124,6 +125,8 @@ class TFichesCoursEtConseilsProgramme final : public IFichesCoursEtConseils {
  public:
   explicit TFichesCoursEtConseilsProgramme(TApplicationClientServeur& application) : Application(application) {}
   void CacherFicheCours() override;
+  // The council card installed by the council windows (DefinirCacheFicheConseils).
+  void CacherFicheConseils() override;
   std::vector<std::uint32_t> CoursAffiches() const override;
   // Over the main base's displayed weeks.
   void RemplirFicheCours(const std::vector<std::uint32_t>& cours) override;
@@ -146,5 +149,8 @@ TypeFicheCours& FicheCoursGlobaleProgramme(TApplicationClientServeur& applicatio
 // base, chained before the hooks registered earlier (the displays' module, while it runs).
 void InscrireCrochetsFichesCoursProgramme();
 void RetirerCrochetsFichesCoursProgramme();
+
+// How the council windows hide their card (empty: no card).
+void DefinirCacheFicheConseils(std::function<void()> cacher);
 
 }  // namespace brevanor

@@ -89,6 +89,8 @@
 #include "model/timetable/ServicesFicheCours.h"
 #include <cmath>
 
+#include "app/windows/FicheMenus.h"
+#include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/FicheListeParticipantsConseil.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
@@ -1803,6 +1805,50 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_GE(u.size(), 3u);
     EXPECT_TRUE(u[0] && u[1] && !u[2]);
     ParcoursImage(*Ecran, "27-indisponibilites-participants-conseils");
+  });
+  // 28. The council card: back on the councils work group's list, "Trimestre 1" gets the
+  // council of the first class offered beside the one the planning placed (no earlier session: the whole team, nothing asked);
+  // a click on its row in the councils list shows the card on that council, with the class and
+  // the president's "+".
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "CONS", "LISTE")); });
+  ajouter([&] {
+    TFicheListeSessionsEtConseils* sessions = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeSessionsEtConseils*>(w); l != nullptr && l->PanelFenetreSessionsEtConseils->isVisible())
+        sessions = l;
+    ASSERT_NE(sessions, nullptr) << "the sessions list";
+    ASSERT_TRUE(sessions->BtnCreer->isEnabled());
+    const int avant = LignesListe(*sessions->ListeConseils);
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+      ASSERT_NE(d, nullptr) << "the classes of the new councils";
+      const QList<TBVSkinCheckBox*> cases = d->Cadre()->findChildren<TBVSkinCheckBox*>();
+      ASSERT_FALSE(cases.isEmpty());
+      EXPECT_FALSE(d->Bouton(BVBOK)->isEnabled()) << "no class chosen yet";
+      QTest::mouseClick(cases.front(), Qt::LeftButton, {}, QPoint(6, cases.front()->height() / 2));
+      EXPECT_TRUE(cases.front()->Checked());
+      EXPECT_TRUE(d->Bouton(BVBOK)->isEnabled());
+      ParcoursImage(*d, "28-fiche-conseil-classes");
+      d->Bouton(BVBOK)->Cliquer();
+    });
+    sessions->BtnCreer->Cliquer();
+    sessions->Actualiser(0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(LignesListe(*sessions->ListeConseils), avant + 1) << "the new council";
+    CliquerLigne(*sessions->ListeConseils, 1);
+    TFicheConseils& fiche = FicheConseilsApplication();
+    ASSERT_TRUE(fiche.isVisible()) << "the council card";
+    ASSERT_EQ(fiche.Contenu().Conseils.size(), 1u);
+    EXPECT_EQ(fiche.Contenu().NombreElements(RFC_Classe), 1u);
+    EXPECT_EQ(fiche.Contenu().NombreElements(RFC_President), 0u);
+    EXPECT_NE(fiche.Entete().Titre.find("1 "), std::string::npos);
+    ParcoursImage(fiche, "28-fiche-conseil");
+    ParcoursImage(*Ecran, "28-fiche-conseil-liste");
+    // The main window's menus hide it with the course card.
+    IFicheMenus* menus = FicheMenusProgramme();
+    ASSERT_NE(menus, nullptr);
+    menus->CacherFichesCoursEtConseils();
+    EXPECT_FALSE(fiche.isVisible());
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -10,6 +10,7 @@
 #include "kernel/Traduire.h"
 #include "meetings/councils/OccupationConseils.h"
 #include "meetings/ui/councils/DialoguesPeriodesSession.h"
+#include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include "netbase/NetBase.h"
 #include "ui/kit/Kit.h"
@@ -130,6 +131,8 @@ void TActionsListeConseils::SelectionChangee() {
   TListeConseils l(Base, OccupationConseilsDeBase(*Base->Contexte(), Base->GetNumero()),
                    ContexteSessionsConseil(Base).SessionConseilCourante, s);
   l.SelectionnerConseils(ConseilsSelectionnes(), true);
+  // The card shows the selected councils.
+  ActualiserFicheConseils(Base);
 }
 
 bool TActionsListeConseils::Executer(TActionListeConseils action) {

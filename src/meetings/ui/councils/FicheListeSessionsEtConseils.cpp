@@ -12,7 +12,11 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/ActionsListeConseils.h"
 #include "meetings/ui/councils/DialoguesPeriodesSession.h"
+#include "meetings/ui/councils/FicheCompositionConseil.h"
+#include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/FicheDupliquerSessionConseil.h"
+#include "meetings/ui/councils/FicheIdentificationResponsable.h"
+#include "ui/sheets/students/models/ServicesFichesResponsables.h"
 #include "meetings/ui/councils/FicheSession.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "ui/kit/ApplicationKit.h"
@@ -20,6 +24,7 @@
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SaisieDateRectangle.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
@@ -30,6 +35,7 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/parameters/FicheParamPrefGenerales.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "ui/displays/FichesCoursProgramme.h"
 #include "ui/kit/windows/Patience.h"
 #include "model/timetable/ServicesFicheCours.h"
 #include "netbase/NetBase.h"
@@ -127,10 +133,23 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(TNetBase* base, ISe
   BtnCreer->SetCaption(flsTexte(TraduireOuCle(cles[0])));
   BtnModifier->SetCaption(flsTexte(TraduireOuCle(cles[1])));
   BtnDupliquer->SetCaption(flsTexte(TraduireOuCle(cles[2])));
-  // Adding class councils opens the council composition dialog, which this version does not hold.
+  // Adding class councils: the classes without a council in the session, then who takes part.
   BtnCreer->OnClick = [this](QWidget*) {
-    ModeleListe->Servir().Information(
-        Formater(TraduireOuCle("FicMenus_RS_CommandeNonDisponible"), {BtnCreer->Caption().toStdString()}));
+    if (ModeleListe->Servir().Consultation()) return;
+    TParamCreationConseil parametres;
+    parametres.Session = ModeleListe->SessionCourante();
+    if (parametres.Session == 0 || !ChoisirClassesNouveauxConseils(Base, parametres.Session, parametres.Classes) ||
+        !ChoisirCompositionConseilsAvecFiche(Base, parametres))
+      return;
+    TResultatParCode* refus = nullptr;
+    if (CreerNouveauxConseils(Base, parametres, &refus)) {
+      ModeleListe->Servir().SignalerModification();
+      ModeleListe->Servir().ActualiserAffichages();
+    } else if (refus != nullptr) {
+      ModeleListe->Servir().Information(refus->Message());
+    }
+    delete refus;
+    Actualiser(0);
   };
   BtnModifier->OnClick = [this](QWidget*) {
     if (ModeleListe->ModifierSession("")) Actualiser(0);
@@ -418,11 +437,16 @@ void InstallerFichesConseils() {
     return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
                                   : nullptr;
   });
+  DefinirCacheFicheConseils([] { CacherFicheConseils(); });
+  DefinirIdentificationResponsable(&IdentifierResponsableConseil);
 }
 
 void RetirerFichesConseils() {
   RetirerClasseFiche(flsClasse);
   InstallerConseilsMenus(nullptr);
+  DefinirCacheFicheConseils({});
+  DefinirIdentificationResponsable({});
+  DetruireFicheConseils();
 }
 
 }  // namespace brevanor

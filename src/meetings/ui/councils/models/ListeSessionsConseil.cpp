@@ -295,6 +295,11 @@ std::string TModeleListeSessionsConseil::TexteExtraction() {
   return std::to_string(s != 0 ? Conseils().size() : 0) + " / " + std::to_string(tous);
 }
 
+std::string TexteDureePlacesSession(TNetBase* base, std::uint32_t session, std::uint32_t places) {
+  const double place = TSessionConseil::DureePlace(base, session);
+  return place > 0 ? lscHeuresMinutes(lscMinutes(place * places)) : std::string();
+}
+
 std::string TModeleListeSessionsConseil::TexteConseil(std::uint32_t conseil, std::string_view colonne) {
   TypeConseilDeClasse c;
   TypeCours cours;
@@ -308,10 +313,7 @@ std::string TModeleListeSessionsConseil::TexteConseil(std::uint32_t conseil, std
   }
   if (colonne == "4") return TConseilDeClasse::TexteDateConseil(BaseSessions, conseil, lscFormatDate);
   if (colonne == "5") return TConseilDeClasse::TexteHeureDebut(BaseSessions, conseil);
-  if (colonne == "6") {
-    const double place = TSessionConseil::DureePlace(BaseSessions, c.Session);
-    return place > 0 ? lscHeuresMinutes(lscMinutes(place * cours.Duree)) : std::string();
-  }
+  if (colonne == "6") return TexteDureePlacesSession(BaseSessions, c.Session, cours.Duree);
   if (colonne == "7") return c.ClotureNotes > 0 ? platform::FormaterDate(lscFormatDate, c.ClotureNotes) : std::string();
   return {};
 }

@@ -101,4 +101,7 @@ class TModeleListeSessionsConseil {
   IServicesSessionsConseil Defaut;
 };
 
+// A length of the session's places as hours and minutes ("" when the session has no place length).
+std::string TexteDureePlacesSession(TNetBase* base, std::uint32_t session, std::uint32_t places);
+
 }  // namespace brevanor

@@ -1,0 +1,76 @@
+#include "meetings/ui/councils/CasesACocher.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "kernel/Traduire.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/windows/Messages.h"
+
+namespace brevanor {
+
+namespace {
+
+TBVbsSkinData* cacSkin() {
+  return ContexteKit() != nullptr && EtatAffichages().Application != nullptr ? EtatAffichages().Application->SkinPrincipale()
+                                                                              : nullptr;
+}
+
+}  // namespace
+
+void TCadreCasesACocher::Configurer(TReglesCasesACocher regles, TBVCustomBoiteDeDialogue* dialogue) {
+  Regles = std::move(regles);
+  Dialogue = dialogue;
+  int y = 4;
+  for (std::size_t i = 0; i < Regles.Libelles.size(); ++i) {
+    auto* c = new TBVSkinCheckBox(this);
+    c->SetCaption(QString::fromStdString(Regles.Libelles[i]));
+    c->setGeometry(6, y, 338, 20);
+    if (i == 0 && Regles.PremiereEnGris) {
+      c->setAutoFillBackground(true);
+      QPalette pal = c->palette();
+      pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+      c->setPalette(pal);
+    }
+    if (Regles.Couleur) {
+      QPalette pal = c->palette();
+      pal.setColor(QPalette::WindowText, Regles.Couleur(i));
+      c->setPalette(pal);
+    }
+    c->OnClick = [this, i](QWidget*) {
+      if (EnMontre) return;
+      Regles.Cliquer(i);
+      Montrer();
+    };
+    Cases.push_back(c);
+    y += 22;
+  }
+  Hauteur = y + 4;
+  resize(350, Hauteur);
+  Montrer();
+}
+
+void TCadreCasesACocher::Montrer() {
+  EnMontre = true;
+  for (std::size_t i = 0; i < Cases.size(); ++i) Cases[i]->SetCoche(Regles.Coche(i));
+  if (Dialogue != nullptr) Dialogue->ActiverBouton(BVBOK, Regles.Validable());
+  EnMontre = false;
+}
+
+bool ChoisirParCases(const char* cleTitre, TReglesCasesACocher regles) {
+  std::unique_ptr<TBVCustomBoiteDeDialogue> d(CreerBoiteDeDialogue<TBVSkinBoiteDeDialogue>(
+      nullptr, BoutonBD(BVBCancel) | BoutonBD(BVBOK), QString::fromStdString(TraduireOuCle(cleTitre)),
+      &ClasseCadre<TCadreCasesACocher>, nullptr, cacSkin()));
+  auto* cadre = dynamic_cast<TCadreCasesACocher*>(d->Cadre());
+  if (cadre == nullptr) return false;
+  cadre->Configurer(std::move(regles), d.get());
+  d->SetClientWidth(350);
+  d->SetClientHeight(std::min(cadre->Hauteur, 600));
+  return ResultatDuBouton(d.get(), d->Executer()) == mrOk;
+}
+
+}  // namespace brevanor

@@ -1,0 +1,367 @@
+#include "meetings/ui/councils/FicheConseils.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+#include <QPainter>
+#include <QWindow>
+#include <memory>
+
+#include "kernel/Traduire.h"
+#include "meetings/councils/OccupationConseils.h"
+#include "containers/ArraysValeurs.h"
+#include "meetings/ui/councils/CasesACocher.h"
+#include "meetings/ui/councils/FicheSelectionResponsables.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/people/Responsables.h"
+#include "ui/sheets/students/models/ServicesFichesResponsables.h"
+#include "meetings/ui/councils/models/EditeurPersonnesConseil.h"
+#include "meetings/ui/councils/models/EditionFicheConseils.h"
+#include "model/courses/Professeurs.h"
+#include "model/orders/Genres.h"
+#include "model/people/Salles.h"
+#include "model/reference/LibellesRessources.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/NetBase.h"
+#include "ui/coursedialogs/models/InformationsFicheCours.h"
+#include "ui/kit/Ressources.h"
+#include "ui/resources/ModificationsListes.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr int fcHauteurLigne = 15, fcGauche = 22, fcHautTitre = 4, fcHauteurEntete = 36;
+std::unique_ptr<TFicheConseils> fcFiche;
+
+QColor fcCouleur(std::uint32_t c) { return QColor(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF); }
+
+// The window's side of the card's changes.
+struct TServicesFicheKit : IServicesEditionFicheConseils {
+  TNetBase* Base;
+  TServicesModificationsListesKit Kit;
+  explicit TServicesFicheKit(TNetBase* base) : Base(base) {}
+  bool Confirmer(const std::string& texte) override { return Kit.Question(texte, true); }
+  void Message(const std::string& texte) override { Kit.Information(texte); }
+  int DemanderRendreObligatoire(const std::string& professeur, std::size_t g, std::size_t f) override {
+    // Un-placing all of them, or (when some need none) only in the others.
+    if (f < g) {
+      bool deposer = true;
+      if (!Kit.ConfirmationAvecCase(
+              professeur + "\r\n" +
+                  TraduireOuCle("WinEdCnsRendreProfesseurObligatoireNecessiteDepositionnementConseils2"),
+              TraduireOuCle("WinEdCnsEnDepositionnantCesConseils"), deposer, true))
+        return 0;
+      return deposer ? 1 : 2;
+    }
+    return Kit.Question(TraduireOuCle(g == 1 ? "WinEdCnsRendreProfesseurObligatoireNecessiteDepositionnementConseil"
+                                             : "WinEdCnsRendreProfesseurObligatoireNecessiteDepositionnementTousConseils") +
+                            "\r\n" + TraduireOuCle(g == 1 ? "WinEdCnsVoulezVousRendre1" : "WinEdCnsVoulezVousRendre"),
+                        true)
+               ? 1
+               : 0;
+  }
+  void AvantChangement() override { CacherFicheConseils(); }
+  void ApresChangement(const std::vector<std::uint32_t>& conseils) override {
+    if (Base == nullptr || Base->Contexte() == nullptr) return;
+    TypeOccupationConseils& o = OccupationConseilsDeBase(*Base->Contexte(), Base->GetNumero());
+    const std::uint32_t session = o.Session();
+    o.Initialiser(Base, session);
+    for (const std::uint32_t c : conseils) o.AjouterConseil(c, false);
+    o.Recalculer();
+    ActualiserFicheConseils(Base);
+  }
+};
+
+// The elements a section offers: the people of its kind (delegates of the single council's
+// class), or the teachers or rooms not already in every selected council.
+std::vector<std::uint32_t> fcOfferts(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r) {
+  const std::uint8_t genre = GenreDeRubrique(r);
+  if (genre == 0xFF) {
+    std::uint32_t classe = 0;
+    if (c.Rubriques[RFC_Classe].size() > 1) classe = c.Rubriques[RFC_Classe][1].Element;
+    return PersonnesDeRubrique(base, GenreParticipantDeRubrique(r), classe);
+  }
+  TNetGenre* t = genre == GenreSalle ? TAccesSalles::Table(base) : TAccesProfesseurs::Table(base);
+  std::vector<std::uint32_t> offerts;
+  if (t == nullptr) return offerts;
+  TLibellesRessources libelles(base);
+  for (const std::uint32_t n : NumerosSelonIndex(t, 3)) {
+    if (libelles.LibelleRessource(genre, n, 0, 0).empty()) continue;
+    const auto& lignes = c.Rubriques[r];
+    const bool partout = std::any_of(lignes.begin(), lignes.end(), [&](const TLigneFicheConseils& l) {
+      return l.Element == n && l.Presence == c.Conseils.size();
+    });
+    if (!partout) offerts.push_back(n);
+  }
+  return offerts;
+}
+
+// The chooser of a section's elements: busy ones in red, free ones in green.
+bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, bool unSeul,
+               std::vector<std::uint32_t>& choisis) {
+  // In school-life mode the parents are chosen among the guardians (of the class at first) and
+  // become parent delegates.
+  if (r == RFC_Parents && ServicesFichesResponsables().ModeVieScolaire()) {
+    const std::uint32_t classe = c.Rubriques[RFC_Classe].size() > 1 ? c.Rubriques[RFC_Classe][1].Element : 0;
+    std::vector<std::uint32_t> responsables;
+    if (!ChoisirResponsablesConseil(base, classe, responsables) || responsables.empty()) return false;
+    TArrayOfNumero tableau;
+    for (const std::uint32_t g : responsables) (void)tableau.Ajouter(g);
+    TResultatParCode* refus = nullptr;
+    const bool fait = ChangerStatutDelegueTableauResponsables(base, &tableau, true, false, true, &refus);
+    delete refus;
+    if (fait) choisis = responsables;
+    return fait;
+  }
+  const std::vector<std::uint32_t> offerts = fcOfferts(base, c, r);
+  const std::uint8_t genre = GenreDeRubrique(r), gp = GenreParticipantDeRubrique(r);
+  std::vector<bool> coches(offerts.size(), false);
+  TReglesCasesACocher regles;
+  TLigneFicheConseils ligne{.Rubrique = r};
+  for (const std::uint32_t n : offerts) {
+    ligne.Element = n;
+    regles.Libelles.push_back(TexteLigneFicheConseils(base, ligne, false));
+  }
+  const auto occupe = [&](std::uint32_t n) {
+    if (genre == 0xFF) return PersonneOccupee(base, gp, n, c.Conseils);
+    return std::any_of(c.Conseils.begin(), c.Conseils.end(),
+                       [&](std::uint32_t k) { return RessourceOccupeeAuConseil(base, k, genre, n); });
+  };
+  regles.Couleur = [&](std::size_t i) { return occupe(offerts[i]) ? QColor(Qt::red) : QColor(Qt::darkGreen); };
+  regles.Cliquer = [&](std::size_t i) {
+    const bool v = !coches[i];
+    if (unSeul) std::fill(coches.begin(), coches.end(), false);
+    coches[i] = v;
+  };
+  regles.Coche = [&](std::size_t i) { return static_cast<bool>(coches[i]); };
+  const auto selection = [&] {
+    std::vector<std::uint32_t> s;
+    for (std::size_t i = 0; i < offerts.size(); ++i)
+      if (coches[i]) s.push_back(offerts[i]);
+    return s;
+  };
+  regles.Validable = [&] {
+    if (genre != 0xFF) return !selection().empty();
+    return ChoixValidable(base, gp, selection(), c.Conseils, TServicesModificationsListesKit().ConsultationSeule());
+  };
+  static constexpr const char* titres[] = {"FicEdPrsRubPresidentConseil", "", "WinEdCnsProfesseurs", "",
+                                           "FicEdPrsRubEleveConseil", "FicEdPrsRubParentDEleveConseil",
+                                           "FicEdPrsRubAutreConseil", "WinEdCnsSalles"};
+  if (offerts.empty() || !ChoisirParCases(titres[r % 8], std::move(regles))) return false;
+  choisis = selection();
+  return !choisis.empty();
+}
+
+}  // namespace
+
+TFicheConseils::TFicheConseils() {
+  setObjectName("FicheConseils");
+  Choisir = &fcChoisir;
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  QFont police("Arial");
+  police.setPixelSize(13);
+  police.setBold(true);
+  setFont(police);
+  resize(200, 250);
+}
+
+TRect TFicheConseils::RectangleLigne(std::uint8_t rubrique, std::uint32_t ligne) const {
+  if (rubrique >= HautRubriques.size()) return {};
+  const int haut = HautRubriques[rubrique] + static_cast<int>(ligne) * fcHauteurLigne;
+  return {fcGauche, haut, fcGauche + Largeurs.Liste, haut + fcHauteurLigne};
+}
+
+void TFicheConseils::Disposer() {
+  QFont f("Arial");
+  f.setPixelSize(11);
+  f.setBold(true);
+  const QFontMetrics m(f);
+  int nom = 0;
+  for (const auto& rubrique : ContenuCourant.Rubriques)
+    for (const TLigneFicheConseils& l : rubrique)
+      nom = std::max(nom, m.horizontalAdvance(QString::fromStdString(TexteLigneFicheConseils(Base, l, false))) + 10);
+  Largeurs = CalculerLargeursFicheConseils(nom, m.horizontalAdvance(QString::fromStdString(EnteteCourant.DureeEtDate)),
+                                           6, 0);
+  HautListes = fcHautTitre + m.height() + 3 + fcHauteurEntete + 3;
+  HautRubriques.clear();
+  int y = HautListes;
+  std::array<std::uint32_t, NombreRubriquesFicheConseils> lignes{};
+  for (std::uint8_t r = 0; r < NombreRubriquesFicheConseils; ++r) {
+    HautRubriques.push_back(y);
+    lignes[r] = static_cast<std::uint32_t>(ContenuCourant.Rubriques[r].size());
+    y += static_cast<int>(lignes[r]) * fcHauteurLigne + 1;
+  }
+  const int minimum = HauteurMinimaleFicheConseils(lignes, fcHauteurLigne, fcHauteurEntete, 0, fcHautTitre + m.height(), 9);
+  setFixedWidth(Largeurs.Client + 2 * fcGauche - 34);
+  setMinimumHeight(minimum);
+  resize(width(), std::max(minimum, y + 12));
+}
+
+void TFicheConseils::Actualiser(TNetBase* base) {
+  hide();
+  Base = base;
+  ContenuCourant = {};
+  if (base != nullptr && base->Contexte() != nullptr)
+    ContenuCourant = ContenuDeOccupation(OccupationConseilsDeBase(*base->Contexte(), base->GetNumero()));
+  EnteteCourant = EnteteFicheConseils(base, ContenuCourant, false);
+  Disposer();
+  if (!ContenuCourant.Conseils.empty()) show();
+  update();
+}
+
+void TFicheConseils::paintEvent(QPaintEvent* e) {
+  TBVSkinFormRubrique::paintEvent(e);
+  QPainter p(this);
+  QFont titre("Arial");
+  titre.setPixelSize(11);
+  titre.setBold(true);
+  p.setFont(titre);
+  p.setPen(Qt::black);
+  p.drawText(QPoint(fcGauche, fcHautTitre + QFontMetrics(titre).ascent()), QString::fromStdString(EnteteCourant.Titre));
+  // The head: the duration (and the date and time of a placed council) in white.
+  const QRect tete(fcGauche, HautListes - fcHauteurEntete - 3, Largeurs.Liste, fcHauteurEntete);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x40, 0x60, 0x90));
+  p.drawRoundedRect(tete, 8, 8);
+  QFont normal = titre;
+  normal.setBold(false);
+  p.setFont(normal);
+  p.setPen(Qt::white);
+  p.drawText(tete.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(EnteteCourant.DureeEtDate));
+  const QImage plus = ImageParNom("+AjoutItem");
+  for (std::uint8_t r = 0; r < NombreRubriquesFicheConseils; ++r) {
+    const auto& lignes = ContenuCourant.Rubriques[r];
+    for (std::uint32_t i = 0; i < lignes.size(); ++i) {
+      const TLigneFicheConseils& l = lignes[i];
+      const TRect c = RectangleLigne(r, i);
+      const QRect q(c.Left, c.Top, c.Largeur(), c.Hauteur());
+      p.setPen(QColor(0xC0, 0xC0, 0xC0));
+      const bool retenue = !l.EnTete() && l.Rubrique == Rubrique && l.Element == Element;
+      p.setBrush(l.EnTete() ? QColor(0xE8, 0xEE, 0xF6) : retenue ? QColor(0xCC, 0xDD, 0xFF) : QColor(Qt::white));
+      p.drawRect(q.adjusted(0, 0, -1, -1));
+      const QRect marqueur(q.left(), q.top(), 18, q.height());
+      if (l.EnTete()) {
+        if (PlusVisible(r, ContenuCourant.NombreElements(r))) {
+          if (!plus.isNull()) p.drawImage(marqueur.left() + 1, marqueur.top() + (q.height() - plus.height()) / 2, plus);
+          else {
+            p.setPen(Qt::darkGreen);
+            p.drawText(marqueur, Qt::AlignCenter, QStringLiteral("+"));
+          }
+        }
+      } else {
+        const TMarqueurLigne m = MarqueurLigne(l);
+        if (m.FondGris) p.fillRect(marqueur.adjusted(1, 1, -1, -1), fcCouleur(CouleurFondMarqueur));
+        if (m.Image != TImageMarqueur::Aucune) {
+          p.setPen(Qt::NoPen);
+          p.setBrush(m.Image == TImageMarqueur::PointBleu ? QColor(0x20, 0x50, 0xD0) : QColor(0x90, 0x90, 0x90));
+          p.drawEllipse(QPoint(marqueur.right() - 6, marqueur.center().y()), 4, 4);
+        }
+      }
+      QFont f = normal;
+      f.setBold(!l.EnTete());
+      p.setFont(f);
+      p.setPen(Qt::black);
+      p.drawText(QRect(q.left() + 18 + 5, q.top(), Largeurs.Nom - 5, q.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                 QString::fromStdString(TexteLigneFicheConseils(Base, l, false)));
+      const QRect compte(q.left() + 18 + Largeurs.Nom, q.top(), 41, q.height());
+      if (l.EnTete())
+        p.drawText(compte, Qt::AlignCenter, QString::number(ContenuCourant.NombreElements(r)));
+      else if (PresenceAffichee(ContenuCourant.Conseils.size(), false))
+        p.drawText(compte, Qt::AlignCenter, QString::number(l.Presence));
+    }
+  }
+}
+
+void TFicheConseils::Cliquer(int x, int y, bool doubleClic) {
+  for (std::uint8_t r = 0; r < NombreRubriquesFicheConseils; ++r)
+    for (std::uint32_t i = 0; i < ContenuCourant.Rubriques[r].size(); ++i) {
+      const TRect c = RectangleLigne(r, i);
+      if (!c.Contient(x, y)) continue;
+      const TLigneFicheConseils l = ContenuCourant.Rubriques[r][i];
+      const int colonne = x - c.Left < 18 ? 0 : 1;
+      const bool consultation = Base == nullptr || TServicesModificationsListesKit().ConsultationSeule();
+      const TRequeteFicheConseils requete =
+          RequeteEdition(r, colonne, l.EnTete(), ContenuCourant.Conseils.size(), consultation);
+      Rubrique = r;
+      Element = l.Element;
+      update();
+      // A single click on an element's name only selects it; a double click replaces it.
+      if (!l.EnTete() && colonne != 0 && !doubleClic) return;
+      TServicesFicheKit services(Base);
+      if (requete == TRequeteFicheConseils::BasculerObligatoire) {
+        // A main teacher already mandatory stays so.
+        if (r == RFC_ProfPrincipal && l.Obligatoire != 0) return;
+        (void)BasculerProfesseurObligatoire(Base, ContenuCourant.Conseils, l.Element, l.Obligatoire != 0, services);
+      } else if (requete == TRequeteFicheConseils::Editer) {
+        std::uint32_t remplace = l.Element;
+        // Adding a room to a single council that has one replaces it.
+        if (r == RFC_Salle && remplace == 0 && ContenuCourant.Conseils.size() == 1 &&
+            ContenuCourant.Rubriques[RFC_Salle].size() > 1)
+          remplace = ContenuCourant.Rubriques[RFC_Salle][1].Element;
+        const bool unSeul = r == RFC_President || r == RFC_Salle || (r == RFC_Professeurs && remplace != 0);
+        std::vector<std::uint32_t> choisis;
+        const TContenuFicheConseils contenu = ContenuCourant;
+        if (Choisir && Choisir(Base, contenu, r, unSeul, choisis))
+          (void)ModifierRubriqueConseils(Base, contenu.Conseils, r, remplace, choisis, services);
+      }
+      update();
+      return;
+    }
+}
+
+void TFicheConseils::RetirerElement() {
+  if (Base == nullptr || Element == 0 || !RetraitPermis(Rubrique, TServicesModificationsListesKit().ConsultationSeule()))
+    return;
+  TServicesFicheKit services(Base);
+  const TContenuFicheConseils contenu = ContenuCourant;
+  (void)ModifierRubriqueConseils(Base, contenu.Conseils, Rubrique, Element, {}, services);
+}
+
+void TFicheConseils::mouseDoubleClickEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  Cliquer(p.x(), p.y(), true);
+}
+
+void TFicheConseils::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Delete) {
+    RetirerElement();
+    return;
+  }
+  TBVSkinFormRubrique::keyPressEvent(e);
+}
+
+void TFicheConseils::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  for (std::uint8_t r = 0; r < NombreRubriquesFicheConseils; ++r)
+    if (!ContenuCourant.Rubriques[r].empty()) {
+      const TRect debut = RectangleLigne(r, 0);
+      const TRect fin = RectangleLigne(r, static_cast<std::uint32_t>(ContenuCourant.Rubriques[r].size() - 1));
+      if (p.y() >= debut.Top && p.y() < fin.Bottom && p.x() >= debut.Left && p.x() < debut.Right) {
+        Cliquer(p.x(), p.y(), false);
+        return;
+      }
+    }
+  const int code = CodeHitFicheCours(p.x(), p.y(), height(), TRect{});
+  if (QWindow* w = windowHandle()) {
+    if (code == HitFicheBas) w->startSystemResize(Qt::BottomEdge);
+    else if (code == HitFicheHaut) w->startSystemResize(Qt::TopEdge);
+    else w->startSystemMove();
+  }
+}
+
+TFicheConseils& FicheConseilsApplication() {
+  if (!fcFiche) fcFiche = std::make_unique<TFicheConseils>();
+  return *fcFiche;
+}
+
+void ActualiserFicheConseils(TNetBase* base) { FicheConseilsApplication().Actualiser(base); }
+
+void CacherFicheConseils() {
+  if (fcFiche) fcFiche->hide();
+}
+
+void DetruireFicheConseils() { fcFiche.reset(); }
+
+}  // namespace brevanor
