@@ -48,6 +48,7 @@ DOSSIERS = {
     "meetings": ["parentmeetings", "councils", "ui/councils", "ui/councils/models", "ui/meetings", "ui/meetings/models"],
     "daily": [
         "notheld", "replacement", "studyhall",
+        "windows", "windows/models",
     ],
     "comm": [],
     "debug": [],
