@@ -26,6 +26,7 @@
 #include "daily/replacement/ApplicateurSubstitution.h"
 #include "daily/replacement/EvaluationRemplacement.h"
 #include "daily/studyhall/CalculPermanences.h"
+#include "daily/windows/StatutRemplacantCommandes.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
 #include "engine/placement/IndisponibilitesRepartitionMoteur.h"
 #include "exchange/ModulesExchange.h"
@@ -101,7 +102,9 @@ constexpr TInstallateurSlotsMenus installateursSlotsMenus[] = {
     // The council session commands.
     &InstallerCommandesConseils,
     // The meeting session commands.
-    &InstallerCommandesRencontres};
+    &InstallerCommandesRencontres,
+    // The replacement status dialog of the absences' slot.
+    &InstallerCommandesStatutRemplacant};
 
 // The keepers of the application's common slots: the developers' menu, by the shell; the
 // feature settings and their option editor, by the parameters windows.

@@ -5,6 +5,7 @@
 #include "daily/windows/ChoixDateFrame.h"
 #include "platform/Dates.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 
 namespace brevanor {

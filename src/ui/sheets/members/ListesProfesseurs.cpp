@@ -4,6 +4,8 @@
 
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
+#include "model/absences/RelationsRemplacantMatiere.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/RetraitClassesFiches.h"
@@ -14,6 +16,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/EditionProfesseurs.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ColonnesListes.h"
@@ -89,6 +92,35 @@ class TServicesProfesseursListes : public IServicesEditionProfesseurs {
   void ActualiserAffichages() override {
     if (ContexteKit() != nullptr) brevanor::ActualiserAffichages(true);
   }
+  // The substitute-subject relations of the teacher in the base the course sheets work on.
+  bool ARelationsRemplacant(std::uint32_t professeur) override {
+    TNetBase* base = lpfBaseFiches();
+    return base != nullptr && !RelationsDuRemplacant(base, professeur).empty();
+  }
+  bool SupprimerRelationsRemplacant(std::uint32_t professeur, std::string& refus) override {
+    TNetBase* base = lpfBaseFiches();
+    if (base == nullptr) return false;
+    TResultatParCode* r = nullptr;
+    const bool fait = SupprimerRelationsRemplacantMatiere(base, RelationsDuRemplacant(base, professeur), &r);
+    if (!fait && r != nullptr) refus = r->Message();
+    Liberer(r);
+    return fait;
+  }
+  bool CreerRelationRemplacant(std::uint32_t professeur, std::uint32_t matiere, std::string& refus) override {
+    TNetBase* base = lpfBaseFiches();
+    if (base == nullptr) return false;
+    TResultatParCode* r = nullptr;
+    const bool fait = CreerRelationRemplacantMatiere(base, professeur, matiere, &r);
+    if (!fait && r != nullptr) refus = r->Message();
+    Liberer(r);
+    return fait;
+  }
+
+ private:
+  static TNetBase* lpfBaseFiches() {
+    TContexteFichesCours* k = ContexteFichesCours();
+    return k != nullptr ? k->Base : nullptr;
+  }
 };
 
 IServicesEditionProfesseurs& lpfServicesKit() {
@@ -107,6 +139,8 @@ TContexteEditionsCarriere* ContexteCarriereCourant() {
   TFicheListeVSProfesseursMembre* f = lpfCarriereCourante();
   return f != nullptr ? &f->Carriere->Contexte : nullptr;
 }
+
+IServicesEditionProfesseurs& ServicesKitProfesseursListes() { return lpfServicesKit(); }
 
 TServicesListesProfesseurs& ServicesListesProfesseurs() {
   static TServicesListesProfesseurs s;

@@ -33,6 +33,10 @@ struct TServicesListesProfesseurs {
   std::function<bool()> OngletRepartitionServices;
 };
 TServicesListesProfesseurs& ServicesListesProfesseurs();
+// The teacher kind's answers that the kit gives both teacher lists: the marked teachers, the
+// refresh of the displays and the substitute-subject relations of a teacher in the course
+// sheets' base.
+IServicesEditionProfesseurs& ServicesKitProfesseursListes();
 
 // The teacher kind filled with the option byte 16.
 class TLogiqueProfesseurs : public TCustomFicheListeProfesseurs {
