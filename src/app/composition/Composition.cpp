@@ -26,6 +26,7 @@
 #include "daily/replacement/ApplicateurSubstitution.h"
 #include "daily/replacement/EvaluationRemplacement.h"
 #include "daily/studyhall/CalculPermanences.h"
+#include "daily/windows/GrilleAbsencesFenetre.h"
 #include "daily/windows/StatutRemplacantCommandes.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
 #include "engine/placement/IndisponibilitesRepartitionMoteur.h"
@@ -180,6 +181,8 @@ void DemarrerProgrammeAvecFenetres() {
   InstallerFichesConseils();
   // The meeting windows: the meeting sessions list of the meetings work group.
   InstallerFichesRencontres();
+  // The absence grid of the daily-life work group, over the main base.
+  InstallerFicheGrilleAbsences();
   // The course searches of the Extract menu, answered over the grid-module context's base.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
 }
@@ -196,6 +199,7 @@ void ArreterProgramme() {
   InstallerRecalculRepartition({});
   RetirerFichesConseils();
   RetirerFichesRencontres();
+  RetirerFicheGrilleAbsences();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);
