@@ -143,6 +143,10 @@
 #include "ui/kit/Imprimante.h"
 #include "ui/parameters/models/RacineHTML.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "daily/windows/GrilleAbsencesFenetre.h"
+#include "daily/windows/SaisieAbsenceFrame.h"
+#include "model/absences/Absences.h"
+#include "model/absences/MotifsAbsence.h"
 
 namespace brevanor::test {
 namespace {
@@ -1611,6 +1615,40 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_FALSE(sessions->PanelFenetreClasseRencontre->isHidden());
     EXPECT_EQ(LignesListe(*sessions->ListeClasseSession), 1);
     ParcoursImage(*Ecran, "22-sessions-rencontres");
+  });
+  // 23. The absence grid: with the feature "GestionAbsences" the absences work group's grid
+  // of the teachers shows the entry frame; a teacher, week 3 and the first reason offered
+  // chosen, a drag over the Monday's first two steps gives him his absence, painted in the
+  // reason's colour.
+  ajouter([&] { activerFonctionnalite("GestionAbsences"); });
+  ajouter([&] { ASSERT_TRUE(Afficher("ABS", "PROF", "GRILLE")); });
+  ajouter([&] {
+    TFicheGrilleAbsences* grille = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* g = dynamic_cast<TFicheGrilleAbsences*>(w); g != nullptr && g->isVisible()) grille = g;
+    ASSERT_NE(grille, nullptr) << "the absence grid";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    if (NumerosSelonIndex(TableMotifAbsence(base), 0).empty()) ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, nullptr));
+    const TRessourceAbsence professeur{GA_AbsProfesseur, Ecole.Professeurs[0]};
+    TFrameSaisieAbsence& saisie = *grille->Saisie;
+    TypeDomaineHebdomadaire semaine{};
+    semaine.Inclure(3);
+    saisie.SetDomaine(semaine);
+    saisie.SetRessources({professeur});
+    const std::vector<std::uint32_t> motifs = saisie.Modele().MotifsProposes();
+    ASSERT_FALSE(motifs.empty());
+    saisie.SetMotif(motifs.front());
+    saisie.ActualiserSaisie();
+    ASSERT_TRUE(saisie.Grille->isEnabled());
+    const QPoint debut = saisie.Grille->Case(0).center(), fin = saisie.Grille->Case(1).center();
+    QTest::mousePress(saisie.Grille, Qt::LeftButton, {}, debut);
+    QMouseEvent deplacement(QEvent::MouseMove, fin, saisie.Grille->mapToGlobal(fin), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(saisie.Grille, &deplacement);
+    QTest::mouseRelease(saisie.Grille, Qt::LeftButton, {}, fin);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(AbsencesDeRessource(base, professeur.Genre, professeur.Numero).size(), 1u);
+    EXPECT_EQ(saisie.Modele().InfosGrille().MotifPlace(1), static_cast<std::int32_t>(motifs.front()));
+    ParcoursImage(*Ecran, "23-grille-absences");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
