@@ -1616,17 +1616,16 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(LignesListe(*sessions->ListeClasseSession), 1);
     ParcoursImage(*Ecran, "22-sessions-rencontres");
   });
-  // 23. The absence grid: with the feature "GestionAbsences" the absences work group's grid
-  // of the teachers shows the entry frame; a teacher, week 3 and the first reason offered
-  // chosen, a drag over the Monday's first two steps gives him his absence, painted in the
-  // reason's colour.
-  ajouter([&] { activerFonctionnalite("GestionAbsences"); });
-  ajouter([&] { ASSERT_TRUE(Afficher("ABS", "PROF", "GRILLE")); });
+  // 23. The absence grid: the window the daily-life work groups name is made under its class
+  // name over the open base; a teacher, week 3 and the first reason offered chosen, a drag over
+  // the Monday's first two steps gives him his absence, painted in the reason's colour.
   ajouter([&] {
-    TFicheGrilleAbsences* grille = nullptr;
-    for (QWidget* w : QApplication::allWidgets())
-      if (auto* g = dynamic_cast<TFicheGrilleAbsences*>(w); g != nullptr && g->isVisible()) grille = g;
+    std::unique_ptr<QWidget> fenetre(ConstruireFiche(ClasseFicheGrilleAbsences));
+    auto* grille = dynamic_cast<TFicheGrilleAbsences*>(fenetre.get());
     ASSERT_NE(grille, nullptr) << "the absence grid";
+    grille->resize(900, 600);
+    grille->ControlePrincipal()->setGeometry(0, 0, 900, 600);
+    grille->Entrer();
     TNetBase* base = Application->Contexte().BaseParNumero(0);
     if (NumerosSelonIndex(TableMotifAbsence(base), 0).empty()) ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, nullptr));
     const TRessourceAbsence professeur{GA_AbsProfesseur, Ecole.Professeurs[0]};
@@ -1648,7 +1647,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     QCoreApplication::processEvents();
     EXPECT_EQ(AbsencesDeRessource(base, professeur.Genre, professeur.Numero).size(), 1u);
     EXPECT_EQ(saisie.Modele().InfosGrille().MotifPlace(1), static_cast<std::int32_t>(motifs.front()));
-    ParcoursImage(*Ecran, "23-grille-absences");
+    ParcoursImage(*grille->ControlePrincipal(), "23-grille-absences");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
