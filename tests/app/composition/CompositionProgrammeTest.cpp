@@ -70,7 +70,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAlignementClasse", "forecast"}, {"TFicheCoutStructurePRV", "forecast"},
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
-    {"TFicheEtatDebutCours", "daily"}, {"TFicheGrilleAbsences", "daily"},
+    {"TFicheEtatDebutCours", "daily"},
     {"TFicheGrillePlanningHebdomadaire", "daily"}, {"TFicheListeAbsenceClasses", "daily"},
     {"TFicheListeAbsenceProfesseurs", "daily"}, {"TFicheListeAbsences", "daily"}, {"TFicheModificationZOK", "daily"},
     {"TFicheRecapitulatifCoursNonAssures", "daily"}, {"TFicheRecapitulatifRemplacement", "daily"},
