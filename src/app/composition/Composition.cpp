@@ -27,6 +27,7 @@
 #include "daily/replacement/EvaluationRemplacement.h"
 #include "daily/studyhall/CalculPermanences.h"
 #include "daily/windows/GrilleAbsencesFenetre.h"
+#include "daily/windows/ListeProfesseursAbsentsFiche.h"
 #include "daily/windows/StatutRemplacantCommandes.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
 #include "engine/placement/IndisponibilitesRepartitionMoteur.h"
@@ -183,6 +184,7 @@ void DemarrerProgrammeAvecFenetres() {
   InstallerFichesRencontres();
   // The absence grid of the daily-life work group, over the main base.
   InstallerFicheGrilleAbsences();
+  InstallerListeProfesseursAbsents();
   // The course searches of the Extract menu, answered over the grid-module context's base.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
 }
@@ -200,6 +202,7 @@ void ArreterProgramme() {
   RetirerFichesConseils();
   RetirerFichesRencontres();
   RetirerFicheGrilleAbsences();
+  RetirerListeProfesseursAbsents();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);

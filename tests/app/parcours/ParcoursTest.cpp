@@ -144,6 +144,7 @@
 #include "ui/parameters/models/RacineHTML.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "daily/windows/GrilleAbsencesFenetre.h"
+#include "daily/windows/ListeProfesseursAbsentsFiche.h"
 #include "daily/windows/SaisieAbsenceFrame.h"
 #include "model/absences/Absences.h"
 #include "model/absences/MotifsAbsence.h"
@@ -1616,16 +1617,21 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(LignesListe(*sessions->ListeClasseSession), 1);
     ParcoursImage(*Ecran, "22-sessions-rencontres");
   });
-  // 23. The absence grid: the window the daily-life work groups name is made under its class
-  // name over the open base; a teacher, week 3 and the first reason offered chosen, a drag over
-  // the Monday's first two steps gives him his absence, painted in the reason's colour.
+  // 23. The absence grid: with the feature "GestionAbsences" the daily-life work group's
+  // teachers tab shows the absence grid beside the absent-teacher list; a teacher, week 3 and
+  // the first reason offered chosen, a drag over the Monday's first two steps gives him his
+  // absence, painted in the reason's colour.
+  ajouter([&] { activerFonctionnalite("GestionAbsences"); });
+  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "PROF", "GRILLE")); });
   ajouter([&] {
-    std::unique_ptr<QWidget> fenetre(ConstruireFiche(ClasseFicheGrilleAbsences));
-    auto* grille = dynamic_cast<TFicheGrilleAbsences*>(fenetre.get());
+    TFicheGrilleAbsences* grille = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* g = dynamic_cast<TFicheGrilleAbsences*>(w); g != nullptr && g->ControlePrincipal()->isVisible()) grille = g;
     ASSERT_NE(grille, nullptr) << "the absence grid";
-    grille->resize(900, 600);
-    grille->ControlePrincipal()->setGeometry(0, 0, 900, 600);
-    grille->Entrer();
+    bool liste = false;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeAbsenceProfesseurs*>(w); l != nullptr) liste = true;
+    EXPECT_TRUE(liste) << "the absent-teacher list";
     TNetBase* base = Application->Contexte().BaseParNumero(0);
     if (NumerosSelonIndex(TableMotifAbsence(base), 0).empty()) ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, nullptr));
     const TRessourceAbsence professeur{GA_AbsProfesseur, Ecole.Professeurs[0]};
@@ -1647,7 +1653,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     QCoreApplication::processEvents();
     EXPECT_EQ(AbsencesDeRessource(base, professeur.Genre, professeur.Numero).size(), 1u);
     EXPECT_EQ(saisie.Modele().InfosGrille().MotifPlace(1), static_cast<std::int32_t>(motifs.front()));
-    ParcoursImage(*grille->ControlePrincipal(), "23-grille-absences");
+    ParcoursImage(*Ecran, "23-grille-absences");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -1,6 +1,8 @@
 #include "ui/sheets/members/ListesProfesseurs.h"
 
+#include <map>
 #include <stdexcept>
+#include <string>
 
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
@@ -316,14 +318,57 @@ void lpfEnregistrer(const char* classe, std::function<TNetBase*()> base, TServic
 
 }  // namespace
 
+namespace {
+
+// The other teacher lists and what their makers are given once the lists are registered.
+struct TAutresListesProfesseurs {
+  std::map<std::string, TFabriqueListeProfesseurs> Fabriques;
+  std::function<TNetBase*()> Base;
+  TServicesFichesListes* Services = nullptr;
+};
+TAutresListesProfesseurs& lpfAutres() {
+  static TAutresListesProfesseurs a;
+  return a;
+}
+
+void lpfEnregistrerAutre(const std::string& classe, const TFabriqueListeProfesseurs& fabrique) {
+  TAutresListesProfesseurs& a = lpfAutres();
+  EnregistrerClasseFiche(classe, [base = a.Base, services = a.Services, fabrique, classe]() -> QWidget* {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("liste des professeurs sans base ouverte : " + classe);
+    return fabrique(*services, lpfEtat(b));
+  });
+}
+
+}  // namespace
+
 void EnregistrerListesProfesseurs(std::function<TNetBase*()> base, TServicesFichesListes& services) {
   lpfEnregistrer<TFicheListeProfesseursMembre>("TFicheListeProfesseurs", base, services);
   lpfEnregistrer<TFicheListeVSProfesseursMembre>("TFicheListeVSProfesseurs", base, services);
+  TAutresListesProfesseurs& a = lpfAutres();
+  a.Base = std::move(base);
+  a.Services = &services;
+  for (const auto& [classe, fabrique] : a.Fabriques) lpfEnregistrerAutre(classe, fabrique);
 }
 
 void RetirerListesProfesseurs() {
   RetirerClasseFiche("TFicheListeProfesseurs");
   RetirerClasseFiche("TFicheListeVSProfesseurs");
+  TAutresListesProfesseurs& a = lpfAutres();
+  for (const auto& [classe, fabrique] : a.Fabriques) RetirerClasseFiche(classe);
+  a.Base = nullptr;
+  a.Services = nullptr;
+}
+
+void AjouterListeProfesseurs(const std::string& classe, TFabriqueListeProfesseurs fabrique) {
+  TAutresListesProfesseurs& a = lpfAutres();
+  a.Fabriques[classe] = fabrique;
+  if (a.Services != nullptr) lpfEnregistrerAutre(classe, fabrique);
+}
+
+void RetirerListeProfesseurs(const std::string& classe) {
+  TAutresListesProfesseurs& a = lpfAutres();
+  if (a.Fabriques.erase(classe) != 0 && a.Services != nullptr) RetirerClasseFiche(classe);
 }
 
 }  // namespace brevanor
