@@ -72,7 +72,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
     {"TFicheEtatDebutCours", "daily"},
     {"TFicheGrillePlanningHebdomadaire", "daily"}, {"TFicheListeAbsenceClasses", "daily"},
-    {"TFicheListeAbsenceProfesseurs", "daily"}, {"TFicheListeAbsences", "daily"}, {"TFicheModificationZOK", "daily"},
+    {"TFicheListeAbsences", "daily"}, {"TFicheModificationZOK", "daily"},
     {"TFicheRecapitulatifCoursNonAssures", "daily"}, {"TFicheRecapitulatifRemplacement", "daily"},
     {"TFicheRemplacement", "daily"}, {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
     {"TFicheZOKPermanenceJournaliere", "daily"},
