@@ -1,6 +1,9 @@
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 
 #include "kernel/Traduire.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/sheets/members/models/ListesClassesGroupes.h"
@@ -67,6 +70,20 @@ TFicheListeAbsenceProfesseurs::TFicheListeAbsenceProfesseurs(TServicesFichesList
   l.SetAideBoutonCle(QString::fromStdString(TraduireOuCle("FicListeAbsenceProfesseurHintBoutonCle")));
 }
 
+TFicheListeAbsenceProfesseurs::~TFicheListeAbsenceProfesseurs() { Publier(false); }
+
+void TFicheListeAbsenceProfesseurs::Publier(bool installe) {
+  TNetBase* base = EtatListe().Genre.GetBase();
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TContexteApplication& contexte = *base->Contexte();
+  if (installe)
+    InstallerAffichageAbsencesProfesseurs(contexte, base->GetNumero(), this);
+  else if (AffichageAbsencesProfesseurs(contexte, base->GetNumero()) == this)
+    InstallerAffichageAbsencesProfesseurs(contexte, base->GetNumero(), nullptr);
+}
+
+bool TFicheListeAbsenceProfesseurs::Confirmer(const std::string& texte) { return DemanderConfirmation(texte) == mrYes; }
+
 void TFicheListeAbsenceProfesseurs::Installer(QWidget* hote, std::uint16_t options) {
   if (!Installee) {
     Installee = true;
@@ -75,9 +92,11 @@ void TFicheListeAbsenceProfesseurs::Installer(QWidget* hote, std::uint16_t optio
   EtatListe().Tri.CritereTri = lpaCritereNom();
   Forme.CritereTri = lpaCritereNom();
   TFicheListe<TLogiqueProfesseurs>::Installer(hote, options);
+  Publier(true);
 }
 
 void TFicheListeAbsenceProfesseurs::Detacher() {
+  Publier(false);
   TFicheListe<TLogiqueProfesseurs>::Detacher();
   if (!Installee) return;
   Installee = false;

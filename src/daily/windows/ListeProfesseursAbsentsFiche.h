@@ -4,8 +4,10 @@
 // it is installed the teacher lists are sorted by the name column; leaving gives them back
 // their own sort.
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "model/absences/OrdresAbsences.h"
 #include "ui/sheets/members/ListesProfesseurs.h"
 
 namespace brevanor {
@@ -16,13 +18,23 @@ inline constexpr const char* ClasseFicheListeAbsenceProfesseurs = "TFicheListeAb
 // replacement status, first-period hours and gaps, with their widths and hints.
 std::vector<TColonneListeMembre> ColonnesListeAbsenceProfesseurs(bool avecCivilite);
 
-class TFicheListeAbsenceProfesseurs : public TFicheListe<TLogiqueProfesseurs> {
+// While installed it is the base's teacher display of the absences: the deletion of the
+// selected teachers' absences reads its selection and asks its confirmation.
+class TFicheListeAbsenceProfesseurs : public TFicheListe<TLogiqueProfesseurs>, public IAffichageAbsencesProfesseurs {
  public:
   TFicheListeAbsenceProfesseurs(TServicesFichesListes& services, TListeProfesseursCourante& etat);
+  ~TFicheListeAbsenceProfesseurs() override;
   void Installer(QWidget* hote, std::uint16_t options) override;
   void Detacher() override;
 
+  std::vector<std::uint32_t> ProfesseursSelectionnes() override {
+    return TFicheListe<TLogiqueProfesseurs>::ProfesseursSelectionnes();
+  }
+  bool Confirmer(const std::string& texte) override;
+  void ActualiserAffichages() override { TFicheListe<TLogiqueProfesseurs>::ActualiserAffichages(); }
+
  private:
+  void Publier(bool installe);
   bool Installee = false;
   std::uint8_t CritereSauve = 0;
 };

@@ -10,6 +10,11 @@
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "model/absences/Absences.h"
+#include "model/absences/MotifsAbsence.h"
+#include "model/absences/OrdresAbsences.h"
+#include "model/orders/Genres.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/models/CatalogueListes.h"
@@ -45,6 +50,7 @@ class ListeProfesseursAbsents : public KitTest {
     std::unique_ptr<T> f(dynamic_cast<T*>(ConstruireFiche(classe)));
     EXPECT_NE(f, nullptr);
     if (!f) return f;
+    ExtraireProfesseurs(f->EtatListe().Genre, 0);
     hotes.push_back(std::make_unique<QWidget>());
     f->Installer(hotes.back().get(), 2);
     return f;
@@ -72,6 +78,37 @@ TEST_F(ListeProfesseursAbsents, TrieeParNomPendantSonAffichageElleRendAuxListesL
   EXPECT_EQ(absents->Liste()->ZoKOptions() & AvecCreation, 0);
   absents->Detacher();
   EXPECT_EQ(CritereTriProfesseurs(), Numero("ColProfPrenom"));
+}
+
+// Installed, the list is the base's teacher display of the absences: the deletion of the
+// selected teachers' absences reads its selection and asks it; left, it is no longer asked.
+TEST_F(ListeProfesseursAbsents, LaSuppressionDesAbsencesDesProfesseursSelectionnesPasseParLaListe) {
+  ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, nullptr));
+  const std::uint32_t motif = NumerosSelonIndex(TableMotifAbsence(base), 0).front();
+  const std::uint32_t p = ecole.Professeurs[0], autre = ecole.Professeurs[1];
+  TypeDomaineHebdomadaire semaine{};
+  semaine.Inclure(3);
+  for (const std::uint32_t x : {p, autre})
+    ASSERT_TRUE(SaisirAbsenceSurPlaces(base, GA_AbsProfesseur, x, motif, false, semaine, 0, 2));
+  auto absents = Ouvrir<TFicheListeAbsenceProfesseurs>(ClasseFicheListeAbsenceProfesseurs, 9);
+  ASSERT_NE(absents, nullptr);
+  absents->Actualiser(0);
+  absents->SelectionnerProfesseurs({p});
+  ASSERT_EQ(AffichageAbsencesProfesseurs(contexte, base->GetNumero()), absents.get());
+  ASSERT_EQ(absents->ProfesseursSelectionnes(), std::vector<std::uint32_t>{p});
+  {
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrNo};
+    EXPECT_FALSE(SupprimerAbsencesProfesseursSelectionnes(base));
+    EXPECT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, p).size(), 1u);
+    messages.Reponses = {mrYes};
+    EXPECT_TRUE(SupprimerAbsencesProfesseursSelectionnes(base));
+  }
+  EXPECT_TRUE(AbsencesDeRessource(base, GA_AbsProfesseur, p).empty());
+  EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, autre).size(), 1u);
+  absents->Detacher();
+  EXPECT_EQ(AffichageAbsencesProfesseurs(contexte, base->GetNumero()), nullptr);
 }
 
 TEST(ColonnesListeProfesseursAbsents, LaCiviliteSeuleDependDuReglage) {
