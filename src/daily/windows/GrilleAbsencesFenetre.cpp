@@ -3,9 +3,11 @@
 #include <QResizeEvent>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "app/application/DroitsConsultation.h"
 #include "daily/windows/SaisieAbsenceFrame.h"
 #include "daily/windows/models/ContexteQuotidienAbsences.h"
 #include "model/absences/Absences.h"
+#include "netbase/NetBase.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/ConsultationDialogues.h"
 #include "ui/kit/Kit.h"
@@ -56,6 +58,9 @@ void TFicheGrilleAbsences::Actualiser(std::uint8_t) {
   }
   TSaisieAbsenceModele& m = Saisie->Modele();
   m.Consultation = DialogueEnConsultation(Base);
+  // Reasons are health data: a session in consultation without the right sees none.
+  m.MotifsVisibles = Base->Contexte() == nullptr ||
+                     DroitVoirMotifsAbsence(m.Consultation, DroitsConsultationSession(*Base->Contexte(), Base->GetNumero()));
   Saisie->SetTypesSaisieAutorises(professeurs ? 3 : 1);
   if (const TContexteQuotidienAbsences* c = ContexteQuotidienAbsences(Base)) {
     Saisie->SetDomaine(c->SemainesGrilleAbsences);

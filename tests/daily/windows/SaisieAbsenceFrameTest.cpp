@@ -17,7 +17,9 @@
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/orders/Genres.h"
 #include "model/reference/year/JoursFeries.h"
+#include "app/application/DroitsConsultation.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
@@ -117,6 +119,21 @@ TEST_F(SaisieAbsenceFrame, LaFenetreEstFaiteSousSonNomDeClasse) {
   fiche->Entrer();
   EXPECT_EQ(fiche->ControlePrincipal()->objectName(), "PanelGrilleAbsences");
   EXPECT_NE(fiche->Saisie, nullptr);
+  fiche->Saisie->SetRessources({a});
+  EXPECT_TRUE(fiche->Saisie->Modele().MotifsVisibles);
+  EXPECT_GT(fiche->Saisie->ComboMotifs->count(), 0);
+  // In consultation under rights that lack the reasons, the combo offers none and absent
+  // places are grey.
+  TApplicationEssai application;
+  application.Consultation = true;
+  InstallerApplicationKit(&application);
+  ASSERT_EQ(DroitsConsultationSession(contexte, base->GetNumero()).MotifAbsence, 0);
+  fiche->Actualiser(0);
+  fiche->Saisie->SetRessources({a});
+  EXPECT_TRUE(fiche->Saisie->Modele().Consultation);
+  EXPECT_FALSE(fiche->Saisie->Modele().MotifsVisibles);
+  EXPECT_EQ(fiche->Saisie->ComboMotifs->count(), 0);
+  InstallerApplicationKit(nullptr);
   RetirerFicheGrilleAbsences();
   EXPECT_ANY_THROW(delete ConstruireFiche(ClasseFicheGrilleAbsences));
 }
