@@ -28,6 +28,7 @@
 #include "daily/studyhall/CalculPermanences.h"
 #include "daily/windows/GrilleAbsencesFenetre.h"
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
+#include "daily/windows/ParametresRemplacementFenetre.h"
 #include "daily/windows/StatutRemplacantCommandes.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
 #include "engine/placement/IndisponibilitesRepartitionMoteur.h"
@@ -185,6 +186,7 @@ void DemarrerProgrammeAvecFenetres() {
   // The absence grid of the daily-life work group, over the main base.
   InstallerFicheGrilleAbsences();
   InstallerListeProfesseursAbsents();
+  InstallerFicheRemplacement();
   // The course searches of the Extract menu, answered over the grid-module context's base.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
 }
@@ -203,6 +205,7 @@ void ArreterProgramme() {
   RetirerFichesRencontres();
   RetirerFicheGrilleAbsences();
   RetirerListeProfesseursAbsents();
+  RetirerFicheRemplacement();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);
