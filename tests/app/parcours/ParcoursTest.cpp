@@ -145,6 +145,7 @@
 #include "ui/resources/AffichageCoursFiches.h"
 #include "daily/windows/GrilleAbsencesFenetre.h"
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
+#include "daily/windows/ParametresRemplacementFenetre.h"
 #include "daily/windows/SaisieAbsenceFrame.h"
 #include "model/absences/Absences.h"
 #include "model/absences/MotifsAbsence.h"
@@ -1654,6 +1655,23 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(AbsencesDeRessource(base, professeur.Genre, professeur.Numero).size(), 1u);
     EXPECT_EQ(saisie.Modele().InfosGrille().MotifPlace(1), static_cast<std::int32_t>(motifs.front()));
     ParcoursImage(*Ecran, "23-grille-absences");
+  });
+  // 24. The replacement settings beside the absent-teacher list: two teachers chosen, the
+  // button of the taught subjects makes them replacements with those subjects, listed.
+  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "PROF", "PARAM")); });
+  ajouter([&] {
+    TFicheRemplacement* reglages = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheRemplacement*>(w); f != nullptr && f->ControlePrincipal()->isVisible()) reglages = f;
+    ASSERT_NE(reglages, nullptr) << "the replacement settings";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::vector<std::uint32_t> choisis{Ecole.Professeurs[0], Ecole.Professeurs[1]};
+    reglages->Selection = [choisis] { return choisis; };
+    reglages->Actualiser(0);
+    QTest::mouseClick(reglages->BtnMatieresEnseignees, Qt::LeftButton);
+    for (const std::uint32_t p : choisis) EXPECT_TRUE(TAccesProfesseurs::GetRemplacantPotentiel(base, p));
+    EXPECT_FALSE(reglages->Modele().Matieres().empty());
+    ParcoursImage(*Ecran, "24-parametres-remplacement");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
