@@ -26,6 +26,10 @@
 #include "daily/replacement/ApplicateurSubstitution.h"
 #include "daily/replacement/EvaluationRemplacement.h"
 #include "daily/studyhall/CalculPermanences.h"
+#include "daily/windows/GrilleAbsencesFenetre.h"
+#include "daily/windows/ListeProfesseursAbsentsFiche.h"
+#include "daily/windows/ParametresRemplacementFenetre.h"
+#include "daily/windows/StatutRemplacantCommandes.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
 #include "engine/placement/IndisponibilitesRepartitionMoteur.h"
 #include "exchange/ModulesExchange.h"
@@ -107,7 +111,9 @@ constexpr TInstallateurSlotsMenus installateursSlotsMenus[] = {
     // The council session commands.
     &InstallerCommandesConseils,
     // The meeting session commands.
-    &InstallerCommandesRencontres};
+    &InstallerCommandesRencontres,
+    // The replacement status dialog of the absences' slot.
+    &InstallerCommandesStatutRemplacant};
 
 // The keepers of the application's common slots: the developers' menu, by the shell; the
 // feature settings and their option editor, by the parameters windows.
@@ -194,6 +200,10 @@ void DemarrerProgrammeAvecFenetres() {
   InstallerFichesParticipantsConseil();
   // The meeting windows: the meeting sessions list of the meetings work group.
   InstallerFichesRencontres();
+  // The absence grid of the daily-life work group, over the main base.
+  InstallerFicheGrilleAbsences();
+  InstallerListeProfesseursAbsents();
+  InstallerFicheRemplacement();
   // The course searches of the Extract menu, answered over the grid-module context's base.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
   // The grids' questions to the week-by-week layer, answered by the daily management.
@@ -216,6 +226,9 @@ void ArreterProgramme() {
   RetirerFichePlanningConseils();
   RetirerFichesParticipantsConseil();
   RetirerFichesRencontres();
+  RetirerFicheGrilleAbsences();
+  RetirerListeProfesseursAbsents();
+  RetirerFicheRemplacement();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);

@@ -70,11 +70,11 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheCoutStructurePRV", "forecast"},
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
-    {"TFicheEtatDebutCours", "daily"}, {"TFicheGrilleAbsences", "daily"},
+    {"TFicheEtatDebutCours", "daily"},
     {"TFicheGrillePlanningHebdomadaire", "daily"}, {"TFicheListeAbsenceClasses", "daily"},
-    {"TFicheListeAbsenceProfesseurs", "daily"}, {"TFicheListeAbsences", "daily"}, {"TFicheModificationZOK", "daily"},
+    {"TFicheListeAbsences", "daily"}, {"TFicheModificationZOK", "daily"},
     {"TFicheRecapitulatifCoursNonAssures", "daily"}, {"TFicheRecapitulatifRemplacement", "daily"},
-    {"TFicheRemplacement", "daily"}, {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
+    {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
     {"TFicheZOKPermanenceJournaliere", "daily"},
     // meetings: meetings and councils
     {"TFicheAffDesideratasRencontre", "meetings"}, {"TFicheAffIndisponibiliteRencontre", "meetings"},

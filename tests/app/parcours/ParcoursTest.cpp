@@ -162,6 +162,12 @@
 #include "ui/kit/Imprimante.h"
 #include "ui/parameters/models/RacineHTML.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "daily/windows/GrilleAbsencesFenetre.h"
+#include "daily/windows/ListeProfesseursAbsentsFiche.h"
+#include "daily/windows/ParametresRemplacementFenetre.h"
+#include "daily/windows/SaisieAbsenceFrame.h"
+#include "model/absences/Absences.h"
+#include "model/absences/MotifsAbsence.h"
 
 namespace brevanor::test {
 namespace {
@@ -1849,6 +1855,61 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_NE(menus, nullptr);
     menus->CacherFichesCoursEtConseils();
     EXPECT_FALSE(fiche.isVisible());
+  });
+  // 29. The absence grid: with the feature "GestionAbsences" the daily-life work group's
+  // teachers tab shows the absence grid beside the absent-teacher list; a teacher, week 3 and
+  // the first reason offered chosen, a drag over the Monday's first two steps gives him his
+  // absence, painted in the reason's colour.
+  ajouter([&] { activerFonctionnalite("GestionAbsences"); });
+  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "PROF", "GRILLE")); });
+  ajouter([&] {
+    TFicheGrilleAbsences* grille = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* g = dynamic_cast<TFicheGrilleAbsences*>(w); g != nullptr && g->ControlePrincipal()->isVisible()) grille = g;
+    ASSERT_NE(grille, nullptr) << "the absence grid";
+    bool liste = false;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeAbsenceProfesseurs*>(w); l != nullptr) liste = true;
+    EXPECT_TRUE(liste) << "the absent-teacher list";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    if (NumerosSelonIndex(TableMotifAbsence(base), 0).empty()) ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, nullptr));
+    const TRessourceAbsence professeur{GA_AbsProfesseur, Ecole.Professeurs[0]};
+    TFrameSaisieAbsence& saisie = *grille->Saisie;
+    TypeDomaineHebdomadaire semaine{};
+    semaine.Inclure(3);
+    saisie.SetDomaine(semaine);
+    saisie.SetRessources({professeur});
+    const std::vector<std::uint32_t> motifs = saisie.Modele().MotifsProposes();
+    ASSERT_FALSE(motifs.empty());
+    saisie.SetMotif(motifs.front());
+    saisie.ActualiserSaisie();
+    ASSERT_TRUE(saisie.Grille->isEnabled());
+    const QPoint debut = saisie.Grille->Case(0).center(), fin = saisie.Grille->Case(1).center();
+    QTest::mousePress(saisie.Grille, Qt::LeftButton, {}, debut);
+    QMouseEvent deplacement(QEvent::MouseMove, fin, saisie.Grille->mapToGlobal(fin), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(saisie.Grille, &deplacement);
+    QTest::mouseRelease(saisie.Grille, Qt::LeftButton, {}, fin);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(AbsencesDeRessource(base, professeur.Genre, professeur.Numero).size(), 1u);
+    EXPECT_EQ(saisie.Modele().InfosGrille().MotifPlace(1), static_cast<std::int32_t>(motifs.front()));
+    ParcoursImage(*Ecran, "29-grille-absences");
+  });
+  // 30. The replacement settings beside the absent-teacher list: two teachers chosen, the
+  // button of the taught subjects makes them replacements with those subjects, listed.
+  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "PROF", "PARAM")); });
+  ajouter([&] {
+    TFicheRemplacement* reglages = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheRemplacement*>(w); f != nullptr && f->ControlePrincipal()->isVisible()) reglages = f;
+    ASSERT_NE(reglages, nullptr) << "the replacement settings";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::vector<std::uint32_t> choisis{Ecole.Professeurs[0], Ecole.Professeurs[1]};
+    reglages->Selection = [choisis] { return choisis; };
+    reglages->Actualiser(0);
+    QTest::mouseClick(reglages->BtnMatieresEnseignees, Qt::LeftButton);
+    for (const std::uint32_t p : choisis) EXPECT_TRUE(TAccesProfesseurs::GetRemplacantPotentiel(base, p));
+    EXPECT_FALSE(reglages->Modele().Matieres().empty());
+    ParcoursImage(*Ecran, "30-parametres-remplacement");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -1,9 +1,13 @@
 #include "ui/sheets/members/ListesProfesseurs.h"
 
+#include <map>
 #include <stdexcept>
+#include <string>
 
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
+#include "model/absences/RelationsRemplacantMatiere.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/RetraitClassesFiches.h"
@@ -14,6 +18,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/EditionProfesseurs.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ColonnesListes.h"
@@ -89,6 +94,35 @@ class TServicesProfesseursListes : public IServicesEditionProfesseurs {
   void ActualiserAffichages() override {
     if (ContexteKit() != nullptr) brevanor::ActualiserAffichages(true);
   }
+  // The substitute-subject relations of the teacher in the base the course sheets work on.
+  bool ARelationsRemplacant(std::uint32_t professeur) override {
+    TNetBase* base = lpfBaseFiches();
+    return base != nullptr && !RelationsDuRemplacant(base, professeur).empty();
+  }
+  bool SupprimerRelationsRemplacant(std::uint32_t professeur, std::string& refus) override {
+    TNetBase* base = lpfBaseFiches();
+    if (base == nullptr) return false;
+    TResultatParCode* r = nullptr;
+    const bool fait = SupprimerRelationsRemplacantMatiere(base, RelationsDuRemplacant(base, professeur), &r);
+    if (!fait && r != nullptr) refus = r->Message();
+    Liberer(r);
+    return fait;
+  }
+  bool CreerRelationRemplacant(std::uint32_t professeur, std::uint32_t matiere, std::string& refus) override {
+    TNetBase* base = lpfBaseFiches();
+    if (base == nullptr) return false;
+    TResultatParCode* r = nullptr;
+    const bool fait = CreerRelationRemplacantMatiere(base, professeur, matiere, &r);
+    if (!fait && r != nullptr) refus = r->Message();
+    Liberer(r);
+    return fait;
+  }
+
+ private:
+  static TNetBase* lpfBaseFiches() {
+    TContexteFichesCours* k = ContexteFichesCours();
+    return k != nullptr ? k->Base : nullptr;
+  }
 };
 
 IServicesEditionProfesseurs& lpfServicesKit() {
@@ -107,6 +141,8 @@ TContexteEditionsCarriere* ContexteCarriereCourant() {
   TFicheListeVSProfesseursMembre* f = lpfCarriereCourante();
   return f != nullptr ? &f->Carriere->Contexte : nullptr;
 }
+
+IServicesEditionProfesseurs& ServicesKitProfesseursListes() { return lpfServicesKit(); }
 
 TServicesListesProfesseurs& ServicesListesProfesseurs() {
   static TServicesListesProfesseurs s;
@@ -282,14 +318,57 @@ void lpfEnregistrer(const char* classe, std::function<TNetBase*()> base, TServic
 
 }  // namespace
 
+namespace {
+
+// The other teacher lists and what their makers are given once the lists are registered.
+struct TAutresListesProfesseurs {
+  std::map<std::string, TFabriqueListeProfesseurs> Fabriques;
+  std::function<TNetBase*()> Base;
+  TServicesFichesListes* Services = nullptr;
+};
+TAutresListesProfesseurs& lpfAutres() {
+  static TAutresListesProfesseurs a;
+  return a;
+}
+
+void lpfEnregistrerAutre(const std::string& classe, const TFabriqueListeProfesseurs& fabrique) {
+  TAutresListesProfesseurs& a = lpfAutres();
+  EnregistrerClasseFiche(classe, [base = a.Base, services = a.Services, fabrique, classe]() -> QWidget* {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("liste des professeurs sans base ouverte : " + classe);
+    return fabrique(*services, lpfEtat(b));
+  });
+}
+
+}  // namespace
+
 void EnregistrerListesProfesseurs(std::function<TNetBase*()> base, TServicesFichesListes& services) {
   lpfEnregistrer<TFicheListeProfesseursMembre>("TFicheListeProfesseurs", base, services);
   lpfEnregistrer<TFicheListeVSProfesseursMembre>("TFicheListeVSProfesseurs", base, services);
+  TAutresListesProfesseurs& a = lpfAutres();
+  a.Base = std::move(base);
+  a.Services = &services;
+  for (const auto& [classe, fabrique] : a.Fabriques) lpfEnregistrerAutre(classe, fabrique);
 }
 
 void RetirerListesProfesseurs() {
   RetirerClasseFiche("TFicheListeProfesseurs");
   RetirerClasseFiche("TFicheListeVSProfesseurs");
+  TAutresListesProfesseurs& a = lpfAutres();
+  for (const auto& [classe, fabrique] : a.Fabriques) RetirerClasseFiche(classe);
+  a.Base = nullptr;
+  a.Services = nullptr;
+}
+
+void AjouterListeProfesseurs(const std::string& classe, TFabriqueListeProfesseurs fabrique) {
+  TAutresListesProfesseurs& a = lpfAutres();
+  a.Fabriques[classe] = fabrique;
+  if (a.Services != nullptr) lpfEnregistrerAutre(classe, fabrique);
+}
+
+void RetirerListeProfesseurs(const std::string& classe) {
+  TAutresListesProfesseurs& a = lpfAutres();
+  if (a.Fabriques.erase(classe) != 0 && a.Services != nullptr) RetirerClasseFiche(classe);
 }
 
 }  // namespace brevanor

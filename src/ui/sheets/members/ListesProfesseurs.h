@@ -33,6 +33,10 @@ struct TServicesListesProfesseurs {
   std::function<bool()> OngletRepartitionServices;
 };
 TServicesListesProfesseurs& ServicesListesProfesseurs();
+// The teacher kind's answers that the kit gives both teacher lists: the marked teachers, the
+// refresh of the displays and the substitute-subject relations of a teacher in the course
+// sheets' base.
+IServicesEditionProfesseurs& ServicesKitProfesseursListes();
 
 // The teacher kind filled with the option byte 16.
 class TLogiqueProfesseurs : public TCustomFicheListeProfesseurs {
@@ -78,6 +82,12 @@ TContexteEditionsCarriere* ContexteCarriereCourant();
 // "TFicheListeVSProfesseurs") over the base the source gives at each build (none: the build
 // raises); the teachers' shared list state is made for that base; and their removal.
 void EnregistrerListesProfesseurs(std::function<TNetBase*()> base, TServicesFichesListes& services);
+// Another teacher list of the displays, made by its maker over the lists' services and the
+// base's teacher list state: registered with the lists above (at once when they are), withdrawn
+// with them or alone.
+using TFabriqueListeProfesseurs = std::function<QWidget*(TServicesFichesListes&, TListeProfesseursCourante&)>;
+void AjouterListeProfesseurs(const std::string& classe, TFabriqueListeProfesseurs fabrique);
+void RetirerListeProfesseurs(const std::string& classe);
 void RetirerListesProfesseurs();
 
 }  // namespace brevanor

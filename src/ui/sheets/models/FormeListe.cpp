@@ -27,7 +27,7 @@ std::uint32_t flNumeroLigne(ICatalogueColonnes& catalogue, std::uint8_t groupe, 
 
 }  // namespace
 
-const std::array<TMembreFicheListe, 11> MembresFichesListes{{
+const std::array<TMembreFicheListe, 12> MembresFichesListes{{
     {"TFicheListeCours", lc::Cours, 7, GroupesTravail({1, 2, 4, 5}), T::Cours, "ColCoursProf"},
     {"TFicheListeMatieres", lc::Matieres, 1, GroupesTravail({1, 2, 3, 4, 5}), T::Matieres, "ColMatiereLibelle", false, "ColMatiereFamille"},
     {"TFicheListeProfesseurs", lc::Professeurs, 2, GroupesTravail({1, 2, 4, 5}), T::Professeurs, "ColProfNom", true, "ColProfFamille"},
@@ -40,6 +40,8 @@ const std::array<TMembreFicheListe, 11> MembresFichesListes{{
     {"TFicheListeResponsables", lc::Responsables, 17, GroupesTous, T::Responsables, nullptr},
     // The class list of the distribution displays: read-only, on the class lists' catalogue.
     {"TFicheListeRepartitionClasses", lc::Classes, 3, 0, T::Classes, "ColClasseNom"},
+    // The teacher list beside the absence grid, editable in the daily-life work groups.
+    {"TFicheListeAbsenceProfesseurs", lc::Professeurs, 2, GroupesTravail({8, 9}), T::Professeurs, "ColProfNom", true},
 }};
 
 const TMembreFicheListe* MembreFicheListe(std::string_view classe) {

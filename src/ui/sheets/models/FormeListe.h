@@ -43,7 +43,7 @@ struct TMembreFicheListe {
   std::uint8_t EcartTitre = 5;      // pixels between the title and the list panel
 };
 
-extern const std::array<TMembreFicheListe, 11> MembresFichesListes;
+extern const std::array<TMembreFicheListe, 12> MembresFichesListes;
 // The member of a form class; nil for a class that is no member.
 const TMembreFicheListe* MembreFicheListe(std::string_view classe);
 

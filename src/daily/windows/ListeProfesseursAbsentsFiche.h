@@ -1,0 +1,46 @@
+#pragma once
+// The teacher list of the daily-life teachers displays, beside the absence grid: the teacher
+// list logic over its own columns; the teachers picked there are the displays' selection. While
+// it is installed the teacher lists are sorted by the name column; leaving gives them back
+// their own sort.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/absences/OrdresAbsences.h"
+#include "ui/sheets/members/ListesProfesseurs.h"
+
+namespace brevanor {
+
+inline constexpr const char* ClasseFicheListeAbsenceProfesseurs = "TFicheListeAbsenceProfesseurs";
+
+// Its columns: civility (when asked), name, first name, occupation, free half-days,
+// replacement status, first-period hours and gaps, with their widths and hints.
+std::vector<TColonneListeMembre> ColonnesListeAbsenceProfesseurs(bool avecCivilite);
+
+// While installed it is the base's teacher display of the absences: the deletion of the
+// selected teachers' absences reads its selection and asks its confirmation.
+class TFicheListeAbsenceProfesseurs : public TFicheListe<TLogiqueProfesseurs>, public IAffichageAbsencesProfesseurs {
+ public:
+  TFicheListeAbsenceProfesseurs(TServicesFichesListes& services, TListeProfesseursCourante& etat);
+  ~TFicheListeAbsenceProfesseurs() override;
+  void Installer(QWidget* hote, std::uint16_t options) override;
+  void Detacher() override;
+
+  std::vector<std::uint32_t> ProfesseursSelectionnes() override {
+    return TFicheListe<TLogiqueProfesseurs>::ProfesseursSelectionnes();
+  }
+  bool Confirmer(const std::string& texte) override;
+  void ActualiserAffichages() override { TFicheListe<TLogiqueProfesseurs>::ActualiserAffichages(); }
+
+ private:
+  void Publier(bool installe);
+  bool Installee = false;
+  std::uint8_t CritereSauve = 0;
+};
+
+// The list registered with the teacher lists under its class name; withdrawn.
+void InstallerListeProfesseursAbsents();
+void RetirerListeProfesseursAbsents();
+
+}  // namespace brevanor

@@ -1,0 +1,127 @@
+// The absent-teacher list made through the teacher lists' registration on a school built
+// through the orders: its own columns, no creation row, the name sort while it is shown and
+// the teacher lists' own sort given back when it is left.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "common/DossierEssai.h"
+#include "daily/windows/ListeProfesseursAbsentsFiche.h"
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "model/absences/Absences.h"
+#include "model/absences/MotifsAbsence.h"
+#include "model/absences/OrdresAbsences.h"
+#include "model/orders/Genres.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/ContexteListes.h"
+#include "ui/resources/models/ListeProfesseurs.h"
+#include "ui/sheets/members/ListesProfesseurs.h"
+
+namespace brevanor::test {
+namespace {
+
+class ListeProfesseursAbsents : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    InstallerApplicationKit(&application);
+    base = essai::OuvrirBaseProduitEssai(contexte, dossier.Chemin / "ecole.ZOK");
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(4, 2, 4, 2, 2), ecole)) << ecole.Erreur;
+    CatalogueColonnesListes() = &catalogue;
+    InstallerListeProfesseursAbsents();
+    EnregistrerListesProfesseurs([this] { return static_cast<TNetBase*>(base); }, services);
+  }
+  void TearDown() override {
+    hotes.clear();
+    RetirerListeProfesseursAbsents();
+    RetirerListesProfesseurs();
+    CatalogueColonnesListes() = nullptr;
+    InstallerApplicationKit(nullptr);
+    KitTest::TearDown();
+  }
+  template <class T>
+  std::unique_ptr<T> Ouvrir(const char* classe, std::uint8_t groupe) {
+    services.GroupeSansComposition = groupe;
+    std::unique_ptr<T> f(dynamic_cast<T*>(ConstruireFiche(classe)));
+    EXPECT_NE(f, nullptr);
+    if (!f) return f;
+    ExtraireProfesseurs(f->EtatListe().Genre, 0);
+    hotes.push_back(std::make_unique<QWidget>());
+    f->Installer(hotes.back().get(), 2);
+    return f;
+  }
+  static std::uint8_t Numero(const char* id) { return NumeroColonne(TTableColonnes::Professeurs, id); }
+
+  TDossierEssai dossier;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  TApplicationEssai application;
+  TCatalogueColonnesMemoire catalogue;
+  TServicesFichesListes services;
+  std::vector<std::unique_ptr<QWidget>> hotes;
+};
+
+TEST_F(ListeProfesseursAbsents, TrieeParNomPendantSonAffichageElleRendAuxListesLeurTri) {
+  auto profs = Ouvrir<TFicheListeProfesseursMembre>("TFicheListeProfesseurs", 4);
+  ASSERT_NE(profs, nullptr);
+  profs->EtatListe().Tri.CritereTri = Numero("ColProfPrenom");
+  profs->Detacher();
+  auto absents = Ouvrir<TFicheListeAbsenceProfesseurs>(ClasseFicheListeAbsenceProfesseurs, 9);
+  ASSERT_NE(absents, nullptr);
+  EXPECT_EQ(CritereTriProfesseurs(), Numero("ColProfNom"));
+  EXPECT_EQ(absents->Liste()->ZoKOptions() & AvecCreation, 0);
+  absents->Detacher();
+  EXPECT_EQ(CritereTriProfesseurs(), Numero("ColProfPrenom"));
+}
+
+// Installed, the list is the base's teacher display of the absences: the deletion of the
+// selected teachers' absences reads its selection and asks it; left, it is no longer asked.
+TEST_F(ListeProfesseursAbsents, LaSuppressionDesAbsencesDesProfesseursSelectionnesPasseParLaListe) {
+  ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, nullptr));
+  const std::uint32_t motif = NumerosSelonIndex(TableMotifAbsence(base), 0).front();
+  const std::uint32_t p = ecole.Professeurs[0], autre = ecole.Professeurs[1];
+  TypeDomaineHebdomadaire semaine{};
+  semaine.Inclure(3);
+  for (const std::uint32_t x : {p, autre})
+    ASSERT_TRUE(SaisirAbsenceSurPlaces(base, GA_AbsProfesseur, x, motif, false, semaine, 0, 2));
+  auto absents = Ouvrir<TFicheListeAbsenceProfesseurs>(ClasseFicheListeAbsenceProfesseurs, 9);
+  ASSERT_NE(absents, nullptr);
+  absents->Actualiser(0);
+  absents->SelectionnerProfesseurs({p});
+  ASSERT_EQ(AffichageAbsencesProfesseurs(contexte, base->GetNumero()), absents.get());
+  ASSERT_EQ(absents->ProfesseursSelectionnes(), std::vector<std::uint32_t>{p});
+  {
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrNo};
+    EXPECT_FALSE(SupprimerAbsencesProfesseursSelectionnes(base));
+    EXPECT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, p).size(), 1u);
+    messages.Reponses = {mrYes};
+    EXPECT_TRUE(SupprimerAbsencesProfesseursSelectionnes(base));
+  }
+  EXPECT_TRUE(AbsencesDeRessource(base, GA_AbsProfesseur, p).empty());
+  EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, autre).size(), 1u);
+  absents->Detacher();
+  EXPECT_EQ(AffichageAbsencesProfesseurs(contexte, base->GetNumero()), nullptr);
+}
+
+TEST(ColonnesListeProfesseursAbsents, LaCiviliteSeuleDependDuReglage) {
+  const auto avec = ColonnesListeAbsenceProfesseurs(true), sans = ColonnesListeAbsenceProfesseurs(false);
+  ASSERT_EQ(avec.size(), 8u);
+  ASSERT_EQ(sans.size(), 7u);
+  EXPECT_EQ(avec.front().Numero, NumeroColonne(TTableColonnes::Professeurs, "ColProfCiv"));
+  for (std::size_t i = 0; i < sans.size(); ++i) {
+    EXPECT_EQ(sans[i].Numero, avec[i + 1].Numero);
+    EXPECT_EQ(sans[i].Largeur, avec[i + 1].Largeur);
+    EXPECT_NE(sans[i].Numero, 0);
+  }
+}
+
+}  // namespace
+}  // namespace brevanor::test
