@@ -131,6 +131,7 @@ bool echecMaximaMatieres(TEvaluationCours& evaluation, std::uint32_t cours, TMot
   // father through its children).
   std::array<std::array<std::uint32_t, 7>, 53> occupe{};
   std::vector<std::uint32_t> vus;
+  std::vector<ISourceCours::TRelationLue> relationsLues;
   for (std::uint32_t x : elements) {
     TCoursMoteur cx;
     if (!source.LireCours(x, cx)) continue;
@@ -160,11 +161,13 @@ bool echecMaximaMatieres(TEvaluationCours& evaluation, std::uint32_t cours, TMot
         if (maximum == 0 && !memeJour) continue;
         for (auto& semaine : occupe) semaine.fill(0);
         vus.clear();
+        // The resource's relations with their readings as the source keeps them (in the same
+        // order; reading a course writes none of them).
         const auto compter = [&](std::uint8_t genre, std::uint32_t ressource) {
-          for (std::uint32_t rel : source.RelationsDeRessource(genre, ressource)) {
-            TRelationMoteur v;
+          for (const ISourceCours::TRelationLue& lue : source.RelationsLuesDeRessource(genre, ressource, relationsLues)) {
+            const TRelationMoteur& v = lue.Relation;
             TCoursMoteur m;
-            if (!source.LireRelation(rel, v) || v.Cours == x || v.Cours == cours || !source.LireCours(v.Cours, m) ||
+            if (!lue.Lue || v.Cours == x || v.Cours == cours || !source.LireCours(v.Cours, m) ||
                 !m.EstPlace() || m.Parente == ParentePere || (m.Matiere != matiere && v.Matiere != matiere) ||
                 std::find(vus.begin(), vus.end(), v.Cours) != vus.end())
               continue;
