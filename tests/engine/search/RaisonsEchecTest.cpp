@@ -505,6 +505,26 @@ TEST_F(RaisonsEchecEssai, LesMaximaDeMatiereDonnentLesRaisons4Et5) {
     poser(c1, GenreClasse, 10, 3, matiere, TypeDomaineHebdomadaire::AnneeEntiere());
     EXPECT_EQ(Raison(c), RaisonTropDureeCoursMM);
   }
+  {
+    // A course of two parts of one class, each on its own weeks, the class's courses of the
+    // subject on the even weeks only: the part on the odd weeks finds room, the part on every
+    // week none on the even weeks, whichever relation the class's count was made for first.
+    SCOPED_TRACE("two parts of one class on their own weeks");
+    const std::uint32_t c1 = AjouterRessource(GenreClasse);
+    const std::uint32_t impaires = Partie(c1), toutes = Partie(c1);
+    contraintes.Toutes = {{0, c1, matiere, matiere, 5, 4}};
+    for (const std::uint32_t place : {0u, 10u}) poser(c1, GenreClasse, place, 3, matiere, grille.Valeur.DomainesFrequences[2]);
+    for (const bool toutesDAbord : {false, true}) {
+      const std::uint32_t c = Cours(2, {});
+      TypeCours a = Lire(c);
+      a.Matiere = matiere;
+      ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+      if (toutesDAbord) AjouterRelation(c, GenrePartieDeClasse, toutes);
+      AjouterRelation(c, GenrePartieDeClasse, impaires, grille.Valeur.DomainesFrequences[1]);
+      if (!toutesDAbord) AjouterRelation(c, GenrePartieDeClasse, toutes);
+      EXPECT_EQ(Raison(c), RaisonTropDureeCoursMM) << toutesDAbord;
+    }
+  }
   moteurBase->Services().Matieres = avant;
 }
 
