@@ -37,6 +37,9 @@ TContexteEvaluation::TContexteEvaluation(const TParametresGrilleMoteur& parametr
 }
 
 TContexteEvaluation::~TContexteEvaluation() {
+  // The values held outside over the state go first, whatever order their owners go in.
+  for (const std::weak_ptr<IDependantEvaluation>& d : Dependants)
+    if (const std::shared_ptr<IDependantEvaluation> present = d.lock()) present->OublierEvaluation();
   // The services and the sets go before the reserve and the diagnostics they use.
   Gestion.reset();
   JeuAssouplissements.reset();
@@ -51,6 +54,13 @@ TContexteEvaluation::~TContexteEvaluation() {
   ParSemaine.reset();
   EtatBase.DiagnosticsCourants = nullptr;
   EtatBase.DiagnosticsSecondaires = nullptr;
+}
+
+void TContexteEvaluation::InscrireDependant(const std::shared_ptr<IDependantEvaluation>& dependant) {
+  std::erase_if(Dependants, [](const std::weak_ptr<IDependantEvaluation>& d) { return d.expired(); });
+  for (const std::weak_ptr<IDependantEvaluation>& d : Dependants)
+    if (!d.owner_before(dependant) && !dependant.owner_before(d)) return;
+  Dependants.push_back(dependant);
 }
 
 TValeursPlaces& TContexteEvaluation::ValeursPlacesParSemaine() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
@@ -77,6 +78,9 @@ class TContexteEvaluation {
   // the context (none until given).
   void DefinirViolationsEmploiDuTemps(std::unique_ptr<IViolationsEmploiDuTemps> violations);
   IViolationsEmploiDuTemps* ViolationsEmploiDuTemps() const { return ViolationsService.get(); }
+  // A holder of values over this context's state, held weakly (once): each one still there is
+  // told to forget the context first when the context goes.
+  void InscrireDependant(const std::shared_ptr<IDependantEvaluation>& dependant);
 
  private:
   std::unique_ptr<ISourceCours> SourcePossedee;  // destroyed last
@@ -94,6 +98,7 @@ class TContexteEvaluation {
   std::unique_ptr<TGestionViolationsBase> Gestion;
   std::unique_ptr<TMatieresMoteurBase> MatieresService;
   std::unique_ptr<IViolationsEmploiDuTemps> ViolationsService;
+  std::vector<std::weak_ptr<IDependantEvaluation>> Dependants;
 };
 
 // Creates the evaluation context of a base number (replacing any former one); none and a

@@ -4,6 +4,7 @@
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
+#include "engine/constraints/subjects/PoidsMatieres.h"
 
 namespace brevanor {
 
@@ -81,6 +82,20 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semai
   Genant.clear();
   // A course in the way none of whose subjects is one of the couples' has neither subject of
   // any couple: each couple does what it does for such a course, its subjects not copied.
+  // Nearly every course in the way is one whose subjects the walk's keeping holds for the
+  // resource, found with the parentage and subject its reading gives (the course table's, as it
+  // is): it is answered here, in line, as the keeping answers it.
+  const TCoursMoteur& h = ctx.CoursGenant;
+  const bool forcer = ctx.GenreLien != ParenteFils;
+  if (Parcours != nullptr && Parcours->Genre == ctx.GenreRessource && h.Numero != 0 && h.Parente != ParentePere &&
+      !(forcer && h.Parente == ParenteFils) && BitsCouples != ~std::uint64_t{0}) {
+    const IPoidsMatieres::TParcoursMatieres::TEntree* e =
+        Parcours->EntreeAJour(forcer, std::uint64_t{h.Numero} << 32 | ctx.NumeroRessource, h.Parente, h.Matiere);
+    if (e != nullptr && (e->Bits & BitsCouples) == 0) {
+      for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->SansMatiereGenante();
+      return;
+    }
+  }
   if (!ServicesDe(ctx)->PoidsMatieres->MatieresDuParcoursParmi(Parcours, ctx.CoursGenant.Numero, ctx.GenreRessource,
                                                                ctx.NumeroRessource, ctx.GenreLien != ParenteFils,
                                                                BitsCouples, Genant)) {

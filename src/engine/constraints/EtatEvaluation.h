@@ -14,6 +14,14 @@
 
 namespace brevanor {
 
+// What keeps place values over an evaluation context's state outside the context (the search's
+// per-level scratch, the course evaluator): told to free them when the context goes, before
+// its state does.
+struct IDependantEvaluation {
+  virtual ~IDependantEvaluation() = default;
+  virtual void OublierEvaluation() = 0;
+};
+
 class TDiagnostics;
 class TContexteContraintesCours;
 

@@ -85,6 +85,7 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   Ressource2 = ressource2;
   GenresLiables2 = genre2 < NombreGenresMoteur ? GenresLiablesMoteur[genre2] : 0;
   RacineLue2 = false;
+  GroupesLus2 = false;
   // The description depends on filter 1 but not on filter 2. Nothing is written while a mask
   // is built: the tables' stamps taken before the description is read hold for all it reads.
   TTablesLues tables;
@@ -494,6 +495,17 @@ std::uint32_t TMasqueCours::LireClasse(ISourceCours& source, TTenue& t) {
 }
 
 bool TMasqueCours::LieeAuFiltre2(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource) {
+  // Filter 2 on a class or a part: a group is linked to it when it is one of the groups the
+  // class or part is a component of (the same records of the components' table), read once for
+  // every group asked (nothing is written while a mask is built).
+  if (genre == GenreMoteurGroupe && (Genre2 == GenreMoteurClasse || Genre2 == GenreMoteurPartie)) {
+    if (!GroupesLus2) {
+      GroupesLus2 = true;
+      const std::span<const std::uint32_t> groupes = source.GroupesDeComposante(Genre2, Ressource2);
+      Groupes2.assign(groupes.begin(), groupes.end());
+    }
+    return std::ranges::find(Groupes2, ressource) != Groupes2.end();
+  }
   if (genre != GenreMoteurSalle) return RessourcesLiees(source, genre, ressource, Genre2, Ressource2);
   if (!RacineLue2) {
     RacineLue2 = true;

@@ -174,6 +174,9 @@ class TMasqueCours {
   std::uint32_t GenresLiables2 = 0;
   bool RacineLue2 = false;
   std::uint32_t Racine2 = 0;
+  // The groups of filter 2's class or part once read for the construction.
+  bool GroupesLus2 = false;
+  std::vector<std::uint32_t> Groupes2;
   // A relation as the descriptions read it, and the readings of a course's relations kept,
   // followed at each construction.
   struct TRelationLueMasque {

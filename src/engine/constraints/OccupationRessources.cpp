@@ -244,36 +244,57 @@ TypeFraction DiviserFractions(const TypeFraction& a, const TypeFraction& b) {
 
 namespace {
 // Per element of a list of n, 1 + the elements that may run at the same time as it: from the
-// elements not linked from it, the one with the most links among the others is taken out
-// until no links remain.
-// The links are asked once for each ordered pair of two elements, before the walk (which asks
-// each pair again and again: a class's parts are many).
+// elements not linked from it, the one with the most links among the others (the first of
+// equal ones, in the list's order) is taken out until no links remain.
+// The links are asked once for each ordered pair of two elements, before the walk, and held as
+// rows of bits: an element's links among those left are counted once over its row and the set
+// of those left, then lowered as an element goes, in place of counted again pair by pair after
+// each one (a class's parts are many).
 template <class Lie>
 std::vector<std::uint32_t> occupationSimultaneites(std::size_t n, Lie&& lie) {
-  std::vector<std::uint8_t> liees(n * n);
+  const std::size_t mots = (n + 63) / 64;
+  // Linked from a (liees), and linked one way or the other (unSens), row a.
+  std::vector<std::uint64_t> liees(n * mots), unSens(n * mots);
+  const auto bit = [](std::size_t b) { return std::uint64_t{1} << (b % 64); };
   for (std::size_t a = 0; a < n; ++a)
-    for (std::size_t b = 0; b < n; ++b) liees[a * n + b] = a != b && lie(a, b) ? 1 : 0;
-  // Linked one way or the other.
-  const auto lieesUnSens = [&](std::size_t a, std::size_t b) { return liees[a * n + b] != 0 || liees[b * n + a] != 0; };
+    for (std::size_t b = 0; b < n; ++b)
+      if (a != b && lie(a, b)) {
+        liees[a * mots + b / 64] |= bit(b);
+        unSens[a * mots + b / 64] |= bit(b);
+        unSens[b * mots + a / 64] |= bit(a);
+      }
   std::vector<std::uint32_t> comptes;
-  std::vector<std::size_t> restes;
+  comptes.reserve(n);
+  std::vector<std::size_t> restes, liens;
+  std::vector<std::uint64_t> ensemble(mots);
   for (std::size_t k = 0; k < n; ++k) {
     restes.clear();
+    std::ranges::fill(ensemble, std::uint64_t{0});
     for (std::size_t p = 0; p < n; ++p)
-      if (p != k && liees[k * n + p] == 0) restes.push_back(p);
+      if (p != k && (liees[k * mots + p / 64] & bit(p)) == 0) {
+        restes.push_back(p);
+        ensemble[p / 64] |= bit(p);
+      }
+    liens.resize(restes.size());
+    for (std::size_t i = 0; i < restes.size(); ++i) {
+      const std::uint64_t* const ligne = unSens.data() + restes[i] * mots;
+      std::size_t c = 0;
+      for (std::size_t m = 0; m < mots; ++m) c += static_cast<std::size_t>(std::popcount(ligne[m] & ensemble[m]));
+      liens[i] = c;
+    }
     for (;;) {
       std::size_t meilleur = 0, liensMax = 0;
-      for (std::size_t i = 0; i < restes.size(); ++i) {
-        std::size_t liens = 0;
-        for (std::size_t j = 0; j < restes.size(); ++j)
-          if (i != j && lieesUnSens(restes[i], restes[j])) ++liens;
-        if (liens > liensMax) {
-          liensMax = liens;
+      for (std::size_t i = 0; i < restes.size(); ++i)
+        if (liens[i] > liensMax) {
+          liensMax = liens[i];
           meilleur = i;
         }
-      }
       if (liensMax == 0) break;
+      const std::size_t retire = restes[meilleur];
       restes.erase(restes.begin() + static_cast<std::ptrdiff_t>(meilleur));
+      liens.erase(liens.begin() + static_cast<std::ptrdiff_t>(meilleur));
+      for (std::size_t i = 0; i < restes.size(); ++i)
+        if ((unSens[restes[i] * mots + retire / 64] & bit(retire)) != 0) --liens[i];
     }
     comptes.push_back(1 + static_cast<std::uint32_t>(restes.size()));
   }

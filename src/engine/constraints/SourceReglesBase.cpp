@@ -477,11 +477,13 @@ const TChargesRessourcesBase::TCharges* TChargesRessourcesBase::Semaines(std::ui
     charges.ParSemaine.fill(0);
     // The courses on every week of the year, most of them, are summed apart and added to each
     // week once.
+    // The relations with their readings as the source keeps them (in the same order; reading
+    // a course writes none of them).
     std::uint32_t chaqueSemaine = 0;
-    for (const std::uint32_t r : Source.RelationsDeRessource(genre, ressource)) {
-      TRelationMoteur rel;
+    for (const ISourceCours::TRelationLue& lue : Source.RelationsLuesDeRessource(genre, ressource, RelationsLues)) {
+      const TRelationMoteur& rel = lue.Relation;
       TCoursMoteur c;
-      if (!Source.LireRelation(r, rel) || !Source.LireCours(rel.Cours, c)) continue;
+      if (!lue.Lue || !Source.LireCours(rel.Cours, c)) continue;
       if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere || !c.EstPlace()) continue;
       const TMotSemaines semaines = c.DomaineCours & rel.Domaine & MotAnnee;
       if (semaines == MotAnnee) {

@@ -189,6 +189,8 @@ class TChargesRessourcesBase : public IChargesRessources {
   ISourceCours& Source;
   TSourceCoursBase& Suivie;
   std::array<std::vector<TCharges>, NombreGenresMoteur> Calculees;
+  // The readings of a resource's relations, where the source does not keep them.
+  std::vector<ISourceCours::TRelationLue> RelationsLues;
   std::vector<TJoursRelation> JoursParRelation;  // by relation number
   std::uint64_t RelationsJours = 0;              // the relation table's stamp they hold for
   TEstampillesTables EstampillesAlternances;

@@ -123,6 +123,15 @@ TEvaluationCours::TEvaluationCours(TContexteApplication& contexte, std::int32_t 
 
 TEvaluationCours::~TEvaluationCours() = default;
 
+void TEvaluationCours::OublierEvaluation() {
+  ValeursCourantes = nullptr;
+  ValeursSimples.reset();
+  ValeursAssouplies.reset();
+  EssaiSimples.reset();
+  EssaiAssouplies.reset();
+  EvaluationBase = nullptr;
+}
+
 TValeursPlaces& TEvaluationCours::Valeurs() const { return *ValeursCourantes; }
 
 // Softened place values while the violation manager is active, plain ones otherwise.
@@ -537,8 +546,10 @@ std::uint32_t TEvaluationCours::NombrePlacesCours(std::uint32_t cours) {
 TEvaluationCours& EvaluationCours(TContexteApplication& contexte, std::int32_t numeroBase) {
   TContexteMoteur& moteur = ContexteMoteur(contexte, numeroBase);
   if (moteur.Evaluateur == nullptr || moteur.Evaluateur->Evaluation() != ContexteEvaluation(contexte, numeroBase) ||
-      moteur.Evaluateur->Base() != contexte.BaseExistante(numeroBase))
+      moteur.Evaluateur->Base() != contexte.BaseExistante(numeroBase)) {
     moteur.Evaluateur = std::make_shared<TEvaluationCours>(contexte, numeroBase);
+    if (TContexteEvaluation* evaluation = moteur.Evaluateur->Evaluation()) evaluation->InscrireDependant(moteur.Evaluateur);
+  }
   return *moteur.Evaluateur;
 }
 

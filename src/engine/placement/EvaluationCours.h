@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/TypesDiagnostics.h"
@@ -43,10 +44,13 @@ struct TCaracteristiquesCours {
 // Evaluation modes.
 enum : std::uint8_t { EvaluationComplete = 0, EvaluationNombrePlaces = 1, EvaluationRecherche = 2 };
 
-class TEvaluationCours {
+// Its place values go before the evaluation context they were made over: the evaluator then
+// names none, and the next one asked is made anew.
+class TEvaluationCours : public IDependantEvaluation {
  public:
   TEvaluationCours(TContexteApplication& contexte, std::int32_t numeroBase);
-  ~TEvaluationCours();
+  ~TEvaluationCours() override;
+  void OublierEvaluation() override;
   TEvaluationCours(const TEvaluationCours&) = delete;
   TEvaluationCours& operator=(const TEvaluationCours&) = delete;
 

@@ -128,9 +128,17 @@ bool echecMaximaMatieres(TEvaluationCours& evaluation, std::uint32_t cours, TMot
   else
     elements.push_back(cours);
   // Duration of the subject's placed courses of the class and its parts, by week and day (a
-  // father through its children).
-  std::array<std::array<std::uint32_t, 7>, 53> occupe{};
+  // father through its children), over the open weeks (a relation's weeks are among them), for
+  // an element, a class and a subject: the same for each of the element's relations with the
+  // class or one of its parts, made once (nothing is written while the reason is looked for).
+  using TOccupe = std::array<std::array<std::uint32_t, 7>, 53>;
+  struct TOccupeMatiere {
+    std::uint32_t Element, Classe, Matiere;
+    TOccupe Occupe;
+  };
+  std::vector<TOccupeMatiere> occupes;
   std::vector<std::uint32_t> vus;
+  std::vector<ISourceCours::TRelationLue> relationsLues;
   for (std::uint32_t x : elements) {
     TCoursMoteur cx;
     if (!source.LireCours(x, cx)) continue;
@@ -158,13 +166,20 @@ bool echecMaximaMatieres(TEvaluationCours& evaluation, std::uint32_t cours, TMot
                 a != nullptr && a->Actif() && a->Seuil() > 0)
               maximum += static_cast<std::uint32_t>(a->Seuil());
         if (maximum == 0 && !memeJour) continue;
-        for (auto& semaine : occupe) semaine.fill(0);
+        const auto dejaCompte = std::ranges::find_if(occupes, [&](const TOccupeMatiere& o) {
+          return o.Element == x && o.Classe == classe && o.Matiere == matiere;
+        });
+        const bool aCompter = dejaCompte == occupes.end();
+        if (aCompter) occupes.push_back({x, classe, matiere, {}});
+        TOccupe& occupe = aCompter ? occupes.back().Occupe : dejaCompte->Occupe;
         vus.clear();
+        // The resource's relations with their readings as the source keeps them (in the same
+        // order; reading a course writes none of them).
         const auto compter = [&](std::uint8_t genre, std::uint32_t ressource) {
-          for (std::uint32_t rel : source.RelationsDeRessource(genre, ressource)) {
-            TRelationMoteur v;
+          for (const ISourceCours::TRelationLue& lue : source.RelationsLuesDeRessource(genre, ressource, relationsLues)) {
+            const TRelationMoteur& v = lue.Relation;
             TCoursMoteur m;
-            if (!source.LireRelation(rel, v) || v.Cours == x || v.Cours == cours || !source.LireCours(v.Cours, m) ||
+            if (!lue.Lue || v.Cours == x || v.Cours == cours || !source.LireCours(v.Cours, m) ||
                 !m.EstPlace() || m.Parente == ParentePere || (m.Matiere != matiere && v.Matiere != matiere) ||
                 std::find(vus.begin(), vus.end(), v.Cours) != vus.end())
               continue;
@@ -177,12 +192,14 @@ bool echecMaximaMatieres(TEvaluationCours& evaluation, std::uint32_t cours, TMot
             if (place >= nonPlace) continue;
             const std::uint32_t jour = static_cast<std::uint32_t>(place) / pasJour;
             if (jour >= jours) continue;
-            PourChaqueSemaine(v.Domaine & m.DomaineCours & semaines,
+            PourChaqueSemaine(v.Domaine & m.DomaineCours & ouvertes,
                               [&](std::int32_t s) { occupe[static_cast<std::size_t>(s)][jour] += m.Duree; });
           }
         };
-        compter(GenreMoteurClasse, classe);
-        for (std::uint32_t partie : source.PartiesDeClasse(classe)) compter(GenreMoteurPartie, partie);
+        if (aCompter) {
+          compter(GenreMoteurClasse, classe);
+          for (std::uint32_t partie : source.PartiesDeClasse(classe)) compter(GenreMoteurPartie, partie);
+        }
         bool uneSemaineSans = false, toutesSans = true;
         PourChaqueSemaine(semaines, [&](std::int32_t s) {
           bool jourPossible = false;

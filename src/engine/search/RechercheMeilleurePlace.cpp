@@ -66,6 +66,14 @@ TNiveauRecherche& TBrouillonsRecherche::Niveau(std::size_t n) {
   return *Niveaux[n];
 }
 
+void TBrouillonsRecherche::OublierEvaluation() {
+  for (const std::unique_ptr<TNiveauRecherche>& niveau : Niveaux) {
+    niveau->Valeurs.reset();
+    niveau->ValeursPlace.reset();
+    niveau->ValeursAssouplies = false;
+  }
+}
+
 TBrouillonsRecherche& BrouillonsRecherche(TContexteMoteur& moteur) {
   if (moteur.Recherche == nullptr) moteur.Recherche = std::make_shared<TBrouillonsRecherche>();
   return *moteur.Recherche;
@@ -446,6 +454,7 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursDuNiveau(TNiveauRecherche& nive
         *v = std::make_unique<TValeursPlaces>(evaluation->Etat(), grille);
     }
     niveau.ValeursAssouplies = assouplies;
+    evaluation->InscrireDependant(Moteur.Recherche);
   }
   return pourPlace ? *niveau.ValeursPlace : *niveau.Valeurs;
 }

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/TypesDiagnostics.h"
 #include "engine/search/JournalRecherche.h"
@@ -119,10 +120,12 @@ struct TNiveauRecherche {
   ~TNiveauRecherche();
 };
 
-// The search's scratch of a base, by call level (kept in the engine context).
-class TBrouillonsRecherche {
+// The search's scratch of a base, by call level (kept in the engine context). Its levels' place
+// values go before the evaluation context they were made over.
+class TBrouillonsRecherche : public IDependantEvaluation {
  public:
   TNiveauRecherche& Niveau(std::size_t n);
+  void OublierEvaluation() override;
   std::vector<std::uint32_t> Amelioration;  // the displaced courses handed to the acceptance test
   TypeSolutionsPasAPas Solutions;
 

@@ -127,7 +127,7 @@ std::vector<TRessourceSuivie> TApplicationCalculPlacementProgramme::RessourcesDu
 
 std::uint32_t TApplicationCalculPlacementProgramme::NombrePlacesCours(std::uint32_t cours) {
   TContexteMoteur& moteur = ContexteMoteur(Services.Contexte, Services.Numero);
-  if (!moteur.Evaluateur) moteur.Evaluateur = std::make_shared<TEvaluationCours>(Services.Contexte, Services.Numero);
+  if (!moteur.Evaluateur) (void)EvaluationCours(Services.Contexte, Services.Numero);
   return moteur.Evaluateur->CalculerNombrePlacesCours(cours);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/constraints/OutilsMasques.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "model/OutilsRelations.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/courses/Cours.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/RelationCours.h"
@@ -194,6 +195,59 @@ TEST_F(MasqueCoursBaseEssai, LeFiltre2DUnePartieSuitLesLiensDesParties) {
   ASSERT_TRUE(TypeQo::Supprimer(Table(GenreRelationPartiesDeClasse)->Curseur(), ab));
   {
     SCOPED_TRACE("the link of a and b deleted");
+    verifier();
+  }
+}
+
+// A group and the classes and parts that are its components are linked as the base makes them
+// at each construction: one mask built again and again over one source, its filter 2 on a part,
+// on the group and on a class in turn (each the others' candidate), answers after each
+// component added or deleted as a mask built over a new source.
+TEST_F(MasqueCoursBaseEssai, LeFiltre2SuitLesComposantesDesGroupes) {
+  TSourceCoursBase source(base);
+  const std::uint32_t classe = AjouterRessource(GenreClasse), autre = AjouterRessource(GenreClasse);
+  const std::uint32_t a = AjouterPartieDeClasse(classe), b = AjouterPartieDeClasse(classe);
+  const std::uint32_t groupe = AjouterRessource(GenreGroupe);
+  // Each resource on weeks of its own, so that each one's fill shows in the mask.
+  const std::uint32_t cours = CoursDe(3, 2, PC_CoursSimple, PS_SemaineAB);
+  AjouterRelation(cours, GenrePartieDeClasse, a, Semaines(1, 20));
+  AjouterRelation(cours, GenrePartieDeClasse, b, Semaines(15, 40));
+  AjouterRelation(cours, GenreClasse, autre, Semaines(35, 52));
+  AjouterRelation(cours, GenreGroupe, groupe, Semaines(10, 30));
+  TMasqueCours m;
+  const auto verifier = [&] {
+    for (int fois = 0; fois < 2; ++fois)
+      for (const auto& [genre, ressource] : {std::pair{GenrePartieDeClasse, a}, std::pair{GenreGroupe, groupe},
+                                             std::pair{GenreClasse, autre}, std::pair{GenrePartieDeClasse, b}}) {
+        SCOPED_TRACE(testing::Message() << "filter 2 " << int{genre} << "/" << ressource << " time " << fois);
+        m.Construire(source, cours, genre, ressource, 0, 0, false, MotAnnee);
+        TSourceCoursBase neuve(base);
+        TMasqueCours neuf;
+        neuf.Construire(neuve, cours, genre, ressource, 0, 0, false, MotAnnee);
+        essai::MasquesMemesReponses(m, neuf);
+      }
+  };
+  verifier();
+  const auto composante = [&](std::uint32_t numero, std::uint8_t genre) {
+    TypeRelationGroupeComposante r;
+    r.Groupe = groupe;
+    r.Composante = numero;
+    r.GenreComposante = genre;
+    return Ajouter(GenreRelationGroupeComposante, &r);
+  };
+  const std::uint32_t deA = composante(a, GenrePartieDeClasse);
+  {
+    SCOPED_TRACE("part a a component");
+    verifier();
+  }
+  composante(autre, GenreClasse);
+  {
+    SCOPED_TRACE("the other class a component too");
+    verifier();
+  }
+  ASSERT_TRUE(TypeQo::Supprimer(Table(GenreRelationGroupeComposante)->Curseur(), deA));
+  {
+    SCOPED_TRACE("part a no more");
     verifier();
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/constraints/ZoKAnnuel.h"
 
 #include <map>
+#include <random>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -134,6 +135,49 @@ TEST(OccupationCharge, SimultaneitesDesPartiesRetireLesPlusLiees) {
   // Asked in the other order, each part keeps its count.
   const std::vector<std::uint32_t> inverse(p.rbegin(), p.rend());
   EXPECT_EQ(SimultaneitesParties(e, inverse), (std::vector<std::uint32_t>{3, 2, 3, 4, 3}));
+}
+
+// On random links among up to eleven parts, many with equal numbers of links, each count is
+// the one the taking out above gives, counted again after each part taken out.
+TEST(OccupationCharge, SimultaneitesDesPartiesCommeLeRetraitRecompteAChaqueFois) {
+  std::mt19937 aleatoire(7);
+  for (int essai = 0; essai < 60; ++essai) {
+    essai::TEcole e;
+    const std::uint32_t classe = e.AjouterRessource(GenreMoteurClasse);
+    const std::size_t n = 1 + aleatoire() % 11;
+    std::vector<std::uint32_t> p;
+    for (std::size_t k = 0; k < n; ++k) p.push_back(e.AjouterPartie(classe));
+    std::vector<std::vector<bool>> lie(n, std::vector<bool>(n, false));
+    const unsigned densite = 1 + aleatoire() % 4;  // in eight
+    for (std::size_t a = 0; a < n; ++a)
+      for (std::size_t b = 0; b < n; ++b)
+        if (a != b && aleatoire() % 8 < densite) {
+          e.LierParties(p[a], p[b]);
+          lie[a][b] = true;
+        }
+    std::vector<std::uint32_t> attendus;
+    for (std::size_t k = 0; k < n; ++k) {
+      std::vector<std::size_t> restes;
+      for (std::size_t q = 0; q < n; ++q)
+        if (q != k && !lie[k][q]) restes.push_back(q);
+      for (;;) {
+        std::size_t meilleur = 0, liensMax = 0;
+        for (std::size_t i = 0; i < restes.size(); ++i) {
+          std::size_t liens = 0;
+          for (std::size_t j = 0; j < restes.size(); ++j)
+            if (i != j && (lie[restes[i]][restes[j]] || lie[restes[j]][restes[i]])) ++liens;
+          if (liens > liensMax) {
+            liensMax = liens;
+            meilleur = i;
+          }
+        }
+        if (liensMax == 0) break;
+        restes.erase(restes.begin() + static_cast<std::ptrdiff_t>(meilleur));
+      }
+      attendus.push_back(1 + static_cast<std::uint32_t>(restes.size()));
+    }
+    EXPECT_EQ(SimultaneitesParties(e, p), attendus) << "essai " << essai << ", " << n << " parties";
+  }
 }
 
 // A group of two parts of a class, a third part of another class and the other class itself:

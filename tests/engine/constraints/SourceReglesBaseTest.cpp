@@ -727,7 +727,8 @@ TEST_F(ReglesSurBase, LesMinutesGardeesParRelationSontCellesDUnCalculDirect) {
 
 // A class's weekly loads answer as the sum of its placed courses' steps week by week computed
 // anew: courses of the whole year, of the first half-year and of a fortnight placed on week A,
-// together and with the whole-year one taken off; read in place, with whether they are even.
+// together, with the whole-year one taken off, and with a course given the class afterwards;
+// read in place, with whether they are even.
 TEST_F(ReglesSurBase, LesChargesHebdomadairesSontCellesDUnCalculDirect) {
   ASSERT_NO_FATAL_FAILURE(Ecole(0));
   const std::uint32_t classe = ecole.Classes.front(), professeur = ecole.Professeurs.front();
@@ -777,6 +778,12 @@ TEST_F(ReglesSurBase, LesChargesHebdomadairesSontCellesDUnCalculDirect) {
   EXPECT_EQ(trois[0], trois[40] + 1) << "the first half-year's course";
   (void)DeposerUnCours(edt, entier, annee, 1);
   verifier("le cours de toute l'année ôté");
+  // A course given the class after the loads were kept, then placed: its relation counts.
+  const std::uint32_t nouveau = creer(annee, FC_Hebdomadaire, 3);
+  const std::array<std::uint32_t, 52> avant = verifier("un cours de plus, non placé");
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, nouveau, 3 * pj, PS_SemaineAB, annee, 0, 0)));
+  const std::array<std::uint32_t, 52> apres = verifier("un cours de plus, placé");
+  for (std::size_t w = 0; w < 52; ++w) EXPECT_EQ(apres[w], avant[w] + 3) << "week " << w + 1;
 }
 
 TEST_F(ReglesSurBase, LeMoteurReinstalleRefaitSesSources) {

@@ -462,22 +462,22 @@ TEST_F(RaisonsEchecEssai, LesMaximaDeMatiereDonnentLesRaisons4Et5) {
       {"every week: one week without room", {{5, 4}}, 3, false, matiere, true, PS_SemaineAB, RaisonTropDureeCoursMM},
       {"fortnight: the other weeks have room", {{5, 4}}, 3, false, matiere, true, PS_SemaineQ, RaisonIndeterminee},
   };
+  const auto poser = [&](std::uint32_t ressource, std::uint8_t genre, std::uint32_t place, std::uint32_t duree,
+                         std::uint32_t sujet, TypeDomaineHebdomadaire semaines) {
+    const std::uint32_t c = Cours(duree, {{genre, ressource}});
+    TypeCours a = Lire(c);
+    a.Etat = EC_Pose;
+    a.Place = place;
+    a.DomaineCours = semaines;
+    a.Matiere = sujet;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+  };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Nom);
     const std::uint32_t c1 = AjouterRessource(GenreClasse);
     const std::uint32_t p1 = Partie(c1);
     contraintes.Toutes.clear();
     for (const auto& [genre, maximum] : k.Contraintes) contraintes.Toutes.push_back({0, c1, matiere, matiere, genre, maximum});
-    const auto poser = [&](std::uint32_t ressource, std::uint8_t genre, std::uint32_t place, std::uint32_t duree,
-                           std::uint32_t sujet, TypeDomaineHebdomadaire semaines) {
-      const std::uint32_t c = Cours(duree, {{genre, ressource}});
-      TypeCours a = Lire(c);
-      a.Etat = EC_Pose;
-      a.Place = place;
-      a.DomaineCours = semaines;
-      a.Matiere = sujet;
-      ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
-    };
     poser(c1, GenreClasse, 0, 3, matiere, TypeDomaineHebdomadaire::AnneeEntiere());
     if (k.DureeSecondJour > 0)
       poser(k.SurLaPartie ? p1 : c1, k.SurLaPartie ? GenrePartieDeClasse : GenreClasse, 10, k.DureeSecondJour,
@@ -489,6 +489,41 @@ TEST_F(RaisonsEchecEssai, LesMaximaDeMatiereDonnentLesRaisons4Et5) {
     a.Periode = k.Periode;
     ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
     EXPECT_EQ(Raison(c), k.Attendue);
+  }
+  {
+    // Asked again once a course of the subject is placed on the free second day, the count reads
+    // the class's relations as they are then.
+    SCOPED_TRACE("a course placed after a first ask");
+    const std::uint32_t c1 = AjouterRessource(GenreClasse);
+    contraintes.Toutes = {{0, c1, matiere, matiere, 5, 4}};
+    poser(c1, GenreClasse, 0, 3, matiere, TypeDomaineHebdomadaire::AnneeEntiere());
+    const std::uint32_t c = Cours(2, {{GenreClasse, c1}});
+    TypeCours a = Lire(c);
+    a.Matiere = matiere;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+    EXPECT_EQ(Raison(c), RaisonIndeterminee);
+    poser(c1, GenreClasse, 10, 3, matiere, TypeDomaineHebdomadaire::AnneeEntiere());
+    EXPECT_EQ(Raison(c), RaisonTropDureeCoursMM);
+  }
+  {
+    // A course of two parts of one class, each on its own weeks, the class's courses of the
+    // subject on the even weeks only: the part on the odd weeks finds room, the part on every
+    // week none on the even weeks, whichever relation the class's count was made for first.
+    SCOPED_TRACE("two parts of one class on their own weeks");
+    const std::uint32_t c1 = AjouterRessource(GenreClasse);
+    const std::uint32_t impaires = Partie(c1), toutes = Partie(c1);
+    contraintes.Toutes = {{0, c1, matiere, matiere, 5, 4}};
+    for (const std::uint32_t place : {0u, 10u}) poser(c1, GenreClasse, place, 3, matiere, grille.Valeur.DomainesFrequences[2]);
+    for (const bool toutesDAbord : {false, true}) {
+      const std::uint32_t c = Cours(2, {});
+      TypeCours a = Lire(c);
+      a.Matiere = matiere;
+      ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+      if (toutesDAbord) AjouterRelation(c, GenrePartieDeClasse, toutes);
+      AjouterRelation(c, GenrePartieDeClasse, impaires, grille.Valeur.DomainesFrequences[1]);
+      if (!toutesDAbord) AjouterRelation(c, GenrePartieDeClasse, toutes);
+      EXPECT_EQ(Raison(c), RaisonTropDureeCoursMM) << toutesDAbord;
+    }
   }
   moteurBase->Services().Matieres = avant;
 }

@@ -631,6 +631,32 @@ TEST_F(RechercheEssai, InterruptionEtExceptionAnnulentToutNiveauOuvert) {
   EXPECT_EQ(Lire(c).Place, 15u);
 }
 
+// The evaluation context freed while the engine that searched over it stays: the search's
+// scratch (two levels, the course in the way displaced) and the evaluator let go of their values
+// over it first, and the engine installed again, the former one freed, searches over the new one.
+TEST_F(RechercheEssai, LeContexteDEvaluationPartAvantLeMoteurQuiYACherche) {
+  const std::uint32_t a = Cours(10, {{GenreProfesseur, prof}});
+  const std::uint32_t b = Cours(10, {{GenreClasse, classe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 0)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 10)));
+  Etat(a, EC_Impose);
+  const std::uint32_t c = Cours(5, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  {
+    TRechercheMeilleurePlace r = Recherche(8);
+    ASSERT_TRUE(r.PlacerElement(Entree(r, c)));
+    ASSERT_EQ(r.CoursDeplaces, std::vector<std::uint32_t>{b});
+  }
+  LibererContexteEvaluation(contexte, 0);
+  std::string erreur;
+  moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  Deposer(c);
+  TRechercheMeilleurePlace r = Recherche(8);
+  EXPECT_TRUE(r.PlacerElement(Entree(r, c)));
+  EXPECT_EQ(Positions({a, b, c}), (std::vector<std::pair<std::uint32_t, std::uint8_t>>{
+                                      {0, EC_Impose}, {0, EC_Pose}, {15, EC_Pose}}));
+}
+
 // A list is placed from its last entry: that one takes the best place; a negative limit of
 // displacements refuses the list at once.
 TEST_F(RechercheEssai, UneListeSePlaceDepuisSaDerniereEntree) {

@@ -191,6 +191,7 @@ IPoidsMatieres::TParcoursMatieres* TPoidsMatieres::GardeMatieres(std::uint8_t ge
   std::unique_ptr<TParcoursMatieres>& g = GardesMatieres[genre];
   if (g == nullptr) {
     g = std::make_unique<TParcoursMatieres>();
+    g->Genre = genre;
     g->Estampilles = e;
   } else if (e != g->Estampilles) {
     g->Estampilles = e;
@@ -215,7 +216,7 @@ IPoidsMatieres::TParcoursMatieres* TPoidsMatieres::GardeMatieres(std::uint8_t ge
     return true;
   }
   TParcoursMatieres::TEntree& g = garde->Entree(forcer, std::uint64_t{cours} << 32 | ressource);
-  if (g.Nombre == ~std::uint32_t{0} || g.Parente != c->Parente || g.Matiere != c->Matiere) {
+  if (!TParcoursMatieres::AJour(g, c->Parente, c->Matiere)) {
     TamponGarde.clear();
     MatieresDuCoursSurSemaines(cours, genre, ressource, forcer, MotAnnee, TamponGarde);
     g.Parente = c->Parente;

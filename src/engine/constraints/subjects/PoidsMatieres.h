@@ -209,6 +209,7 @@ struct IPoidsMatieres::TParcoursMatieres {
     std::uint32_t Debut = 0, Nombre = 0;  // in Liste
     std::uint64_t Bits = 0;                // the subjects' bits (BitMatiere)
   };
+  std::uint8_t Genre = 0;  // the kind of resource it keeps for
   std::array<std::uint64_t, 4> Estampilles{};
   std::array<std::vector<TEntree>, 2> Tables;  // unforced, forced
   std::array<std::size_t, 2> Prises{};
@@ -232,6 +233,19 @@ struct IPoidsMatieres::TParcoursMatieres {
     return Ajouter(forcer, cle);
   }
   TEntree& Ajouter(bool forcer, std::uint64_t cle);
+  // Whether the entry holds the subjects gathered for a course of that parentage and subject.
+  [[gnu::always_inline]] static bool AJour(const TEntree& e, std::uint8_t parente, std::uint32_t matiere) {
+    return e.Nombre != ~std::uint32_t{0} && e.Parente == parente && e.Matiere == matiere;
+  }
+  // The entry of the key when it holds the subjects gathered for a course of that parentage and
+  // subject; none otherwise, nothing made.
+  [[gnu::always_inline]] const TEntree* EntreeAJour(bool forcer, std::uint64_t cle, std::uint8_t parente,
+                                                    std::uint32_t matiere) {
+    std::vector<TEntree>& t = Tables[forcer ? 1 : 0];
+    if (t.empty()) return nullptr;
+    const TEntree& e = Case(t, cle);
+    return e.Cle == cle && AJour(e, parente, matiere) ? &e : nullptr;
+  }
 };
 
 }  // namespace brevanor

@@ -4,7 +4,8 @@
 // father's subject, a part's class, courses made, a teacher deleted), a logic asked again and again, directly
 // or through a walk of a resource kind's courses in the way (of that kind or another), gives every course and
 // resource the subjects a logic made afresh gives, and those the writes bring; asked among one
-// subject only, a walk answers nothing only where none of them may be that one.
+// subject only, a walk answers nothing only where none of them may be that one; the entry a walk
+// finds in line for the course as read holds the bits of those subjects.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,14 +108,28 @@ TEST_F(MatieresGardeesBaseEssai, ChaqueEcritureLueDonneLesMatieresDuneLogiqueNeu
           const TRessource& r = ressources[fois == 0 ? i : std::size(ressources) - 1 - i];
           SCOPED_TRACE(testing::Message() << "course " << cours << " resource " << int{r.Genre} << "/" << r.Numero);
           std::vector<std::uint32_t> m, attendues;
-          gardee.MatieresDuCours(cours, r.Genre, r.Numero, m);
           TPoidsMatieres neuve{source, parametres, matieres};
           neuve.MatieresDuCours(cours, r.Genre, r.Numero, attendues);
+          std::vector<std::uint32_t> forcees, forceesAttendues;
+          neuve.MatieresDuCoursSurSemaines(cours, r.Genre, r.Numero, true, MotAnnee, forceesAttendues);
+          // Before any ask after the write, the entry found in line for the course as read now,
+          // in the walk of its own kind, holds the bits of the subjects a logic made afresh gives.
+          TCoursMoteur lu;
+          ASSERT_TRUE(source.LireCours(cours, lu));
+          if (IPoidsMatieres::TParcoursMatieres* propre = gardee.OuvrirParcoursMatieres(r.Genre)) {
+            EXPECT_EQ(propre->Genre, r.Genre);
+            for (const bool forcer : {false, true})
+              if (const IPoidsMatieres::TParcoursMatieres::TEntree* e = propre->EntreeAJour(
+                      forcer, std::uint64_t{cours} << 32 | r.Numero, lu.Parente, lu.Matiere)) {
+                std::uint64_t bits = 0;
+                for (const std::uint32_t x : forcer ? forceesAttendues : attendues) bits |= IPoidsMatieres::BitMatiere(x);
+                EXPECT_EQ(e->Bits, bits) << "entry in line" << (forcer ? ", forced" : "");
+              }
+          }
+          gardee.MatieresDuCours(cours, r.Genre, r.Numero, m);
           EXPECT_EQ(m, attendues);
           // Forced, the course's own subject added: against the gathering made afresh.
-          std::vector<std::uint32_t> forcees, forceesAttendues;
           gardee.MatieresDuCoursPourRessource(cours, r.Genre, r.Numero, true, forcees);
-          neuve.MatieresDuCoursSurSemaines(cours, r.Genre, r.Numero, true, MotAnnee, forceesAttendues);
           EXPECT_EQ(forcees, forceesAttendues) << "forced";
           // Through a walk of the resource's kind opened once, and through one of another kind
           // (the room's for the others, a teacher's for the room), forced or not.
