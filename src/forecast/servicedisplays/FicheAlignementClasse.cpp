@@ -1,5 +1,7 @@
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 
+#include "forecast/servicedisplays/FicheImpPreparationAlignement.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <stdexcept>
@@ -361,6 +363,7 @@ void TFicheAlignementClasse::Entrer() {
   (void)niveau;
   Modele = std::make_unique<TListeAlignement>(Base, mode, consultation);
   Modele->Entrer();
+  ListeAlignementAffichee() = Modele.get();
   delete Grille;
   Grille = new TGrilleAlignementWidget(Base, *Modele, PanelFond);
   Grille->SurChangement = [this] { MettreAJour(); };
@@ -384,6 +387,7 @@ void TFicheAlignementClasse::Entrer() {
 }
 
 void TFicheAlignementClasse::Sortir() {
+  if (ListeAlignementAffichee() == Modele.get()) ListeAlignementAffichee() = nullptr;
   delete Grille;
   Grille = nullptr;
   Modele.reset();
@@ -424,8 +428,12 @@ void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base) {
     if (b == nullptr) throw std::runtime_error("liste des alignements sans base ouverte");
     return static_cast<QWidget*>(new TFicheAlignementClasse(b));
   });
+  EnregistrerFicheImpPreparationAlignement(base);
 }
 
-void RetirerFicheAlignementClasse() { RetirerClasseFiche(facClasse); }
+void RetirerFicheAlignementClasse() {
+  RetirerClasseFiche(facClasse);
+  RetirerFicheImpPreparationAlignement();
+}
 
 }  // namespace brevanor

@@ -99,7 +99,7 @@ const std::map<std::string, std::string> classesEnAttente = {
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL",
-    "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
+    "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
     "TFicheImpressionEmploiConseils",
 };
