@@ -1,6 +1,7 @@
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 
 #include "forecast/servicedisplays/FicheImpPreparationAlignement.h"
+#include "forecast/servicedisplays/FicheImpPreparationServiceClasse.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -429,11 +430,13 @@ void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base) {
     return static_cast<QWidget*>(new TFicheAlignementClasse(b));
   });
   EnregistrerFicheImpPreparationAlignement(base);
+  EnregistrerFicheImpPreparationServiceClasse(base);
 }
 
 void RetirerFicheAlignementClasse() {
   RetirerClasseFiche(facClasse);
   RetirerFicheImpPreparationAlignement();
+  RetirerFicheImpPreparationServiceClasse();
 }
 
 }  // namespace brevanor

@@ -101,7 +101,8 @@ class TFicheAlignementClasse : public TFormAffichageZOK {
   bool Entre = false;
 };
 
-// The window registered under "TFicheAlignementClasse" on the program's base.
+// The window registered under "TFicheAlignementClasse" on the program's base, with the print
+// dialogs of the preparation (the alignments, the class services).
 void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base);
 void RetirerFicheAlignementClasse();
 

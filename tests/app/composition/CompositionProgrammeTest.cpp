@@ -100,7 +100,6 @@ const std::map<std::string, std::string> classesEnAttente = {
 const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL",
     "TFicheImpPreparationRecapitulatifServiceClasse",
-    "TFicheImpPreparationServiceClasse",
     "TFicheImpressionEmploiConseils",
 };
 
