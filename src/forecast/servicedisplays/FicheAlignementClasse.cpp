@@ -2,6 +2,7 @@
 
 #include "forecast/servicedisplays/FicheImpPreparationAlignement.h"
 #include "forecast/servicedisplays/FicheImpPreparationServiceClasse.h"
+#include "forecast/servicedisplays/FicheRecapitulatifServiceClasse.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -431,12 +432,14 @@ void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base) {
   });
   EnregistrerFicheImpPreparationAlignement(base);
   EnregistrerFicheImpPreparationServiceClasse(base);
+  EnregistrerFicheRecapitulatifServiceClasse(base);
 }
 
 void RetirerFicheAlignementClasse() {
   RetirerClasseFiche(facClasse);
   RetirerFicheImpPreparationAlignement();
   RetirerFicheImpPreparationServiceClasse();
+  RetirerFicheRecapitulatifServiceClasse();
 }
 
 }  // namespace brevanor

@@ -102,7 +102,7 @@ class TFicheAlignementClasse : public TFormAffichageZOK {
 };
 
 // The window registered under "TFicheAlignementClasse" on the program's base, with the print
-// dialogs of the preparation (the alignments, the class services).
+// dialogs of the preparation (the alignments, the class services) and the class service summary.
 void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base);
 void RetirerFicheAlignementClasse();
 

@@ -65,7 +65,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheGrilleZokSemaine", "ui/displays"}, {"TFichePoidsMatieres", "ui/displays"},
     // forecast: the forecast and the services' preparation and distribution
     {"TFicheAffBilanZOK", "forecast"},
-    {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast"}, {"TFicheAffRepartitionClassePrev", "forecast"},
+    {"TFicheAffRepartitionClassePrev", "forecast"},
     {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
     {"TFicheCoutStructurePRV", "forecast"},
     // daily: absences, replacements and daily management
