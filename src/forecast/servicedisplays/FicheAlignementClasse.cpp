@@ -1,6 +1,7 @@
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 
 #include "forecast/servicedisplays/FicheImpPreparationAlignement.h"
+#include "forecast/servicedisplays/FicheCoutStructurePRV.h"
 #include "forecast/servicedisplays/FicheImpPreparationServiceClasse.h"
 #include "forecast/servicedisplays/FicheRecapitulatifServiceClasse.h"
 
@@ -433,6 +434,7 @@ void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base) {
   EnregistrerFicheImpPreparationAlignement(base);
   EnregistrerFicheImpPreparationServiceClasse(base);
   EnregistrerFicheRecapitulatifServiceClasse(base);
+  EnregistrerFicheCoutStructurePRV(base);
 }
 
 void RetirerFicheAlignementClasse() {
@@ -440,6 +442,7 @@ void RetirerFicheAlignementClasse() {
   RetirerFicheImpPreparationAlignement();
   RetirerFicheImpPreparationServiceClasse();
   RetirerFicheRecapitulatifServiceClasse();
+  RetirerFicheCoutStructurePRV();
 }
 
 }  // namespace brevanor

@@ -102,7 +102,8 @@ class TFicheAlignementClasse : public TFormAffichageZOK {
 };
 
 // The window registered under "TFicheAlignementClasse" on the program's base, with the print
-// dialogs of the preparation (the alignments, the class services) and the class service summary.
+// dialogs of the preparation (the alignments, the class services), the class service summary and
+// the cost of the forecast structures.
 void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base);
 void RetirerFicheAlignementClasse();
 

@@ -67,7 +67,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffBilanZOK", "forecast"},
     {"TFicheAffRepartitionClassePrev", "forecast"},
     {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
-    {"TFicheCoutStructurePRV", "forecast"},
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
     {"TFicheEtatDebutCours", "daily"}, {"TFicheGrilleAbsences", "daily"},
