@@ -4,6 +4,7 @@
 #include "forecast/servicedisplays/FicheCoutStructurePRV.h"
 #include "forecast/servicedisplays/FicheImpPreparationServiceClasse.h"
 #include "forecast/servicedisplays/FicheRecapitulatifServiceClasse.h"
+#include "forecast/servicedisplays/FicheRepartitionClassesPrev.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -435,6 +436,7 @@ void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base) {
   EnregistrerFicheImpPreparationServiceClasse(base);
   EnregistrerFicheRecapitulatifServiceClasse(base);
   EnregistrerFicheCoutStructurePRV(base);
+  EnregistrerFicheRepartitionClassesPrev(base);
 }
 
 void RetirerFicheAlignementClasse() {
@@ -443,6 +445,7 @@ void RetirerFicheAlignementClasse() {
   RetirerFicheImpPreparationServiceClasse();
   RetirerFicheRecapitulatifServiceClasse();
   RetirerFicheCoutStructurePRV();
+  RetirerFicheRepartitionClassesPrev();
 }
 
 }  // namespace brevanor

@@ -102,8 +102,8 @@ class TFicheAlignementClasse : public TFormAffichageZOK {
 };
 
 // The window registered under "TFicheAlignementClasse" on the program's base, with the print
-// dialogs of the preparation (the alignments, the class services), the class service summary and
-// the cost of the forecast structures.
+// dialogs of the preparation (the alignments, the class services), the class service summary, the
+// cost of the forecast structures and the pupils per MEF and forecast class.
 void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base);
 void RetirerFicheAlignementClasse();
 
