@@ -7,6 +7,7 @@
 #include "forecast/windows/FicheImpServicesClassesPrev.h"
 #include "kernel/Traduire.h"
 #include "print/framework/ImpressionUnites.h"
+#include "ui/kit/ApplicationKit.h"
 #include "print/outputs/ModuleImpressionListes.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "print/outputs/RapportListeZOK.h"
