@@ -182,7 +182,7 @@ void DemarrerProgrammeAvecFenetres() {
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) AjouterGardienSlotsCommuns(gardien);
   installerCrochets();
   InstallerFichesPrevision();
-  // The preparation's alignment list (displays "SERV" and "PROF"), on the program's main base.
+  // The preparation's alignment list (displays "SERV" and "PROF") and prints, on the program's main base.
   EnregistrerFicheAlignementClasse([]() -> TNetBase* {
     auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
                             ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())

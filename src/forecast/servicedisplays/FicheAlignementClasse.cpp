@@ -1,5 +1,11 @@
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 
+#include "forecast/servicedisplays/FicheImpPreparationAlignement.h"
+#include "forecast/servicedisplays/FicheCoutStructurePRV.h"
+#include "forecast/servicedisplays/FicheImpPreparationServiceClasse.h"
+#include "forecast/servicedisplays/FicheRecapitulatifServiceClasse.h"
+#include "forecast/servicedisplays/FicheRepartitionClassesPrev.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <stdexcept>
@@ -361,6 +367,7 @@ void TFicheAlignementClasse::Entrer() {
   (void)niveau;
   Modele = std::make_unique<TListeAlignement>(Base, mode, consultation);
   Modele->Entrer();
+  ListeAlignementAffichee() = Modele.get();
   delete Grille;
   Grille = new TGrilleAlignementWidget(Base, *Modele, PanelFond);
   Grille->SurChangement = [this] { MettreAJour(); };
@@ -384,6 +391,7 @@ void TFicheAlignementClasse::Entrer() {
 }
 
 void TFicheAlignementClasse::Sortir() {
+  if (ListeAlignementAffichee() == Modele.get()) ListeAlignementAffichee() = nullptr;
   delete Grille;
   Grille = nullptr;
   Modele.reset();
@@ -424,8 +432,20 @@ void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base) {
     if (b == nullptr) throw std::runtime_error("liste des alignements sans base ouverte");
     return static_cast<QWidget*>(new TFicheAlignementClasse(b));
   });
+  EnregistrerFicheImpPreparationAlignement(base);
+  EnregistrerFicheImpPreparationServiceClasse(base);
+  EnregistrerFicheRecapitulatifServiceClasse(base);
+  EnregistrerFicheCoutStructurePRV(base);
+  EnregistrerFicheRepartitionClassesPrev(base);
 }
 
-void RetirerFicheAlignementClasse() { RetirerClasseFiche(facClasse); }
+void RetirerFicheAlignementClasse() {
+  RetirerClasseFiche(facClasse);
+  RetirerFicheImpPreparationAlignement();
+  RetirerFicheImpPreparationServiceClasse();
+  RetirerFicheRecapitulatifServiceClasse();
+  RetirerFicheCoutStructurePRV();
+  RetirerFicheRepartitionClassesPrev();
+}
 
 }  // namespace brevanor

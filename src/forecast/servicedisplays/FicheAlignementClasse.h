@@ -101,7 +101,9 @@ class TFicheAlignementClasse : public TFormAffichageZOK {
   bool Entre = false;
 };
 
-// The window registered under "TFicheAlignementClasse" on the program's base.
+// The window registered under "TFicheAlignementClasse" on the program's base, with the print
+// dialogs of the preparation (the alignments, the class services), the class service summary, the
+// cost of the forecast structures and the pupils per MEF and forecast class.
 void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base);
 void RetirerFicheAlignementClasse();
 

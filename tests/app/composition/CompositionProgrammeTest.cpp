@@ -65,9 +65,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheGrilleZokSemaine", "ui/displays"}, {"TFichePoidsMatieres", "ui/displays"},
     // forecast: the forecast and the services' preparation and distribution
     {"TFicheAffBilanZOK", "forecast"},
-    {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast"}, {"TFicheAffRepartitionClassePrev", "forecast"},
     {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
-    {"TFicheCoutStructurePRV", "forecast"},
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
     {"TFicheEtatDebutCours", "daily"},
@@ -96,8 +94,7 @@ const std::map<std::string, std::string> classesEnAttente = {
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL",
-    "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
-    "TFicheImpPreparationServiceClasse",
+    "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpressionEmploiConseils",
 };
 

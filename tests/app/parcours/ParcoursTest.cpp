@@ -146,6 +146,7 @@
 #include "forecast/windows/FichePreparationListeClasse.h"
 #include "forecast/windows/FichePreparationService.h"
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
+#include "forecast/servicedisplays/FicheRecapitulatifServiceClasse.h"
 #include "forecast/windows/models/ListeClassesPrev.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "model/orders/TableGenre.h"
@@ -1910,6 +1911,27 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     for (const std::uint32_t p : choisis) EXPECT_TRUE(TAccesProfesseurs::GetRemplacantPotentiel(base, p));
     EXPECT_FALSE(reglages->Modele().Matieres().empty());
     ParcoursImage(*Ecran, "30-parametres-remplacement");
+  });
+  // 31. The class service summary of the preparation: the level box beside the title, the
+  // subjects by class of the level (none in the sample: no preparation service yet), or the
+  // grey panel's notice when no class can be shown.
+  ajouter([&] { ASSERT_TRUE(Afficher("PRER", "SPC", "RECAP")); });
+  ajouter([&] {
+    TFicheAffPreparationRecapitulatifServiceClasse* recapitulatif = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffPreparationRecapitulatifServiceClasse*>(w); f != nullptr && f->PanelFond->isVisible())
+        recapitulatif = f;
+    ASSERT_NE(recapitulatif, nullptr) << "the class service summary";
+    ASSERT_NE(recapitulatif->Modele(), nullptr);
+    if (recapitulatif->Modele()->Niveaux().Vide())
+      EXPECT_EQ(recapitulatif->PanelDroitGris->text().toStdString(),
+                TraduireOuCle("FicAffPreparationRecapitulatifServiceAucuneClasse"));
+    else
+      EXPECT_EQ(recapitulatif->ComboNiveau->currentIndex(), recapitulatif->Modele()->ItemCourant());
+    EXPECT_NE(recapitulatif->LabelTitre->text().toStdString().find(
+                  TraduireOuCle("FicAffPreparationRecapitulatifServiceClasseTableauRecapitulatif")),
+              std::string::npos);
+    ParcoursImage(*Ecran, "31-services-preparation");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

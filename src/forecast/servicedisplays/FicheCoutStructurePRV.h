@@ -1,0 +1,97 @@
+#pragma once
+// The cost of the forecast structures display (display "RECAP" of the forecast tab) on the
+// window kit: the level label and its picker, the family box, then the table of weekly hours by
+// subject and level with the pupils, classes and average class size of each level, the totals
+// at the right and at the bottom, the grand total in the corner; a message instead when there
+// is nothing to show. Its logic is models/AffichageCoutStructure.h.
+#include <QDialog>
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "forecast/servicedisplays/models/AffichageCoutStructure.h"
+#include "ui/kit/displays/Composition.h"
+
+namespace brevanor {
+
+class TBVSkinPanel;
+class TBVbsSkinButton;
+class TBVbsSkinComboBox;
+class TNetBase;
+
+// The table: four header rows, the subject rows, two total rows; the row heads, one column per
+// level, the total column.
+class TTableauCoutWidget : public QWidget {
+ public:
+  static constexpr int LargeurTetes = 100, LargeurNiveau = 60, HauteurLigne = 19, LignesEnTete = 4;
+  TTableauCoutWidget(TNetBase* base, const TAffichageCoutStructure& affichage, QWidget* parent);
+  // Cell (row, column): rows 0 to 3 the headers, then the subjects, then the two totals;
+  // column 0 the heads, 1 to n the levels, n + 1 the totals.
+  QRect RectangleCellule(std::size_t ligne, std::size_t colonne) const;
+  QSize TailleNecessaire() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QString Texte(std::size_t ligne, std::size_t colonne) const;
+  TNetBase* Base;
+  const TAffichageCoutStructure& Affichage;
+};
+
+// The level picker: the levels that have a MEF, a tick in the second column.
+class TFicheNiveauxStructurePRV : public QDialog {
+ public:
+  static constexpr int LargeurLibelle = 110, LargeurChoix = 60, HauteurLigne = 19;
+  TFicheNiveauxStructurePRV(TChoixNiveauxCout& choix, QWidget* parent = nullptr);
+  QRect RectangleChoix(std::size_t ligne) const;
+  TBVbsSkinButton* BtnValider;
+  TBVbsSkinButton* BtnAnnuler;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  TChoixNiveauxCout& Choix;
+};
+
+class TFicheCoutStructurePRV : public TFormAffichageZOK {
+ public:
+  // The base outlives the window (not owned); the picker of levels (none: the dialog), true
+  // with the set replaced.
+  explicit TFicheCoutStructurePRV(TNetBase* base, QWidget* parent = nullptr,
+                                  std::function<bool(std::set<std::uint32_t>&)> choisirNiveaux = {});
+  ~TFicheCoutStructurePRV() override;
+
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::uint8_t) override;
+  void Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) override;
+  QWidget* ControlePrincipal() override;
+
+  TAffichageCoutStructure& Modele() { return Donnees; }
+
+  TBVSkinPanel* PanelFond;
+  QLabel* LabelTitre;
+  QLabel* LabelNiveaux;
+  TBVbsSkinButton* BtnNiveaux;
+  TBVbsSkinComboBox* ComboFamilles;
+  QLabel* LabelMessage;
+  TTableauCoutWidget* Tableau;
+
+ private:
+  void Remplir();
+  void Disposer();
+  TNetBase* Base;
+  TAffichageCoutStructure Donnees;
+  std::function<bool(std::set<std::uint32_t>&)> ChoisirNiveaux;
+  bool Entre = false;
+};
+
+void EnregistrerFicheCoutStructurePRV(std::function<TNetBase*()> base);
+void RetirerFicheCoutStructurePRV();
+
+}  // namespace brevanor

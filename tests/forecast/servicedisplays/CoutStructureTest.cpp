@@ -1,0 +1,131 @@
+// The cost of the forecast structures display over structures made through the orders: by MEF
+// a structure of 2 classes and 1 group of 3 h adds 9 h, the level takes the most classes of its
+// structures, the levels' label, the family box, the picker that cannot be validated without a
+// tick, the message without structures; the window entered offscreen and painted.
+#include "forecast/servicedisplays/models/AffichageCoutStructure.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+
+#include "forecast/servicedisplays/FicheCoutStructurePRV.h"
+#include "forecast/windows/models/CoutStructures.h"
+#include "forecast/windows/models/EssaiStructures.h"
+#include "forecast/windows/models/SessionPrevision.h"
+#include "kernel/Traduire.h"
+#include "model/establishment/StructuresPRV.h"
+#include "model/forecast/NiveauxPrevision.h"
+#include "model/reference/Ponderations.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/models/Couleurs.h"
+
+namespace brevanor::test {
+namespace {
+
+struct TRenduCout : KitTest {
+  using KitTest::Rendu;
+};
+
+class CoutStructure : public EssaiStructures {
+ protected:
+  void SetUp() override {
+    EssaiStructures::SetUp();
+    (void)MefNiveau("M1", 24, 50);
+  }
+  void TearDown() override {
+    SessionPrevision(Base).CoutStructures.reset();
+    EssaiStructures::TearDown();
+  }
+  void Structure(std::uint32_t matiere, double heures, std::int32_t classes, std::int32_t groupes) {
+    TypeStructurePRV s = TStructurePRV::Vierge(Base);
+    s.Niveau = Niveau1;
+    s.Matiere = s.SousMatiere = matiere;
+    s.Ponderation = TPonderation::NumeroNeutre(Base);
+    s.DureeMEF = heures * Heure;
+    s.NombreClasses = classes;
+    s.NombreGroupes = groupes;
+    s.GenreDuree = groupes != 0 ? 1 : 0;
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerStructurePRVSurModele(Base, s, &r)) << Texte(r);
+  }
+};
+
+}  // namespace
+
+TEST_F(CoutStructure, ByMEFTheCellsAddEachStructuresHoursTimesItsClassesAndGroups) {
+  TAffichageCoutStructure a(Base);
+  a.Entrer();
+  EXPECT_FALSE(a.AvecListes());  // no structure: the message
+  EXPECT_EQ(a.NiveauxAvecMEF(), std::vector<std::uint32_t>{Niveau1});
+  EXPECT_EQ(a.TexteNiveaux(), std::to_string(RangNiveau(Base, Niveau1)) + " (" + TNiveau::Libelle(Base, Niveau1) + ")");
+  Structure(Matiere("GEO"), 3, 2, 1);
+  Structure(Matiere("HIST"), 1, 4, 0);
+  a.Actualiser();
+  ASSERT_TRUE(a.AvecListes());
+  EXPECT_FALSE(a.ParClasse());
+  const TCoutStructures& c = a.Cout();
+  ASSERT_EQ(c.NiveauxCout().size(), 1u);
+  EXPECT_EQ(c.NiveauxCout()[0].Classes, 4u);  // the most classes of the level's structures
+  EXPECT_EQ(c.NiveauxCout()[0].Effectif, 50u);
+  ASSERT_EQ(c.MatieresCout().size(), 2u);
+  std::size_t geo = c.TexteMatiere(Base, 0) == "GEO" ? 0 : 1;
+  TDuree heures;
+  ASSERT_TRUE(c.Cellule(geo, 0, heures));
+  EXPECT_NEAR(heures.Valeur() * 24, 9.0, 1e-9);  // 3 h x (2 classes + 1 group)
+  EXPECT_EQ(a.Titre("Coût"), "Coût (" + TraduireOuCle("FicStructurePRVTitreSelonMef") + ")");
+  // No family of subjects: the box holds its first item only.
+  EXPECT_EQ(a.ItemsFamilles(), std::vector<std::string>{TraduireOuCle("FicCoutStructurePRVAucune")});
+  EXPECT_EQ(a.ItemFamille(), 0);
+  // The picker: without a tick nothing can be validated and the choice stays.
+  TChoixNiveauxCout choix(Base, a.NiveauxChoisis());
+  ASSERT_EQ(choix.Lignes().size(), 1u);
+  EXPECT_TRUE(choix.Lignes()[0].Coche);
+  choix.Basculer(0);
+  EXPECT_FALSE(choix.ValiderActif());
+  EXPECT_FALSE(choix.Valider(a.NiveauxChoisis()));
+  EXPECT_EQ(a.NiveauxChoisis().size(), 1u);
+  // The choice outlives the visit; the tables do not.
+  a.Sortir();
+  EXPECT_TRUE(SessionPrevision(Base).CoutStructures->NiveauxCout().empty());
+  EXPECT_EQ(SessionPrevision(Base).CoutStructures->Niveaux.size(), 1u);
+}
+
+TEST_F(CoutStructure, TheWindowPaintsTheTableOrTheMessage) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  {
+    int choix = 0;
+    TFicheCoutStructurePRV fiche(Base, nullptr, [&](std::set<std::uint32_t>&) { return ++choix, false; });
+    fiche.resize(500, 300);
+    fiche.Entrer();
+    fiche.show();
+    EXPECT_TRUE(fiche.Tableau->isHidden());
+    EXPECT_FALSE(fiche.LabelMessage->isHidden());
+    Structure(Matiere("GEO"), 3, 2, 1);
+    fiche.Actualiser(0);
+    ASSERT_FALSE(fiche.Tableau->isHidden());
+    EXPECT_FALSE(fiche.ComboFamilles->isEnabled());
+    fiche.BtnNiveaux->OnClick(fiche.BtnNiveaux);
+    EXPECT_EQ(choix, 1);
+    const QImage image = TRenduCout::Rendu(fiche, "cout-structures");
+    const QPoint o = fiche.Tableau->mapTo(&fiche, QPoint(0, 0));
+    // A header cell on the skin's header colour, the subject's cell white, the total column's.
+    const QRect entete = fiche.Tableau->RectangleCellule(0, 1);
+    EXPECT_EQ(image.pixelColor(o + entete.topLeft() + QPoint(2, 2)), VersQColor(JeuCouleursPredefini(0).Foncee));
+    const QRect cellule = fiche.Tableau->RectangleCellule(TTableauCoutWidget::LignesEnTete, 1);
+    EXPECT_EQ(image.pixelColor(o + cellule.topLeft() + QPoint(2, 2)), QColor(Qt::white));
+    const QRect total = fiche.Tableau->RectangleCellule(TTableauCoutWidget::LignesEnTete, 2);
+    EXPECT_EQ(image.pixelColor(o + total.topLeft() + QPoint(2, 2)), VersQColor(JeuCouleursPredefini(0).Foncee));
+    fiche.Sortir();
+  }
+  InstallerApplicationKit(nullptr);
+}
+
+}  // namespace brevanor::test
