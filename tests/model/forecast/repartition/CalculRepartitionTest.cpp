@@ -374,6 +374,7 @@ class ChaineRepartitionEssai : public CalculRepartitionEssai {
 TEST_F(ChaineRepartitionEssai, UnloadingPassesAServiceDownAChainOfTwoHundredTeachers) {
   const TBilanCalculRepartition b = Lancer();
   EXPECT_FALSE(b.Interrompu);
+  EXPECT_EQ(b.Compteurs.EssaisArretes, 0u);
   EXPECT_EQ(Lu(services[0]).Professeur, profs[0]);
   for (int i = 1; i <= n; ++i) EXPECT_EQ(Lu(services[i]).Professeur, profs[i]) << i;
   for (int k = 0; k < n; ++k) EXPECT_NEAR(Restante(profs[k]) * 60, -5, 1e-6) << k;
@@ -391,6 +392,44 @@ TEST_F(ChaineRepartitionEssai, AStopDuringTheChainUndoesItsMoves) {
   // The stop came deep in the chain: every move of it is undone.
   for (int i = 0; i <= n; ++i) EXPECT_EQ(Lu(services[i]).Professeur, profs[i == 0 ? 0 : i - 1]) << i;
   EXPECT_NEAR(Restante(profs[0]), -Minutes(0), 1e-6);
+}
+
+// Relief without a way out: eight teachers have exactly their own 1, 2, 3 and 4 hours, and two
+// more, each given a 5-hour service of his wish, are 3 hours over their quota (with 3 hours of
+// overtime allowed). Relieving one passes the 5 hours to one of the eight, who must pass on a
+// shorter service, and so on: every order of teachers and durations fails, some sixteen
+// thousand moves for each. Each relief stops at its allowance (a small one here, for speed),
+// undone, and the next has its own.
+TEST_F(CalculRepartitionEssai, EachReliefWithoutAWayOutStopsAtItsAllowanceOfMoves) {
+  const auto souhaite = [&](std::uint32_t service, std::uint32_t prof) {
+    TypeServiceRepartition s = Lu(service);
+    s.ProfInitial = prof;
+    TResultatParCode* r = nullptr;
+    ASSERT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, service, s, &r), r), TTroisCodes{});
+  };
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> voulus;  // service, teacher
+  int classe = 0;
+  for (int k = 0; k < 10; ++k) {
+    const bool charge = k < 2;
+    const std::uint32_t prof = Prof("P" + std::to_string(k), charge ? 2 : 10, {maths}, 0, 0, charge ? 3 : 0);
+    for (const int heures : charge ? std::vector{5} : std::vector{1, 2, 3, 4}) {
+      voulus.emplace_back(Service(heures, maths, Classe("C" + std::to_string(++classe), sixieme)), prof);
+      souhaite(voulus.back().first, prof);
+    }
+  }
+  Calcul.MouvementsMaxParEssai = 40;
+  const TBilanCalculRepartition b = Lancer();
+  EXPECT_FALSE(b.Interrompu);
+  EXPECT_EQ(b.Compteurs.EssaisArretes, 2u);
+  EXPECT_EQ(b.Compteurs.MouvementsMaxEssai, 40u);
+  EXPECT_EQ(b.Compteurs.MouvementsEssayes, 2u * 40);
+  EXPECT_EQ(b.Compteurs.MouvementsAnnules, b.Compteurs.MouvementsEssayes);
+  for (const auto& [service, prof] : voulus) {
+    EXPECT_EQ(Lu(service).Professeur, prof) << service;
+    EXPECT_EQ(Lu(service).EtatService, EtatAttribue) << service;
+  }
+  EXPECT_NEAR(Restante(voulus[0].second), -3, 1e-6);
+  EXPECT_NEAR(Restante(voulus.back().second), 0, 1e-6);
 }
 
 // Two services share a course: maths (4 h, Martin alone) goes first; physics could go to
