@@ -615,7 +615,17 @@ void TCrpCalcul::Donner(std::size_t indice, std::uint32_t q, std::uint8_t cause)
 void TCrpCalcul::Retester(std::uint32_t prof, std::size_t indice, bool flag, const std::set<std::uint32_t>& notes) {
   const TCrpPaquet& l = Paquets[indice];
   const TCrpProf& t = Profs.at(prof);
-  for (const std::size_t m : DuCandidat(prof)) {
+  // A teacher compatible with himself, no level noted: only a bundle sharing a course with l
+  // can change, so only those are walked.
+  std::vector<std::size_t> partagent;
+  const std::vector<std::size_t>* revus = &DuCandidat(prof);
+  if (!t.AutoIncompatible && notes.empty()) {
+    for (const std::uint32_t co : l.Cours) partagent.insert(partagent.end(), DuCours(co).begin(), DuCours(co).end());
+    std::sort(partagent.begin(), partagent.end());
+    partagent.erase(std::unique(partagent.begin(), partagent.end()), partagent.end());
+    revus = &partagent;
+  }
+  for (const std::size_t m : *revus) {
     if (m == indice) continue;
     TCrpPaquet& pm = Paquets[m];
     TCrpCandidat* c = pm.Candidat(prof);
@@ -796,6 +806,9 @@ bool TCrpCalcul::Placer(std::size_t indice, double& budget, double h, double ref
     else if (t.Restante + h * t.MaxHS - d > reference + crpEpsilon) priorite += 100000000;
     tas.push({priorite, i});
   }
+  // The budget as the caller gave it, given back on failure: the relief of the bundle's
+  // teacher counts only while the bundle leaves him.
+  const double budgetEntree = budget;
   if (const std::uint32_t p = Paquets[indice].Prof; p != 0) {
     const TCrpProf& t = Profs.at(p);
     if (t.Restante + h * t.MaxHS < 0) budget += std::min(d, -(t.Restante + h * t.MaxHS));
@@ -868,7 +881,7 @@ bool TCrpCalcul::Placer(std::size_t indice, double& budget, double h, double ref
     budget = budgetInitial;
     if (Profs.at(q).Incompatibles.empty()) eviter.insert(q);
   }
-  budget = budgetInitial;
+  budget = budgetEntree;
   return false;
 }
 

@@ -394,6 +394,34 @@ TEST_F(ChaineRepartitionEssai, AStopDuringTheChainUndoesItsMoves) {
   EXPECT_NEAR(Restante(profs[0]), -Minutes(0), 1e-6);
 }
 
+// Three overloaded teachers, each with the services he wished: Durand (1 h) has 3 hours,
+// Martin (3 h) 2, 1 and 1, Dupont (1 h) 1.5. Each relief passes a service to a teacher already
+// over his quota, who would have to pass one on to a third one also over: nobody can be
+// relieved, so nothing moves. (A placement that fails gives back the budget it was handed,
+// without the relief of a bundle it did not move: counting those would let two failed 1-hour
+// placements pay for moving 2 hours from Martin to Dupont.)
+TEST_F(CalculRepartitionEssai, AReliefThatRelievesNobodyMovesNothing) {
+  const std::uint32_t durand = Prof("Durand", 1, {maths}, 0, 0, 10), martin = Prof("Martin", 3, {maths}, 0, 0, 10);
+  const std::uint32_t dupont = Prof("Dupont", 1, {maths}, 0, 0, 10);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> voulus;  // service, teacher
+  for (const auto& [heures, prof] :
+       {std::pair{3.0, durand}, {2.0, martin}, {1.0, martin}, {1.0, martin}, {1.5, dupont}}) {
+    const std::uint32_t n = Service(heures, maths, Classe("6" + std::to_string(voulus.size()), sixieme));
+    TypeServiceRepartition s = Lu(n);
+    s.ProfInitial = prof;
+    TResultatParCode* r = nullptr;
+    ASSERT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, n, s, &r), r), TTroisCodes{});
+    voulus.emplace_back(n, prof);
+  }
+  const TBilanCalculRepartition b = Lancer();
+  for (const auto& [service, prof] : voulus) EXPECT_EQ(Lu(service).Professeur, prof) << service;
+  EXPECT_NEAR(Restante(durand), -2, 1e-6);
+  EXPECT_NEAR(Restante(martin), -1, 1e-6);
+  EXPECT_NEAR(Restante(dupont), -0.5, 1e-6);
+  EXPECT_GT(b.Compteurs.MouvementsEssayes, 0u);
+  EXPECT_EQ(b.Compteurs.MouvementsAnnules, b.Compteurs.MouvementsEssayes);
+}
+
 // Relief without a way out: eight teachers have exactly their own 1, 2, 3 and 4 hours, and two
 // more, each given a 5-hour service of his wish, are 3 hours over their quota (with 3 hours of
 // overtime allowed). Relieving one passes the 5 hours to one of the eight, who must pass on a
