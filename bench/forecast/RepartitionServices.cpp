@@ -8,10 +8,12 @@
 // left after each bundle given. The program stops when the two forms give the services other
 // teachers, states or causes. Counters: the time of each phase, the candidate tests, the
 // candidacies tested again, the priorities computed, the moves tried and undone in the
-// optimisation, the longest chain of moves, and the time a stop request takes to end a run.
+// optimisation, the longest chain of moves, the attempts of the optimisation stopped by their
+// allowance of moves and the most moves one attempt tried, and the time a stop request takes
+// to end a run.
 // Each service has its course's weekly hours, about one hour: the 50 teachers' 900 hours are
-// overloaded from 1,000 services on. A run still going after 20 seconds is stopped (the counter
-// "arrete" says so) and its result is not compared.
+// overloaded from 1,000 services on. A run still going after 20 seconds (none should) is stopped
+// (the counter "arrete" says so) and its result is not compared.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -259,6 +261,8 @@ void BM_Repartition(benchmark::State& state) {
   state.counters["essais"] = static_cast<double>(c.MouvementsEssayes);
   state.counters["annules"] = static_cast<double>(c.MouvementsAnnules);
   state.counters["chaine"] = c.ChaineMax;
+  state.counters["essais_arretes"] = c.EssaisArretes;
+  state.counters["essai_max"] = c.MouvementsMaxEssai;
   if (simple || suivi.Budget) return;
   // A stop requested halfway through phase 2: the time it takes the run to end.
   TSuiviBanc arret;

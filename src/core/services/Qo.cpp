@@ -692,7 +692,9 @@ void DonnerCouche(TypeQo* q) {
 // Hands a committed layer's log to the enclosing layer, after its own: the enclosing layer
 // keeps its own bytes of a record it wrote already.
 void Fusionner(const TCoucheQo* q, TJournalQo* j, TJournalQo* e) {
-  e->Entrees.reserve(e->Entrees.size() + j->Entrees.size());
+  // Grown by doubling: an exact reserve at each commit would copy the enclosing log every time.
+  if (const std::size_t besoin = e->Entrees.size() + j->Entrees.size(); besoin > e->Entrees.capacity())
+    e->Entrees.reserve(std::max(besoin, 2 * e->Entrees.capacity()));
   for (const TEntreeQo& x : j->Entrees) {
     if (x.Genre == EQ_Article) {
       std::uint32_t image;

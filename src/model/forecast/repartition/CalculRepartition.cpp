@@ -141,6 +141,10 @@ class TCrpCalcul {
   bool Placer(std::size_t paquet, double& budget, double h, double reference, std::set<std::uint32_t>& chaine,
               std::set<std::uint32_t>& eviter);
   bool Decharger(std::uint32_t prof, double borne, double& budget, double h, std::set<std::uint32_t>& chaine);
+  // One attempt of the optimisation, with its own allowance of moves.
+  bool Essai(const std::function<bool()>& essai);
+  // Whether the search stops: the user interrupted, or the attempt used its allowance.
+  bool Arreter() const { return Suivi.Interrompu() || MouvementsEssai >= MouvementsMax; }
   void SoulagerHeuresSupplementaires();
   void Totaux() { Suivi.AfficherTotaux(Total, Attribuee, Depassee); }
 
@@ -150,11 +154,13 @@ class TCrpCalcul {
   ITestIndisponibilitesRepartition* Indispo = nullptr;  // set when the unavailabilities are weighed
  public:
   bool ToutRecalculer = false;
+  std::uint32_t MouvementsMax = MouvementsMaxEssaiRepartition;
   TCompteursCalculRepartition Compteurs;
 
  private:
   std::function<void()> Messages;
   bool EchecEcriture = false;
+  std::uint32_t MouvementsEssai = 0;  // the moves of the current attempt of the optimisation
 
   std::map<std::uint32_t, TCrpService> Services;  // the top-level services
   std::map<std::uint32_t, std::uint32_t> PereDe;  // every carrying record: its top-level service
@@ -609,7 +615,17 @@ void TCrpCalcul::Donner(std::size_t indice, std::uint32_t q, std::uint8_t cause)
 void TCrpCalcul::Retester(std::uint32_t prof, std::size_t indice, bool flag, const std::set<std::uint32_t>& notes) {
   const TCrpPaquet& l = Paquets[indice];
   const TCrpProf& t = Profs.at(prof);
-  for (const std::size_t m : DuCandidat(prof)) {
+  // A teacher compatible with himself, no level noted: only a bundle sharing a course with l
+  // can change, so only those are walked.
+  std::vector<std::size_t> partagent;
+  const std::vector<std::size_t>* revus = &DuCandidat(prof);
+  if (!t.AutoIncompatible && notes.empty()) {
+    for (const std::uint32_t co : l.Cours) partagent.insert(partagent.end(), DuCours(co).begin(), DuCours(co).end());
+    std::sort(partagent.begin(), partagent.end());
+    partagent.erase(std::unique(partagent.begin(), partagent.end()), partagent.end());
+    revus = &partagent;
+  }
+  for (const std::size_t m : *revus) {
     if (m == indice) continue;
     TCrpPaquet& pm = Paquets[m];
     TCrpCandidat* c = pm.Candidat(prof);
@@ -790,12 +806,15 @@ bool TCrpCalcul::Placer(std::size_t indice, double& budget, double h, double ref
     else if (t.Restante + h * t.MaxHS - d > reference + crpEpsilon) priorite += 100000000;
     tas.push({priorite, i});
   }
+  // The budget as the caller gave it, given back on failure: the relief of the bundle's
+  // teacher counts only while the bundle leaves him.
+  const double budgetEntree = budget;
   if (const std::uint32_t p = Paquets[indice].Prof; p != 0) {
     const TCrpProf& t = Profs.at(p);
     if (t.Restante + h * t.MaxHS < 0) budget += std::min(d, -(t.Restante + h * t.MaxHS));
   }
   const double budgetInitial = budget;
-  while (!tas.empty() && !Suivi.Interrompu()) {
+  while (!tas.empty() && !Arreter()) {
     const TCrpCandidat c = Paquets[indice].Candidats[tas.top().Ordre];
     tas.pop();
     const std::uint32_t q = c.Prof;
@@ -833,6 +852,7 @@ bool TCrpCalcul::Placer(std::size_t indice, double& budget, double h, double ref
     annuler.emplace_back(indice, Paquets[indice].Prof);
     Donner(indice, q, 0);
     ++Compteurs.MouvementsEssayes;
+    ++MouvementsEssai;
     chaine.insert(q);
     Compteurs.ChaineMax = std::max<std::uint32_t>(Compteurs.ChaineMax, static_cast<std::uint32_t>(chaine.size()));
     const TCrpProf& tq = Profs.at(q);
@@ -861,13 +881,13 @@ bool TCrpCalcul::Placer(std::size_t indice, double& budget, double h, double ref
     budget = budgetInitial;
     if (Profs.at(q).Incompatibles.empty()) eviter.insert(q);
   }
-  budget = budgetInitial;
+  budget = budgetEntree;
   return false;
 }
 
 bool TCrpCalcul::Decharger(std::uint32_t prof, double borne, double& budget, double h, std::set<std::uint32_t>& chaine) {
   if (Messages) Messages();
-  if (Suivi.Interrompu()) return false;
+  if (Arreter()) return false;
   const TCrpProf& t = Profs.at(prof);
   const double reference = t.Restante + h * t.MaxHS;
   const std::int64_t v = crpMinutes(-reference);
@@ -883,7 +903,7 @@ bool TCrpCalcul::Decharger(std::uint32_t prof, double borne, double& budget, dou
   double precedente = -1;
   chaine.insert(prof);
   bool ok = false;
-  while (!tas.empty() && !ok && !Suivi.Interrompu()) {
+  while (!tas.empty() && !ok && !Arreter()) {
     const std::size_t i = tas.top().Ordre;
     tas.pop();
     if (std::abs(Paquets[i].Duree - precedente) > crpEpsilon) eviter.clear();
@@ -892,6 +912,15 @@ bool TCrpCalcul::Decharger(std::uint32_t prof, double borne, double& budget, dou
     ok = Placer(i, budget, h, reference, chaine, eviter);
   }
   chaine.erase(prof);
+  return ok;
+}
+
+bool TCrpCalcul::Essai(const std::function<bool()>& essai) {
+  MouvementsEssai = 0;
+  const bool ok = essai();
+  Compteurs.MouvementsMaxEssai = std::max(Compteurs.MouvementsMaxEssai, MouvementsEssai);
+  if (!ok && MouvementsEssai >= MouvementsMax) ++Compteurs.EssaisArretes;
+  MouvementsEssai = 0;
   return ok;
 }
 
@@ -909,7 +938,7 @@ void TCrpCalcul::Optimiser() {
     Suivi.AvancerProgression();
     double budget = Paquets[i].Duree;
     std::set<std::uint32_t> chaine, eviter;
-    (void)Placer(i, budget, 0, 0, chaine, eviter);
+    (void)Essai([&] { return Placer(i, budget, 0, 0, chaine, eviter); });
   }
   // The overloaded teachers, the most overloaded first, each tried once.
   std::set<std::uint32_t> abandonnes;
@@ -921,7 +950,7 @@ void TCrpCalcul::Optimiser() {
     if (pire == 0) return;
     double budget = 0;
     std::set<std::uint32_t> chaine;
-    if (!Decharger(pire, 0, budget, 0, chaine)) abandonnes.insert(pire);
+    if (!Essai([&] { return Decharger(pire, 0, budget, 0, chaine); })) abandonnes.insert(pire);
   }
 }
 
@@ -980,7 +1009,7 @@ void TCrpCalcul::SoulagerHeuresSupplementaires() {
       if (Suivi.Interrompu()) continue;
       double budget = Paquets[i].Duree;
       std::set<std::uint32_t> chaine, eviter;
-      (void)Placer(i, budget, 1, 0, chaine, eviter);
+      (void)Essai([&] { return Placer(i, budget, 1, 0, chaine, eviter); });
     }
   }
 }
@@ -1102,6 +1131,7 @@ TBilanCalculRepartition TCalculRepartitionServices::Calculer(TNetBase* base, ISu
   } fin{EnCours_, base};
   TCrpCalcul calcul(base, suivi, indisponibilites, messages);
   calcul.ToutRecalculer = ToutesPrioritesRecalculees;
+  calcul.MouvementsMax = MouvementsMaxParEssai;
   return calcul.Lancer();
 }
 

@@ -41,11 +41,21 @@ enum class RefusCalculRepartition : std::uint8_t { Aucun, BaseEnLecture, CalculE
 
 // What a run did, for those who weigh its cost: the candidate tests, the candidacies tested
 // again after a bundle changed teacher, the priorities computed, the moves of the optimisation
-// tried and undone, and the longest chain of moves.
+// tried and undone, the longest chain of moves, the attempts of the optimisation that reached
+// their allowance of moves without success, and the most moves one attempt tried.
 struct TCompteursCalculRepartition {
   std::uint64_t TestsCandidats = 0, Retests = 0, Priorites = 0, MouvementsEssayes = 0, MouvementsAnnules = 0;
-  std::uint32_t ChaineMax = 0;
+  std::uint32_t ChaineMax = 0, EssaisArretes = 0, MouvementsMaxEssai = 0;
 };
+
+// The optimisation's allowance: each of its attempts (placing a failed bundle again, relieving
+// an overloaded teacher, placing again a bundle taken back for the overtime) gives bundles to
+// candidates at most this many times, the moves of its chains included. Within the allowance
+// the search is the whole one: an attempt that needs fewer moves ends as it would without it.
+// An attempt that reaches it without success ends as one whose candidates ran out: its moves
+// are undone, the bundle stays failed, the teacher is given up. The chains' depth is bounded by
+// the teachers; their breadth, every bundle and candidate at each link, is bounded by this.
+inline constexpr std::uint32_t MouvementsMaxEssaiRepartition = 1000;
 
 struct TBilanCalculRepartition {
   RefusCalculRepartition Refus = RefusCalculRepartition::Aucun;
@@ -74,6 +84,9 @@ class TCalculRepartitionServices {
   // The plain form, for comparison: after each bundle given, the priority of every bundle left
   // is computed again instead of those whose candidates changed (the same result, more work).
   bool ToutesPrioritesRecalculees = false;
+  // The allowance of moves of each attempt of the optimisation: the rule's, unless a measure
+  // or a test asks for another.
+  std::uint32_t MouvementsMaxParEssai = MouvementsMaxEssaiRepartition;
 
  private:
   std::set<TNetBase*> EnCours_;

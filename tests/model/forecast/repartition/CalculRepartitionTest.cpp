@@ -374,6 +374,7 @@ class ChaineRepartitionEssai : public CalculRepartitionEssai {
 TEST_F(ChaineRepartitionEssai, UnloadingPassesAServiceDownAChainOfTwoHundredTeachers) {
   const TBilanCalculRepartition b = Lancer();
   EXPECT_FALSE(b.Interrompu);
+  EXPECT_EQ(b.Compteurs.EssaisArretes, 0u);
   EXPECT_EQ(Lu(services[0]).Professeur, profs[0]);
   for (int i = 1; i <= n; ++i) EXPECT_EQ(Lu(services[i]).Professeur, profs[i]) << i;
   for (int k = 0; k < n; ++k) EXPECT_NEAR(Restante(profs[k]) * 60, -5, 1e-6) << k;
@@ -391,6 +392,72 @@ TEST_F(ChaineRepartitionEssai, AStopDuringTheChainUndoesItsMoves) {
   // The stop came deep in the chain: every move of it is undone.
   for (int i = 0; i <= n; ++i) EXPECT_EQ(Lu(services[i]).Professeur, profs[i == 0 ? 0 : i - 1]) << i;
   EXPECT_NEAR(Restante(profs[0]), -Minutes(0), 1e-6);
+}
+
+// Three overloaded teachers, each with the services he wished: Durand (1 h) has 3 hours,
+// Martin (3 h) 2, 1 and 1, Dupont (1 h) 1.5. Each relief passes a service to a teacher already
+// over his quota, who would have to pass one on to a third one also over: nobody can be
+// relieved, so nothing moves. (A placement that fails gives back the budget it was handed,
+// without the relief of a bundle it did not move: counting those would let two failed 1-hour
+// placements pay for moving 2 hours from Martin to Dupont.)
+TEST_F(CalculRepartitionEssai, AReliefThatRelievesNobodyMovesNothing) {
+  const std::uint32_t durand = Prof("Durand", 1, {maths}, 0, 0, 10), martin = Prof("Martin", 3, {maths}, 0, 0, 10);
+  const std::uint32_t dupont = Prof("Dupont", 1, {maths}, 0, 0, 10);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> voulus;  // service, teacher
+  for (const auto& [heures, prof] :
+       {std::pair{3.0, durand}, {2.0, martin}, {1.0, martin}, {1.0, martin}, {1.5, dupont}}) {
+    const std::uint32_t n = Service(heures, maths, Classe("6" + std::to_string(voulus.size()), sixieme));
+    TypeServiceRepartition s = Lu(n);
+    s.ProfInitial = prof;
+    TResultatParCode* r = nullptr;
+    ASSERT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, n, s, &r), r), TTroisCodes{});
+    voulus.emplace_back(n, prof);
+  }
+  const TBilanCalculRepartition b = Lancer();
+  for (const auto& [service, prof] : voulus) EXPECT_EQ(Lu(service).Professeur, prof) << service;
+  EXPECT_NEAR(Restante(durand), -2, 1e-6);
+  EXPECT_NEAR(Restante(martin), -1, 1e-6);
+  EXPECT_NEAR(Restante(dupont), -0.5, 1e-6);
+  EXPECT_GT(b.Compteurs.MouvementsEssayes, 0u);
+  EXPECT_EQ(b.Compteurs.MouvementsAnnules, b.Compteurs.MouvementsEssayes);
+}
+
+// Relief without a way out: eight teachers have exactly their own 1, 2, 3 and 4 hours, and two
+// more, each given a 5-hour service of his wish, are 3 hours over their quota (with 3 hours of
+// overtime allowed). Relieving one passes the 5 hours to one of the eight, who must pass on a
+// shorter service, and so on: every order of teachers and durations fails, some sixteen
+// thousand moves for each. Each relief stops at its allowance (a small one here, for speed),
+// undone, and the next has its own.
+TEST_F(CalculRepartitionEssai, EachReliefWithoutAWayOutStopsAtItsAllowanceOfMoves) {
+  const auto souhaite = [&](std::uint32_t service, std::uint32_t prof) {
+    TypeServiceRepartition s = Lu(service);
+    s.ProfInitial = prof;
+    TResultatParCode* r = nullptr;
+    ASSERT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, service, s, &r), r), TTroisCodes{});
+  };
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> voulus;  // service, teacher
+  int classe = 0;
+  for (int k = 0; k < 10; ++k) {
+    const bool charge = k < 2;
+    const std::uint32_t prof = Prof("P" + std::to_string(k), charge ? 2 : 10, {maths}, 0, 0, charge ? 3 : 0);
+    for (const int heures : charge ? std::vector{5} : std::vector{1, 2, 3, 4}) {
+      voulus.emplace_back(Service(heures, maths, Classe("C" + std::to_string(++classe), sixieme)), prof);
+      souhaite(voulus.back().first, prof);
+    }
+  }
+  Calcul.MouvementsMaxParEssai = 40;
+  const TBilanCalculRepartition b = Lancer();
+  EXPECT_FALSE(b.Interrompu);
+  EXPECT_EQ(b.Compteurs.EssaisArretes, 2u);
+  EXPECT_EQ(b.Compteurs.MouvementsMaxEssai, 40u);
+  EXPECT_EQ(b.Compteurs.MouvementsEssayes, 2u * 40);
+  EXPECT_EQ(b.Compteurs.MouvementsAnnules, b.Compteurs.MouvementsEssayes);
+  for (const auto& [service, prof] : voulus) {
+    EXPECT_EQ(Lu(service).Professeur, prof) << service;
+    EXPECT_EQ(Lu(service).EtatService, EtatAttribue) << service;
+  }
+  EXPECT_NEAR(Restante(voulus[0].second), -3, 1e-6);
+  EXPECT_NEAR(Restante(voulus.back().second), 0, 1e-6);
 }
 
 // Two services share a course: maths (4 h, Martin alone) goes first; physics could go to
