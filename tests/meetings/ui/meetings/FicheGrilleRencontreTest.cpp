@@ -1,0 +1,121 @@
+// The meeting grid display opened offscreen on a base whose session and meetings are made by
+// the orders, painted and checked at computed cells: the hour columns with the minutes outside
+// the session greyed, the blocks of the selected meeting's teacher, the moving block of a second
+// click with the free minutes in cream, and a drop that moves the meeting.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <memory>
+
+#include "meetings/ui/meetings/FicheGrilleRencontre.h"
+#include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "model/meetings/SelectionRencontres.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/Libelles.h"
+
+namespace brevanor::test {
+namespace {
+
+class FicheGrilleRencontreTest : public EssaiRencontres {
+ protected:
+  void SetUp() override {
+    EssaiRencontres::SetUp();
+    Kit = std::make_unique<TContexteKit>();
+    InstallerApplicationKit(&Application);
+  }
+  void TearDown() override {
+    Fiche.reset();
+    InstallerApplicationKit(nullptr);
+    Kit.reset();
+    EssaiRencontres::TearDown();
+  }
+  void Ouvrir() {
+    Fiche = std::make_unique<TFicheGrilleRencontre>(Base, &Services);
+    Fiche->resize(640, 900);
+    Fiche->Entrer();
+    Fiche->show();
+    ASSERT_NE(Fiche->Grille(), nullptr);
+  }
+  // The colour at the middle of cell (c, r) of the painted display.
+  static QColor Case(const QImage& image, TGrilleRencontre& g, QWidget& fiche, int c, int r) {
+    const TRect rect = g.RectangleCase({c, r});
+    const QPoint centre = g.Surface()->mapTo(&fiche, QPoint((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2));
+    return image.pixelColor(centre);
+  }
+  static QColor Centre(const QImage& image, const QWidget& forme, QWidget& fiche) {
+    return image.pixelColor(forme.mapTo(&fiche, forme.rect().center()));
+  }
+
+  std::unique_ptr<TContexteKit> Kit;
+  TApplicationEssai Application;
+  std::unique_ptr<TFicheGrilleRencontre> Fiche;
+};
+
+TEST_F(FicheGrilleRencontreTest, HourColumnsBlocksOfTheTeacherAndTheMovingBlockOfASecondClick) {
+  const std::uint32_t s = Session("Octobre", 1065, 90);  // 17:45 - 19:15
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1080, 10);
+  const std::uint32_t b = Rencontre(s, Ecole.Eleves[1], p, 1085, 10);
+  for (std::uint32_t k = 0; k < 3; ++k) (void)Rencontre(s, Ecole.Eleves[2 + k], p, 1110 + 5 * k, 5);
+  (void)Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[1], 1080, 10);  // another teacher's
+  DefinirSelectionRencontres(Base, {a});
+  Ouvrir();
+  TGrilleRencontre& g = *Fiche->Grille();
+  ASSERT_EQ(g.NombreJournees(), 3);
+  EXPECT_EQ(g.Genre(), GenreJourneeProfesseur);
+  EXPECT_EQ(g.Ressource1(), p);
+  // 10:00-10:10 and 10:05-10:15 make one block of 15 rows; three back to back three blocks.
+  ASSERT_EQ(g.Journee(1).Blocs().size(), 4u);
+  EXPECT_EQ(g.Journee(1).Blocs()[0], (TBlocJournee{60, 15, {a, b}}));
+  ASSERT_EQ(g.Formes().size(), 4u);
+  const TBlocShapeRencontre& bloc = *g.Formes()[0];
+  EXPECT_EQ(bloc.geometry(), g.RectangleBloc(1, 0, 15));
+
+  const QImage image = KitTest::Rendu(*Fiche, "grille-rencontres");
+  const QColor face = VersQColor(clBtnFace), gris = VersQColor(clGray);
+  EXPECT_EQ(Case(image, g, *Fiche, 0, 44), face);   // 17:44
+  EXPECT_EQ(Case(image, g, *Fiche, 0, 45), gris);   // 17:45
+  EXPECT_EQ(Case(image, g, *Fiche, 1, 50), gris);   // 18:50, free
+  EXPECT_EQ(Case(image, g, *Fiche, 2, 14), gris);   // 19:14
+  EXPECT_EQ(Case(image, g, *Fiche, 2, 15), face);   // 19:15
+  // The block in the teacher's wish colour (wished).
+  EXPECT_EQ(Centre(image, bloc, *Fiche), VersQColor(CouleurVoeuRencontre(VoeuSouhaite, false)));
+
+  // A second click on the only selected meeting shows the moving block at its place; the free
+  // minutes are cream, those of the teacher's other meetings are not.
+  g.SelectionnerBloc(g.Formes()[0], a, Qt::NoModifier);
+  ASSERT_TRUE(g.BlocDeplacementVisible());
+  EXPECT_EQ(g.BlocDeplacement()->geometry(), g.RectangleBloc(1, 0, 10));
+  const QImage deplacement = KitTest::Rendu(*Fiche, "grille-rencontres-deplacement");
+  EXPECT_EQ(Case(deplacement, g, *Fiche, 1, 50), VersQColor(CouleurLibreDeplacement));
+  EXPECT_EQ(Case(deplacement, g, *Fiche, 0, 44), face);
+  EXPECT_EQ(Centre(deplacement, *g.BlocDeplacement(), *Fiche), VersQColor(0x00BF00));
+
+  // Dropped at 18:50: the meeting moves, its block follows and the moving block is hidden.
+  g.BlocDeplacement()->Place = 110;
+  g.ConfirmerPlacement();
+  EXPECT_EQ(ArticleRencontre(a).Place, 1130u);
+  EXPECT_FALSE(g.BlocDeplacementVisible());
+  ASSERT_NE(g.Journee(1).BlocDe(a), nullptr);
+  EXPECT_EQ(g.Journee(1).BlocDe(a)->Place, 110);
+  EXPECT_EQ(g.Journee(1).BlocDe(b)->Longueur, 10);
+}
+
+TEST_F(FicheGrilleRencontreTest, WithoutSessionOrSelectionNoGridIsShown) {
+  Fiche = std::make_unique<TFicheGrilleRencontre>(Base, &Services);
+  Fiche->Entrer();
+  EXPECT_EQ(Fiche->Grille(), nullptr);
+  EXPECT_FALSE(Fiche->LabelMessage->isHidden());
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  Fiche->Actualiser(0);
+  EXPECT_EQ(Fiche->Grille(), nullptr);
+}
+
+}  // namespace
+}  // namespace brevanor::test
