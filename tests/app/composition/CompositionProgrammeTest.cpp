@@ -84,7 +84,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffichageOngletDisponibiliteResponsable", "meetings"},
     {"TFicheAffichageOngletGrilleResponsable", "meetings"},
     {"TFicheAffichageOngletListeRencontreResponsable", "meetings"}, {"TFicheAffichagePlanningConseil", "meetings"},
-    {"TFicheEleveRencontre", "meetings"}, {"TFicheGrilleRencontre", "meetings"},
+    {"TFicheEleveRencontre", "meetings"},
     {"TFicheListeEleveConseil", "meetings"}, {"TFicheListePersonnelConseil", "meetings"},
     {"TFicheListeProfesseurConseil", "meetings"}, {"TFicheListeProfesseurRencontre", "meetings"},
     {"TFicheListeResponsableRencontre", "meetings"},

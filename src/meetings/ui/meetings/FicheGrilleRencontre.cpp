@@ -19,11 +19,17 @@
 #include "netbase/NetBase.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/Traitements.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Dialogues.h"
 
 namespace brevanor {
 
@@ -524,8 +530,11 @@ void TGrilleRencontre::ApresChangement(std::uint32_t rencontre, std::uint8_t dra
 // --- The display ------------------------------------------------------------------------------
 
 TFicheGrilleRencontre::TFicheGrilleRencontre(TNetBase* base, IServicesRencontres* services, QWidget* parent)
-    : TFormAffichageZOK(parent), LabelTitre(new TBVLabel(this)), LabelMessage(new TBVLabel(this)), Base(base),
-      Services(services) {
+    : TFormAffichageZOK(parent), LabelTitre(new TBVLabel(this)), LabelMessage(new TBVLabel(this)),
+      BoutonConfiguration(new TBVFlatBoutonImage(this)), Base(base), Services(services) {
+  BoutonConfiguration->SetCaption(QStringLiteral("..."));
+  BoutonConfiguration->setToolTip(fgrTexte(TraduireOuCle("FicAffGrilleRencontreHintBtnConfiguration")));
+  BoutonConfiguration->OnClick = [this] { OuvrirLegende(); };
   if (Services == nullptr) {
     ServicesKit = CreerServicesRencontresKit(base);
     Services = ServicesKit.get();
@@ -677,8 +686,143 @@ void TFicheGrilleRencontre::Actualiser(std::uint8_t) {
 void TFicheGrilleRencontre::resizeEvent(QResizeEvent* e) {
   if (e != nullptr) TFormAffichageZOK::resizeEvent(e);
   LabelMessage->setGeometry(0, 0, width(), height());
-  LabelTitre->setGeometry(5, 2, std::max(0, width() - 10), 20);
+  LabelTitre->setGeometry(5, 2, std::max(0, width() - 35), 20);
+  BoutonConfiguration->setGeometry(std::max(0, width() - 26), 1, 22, 20);
   if (GrilleRencontre != nullptr) GrilleRencontre->setGeometry(0, 24, width(), std::max(0, height() - 24));
+}
+
+void TFicheGrilleRencontre::OuvrirLegende() {
+  TPreferencesUtilisateur* p = fgrPreferences(Base);
+  TOptionsAffichageRencontre locales = GrilleRencontre != nullptr ? GrilleRencontre->Options() : TOptionsAffichageRencontre{};
+  TOptionsAffichageRencontre& options = p != nullptr ? p->ReglagesRencontres : locales;
+  OuvrirLegendeGrilleRencontre(options, ContexteRencontres(Base).TypeGrilleRencontreCourant == 2);
+  if (GrilleRencontre != nullptr) {
+    GrilleRencontre->DefinirOptions(options);
+    for (TBlocShapeRencontre* b : GrilleRencontre->Formes()) b->update();
+  }
+}
+
+// --- The legend -------------------------------------------------------------------------------
+
+TFrameLegendeGrilleRencontre::TFrameLegendeGrilleRencontre(QWidget* parent)
+    : TBVSkinFrame(parent), ListeGenre(new TBVSkinListe(this)), BoutonHaut(new TBVFlatBoutonImage(this)),
+      BoutonBas(new TBVFlatBoutonImage(this)), CheckBoxDesiderata(new TBVCheckBox(this)) {
+  resize(240, 200);
+  TBVSkinListe* l = ListeGenre;
+  l->SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
+  l->SurAvancer = [](QWidget*, TListCoord) { return true; };
+  l->SurAfficherInfos = [](QWidget*) {};
+  l->SurRequeteModification = [](QWidget*, TListCoord) { return true; };
+  l->SetZoKOptions(TZoKOptions{AvecModification});
+  l->SetFixedRows(1);
+  if (TZoKStringList* interne = l->ListeInterne()) interne->SetDefaultRowHeight(19);
+  const auto canevas = [this] { return ListeGenre->ListeInterne() != nullptr ? ListeGenre->ListeInterne()->Canevas() : nullptr; };
+  l->AjouterColonne(
+      "1", 40, {},
+      [this](TZoKCustomList*, int, int r, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        Cliquer(r, true);
+      },
+      [this, canevas](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
+        QPainter* p = canevas();
+        if (p == nullptr || Options == nullptr || r < 1) return;
+        const std::vector<std::size_t> lignes = TLegendeGrilleRencontre(*Options, Genre).Lignes();
+        if (r > static_cast<int>(lignes.size()) || Options->DuGenre(Genre)[lignes[static_cast<std::size_t>(r - 1)]].Affichee != 1)
+          return;
+        DessinerImageCentree(ImageParNom("CocheVerte"), *p, rect);
+      });
+  l->AjouterColonne(
+      "2", 143, {},
+      [this](TZoKCustomList*, int, int r, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        Cliquer(r, false);
+      },
+      [this, canevas](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
+        QPainter* p = canevas();
+        if (p == nullptr || Options == nullptr || r < 1) return;
+        static constexpr const char* cles[5] = {"WinRbRctMatiere", "WinRbRctProfesseur", "WinRbRctEleve",
+                                                "WinRbRctResponsable", "WinRbRctSalle"};
+        const std::vector<std::size_t> lignes = TLegendeGrilleRencontre(*Options, Genre).Lignes();
+        if (r > static_cast<int>(lignes.size())) return;
+        const std::size_t i = lignes[static_cast<std::size_t>(r - 1)];
+        const char* cle = Genre == 3 && i == TOptionsAffichageRencontre::InfoEleve ? "WinRbRctEleveAsterix" : cles[i];
+        DessinerTexteCellule(*p, rect, 2, 2, fgrTexte(TraduireOuCle(cle)), 0);
+      },
+      {},
+      [canevas](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
+        QPainter* p = canevas();
+        if (p == nullptr || r != 0) return;
+        QFont f = p->font();
+        const QFont avant = f;
+        f.setBold(true);
+        p->setFont(f);
+        DessinerTexteCellule(*p, rect, 2, 2, fgrTexte(TraduireOuCle("FicLegendeGrilleRencontreGenres")), 0);
+        p->setFont(avant);
+      });
+  l->InitialiserLignes(4, 1, 0);
+  l->setGeometry(5, 5, 187, 5 * 19 + 24);
+  BoutonHaut->ChargerImageBouton("FlecheVersLeHautPourListe");
+  BoutonBas->ChargerImageBouton("FlecheVersLeBasPourListe");
+  BoutonHaut->setGeometry(200, 30, 24, 24);
+  BoutonBas->setGeometry(200, 60, 24, 24);
+  BoutonHaut->OnClick = [this] { Monter(); };
+  BoutonBas->OnClick = [this] { Descendre(); };
+  CheckBoxDesiderata->SetCaption(fgrTexte(TraduireOuCle("FicLegendeGrilleRencontreAfficherDesiderata")));
+  CheckBoxDesiderata->setGeometry(5, 5 * 19 + 40, 230, 20);
+  CheckBoxDesiderata->OnClick = [this](QWidget*) {
+    if (Options != nullptr) Options->AfficherDesiderata = CheckBoxDesiderata->Checked() ? 1 : 0;
+  };
+  Options = &Vide;
+  Rafraichir();
+}
+
+void TFrameLegendeGrilleRencontre::Preparer(TOptionsAffichageRencontre* options, std::int32_t genre) {
+  Options = options != nullptr ? options : &Vide;
+  Genre = genre == 3 ? 3 : 2;
+  Selection = 0;
+  CheckBoxDesiderata->SetChecked(Options->AfficherDesiderata == 1);
+  Rafraichir();
+}
+
+void TFrameLegendeGrilleRencontre::Rafraichir() {
+  const TLegendeGrilleRencontre legende(*Options, Genre);
+  BoutonHaut->setEnabled(legende.MonterPermis(Selection));
+  BoutonBas->setEnabled(legende.DescendrePermis(Selection));
+  ListeGenre->ViderSelection();
+  if (Selection > 0) ListeGenre->SelectionnerLigne(Selection);
+  ListeGenre->Invalidate();
+}
+
+void TFrameLegendeGrilleRencontre::Cliquer(int ligne, bool coche) {
+  TLegendeGrilleRencontre legende(*Options, Genre);
+  if (ligne < 1 || ligne > legende.NombreLignes()) return;
+  if (coche) legende.BasculerAffichee(ligne);
+  Selection = ligne;
+  Rafraichir();
+}
+
+void TFrameLegendeGrilleRencontre::Monter() {
+  TLegendeGrilleRencontre legende(*Options, Genre);
+  Selection = legende.Monter(Selection);
+  Rafraichir();
+}
+
+void TFrameLegendeGrilleRencontre::Descendre() {
+  TLegendeGrilleRencontre legende(*Options, Genre);
+  Selection = legende.Descendre(Selection);
+  Rafraichir();
+}
+
+void OuvrirLegendeGrilleRencontre(TOptionsAffichageRencontre& options, bool professeurs) {
+  std::unique_ptr<TBVCustomBoiteDeDialogue> d(CreerBoiteDeDialogue<TBVSkinBoiteDeDialogue>(
+      nullptr, BoutonBD(BVBFermer), fgrTexte(TraduireOuCle("FicLegendeGrilleRencontreTitre")),
+      &ClasseCadre<TFrameLegendeGrilleRencontre>, nullptr, nullptr));
+  auto* f = dynamic_cast<TFrameLegendeGrilleRencontre*>(d->Cadre());
+  if (f == nullptr) return;
+  f->Preparer(&options, professeurs ? 2 : 3);
+  d->SetClientWidth(240);
+  d->SetClientHeight(180);
+  (void)d->Executer();
 }
 
 void EnregistrerFicheGrilleRencontre(std::function<TNetBase*()> base) {

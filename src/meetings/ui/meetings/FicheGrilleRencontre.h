@@ -16,10 +16,14 @@
 #include "ui/displays/models/FenetresInterfacees.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/grid/Grille.h"
+#include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor {
 
+class TBVCheckBox;
+class TBVFlatBoutonImage;
 class TBVLabel;
+class TBVSkinListe;
 class TGrilleRencontre;
 class TInterfaceurAffGrilleRencontre;
 
@@ -132,6 +136,9 @@ class TFicheGrilleRencontre : public TFormAffichageZOK {
 
   TBVLabel* LabelTitre;
   TBVLabel* LabelMessage;
+  // The legend button of the title: the legend dialog, then the grid painted again.
+  TBVFlatBoutonImage* BoutonConfiguration;
+  void OuvrirLegende();
   TGrilleRencontre* Grille() const { return GrilleRencontre; }
   // The person the grid shows for the current display genre: (grid genre, resource 1, resource 2).
   struct TPersonne {
@@ -153,6 +160,32 @@ class TFicheGrilleRencontre : public TFormAffichageZOK {
   TGrilleRencontre* GrilleRencontre = nullptr;
   TInterfaceurAffGrilleRencontre* Interfaceur = nullptr;
 };
+
+// The legend of the blocks for one grid genre (2 teachers, 3 guardians): which information
+// lines are shown, in which order, and whether the blocks take their wishes' colours; its
+// changes are made in place (models/GrilleRencontreModele.h).
+class TFrameLegendeGrilleRencontre : public TBVSkinFrame {
+ public:
+  explicit TFrameLegendeGrilleRencontre(QWidget* parent = nullptr);
+  void Preparer(TOptionsAffichageRencontre* options, std::int32_t genre);
+  // A click on row r (1-based): the tick column flips the line, any column selects the row.
+  void Cliquer(int ligne, bool coche);
+  void Monter();
+  void Descendre();
+  int LigneSelectionnee() const { return Selection; }
+  TBVSkinListe* ListeGenre;
+  TBVFlatBoutonImage *BoutonHaut, *BoutonBas;
+  TBVCheckBox* CheckBoxDesiderata;
+
+ private:
+  void Rafraichir();
+  TOptionsAffichageRencontre* Options = nullptr;
+  TOptionsAffichageRencontre Vide;
+  std::int32_t Genre = 2;
+  int Selection = 0;
+};
+// The legend dialog over the options given, for the teachers' grid or the guardians'.
+void OuvrirLegendeGrilleRencontre(TOptionsAffichageRencontre& options, bool professeurs);
 
 // The display's class ("TFicheGrilleRencontre") over the base the source gives, and its removal.
 void EnregistrerFicheGrilleRencontre(std::function<TNetBase*()> base);

@@ -15,7 +15,10 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor::test {
 namespace {
@@ -115,6 +118,43 @@ TEST_F(FicheGrilleRencontreTest, WithoutSessionOrSelectionNoGridIsShown) {
   ChoisirSessionRencontre(Base, s);
   Fiche->Actualiser(0);
   EXPECT_EQ(Fiche->Grille(), nullptr);
+}
+
+TEST_F(FicheGrilleRencontreTest, TheLegendsButtonsFollowTheSelectedRowAndItsChangesAreInPlace) {
+  TOptionsAffichageRencontre options;
+  TFrameLegendeGrilleRencontre f;
+  f.Preparer(&options, 2);
+  f.show();
+  EXPECT_FALSE(f.BoutonHaut->isEnabled());
+  EXPECT_FALSE(f.BoutonBas->isEnabled());
+  EXPECT_TRUE(f.CheckBoxDesiderata->Checked());
+  f.Cliquer(1, false);
+  EXPECT_FALSE(f.BoutonHaut->isEnabled());
+  EXPECT_TRUE(f.BoutonBas->isEnabled());
+  f.Cliquer(4, false);
+  EXPECT_TRUE(f.BoutonHaut->isEnabled());
+  EXPECT_FALSE(f.BoutonBas->isEnabled());
+  // Up from row 4: the room takes the subject's rank and row 3 is selected.
+  f.Monter();
+  EXPECT_EQ(f.LigneSelectionnee(), 3);
+  using O = TOptionsAffichageRencontre;
+  EXPECT_EQ(options.Professeurs[O::InfoSalle].Rang, 2);
+  EXPECT_EQ(options.Professeurs[O::InfoMatiere].Rang, 3);
+  // A click in the tick column hides the line; its green tick goes with it.
+  f.Cliquer(1, true);
+  EXPECT_EQ(options.Professeurs[O::InfoEleve].Affichee, 0);
+  const QImage image = KitTest::Rendu(f, "legende-grille-rencontres");
+  const TRect ligne1 = f.ListeGenre->RectangleDeCellule(0, 1), ligne2 = f.ListeGenre->RectangleDeCellule(0, 2);
+  const auto encre = [&](const TRect& r) {
+    int n = 0;
+    const QPoint o = f.ListeGenre->ListeInterne()->mapTo(&f, QPoint(0, 0));
+    for (int y = r.Top + 2; y < r.Bottom - 2; ++y)
+      for (int x = r.Left + 2; x < r.Left + 38; ++x)
+        if (const QColor c = image.pixelColor(o + QPoint(x, y)); c.green() > c.red() + 40 && c.green() > c.blue() + 40) ++n;
+    return n;
+  };
+  EXPECT_EQ(encre(ligne1), 0);
+  EXPECT_GT(encre(ligne2), 0);
 }
 
 }  // namespace
