@@ -278,7 +278,11 @@ TGrilleRencontre::~TGrilleRencontre() = default;
 void TGrilleRencontre::Configurer(TNetBase* base, IServicesRencontres* services, TReglagesPlacementRencontre reglages) {
   BaseGrille = base;
   Services = services;
+  Reglages = reglages;
   Placement = std::make_unique<TPlacementGrilleRencontre>(base, services, reglages);
+  // Escape, or a click outside the grid: the floating blocks hidden, the selection emptied.
+  EscapeOptions = EnsembleDrapeaux<TEscapeOptions, TEscapeOption>({es_Clavier, es_ClickAilleurs});
+  SurEscape = [this](QWidget*, TEscapeOption) { Echap(); };
   SessionCourante = SessionGrille(base, SessionRencontreCourante(base));
   if (const TPreferencesUtilisateur* p = fgrPreferences(base)) OptionsAffichage = p->ReglagesRencontres;
   OnDrawCell = [this](QWidget*, QPainter& p, int col, int row, const TRect& r) { DessinerCellule(p, col, row, r); };
@@ -411,7 +415,7 @@ void TGrilleRencontre::SelectionnerBloc(TBlocShapeRencontre* bloc, std::uint32_t
   TypeRencontre r;
   if (selection.size() == 1 && selection.front() == m && !Journees.empty() && TRencontre::LireArticle(BaseGrille, m, r)) {
     // A second click: the moving block, unless the meeting is red-locked and may not move.
-    if (!BlocDeplacementPermis(r.Etat, fgrReglages(BaseGrille).PermettreDeplacementVerrouillees)) return;
+    if (!BlocDeplacementPermis(r.Etat, Reglages.PermettreDeplacementVerrouillees)) return;
     (void)Placement->Evaluer(m);
     const TRencontreJournee j = LireRencontre(m);
     (void)TRencontre::LireArticle(BaseGrille, m, r);
@@ -477,6 +481,13 @@ void TGrilleRencontre::MasquerBlocsFlottants() {
   if (Proposition != nullptr) Proposition->hide();
   if (Deplacement != nullptr) Deplacement->hide();
   if (visible && Surface() != nullptr) Surface()->update();
+}
+
+void TGrilleRencontre::Echap() {
+  MasquerBlocsFlottants();
+  DefinirSelectionRencontres(BaseGrille, {});
+  for (TBlocShapeRencontre* b : Blocs) b->update();
+  MasquerFicheRencontreProgramme();
 }
 
 void TGrilleRencontre::MarquerRencontres(const TTableauIndices&) {

@@ -78,6 +78,13 @@ class TGrilleRencontre : public TCustomGrille, public IGrilleRencontre, public I
   void ConfirmerPlacement();
   void ConfirmerNouvelleDuree();
   void MasquerBlocsFlottants();
+  // Escape: the floating blocks hidden, the selection emptied, the meeting card hidden.
+  void Echap();
+  // The settings of the hand changes (the user's preferences when the display opens).
+  void DefinirReglages(TReglagesPlacementRencontre r) {
+    Reglages = r;
+    Placement = std::make_unique<TPlacementGrilleRencontre>(BaseGrille, Services, r);
+  }
   // The moving block of the evaluated meeting is shown.
   bool BlocDeplacementVisible() const;
   TBlocShapeRencontre* BlocDeplacement() const { return Deplacement; }
@@ -114,6 +121,7 @@ class TGrilleRencontre : public TCustomGrille, public IGrilleRencontre, public I
   TNetBase* BaseGrille = nullptr;
   IServicesRencontres* Services = nullptr;
   std::unique_ptr<TPlacementGrilleRencontre> Placement;
+  TReglagesPlacementRencontre Reglages;
   TSessionGrille SessionCourante;
   std::uint8_t GenreGrille = 0;
   std::uint32_t Ressource[2] = {0, 0};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 #include <memory>
 
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
@@ -107,6 +108,63 @@ TEST_F(FicheGrilleRencontreTest, HourColumnsBlocksOfTheTeacherAndTheMovingBlockO
   ASSERT_NE(g.Journee(1).BlocDe(a), nullptr);
   EXPECT_EQ(g.Journee(1).BlocDe(a)->Place, 110);
   EXPECT_EQ(g.Journee(1).BlocDe(b)->Longueur, 10);
+}
+
+TEST_F(FicheGrilleRencontreTest, ClicksSelectTheSchedulersChangesMoveBlocksAndEscapeEmptiesTheSelection) {
+  const std::uint32_t s = Session("Octobre");  // 17:00 - 19:00
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1030, 10);
+  const std::uint32_t b = Rencontre(s, Ecole.Eleves[1], p, 1080, 10);
+  DefinirSelectionRencontres(Base, {a});
+  Ouvrir();
+  TGrilleRencontre& g = *Fiche->Grille();
+  // Ctrl adds and removes; Ctrl+Alt does nothing; a plain click selects the meeting alone.
+  struct Cas {
+    std::uint32_t rencontre;
+    Qt::KeyboardModifiers touches;
+    std::vector<std::uint32_t> selection;
+  } cas[] = {
+      {b, Qt::ControlModifier, {a, b}},
+      {b, Qt::ControlModifier | Qt::AltModifier, {a, b}},
+      {a, Qt::ControlModifier, {b}},
+      {a, Qt::NoModifier, {a}},
+  };
+  for (const Cas& c : cas) {
+    g.SelectionnerBloc(nullptr, c.rencontre, c.touches);
+    EXPECT_EQ(SelectionRencontres(Base), c.selection);
+    EXPECT_FALSE(g.BlocDeplacementVisible());
+  }
+  // A double-click on the moving block of a placed meeting that was not moved does nothing.
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  ASSERT_TRUE(g.BlocDeplacementVisible());
+  Services.Questions.clear();
+  QTest::mouseDClick(g.BlocDeplacement(), Qt::LeftButton);
+  EXPECT_TRUE(Services.Questions.empty());
+  EXPECT_EQ(ArticleRencontre(a).Place, 1030u);
+  // Escape hides it and empties the selection.
+  g.Echap();
+  EXPECT_FALSE(g.BlocDeplacementVisible());
+  EXPECT_TRUE(SelectionRencontres(Base).empty());
+  // A red-locked meeting gets no moving block unless moving locked meetings is allowed.
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierRencontreNumero(Base, a, "Etat", EtatRencontreVerrouilleDure, &r, 0));
+  delete r;
+  g.DefinirReglages({false, false, 3});
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  EXPECT_FALSE(g.BlocDeplacementVisible());
+  g.DefinirReglages({true, false, 3});
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  EXPECT_TRUE(g.BlocDeplacementVisible());
+  // The scheduler moving a meeting tells the grid before and after: its block follows at once.
+  TCalculateurRencontres* calcul = CalculateurRencontres(Base);
+  ASSERT_TRUE(calcul->ChangerEtatEtPlace(b, EtatRencontrePlacee, 1100, &g, true));
+  ASSERT_NE(g.Journee(1).BlocDe(b), nullptr);
+  EXPECT_EQ(g.Journee(1).BlocDe(b)->Place, 80);  // 18:20
+  ASSERT_TRUE(calcul->ChangerEtatEtPlace(b, EtatRencontreNonPlacee, 1440, &g, true));
+  EXPECT_EQ(g.Journee(1).BlocDe(b), nullptr);
+  EXPECT_EQ(g.Formes().size(), 1u);
 }
 
 TEST_F(FicheGrilleRencontreTest, WithoutSessionOrSelectionNoGridIsShown) {
