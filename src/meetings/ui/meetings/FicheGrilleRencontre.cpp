@@ -236,7 +236,8 @@ void TBlocShapeRencontre::mouseMoveEvent(QMouseEvent* e) {
     Grille->PlacerForme(this);
     return;
   }
-  const std::int32_t c = std::clamp(Grille->ColonneSous(surface.x()), 0, std::max(Grille->NombreJournees() - 1, 0));
+  if (Grille->NombreJournees() == 0) return;
+  const std::int32_t c = std::clamp(Grille->ColonneSous(surface.x()), 0, Grille->NombreJournees() - 1);
   const TPlacesJournee& places = Grille->Journee(static_cast<std::size_t>(c)).Places();
   if (const std::optional<std::int32_t> r = LigneGlisseeGrille(Grille->LigneSous(surface.y()), PriseLigne, places, Longueur)) {
     Journee = static_cast<std::size_t>(c);
@@ -357,7 +358,8 @@ void TGrilleRencontre::PlacerForme(TBlocShapeRencontre* forme) {
   if (forme == nullptr || forme->Journee >= Journees.size() || forme->Longueur <= 0) return;
   const TPlacesJournee& places = Journees[forme->Journee].Places();
   // A place outside the strip's usable places is shown at the nearest usable one.
-  const std::int32_t place = std::clamp(forme->Place, places.PremiereUtilisable, places.DerniereUtilisable);
+  const std::int32_t place =
+      std::max(std::min(forme->Place, places.DerniereUtilisable), places.PremiereUtilisable);
   forme->setGeometry(RectangleBloc(static_cast<std::int32_t>(forme->Journee), place - places.Premiere, forme->Longueur));
   forme->update();
 }

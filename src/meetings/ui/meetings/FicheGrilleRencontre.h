@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/application/PreferencesUtilisateur.h"
 #include "meetings/ui/meetings/models/PlacementGrilleRencontre.h"
 #include "ui/displays/models/FenetresInterfacees.h"
 #include "ui/kit/displays/Composition.h"

@@ -1,13 +1,14 @@
 // The meeting grid display opened offscreen on a base whose session and meetings are made by
 // the orders, painted and checked at computed cells: the hour columns with the minutes outside
 // the session greyed, the blocks of the selected meeting's teacher, the moving block of a second
-// click with the free minutes in cream, and a drop that moves the meeting.
+// click with the free minutes in cream, a drop that moves the meeting, and the legend.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QTest>
 #include <memory>
 
+#include "app/application/PreferencesUtilisateur.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "model/meetings/SelectionRencontres.h"
@@ -176,6 +177,36 @@ TEST_F(FicheGrilleRencontreTest, WithoutSessionOrSelectionNoGridIsShown) {
   ChoisirSessionRencontre(Base, s);
   Fiche->Actualiser(0);
   EXPECT_EQ(Fiche->Grille(), nullptr);
+}
+
+TEST(LegendeGrilleRencontre, TheLegendMovesLinesBetweenNeighbouringRanksOnly) {
+  TOptionsAffichageRencontre o;
+  TLegendeGrilleRencontre l(o, 2);
+  // Teachers' grid: the teacher line is not available; student, guardians, subject, room.
+  using O = TOptionsAffichageRencontre;
+  EXPECT_EQ(l.Lignes(), (std::vector<std::size_t>{O::InfoEleve, O::InfoResponsable, O::InfoMatiere, O::InfoSalle}));
+  EXPECT_FALSE(l.MonterPermis(1));
+  EXPECT_TRUE(l.MonterPermis(2));
+  EXPECT_TRUE(l.DescendrePermis(3));
+  EXPECT_FALSE(l.DescendrePermis(4));
+  EXPECT_EQ(l.Monter(1), 1);
+  EXPECT_EQ(l.Descendre(4), 4);
+  EXPECT_EQ(l.Monter(3), 2);
+  EXPECT_EQ(l.Lignes(), (std::vector<std::size_t>{O::InfoEleve, O::InfoMatiere, O::InfoResponsable, O::InfoSalle}));
+  EXPECT_EQ(InfoDeRang(o, 2, 1), O::InfoMatiere);
+  l.BasculerAffichee(2);
+  EXPECT_EQ(InfoDeRang(o, 2, 1), std::nullopt);
+  EXPECT_EQ(l.Descendre(1), 2);
+  EXPECT_EQ(l.Lignes().front(), O::InfoMatiere);
+  // The changed options still read back; the defaults round-trip byte for byte.
+  TOptionsAffichageRencontre relu;
+  EXPECT_TRUE(TOptionsAffichageRencontre::DepuisOctets(o.Octets(), relu));
+  EXPECT_EQ(relu, o);
+  const TOptionsAffichageRencontre defaut;
+  EXPECT_TRUE(TOptionsAffichageRencontre::DepuisOctets(defaut.Octets(), relu));
+  EXPECT_EQ(relu.Octets(), defaut.Octets());
+  // The guardians' grid keeps its own order.
+  EXPECT_EQ(TLegendeGrilleRencontre(o, 3).Lignes().front(), O::InfoProfesseur);
 }
 
 TEST_F(FicheGrilleRencontreTest, TheLegendsButtonsFollowTheSelectedRowAndItsChangesAreInPlace) {

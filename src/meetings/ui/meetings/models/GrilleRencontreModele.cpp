@@ -211,10 +211,12 @@ TEtirement Etirer(bool haut, std::int32_t place, std::int32_t duree, std::int32_
                   std::int32_t maximumApres) {
   const std::int32_t fin = place + duree;
   if (haut) {
-    const std::int32_t d = std::clamp(duree - lignes, DureeMinimaleEtirement, std::max(maximumAvant, duree));
+    const std::int32_t d = std::clamp(duree - lignes, DureeMinimaleEtirement,
+                                      std::max({maximumAvant, duree, DureeMinimaleEtirement}));
     return {fin - d, d};
   }
-  return {place, std::clamp(duree + lignes, DureeMinimaleEtirement, std::max(maximumApres, duree))};
+  return {place, std::clamp(duree + lignes, DureeMinimaleEtirement,
+                            std::max({maximumApres, duree, DureeMinimaleEtirement}))};
 }
 
 std::int32_t LongueurMaximale(std::int32_t sens, std::uint8_t etat, std::uint32_t place, std::uint32_t duree,
@@ -269,54 +271,6 @@ TCouleurCaseRencontre CouleurCaseRencontre(std::uint32_t minute, std::uint32_t d
     else if (causes.size() == 1 && causes.front() == DiagIndisponibiliteSoupleCours) c = {CouleurEcartRencontres, false};
   }
   return c;
-}
-
-std::optional<std::size_t> InfoDeRang(const TOptionsAffichageRencontre& options, std::int32_t genre, std::int32_t rang) {
-  std::optional<std::size_t> trouvee;
-  const auto& infos = options.DuGenre(genre);
-  for (std::size_t i = 0; i < infos.size(); ++i)
-    if (infos[i].Affichee == 1 && infos[i].Disponible == 1 && infos[i].Rang == rang) trouvee = i;
-  return trouvee;
-}
-
-std::vector<std::size_t> TLegendeGrilleRencontre::Lignes() const {
-  const auto& infos = Options.DuGenre(Genre);
-  std::vector<std::size_t> l;
-  for (std::size_t i = 0; i < infos.size(); ++i)
-    if (infos[i].Disponible == 1) l.push_back(i);
-  std::ranges::stable_sort(l, {}, [&](std::size_t i) { return infos[i].Rang; });
-  return l;
-}
-
-void TLegendeGrilleRencontre::Echanger(std::int32_t rangA, std::int32_t rangB) {
-  const std::vector<std::size_t> l = Lignes();
-  auto& infos = Options.DuGenre(Genre);
-  const std::size_t a = l[static_cast<std::size_t>(rangA)], b = l[static_cast<std::size_t>(rangB)];
-  // The rows' own ranks are swapped, so that ranks stored out of order stay distinct.
-  std::swap(infos[a].Rang, infos[b].Rang);
-  if (infos[a].Rang == infos[b].Rang) {
-    infos[a].Rang = rangB;
-    infos[b].Rang = rangA;
-  }
-}
-
-std::int32_t TLegendeGrilleRencontre::Monter(std::int32_t ligne) {
-  if (!MonterPermis(ligne)) return ligne;
-  Echanger(ligne - 1, ligne - 2);
-  return ligne - 1;
-}
-
-std::int32_t TLegendeGrilleRencontre::Descendre(std::int32_t ligne) {
-  if (!DescendrePermis(ligne)) return ligne;
-  Echanger(ligne - 1, ligne);
-  return ligne + 1;
-}
-
-void TLegendeGrilleRencontre::BasculerAffichee(std::int32_t ligne) {
-  const std::vector<std::size_t> l = Lignes();
-  if (ligne < 1 || ligne > static_cast<std::int32_t>(l.size())) return;
-  auto& info = Options.DuGenre(Genre)[l[static_cast<std::size_t>(ligne - 1)]];
-  info.Affichee = info.Affichee == 1 ? 0 : 1;
 }
 
 }  // namespace brevanor

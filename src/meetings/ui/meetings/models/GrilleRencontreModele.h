@@ -5,12 +5,13 @@
 // display has one column per clock hour of the session (places counted from the start of the
 // clock hour of the session's start); the planning display one column per teacher over the
 // whole session (places counted from the session's start).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include "app/application/PreferencesUtilisateur.h"
 #include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
@@ -143,28 +144,68 @@ TCouleurCaseRencontre CouleurCaseRencontre(std::uint32_t minute, std::uint32_t d
                                            std::uint32_t dureeSession, std::uint32_t drapeaux, bool blocVisible,
                                            const std::vector<std::uint32_t>& causes);
 
+// The legend's options are the user preferences' record (TOptionsAffichageRencontre: the
+// wishes flag and, per grid genre, five entries with their shown and available flags and rank),
+// read through DuGenre.
+
 // The information of rank k shown on the blocks of the grid genre (2 teachers, 3 guardians):
 // the last shown and available one of that rank; none when there is none.
-std::optional<std::size_t> InfoDeRang(const TOptionsAffichageRencontre& options, std::int32_t genre, std::int32_t rang);
+template <class TOptions>
+std::optional<std::size_t> InfoDeRang(const TOptions& options, std::int32_t genre, std::int32_t rang) {
+  std::optional<std::size_t> trouvee;
+  const auto& infos = options.DuGenre(genre);
+  for (std::size_t i = 0; i < infos.size(); ++i)
+    if (infos[i].Affichee == 1 && infos[i].Disponible == 1 && infos[i].Rang == rang) trouvee = i;
+  return trouvee;
+}
 
 // The legend's list for one grid genre: row i (1-based) is the available information of rank
 // i - 1; up and down swap two neighbouring ranks.
+template <class TOptions>
 class TLegendeGrilleRencontre {
  public:
-  TLegendeGrilleRencontre(TOptionsAffichageRencontre& options, std::int32_t genre) : Options(options), Genre(genre) {}
+  TLegendeGrilleRencontre(TOptions& options, std::int32_t genre) : Options(options), Genre(genre) {}
   // The information of each row, in row order.
-  std::vector<std::size_t> Lignes() const;
+  std::vector<std::size_t> Lignes() const {
+    const auto& infos = Options.DuGenre(Genre);
+    std::vector<std::size_t> l;
+    for (std::size_t i = 0; i < infos.size(); ++i)
+      if (infos[i].Disponible == 1) l.push_back(i);
+    std::ranges::stable_sort(l, {}, [&](std::size_t i) { return infos[i].Rang; });
+    return l;
+  }
+  std::int32_t NombreLignes() const { return static_cast<std::int32_t>(Lignes().size()); }
   bool MonterPermis(std::int32_t ligne) const { return ligne > 1 && ligne <= NombreLignes(); }
   bool DescendrePermis(std::int32_t ligne) const { return ligne >= 1 && ligne < NombreLignes(); }
   // The row selected afterwards (the same when refused).
-  std::int32_t Monter(std::int32_t ligne);
-  std::int32_t Descendre(std::int32_t ligne);
-  void BasculerAffichee(std::int32_t ligne);
-  std::int32_t NombreLignes() const { return static_cast<std::int32_t>(Lignes().size()); }
+  std::int32_t Monter(std::int32_t ligne) {
+    if (!MonterPermis(ligne)) return ligne;
+    Echanger(ligne - 1, ligne - 2);
+    return ligne - 1;
+  }
+  std::int32_t Descendre(std::int32_t ligne) {
+    if (!DescendrePermis(ligne)) return ligne;
+    Echanger(ligne - 1, ligne);
+    return ligne + 1;
+  }
+  void BasculerAffichee(std::int32_t ligne) {
+    const std::vector<std::size_t> l = Lignes();
+    if (ligne < 1 || ligne > static_cast<std::int32_t>(l.size())) return;
+    auto& info = Options.DuGenre(Genre)[l[static_cast<std::size_t>(ligne - 1)]];
+    info.Affichee = info.Affichee == 1 ? 0 : 1;
+  }
 
  private:
-  void Echanger(std::int32_t rangA, std::int32_t rangB);
-  TOptionsAffichageRencontre& Options;
+  // The rows' own ranks are swapped, so that ranks stored out of order stay distinct.
+  void Echanger(std::int32_t rangA, std::int32_t rangB) {
+    const std::vector<std::size_t> l = Lignes();
+    auto& infos = Options.DuGenre(Genre);
+    auto& a = infos[l[static_cast<std::size_t>(rangA)]];
+    auto& b = infos[l[static_cast<std::size_t>(rangB)]];
+    std::swap(a.Rang, b.Rang);
+    if (a.Rang == b.Rang) a.Rang = rangB, b.Rang = rangA;
+  }
+  TOptions& Options;
   std::int32_t Genre;
 };
 

@@ -1,5 +1,5 @@
 // The meeting grid's rules as values: places, columns, strips and blocks, drags, stretches,
-// hand-placed states, cell colours and the legend.
+// hand-placed states and cell colours.
 #include <gtest/gtest.h>
 
 #include "meetings/ui/meetings/models/GrilleRencontreModele.h"
@@ -168,36 +168,6 @@ TEST(GrilleRencontreModele, CellColoursFollowTheMinuteFlagsAndTheMovingBlocksCau
   };
   for (const Cas& c : cas)
     EXPECT_EQ(CouleurCaseRencontre(c.minute, 1065, 90, c.drapeaux, c.bloc, c.causes), c.attendu) << c.minute;
-}
-
-TEST(GrilleRencontreModele, TheLegendMovesLinesBetweenNeighbouringRanksOnly) {
-  TOptionsAffichageRencontre o;
-  TLegendeGrilleRencontre l(o, 2);
-  // Teachers' grid: the teacher line is not available; student, guardians, subject, room.
-  using O = TOptionsAffichageRencontre;
-  EXPECT_EQ(l.Lignes(), (std::vector<std::size_t>{O::InfoEleve, O::InfoResponsable, O::InfoMatiere, O::InfoSalle}));
-  EXPECT_FALSE(l.MonterPermis(1));
-  EXPECT_TRUE(l.MonterPermis(2));
-  EXPECT_TRUE(l.DescendrePermis(3));
-  EXPECT_FALSE(l.DescendrePermis(4));
-  EXPECT_EQ(l.Monter(1), 1);
-  EXPECT_EQ(l.Descendre(4), 4);
-  EXPECT_EQ(l.Monter(3), 2);
-  EXPECT_EQ(l.Lignes(), (std::vector<std::size_t>{O::InfoEleve, O::InfoMatiere, O::InfoResponsable, O::InfoSalle}));
-  EXPECT_EQ(InfoDeRang(o, 2, 1), O::InfoMatiere);
-  l.BasculerAffichee(2);
-  EXPECT_EQ(InfoDeRang(o, 2, 1), std::nullopt);
-  EXPECT_EQ(l.Descendre(1), 2);
-  EXPECT_EQ(l.Lignes().front(), O::InfoMatiere);
-  // The changed options still read back; the defaults round-trip byte for byte.
-  TOptionsAffichageRencontre relu;
-  EXPECT_TRUE(TOptionsAffichageRencontre::DepuisOctets(o.Octets(), relu));
-  EXPECT_EQ(relu, o);
-  const TOptionsAffichageRencontre defaut;
-  EXPECT_TRUE(TOptionsAffichageRencontre::DepuisOctets(defaut.Octets(), relu));
-  EXPECT_EQ(relu.Octets(), defaut.Octets());
-  // The guardians' grid keeps its own order.
-  EXPECT_EQ(TLegendeGrilleRencontre(o, 3).Lignes().front(), O::InfoProfesseur);
 }
 
 }  // namespace
