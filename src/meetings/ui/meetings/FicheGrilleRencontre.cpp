@@ -161,7 +161,9 @@ void TBlocShapeRencontre::PeindreRencontre(QPainter& p) {
       case TOptionsAffichageRencontre::InfoProfesseur: texte = NomProfesseurRencontre(base, m.PointeurProfesseur, 3); break;
       case TOptionsAffichageRencontre::InfoEleve:
         texte = NomPrenomEleve(base, m.PointeurEleve);
-        if (genre == 2 && m.PointeurClasse != 0) texte += " (" + NomClasseRencontre(base, m.PointeurClasse) + ")";
+        if (const std::string classe = m.PointeurClasse != 0 ? NomClasseRencontre(base, m.PointeurClasse) : std::string();
+            genre == 2 && !classe.empty())
+          texte += " (" + classe + ")";
         break;
       case TOptionsAffichageRencontre::InfoResponsable: {
         const std::vector<std::uint32_t> g = ResponsablesDeRencontre(base, Rencontres.front());
@@ -543,8 +545,10 @@ void TGrilleRencontre::ApresChangement(std::uint32_t rencontre, std::uint8_t dra
 // --- The display ------------------------------------------------------------------------------
 
 TFicheGrilleRencontre::TFicheGrilleRencontre(TNetBase* base, IServicesRencontres* services, QWidget* parent)
-    : TFormAffichageZOK(parent), LabelTitre(new TBVLabel(this)), LabelMessage(new TBVLabel(this)),
-      BoutonConfiguration(new TBVFlatBoutonImage(this)), Base(base), Services(services) {
+    : TFormAffichageZOK(parent), Panneau(new TPanneauGrilleRencontre(this)), LabelTitre(new TBVLabel(Panneau)),
+      LabelMessage(new TBVLabel(Panneau)), BoutonConfiguration(new TBVFlatBoutonImage(Panneau)), Base(base),
+      Services(services) {
+  Panneau->SurRedimensionnement = [this] { Disposer(); };
   BoutonConfiguration->SetCaption(QStringLiteral("..."));
   BoutonConfiguration->setToolTip(fgrTexte(TraduireOuCle("FicAffGrilleRencontreHintBtnConfiguration")));
   BoutonConfiguration->OnClick = [this] { OuvrirLegende(); };
@@ -637,7 +641,7 @@ void TFicheGrilleRencontre::LibererGrille() {
 
 void TFicheGrilleRencontre::CreerGrille(std::int32_t colonnes) {
   LibererGrille();
-  TGrilleRencontre* g = TCustomGrille::Creer<TGrilleRencontre>(this);
+  TGrilleRencontre* g = TCustomGrille::Creer<TGrilleRencontre>(Panneau);
   g->Configurer(Base, Services, fgrReglages(Base));
   g->SetEpaisseurTitreColonnes(22);
   g->SetEpaisseurTitreLignes(45);
@@ -666,7 +670,7 @@ void TFicheGrilleRencontre::CreerGrille(std::int32_t colonnes) {
   g->CreerJournees(colonnes);
   GrilleRencontre = g;
   if (Interfaceur != nullptr) Interfaceur->EnregistrerControle(g, NomControleGrille);
-  resizeEvent(nullptr);
+  Disposer();
   g->show();
 }
 
@@ -697,11 +701,17 @@ void TFicheGrilleRencontre::Actualiser(std::uint8_t) {
 }
 
 void TFicheGrilleRencontre::resizeEvent(QResizeEvent* e) {
-  if (e != nullptr) TFormAffichageZOK::resizeEvent(e);
-  LabelMessage->setGeometry(0, 0, width(), height());
-  LabelTitre->setGeometry(5, 2, std::max(0, width() - 35), 20);
-  BoutonConfiguration->setGeometry(std::max(0, width() - 26), 1, 22, 20);
-  if (GrilleRencontre != nullptr) GrilleRencontre->setGeometry(0, 24, width(), std::max(0, height() - 24));
+  TFormAffichageZOK::resizeEvent(e);
+  // Hosted by the work group, the panel is placed by it; on its own it fills the window.
+  if (Panneau->parentWidget() == this) Panneau->setGeometry(rect());
+}
+
+void TFicheGrilleRencontre::Disposer() {
+  const int w = Panneau->width(), h = Panneau->height();
+  LabelMessage->setGeometry(0, 0, w, h);
+  LabelTitre->setGeometry(5, 2, std::max(0, w - 35), 20);
+  BoutonConfiguration->setGeometry(std::max(0, w - 26), 1, 22, 20);
+  if (GrilleRencontre != nullptr) GrilleRencontre->setGeometry(0, 24, w, std::max(0, h - 24));
 }
 
 void TFicheGrilleRencontre::OuvrirLegende() {

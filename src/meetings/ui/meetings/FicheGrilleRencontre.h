@@ -134,6 +134,19 @@ class TGrilleRencontre : public TCustomGrille, public IGrilleRencontre, public I
   TOptionsAffichageRencontre OptionsAffichage;
 };
 
+// The panel the display lends to the work group: its title, message and grid, laid out at
+// each of its resizes.
+class TPanneauGrilleRencontre : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::function<void()> SurRedimensionnement;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    if (SurRedimensionnement) SurRedimensionnement();
+  }
+};
+
 class TFicheGrilleRencontre : public TFormAffichageZOK {
  public:
   TFicheGrilleRencontre(TNetBase* base, IServicesRencontres* services = nullptr, QWidget* parent = nullptr);
@@ -142,7 +155,9 @@ class TFicheGrilleRencontre : public TFormAffichageZOK {
   void Sortir() override;
   void Actualiser(std::uint8_t option) override;
   void GetTailleNecessaire(const TInfosDisposition&, QSize&) override {}
+  QWidget* ControlePrincipal() override { return Panneau; }
 
+  TPanneauGrilleRencontre* Panneau;
   TBVLabel* LabelTitre;
   TBVLabel* LabelMessage;
   // The legend button of the title: the legend dialog, then the grid painted again.
@@ -160,6 +175,7 @@ class TFicheGrilleRencontre : public TFormAffichageZOK {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  void Disposer();
   void CreerGrille(std::int32_t colonnes);
   void LibererGrille();
   std::string Titre(const TPersonne& p) const;
