@@ -146,34 +146,19 @@ void TBlocShapeRencontre::PeindreRencontre(QPainter& p) {
   }
   // The information lines in rank order, in the middle of the meeting's rows.
   const int h = std::max(Grille->RowHeight(), 1);
-  const std::uint32_t salle = TRelationSessionRencontreProfSalle::SalleDuProfesseur(base, m.PointeurProfesseur,
-                                                                                    m.PointeurSessionRencontre);
-  const int voulues = salle != 0 ? 4 : 3;
+  std::array<std::optional<std::size_t>, 5> infos;
+  for (int rang = 0; rang < 5; ++rang) infos[static_cast<std::size_t>(rang)] = InfoDeRang(o, genre, rang);
+  const bool seul = (Grille->Ressource1() == 0) != (Grille->Ressource2() == 0);
+  const std::uint32_t responsable = genre == 3 && seul ? std::max(Grille->Ressource1(), Grille->Ressource2()) : 0;
+  const TLignesBlocRencontre lignes = LignesBlocRencontre(base, Rencontres.front(), genre, responsable, infos);
   const int n = static_cast<int>(std::min<std::uint32_t>(m.Duree, 30));
-  int haut = voulues < n ? ((n - voulues) / 2) * h : 0;
-  p.setPen(Qt::black);
-  for (int rang = 0; rang < n && haut < r.height(); ++rang) {
-    const std::optional<std::size_t> info = InfoDeRang(o, genre, rang);
-    if (!info) continue;
-    std::string texte;
-    switch (*info) {
-      case TOptionsAffichageRencontre::InfoMatiere: texte = LibelleMatiereRencontre(base, m.PointeurMatiere); break;
-      case TOptionsAffichageRencontre::InfoProfesseur: texte = NomProfesseurRencontre(base, m.PointeurProfesseur, 3); break;
-      case TOptionsAffichageRencontre::InfoEleve:
-        texte = NomPrenomEleve(base, m.PointeurEleve);
-        if (const std::string classe = m.PointeurClasse != 0 ? NomClasseRencontre(base, m.PointeurClasse) : std::string();
-            genre == 2 && !classe.empty())
-          texte += " (" + classe + ")";
-        break;
-      case TOptionsAffichageRencontre::InfoResponsable: {
-        const std::vector<std::uint32_t> g = ResponsablesDeRencontre(base, Rencontres.front());
-        for (std::size_t k = 0; k < g.size() && k < 2; ++k) texte += (k > 0 ? ", " : "") + CiviliteNomResponsable(base, g[k]);
-        break;
-      }
-      default: texte = TRelationSessionRencontreProfSalle::NomSalleDuProfesseur(base, m.PointeurProfesseur,
-                                                                                m.PointeurSessionRencontre);
-    }
-    if (texte.empty()) continue;
+  int haut = lignes.Voulues < n ? ((n - lignes.Voulues) / 2) * h : 0;
+  QFont f = font();
+  f.setPointSize(std::clamp(h - 2, 6, 8));
+  p.setFont(f);
+  p.setPen(VersQColor(CouleurTexteContrastee(desiderata ? CouleurVoeuRencontre(voeu <= 3 ? voeu : 0, false) : clSilver)));
+  for (const std::string& texte : lignes.Textes) {
+    if (haut >= r.height()) break;
     p.drawText(QRect(r.left() + 2, r.top() + haut, r.width() - 4, h), Qt::AlignCenter, fgrTexte(texte));
     haut += h;
   }

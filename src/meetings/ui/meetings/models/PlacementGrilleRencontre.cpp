@@ -5,7 +5,10 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/models/LignesRencontres.h"
 #include "model/meetings/DisponibilitesRencontre.h"
+#include "model/administration/ResponsablesEleve.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/SallesProfesseursSession.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "model/meetings/Rencontres.h"
 #include "model/orders/ResultatParCode.h"
 #include "netbase/Transactions.h"
@@ -98,6 +101,53 @@ std::int32_t LongueurMaximaleRencontre(TNetBase* base, std::uint32_t rencontre, 
   }
   const std::uint8_t etat = TRencontre::EstPlacee(r) ? r.Etat : EtatRencontreNonPlacee;
   return LongueurMaximale(sens, etat, r.Place, r.Duree, s.Debut, s.Duree, occupation);
+}
+
+TLignesBlocRencontre LignesBlocRencontre(TNetBase* base, std::uint32_t rencontre, std::int32_t genre,
+                                         std::uint32_t responsable,
+                                         const std::array<std::optional<std::size_t>, 5>& infosParRang) {
+  TLignesBlocRencontre l;
+  TypeRencontre m;
+  if (!TRencontre::LireArticle(base, rencontre, m)) return l;
+  using P = TRelationSessionRencontreProfSalle;
+  const std::uint32_t session = m.PointeurSessionRencontre;
+  // The no-room article has no name.
+  if (!P::NomSalleDuProfesseur(base, m.PointeurProfesseur, session).empty()) l.Voulues = 4;
+  const std::vector<std::uint32_t> responsables = ResponsablesDeRencontre(base, rencontre);
+  const auto plusieursEleves = [&] {
+    const std::uint32_t g = responsable != 0 ? responsable : (responsables.empty() ? 0 : responsables.front());
+    if (g == 0) return false;
+    const std::vector<std::uint32_t> classes = ClassesDeSessionRencontre(base, session);
+    std::vector<std::uint32_t> eleves;
+    for (const std::uint32_t e : TResponsablesEleve::ElevesDeResponsable(base, g))
+      if (pgrContient(classes, ClasseEleveRencontre(base, e)) && !pgrContient(eleves, e)) eleves.push_back(e);
+    return eleves.size() >= 2;
+  };
+  for (const std::optional<std::size_t>& info : infosParRang) {
+    if (!info) continue;
+    std::string t;
+    switch (*info) {
+      case 0: t = LibelleMatiereRencontre(base, m.PointeurMatiere); break;
+      case 1: t = NomProfesseurRencontre(base, m.PointeurProfesseur, 3); break;
+      case 2:
+        if (genre == 3) {
+          if (plusieursEleves()) t = NomPrenomEleve(base, m.PointeurEleve);
+        } else {
+          t = NomPrenomEleve(base, m.PointeurEleve);
+          if (const std::string c = m.PointeurClasse != 0 ? NomClasseRencontre(base, m.PointeurClasse) : std::string();
+              !c.empty())
+            t += " (" + c + ")";
+        }
+        break;
+      case 3:
+        for (std::size_t k = 0; k < responsables.size() && k < 2; ++k)
+          t += (k > 0 ? ", " : "") + CiviliteNomResponsable(base, responsables[k]);
+        break;
+      default: t = P::NomSalleDuProfesseur(base, m.PointeurProfesseur, session);
+    }
+    if (!t.empty()) l.Textes.push_back(std::move(t));
+  }
+  return l;
 }
 
 IServicesRencontres& TPlacementGrilleRencontre::Servir() {

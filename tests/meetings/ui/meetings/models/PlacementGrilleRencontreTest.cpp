@@ -8,6 +8,8 @@
 #include "model/administration/ResponsablesEleve.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/SallesProfesseursSession.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
 
 namespace brevanor::test {
 namespace {
@@ -133,6 +135,36 @@ TEST_F(PlacementGrilleRencontreTest, AStripRecordsItsPersonsPlacedMeetingsAtThei
   const std::vector<std::uint32_t> c = p.Causes(1030);
   EXPECT_NE(std::ranges::find(c, std::uint32_t{DiagOccupe}), c.end());
   EXPECT_FALSE(p.Causes(1500).empty());
+}
+
+TEST_F(PlacementGrilleRencontreTest, ABlocksLinesFollowTheRanksTheRoomAndTheGuardiansStudents) {
+  const std::uint32_t p = Ecole.Professeurs[0], e = Ecole.Eleves[0];
+  TypeResponsablesEleve re;
+  ASSERT_NE(TResponsablesEleve::PourEleve(Base, e, &re), 0u);
+  const std::uint32_t m = Rencontre(S, e, p, 1030);
+  Attacher(m, re.Responsable1);
+  Attacher(m, re.Responsable2);
+  TypeRencontre r = ArticleRencontre(m);
+  const std::string eleve = NomPrenomEleve(Base, e) + " (" + NomClasseRencontre(Base, r.PointeurClasse) + ")";
+  const std::string responsables =
+      CiviliteNomResponsable(Base, re.Responsable1) + ", " + CiviliteNomResponsable(Base, re.Responsable2);
+  // The teachers' grid's defaults: student, guardians, subject (none here), room.
+  const std::array<std::optional<std::size_t>, 5> professeurs{2, 3, 0, 4, std::nullopt};
+  TLignesBlocRencontre l = LignesBlocRencontre(Base, m, 2, 0, professeurs);
+  EXPECT_EQ(l.Textes, (std::vector<std::string>{eleve, responsables}));
+  EXPECT_EQ(l.Voulues, 3);
+  TResultatParCode* refus = nullptr;
+  ASSERT_TRUE(AffecterSalleDuProfesseurPourSessionRencontre(Base, p, S, Ecole.Salles[0], &refus, 0));
+  delete refus;
+  l = LignesBlocRencontre(Base, m, 2, 0, professeurs);
+  EXPECT_EQ(l.Voulues, 4);
+  ASSERT_EQ(l.Textes.size(), 3u);
+  EXPECT_EQ(l.Textes[2], TRelationSessionRencontreProfSalle::NomSalleDuProfesseur(Base, p, S));
+  // The guardians' grid: a guardian with one student in the session shows no student line.
+  const std::array<std::optional<std::size_t>, 5> parents{1, 2, 0, 4, std::nullopt};
+  l = LignesBlocRencontre(Base, m, 3, re.Responsable1, parents);
+  EXPECT_EQ(l.Textes, (std::vector<std::string>{NomProfesseurRencontre(Base, p, 3), l.Textes.back()}));
+  EXPECT_EQ(l.Textes.size(), 2u);
 }
 
 }  // namespace
