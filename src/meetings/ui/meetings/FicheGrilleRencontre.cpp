@@ -680,6 +680,13 @@ void TFicheGrilleRencontre::Actualiser(std::uint8_t) {
   GrilleRencontre->DefinirGenre(p.Genre);
   GrilleRencontre->DefinirRessources(p.Ressource1, p.Ressource2);
   GrilleRencontre->ReconstruireJournees();
+  // A lone selected meeting not placed shows its moving block as soon as its person does.
+  const std::vector<std::uint32_t> selection = SelectionRencontres(Base);
+  TypeRencontre r;
+  if (selection.size() == 1 && TRencontre::LireArticle(Base, selection.front(), r) &&
+      (r.Etat == EtatRencontreEchec || r.Etat == EtatRencontreNonPlacee) &&
+      JourneeConcerneRencontre(Base, p.Genre, p.Ressource1, p.Ressource2, selection.front()))
+    GrilleRencontre->SelectionnerBloc(nullptr, selection.front(), Qt::NoModifier);
   LabelTitre->SetCaption(fgrTexte(Titre(p)));
   LabelTitre->show();
   LabelMessage->hide();

@@ -168,6 +168,41 @@ TEST_F(FicheGrilleRencontreTest, ClicksSelectTheSchedulersChangesMoveBlocksAndEs
   EXPECT_EQ(g.Formes().size(), 1u);
 }
 
+TEST_F(FicheGrilleRencontreTest, TheTopEdgeStretchesEarlierAndALoneUnplacedMeetingShowsItsMovingBlockAtOnce) {
+  const std::uint32_t s = Session("Octobre");  // 17:00 - 19:00
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1030, 10);
+  const std::uint32_t libre = Rencontre(s, Ecole.Eleves[1], p);
+  DefinirSelectionRencontres(Base, {a});
+  Ouvrir();
+  TGrilleRencontre& g = *Fiche->Grille();
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  TBlocShapeRencontre* bloc = g.BlocDeplacement();
+  ASSERT_TRUE(g.BlocDeplacementVisible());
+  // 17:10 - 17:20 may start 10 minutes earlier (17:00) and end 10 minutes later (17:30 is free).
+  EXPECT_EQ(bloc->Etirements, (std::array<bool, 4>{true, true, true, true}));
+  const int h = g.RowHeight();
+  QTest::mousePress(bloc, Qt::LeftButton, {}, QPoint(5, 1));
+  QTest::mouseMove(bloc, QPoint(5, 1 - 4 * h));
+  EXPECT_EQ(bloc->Place, 6);
+  EXPECT_EQ(bloc->Longueur, 14);
+  QTest::mouseRelease(bloc, Qt::LeftButton, {}, QPoint(5, 1 - 4 * h));
+  EXPECT_EQ(ArticleRencontre(a).Place, 1026u);
+  EXPECT_EQ(ArticleRencontre(a).Duree, 14u);
+  ASSERT_NE(g.Journee(0).BlocDe(a), nullptr);
+  EXPECT_EQ(g.Journee(0).BlocDe(a)->Longueur, 14);
+  // A lone selected unplaced meeting of the person: its moving block at once, at its best place.
+  DefinirSelectionRencontres(Base, {libre});
+  Fiche->Actualiser(0);
+  TGrilleRencontre& h2 = *Fiche->Grille();
+  ASSERT_TRUE(h2.BlocDeplacementVisible());
+  const TypeRencontre l = ArticleRencontre(libre);
+  ASSERT_LT(l.MeilleurePlace, 1440u);
+  EXPECT_EQ(h2.BlocDeplacement()->Place, static_cast<std::int32_t>(l.MeilleurePlace - 1020));
+  EXPECT_EQ(h2.BlocDeplacement()->PlaceInitiale, 1440);
+}
+
 TEST_F(FicheGrilleRencontreTest, WithoutSessionOrSelectionNoGridIsShown) {
   Fiche = std::make_unique<TFicheGrilleRencontre>(Base, &Services);
   Fiche->Entrer();
