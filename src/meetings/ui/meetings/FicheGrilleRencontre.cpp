@@ -637,7 +637,7 @@ void TFicheGrilleRencontre::CreerGrille(std::int32_t colonnes) {
   g->SetRowCount(60);
   g->SetVisibleRow(60);
   g->SetColCount(colonnes);
-  g->SetVisibleCol(std::clamp(colonnes, 2, 4));
+  g->SetVisibleCol(ColonnesVisiblesGrilleRencontre(CodeTaille, colonnes));
   g->SetHorzCadreAdjust(caCenter);
   g->SetVertCadreAdjust(caCenter);
   g->SetGrilleColor(clGray);
@@ -690,6 +690,14 @@ void TFicheGrilleRencontre::Actualiser(std::uint8_t) {
   LabelTitre->SetCaption(fgrTexte(Titre(p)));
   LabelTitre->show();
   LabelMessage->hide();
+}
+
+void TFicheGrilleRencontre::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {
+  CodeTaille = disposition.NiveauLargeur;
+  const TSessionGrille s = SessionGrille(Base, SessionRencontreCourante(Base));
+  const std::int32_t colonnes = s.Existe() ? NombreColonnesHeuresSession(s.Debut, s.Duree) : 0;
+  if (GrilleRencontre != nullptr) GrilleRencontre->SetVisibleCol(ColonnesVisiblesGrilleRencontre(CodeTaille, colonnes));
+  taille.setWidth(LargeurNecessaireGrilleRencontre(CodeTaille, colonnes));
 }
 
 void TFicheGrilleRencontre::resizeEvent(QResizeEvent* e) {

@@ -154,7 +154,7 @@ class TFicheGrilleRencontre : public TFormAffichageZOK {
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::uint8_t option) override;
-  void GetTailleNecessaire(const TInfosDisposition&, QSize&) override {}
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
   QWidget* ControlePrincipal() override { return Panneau; }
 
   TPanneauGrilleRencontre* Panneau;
@@ -184,6 +184,7 @@ class TFicheGrilleRencontre : public TFormAffichageZOK {
   std::unique_ptr<IServicesRencontres> ServicesKit;
   TGrilleRencontre* GrilleRencontre = nullptr;
   TInterfaceurAffGrilleRencontre* Interfaceur = nullptr;
+  std::int32_t CodeTaille = 0;
 };
 
 // The legend of the blocks for one grid genre (2 teachers, 3 guardians): which information

@@ -21,6 +21,17 @@ std::int32_t NombreColonnesHeuresSession(std::uint32_t debut, std::uint32_t dure
   return static_cast<std::int32_t>(std::max<std::int64_t>(n, 1));
 }
 
+std::int32_t ColonnesVisiblesGrilleRencontre(std::int32_t code, std::int32_t colonnesSession) {
+  const std::int32_t k = colonnesSession > 0 ? colonnesSession : 4;
+  return std::clamp(k, 2, code >= 6 ? 6 : 4);
+}
+
+std::int32_t LargeurNecessaireGrilleRencontre(std::int32_t code, std::int32_t colonnesSession) {
+  static constexpr std::int32_t largeurs[8] = {5, 345, 465, 110, 152, 193, 145, 200};
+  const std::int32_t s = std::clamp(code, 0, 7);
+  return ColonnesVisiblesGrilleRencontre(s, colonnesSession) * largeurs[s] + 45;
+}
+
 TPlacesJournee PlacesJournee(std::int32_t i, std::int32_t lignes, std::int32_t n, std::uint32_t debut,
                              std::uint32_t duree, bool planningOuvert) {
   TPlacesJournee p;

@@ -26,6 +26,12 @@ std::uint32_t PlaceDeRelative(std::uint32_t relative, std::uint32_t debut, bool 
 // The clock hours the session touches, at least 1.
 std::int32_t NombreColonnesHeuresSession(std::uint32_t debut, std::uint32_t duree);
 
+// The hour columns a grid display shows for the display size code (0 to 7) and the session's
+// hour columns (0 without session: 4): within 2 to 6 from code 6 on, else 2 to 4; and the
+// width it asks, that many columns of the code's width plus the row titles.
+std::int32_t ColonnesVisiblesGrilleRencontre(std::int32_t code, std::int32_t colonnesSession);
+std::int32_t LargeurNecessaireGrilleRencontre(std::int32_t code, std::int32_t colonnesSession);
+
 // The places of strip i (1-based) of n, with that many rows.
 struct TPlacesJournee {
   std::int32_t Premiere = 0, PremiereUtilisable = 0, DerniereUtilisable = 0;

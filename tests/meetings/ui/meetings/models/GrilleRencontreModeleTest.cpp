@@ -2,6 +2,8 @@
 // hand-placed states and cell colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "meetings/ui/meetings/models/GrilleRencontreModele.h"
 #include "model/timetable/Contraintes.h"
 
@@ -45,6 +47,17 @@ TEST(GrilleRencontreModele, EachHourColumnKeepsOnlyTheSessionsMinutesUsable) {
           << c.debut << " column " << i;
   }
   EXPECT_EQ(PlacesJournee(1, 90, 1, 1065, 90, true), (TPlacesJournee{0, 0, 89}));
+}
+
+TEST(GrilleRencontreModele, TheDisplaySizeGivesTheVisibleHourColumnsAndTheWidthAsked) {
+  struct Cas {
+    std::int32_t code, colonnes, visibles, largeur;
+  } cas[] = {{2, 3, 3, 3 * 465 + 45}, {2, 0, 4, 4 * 465 + 45}, {2, 9, 4, 4 * 465 + 45}, {6, 9, 6, 6 * 145 + 45},
+             {7, 1, 2, 2 * 200 + 45}, {9, 5, 5, 5 * 200 + 45}, {-1, 1, 2, 2 * 5 + 45}};
+  for (const Cas& c : cas) {
+    EXPECT_EQ(ColonnesVisiblesGrilleRencontre(std::clamp(c.code, 0, 7), c.colonnes), c.visibles) << c.code;
+    EXPECT_EQ(LargeurNecessaireGrilleRencontre(c.code, c.colonnes), c.largeur) << c.code << " " << c.colonnes;
+  }
 }
 
 TJourneeRencontreModele Journee(std::int32_t colonne = 1) {
