@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QTest>
 #include <memory>
+#include <set>
 
 #include "app/application/PreferencesUtilisateur.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/ApplicationKit.h"
@@ -201,6 +203,39 @@ TEST_F(FicheGrilleRencontreTest, TheTopEdgeStretchesEarlierAndALoneUnplacedMeeti
   ASSERT_LT(l.MeilleurePlace, 1440u);
   EXPECT_EQ(h2.BlocDeplacement()->Place, static_cast<std::int32_t>(l.MeilleurePlace - 1020));
   EXPECT_EQ(h2.BlocDeplacement()->PlaceInitiale, 1440);
+}
+
+TEST_F(FicheGrilleRencontreTest, APauseIsBluePurpleTheTeachersUnavailabilityRedAndBothHatchedAcrossCells) {
+  const std::uint32_t s = Session("Octobre");  // 17:00 - 19:00
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1080, 10);
+  const auto minutes = [](std::uint16_t debut, std::uint16_t fin) {
+    TIndisponibiliteRencontre e{};
+    for (std::uint16_t m = debut; m <= fin; ++m) TMethodesIndisponibiliteRencontre::DefinirIndisponible(e, m, true);
+    return e;
+  };
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerDisponibiliteRencontre(Base, s, s, GER_SessionRencontre, minutes(1020, 1025), &r, 0));
+  ASSERT_TRUE(CreerDisponibiliteRencontre(Base, s, p, GER_Professeur, minutes(1023, 1028), &r, 0));
+  delete r;
+  DefinirSelectionRencontres(Base, {a});
+  Ouvrir();
+  TGrilleRencontre& g = *Fiche->Grille();
+  const QImage image = KitTest::Rendu(*Fiche, "grille-rencontres-indisponibilites");
+  EXPECT_EQ(Case(image, g, *Fiche, 0, 1), VersQColor(CouleurPauseRencontre));
+  EXPECT_EQ(Case(image, g, *Fiche, 0, 7), VersQColor(CouleurIndisponibleRencontre));
+  EXPECT_EQ(Case(image, g, *Fiche, 0, 10), VersQColor(clGray));
+  // Both: the three colours in diagonal bands running on from one cell to the next.
+  std::set<QRgb> couleurs;
+  for (int ligne = 3; ligne <= 5; ++ligne) {
+    const TRect c = g.RectangleCase({0, ligne});
+    for (int x = c.Left + 2; x < c.Right - 2; x += 3)
+      couleurs.insert(image.pixel(g.Surface()->mapTo(Fiche.get(), QPoint(x, (c.Top + c.Bottom) / 2))));
+  }
+  EXPECT_TRUE(couleurs.contains(VersQColor(clGray).rgb()));
+  EXPECT_TRUE(couleurs.contains(VersQColor(CouleurPauseRencontre).rgb()));
+  EXPECT_TRUE(couleurs.contains(VersQColor(CouleurIndisponibleRencontre).rgb()));
 }
 
 TEST_F(FicheGrilleRencontreTest, WithoutSessionOrSelectionNoGridIsShown) {
