@@ -397,7 +397,7 @@ void TGrilleRencontre::SelectionnerBloc(TBlocShapeRencontre* bloc, std::uint32_t
       selection.erase(it);
     else
       selection.push_back(m);
-    DefinirSelectionRencontres(BaseGrille, selection);
+    Selectionner(selection);
     for (TBlocShapeRencontre* b : Blocs) b->update();
     return;
   }
@@ -437,9 +437,10 @@ void TGrilleRencontre::SelectionnerBloc(TBlocShapeRencontre* bloc, std::uint32_t
     return;
   }
   // A first click, or several selected: the meeting alone.
-  DefinirSelectionRencontres(BaseGrille, {m});
+  Selectionner({m});
   for (TBlocShapeRencontre* b : Blocs) b->update();
-  (void)bloc;
+  // A click on a block shows the meeting card of the selection.
+  if (bloc != nullptr) FicheRencontreProgramme().Reconstruire(BaseGrille, true);
 }
 
 void TGrilleRencontre::ConfirmerPlacement() {
@@ -449,6 +450,7 @@ void TGrilleRencontre::ConfirmerPlacement() {
                                           SessionCourante.Debut, false);
   const bool fait = Placement->Deposer(m, p, this);
   MasquerBlocsFlottants();
+  Selectionner({m});
   // The strips follow the base whatever the scheduler did or undid.
   ReconstruireJournees();
   if (fait && Services != nullptr) Services->ActualiserAffichages();
@@ -461,6 +463,7 @@ void TGrilleRencontre::ConfirmerNouvelleDuree() {
                                           SessionCourante.Debut, false);
   const bool fait = Placement->ChangerDuree(m, p, static_cast<std::uint32_t>(Deplacement->Longueur), this);
   MasquerBlocsFlottants();
+  Selectionner({m});
   ReconstruireJournees();
   if (fait && Services != nullptr) Services->ActualiserAffichages();
 }
@@ -472,9 +475,16 @@ void TGrilleRencontre::MasquerBlocsFlottants() {
   if (visible && Surface() != nullptr) Surface()->update();
 }
 
+void TGrilleRencontre::Selectionner(const std::vector<std::uint32_t>& rencontres) {
+  TContenuFicheRencontre& contenu = ContexteRencontres(BaseGrille).ContenuFicheRencontre;
+  contenu.Reinitialiser(BaseGrille, SessionCourante.Numero);
+  for (const std::uint32_t m : rencontres) (void)contenu.Ajouter(BaseGrille, m);
+  DefinirSelectionRencontres(BaseGrille, rencontres);
+}
+
 void TGrilleRencontre::Echap() {
   MasquerBlocsFlottants();
-  DefinirSelectionRencontres(BaseGrille, {});
+  Selectionner({});
   for (TBlocShapeRencontre* b : Blocs) b->update();
   MasquerFicheRencontreProgramme();
 }

@@ -81,6 +81,8 @@ class TGrilleRencontre : public TCustomGrille, public IGrilleRencontre, public I
   void MasquerBlocsFlottants();
   // Escape: the floating blocks hidden, the selection emptied, the meeting card hidden.
   void Echap();
+  // The meetings become the selection and the meeting card's contents.
+  void Selectionner(const std::vector<std::uint32_t>& rencontres);
   // The settings of the hand changes (the user's preferences when the display opens).
   void DefinirReglages(TReglagesPlacementRencontre r) {
     Reglages = r;

@@ -11,6 +11,7 @@
 
 #include "app/application/PreferencesUtilisateur.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
@@ -136,8 +137,18 @@ TEST_F(FicheGrilleRencontreTest, ClicksSelectTheSchedulersChangesMoveBlocksAndEs
   for (const Cas& c : cas) {
     g.SelectionnerBloc(nullptr, c.rencontre, c.touches);
     EXPECT_EQ(SelectionRencontres(Base), c.selection);
+    std::vector<std::uint32_t> carte = c.selection;
+    std::ranges::sort(carte);
+    EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres(), carte);
     EXPECT_FALSE(g.BlocDeplacementVisible());
   }
+  // A mouse click on a block selects its meeting and shows the meeting card.
+  ASSERT_EQ(g.Formes().size(), 2u);
+  QTest::mouseClick(g.Formes()[1], Qt::LeftButton);
+  EXPECT_EQ(SelectionRencontres(Base), std::vector<std::uint32_t>{b});
+  EXPECT_TRUE(FicheRencontreProgramme().isVisible());
+  MasquerFicheRencontreProgramme();
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
   // A double-click on the moving block of a placed meeting that was not moved does nothing.
   g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
   ASSERT_TRUE(g.BlocDeplacementVisible());
