@@ -249,6 +249,38 @@ TEST_F(FicheGrilleRencontreTest, APauseIsBluePurpleTheTeachersUnavailabilityRedA
   EXPECT_TRUE(couleurs.contains(VersQColor(CouleurIndisponibleRencontre).rgb()));
 }
 
+TEST_F(FicheGrilleRencontreTest, DraggingTheMovingBlockThenADoubleClickPlacesTheMeetingWhereItLands) {
+  const std::uint32_t s = Session("Octobre");  // 17:00 - 19:00
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1030, 10);
+  DefinirSelectionRencontres(Base, {a});
+  Ouvrir();
+  TGrilleRencontre& g = *Fiche->Grille();
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  TBlocShapeRencontre* bloc = g.BlocDeplacement();
+  ASSERT_TRUE(g.BlocDeplacementVisible());
+  const int h = g.RowHeight();
+  // The mouse over surface row r, in the block's coordinates (the block moves under it).
+  const auto sur = [&](int r) { return bloc->mapFrom(g.Surface(), QPoint(bloc->x() + 10, r * h + h / 2 + 2)); };
+  // Grabbed on its third row (17:12) and moved to 17:34: 17:32. Past the hour it stays in it.
+  QTest::mousePress(bloc, Qt::LeftButton, {}, sur(12));
+  QTest::mouseMove(bloc, sur(34));
+  EXPECT_EQ(bloc->Place, 32);
+  QTest::mouseMove(bloc, sur(59));
+  EXPECT_EQ(bloc->Place, 50);
+  QTest::mouseMove(bloc, sur(34));
+  EXPECT_EQ(bloc->Place, 32);
+  QTest::mouseRelease(bloc, Qt::LeftButton, {}, sur(34));
+  EXPECT_EQ(ArticleRencontre(a).Place, 1030u);  // not before the double-click
+  Services.Questions.clear();
+  QTest::mouseDClick(bloc, Qt::LeftButton, {}, QPoint(10, h));
+  EXPECT_EQ(Services.Questions.size(), 1u);
+  EXPECT_EQ(ArticleRencontre(a).Place, 1052u);
+  EXPECT_EQ(ArticleRencontre(a).Etat, EtatRencontrePlacee);
+  ASSERT_NE(g.Journee(0).BlocDe(a), nullptr);
+  EXPECT_EQ(g.Journee(0).BlocDe(a)->Place, 32);
+}
+
 TEST_F(FicheGrilleRencontreTest, WithoutSessionOrSelectionNoGridIsShown) {
   Fiche = std::make_unique<TFicheGrilleRencontre>(Base, &Services);
   Fiche->Entrer();
