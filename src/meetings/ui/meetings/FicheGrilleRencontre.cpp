@@ -198,7 +198,8 @@ void TBlocShapeRencontre::mousePressEvent(QMouseEvent* e) {
     if (!Rencontres.empty()) Grille->SelectionnerBloc(this, Rencontres.front(), e->modifiers());
     return;
   }
-  if (Genre != 1) return;
+  // In consultation nothing moves.
+  if (Genre != 1 || Grille->Consultation()) return;
   Glisse = true;
   Bord = BordSous(static_cast<int>(e->position().y()));
   PriseLigne = static_cast<int>(e->position().y()) / std::max(Grille->RowHeight(), 1);

@@ -279,6 +279,17 @@ TEST_F(FicheGrilleRencontreTest, DraggingTheMovingBlockThenADoubleClickPlacesThe
   EXPECT_EQ(ArticleRencontre(a).Etat, EtatRencontrePlacee);
   ASSERT_NE(g.Journee(0).BlocDe(a), nullptr);
   EXPECT_EQ(g.Journee(0).BlocDe(a)->Place, 32);
+  // In consultation the moving block neither moves nor drops.
+  Services.Consulte = true;
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  ASSERT_TRUE(g.BlocDeplacementVisible());
+  QTest::mousePress(bloc, Qt::LeftButton, {}, sur(34));
+  QTest::mouseMove(bloc, sur(45));
+  QTest::mouseRelease(bloc, Qt::LeftButton, {}, sur(45));
+  EXPECT_EQ(bloc->Place, 32);
+  bloc->Place = 40;
+  QTest::mouseDClick(bloc, Qt::LeftButton, {}, QPoint(10, h));
+  EXPECT_EQ(ArticleRencontre(a).Place, 1052u);
 }
 
 TEST_F(FicheGrilleRencontreTest, WithoutSessionOrSelectionNoGridIsShown) {
