@@ -16,6 +16,7 @@
 #include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
@@ -74,6 +75,10 @@ TEST_F(FicheGrilleRencontreTest, HourColumnsBlocksOfTheTeacherAndTheMovingBlockO
   DefinirSelectionRencontres(Base, {a});
   Ouvrir();
   TGrilleRencontre& g = *Fiche->Grille();
+  // The grid is what the interfacer "FicheAffGrilleRencontre" hands out as "Grille".
+  TInterfaceurAffGrilleRencontre* interfaceur = nullptr;
+  ASSERT_TRUE(TrouverInterfaceurAffGrilleRencontre(interfaceur));
+  EXPECT_EQ(interfaceur->Grille(), static_cast<IGrilleRencontre*>(&g));
   ASSERT_EQ(g.NombreJournees(), 3);
   EXPECT_EQ(g.Genre(), GenreJourneeProfesseur);
   EXPECT_EQ(g.Ressource1(), p);
