@@ -161,6 +161,12 @@ TEST_F(FicheGrilleRencontreTest, ClicksSelectTheSchedulersChangesMoveBlocksAndEs
   QTest::mouseDClick(g.BlocDeplacement(), Qt::LeftButton);
   EXPECT_TRUE(Services.Questions.empty());
   EXPECT_EQ(ArticleRencontre(a).Place, 1030u);
+  // The module routine of the open grid hides it too.
+  MasquerBlocFlottantRencontre();
+  EXPECT_FALSE(g.BlocDeplacementVisible());
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  ASSERT_TRUE(g.BlocDeplacementVisible());
   // Escape hides it and empties the selection.
   g.Echap();
   EXPECT_FALSE(g.BlocDeplacementVisible());
