@@ -304,19 +304,31 @@ TEST(PreferencesUtilisateur, MeetingGridLegendBytesDefaultsAndRefusals) {
     std::size_t octet;
     std::uint8_t valeur;
   };
-  const Cas cas[] = {
-      {"desiderata 2", 0, 2},
-      {"shown 2 (teachers, subject)", 4, 2},
-      {"available 255 (guardians, room)", 44 + 32 + 1, 255},
-      {"row 5 (teachers, guardian)", 4 + 24 + 4, 5},
-      {"negative row (guardians, student)", 44 + 16 + 7, 0x80},
+  // 0 the wishes flag, 2 the teachers' grid, 3 the guardians' grid back to its defaults.
+  struct CasGrille {
+    const char* nom;
+    std::size_t octet;
+    std::uint8_t valeur;
+    int defaut;
   };
-  for (const Cas& c : cas) {
+  const CasGrille cas[] = {
+      {"desiderata 2", 0, 2, 0},
+      {"shown 2 (teachers, subject)", 4, 2, 2},
+      {"available 255 (guardians, room)", 44 + 32 + 1, 255, 3},
+      {"row 5 (teachers, guardian)", 4 + 24 + 4, 5, 2},
+      {"negative row (guardians, student)", 44 + 16 + 7, 0x80, 3},
+      // Two available lines of the teachers' grid on one row (subject on the student's).
+      {"row taken twice (teachers)", 4 + 4, 0, 2},
+  };
+  for (const CasGrille& c : cas) {
     std::vector<std::uint8_t> octets = entier;
     octets[legende + c.octet] = c.valeur;
     TPreferencesUtilisateur lu;
     EXPECT_TRUE(LirePreferencesOctets(octets, lu)) << c.nom;
-    EXPECT_EQ(lu.ReglagesRencontres, defaut) << c.nom;
+    TOptionsAffichageRencontre attendue = ecrit.ReglagesRencontres;
+    if (c.defaut == 0) attendue.AfficherDesiderata = defaut.AfficherDesiderata;
+    if (c.defaut != 0) attendue.DuGenre(c.defaut) = defaut.DuGenre(c.defaut);
+    EXPECT_EQ(lu.ReglagesRencontres, attendue) << c.nom;
     EXPECT_EQ(lu.TransformationCours, ecrit.TransformationCours) << c.nom;
   }
 }

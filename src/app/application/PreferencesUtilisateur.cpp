@@ -252,23 +252,32 @@ std::array<std::uint8_t, TOptionsAffichageRencontre::Taille> TOptionsAffichageRe
 bool TOptionsAffichageRencontre::DepuisOctets(std::span<const std::uint8_t> octets, TOptionsAffichageRencontre& options) {
   options = {};
   if (octets.size() != Taille) return false;
-  TOptionsAffichageRencontre lu;
   const auto booleen = [](std::uint8_t v) { return v <= 1; };
-  lu.AfficherDesiderata = octets[0];
-  bool correct = booleen(lu.AfficherDesiderata);
+  bool correct = booleen(octets[0]);
+  if (correct) options.AfficherDesiderata = octets[0];
+  // Each grid on its own: a flag other than 0 or 1, a row outside 0 to 4 or two available
+  // lines on one row give that grid's defaults.
   std::size_t position = 4;
-  for (TInfos* infos : {&lu.Professeurs, &lu.Responsables})
-    for (TInfoAffichageRencontre& i : *infos) {
+  for (TInfos* infos : {&options.Professeurs, &options.Responsables}) {
+    TInfos lu{};
+    bool grille = true;
+    std::uint32_t rangs = 0;
+    for (TInfoAffichageRencontre& i : lu) {
       i.Affichee = octets[position];
       i.Disponible = octets[position + 1];
       i.Rang = preferencesLire32(octets.data() + position + 4);
-      correct = correct && booleen(i.Affichee) && booleen(i.Disponible) && i.Rang >= 0 &&
-                i.Rang < static_cast<std::int32_t>(NombreInfos);
+      grille = grille && booleen(i.Affichee) && booleen(i.Disponible) && i.Rang >= 0 &&
+               i.Rang < static_cast<std::int32_t>(NombreInfos);
+      if (grille && i.Disponible == 1) {
+        grille = (rangs & (1u << i.Rang)) == 0;
+        rangs |= 1u << i.Rang;
+      }
       position += 8;
     }
-  if (!correct) return false;
-  options = lu;
-  return true;
+    if (grille) *infos = lu;
+    correct = correct && grille;
+  }
+  return correct;
 }
 
 namespace {

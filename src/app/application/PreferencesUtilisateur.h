@@ -55,8 +55,9 @@ struct TOptionsAffichageRencontre {
   const TInfos& DuGenre(std::int32_t genre) const { return genre == 3 ? Responsables : Professeurs; }
   TInfos& DuGenre(std::int32_t genre) { return genre == 3 ? Responsables : Professeurs; }
   std::array<std::uint8_t, Taille> Octets() const;
-  // The record of exactly 84 bytes; any other length, a flag other than 0 or 1 or a row
-  // outside 0 to 4 gives the defaults (false).
+  // The record of exactly 84 bytes; any other length gives the defaults (false). A wishes flag
+  // other than 0 or 1 gives its default, and a grid with a flag other than 0 or 1, a row outside
+  // 0 to 4 or two available lines on one row gives that grid's defaults (false).
   static bool DepuisOctets(std::span<const std::uint8_t> octets, TOptionsAffichageRencontre& options);
   bool operator==(const TOptionsAffichageRencontre&) const = default;
 };

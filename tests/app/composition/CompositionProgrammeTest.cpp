@@ -82,7 +82,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffichageOngletDisponibiliteResponsable", "meetings"},
     {"TFicheAffichageOngletGrilleResponsable", "meetings"},
     {"TFicheAffichageOngletListeRencontreResponsable", "meetings"},
-    {"TFicheEleveRencontre", "meetings"}, {"TFicheGrilleRencontre", "meetings"},
+    {"TFicheEleveRencontre", "meetings"},
     {"TFicheListeProfesseurRencontre", "meetings"}, {"TFicheListeResponsableRencontre", "meetings"},
     {"TFichePlanningRencontre", "meetings"},
     // comm: mail, SMS and letters

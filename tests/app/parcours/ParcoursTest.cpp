@@ -108,6 +108,8 @@
 #include "model/councils/CoursConseil.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "meetings/ui/meetings/FicheGrilleRencontre.h"
+#include "model/meetings/SelectionRencontres.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "core/services/Qo.h"
 #include "model/courses/Eleves.h"
@@ -1932,6 +1934,29 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
                   TraduireOuCle("FicAffPreparationRecapitulatifServiceClasseTableauRecapitulatif")),
               std::string::npos);
     ParcoursImage(*Ecran, "31-services-preparation");
+  });
+  // 32. The meeting grid: the meetings tab's grid display shows the selected meeting's teacher
+  // over the session's clock hours, the meeting as a block at its minutes.
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RENC", "ZOK")); });
+  ajouter([&] {
+    TFicheGrilleRencontre* fiche = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheGrilleRencontre*>(w); f != nullptr && f->Grille() != nullptr) fiche = f;
+    ASSERT_NE(fiche, nullptr) << "the meeting grid display";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::vector<std::uint32_t> selection = SelectionRencontres(base);
+    ASSERT_EQ(selection.size(), 1u);
+    TGrilleRencontre& g = *fiche->Grille();
+    EXPECT_EQ(g.Ressource1(), Ecole.Professeurs[0]);
+    const TSessionGrille s = g.Session();
+    // The meeting at 17:30 stands in the column of its clock hour.
+    const std::uint32_t relative = RelativeDePlace(1050, s.Debut, s.Duree, false);
+    ASSERT_LT(relative, 1440u);
+    const TJourneeRencontreModele& j = g.Journee(relative / 60);
+    ASSERT_NE(j.BlocDe(selection.front()), nullptr);
+    EXPECT_EQ(j.BlocDe(selection.front())->Place, static_cast<std::int32_t>(relative));
+    EXPECT_FALSE(g.Formes().empty());
+    ParcoursImage(*Ecran, "32-grille-rencontres");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -8,6 +8,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
+#include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
@@ -379,12 +380,14 @@ void InstallerFichesRencontres() {
   EnregistrerFicheListeSessionRencontre(basePrincipale);
   EnregistrerFicheListeRencontre(basePrincipale);
   EnregistrerFicheTableRencontre(basePrincipale);
+  EnregistrerFicheGrilleRencontre(basePrincipale);
 }
 
 void RetirerFichesRencontres() {
   RetirerClasseFiche(flrClasse);
   RetirerFicheListeRencontre();
   RetirerFicheTableRencontre();
+  RetirerFicheGrilleRencontre();
 }
 
 }  // namespace brevanor

@@ -1,0 +1,385 @@
+// The meeting grid display opened offscreen on a base whose session and meetings are made by
+// the orders, painted and checked at computed cells: the hour columns with the minutes outside
+// the session greyed, the blocks of the selected meeting's teacher, the moving block of a second
+// click with the free minutes in cream, a drop that moves the meeting, and the legend.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <memory>
+#include <set>
+
+#include "app/application/PreferencesUtilisateur.h"
+#include "meetings/ui/meetings/FicheGrilleRencontre.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "model/meetings/DisponibilitesRencontre.h"
+#include "model/meetings/SelectionRencontres.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/lists/SkinListe.h"
+
+namespace brevanor::test {
+namespace {
+
+class FicheGrilleRencontreTest : public EssaiRencontres {
+ protected:
+  void SetUp() override {
+    EssaiRencontres::SetUp();
+    Kit = std::make_unique<TContexteKit>();
+    InstallerApplicationKit(&Application);
+  }
+  void TearDown() override {
+    Fiche.reset();
+    InstallerApplicationKit(nullptr);
+    Kit.reset();
+    EssaiRencontres::TearDown();
+  }
+  void Ouvrir() {
+    Fiche = std::make_unique<TFicheGrilleRencontre>(Base, &Services);
+    Fiche->resize(640, 900);
+    Fiche->Entrer();
+    Fiche->show();
+    ASSERT_NE(Fiche->Grille(), nullptr);
+  }
+  // The colour at the middle of cell (c, r) of the painted display.
+  static QColor Case(const QImage& image, TGrilleRencontre& g, QWidget& fiche, int c, int r) {
+    const TRect rect = g.RectangleCase({c, r});
+    const QPoint centre = g.Surface()->mapTo(&fiche, QPoint((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2));
+    return image.pixelColor(centre);
+  }
+  static QColor Centre(const QImage& image, const QWidget& forme, QWidget& fiche) {
+    return image.pixelColor(forme.mapTo(&fiche, forme.rect().center()));
+  }
+
+  std::unique_ptr<TContexteKit> Kit;
+  TApplicationEssai Application;
+  std::unique_ptr<TFicheGrilleRencontre> Fiche;
+};
+
+TEST_F(FicheGrilleRencontreTest, HourColumnsBlocksOfTheTeacherAndTheMovingBlockOfASecondClick) {
+  const std::uint32_t s = Session("Octobre", 1065, 90);  // 17:45 - 19:15
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1080, 10);
+  const std::uint32_t b = Rencontre(s, Ecole.Eleves[1], p, 1085, 10);
+  for (std::uint32_t k = 0; k < 3; ++k) (void)Rencontre(s, Ecole.Eleves[2 + k], p, 1110 + 5 * k, 5);
+  (void)Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[1], 1080, 10);  // another teacher's
+  DefinirSelectionRencontres(Base, {a});
+  Ouvrir();
+  TGrilleRencontre& g = *Fiche->Grille();
+  // The grid is what the interfacer "FicheAffGrilleRencontre" hands out as "Grille".
+  TInterfaceurAffGrilleRencontre* interfaceur = nullptr;
+  ASSERT_TRUE(TrouverInterfaceurAffGrilleRencontre(interfaceur));
+  EXPECT_EQ(interfaceur->Grille(), static_cast<IGrilleRencontre*>(&g));
+  ASSERT_EQ(g.NombreJournees(), 3);
+  EXPECT_EQ(g.Genre(), GenreJourneeProfesseur);
+  EXPECT_EQ(g.Ressource1(), p);
+  // 10:00-10:10 and 10:05-10:15 make one block of 15 rows; three back to back three blocks.
+  ASSERT_EQ(g.Journee(1).Blocs().size(), 4u);
+  EXPECT_EQ(g.Journee(1).Blocs()[0], (TBlocJournee{60, 15, {a, b}}));
+  ASSERT_EQ(g.Formes().size(), 4u);
+  const TBlocShapeRencontre& bloc = *g.Formes()[0];
+  EXPECT_EQ(bloc.geometry(), g.RectangleBloc(1, 0, 15));
+
+  const QImage image = KitTest::Rendu(*Fiche, "grille-rencontres");
+  const QColor face = VersQColor(clBtnFace), gris = VersQColor(clGray);
+  EXPECT_EQ(Case(image, g, *Fiche, 0, 44), face);   // 17:44
+  EXPECT_EQ(Case(image, g, *Fiche, 0, 45), gris);   // 17:45
+  EXPECT_EQ(Case(image, g, *Fiche, 1, 50), gris);   // 18:50, free
+  EXPECT_EQ(Case(image, g, *Fiche, 2, 14), gris);   // 19:14
+  EXPECT_EQ(Case(image, g, *Fiche, 2, 15), face);   // 19:15
+  // The block in the teacher's wish colour (wished).
+  EXPECT_EQ(Centre(image, bloc, *Fiche), VersQColor(CouleurVoeuRencontre(VoeuSouhaite, false)));
+
+  // A second click on the only selected meeting shows the moving block at its place; the free
+  // minutes are cream, those of the teacher's other meetings are not.
+  g.SelectionnerBloc(g.Formes()[0], a, Qt::NoModifier);
+  ASSERT_TRUE(g.BlocDeplacementVisible());
+  EXPECT_EQ(g.BlocDeplacement()->geometry(), g.RectangleBloc(1, 0, 10));
+  const QImage deplacement = KitTest::Rendu(*Fiche, "grille-rencontres-deplacement");
+  EXPECT_EQ(Case(deplacement, g, *Fiche, 1, 50), VersQColor(CouleurLibreDeplacement));
+  EXPECT_EQ(Case(deplacement, g, *Fiche, 0, 44), face);
+  EXPECT_EQ(Centre(deplacement, *g.BlocDeplacement(), *Fiche), VersQColor(0x00BF00));
+
+  // Dropped at 18:50: the meeting moves, its block follows and the moving block is hidden.
+  g.BlocDeplacement()->Place = 110;
+  g.ConfirmerPlacement();
+  EXPECT_EQ(ArticleRencontre(a).Place, 1130u);
+  EXPECT_FALSE(g.BlocDeplacementVisible());
+  ASSERT_NE(g.Journee(1).BlocDe(a), nullptr);
+  EXPECT_EQ(g.Journee(1).BlocDe(a)->Place, 110);
+  EXPECT_EQ(g.Journee(1).BlocDe(b)->Longueur, 10);
+}
+
+TEST_F(FicheGrilleRencontreTest, ClicksSelectTheSchedulersChangesMoveBlocksAndEscapeEmptiesTheSelection) {
+  const std::uint32_t s = Session("Octobre");  // 17:00 - 19:00
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1030, 10);
+  const std::uint32_t b = Rencontre(s, Ecole.Eleves[1], p, 1080, 10);
+  DefinirSelectionRencontres(Base, {a});
+  Ouvrir();
+  TGrilleRencontre& g = *Fiche->Grille();
+  // Ctrl adds and removes; Ctrl+Alt does nothing; a plain click selects the meeting alone.
+  struct Cas {
+    std::uint32_t rencontre;
+    Qt::KeyboardModifiers touches;
+    std::vector<std::uint32_t> selection;
+  } cas[] = {
+      {b, Qt::ControlModifier, {a, b}},
+      {b, Qt::ControlModifier | Qt::AltModifier, {a, b}},
+      {a, Qt::ControlModifier, {b}},
+      {a, Qt::NoModifier, {a}},
+  };
+  for (const Cas& c : cas) {
+    g.SelectionnerBloc(nullptr, c.rencontre, c.touches);
+    EXPECT_EQ(SelectionRencontres(Base), c.selection);
+    std::vector<std::uint32_t> carte = c.selection;
+    std::ranges::sort(carte);
+    EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres(), carte);
+    EXPECT_FALSE(g.BlocDeplacementVisible());
+  }
+  // A mouse click on a block selects its meeting and shows the meeting card.
+  ASSERT_EQ(g.Formes().size(), 2u);
+  QTest::mouseClick(g.Formes()[1], Qt::LeftButton);
+  EXPECT_EQ(SelectionRencontres(Base), std::vector<std::uint32_t>{b});
+  EXPECT_TRUE(FicheRencontreProgramme().isVisible());
+  MasquerFicheRencontreProgramme();
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  // A double-click on the moving block of a placed meeting that was not moved does nothing.
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  ASSERT_TRUE(g.BlocDeplacementVisible());
+  Services.Questions.clear();
+  QTest::mouseDClick(g.BlocDeplacement(), Qt::LeftButton);
+  EXPECT_TRUE(Services.Questions.empty());
+  EXPECT_EQ(ArticleRencontre(a).Place, 1030u);
+  // The module routine of the open grid hides it too.
+  MasquerBlocFlottantRencontre();
+  EXPECT_FALSE(g.BlocDeplacementVisible());
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  ASSERT_TRUE(g.BlocDeplacementVisible());
+  // Escape hides it and empties the selection.
+  g.Echap();
+  EXPECT_FALSE(g.BlocDeplacementVisible());
+  EXPECT_TRUE(SelectionRencontres(Base).empty());
+  // A red-locked meeting gets no moving block unless moving locked meetings is allowed.
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierRencontreNumero(Base, a, "Etat", EtatRencontreVerrouilleDure, &r, 0));
+  delete r;
+  g.DefinirReglages({false, false, 3});
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  EXPECT_FALSE(g.BlocDeplacementVisible());
+  g.DefinirReglages({true, false, 3});
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  EXPECT_TRUE(g.BlocDeplacementVisible());
+  // The scheduler moving a meeting tells the grid before and after: its block follows at once.
+  TCalculateurRencontres* calcul = CalculateurRencontres(Base);
+  ASSERT_TRUE(calcul->ChangerEtatEtPlace(b, EtatRencontrePlacee, 1100, &g, true));
+  ASSERT_NE(g.Journee(1).BlocDe(b), nullptr);
+  EXPECT_EQ(g.Journee(1).BlocDe(b)->Place, 80);  // 18:20
+  ASSERT_TRUE(calcul->ChangerEtatEtPlace(b, EtatRencontreNonPlacee, 1440, &g, true));
+  EXPECT_EQ(g.Journee(1).BlocDe(b), nullptr);
+  EXPECT_EQ(g.Formes().size(), 1u);
+}
+
+TEST_F(FicheGrilleRencontreTest, TheTopEdgeStretchesEarlierAndALoneUnplacedMeetingShowsItsMovingBlockAtOnce) {
+  const std::uint32_t s = Session("Octobre");  // 17:00 - 19:00
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1030, 10);
+  const std::uint32_t libre = Rencontre(s, Ecole.Eleves[1], p);
+  DefinirSelectionRencontres(Base, {a});
+  Ouvrir();
+  TGrilleRencontre& g = *Fiche->Grille();
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  TBlocShapeRencontre* bloc = g.BlocDeplacement();
+  ASSERT_TRUE(g.BlocDeplacementVisible());
+  // 17:10 - 17:20 may start 10 minutes earlier (17:00) and end 10 minutes later (17:30 is free).
+  EXPECT_EQ(bloc->Etirements, (std::array<bool, 4>{true, true, true, true}));
+  const int h = g.RowHeight();
+  QTest::mousePress(bloc, Qt::LeftButton, {}, QPoint(5, 1));
+  QTest::mouseMove(bloc, QPoint(5, 1 - 4 * h));
+  EXPECT_EQ(bloc->Place, 6);
+  EXPECT_EQ(bloc->Longueur, 14);
+  QTest::mouseRelease(bloc, Qt::LeftButton, {}, QPoint(5, 1 - 4 * h));
+  EXPECT_EQ(ArticleRencontre(a).Place, 1026u);
+  EXPECT_EQ(ArticleRencontre(a).Duree, 14u);
+  ASSERT_NE(g.Journee(0).BlocDe(a), nullptr);
+  EXPECT_EQ(g.Journee(0).BlocDe(a)->Longueur, 14);
+  // A lone selected unplaced meeting of the person: its moving block at once, at its best place.
+  DefinirSelectionRencontres(Base, {libre});
+  Fiche->Actualiser(0);
+  TGrilleRencontre& h2 = *Fiche->Grille();
+  ASSERT_TRUE(h2.BlocDeplacementVisible());
+  const TypeRencontre l = ArticleRencontre(libre);
+  ASSERT_LT(l.MeilleurePlace, 1440u);
+  EXPECT_EQ(h2.BlocDeplacement()->Place, static_cast<std::int32_t>(l.MeilleurePlace - 1020));
+  EXPECT_EQ(h2.BlocDeplacement()->PlaceInitiale, 1440);
+}
+
+TEST_F(FicheGrilleRencontreTest, APauseIsBluePurpleTheTeachersUnavailabilityRedAndBothHatchedAcrossCells) {
+  const std::uint32_t s = Session("Octobre");  // 17:00 - 19:00
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1080, 10);
+  const auto minutes = [](std::uint16_t debut, std::uint16_t fin) {
+    TIndisponibiliteRencontre e{};
+    for (std::uint16_t m = debut; m <= fin; ++m) TMethodesIndisponibiliteRencontre::DefinirIndisponible(e, m, true);
+    return e;
+  };
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerDisponibiliteRencontre(Base, s, s, GER_SessionRencontre, minutes(1020, 1025), &r, 0));
+  ASSERT_TRUE(CreerDisponibiliteRencontre(Base, s, p, GER_Professeur, minutes(1023, 1028), &r, 0));
+  delete r;
+  DefinirSelectionRencontres(Base, {a});
+  Ouvrir();
+  TGrilleRencontre& g = *Fiche->Grille();
+  const QImage image = KitTest::Rendu(*Fiche, "grille-rencontres-indisponibilites");
+  EXPECT_EQ(Case(image, g, *Fiche, 0, 1), VersQColor(CouleurPauseRencontre));
+  EXPECT_EQ(Case(image, g, *Fiche, 0, 7), VersQColor(CouleurIndisponibleRencontre));
+  EXPECT_EQ(Case(image, g, *Fiche, 0, 10), VersQColor(clGray));
+  // Both: the three colours in diagonal bands running on from one cell to the next.
+  std::set<QRgb> couleurs;
+  for (int ligne = 3; ligne <= 5; ++ligne) {
+    const TRect c = g.RectangleCase({0, ligne});
+    for (int x = c.Left + 2; x < c.Right - 2; x += 3)
+      couleurs.insert(image.pixel(g.Surface()->mapTo(Fiche.get(), QPoint(x, (c.Top + c.Bottom) / 2))));
+  }
+  EXPECT_TRUE(couleurs.contains(VersQColor(clGray).rgb()));
+  EXPECT_TRUE(couleurs.contains(VersQColor(CouleurPauseRencontre).rgb()));
+  EXPECT_TRUE(couleurs.contains(VersQColor(CouleurIndisponibleRencontre).rgb()));
+}
+
+TEST_F(FicheGrilleRencontreTest, DraggingTheMovingBlockThenADoubleClickPlacesTheMeetingWhereItLands) {
+  const std::uint32_t s = Session("Octobre");  // 17:00 - 19:00
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1030, 10);
+  DefinirSelectionRencontres(Base, {a});
+  Ouvrir();
+  TGrilleRencontre& g = *Fiche->Grille();
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  TBlocShapeRencontre* bloc = g.BlocDeplacement();
+  ASSERT_TRUE(g.BlocDeplacementVisible());
+  const int h = g.RowHeight();
+  // The mouse over surface row r, in the block's coordinates (the block moves under it).
+  const auto sur = [&](int r) { return bloc->mapFrom(g.Surface(), QPoint(bloc->x() + 10, r * h + h / 2 + 2)); };
+  // Grabbed on its third row (17:12) and moved to 17:34: 17:32. Past the hour it stays in it.
+  QTest::mousePress(bloc, Qt::LeftButton, {}, sur(12));
+  QTest::mouseMove(bloc, sur(34));
+  EXPECT_EQ(bloc->Place, 32);
+  QTest::mouseMove(bloc, sur(59));
+  EXPECT_EQ(bloc->Place, 50);
+  QTest::mouseMove(bloc, sur(34));
+  EXPECT_EQ(bloc->Place, 32);
+  QTest::mouseRelease(bloc, Qt::LeftButton, {}, sur(34));
+  EXPECT_EQ(ArticleRencontre(a).Place, 1030u);  // not before the double-click
+  Services.Questions.clear();
+  QTest::mouseDClick(bloc, Qt::LeftButton, {}, QPoint(10, h));
+  EXPECT_EQ(Services.Questions.size(), 1u);
+  EXPECT_EQ(ArticleRencontre(a).Place, 1052u);
+  EXPECT_EQ(ArticleRencontre(a).Etat, EtatRencontrePlacee);
+  ASSERT_NE(g.Journee(0).BlocDe(a), nullptr);
+  EXPECT_EQ(g.Journee(0).BlocDe(a)->Place, 32);
+  // In consultation the moving block neither moves nor drops.
+  Services.Consulte = true;
+  g.SelectionnerBloc(nullptr, a, Qt::NoModifier);
+  ASSERT_TRUE(g.BlocDeplacementVisible());
+  QTest::mousePress(bloc, Qt::LeftButton, {}, sur(34));
+  QTest::mouseMove(bloc, sur(45));
+  QTest::mouseRelease(bloc, Qt::LeftButton, {}, sur(45));
+  EXPECT_EQ(bloc->Place, 32);
+  bloc->Place = 40;
+  QTest::mouseDClick(bloc, Qt::LeftButton, {}, QPoint(10, h));
+  EXPECT_EQ(ArticleRencontre(a).Place, 1052u);
+}
+
+TEST_F(FicheGrilleRencontreTest, WithoutSessionOrSelectionNoGridIsShown) {
+  Fiche = std::make_unique<TFicheGrilleRencontre>(Base, &Services);
+  Fiche->Entrer();
+  EXPECT_EQ(Fiche->Grille(), nullptr);
+  EXPECT_FALSE(Fiche->LabelMessage->isHidden());
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  Fiche->Actualiser(0);
+  EXPECT_EQ(Fiche->Grille(), nullptr);
+}
+
+TEST(LegendeGrilleRencontre, TheLegendMovesLinesBetweenNeighbouringRanksOnly) {
+  TOptionsAffichageRencontre o;
+  TLegendeGrilleRencontre l(o, 2);
+  // Teachers' grid: the teacher line is not available; student, guardians, subject, room.
+  using O = TOptionsAffichageRencontre;
+  EXPECT_EQ(l.Lignes(), (std::vector<std::size_t>{O::InfoEleve, O::InfoResponsable, O::InfoMatiere, O::InfoSalle}));
+  EXPECT_FALSE(l.MonterPermis(1));
+  EXPECT_TRUE(l.MonterPermis(2));
+  EXPECT_TRUE(l.DescendrePermis(3));
+  EXPECT_FALSE(l.DescendrePermis(4));
+  EXPECT_EQ(l.Monter(1), 1);
+  EXPECT_EQ(l.Descendre(4), 4);
+  EXPECT_EQ(l.Monter(3), 2);
+  EXPECT_EQ(l.Lignes(), (std::vector<std::size_t>{O::InfoEleve, O::InfoMatiere, O::InfoResponsable, O::InfoSalle}));
+  EXPECT_EQ(InfoDeRang(o, 2, 1), O::InfoMatiere);
+  l.BasculerAffichee(2);
+  EXPECT_EQ(InfoDeRang(o, 2, 1), std::nullopt);
+  EXPECT_EQ(l.Descendre(1), 2);
+  EXPECT_EQ(l.Lignes().front(), O::InfoMatiere);
+  // The changed options still read back; the defaults round-trip byte for byte.
+  TOptionsAffichageRencontre relu;
+  EXPECT_TRUE(TOptionsAffichageRencontre::DepuisOctets(o.Octets(), relu));
+  EXPECT_EQ(relu, o);
+  const TOptionsAffichageRencontre defaut;
+  EXPECT_TRUE(TOptionsAffichageRencontre::DepuisOctets(defaut.Octets(), relu));
+  EXPECT_EQ(relu.Octets(), defaut.Octets());
+  // The guardians' grid keeps its own order.
+  EXPECT_EQ(TLegendeGrilleRencontre(o, 3).Lignes().front(), O::InfoProfesseur);
+}
+
+TEST_F(FicheGrilleRencontreTest, TheLegendsButtonsFollowTheSelectedRowAndItsChangesAreInPlace) {
+  TOptionsAffichageRencontre options;
+  TFrameLegendeGrilleRencontre f;
+  f.Preparer(&options, 2);
+  f.show();
+  EXPECT_FALSE(f.BoutonHaut->isEnabled());
+  EXPECT_FALSE(f.BoutonBas->isEnabled());
+  EXPECT_TRUE(f.CheckBoxDesiderata->Checked());
+  f.Cliquer(1, false);
+  EXPECT_FALSE(f.BoutonHaut->isEnabled());
+  EXPECT_TRUE(f.BoutonBas->isEnabled());
+  f.Cliquer(4, false);
+  EXPECT_TRUE(f.BoutonHaut->isEnabled());
+  EXPECT_FALSE(f.BoutonBas->isEnabled());
+  // Up from row 4: the room takes the subject's rank and row 3 is selected.
+  f.Monter();
+  EXPECT_EQ(f.LigneSelectionnee(), 3);
+  using O = TOptionsAffichageRencontre;
+  EXPECT_EQ(options.Professeurs[O::InfoSalle].Rang, 2);
+  EXPECT_EQ(options.Professeurs[O::InfoMatiere].Rang, 3);
+  // A click in the tick column hides the line; its green tick goes with it.
+  f.Cliquer(1, true);
+  EXPECT_EQ(options.Professeurs[O::InfoEleve].Affichee, 0);
+  const QImage image = KitTest::Rendu(f, "legende-grille-rencontres");
+  const TRect ligne1 = f.ListeGenre->RectangleDeCellule(0, 1), ligne2 = f.ListeGenre->RectangleDeCellule(0, 2);
+  const auto encre = [&](const TRect& r) {
+    int n = 0;
+    const QPoint o = f.ListeGenre->ListeInterne()->mapTo(&f, QPoint(0, 0));
+    for (int y = r.Top + 2; y < r.Bottom - 2; ++y)
+      for (int x = r.Left + 2; x < r.Left + 38; ++x)
+        if (const QColor c = image.pixelColor(o + QPoint(x, y)); c.green() > c.red() + 40 && c.green() > c.blue() + 40) ++n;
+    return n;
+  };
+  EXPECT_EQ(encre(ligne1), 0);
+  EXPECT_GT(encre(ligne2), 0);
+}
+
+}  // namespace
+}  // namespace brevanor::test
