@@ -47,6 +47,8 @@
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/AffPlanningConseil.h"
 #include "meetings/ui/councils/FicheListeParticipantsConseil.h"
+#include "meetings/ui/councils/FicheAffichageBilanSession.h"
+#include "meetings/ui/councils/FicheAffichageCoursGenantSession.h"
 #include "meetings/ui/meetings/CommandesRencontres.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "model/conversion/ServicesConversionBase.h"
@@ -191,6 +193,10 @@ void DemarrerProgrammeAvecFenetres() {
   InstallerFichePlanningConseils();
   // The council participant lists of its participant tabs, and the staff sheets' services.
   InstallerFichesParticipantsConseil();
+  // The hindering courses and the course hours lost to the current session; the lost hours
+  // also for the print of the courses not held.
+  InstallerFicheCoursGenantSession();
+  InstallerFicheBilanSession();
   // The meeting windows: the meeting sessions list of the meetings work group.
   InstallerFichesRencontres();
   // The course searches of the Extract menu, answered over the grid-module context's base.
@@ -211,6 +217,8 @@ void ArreterProgramme() {
   RetirerFichesConseils();
   RetirerFichePlanningConseils();
   RetirerFichesParticipantsConseil();
+  RetirerFicheCoursGenantSession();
+  RetirerFicheBilanSession();
   RetirerFichesRencontres();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);

@@ -123,9 +123,9 @@ TFicheListeConseilNonPlace::TFicheListeConseilNonPlace(TNetBase* base, IServices
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) {
-    const int rang = ListeConseils->NombreLignesSelectionnees() > 0
-                         ? static_cast<int>(ListeConseils->LigneSelectionnee(1)) - ListeConseils->FixedRows()
-                         : -1;
+    // Selected rows are counted from 1 below the fixed rows.
+    const int rang = ListeConseils->NombreLignesSelectionnees() > 0 ? static_cast<int>(ListeConseils->LigneSelectionnee(1)) - 1
+                                                                    : -1;
     const std::uint32_t conseil =
         rang >= 0 && rang < static_cast<int>(ConseilsListes.size()) ? ConseilsListes[static_cast<std::size_t>(rang)] : 0;
     if (MontrerConseil) MontrerConseil(conseil);
