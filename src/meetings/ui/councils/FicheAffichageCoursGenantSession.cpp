@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -194,7 +195,14 @@ void TFicheAffichageCoursGenantSession::DefinirColonnes() {
     if (nom == "3" && r == 1) {
       const QImage crayon = ImageParNom("Crayon1Etat");
       if (!crayon.isNull()) p->drawImage(q.center() - QPoint(crayon.width() / 2, crayon.height() / 2), crayon);
-      else p->drawText(q, Qt::AlignCenter, facTexte("\u270E"));
+      else {
+        // A pencil drawn: a slanted stroke with its tip.
+        p->save();
+        p->setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
+        const QPoint c = q.center();
+        p->drawLine(c + QPoint(-5, 5), c + QPoint(5, -5));
+        p->restore();
+      }
       return;
     }
     if (r != 0) return;
@@ -220,6 +228,13 @@ void TFicheAffichageCoursGenantSession::DefinirColonnes() {
   }
   l.SetNombreTris(1);
   l.SetColonneTri(1, facColonneTri);
+  // The pencil on the priority column's second fixed row opens the quick priority dialog.
+  l.OnMouseDown = {};
+  if (!consultation)
+    l.OnMouseDown = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+      const TListCoord c = ListeCoursSession->CelluleAuPoint(x, y, ListeCoursSession->CalculerInfosDessin());
+      if (b == Qt::LeftButton && c.Y == 1 && ListeCoursSession->NomColonneEnX(x) == "3") BoutonModifierPrioritesClick();
+    };
   l.show();
 }
 

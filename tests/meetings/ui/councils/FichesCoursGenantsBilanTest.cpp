@@ -143,7 +143,11 @@ TEST_F(FichesCoursGenantsBilanTest, HinderingCoursesShowTheirPriorityAndTheQuick
     });
   };
   repondre();
-  Genants->BoutonModifierPrioritesClick();
+  // The pencil: a press on the priority column's second fixed row.
+  const TRect crayon = l.RectangleDeCellule(0, 1);
+  ASSERT_TRUE(l.OnMouseDown);
+  l.OnMouseDown(&l, Qt::LeftButton, {}, l.XColonneNommee("3") + l.GetLargeurColonneNommee("3") / 2,
+                crayon.Top + crayon.Hauteur() / 2);
   EXPECT_EQ(vus, (std::vector<std::string>{TraduireOuCle("FicChoixAffectationPrioriteCoursAffecter0Selection"),
                                            TraduireOuCle("FicChoixAffectationPrioriteCoursEnlever0Selection")}));
   EXPECT_FALSE(actifs);
