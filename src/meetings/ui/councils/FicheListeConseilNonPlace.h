@@ -18,6 +18,7 @@ class TBVSkinListe;
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
 class TBVbsSkinButton;
+class TModeleListeSessionsConseil;
 
 class TFicheListeConseilNonPlace : public QWidget {
  public:
