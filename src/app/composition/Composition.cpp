@@ -51,6 +51,8 @@
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/AffPlanningConseil.h"
 #include "meetings/ui/councils/FicheListeParticipantsConseil.h"
+#include "meetings/ui/councils/FicheAffichageBilanSession.h"
+#include "meetings/ui/councils/FicheAffichageCoursGenantSession.h"
 #include "meetings/ui/meetings/CommandesRencontres.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "model/conversion/ServicesConversionBase.h"
@@ -198,6 +200,10 @@ void DemarrerProgrammeAvecFenetres() {
   InstallerFichePlanningConseils();
   // The council participant lists of its participant tabs, and the staff sheets' services.
   InstallerFichesParticipantsConseil();
+  // The hindering courses and the course hours lost to the current session; the lost hours
+  // also for the print of the courses not held.
+  InstallerFicheCoursGenantSession();
+  InstallerFicheBilanSession();
   // The meeting windows: the meeting sessions list of the meetings work group.
   InstallerFichesRencontres();
   // The absence grid of the daily-life work group, over the main base.
@@ -225,6 +231,8 @@ void ArreterProgramme() {
   RetirerFichesConseils();
   RetirerFichePlanningConseils();
   RetirerFichesParticipantsConseil();
+  RetirerFicheCoursGenantSession();
+  RetirerFicheBilanSession();
   RetirerFichesRencontres();
   RetirerFicheGrilleAbsences();
   RetirerListeProfesseursAbsents();

@@ -413,6 +413,17 @@ std::string TConseilDeClasse::Decrire(TNetBase* base, std::uint32_t conseil, std
 
 TypeConseilDeClasse TConseilDeClasse::ArticleVierge() { return TypeConseilDeClasse{}; }
 
+bool MarquerExtractionConseil(TNetBase* base, std::uint32_t conseil, bool valeur) {
+  TNetGenre* table = TConseilDeClasse::Table(base);
+  if (table == nullptr || conseil == 0) return false;
+  TPositionGardee garde(table);
+  if (!table->AllerA(conseil)) return false;
+  auto* article = reinterpret_cast<TCC*>(table->Article());
+  if ((article->EstExtrait != 0) == valeur) return true;
+  article->EstExtrait = valeur ? 1 : 0;
+  return TypeQo::EcrireCourant(table->Curseur());
+}
+
 bool CreerConseilDeClasseSurModele(TNetBase* base, const TypeConseilDeClasse& modele, TResultatParCode** resultat,
                                    std::uint8_t mode, std::uint32_t* cree) {
   const bool ok =

@@ -117,6 +117,10 @@ class TConseilDeClasse {
   static TypeConseilDeClasse ArticleVierge();
 };
 
+// The council's extraction mark set (view state written straight into its record, no order);
+// true when the council exists and now has the mark. The table's position is kept.
+bool MarquerExtractionConseil(TNetBase* base, std::uint32_t conseil, bool valeur);
+
 // The procedures: each runs its order in the mode given; true on success.
 bool CreerConseilDeClasseSurModele(TNetBase* base, const TypeConseilDeClasse& modele, TResultatParCode** resultat,
                                    std::uint8_t mode = 0, std::uint32_t* cree = nullptr);

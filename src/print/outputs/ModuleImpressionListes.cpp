@@ -976,6 +976,10 @@ void milEnregistrerConseils() {
     TEnvironnementConseilCoursNonAssures e;
     e.Impression = milEnvironnement();
     e.Couleurs = milJeuCouleurs();
+    // The balance lives until the next dialog asks for one.
+    static std::unique_ptr<ISessionBilanConseilsImp> bilan;
+    bilan = BilanSessionConseilsImpProgramme() ? BilanSessionConseilsImpProgramme()() : nullptr;
+    e.Bilan = bilan.get();
     return TFicheImpConseilCoursNonAssures::Creer(std::move(e));
   });
 }

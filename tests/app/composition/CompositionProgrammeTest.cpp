@@ -76,7 +76,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheZOKPermanenceJournaliere", "daily"},
     // meetings: meetings and councils
     {"TFicheAffDesideratasRencontre", "meetings"}, {"TFicheAffIndisponibiliteRencontre", "meetings"},
-    {"TFicheAffichageBilanSession", "meetings"}, {"TFicheAffichageCoursGenantSession", "meetings"},
     {"TFicheAffichageIndispoConseil", "meetings"},
     {"TFicheAffichageListeRencontre", "meetings"}, {"TFicheAffichageOngletDesideratasResponsable", "meetings"},
     {"TFicheAffichageOngletDisponibiliteResponsable", "meetings"},

@@ -95,6 +95,9 @@
 #include "meetings/ui/councils/FicheListeParticipantsConseil.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
 #include "meetings/ui/councils/FicheAffichageIndispoProf.h"
+#include "meetings/ui/councils/FicheListeConseilNonPlace.h"
+#include "meetings/ui/councils/FicheAffichageBilanSession.h"
+#include "meetings/ui/councils/FicheAffichageCoursGenantSession.h"
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "meetings/ui/councils/ServicesPersonnelsConseil.h"
 #include "model/councils/AutresParticipantsConseil.h"
@@ -1957,6 +1960,83 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(j.BlocDe(selection.front())->Place, static_cast<std::int32_t>(relative));
     EXPECT_FALSE(g.Formes().empty());
     ParcoursImage(*Ecran, "32-grille-rencontres");
+  });
+  // 28. The councils still to place: a second class's council, not placed, is listed under the
+  // sessions list of the councils tab's planning display for one of its teachers, chosen as in
+  // the teachers' list; "Tout placer" places it by the councils calculation and the list empties.
+  // Then the session's hindering courses and the course hours it costs.
+  std::uint32_t conseilAPlacer = 0;
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t session = TSessionConseil::Chercher(base, "Trimestre 1");
+    ASSERT_NE(session, 0u);
+    TParamCreationConseil p;
+    p.Session = session;
+    p.AvecTouteLEquipe = true;
+    p.Classes = {Ecole.Classes[1]};
+    TResultatParCode* r = nullptr;
+    std::vector<std::uint32_t> crees;
+    ASSERT_TRUE(CreerNouveauxConseils(base, p, &r, &crees)) << (r != nullptr ? r->Message() : "");
+    delete r;
+    ASSERT_EQ(crees.size(), 1u);
+    conseilAPlacer = crees[0];
+    ContexteSessionsConseil(base).SessionConseilCourante = session;
+    TypeOccupationConseils o(base);
+    o.Initialiser(base, session);
+    o.AjouterConseil(conseilAPlacer, false);
+    ContexteSessionsConseil(base).ParticipantChoisi = 0;
+    for (const TypeParticipantOccupation& q : o.Participants())
+      if (!q.EstEnTete() && q.Genre == GPO_Professeur && ContexteSessionsConseil(base).ParticipantChoisi == 0)
+        ContexteSessionsConseil(base).GenreParticipantChoisi = 0, ContexteSessionsConseil(base).ParticipantChoisi = q.Ressource;
+    ASSERT_NE(ContexteSessionsConseil(base).ParticipantChoisi, 0u) << "a teacher of the council";
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "CONS", "PLANNING")); });
+  ajouter([&] {
+    TFicheListeSessionsEtConseils* sessions = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheListeSessionsEtConseils*>(w);
+          f != nullptr && f->PanelFenetreSessionsEtConseils->isVisible())
+        sessions = f;
+    ASSERT_NE(sessions, nullptr) << "the sessions and councils list";
+    ASSERT_NE(sessions->NonPlaces, nullptr);
+    TFicheListeConseilNonPlace& n = *sessions->NonPlaces;
+    sessions->Actualiser(0);
+    ASSERT_TRUE(n.PanelConseilsNonPlaces->isVisible());
+    EXPECT_EQ(n.Conseils(), (std::vector<std::uint32_t>{conseilAPlacer}));
+    EXPECT_EQ(n.TabConseilsNonPlaces->Caption().toStdString(), TitreConseilsNonPlaces(1));
+    EXPECT_TRUE(n.BtnCalculer->isEnabled());
+    QCoreApplication::processEvents();
+    ParcoursImage(*Ecran, "33-conseils-non-places");
+    n.BtnCalculer->Cliquer();
+    QCoreApplication::processEvents();
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    EXPECT_TRUE(TConseilDeClasse::EstPlace(base, conseilAPlacer)) << "placed by the councils calculation";
+    EXPECT_TRUE(n.Conseils().empty());
+    TypeConseilDeClasse c;
+    ASSERT_TRUE(TConseilDeClasse::Lire(base, TConseilDeClasse::DeSession(base, TSessionConseil::Chercher(base, "Trimestre 1"))[0], c));
+    EXPECT_EQ(c.EstExtrait, 1) << "the first council's mark given back";
+    ParcoursImage(*Ecran, "33-conseils-non-places-places");
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "CONS", "LISTE")); });
+  ajouter([&] {
+    TFicheAffichageCoursGenantSession* genants = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffichageCoursGenantSession*>(w); f != nullptr && f->PanelFenetreCoursSession->isVisible())
+        genants = f;
+    ASSERT_NE(genants, nullptr) << "the hindering courses of the session";
+    EXPECT_NE(genants->Session(), 0u);
+    EXPECT_FALSE(genants->Lignes().Lignes().empty()) << "the placed councils' teachers have lessons";
+    ParcoursImage(*Ecran, "33-cours-genants-session");
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "CONS", "CNASS")); });
+  ajouter([&] {
+    TFicheAffichageBilanSession* bilan = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffichageBilanSession*>(w); f != nullptr && f->PanelAffichageBilanSession->isVisible())
+        bilan = f;
+    ASSERT_NE(bilan, nullptr) << "the course hours lost to the session";
+    EXPECT_NE(bilan->Session(), 0u);
+    ParcoursImage(*Ecran, "33-heures-perdues-session");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

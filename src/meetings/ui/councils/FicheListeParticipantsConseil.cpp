@@ -274,6 +274,10 @@ void TFicheListeParticipantsConseil::SelectionChangee() {
   TypeTableauIndices elements;
   elements.Initialiser();
   LireSelection(elements);
+  if (ListeParticipants->NombreLignesSelectionnees() > 0)
+    if (const TLigneParticipantConseil* p = Contenus->Ligne(RangeeDeLigne(ListeParticipants->LigneSelectionnee(1))))
+      ContexteSessionsConseil(Contenus->GetBase()).GenreParticipantChoisi = p->Genre,
+      ContexteSessionsConseil(Contenus->GetBase()).ParticipantChoisi = p->Numero;
   if (PublierSelection) PublierSelection(Genre.GenreSelection, {elements.Elements(), elements.Elements() + elements.Nombre()});
   if (AffichagePresent && AffichagePresent()) {
     if (RafraichirAffichage) RafraichirAffichage();

@@ -21,6 +21,7 @@
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
+#include "meetings/ui/councils/FicheListeConseilNonPlace.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SaisieDateRectangle.h"
@@ -182,7 +183,9 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(TNetBase* base, ISe
   PanelFenetreSessionsEtConseils->hide();
 }
 
-TFicheListeSessionsEtConseils::~TFicheListeSessionsEtConseils() = default;
+TFicheListeSessionsEtConseils::~TFicheListeSessionsEtConseils() {
+  if (NonPlaces) NonPlaces->Heberger(nullptr);
+}
 
 std::uint32_t TFicheListeSessionsEtConseils::SessionDeLigne(int ligne) const {
   const std::vector<std::uint32_t> sessions = ModeleListe->Sessions();
@@ -200,6 +203,12 @@ void TFicheListeSessionsEtConseils::Installer(QWidget* hote, std::uint16_t optio
   }
   PanelTitreSessionConseil->SetCaption(flsTexte(ModeleListe->TitreSessions()));
   (void)options;
+  if (ModeleListe->Servir().EstAffichageCourant("CONS", "CONS", "PLANNING")) {
+    if (!NonPlaces) NonPlaces = std::make_unique<TFicheListeConseilNonPlace>(Base, &ModeleListe->Servir());
+    NonPlaces->Heberger(PanelFenetreSessionsEtConseils);
+  } else if (NonPlaces) {
+    NonPlaces->Heberger(nullptr);
+  }
   Actualiser(0);
   EntrerListeSessions(Base);
   PanelFenetreSessionsEtConseils->show();
@@ -298,7 +307,12 @@ void TFicheListeSessionsEtConseils::Disposer() {
   }
   TitreConseils->setGeometry(5, y, std::max(0, lw - 70), ht);
   LabelExtraction->setGeometry(5 + std::max(0, lw - 70), y, 70, ht);
-  ListeConseils->setGeometry(5, y + ht + 6, lw, std::max(0, h - y - ht - 6));
+  const int bas = NonPlaces && NonPlaces->PanelConseilsNonPlaces->parentWidget() == PanelFenetreSessionsEtConseils ? 205 : 0;
+  ListeConseils->setGeometry(5, y + ht + 6, lw, std::max(0, h - y - ht - 6 - bas));
+  if (bas != 0) {
+    NonPlaces->PanelConseilsNonPlaces->setGeometry(5, std::max(0, h - 200), lw, 200);
+    NonPlaces->Disposer();
+  }
 }
 
 void TFicheListeSessionsEtConseils::Actualiser(std::uint8_t) {
@@ -315,6 +329,7 @@ void TFicheListeSessionsEtConseils::Actualiser(std::uint8_t) {
 }
 
 void TFicheListeSessionsEtConseils::Detacher() {
+  if (NonPlaces) NonPlaces->Heberger(nullptr);
   PanelFenetreSessionsEtConseils->hide();
   SortirListeSessions(Base);
   PanelFenetreSessionsEtConseils->setParent(this);
@@ -338,6 +353,13 @@ void TFicheListeSessionsEtConseils::ChangementSession() {
   ConseilsAffiches = m.Conseils();
   ListeConseils->InitialiserLignes(static_cast<int>(ConseilsAffiches.size()), 2, 0);
   ListeConseils->Invalidate();
+  if (NonPlaces) {
+    const TContexteSessionsConseil& c = ContexteSessionsConseil(Base);
+    if (NonPlaces->GetParticipant() != TFiltreParticipantPlanning{c.GenreParticipantChoisi, c.ParticipantChoisi})
+      NonPlaces->DefinirParticipant(c.GenreParticipantChoisi, c.ParticipantChoisi);
+    NonPlaces->ChangerSession(m.SessionCourante());
+    NonPlaces->Actualiser();
+  }
   Disposer();
 }
 

@@ -16,6 +16,7 @@ class QLabel;
 namespace brevanor {
 
 class TActionsListeConseils;
+class TFicheListeConseilNonPlace;
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
 class TBVSkinListe;
@@ -54,6 +55,8 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListe {
   TBVSkinListe* ListeConseils;
   // The councils list's menu and keys over its selected rows.
   std::unique_ptr<TActionsListeConseils> ActionsConseils;
+  // The chosen participant's councils still to place, under the lists on the planning display.
+  std::unique_ptr<TFicheListeConseilNonPlace> NonPlaces;
 
  private:
   void SessionsSelectionnees();

@@ -21,6 +21,11 @@ std::string cnacCouper(std::string_view t, std::size_t n) { return platform::Pre
 
 }  // namespace
 
+TFabriqueBilanSessionConseilsImp& BilanSessionConseilsImpProgramme() {
+  static TFabriqueBilanSessionConseilsImp fabrique;
+  return fabrique;
+}
+
 std::vector<TLigneCoursNonAssuresConseil> LignesCoursNonAssuresConseils(const ISessionBilanConseilsImp& bilan) {
   std::vector<TLigneCoursNonAssuresConseil> lignes;
   const std::int32_t n = bilan.NombreLignesBilanSession();

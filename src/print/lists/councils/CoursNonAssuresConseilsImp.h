@@ -5,6 +5,8 @@
 // a row of column titles on every page. The councils subsystem's session balance display gives
 // the rows through ISessionBilanConseilsImp.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,11 @@ class ISessionBilanConseilsImp {
   virtual std::int32_t NombreLignesBilanSession() const = 0;
   virtual TLigneBilanSessionImp LigneBilanSession(std::int32_t position) const = 0;
 };
+
+// The maker of the current session's balance in the running program, installed by the councils
+// subsystem (none, or a null answer: no current session, the print refuses to open).
+using TFabriqueBilanSessionConseilsImp = std::function<std::unique_ptr<ISessionBilanConseilsImp>()>;
+TFabriqueBilanSessionConseilsImp& BilanSessionConseilsImpProgramme();
 
 // A print row: the display row's texts, each cut to its field's width (16 characters for the
 // class, 30 for the others).

@@ -38,6 +38,10 @@ struct TContexteSessionsConseil {
   std::uint32_t PeriodeAffichee = 0;
   // The council planning's filter of hindering courses, kept between two visits.
   std::uint8_t FiltreCoursPlanningConseils = 0;
+  // The participant last chosen in a participant list (genre 0 teacher to 4 other participant;
+  // 0: none), whose councils still to place the councils tab lists.
+  std::uint8_t GenreParticipantChoisi = 0;
+  std::uint32_t ParticipantChoisi = 0;
 };
 
 // The base's context, made when missing; a scratch one without a base.

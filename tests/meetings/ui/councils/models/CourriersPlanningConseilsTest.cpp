@@ -1,0 +1,125 @@
+// The mails of the council plannings: addresses made safe, tags replaced with names kept as
+// text, picture names, the participants each pass keeps and the mails of a run by send mode
+// and recipient kind, sent through a recording fake.
+#include "meetings/ui/councils/models/CourriersPlanningConseils.h"
+
+#include <gtest/gtest.h>
+
+#include "kernel/Traduire.h"
+
+namespace brevanor::test {
+namespace {
+
+struct TEnvoiEnregistre : IEnvoiEmailEmploi {
+  std::vector<TMessageEmailImp> Envoyes;
+  bool Envoyer(const std::vector<TMessageEmailImp>& m) override {
+    Envoyes.insert(Envoyes.end(), m.begin(), m.end());
+    return true;
+  }
+};
+
+void OptionsProfesseurs(TOptionsCibleEmailZOK& o, std::uint8_t mode, std::uint8_t genres) {
+  o.SetProposes(BitDestinataire(destProfesseurs) | BitDestinataire(destAutres));
+  o.SetDestinataires(genres);
+  o.Mode = mode;
+  o.SetTextes(destProfesseurs, "Votre planning des conseils de classe", "Bonjour <<Nom professeur>>,\r\nvoici.",
+              "Votre planning des conseils de classe");
+  o.SetTextes(destAutres, "Planning de <<Nom professeur>>", "Le planning de <<Nom professeur>>.", "Planning");
+}
+// The options made for the case.
+struct TOptionsEssai {
+  TOptionsCibleEmailZOK Options;
+  TOptionsEssai(std::uint8_t mode, std::uint8_t genres) { OptionsProfesseurs(Options, mode, genres); }
+};
+
+const std::vector<TParticipantCourrier> Trois = {
+    {1, "Élodie Martin", "elodie.martin@ecole.fr"}, {2, "Paul Durand", ""}, {3, "<b>A&B</b>", "ab@ecole.fr"}};
+
+TEST(AdresseParticipantConseil, TrimmedCutAtAControlCharacterAndOnlyOneValidAddress) {
+  const struct {
+    const char* brute;
+    const char* attendue;
+  } cas[] = {
+      {"  a.b@ecole.fr ", "a.b@ecole.fr"},
+      {"a.b@ecole.fr\r\nBcc: tous@ecole.fr", "a.b@ecole.fr"},
+      {"a@ecole.fr; b@ecole.fr", ""},
+      {"a@b@ecole.fr", ""},
+      {"Paul <a@ecole.fr>", ""},
+      {"a@ecole", ""},
+      {"@ecole.fr", ""},
+      {"", ""},
+  };
+  for (const auto& c : cas) EXPECT_EQ(AdresseParticipant(c.brute), c.attendue) << c.brute;
+  const TAutresDestinataires autres = AutresDestinataires("x@ecole.fr; pas une adresse ;y@ecole.fr,,z@ecole");
+  EXPECT_EQ(autres.Valides, (std::vector<std::string>{"x@ecole.fr", "y@ecole.fr"}));
+  EXPECT_EQ(autres.Rejetes, (std::vector<std::string>{"pas une adresse", "z@ecole"}));
+}
+
+TEST(BalisesCourrierConseil, NamesReplaceTheirTagsAsTextAndPicturesAreNamedInAscii) {
+  const std::string html = TexteVersHtml(RemplacerBalises("Bonjour <<Nom professeur>>\r\n<<Nom classe/partie>>", "<b>A&B</b>", true));
+  EXPECT_EQ(html, "Bonjour &lt;b&gt;A&amp;B&lt;/b&gt;<BR><<Nom classe/partie>>");
+  EXPECT_EQ(RemplacerBalises("<<Nom élève>> et <<Nom responsable>>", "Zoé\r\nBcc: x", false), "Zoé  Bcc: x et Zoé  Bcc: x");
+  const std::string personnel = "<<" + TraduireOuCle("WinImpressionCommunZOKNomPersonnel") + ">>";
+  EXPECT_EQ(RemplacerBalises(personnel, "Anne", false), "Anne");
+  EXPECT_EQ(NomImagePlanning("Élodie Martin", 2), "Elodie_Martin_2.png");
+  EXPECT_EQ(NomImagePlanning("../../etc/passwd", 1).find('/'), std::string::npos);
+  EXPECT_LE(NomImagePlanning(std::string(300, 'a'), 12).size(), 100u);
+}
+
+TEST(CourriersPlanningConseils, EachSendModeAndKindMailsAndPrintsWhomItShould) {
+  const std::uint8_t profs = BitDestinataire(destProfesseurs);
+  // Mode 0 and nobody with an address: nothing printed, nothing sent, the message.
+  {
+    TEnvoiEnregistre envoi;
+    const TExecutionCourriers r =
+        ExecuterCourriers({{2, "Paul Durand", ""}}, TOptionsEssai(0, profs).Options, 1, envoi);
+    EXPECT_TRUE(r.Imprimes.empty());
+    EXPECT_TRUE(envoi.Envoyes.empty());
+    EXPECT_EQ(r.Message, "Aucun courrier n'a été envoyé.");
+  }
+  // Mode 1: those with an address mailed, the other printed.
+  {
+    TEnvoiEnregistre envoi;
+    const TExecutionCourriers r = ExecuterCourriers(Trois, TOptionsEssai(1, profs).Options, 2, envoi);
+    EXPECT_EQ(r.Imprimes, (std::vector<std::uint32_t>{2}));
+    ASSERT_EQ(envoi.Envoyes.size(), 2u);
+    EXPECT_EQ(envoi.Envoyes[0].Destinataires, (std::vector<std::string>{"elodie.martin@ecole.fr"}));
+    EXPECT_EQ(envoi.Envoyes[0].PiecesJointes, (std::vector<std::string>{"Elodie_Martin_1.png", "Elodie_Martin_2.png"}));
+    EXPECT_EQ(envoi.Envoyes[1].Contenu, "Bonjour &lt;b&gt;A&amp;B&lt;/b&gt;,<BR>voici.");
+    EXPECT_TRUE(r.Message.empty());
+  }
+  // Mode 2: every planning printed, those with an address also mailed.
+  {
+    TEnvoiEnregistre envoi;
+    const TExecutionCourriers r = ExecuterCourriers(Trois, TOptionsEssai(2, profs).Options, 1, envoi);
+    EXPECT_EQ(r.Imprimes, (std::vector<std::uint32_t>{1, 2, 3}));
+    EXPECT_EQ(envoi.Envoyes.size(), 2u);
+  }
+  // The others chosen: nobody filtered out; one mail per participant to the typed recipients,
+  // each naming its participant; an invalid typed address is dropped and named.
+  {
+    TOptionsEssai essai(1, profs | BitDestinataire(destAutres));
+    TOptionsCibleEmailZOK& o = essai.Options;
+    o.AdressesDirect = "direction@ecole.fr; faux";
+    TEnvoiEnregistre envoi;
+    const TExecutionCourriers r = ExecuterCourriers(Trois, o, 1, envoi);
+    EXPECT_EQ(r.Imprimes, (std::vector<std::uint32_t>{1, 2, 3}));
+    std::vector<std::string> objets;
+    for (const TMessageEmailImp& m : envoi.Envoyes)
+      if (m.Genre == destAutres) {
+        EXPECT_EQ(m.Destinataires, (std::vector<std::string>{"direction@ecole.fr"}));
+        objets.push_back(m.Objet);
+      }
+    EXPECT_EQ(objets, (std::vector<std::string>{"Planning de Élodie Martin", "Planning de Paul Durand", "Planning de <b>A&B</b>"}));
+    TAutresDestinataires rejetes;
+    (void)GenererCourriers(Trois, o, 1, &rejetes);
+    EXPECT_EQ(rejetes.Rejetes, (std::vector<std::string>{"faux"}));
+  }
+  // Guardians chosen: nobody filtered out either way.
+  EXPECT_EQ(FiltrerParticipants(Trois, BitDestinataire(destResponsables), 1, true).size(), 3u);
+  EXPECT_EQ(FiltrerParticipants(Trois, BitDestinataire(destResponsables), 1, false).size(), 3u);
+  EXPECT_EQ(FiltrerParticipants(Trois, profs, 1, true).size(), 2u);
+}
+
+}  // namespace
+}  // namespace brevanor::test
