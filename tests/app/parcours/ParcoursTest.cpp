@@ -1961,25 +1961,22 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_FALSE(g.Formes().empty());
     ParcoursImage(*Ecran, "32-grille-rencontres");
   });
-  // 28. The councils still to place: a second class's council, not placed, is listed under the
-  // sessions list of the councils tab's planning display for one of its teachers, chosen as in
-  // the teachers' list; "Tout placer" places it by the councils calculation and the list empties.
-  // Then the session's hindering courses and the course hours it costs.
+  // 33. The councils still to place: the second class's council the council card's step made,
+  // not placed, is listed under the sessions list of the councils tab's planning display for one
+  // of its teachers, chosen as in the teachers' list; "Tout placer" places it by the councils
+  // calculation and the list empties. Then the session's hindering courses and the course hours
+  // it costs.
   std::uint32_t conseilAPlacer = 0;
   ajouter([&] {
     TNetBase* base = Application->Contexte().BaseParNumero(0);
     const std::uint32_t session = TSessionConseil::Chercher(base, "Trimestre 1");
     ASSERT_NE(session, 0u);
-    TParamCreationConseil p;
-    p.Session = session;
-    p.AvecTouteLEquipe = true;
-    p.Classes = {Ecole.Classes[1]};
-    TResultatParCode* r = nullptr;
-    std::vector<std::uint32_t> crees;
-    ASSERT_TRUE(CreerNouveauxConseils(base, p, &r, &crees)) << (r != nullptr ? r->Message() : "");
-    delete r;
-    ASSERT_EQ(crees.size(), 1u);
-    conseilAPlacer = crees[0];
+    for (const std::uint32_t c : TConseilDeClasse::DeSession(base, session))
+      if (!TConseilDeClasse::EstPlace(base, c)) {
+        ASSERT_EQ(conseilAPlacer, 0u) << "one council left to place";
+        conseilAPlacer = c;
+      }
+    ASSERT_NE(conseilAPlacer, 0u) << "the council the card's step made";
     ContexteSessionsConseil(base).SessionConseilCourante = session;
     TypeOccupationConseils o(base);
     o.Initialiser(base, session);

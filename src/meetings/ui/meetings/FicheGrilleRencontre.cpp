@@ -323,7 +323,7 @@ void TGrilleRencontre::ReconstruireFormes() {
   }
   Blocs.clear();
   for (std::size_t i = 0; i < Journees.size(); ++i)
-    for (const TBlocJournee& b : Journees[i].Blocs()) {
+    for (const TBlocJourneeRencontre& b : Journees[i].Blocs()) {
       auto* forme = new TBlocShapeRencontre(this, 0);
       forme->Journee = i;
       forme->Place = b.Place;
@@ -509,7 +509,7 @@ void TGrilleRencontre::PlacerRencontreDansJournees(std::uint32_t rencontre) {
 void TGrilleRencontre::RetirerRencontreDesJournees(std::uint32_t rencontre) {
   // The meeting as the strips recorded it: its blocks give its former span.
   for (TJourneeRencontreModele& j : Journees)
-    if (const TBlocJournee* b = j.BlocDe(rencontre)) {
+    if (const TBlocJourneeRencontre* b = j.BlocDe(rencontre)) {
       TRencontreJournee r{rencontre, static_cast<std::uint32_t>(b->Place), 0};
       // Its own rows within the block.
       std::int32_t debut = -1, fin = -1;

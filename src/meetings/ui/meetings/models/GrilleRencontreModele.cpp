@@ -124,7 +124,7 @@ std::int32_t TJourneeRencontreModele::Groupe(std::int32_t r, std::vector<std::ui
 void TJourneeRencontreModele::ConstruireBlocs(std::int32_t debut, std::int32_t fin) {
   std::int32_t r = debut;
   while (r < fin) {
-    TBlocJournee b;
+    TBlocJourneeRencontre b;
     std::int32_t premiere = 0;
     const std::int32_t k = Groupe(r, b.Rencontres, premiere);
     if (k == 0) {
@@ -136,7 +136,7 @@ void TJourneeRencontreModele::ConstruireBlocs(std::int32_t debut, std::int32_t f
     ListeBlocs.push_back(std::move(b));
     r = premiere + k;
   }
-  std::ranges::sort(ListeBlocs, {}, &TBlocJournee::Place);
+  std::ranges::sort(ListeBlocs, {}, &TBlocJourneeRencontre::Place);
 }
 
 void TJourneeRencontreModele::Reprendre(const TRencontreJournee& r, bool ajout) {
@@ -172,8 +172,8 @@ void TJourneeRencontreModele::Reprendre(const TRencontreJournee& r, bool ajout) 
 void TJourneeRencontreModele::Ajouter(const TRencontreJournee& r) { Reprendre(r, true); }
 void TJourneeRencontreModele::Retirer(const TRencontreJournee& r) { Reprendre(r, false); }
 
-const TBlocJournee* TJourneeRencontreModele::BlocDe(std::uint32_t rencontre) const {
-  for (const TBlocJournee& b : ListeBlocs)
+const TBlocJourneeRencontre* TJourneeRencontreModele::BlocDe(std::uint32_t rencontre) const {
+  for (const TBlocJourneeRencontre& b : ListeBlocs)
     if (std::ranges::find(b.Rencontres, rencontre) != b.Rencontres.end()) return &b;
   return nullptr;
 }

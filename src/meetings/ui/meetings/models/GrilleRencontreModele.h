@@ -48,10 +48,10 @@ struct TRencontreJournee {
 };
 // A block: the meetings of a run of rows chained by the meetings they share, its first one
 // drawn; its relative place and its length in rows.
-struct TBlocJournee {
+struct TBlocJourneeRencontre {
   std::int32_t Place = 0, Longueur = 0;
   std::vector<std::uint32_t> Rencontres;
-  bool operator==(const TBlocJournee&) const = default;
+  bool operator==(const TBlocJourneeRencontre&) const = default;
 };
 
 // The rows of one strip (one per minute) with the sorted meeting numbers occupying each, and
@@ -68,12 +68,12 @@ class TJourneeRencontreModele {
   void Ajouter(const TRencontreJournee& r);
   void Retirer(const TRencontreJournee& r);
 
-  const std::vector<TBlocJournee>& Blocs() const { return ListeBlocs; }
+  const std::vector<TBlocJourneeRencontre>& Blocs() const { return ListeBlocs; }
   const std::vector<std::uint32_t>& Ligne(std::int32_t r) const { return Lignes[static_cast<std::size_t>(r)]; }
   std::int32_t NombreLignes() const { return static_cast<std::int32_t>(Lignes.size()); }
   const TPlacesJournee& Places() const { return Emplacement; }
   // The block holding the meeting; nil when none.
-  const TBlocJournee* BlocDe(std::uint32_t rencontre) const;
+  const TBlocJourneeRencontre* BlocDe(std::uint32_t rencontre) const;
 
  private:
   // The rows [debut, fin) of the meeting's span within the strip; false when not recorded.
@@ -86,7 +86,7 @@ class TJourneeRencontreModele {
   TPlacesJournee Emplacement;
   bool Planning = false;
   std::vector<std::vector<std::uint32_t>> Lignes;
-  std::vector<TBlocJournee> ListeBlocs;
+  std::vector<TBlocJourneeRencontre> ListeBlocs;
 };
 
 // The line between rows r and r + 1 (orientation 1) or any other line.

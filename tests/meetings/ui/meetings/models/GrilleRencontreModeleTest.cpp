@@ -71,16 +71,16 @@ TEST(GrilleRencontreModele, OverlappingMeetingsMakeOneBlockBackToBackOnesOneEach
   TJourneeRencontreModele j = Journee();
   j.Reconstruire({{7, 0, 10}, {9, 5, 10}});
   ASSERT_EQ(j.Blocs().size(), 1u);
-  EXPECT_EQ(j.Blocs()[0], (TBlocJournee{0, 15, {7, 9}}));
+  EXPECT_EQ(j.Blocs()[0], (TBlocJourneeRencontre{0, 15, {7, 9}}));
   // Three back to back.
   j.Reconstruire({{1, 0, 5}, {2, 5, 5}, {3, 10, 5}});
   ASSERT_EQ(j.Blocs().size(), 3u);
-  EXPECT_EQ(j.Blocs()[2], (TBlocJournee{10, 5, {3}}));
+  EXPECT_EQ(j.Blocs()[2], (TBlocJourneeRencontre{10, 5, {3}}));
   // A meeting not placed, or past the usable places, is not recorded; no row past the strip is
   // written.
   j.Reconstruire({{4, 1440, 5}, {5, 59, 5}, {6, 58, 30}});
   ASSERT_EQ(j.Blocs().size(), 1u);
-  EXPECT_EQ(j.Blocs()[0], (TBlocJournee{58, 2, {6}}));
+  EXPECT_EQ(j.Blocs()[0], (TBlocJourneeRencontre{58, 2, {6}}));
 }
 
 TEST(GrilleRencontreModele, AnIncrementalAddOverAnotherMeetingGivesTheBlockARebuildGives) {
@@ -88,19 +88,19 @@ TEST(GrilleRencontreModele, AnIncrementalAddOverAnotherMeetingGivesTheBlockARebu
   j.Reconstruire({{7, 0, 10}, {3, 30, 5}});
   j.Ajouter({9, 5, 10});
   ASSERT_EQ(j.Blocs().size(), 2u);
-  EXPECT_EQ(j.Blocs()[0], (TBlocJournee{0, 15, {7, 9}}));
-  EXPECT_EQ(j.Blocs()[1], (TBlocJournee{30, 5, {3}}));
+  EXPECT_EQ(j.Blocs()[0], (TBlocJourneeRencontre{0, 15, {7, 9}}));
+  EXPECT_EQ(j.Blocs()[1], (TBlocJourneeRencontre{30, 5, {3}}));
   TJourneeRencontreModele complet = Journee();
   complet.Reconstruire({{7, 0, 10}, {3, 30, 5}, {9, 5, 10}});
   EXPECT_EQ(j.Blocs(), complet.Blocs());
   // A meeting that chains two blocks joins them; its removal splits them again.
   j.Ajouter({4, 14, 17});
   ASSERT_EQ(j.Blocs().size(), 1u);
-  EXPECT_EQ(j.Blocs()[0], (TBlocJournee{0, 35, {3, 4, 7, 9}}));
+  EXPECT_EQ(j.Blocs()[0], (TBlocJourneeRencontre{0, 35, {3, 4, 7, 9}}));
   j.Retirer({4, 14, 17});
   EXPECT_EQ(j.Blocs(), complet.Blocs());
   j.Retirer({9, 5, 10});
-  EXPECT_EQ(j.Blocs()[0], (TBlocJournee{0, 10, {7}}));
+  EXPECT_EQ(j.Blocs()[0], (TBlocJourneeRencontre{0, 10, {7}}));
   EXPECT_EQ(j.BlocDe(9), nullptr);
 }
 
