@@ -24,21 +24,21 @@ std::string commandesDoublerEt(std::string_view texte) {
 
 }  // namespace
 
-bool CommandePermise(IServicesCommandesMenus& s, TCommandeMenu commande) {
+bool CommandePermise(IServicesCommandesMenus& s, TCommandeMenuBase commande) {
   const TEtatCommandesMenu etat = s.Etat();
   if (CommandeDisponible(commande, etat)) return true;
   if (etat.BaseChargee)
-    s.Message(TraduireOuCle(commande == TCommandeMenu::FusionnerAvec || commande == TCommandeMenu::AdministrerUtilisateurs
+    s.Message(TraduireOuCle(commande == TCommandeMenuBase::FusionnerAvec || commande == TCommandeMenuBase::AdministrerUtilisateurs
                                 ? "FicMenusCommandeReserveeAdministrateur"
                                 : "FicMenusCommandeRefuseeConsultation"));
   return false;
 }
 
-std::vector<TSousMenuEtablissement> SousMenusEtablissements(const std::vector<TEtablissementMenu>& etablissements,
+std::vector<TSousMenuEtablissement> SousMenusEtablissements(const std::vector<TEtablissementMenuBase>& etablissements,
                                                              const std::optional<std::string>& libelleTous) {
   std::vector<TSousMenuEtablissement> v;
   if (etablissements.size() <= 1) return v;
-  for (const TEtablissementMenu& e : etablissements)
+  for (const TEtablissementMenuBase& e : etablissements)
     v.push_back({commandesDoublerEt(e.NumeroNational + " " + e.Genre + " - " + e.Code), e.Numero});
   if (libelleTous) v.push_back({*libelleTous, TagTousEtablissements});
   return v;
@@ -51,8 +51,8 @@ std::string RaccourciCtrlMaj(std::string_view texte) {
   return texte.empty() ? std::string() : "Ctrl+Shift+" + platform::PremierCaractereMajuscule(texte);
 }
 
-bool CommandeDisponible(TCommandeMenu commande, const TEtatCommandesMenu& etat) {
-  using C = TCommandeMenu;
+bool CommandeDisponible(TCommandeMenuBase commande, const TEtatCommandesMenu& etat) {
+  using C = TCommandeMenuBase;
   switch (commande) {
     case C::FusionnerAvec:
     case C::AdministrerUtilisateurs:
@@ -134,7 +134,7 @@ bool CommandeRecupererArchive(IServicesCommandesMenus& s) {
 bool CommandeNouvelleBaseDepuisAncienne(IServicesCommandesMenus& s) {
   if (!s.ChoisirEtOuvrirBase(false)) return false;
   // The year changes the base opened: its login must write, as for an import.
-  if (!CommandePermise(s, TCommandeMenu::ImporterAscii)) return false;
+  if (!CommandePermise(s, TCommandeMenuBase::ImporterAscii)) return false;
   if (s.EditerOptionsChangementAnnee() != 1) return false;
   return s.EnregistrerBaseSous();
 }
@@ -155,7 +155,7 @@ bool CommandeRechargerBase(IServicesCommandesMenus& s, std::int32_t rang) {
 
 bool CommandeImporterAscii(IServicesCommandesMenus& s, std::int32_t tag) {
   if (tag != 1 && tag != 2) return false;
-  if (!CommandePermise(s, TCommandeMenu::ImporterAscii)) return false;
+  if (!CommandePermise(s, TCommandeMenuBase::ImporterAscii)) return false;
   return s.ImporterEnColonnes(tag == 2);
 }
 
@@ -173,7 +173,7 @@ bool CommandeExporter(IServicesCommandesMenus& s, std::int32_t tag) {
 
 bool CommandeExporterKLUDA(IServicesCommandesMenus& s, std::int32_t tag) {
   if (tag < 0 || tag > 2) return false;
-  if (!CommandePermise(s, TCommandeMenu::ExporterKLUDA)) return false;
+  if (!CommandePermise(s, TCommandeMenuBase::ExporterKLUDA)) return false;
   return s.ExporterKLUDA(tag);
 }
 

@@ -15,7 +15,7 @@ namespace brevanor {
 inline constexpr std::int32_t TagTousEtablissements = 2147483647;
 
 // An establishment as a sub-menu names it.
-struct TEtablissementMenu {
+struct TEtablissementMenuBase {
   std::int32_t Numero = 0;
   std::string NumeroNational, Genre, Code;
 };
@@ -30,7 +30,7 @@ struct TSousMenuEtablissement {
 // The sub-items of a per-establishment item: none with one establishment or none; else one per
 // establishment ("%s %s - %s": national number, kind, code; captions doubling their "&"), and
 // the extra caption last under the all-establishments Tag when one is given.
-std::vector<TSousMenuEtablissement> SousMenusEtablissements(const std::vector<TEtablissementMenu>& etablissements,
+std::vector<TSousMenuEtablissement> SousMenusEtablissements(const std::vector<TEtablissementMenuBase>& etablissements,
                                                              const std::optional<std::string>& libelleTous);
 
 // Ctrl (or Ctrl+Shift) and the first character of the text, a letter in capitals; empty (no
@@ -39,7 +39,7 @@ std::string RaccourciCtrl(std::string_view texte);
 std::string RaccourciCtrlMaj(std::string_view texte);
 
 // The commands whose availability depends on the login and the base.
-enum class TCommandeMenu : std::uint8_t {
+enum class TCommandeMenuBase : std::uint8_t {
   OuvrirBase, NouvelleBaseDepuisAncienne, NouvelleBaseVide, ConvertirBase, FusionnerAvec, RechercherBase,
   LireArchive, EnregistrerArchive, EnregistrerSous, ImporterAscii, ImporterGEP, ExporterGEP, ExporterKLUDA,
   AdministrerUtilisateurs, EnvoyerBaseAssistance, MiseAJour, VersionLueBase,
@@ -53,7 +53,7 @@ struct TEtatCommandesMenu {
 };
 // A merge brings users, so it needs an administrator; conversion, new year, imports and KLUDA
 // exports a login that writes; the commands on the open base need one loaded.
-bool CommandeDisponible(TCommandeMenu commande, const TEtatCommandesMenu& etat);
+bool CommandeDisponible(TCommandeMenuBase commande, const TEtatCommandesMenu& etat);
 
 class TBasesUtilisateurs;
 // The state the login of that base slot gives: it writes when connected in modification or
@@ -66,7 +66,7 @@ class IServicesCommandesMenus {
  public:
   virtual ~IServicesCommandesMenus() = default;
   virtual TEtatCommandesMenu Etat() const = 0;
-  virtual std::vector<TEtablissementMenu> Etablissements() const = 0;
+  virtual std::vector<TEtablissementMenuBase> Etablissements() const = 0;
   virtual std::int32_t EtablissementPrincipal() const = 0;
   // "Fusionner les 2 établissements": the kept one, none when refused or failed.
   virtual std::optional<std::int32_t> FusionnerEtablissements() = 0;
@@ -123,7 +123,7 @@ class IServicesCommandesMenus {
 // The command allowed by the current base and its login; otherwise, with a base loaded, the
 // refusal said ("FicMenusCommandeRefuseeConsultation", or "FicMenusCommandeReserveeAdministrateur"
 // for the merge and the users' administration) and false.
-[[nodiscard]] bool CommandePermise(IServicesCommandesMenus& s, TCommandeMenu commande);
+[[nodiscard]] bool CommandePermise(IServicesCommandesMenus& s, TCommandeMenuBase commande);
 
 // The establishment a command works on: the main one with a single establishment; with several
 // and the all-establishments Tag, the two merged first (false when refused); otherwise the Tag.

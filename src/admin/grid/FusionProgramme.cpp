@@ -60,7 +60,7 @@ bool FusionnerAvecBaseProgramme(TApplicationClientServeur& application) {
   TContexteApplication& contexte = application.Contexte();
   const std::int32_t numero = contexte.NumeroBaseCourante();
   TServicesCommandesMenusProgramme menus(application);
-  if (!application.BaseChargee(numero) || !CommandePermise(menus, TCommandeMenu::FusionnerAvec)) return false;
+  if (!application.BaseChargee(numero) || !CommandePermise(menus, TCommandeMenuBase::FusionnerAvec)) return false;
   const std::filesystem::path courante(application.NomFichierBase(numero));
   std::string fichier = courante.filename().string();
   if (!ChoisirFichierAOuvrir(fichier, TraduireOuCle("WinFusionFiltreFichier"), {}, courante.parent_path().string(), {},

@@ -43,8 +43,8 @@ TEtatCommandesMenu TServicesCommandesMenusProgramme::Etat() const {
   return {chargee, chargee, chargee};
 }
 
-std::vector<TEtablissementMenu> TServicesCommandesMenusProgramme::Etablissements() const {
-  std::vector<TEtablissementMenu> r;
+std::vector<TEtablissementMenuBase> TServicesCommandesMenusProgramme::Etablissements() const {
+  std::vector<TEtablissementMenuBase> r;
   TNetBase* base = scmBase(Application);
   if (base == nullptr || TEtablissement::Table(base) == nullptr) return r;
   const std::uint32_t n = TEtablissement::NombreArticles(base);

@@ -20,7 +20,7 @@ class TServicesCommandesMenusProgramme : public IServicesCommandesMenus {
       : Application(application), Moteurs(moteurs) {}
   // A base loaded; its login's rights (every right without the users' subsystem).
   TEtatCommandesMenu Etat() const override;
-  std::vector<TEtablissementMenu> Etablissements() const override;
+  std::vector<TEtablissementMenuBase> Etablissements() const override;
   std::int32_t EtablissementPrincipal() const override;
   // The merge of two establishments is not part of this program: refused, with its message.
   std::optional<std::int32_t> FusionnerEtablissements() override;

@@ -417,11 +417,11 @@ void TModeleResultatsCalcul::QuandFermeture() {
   if (Etat.Modifie) ProposerEnregistrement();
 }
 
-TDocumentImprime TModeleResultatsCalcul::ImprimerFichier(const TPageImpression& page) {
+TDocumentImprimeResultats TModeleResultatsCalcul::ImprimerFichier(const TPageImpression& page) {
   return Imprimer(page, Etat.Table.Lignes());
 }
 
-std::optional<TDocumentImprime> TModeleResultatsCalcul::ImprimerSelection(const TPageImpression& page) {
+std::optional<TDocumentImprimeResultats> TModeleResultatsCalcul::ImprimerSelection(const TPageImpression& page) {
   const std::vector<std::uint32_t> selection = Etat.Table.Selection();
   if (selection.empty()) {
     resultatsMessage(Contexte, TexteModele("WinPrLstAucuneDonnee"));
@@ -430,7 +430,7 @@ std::optional<TDocumentImprime> TModeleResultatsCalcul::ImprimerSelection(const 
   return Imprimer(page, selection);
 }
 
-TDocumentImprime TModeleResultatsCalcul::Imprimer(const TPageImpression& page,
+TDocumentImprimeResultats TModeleResultatsCalcul::Imprimer(const TPageImpression& page,
                                                    const std::vector<std::uint32_t>& numeros) {
   using A = TTexteImprime::TAlignement;
   const std::int32_t w = page.Largeur, h = page.Hauteur;
@@ -440,7 +440,7 @@ TDocumentImprime TModeleResultatsCalcul::Imprimer(const TPageImpression& page,
   const TCriteresMultiCalcul& criteres = CriteresMultiCalcul(Contexte);
   const TEnteteResultats& entete = Etat.Table.Entete();
 
-  TDocumentImprime document;
+  TDocumentImprimeResultats document;
   document.Titre = TexteModele("WinPrlstImpressionFichierResultat");
   document.Pages.emplace_back();
   auto texte = [&](std::int32_t x, std::int32_t y, std::string valeur) {

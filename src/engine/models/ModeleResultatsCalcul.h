@@ -95,7 +95,7 @@ struct TTexteImprime {
   std::string Texte;
   bool operator==(const TTexteImprime&) const = default;
 };
-struct TDocumentImprime {
+struct TDocumentImprimeResultats {
   std::string Titre;
   std::vector<std::vector<TTexteImprime>> Pages;
 };
@@ -132,8 +132,8 @@ class TModeleResultatsCalcul {
   void QuandFermeture();
   // The print of every row in the order of the grid, or of the selected rows (none: a message
   // and no document).
-  TDocumentImprime ImprimerFichier(const TPageImpression& page);
-  std::optional<TDocumentImprime> ImprimerSelection(const TPageImpression& page);
+  TDocumentImprimeResultats ImprimerFichier(const TPageImpression& page);
+  std::optional<TDocumentImprimeResultats> ImprimerSelection(const TPageImpression& page);
 
   // The rows of the grid, in order.
   std::vector<TLigneResultats> Lignes() const;
@@ -169,7 +169,7 @@ class TModeleResultatsCalcul {
   std::optional<std::string> DialogueEnregistrer();
   void AppliquerTri(std::size_t cle1, std::size_t cle2);
   void Supprimer(std::string_view cle, bool selection);
-  TDocumentImprime Imprimer(const TPageImpression& page, const std::vector<std::uint32_t>& numeros);
+  TDocumentImprimeResultats Imprimer(const TPageImpression& page, const std::vector<std::uint32_t>& numeros);
   bool MemeBase() const;
 
   TContexteApplication& Contexte;

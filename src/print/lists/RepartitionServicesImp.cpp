@@ -173,13 +173,13 @@ void TImprimableEquipeRepartition::DessinerCase(std::int32_t k, bool, const TRec
 std::vector<TLigneListeRessource> LignesRepartitionDiscipline(IRepartitionDiscipline& repartition,
                                                               std::int32_t lignesParPage) {
   TPagesListe pages(lignesParPage, -1);
-  const std::vector<TLigneRepartitionDiscipline> modele = repartition.Lignes();
+  const std::vector<TLigneRepartitionDisciplineImp> modele = repartition.Lignes();
   std::string discipline;
   const auto valeurs = [](TLigneListeRessource& l, const std::array<std::string, 6>& v) {
     for (const std::string& t : v) l.Textes.push_back(CouperTexteListe(t, 10));
   };
   for (std::size_t i = 0; i < modele.size(); ++i) {
-    const TLigneRepartitionDiscipline& m = modele[i];
+    const TLigneRepartitionDisciplineImp& m = modele[i];
     const bool nouvelle = i == 0 || m.Discipline != modele[i - 1].Discipline;
     // The previous row filled its page: this one opens the next.
     const bool pageOuverte = pages.Deborde(0);

@@ -48,7 +48,7 @@ class IEquipePedagogiqueRepartition {
 // (the first row of its discipline) or one of its teachers (or its hours without teacher), with
 // the contribution, hours in and outside the discipline, unused contribution, extra hours and
 // gap, formatted.
-struct TLigneRepartitionDiscipline {
+struct TLigneRepartitionDisciplineImp {
   std::uint32_t Discipline = 0;
   std::string NomDiscipline, LibelleDiscipline, Professeur;
   bool SansProfesseur = false;
@@ -57,7 +57,7 @@ struct TLigneRepartitionDiscipline {
 class IRepartitionDiscipline {
  public:
   virtual ~IRepartitionDiscipline() = default;
-  virtual std::vector<TLigneRepartitionDiscipline> Lignes() = 0;
+  virtual std::vector<TLigneRepartitionDisciplineImp> Lignes() = 0;
   virtual std::string TotalSansProfesseur() = 0;
   virtual std::array<std::string, 6> Totaux() = 0;
 };

@@ -93,7 +93,7 @@ TPageImpression PageImprimante(TZoKPrinter& imprimante) {
 }
 
 namespace {
-void resultatsImprimerPages(TZoKPrinter& imprimante, const TDocumentImprime& document) {
+void resultatsImprimerPages(TZoKPrinter& imprimante, const TDocumentImprimeResultats& document) {
   bool premiere = true;
   for (const std::vector<TTexteImprime>& page : document.Pages) {
     if (!premiere) imprimante.NouvellePage();
@@ -117,7 +117,7 @@ void resultatsImprimerPages(TZoKPrinter& imprimante, const TDocumentImprime& doc
 }
 }  // namespace
 
-void ImprimerDocument(TZoKPrinter& imprimante, const TDocumentImprime& document) {
+void ImprimerDocument(TZoKPrinter& imprimante, const TDocumentImprimeResultats& document) {
   if (document.Pages.empty()) return;
   imprimante.Titre = document.Titre;
   imprimante.CommencerDocument();
@@ -423,10 +423,10 @@ void TFicheResultatCalcul::PeindreCellule(TZoKCustomList* liste, std::size_t col
 
 void TFicheResultatCalcul::Imprimer(bool selection) {
   TZoKPrinter& imprimante = ImprimanteZoK();
-  std::optional<TDocumentImprime> document;
+  std::optional<TDocumentImprimeResultats> document;
   Transmettre([&](TModeleResultatsCalcul& x) {
     const TPageImpression page = PageImprimante(imprimante);
-    document = selection ? x.ImprimerSelection(page) : std::optional<TDocumentImprime>(x.ImprimerFichier(page));
+    document = selection ? x.ImprimerSelection(page) : std::optional<TDocumentImprimeResultats>(x.ImprimerFichier(page));
   });
   if (!document) return;
   try {

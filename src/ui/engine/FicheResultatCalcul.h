@@ -51,7 +51,7 @@ class TApplicationResultatsProgramme : public IApplicationResultats {
 
 // The pages of a printed document drawn on the printer, one page after another, in page
 // pixels; the document's title is the printer's. Nothing when the document has no page.
-void ImprimerDocument(TZoKPrinter& imprimante, const TDocumentImprime& document);
+void ImprimerDocument(TZoKPrinter& imprimante, const TDocumentImprimeResultats& document);
 // The page of the printer as the model lays its print out (width, height, orientation, the
 // current year).
 TPageImpression PageImprimante(TZoKPrinter& imprimante);

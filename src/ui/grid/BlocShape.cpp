@@ -524,7 +524,7 @@ void TBlocShape::DessinerUnCours(QPainter& p, std::uint32_t cours, const TRect& 
       cartes::RectangleDuCours(EntreeRectangle(cours, m.Marge, etat), rectangle);
   const TRect r = rc.Rectangle;
   int lignesDisponibles = cartes::NombreLignes(m, rc.HauteurUtile);
-  TLignesCours lignes;
+  TLignesCoursCarte lignes;
   TColor fond;
   Grisee = 0;
   if (Famille == 1) {

@@ -134,7 +134,7 @@ void TCommandesExtractionCours::ExtraireCoursDesRessourcesSelectionnees(std::uin
 
 void TCommandesExtractionCours::ExtraireCoursDesServices() {
   IExtractionCoursGrilles& s = Services();
-  const std::vector<TLigneService> lignes = s.LignesService();
+  const std::vector<TLigneServiceExtraction> lignes = s.LignesService();
   const std::vector<std::size_t> selection = s.LignesServiceSelectionnees();
   SousPatience([&] {
     ExtraireCoursDeLEnsemble(Cadre(), CoursDesLignesService(Grilles.Base, lignes, selection, s.EtablissementCourant()));
@@ -145,7 +145,7 @@ void TCommandesExtractionCours::ExtraireCoursDesServices() {
 
 void TCommandesExtractionCours::EnleverCoursDesServices() {
   IExtractionCoursGrilles& s = Services();
-  const std::vector<TLigneService> lignes = s.LignesService();
+  const std::vector<TLigneServiceExtraction> lignes = s.LignesService();
   const std::vector<std::size_t> selection = s.LignesServiceSelectionnees();
   SousPatience([&] {
     EnleverCoursDeLEnsemble(Cadre(), CoursDesLignesService(Grilles.Base, lignes, selection, s.EtablissementCourant()));

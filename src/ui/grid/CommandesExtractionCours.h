@@ -35,7 +35,7 @@ struct IExtractionCoursGrilles : ITestsCoursExtraction {
   virtual std::vector<TGenreRessourceEtNumero> RessourcesSelectionnees() { return {}; }
   virtual bool ComposantesClassesAffichees() { return false; }
   // The service display: its lines in the service order, the selected ones, the establishment.
-  virtual std::vector<TLigneService> LignesService() { return {}; }
+  virtual std::vector<TLigneServiceExtraction> LignesService() { return {}; }
   virtual std::vector<std::size_t> LignesServiceSelectionnees() { return {}; }
   virtual std::uint32_t EtablissementCourant() { return 0; }
   // The course selection emptied.

@@ -180,8 +180,8 @@ int RemplirContenuCours(TBlocShape& forme, std::uint32_t cours, std::uint8_t gen
   return lignes;
 }
 
-int RemplirContenuConseil(TBlocShape& forme, std::uint32_t cours, int lignesDisponibles, TLignesCours& lignes) {
-  lignes = TLignesCours{};
+int RemplirContenuConseil(TBlocShape& forme, std::uint32_t cours, int lignesDisponibles, TLignesCoursCarte& lignes) {
+  lignes = TLignesCoursCarte{};
   lignes.Cours = cours;
   lignes.Conseil = true;
   lignes.LignesDisponibles = lignesDisponibles;
@@ -202,8 +202,8 @@ bool ChoixAffiche(const TBlocShape& forme, std::uint8_t genre) {
 }
 
 int PreparerContenu(TBlocShape& forme, std::uint32_t cours, std::uint8_t genreJournee, std::uint32_t ressource,
-                    int lignesDisponibles, TLignesCours& lignes) {
-  lignes = TLignesCours{};
+                    int lignesDisponibles, TLignesCoursCarte& lignes) {
+  lignes = TLignesCoursCarte{};
   lignes.Cours = cours;
   lignes.GenreJournee = genreJournee;
   lignes.Ressource = ressource;
@@ -238,7 +238,7 @@ int PreparerContenu(TBlocShape& forme, std::uint32_t cours, std::uint8_t genreJo
 }
 
 void PlacerLignes(TBlocShape& forme, QPainter& canevas, const TRect& rectangle, int marge, int hauteurLigne,
-                  TLignesCours& lignes) {
+                  TLignesCoursCarte& lignes) {
   lignes.HauteurLigne = hauteurLigne;
   lignes.Bande = {};
   lignes.TexteBande.clear();
@@ -270,7 +270,7 @@ void PlacerLignes(TBlocShape& forme, QPainter& canevas, const TRect& rectangle, 
   lignes.LigneDesParties = d.LigneDesParties;
 }
 
-void DessinerEtatSemaine(TBlocShape& forme, QPainter& canevas, const TLignesCours& lignes) {
+void DessinerEtatSemaine(TBlocShape& forme, QPainter& canevas, const TLignesCoursCarte& lignes) {
   (void)forme;
   TNetBase* base = lignesCarteBase();
   if (lignes.Bande.Vide() || lignes.TexteBande.empty() || base == nullptr) return;
@@ -340,7 +340,7 @@ bool TexteLigneConseil(TBlocShape& forme, QPainter& canevas, std::uint32_t cours
   return TexteLigneBloc(forme, canevas, texte, rectangle, false);
 }
 
-void DessinerLignes(TBlocShape& forme, QPainter& canevas, TColor fond, TLignesCours& lignes) {
+void DessinerLignes(TBlocShape& forme, QPainter& canevas, TColor fond, TLignesCoursCarte& lignes) {
   TContexteGrilles* ctx = ContexteGrilles();
   if (ctx == nullptr || ctx->Base == nullptr) return;
   canevas.save();

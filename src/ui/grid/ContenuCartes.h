@@ -22,7 +22,7 @@ namespace brevanor {
 class TBlocShape;
 
 // What the drawing of one course knows of its lines, from the preparation to the drawing.
-struct TLignesCours {
+struct TLignesCoursCarte {
   std::uint32_t Cours = 0;
   std::uint8_t GenreJournee = 0;  // the resource genre of the card's strip (0 .. 4, 5 a pupil)
   std::uint32_t Ressource = 0;    // the strip's resource
@@ -61,7 +61,7 @@ int RemplirContenuCours(TBlocShape& forme, std::uint32_t cours, std::uint8_t gen
                         int lignesDisponibles);
 // The filling of a council planning card (the council course given): the president, the
 // classes and the rooms; answers the number of items and sets the lines of `lignes`.
-int RemplirContenuConseil(TBlocShape& forme, std::uint32_t cours, int lignesDisponibles, TLignesCours& lignes);
+int RemplirContenuConseil(TBlocShape& forme, std::uint32_t cours, int lignesDisponibles, TLignesCoursCarte& lignes);
 // Whether the planning display choices of the shape's genre count that kind's lines.
 bool ChoixAffiche(const TBlocShape& forme, std::uint8_t genre);
 
@@ -69,15 +69,15 @@ bool ChoixAffiche(const TBlocShape& forme, std::uint8_t genre);
 // lines needed and used, and the subject made current for the background colour (the shape's
 // MatiereAffichee). Answers the lines used.
 int PreparerContenu(TBlocShape& forme, std::uint32_t cours, std::uint8_t genreJournee, std::uint32_t ressource,
-                    int lignesDisponibles, TLignesCours& lignes);
+                    int lignesDisponibles, TLignesCoursCarte& lignes);
 // The layout of the course's lines in its rectangle (the margin and the line height of the
 // card's measure); the status band of the week-by-week grids gets its text here.
 void PlacerLignes(TBlocShape& forme, QPainter& canevas, const TRect& rectangle, int marge, int hauteurLigne,
-                  TLignesCours& lignes);
+                  TLignesCoursCarte& lignes);
 // The status band of the week-by-week grids (nothing when PlacerLignes placed none).
-void DessinerEtatSemaine(TBlocShape& forme, QPainter& canevas, const TLignesCours& lignes);
+void DessinerEtatSemaine(TBlocShape& forme, QPainter& canevas, const TLignesCoursCarte& lignes);
 // The lines on the background colour, then the class-part line when one is reserved.
-void DessinerLignes(TBlocShape& forme, QPainter& canevas, TColor fond, TLignesCours& lignes);
+void DessinerLignes(TBlocShape& forme, QPainter& canevas, TColor fond, TLignesCoursCarte& lignes);
 
 // One line of a course: the text drawn and fitted in the rectangle (the class-part line in a
 // font 2 points smaller, underlined, cut with "..." to its width less 6 pixels); true when a

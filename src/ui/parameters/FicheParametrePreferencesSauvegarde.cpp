@@ -30,7 +30,7 @@ namespace {
 QString fsvTexte(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
 
 // The widths of texts in a label's font.
-class fsvMesure : public IMesureTexte {
+class fsvMesure : public IMesureTexteArchivage {
  public:
   explicit fsvMesure(const QFont& police) : Metriques(police) {}
   int Largeur(std::string_view t) override {

@@ -21,7 +21,7 @@ namespace {
 class TServicesMenusEssai : public IServicesCommandesMenus {
  public:
   TEtatCommandesMenu Etat() const override { return EtatCourant; }
-  std::vector<TEtablissementMenu> Etablissements() const override { return Liste; }
+  std::vector<TEtablissementMenuBase> Etablissements() const override { return Liste; }
   std::int32_t EtablissementPrincipal() const override { return Liste.empty() ? 0 : Liste[0].Numero; }
   std::optional<std::int32_t> FusionnerEtablissements() override {
     ++Fusions;
@@ -100,7 +100,7 @@ class TServicesMenusEssai : public IServicesCommandesMenus {
   bool RechercherBase() override { return false; }
 
   TEtatCommandesMenu EtatCourant{true, true, true};
-  std::vector<TEtablissementMenu> Liste{{7, "0750001A", "LYC", "L1"}};
+  std::vector<TEtablissementMenuBase> Liste{{7, "0750001A", "LYC", "L1"}};
   std::optional<std::int32_t> Fusion;
   std::optional<std::string> Smtp = std::string();
   bool AccueilCache = false, AccueilCacheAvantGrille = false;
@@ -185,7 +185,7 @@ TEST(CommandesMenus, ArchivingSuspendsTheTasksAndAnArchiveReadBackOpensItsBase) 
 }
 
 TEST(CommandesMenus, CommandsFollowTheLoginAndTheBase) {
-  using C = TCommandeMenu;
+  using C = TCommandeMenuBase;
   const TEtatCommandesMenu aucune{false, false, false}, lecture{true, false, false}, ecriture{true, true, false},
       administrateur{true, true, true};
   struct Cas {
@@ -237,7 +237,7 @@ TEST(CommandesMenus, ARefusedCommandSaysWhyOnlyWhenABaseIsLoaded) {
   TServicesMenusEssai s;
   s.EtatCourant = {true, false, false};
   EXPECT_FALSE(CommandeExporterKLUDA(s, 1));
-  EXPECT_FALSE(CommandePermise(s, TCommandeMenu::FusionnerAvec));
+  EXPECT_FALSE(CommandePermise(s, TCommandeMenuBase::FusionnerAvec));
   EXPECT_EQ(s.Messages, (std::vector<std::string>{TraduireOuCle("FicMenusCommandeRefuseeConsultation"),
                                                   TraduireOuCle("FicMenusCommandeReserveeAdministrateur")}));
   EXPECT_TRUE(s.Kluda.empty());
@@ -333,7 +333,7 @@ TEST_F(CommandesMenusDroits, AConsultationLoginIsRefusedTheCommandsThatWrite) {
   EXPECT_TRUE(s.EtatCourant.Ecriture);
   EXPECT_FALSE(s.EtatCourant.AdministrateurBase);
   EXPECT_TRUE(CommandeImporterAscii(s, 1));
-  EXPECT_FALSE(CommandePermise(s, TCommandeMenu::FusionnerAvec));
+  EXPECT_FALSE(CommandePermise(s, TCommandeMenuBase::FusionnerAvec));
   EXPECT_EQ(s.Messages.back(), TraduireOuCle("FicMenusCommandeReserveeAdministrateur"));
   // The base's supervisor administers it; no base loaded, no right.
   Connecter(std::string(CodeSuperviseur), EtatModification);

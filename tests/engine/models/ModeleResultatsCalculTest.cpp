@@ -340,7 +340,7 @@ TEST(ModeleResultatsCalcul, ImpressionDesCriteresMontresEtDesPages) {
   ModeleResultatsFixture f;
   f.Ouvrir(f.Fichier("impression", 60));
   const TPageImpression page{2000, 600, false, 2026};  // U 100, M 50, S 10
-  const TDocumentImprime d = f.Modele.ImprimerFichier(page);
+  const TDocumentImprimeResultats d = f.Modele.ImprimerFichier(page);
   EXPECT_EQ(d.Titre, TexteModele("WinPrlstImpressionFichierResultat"));
   ASSERT_GE(d.Pages.size(), 2u);
   const auto& premiere = d.Pages[0];

@@ -123,23 +123,23 @@ namespace {
 
 class TDisciplineRp : public IRepartitionDiscipline {
  public:
-  std::vector<TLigneRepartitionDiscipline> Lignes() override { return Modele; }
+  std::vector<TLigneRepartitionDisciplineImp> Lignes() override { return Modele; }
   std::string TotalSansProfesseur() override { return "3h00"; }
   std::array<std::string, 6> Totaux() override { return {"T1", "T2", "T3", "T4", "T5", "T6"}; }
   void Discipline(std::uint32_t d, std::int32_t professeurs) {
-    TLigneRepartitionDiscipline total;
+    TLigneRepartitionDisciplineImp total;
     total.Discipline = d;
     total.NomDiscipline = "D" + std::to_string(d);
     total.LibelleDiscipline = "Lettres";
     total.Valeurs = {"18h00", "", "", "", "", ""};
     Modele.push_back(total);
     for (std::int32_t i = 0; i < professeurs; ++i) {
-      TLigneRepartitionDiscipline p = total;
+      TLigneRepartitionDisciplineImp p = total;
       p.Professeur = "P" + std::to_string(d) + std::to_string(i);
       Modele.push_back(p);
     }
   }
-  std::vector<TLigneRepartitionDiscipline> Modele;
+  std::vector<TLigneRepartitionDisciplineImp> Modele;
 };
 
 }  // namespace

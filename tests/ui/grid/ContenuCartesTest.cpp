@@ -64,7 +64,7 @@ class ContenuCartesCanevas : public test::BaseContenuEssai {
     return image;
   }
   // The course's lines drawn on a white card, as the card's drawing runs them.
-  QImage Dessiner(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, TLignesCours& lignes,
+  QImage Dessiner(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, TLignesCoursCarte& lignes,
                   bool conseil = false, int hauteur = Hauteur) {
     QImage image = Vide();
     QPainter p(&image);
@@ -118,7 +118,7 @@ class ContenuCartesCanevas : public test::BaseContenuEssai {
     return r;
   }
   // Each band holds its text as drawn alone; the band after the last is blank.
-  void VerifierLignes(const QImage& image, const TLignesCours& lignes, const std::vector<std::string>& textes) {
+  void VerifierLignes(const QImage& image, const TLignesCoursCarte& lignes, const std::vector<std::string>& textes) {
     for (std::size_t i = 0; i < textes.size(); ++i) {
       const TRect bande = Decaler(lignes.Ligne, static_cast<int>(i));
       EXPECT_TRUE(MemeBande(image, Seul(textes[i], bande), bande)) << textes[i];
@@ -139,7 +139,7 @@ TEST_F(ContenuCartesCanevas, UneCarteDeProfesseurSansLigneDeProfesseur) {
   const std::uint32_t p1 = Ecole.Professeurs[0];
   const std::uint32_t cours = CreerCoursContenu(Ecole.Matieres[0], {p1, Ecole.Professeurs[1]},
                                                 {{GenreClasse, {Ecole.Classes[0]}}, {GenreSalle, {Ecole.Salles[0]}}});
-  TLignesCours lignes;
+  TLignesCoursCarte lignes;
   const QImage image = Dessiner(cours, GenreProfesseur, p1, lignes);
   KitTest::Enregistrer(image, "ContenuCartes_Professeur");
   EXPECT_EQ(lignes.LignesUtilisees, 3);
@@ -157,7 +157,7 @@ TEST_F(ContenuCartesCanevas, PlusDElementsQueDeLignesLesPremiersDuParcours) {
   const std::uint32_t cours = CreerCoursContenu(Ecole.Matieres[0], {p1},
                                                 {{GenreClasse, Ecole.Classes}, {GenreSalle, {Ecole.Salles[0]}}});
   // Two lines in 2 x 12 + 2 x 2 pixels: the subject and the first class; nothing below.
-  TLignesCours lignes;
+  TLignesCoursCarte lignes;
   const QImage image = Dessiner(cours, GenreProfesseur, p1, lignes, false, 2 * HauteurLigne + 2 * Marge);
   EXPECT_EQ(lignes.LignesNecessaires, 4);
   EXPECT_EQ(lignes.LignesUtilisees, 2);
@@ -168,7 +168,7 @@ TEST_F(ContenuCartesCanevas, LesPartiesDeLaClasseSurUnePremiereLigneSoulignee) {
   const std::uint32_t c1 = Ecole.Classes[0];
   const std::uint32_t cours =
       CreerCoursContenu(Ecole.Matieres[1], {Ecole.Professeurs[0]}, {{GenrePartieDeClasse, {Ecole.Parties[0]}}});
-  TLignesCours lignes;
+  TLignesCoursCarte lignes;
   const QImage image = Dessiner(cours, GenreClasse, c1, lignes);
   KitTest::Enregistrer(image, "ContenuCartes_PartiesDeClasse");
   ASSERT_TRUE(lignes.LigneParties);
@@ -182,7 +182,7 @@ TEST_F(ContenuCartesCanevas, LesPartiesDeLaClasseSurUnePremiereLigneSoulignee) {
   VerifierLignes(image, lignes, {"Matière 2", "Professeur 1", "H (36/36)"});
   // With room for three lines, the parts take one of them: two ordinary lines, nothing drawn
   // past the course's height.
-  TLignesCours trois;
+  TLignesCoursCarte trois;
   const QImage petite = Dessiner(cours, GenreClasse, c1, trois, false, 3 * HauteurLigne + 2 * Marge);
   EXPECT_EQ(trois.LignesUtilisees, 3);
   EXPECT_TRUE(MemeBande(petite, Seul("C1a", trois.LigneDesParties, true), trois.LigneDesParties));
@@ -194,7 +194,7 @@ TEST_F(ContenuCartesCanevas, LeGroupeDesConseilsDeClasseMontreUneLigneLaMatiere)
   const std::uint32_t p1 = Ecole.Professeurs[0];
   const std::uint32_t cours = CreerCoursContenu(Ecole.Matieres[0], {p1},
                                                 {{GenreClasse, {Ecole.Classes[0]}}, {GenreSalle, {Ecole.Salles[0]}}});
-  TLignesCours lignes;
+  TLignesCoursCarte lignes;
   const QImage image = Dessiner(cours, GenreProfesseur, p1, lignes);
   EXPECT_EQ(lignes.LignesUtilisees, 1);
   VerifierLignes(image, lignes, {"Matière 1"});
@@ -204,7 +204,7 @@ TEST_F(ContenuCartesCanevas, UneCarteDuPlanningDesConseils) {
   const std::uint32_t cours =
       CreerCoursContenu(Ecole.Matieres[0], {Ecole.Professeurs[0]},
                         {{GenreClasse, {Ecole.Classes[0]}}, {GenreSalle, {Ecole.Salles[1]}}});
-  TLignesCours lignes;
+  TLignesCoursCarte lignes;
   const QImage image = Dessiner(cours, GenreProfesseur, Ecole.Professeurs[0], lignes, true);
   EXPECT_TRUE(lignes.Conseil);
   EXPECT_EQ(lignes.LignesUtilisees, 3);
@@ -217,7 +217,7 @@ TEST_F(ContenuCartesCanevas, LaBandeDEtatEnBlancEtSonTexteEnRougePourUnCoursNorm
   image.fill(Qt::black);
   QPainter p(&image);
   p.setFont(forme->font());
-  TLignesCours lignes;
+  TLignesCoursCarte lignes;
   lignes.Cours = cours;
   lignes.Bande = {2, 2, 88, 14};
   DessinerEtatSemaine(*forme, p, lignes);  // no text: no band

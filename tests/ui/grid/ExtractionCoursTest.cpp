@@ -33,7 +33,7 @@ struct FauxExtraction : IExtractionCoursGrilles {
   std::vector<TActivation> Activations;
   std::vector<std::uint32_t> Matieres;
   std::vector<TGenreRessourceEtNumero> Ressources;
-  std::vector<TLigneService> Lignes;
+  std::vector<TLigneServiceExtraction> Lignes;
   std::vector<std::size_t> LignesChoisies;
   std::map<std::uint32_t, std::uint32_t> ProblemesSTS;
   std::set<std::uint32_t> NonPlacables, SallesTropPetites;
@@ -49,7 +49,7 @@ struct FauxExtraction : IExtractionCoursGrilles {
   void ReactiverAffichageCourant() override { ++Reactivations; }
   std::vector<std::uint32_t> MatieresSelectionnees() override { return Matieres; }
   std::vector<TGenreRessourceEtNumero> RessourcesSelectionnees() override { return Ressources; }
-  std::vector<TLigneService> LignesService() override { return Lignes; }
+  std::vector<TLigneServiceExtraction> LignesService() override { return Lignes; }
   std::vector<std::size_t> LignesServiceSelectionnees() override { return LignesChoisies; }
   void ViderSelectionCours() override { ++SelectionsVidees; }
   bool FilsAffiches() override { return Fils; }
@@ -230,7 +230,7 @@ TEST_F(ExtractionCoursTest, LignesDeServiceEtTitres) {
     if (c != pere) autres.push_back(c);
   ASSERT_GE(autres.size(), 3u);
   auto ligne = [](std::uint32_t etab, std::vector<std::string> cles, std::uint32_t cours) {
-    TLigneService l;
+    TLigneServiceExtraction l;
     l.Etablissement = etab;
     for (std::size_t i = 0; i < cles.size(); ++i) l.Cles[i] = cles[i];
     l.Cours = cours;

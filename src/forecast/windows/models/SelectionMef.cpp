@@ -52,7 +52,7 @@ std::uint8_t TSelectionMef::Basculer() {
 std::string TSelectionMef::GetLibelle() const { return TMEF::GetLibelleLong(Base, MEF); }
 std::string TSelectionMef::GetCode() const { return TMEF::GetCode(Base, MEF); }
 
-TListeSelectionMef::TListeSelectionMef(TNetBase* base, const std::vector<std::uint32_t>& classes)
+TListeSelectionMefPrev::TListeSelectionMefPrev(TNetBase* base, const std::vector<std::uint32_t>& classes)
     : Base(base), ClassesGroupe(classes) {
   (void)TMEF::PourChaque(Base, smIndexCodes, [&](std::uint32_t mef) {
     Elements.push_back(std::make_unique<TSelectionMef>(Base, mef, &ClassesGroupe));
@@ -60,17 +60,17 @@ TListeSelectionMef::TListeSelectionMef(TNetBase* base, const std::vector<std::ui
   });
 }
 
-bool TListeSelectionMef::ToutesAucune() const {
+bool TListeSelectionMefPrev::ToutesAucune() const {
   for (const auto& e : Elements)
     if (e->GetEtat() != EtatMefAucun) return false;
   return true;
 }
 
-void TListeSelectionMef::FixerEtat(std::uint8_t etat) {
+void TListeSelectionMefPrev::FixerEtat(std::uint8_t etat) {
   for (auto& e : Elements) e->SetEtat(etat);
 }
 
-std::string TListeSelectionMef::Appliquer() {
+std::string TListeSelectionMefPrev::Appliquer() {
   std::string refus;
   (void)EssayerDansTransaction(Base, [&] {
     for (const auto& e : Elements)

@@ -38,10 +38,10 @@ class TSelectionMef {
   std::uint8_t Etat = EtatMefAucun;
 };
 
-class TListeSelectionMef {
+class TListeSelectionMefPrev {
  public:
   // One item per MEF of the base in the order of its codes, over a copy of the classes.
-  TListeSelectionMef(TNetBase* base, const std::vector<std::uint32_t>& classes);
+  TListeSelectionMefPrev(TNetBase* base, const std::vector<std::uint32_t>& classes);
 
   std::size_t Nombre() const { return Elements.size(); }
   TSelectionMef& Items(std::size_t i) { return *Elements.at(i); }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/GenreRessourceEtNumero.h"
 #include "core/objects/DomaineHebdomadaire.h"
 #include "model/orders/Genres.h"
 
@@ -58,12 +59,6 @@ inline constexpr std::uint32_t TailleReseauRelationCoursRessource = 56;
 inline constexpr std::uint32_t ModuleRelationCoursRessource = 2;
 extern const TGenreTable GenreRelationCoursRessource;  // "RELATIONCOURSRESSOURCE"
 
-// A resource: its genre and number.
-struct TGenreRessourceEtNumero {
-  std::uint8_t Genre = 0;
-  std::uint32_t Numero = 0;
-  bool operator==(const TGenreRessourceEtNumero&) const = default;
-};
 
 // The bits of the change mask.
 enum : std::uint16_t {

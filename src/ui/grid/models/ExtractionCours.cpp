@@ -114,15 +114,15 @@ void ExtraireCoursDesRessources(const TCadreExtraction& cadre, std::span<const T
   }
 }
 
-std::set<std::uint32_t> CoursDesLignesService(TNetBase* base, std::span<const TLigneService> lignes,
+std::set<std::uint32_t> CoursDesLignesService(TNetBase* base, std::span<const TLigneServiceExtraction> lignes,
                                               std::span<const std::size_t> selection, std::uint32_t etablissement) {
   std::set<std::uint32_t> cours;
-  auto ajouter = [&](const TLigneService& l) {
+  auto ajouter = [&](const TLigneServiceExtraction& l) {
     if (l.Cours != 0) cours.insert(TCours::NumeroPere(base, l.Cours));
   };
   for (std::size_t i : selection) {
     if (i >= lignes.size()) continue;
-    const TLigneService& t = lignes[i];
+    const TLigneServiceExtraction& t = lignes[i];
     if (t.Etablissement != etablissement) continue;
     if (t.Cours != 0) {
       ajouter(t);
@@ -131,7 +131,7 @@ std::set<std::uint32_t> CoursDesLignesService(TNetBase* base, std::span<const TL
     // A heading: its level is its last filled key among the first three.
     const int niveau = !t.Cles[2].empty() ? 3 : !t.Cles[1].empty() ? 2 : 1;
     for (std::size_t j = i + 1; j < lignes.size(); ++j) {
-      const TLigneService& l = lignes[j];
+      const TLigneServiceExtraction& l = lignes[j];
       bool suite = l.Cles[0] == t.Cles[0];
       if (niveau >= 2) suite = suite && l.Cles[1] == t.Cles[1];
       if (niveau == 3) suite = suite && l.Cles[2] == t.Cles[2] && l.Cles[3] == t.Cles[3] && l.Numeros == t.Numeros;

@@ -62,7 +62,7 @@ void ExtraireCoursDesRessources(const TCadreExtraction& cadre, std::span<const T
 
 // A line of the service display: its establishment, its four keys (a heading fills the first
 // one, two or three), its set of numbers and the course it names (0: a heading).
-struct TLigneService {
+struct TLigneServiceExtraction {
   std::uint32_t Etablissement = 0;
   std::string Cles[4];
   std::vector<std::uint32_t> Numeros;
@@ -71,7 +71,7 @@ struct TLigneService {
 // The courses of the selected lines (indexes into the lines, in the service order) of the
 // establishment: a line's course (its father for a child); for a heading, the courses of the
 // lines that follow it while their keys stay the heading's (first, second or third level).
-std::set<std::uint32_t> CoursDesLignesService(TNetBase* base, std::span<const TLigneService> lignes,
+std::set<std::uint32_t> CoursDesLignesService(TNetBase* base, std::span<const TLigneServiceExtraction> lignes,
                                               std::span<const std::size_t> selection, std::uint32_t etablissement);
 // Every course that is not a child is marked exactly when it is in the set.
 void ExtraireCoursDeLEnsemble(const TCadreExtraction& cadre, const std::set<std::uint32_t>& cours);

@@ -102,7 +102,7 @@ const char* CleRefusRepertoire(TRefusRepertoire refus) {
   return "";
 }
 
-std::string RaccourcirChemin(const std::string& chemin, int largeur, IMesureTexte& mesure) {
+std::string RaccourcirChemin(const std::string& chemin, int largeur, IMesureTexteArchivage& mesure) {
   if (chemin.empty() || mesure.Largeur(chemin) <= largeur) return chemin;
   const bool absolu = chemin.front() == '/';
   std::vector<std::string> parties;

@@ -90,9 +90,9 @@ enum class TRefusRepertoire : std::uint8_t { Aucun, Inaccessible, TropLong, Cara
 [[nodiscard]] const char* CleRefusRepertoire(TRefusRepertoire refus);
 
 // The width of a text in the label's font.
-class IMesureTexte {
+class IMesureTexteArchivage {
  public:
-  virtual ~IMesureTexte() = default;
+  virtual ~IMesureTexteArchivage() = default;
   [[nodiscard]] virtual int Largeur(std::string_view utf8) = 0;
 };
 // A path shortened to a label's width. First the usual minimising: the first folder and the
@@ -103,7 +103,7 @@ class IMesureTexte {
 // is at most the length less 5, the candidate is the prefix, the first M - I/2 characters,
 // "…" and the characters from M + I/2 on; the first candidate narrower than the width is
 // used, else the last one tried. Lengths count characters, not bytes.
-[[nodiscard]] std::string RaccourcirChemin(const std::string& chemin, int largeur, IMesureTexte& mesure);
+[[nodiscard]] std::string RaccourcirChemin(const std::string& chemin, int largeur, IMesureTexteArchivage& mesure);
 
 class TPageSauvegardeArchivage {
  public:

@@ -50,7 +50,7 @@ TEST_F(SelectionMef, CyclingVisitsThePartialStateOnlyWhenTheMEFStartedPartial) {
 TEST_F(SelectionMef, ListFollowsTheCodesAndTellsWhenNoneIsChosen) {
   const std::uint32_t b = Mef("M2", "Premiere"), a = Mef("M1", "Seconde");
   const std::uint32_t c = Classe("2A");
-  TListeSelectionMef liste(Base, {c});
+  TListeSelectionMefPrev liste(Base, {c});
   ASSERT_EQ(liste.Nombre(), 2u);
   EXPECT_EQ(liste.Items(0).GetMEF(), a);
   EXPECT_EQ(liste.Items(1).GetMEF(), b);
@@ -59,7 +59,7 @@ TEST_F(SelectionMef, ListFollowsTheCodesAndTellsWhenNoneIsChosen) {
   EXPECT_FALSE(liste.ToutesAucune());
   liste.FixerEtat(EtatMefAucun);
   EXPECT_TRUE(liste.ToutesAucune());
-  EXPECT_FALSE(TListeSelectionMef(Base, {}).ToutesAucune());  // an empty group: every MEF "all"
+  EXPECT_FALSE(TListeSelectionMefPrev(Base, {}).ToutesAucune());  // an empty group: every MEF "all"
 }
 
 // A linked class in state "all" gets nothing more; the new link brings the MEF's services; a
@@ -72,7 +72,7 @@ TEST_F(SelectionMef, ApplyingLinksUnlinksAndGivesServicesOnlyToNewLinks) {
   Lier(a, autre);
   Lier(a, partiel);
   const std::uint32_t servicesA = ServicesDe(a);
-  TListeSelectionMef liste(Base, {a, b});
+  TListeSelectionMefPrev liste(Base, {a, b});
   ASSERT_EQ(liste.Nombre(), 3u);
   liste.Items(0).SetEtat(EtatMefTous);
   liste.Items(1).SetEtat(EtatMefAucun);
@@ -91,7 +91,7 @@ TEST_F(SelectionMef, ARefusedLinkUndoesTheWholeChoice) {
   const std::uint32_t mef = Mef("M1", "Seconde");
   const std::uint32_t a = Classe("2A"), sansNom = TAccesClasses::NumeroVide(Base);
   ASSERT_NE(sansNom, 0u);
-  TListeSelectionMef liste(Base, {a, sansNom});
+  TListeSelectionMefPrev liste(Base, {a, sansNom});
   liste.FixerEtat(EtatMefTous);
   EXPECT_NE(liste.Appliquer(), "");
   EXPECT_FALSE(ExisteRelationClasseMEF(Base, a, mef));

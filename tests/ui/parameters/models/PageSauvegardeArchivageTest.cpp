@@ -48,7 +48,7 @@ class TTachesSauvegardeEssai : public ITachesPageSauvegarde {
 };
 
 // One unit per character.
-class TMesureCaracteres : public IMesureTexte {
+class TMesureCaracteres : public IMesureTexteArchivage {
  public:
   int Largeur(std::string_view t) override {
     int n = 0;

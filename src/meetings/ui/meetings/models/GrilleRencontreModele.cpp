@@ -32,9 +32,9 @@ std::int32_t LargeurNecessaireGrilleRencontre(std::int32_t code, std::int32_t co
   return ColonnesVisiblesGrilleRencontre(s, colonnesSession) * largeurs[s] + 45;
 }
 
-TPlacesJournee PlacesJournee(std::int32_t i, std::int32_t lignes, std::int32_t n, std::uint32_t debut,
+TPlacesJourneeRencontre PlacesJournee(std::int32_t i, std::int32_t lignes, std::int32_t n, std::uint32_t debut,
                              std::uint32_t duree, bool planningOuvert) {
-  TPlacesJournee p;
+  TPlacesJourneeRencontre p;
   if (planningOuvert) {
     p.DerniereUtilisable = lignes - 1;
     return p;
@@ -68,7 +68,7 @@ void grmUnir(std::vector<std::uint32_t>& ensemble, const std::vector<std::uint32
 
 }  // namespace
 
-void TJourneeRencontreModele::Disposer(const TPlacesJournee& places, std::int32_t lignes, bool planningOuvert) {
+void TJourneeRencontreModele::Disposer(const TPlacesJourneeRencontre& places, std::int32_t lignes, bool planningOuvert) {
   Emplacement = places;
   Planning = planningOuvert;
   Lignes.assign(static_cast<std::size_t>(std::max(lignes, 0)), {});
@@ -189,7 +189,7 @@ TSeparateurRencontre SeparateurGrilleRencontre(std::int32_t orientation, std::in
   return k % 5 == 0 ? TSeparateurRencontre::Demi : TSeparateurRencontre::Tiers;
 }
 
-std::optional<std::int32_t> LigneGlisseeGrille(std::int32_t r, std::int32_t prise, const TPlacesJournee& places,
+std::optional<std::int32_t> LigneGlisseeGrille(std::int32_t r, std::int32_t prise, const TPlacesJourneeRencontre& places,
                                                std::int32_t longueur) {
   const std::int32_t f = places.PremiereUtilisable % 60, e = places.DerniereUtilisable % 60;
   r = std::max(r - prise, 0);
@@ -199,7 +199,7 @@ std::optional<std::int32_t> LigneGlisseeGrille(std::int32_t r, std::int32_t pris
   return r;
 }
 
-std::int32_t LigneGlisseePlanning(std::int32_t r, std::int32_t prise, const TPlacesJournee& places,
+std::int32_t LigneGlisseePlanning(std::int32_t r, std::int32_t prise, const TPlacesJourneeRencontre& places,
                                   std::int32_t longueur, std::uint32_t debutSession) {
   const std::int32_t dernier = places.DerniereUtilisable - longueur + 1;
   r = std::max(r - prise, 0);

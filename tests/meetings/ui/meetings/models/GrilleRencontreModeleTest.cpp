@@ -28,7 +28,7 @@ TEST(GrilleRencontreModele, RelativePlacesCountFromTheClockHourOrFromTheSessionI
 TEST(GrilleRencontreModele, EachHourColumnKeepsOnlyTheSessionsMinutesUsable) {
   struct Cas {
     std::uint32_t debut, duree;
-    std::vector<TPlacesJournee> colonnes;
+    std::vector<TPlacesJourneeRencontre> colonnes;
   } cas[] = {
       // 17:45 - 19:15: rows 45-59, 0-59, 0-14.
       {1065, 90, {{0, 45, 59}, {60, 60, 119}, {120, 120, 134}}},
@@ -46,7 +46,7 @@ TEST(GrilleRencontreModele, EachHourColumnKeepsOnlyTheSessionsMinutesUsable) {
       EXPECT_EQ(PlacesJournee(i, 60, n, c.debut, c.duree, false), c.colonnes[static_cast<std::size_t>(i - 1)])
           << c.debut << " column " << i;
   }
-  EXPECT_EQ(PlacesJournee(1, 90, 1, 1065, 90, true), (TPlacesJournee{0, 0, 89}));
+  EXPECT_EQ(PlacesJournee(1, 90, 1, 1065, 90, true), (TPlacesJourneeRencontre{0, 0, 89}));
 }
 
 TEST(GrilleRencontreModele, TheDisplaySizeGivesTheVisibleHourColumnsAndTheWidthAsked) {
@@ -115,17 +115,17 @@ TEST(GrilleRencontreModele, SeparatorsFallOnQuartersAndFiveMinuteMarks) {
 }
 
 TEST(GrilleRencontreModele, DragsSnapWithinTheColumnAndAcrossNoClockHour) {
-  const TPlacesJournee premiere = PlacesJournee(1, 60, 3, 1065, 90, false);
+  const TPlacesJourneeRencontre premiere = PlacesJournee(1, 60, 3, 1065, 90, false);
   EXPECT_EQ(LigneGlisseeGrille(50, 2, premiere, 5), 48);
   EXPECT_EQ(LigneGlisseeGrille(10, 0, premiere, 5), 45);   // raised to the first usable row
   EXPECT_EQ(LigneGlisseeGrille(59, 0, premiere, 5), 55);   // kept inside the hour
   EXPECT_EQ(LigneGlisseeGrille(50, 0, premiere, 20), std::nullopt);  // cannot fit: stays
   // Planning of a 10:00 - 12:00 session: a 10-minute block at 10:55 goes to 11:00.
-  const TPlacesJournee planning = PlacesJournee(1, 120, 1, 600, 120, true);
+  const TPlacesJourneeRencontre planning = PlacesJournee(1, 120, 1, 600, 120, true);
   EXPECT_EQ(LigneGlisseePlanning(55, 0, planning, 10, 600), 60);
   EXPECT_EQ(LigneGlisseePlanning(20, 0, planning, 10, 600), 20);
   // ... or to 10:50 when 11:00 is past the last start (a 10:00 - 11:05 session).
-  const TPlacesJournee court = PlacesJournee(1, 65, 1, 600, 65, true);
+  const TPlacesJourneeRencontre court = PlacesJournee(1, 65, 1, 600, 65, true);
   EXPECT_EQ(LigneGlisseePlanning(55, 0, court, 10, 600), 50);
 }
 
