@@ -92,7 +92,8 @@ TFicheAffichagePlanningConseil::TFicheAffichagePlanningConseil(TNetBase* base, I
   Grille->SetTitreColonnesTransparent(false);
 
   // The grids ask the councils of this base while the planning exists.
-  ConseilsGrilles = std::make_unique<TConseilsGrillesPlanning>(base);
+  ConseilsGrilles = std::make_unique<TConseilsGrillesPlanning>(base, Services);
+  Grille->DefinirSaisieHoraires(!Services->Consultation());
   if (TContexteGrilles* ctx = ContexteGrilles(); ctx != nullptr && ctx->Conseils == nullptr) {
     ctx->Conseils = ConseilsGrilles.get();
     ContexteInstalle = ctx;

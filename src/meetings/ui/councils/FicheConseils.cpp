@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 #include <memory>
 
@@ -12,6 +13,8 @@
 #include "containers/ArraysValeurs.h"
 #include "meetings/ui/councils/CasesACocher.h"
 #include "meetings/ui/councils/FicheSelectionResponsables.h"
+#include "meetings/ui/councils/PlanningConseils.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/people/Responsables.h"
 #include "ui/sheets/students/models/ServicesFichesResponsables.h"
@@ -69,6 +72,8 @@ struct TServicesFicheKit : IServicesEditionFicheConseils {
     o.Initialiser(Base, session);
     for (const std::uint32_t c : conseils) o.AjouterConseil(c, false);
     o.Recalculer();
+    // The planning shows the changed councils again.
+    if (!conseils.empty()) MontrerConseilSurPlanning(Base, conseils.front(), true);
     ActualiserFicheConseils(Base);
   }
 };
@@ -207,8 +212,27 @@ void TFicheConseils::Actualiser(TNetBase* base) {
     ContenuCourant = ContenuDeOccupation(OccupationConseilsDeBase(*base->Contexte(), base->GetNumero()));
   EnteteCourant = EnteteFicheConseils(base, ContenuCourant, false);
   Disposer();
-  if (!ContenuCourant.Conseils.empty()) show();
+  if (!ContenuCourant.Conseils.empty()) {
+    PlacerHorsDuConseil();
+    show();
+  }
   update();
+}
+
+void TFicheConseils::PlacerHorsDuConseil() {
+  TInterfaceurAffPlanningConseil* interfaceur = nullptr;
+  if (ContenuCourant.Conseils.empty() || !TrouverInterfaceurAffPlanningConseil(interfaceur) || interfaceur == nullptr)
+    return;
+  const auto* planning = dynamic_cast<const TPlanningConseils*>(interfaceur->Grille());
+  if (planning == nullptr || planning->Geometrie().PlacesParJour == 0) return;
+  const QRect c = planning->RectangleConseilEcran(ContenuCourant.Conseils.front());
+  if (c.isEmpty()) return;
+  const QRect f = frameGeometry();
+  const QScreen* ecran = planning->screen();
+  const int largeurEcran = ecran != nullptr ? ecran->geometry().right() + 1 : c.right() + 1 + f.width();
+  const std::optional<int> gauche = GaucheHorsDuConseil({f.left(), f.top(), f.right() + 1, f.bottom() + 1},
+                                                        {c.left(), c.top(), c.right() + 1, c.bottom() + 1}, largeurEcran);
+  if (gauche) move(*gauche, y());
 }
 
 void TFicheConseils::paintEvent(QPaintEvent* e) {

@@ -38,6 +38,9 @@ class TFicheConseils : public TBVSkinFormRubrique {
       Choisir;
   // The remembered element removed from the selected councils (the Delete key).
   void RetirerElement();
+  // While the council planning is open, the card moved aside when it covers the first selected
+  // council there: to its left when it fits, else to its right when that fits the screen.
+  void PlacerHorsDuConseil();
 
  protected:
   void paintEvent(QPaintEvent* e) override;

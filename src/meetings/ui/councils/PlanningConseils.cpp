@@ -4,9 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <charconv>
 
 #include "engine/constraints/councils/CalculConseils.h"
 #include "kernel/Traduire.h"
+#include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "model/councils/ConseilsDeClasse.h"
@@ -15,6 +17,8 @@
 #include "model/reference/TypesDispo.h"
 #include "netbase/NetBase.h"
 #include "ui/engine/FicheCalculConseils.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
+#include "ui/grid/SaisieLibelles.h"
 #include "ui/kit/Kit.h"
 
 namespace brevanor {
@@ -98,7 +102,28 @@ void TPlanningConseils::Construire() {
       return;
     ConfirmerPlacement(static_cast<std::uint32_t>(c.X), static_cast<std::uint32_t>(c.Y));
   };
+  // The row titles drawn by the grid: the first one below the cells' top edge.
+  OnDrawLabelTitreLigne = [this](QWidget*, QPainter& p, TRect& r, int indice, bool, bool& dessine) {
+    dessine = false;
+    const QStringList& titres = TitreLignes();
+    if (indice < 1 || indice > titres.size() || titres[indice - 1].isEmpty()) return;
+    const QString texte = titres[indice - 1];
+    const QFontMetrics m(p.font());
+    const int d = DecalageTitreLignePlanning(indice - 1, m.height());
+    const int centre = (r.Top + r.Bottom) / 2 + d;
+    const int largeur = m.horizontalAdvance(texte);
+    r = {(r.Left + r.Right - largeur) / 2 - 1, centre - m.height() / 2 - 1, (r.Left + r.Right + largeur) / 2 + 1,
+         centre + (m.height() + 1) / 2 + 1};
+    p.drawText(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), Qt::AlignCenter, texte);
+    dessine = true;
+  };
   DefinirSession(0);
+}
+
+void TPlanningConseils::DefinirSaisieHoraires(bool permise) {
+  SurTitreLigneDblClickOnLibelle =
+      permise ? TShapeLibellesDblClickOnLibelleEvent(&TSaisieDirecteLibelleHoraireSessionConseilSurGrille::DoubleClicLibelle)
+              : TShapeLibellesDblClickOnLibelleEvent();
 }
 
 void TPlanningConseils::DefinirBase(TNetBase* base, IServicesSessionsConseil* services) {
@@ -119,7 +144,13 @@ void TPlanningConseils::DefinirSession(std::uint32_t session) {
   for (const TJourPlanningConseil& j : Geo.Jours) colonnes << QString::fromStdString(j.Titre);
   for (const std::string& t : Geo.TitresLignes) lignes << QString::fromStdString(t);
   SetTitreColonnes(colonnes);
-  SetTitreLignes(lignes);
+  // Each shown time carries its session time, which a double click edits.
+  std::vector<std::unique_ptr<grille::TInfosLibelle>> horaires(Geo.TitresLignes.size());
+  for (std::size_t i = 0; i < Geo.HorairesLignes.size() && i < horaires.size(); ++i)
+    if (Geo.HorairesLignes[i].Place >= 0)
+      horaires[i] = std::make_unique<TInfosLibelleHoraireSessionConseil>(
+          std::to_string(Geo.Session), Geo.HorairesLignes[i].Place, Geo.HorairesLignes[i].Bord);
+  SetTitreLignes(lignes, std::move(horaires));
   Reconstruire();
 }
 
@@ -201,6 +232,10 @@ void TPlanningConseils::SelectionnerBloc(std::uint8_t genre, std::uint32_t numer
     }
   }
   PlacerCartes();
+  if (genre == CarteConseil && !(ctrl && alt)) {
+    if (!ctrl) MontrerConseil(numero);
+    PublierSelection();
+  }
   for (const auto& c : CartesAffichees) {
     const auto& liste = c->Carte.Genre == CarteConseil ? SelectionGrille.Conseils : SelectionGrille.Cours;
     c->Selectionnee = std::find(liste.begin(), liste.end(), c->Carte.Genre == CarteConseil ? c->Carte.Conseil
@@ -234,6 +269,10 @@ void TPlanningConseils::Echapper() {
   MasquerBlocsFlottants();
   SelectionGrille.Echapper();
   ContenuPlacement.Initialiser(BaseGrille, 0);
+  // The council card empties and hides with the selection.
+  if (BaseGrille != nullptr && BaseGrille->Contexte() != nullptr)
+    OccupationConseilsDeBase(*BaseGrille->Contexte(), BaseGrille->GetNumero()).Initialiser(BaseGrille, Geo.Session);
+  CacherFicheConseils();
   if (!FiltreParticipant.Actif() && Genant != 0) {
     Genant = 0;
     Reconstruire();
@@ -251,6 +290,47 @@ bool TPlanningConseils::MettreAJourCours(std::uint32_t cours, bool ajoute) {
   const bool avant = tient();
   Reconstruire();
   return ajoute || avant || tient();
+}
+
+void TPlanningConseils::PublierSelection() {
+  if (BaseGrille == nullptr || BaseGrille->Contexte() == nullptr) return;
+  TypeOccupationConseils& o = OccupationConseilsDeBase(*BaseGrille->Contexte(), BaseGrille->GetNumero());
+  o.Initialiser(BaseGrille, Geo.Session);
+  for (const std::uint32_t k : SelectionGrille.Conseils) o.AjouterConseil(k, false);
+  o.Recalculer();
+  // The council card follows the planning's selection.
+  ActualiserFicheConseils(BaseGrille);
+}
+
+void TPlanningConseils::MontrerConseil(std::uint32_t conseil) {
+  TypeCours cours;
+  if (conseil == 0 || Geo.PlacesParJour == 0 || !TCours::Lire(BaseGrille, TConseilDeClasse::CoursDe(BaseGrille, conseil), cours))
+    return;
+  const std::optional<TPlacesSession> p =
+      PlaceBorneeConseil(cours.Place, cours.Duree, Geo.PlacesParJour, static_cast<std::uint32_t>(Geo.Jours.size()));
+  // A council not placed shows its day's first step, or its proposal's.
+  const std::uint32_t place = p ? p->Place : Proposee != PlaceConseilNonPlace ? Proposee : 0;
+  const std::uint32_t duree = p ? p->Duree : 1;
+  const int jour = static_cast<int>(place / Geo.PlacesParJour), ligne = static_cast<int>(place % Geo.PlacesParJour);
+  RendreCasesVisibles({jour, ligne, jour, ligne + static_cast<int>(duree) - 1});
+  PlacerCartes();
+}
+
+QRect TPlanningConseils::RectangleConseilEcran(std::uint32_t conseil) const {
+  if (Surface() == nullptr || conseil == 0) return {};
+  for (const auto& c : CartesAffichees)
+    if (c->Carte.Conseil == conseil && c->Carte.Genre == CarteConseil && !c->isHidden()) {
+      // The council's whole day column over its steps.
+      const TRect r = RectangleCases({static_cast<std::int32_t>(c->Carte.Jour), static_cast<std::int32_t>(c->Carte.Ligne),
+                                      static_cast<std::int32_t>(c->Carte.Jour),
+                                      static_cast<std::int32_t>(c->Carte.Ligne + c->Carte.Duree - 1)});
+      return QRect(Surface()->mapToGlobal(QPoint(r.Left, r.Top)), Surface()->mapToGlobal(QPoint(r.Right, r.Bottom)) - QPoint(1, 1));
+    }
+  // A council not placed: the card shown for its placement.
+  for (const auto& c : CartesAffichees)
+    if (c->Carte.Conseil == conseil && c->Carte.Genre == CarteProposition && !c->isHidden())
+      return QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+  return {};
 }
 
 bool TPlanningConseils::CaseSousPoint(const QPoint& surface, std::uint32_t& jour, std::uint32_t& ligne) const {
@@ -403,6 +483,15 @@ void TPlanningConseils::ApresRedimensionnement() {
   PlacerCartes();
 }
 
+void MontrerConseilSurPlanning(TNetBase* base, std::uint32_t conseil, bool visible) {
+  TInterfaceurAffPlanningConseil* interfaceur = nullptr;
+  if (base == nullptr || conseil == 0 || !TrouverInterfaceurAffPlanningConseil(interfaceur) || interfaceur == nullptr) return;
+  auto* planning = dynamic_cast<TPlanningConseils*>(interfaceur->Grille());
+  if (planning == nullptr || planning->BasePlanning() != base) return;
+  (void)planning->MettreAJourCours(TConseilDeClasse::CoursDe(base, conseil), visible);
+  if (visible) planning->MontrerConseil(conseil);
+}
+
 // --- What the grids ask of the councils ------------------------------------------------------------
 
 std::uint32_t TConseilsGrillesPlanning::PresidentConseil(std::uint32_t cours) {
@@ -412,6 +501,26 @@ std::uint32_t TConseilsGrillesPlanning::PresidentConseil(std::uint32_t cours) {
 
 bool TConseilsGrillesPlanning::EstPlanningConseils(const TBVCustomGrille* grille) {
   return dynamic_cast<const TPlanningConseils*>(grille) != nullptr;
+}
+
+bool TConseilsGrillesPlanning::HoraireSession(const std::string& session, int place, std::uint8_t bord, int& minutes) {
+  std::uint32_t s = 0;
+  const auto [fin, erreur] = std::from_chars(session.data(), session.data() + session.size(), s);
+  if (erreur != std::errc{} || fin != session.data() + session.size() || place < 0) return false;
+  const std::optional<int> m = MinutesHoraireSession(Base, s, static_cast<std::uint32_t>(place), bord);
+  if (m) minutes = *m;
+  return m.has_value();
+}
+
+void TConseilsGrillesPlanning::ModifierHoraireSession(const std::string& session, int place, std::uint8_t bord,
+                                                      int minutes) {
+  std::uint32_t s = 0;
+  const auto [fin, erreur] = std::from_chars(session.data(), session.data() + session.size(), s);
+  const std::string refus =
+      erreur != std::errc{} || fin != session.data() + session.size() || place < 0
+          ? TraduireOuCle("WinPlCnsHoraireRefuse")
+          : ModifierMinutesHoraireSession(Base, s, static_cast<std::uint32_t>(place), bord, minutes);
+  if (!refus.empty() && Services != nullptr) Services->Information(refus);
 }
 
 std::uint32_t TConseilsGrillesPlanning::CouleurConseilCours(std::uint32_t cours) {
