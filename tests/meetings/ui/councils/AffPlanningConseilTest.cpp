@@ -7,16 +7,21 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 #include <memory>
 
 #include "kernel/Traduire.h"
 #include "meetings/councils/OccupationConseils.h"
 #include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "meetings/ui/councils/AffPlanningConseil.h"
+#include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/PlanningConseils.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "model/councils/CoursConseil.h"
+#include "model/establishment/HorairesSession.h"
 #include "model/reference/year/JoursFeries.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/kit/controls/Edition.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -224,6 +229,109 @@ TEST_F(AffPlanningConseilTest, TheFilterIsKeptBetweenVisitsAndMessagesReplaceThe
   EXPECT_TRUE(Fiche->Grille->isVisible());
   ASSERT_EQ(Fiche->Grille->Cartes().size(), 1u);
   EXPECT_EQ(Fiche->Grille->Cartes()[0]->Carte.Conseil, A);
+}
+
+TEST_F(AffPlanningConseilTest, TheRowTimesReadWholeUnderTheColumnTitlesAndADoubleClickEditsOne) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, S, 0, HoraireDebutPlage, 8.0 / 24, &r));
+  ASSERT_TRUE(CreerHoraireSession(Base, S, 2, HoraireDebutPlage, 9.0 / 24, &r));
+  ASSERT_TRUE(CreerHoraireSession(Base, S, 7, HoraireFinPlage, 12.0 / 24, &r));
+  delete r;
+  TContexteGrilles grilles;
+  Ouvrir();
+  TPlanningConseils& g = *Fiche->Grille;
+  const QImage image = KitTest::Rendu(*Hote, "planning-conseils-horaires");
+  TShapeLibelles* bande = g.BandeLignes()->Surface();
+  const auto libelle = [&](int i) { return g.BandeLignes()->InfosLibelle(i); };
+  ASSERT_NE(libelle(0), nullptr);
+  EXPECT_EQ(libelle(1), nullptr);  // a blank boundary edits nothing
+  const auto dansHote = [&](const TRect& t) {
+    return QRect(bande->mapTo(Hote.get(), QPoint(t.Left, t.Top)), bande->mapTo(Hote.get(), QPoint(t.Right - 1, t.Bottom - 1)));
+  };
+  // The first time stands whole below the cells' top edge, under the column titles, and is painted there.
+  const QRect premier = dansHote(libelle(0)->Rectangle);
+  const TRect haut = g.RectangleCase({0, 0});
+  EXPECT_GE(premier.top(), g.Surface()->mapTo(Hote.get(), QPoint(0, haut.Top)).y());
+  int sombres = 0;
+  for (int y = premier.top(); y <= premier.bottom(); ++y)
+    for (int x = premier.left(); x <= premier.right(); ++x) sombres += qGray(image.pixel(x, y)) < 96;
+  EXPECT_GT(sombres, 10);
+
+  // A double click on 09h00 opens the time editor; 09h30 is stored and shown.
+  QString vu;
+  Ensuite([&] {
+    ASSERT_NE(Kit->SaisieDureeEnCours, nullptr);
+    vu = Kit->SaisieDureeEnCours->text();
+    Kit->SaisieDureeEnCours->setText("9h30");
+    QTest::keyClick(Kit->SaisieDureeEnCours, Qt::Key_Return);
+  });
+  const TRect t = libelle(2)->Rectangle;
+  QTest::mouseDClick(bande, Qt::LeftButton, Qt::NoModifier, QPoint((t.Left + t.Right) / 2, (t.Top + t.Bottom) / 2));
+  EXPECT_EQ(vu, "9h00");
+  EXPECT_EQ(MinutesHoraireSession(Base, S, 2, HoraireDebutPlage), 9 * 60 + 30);
+  EXPECT_EQ(g.TitreLignes()[2], "09h30");
+  EXPECT_TRUE(Services.Messages.empty());
+  // A refused time is shown and leaves the base as it was.
+  grilles.GetConseils().ModifierHoraireSession(std::to_string(S), 9, HoraireDebutPlage, 600);
+  ASSERT_EQ(Services.Messages.size(), 1u);
+  EXPECT_EQ(Services.Messages[0], TraduireOuCle("WinPlCnsHoraireRefuse"));
+  EXPECT_EQ(HorairesDeSession(Base, S).size(), 3u);
+  // In consultation the times are not editable.
+  Fiche.reset();
+  Services.Consulte = true;
+  Ouvrir();
+  EXPECT_FALSE(static_cast<bool>(Fiche->Grille->SurTitreLigneDblClickOnLibelle));
+}
+
+TEST_F(AffPlanningConseilTest, TheCouncilCardFollowsThePlanningsSelectionAndStandsBesideTheCouncil) {
+  Ouvrir();
+  TPlanningConseils& g = *Fiche->Grille;
+  TFicheConseils& carte = FicheConseilsApplication();
+  g.SelectionnerBloc(CarteConseil, A, false, false);
+  ASSERT_TRUE(carte.isVisible());
+  EXPECT_EQ(carte.Contenu().Conseils, std::vector<std::uint32_t>{A});
+  // Over A's cells on the first day: no room on its left, so the card moves to its right.
+  const QRect a = g.RectangleConseilEcran(A);
+  ASSERT_FALSE(a.isEmpty());
+  carte.move(a.center());
+  carte.PlacerHorsDuConseil();
+  EXPECT_EQ(carte.x(), a.right() + 1);
+  // The planning further right: the card goes to the council's left.
+  Hote->move(300, 0);
+  const QRect b = g.RectangleConseilEcran(A);
+  ASSERT_GE(b.left() - carte.frameGeometry().width(), 0);
+  carte.move(b.center());
+  carte.PlacerHorsDuConseil();
+  EXPECT_EQ(carte.x(), b.left() - carte.frameGeometry().width());
+  // Away from the council it stays.
+  carte.move(b.right() + 40, b.top());
+  carte.PlacerHorsDuConseil();
+  EXPECT_EQ(carte.x(), b.right() + 40);
+  (void)KitTest::Rendu(carte, "planning-conseils-fiche");
+  // Ctrl adds B; Escape empties the card and hides it.
+  g.SelectionnerBloc(CarteConseil, B, true, false);
+  EXPECT_EQ(carte.Contenu().Conseils.size(), 2u);
+  g.Echapper();
+  EXPECT_FALSE(carte.isVisible());
+  EXPECT_TRUE(OccupationConseilsDeBase(Contexte, Base->GetNumero()).Conseils().empty());
+  DetruireFicheConseils();
+}
+
+TEST_F(AffPlanningConseilTest, ThePlanningScrollsToTheCouncilShownOnIt) {
+  // Two columns shown out of three: B on the second day, then the third shown.
+  Ouvrir();
+  TPlanningConseils& g = *Fiche->Grille;
+  g.SetVisibleCol(1);
+  ASSERT_EQ(g.PremiereColonneVisible(), 0);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierEtatConseilPlaceEtDureeConseilCours(Base, TConseilDeClasse::CoursDe(Base, B), EC_Impose, 18, 1, &r));
+  delete r;
+  MontrerConseilSurPlanning(Base, B, true);
+  EXPECT_EQ(g.PremiereColonneVisible(), 2);
+  const QRect b = g.RectangleConseilEcran(B);
+  EXPECT_FALSE(b.isEmpty());
+  MontrerConseilSurPlanning(Base, A, true);
+  EXPECT_EQ(g.PremiereColonneVisible(), 0);
 }
 
 }  // namespace
