@@ -26,6 +26,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 
@@ -91,6 +92,19 @@ TFicheAffichagePlanningConseil::TFicheAffichagePlanningConseil(TNetBase* base, I
   Grille->SetTitreLignesTransparent(true);
   Grille->SetTitreColonnesTransparent(false);
 
+  // The cards' context menus: the catalogue's groups of the council commands, and of the
+  // course commands for the hindering courses.
+  PopupMenuPourLesBlocs = new TBVPopupMenu(this);
+  PopupMenuPourLesBlocsCours = new TBVPopupMenu(this);
+  MenuBlocs = std::make_unique<TMenuContextuel>(PopupMenuPourLesBlocs);
+  MenuBlocsCours = std::make_unique<TMenuContextuel>(PopupMenuPourLesBlocsCours);
+  if (TContexteKit* kit = ContexteKit(); kit != nullptr && kit->CatalogueCommandes != nullptr) {
+    MenuBlocs->CopierGroupes(GroupesMenuCartePlanning(CarteConseil), *kit->CatalogueCommandes);
+    MenuBlocsCours->CopierGroupes(GroupesMenuCartePlanning(CarteCoursGenant), *kit->CatalogueCommandes);
+  }
+  Grille->MenuConseils = PopupMenuPourLesBlocs;
+  Grille->MenuCours = PopupMenuPourLesBlocsCours;
+
   // The grids ask the councils of this base while the planning exists.
   ConseilsGrilles = std::make_unique<TConseilsGrillesPlanning>(base, Services);
   Grille->DefinirSaisieHoraires(!Services->Consultation());
@@ -104,6 +118,9 @@ TFicheAffichagePlanningConseil::TFicheAffichagePlanningConseil(TNetBase* base, I
 
 TFicheAffichagePlanningConseil::~TFicheAffichagePlanningConseil() {
   Desinscrire();
+  Grille->MenuConseils = Grille->MenuCours = nullptr;
+  MenuBlocs.reset();
+  MenuBlocsCours.reset();
   if (ContexteInstalle != nullptr && ContexteGrilles() == ContexteInstalle &&
       ContexteInstalle->Conseils == ConseilsGrilles.get())
     ContexteInstalle->Conseils = nullptr;

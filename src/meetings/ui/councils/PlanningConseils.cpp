@@ -1,6 +1,7 @@
 // The council planning grid (see the header).
 #include "meetings/ui/councils/PlanningConseils.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/grid/SaisieLibelles.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 
@@ -75,6 +77,12 @@ void TCartePlanning::mouseReleaseEvent(QMouseEvent* e) {
     return;
   }
   if (jour != Carte.Jour || ligne != Carte.Ligne) Grille->ConfirmerPlacement(jour, ligne);
+}
+
+void TCartePlanning::contextMenuEvent(QContextMenuEvent* e) {
+  e->accept();
+  // The selection may rebuild the cards, this one included: nothing of it is used after.
+  Grille->MenuDeCarte(Carte, e->globalPos());
 }
 
 // --- The grid ------------------------------------------------------------------------------------
@@ -290,6 +298,20 @@ bool TPlanningConseils::MettreAJourCours(std::uint32_t cours, bool ajoute) {
   const bool avant = tient();
   Reconstruire();
   return ajoute || avant || tient();
+}
+
+void TPlanningConseils::MenuDeCarte(TCartePlanningConseil carte, QPoint ecran) {
+  if (carte.Genre == CarteProposition) return;
+  const bool conseil = carte.Genre == CarteConseil;
+  TBVPopupMenu* menu = conseil ? MenuConseils : MenuCours;
+  if (menu == nullptr) return;
+  const auto& choisis = conseil ? SelectionGrille.Conseils : SelectionGrille.Cours;
+  const std::uint32_t numero = conseil ? carte.Conseil : carte.Cours;
+  // The menu acts on the selection: an unselected card becomes it (a selected one stays, so
+  // that the right click starts no placement).
+  if (std::find(choisis.begin(), choisis.end(), numero) == choisis.end() && !ModePlacement())
+    SelectionnerBloc(carte.Genre, numero, false, false);
+  menu->Popup(ecran.x(), ecran.y());
 }
 
 void TPlanningConseils::PublierSelection() {

@@ -35,6 +35,7 @@ class TCartePlanning : public QWidget {
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   TPlanningConseils* Grille;
@@ -88,6 +89,12 @@ class TPlanningConseils : public TCustomGrilleZoom {
   const TypeOccupationConseils& Contenu() const { return ContenuPlacement; }
 
   void DessinerCellule(QWidget* sender, QPainter& canvas, int col, int row, const TRect& rect) override;
+
+  // The context menus of the council cards and of the hindering-course cards (not owned; none:
+  // no menu). A right click selects the card first when it is not selected.
+  class TBVPopupMenu* MenuConseils = nullptr;
+  class TBVPopupMenu* MenuCours = nullptr;
+  void MenuDeCarte(TCartePlanningConseil carte, QPoint ecran);
 
  protected:
   void DessinerCase(QWidget* sender, QPainter& p, int col, int row, const TRect& r) override;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -28,6 +29,8 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor::test {
 namespace {
@@ -332,6 +335,57 @@ TEST_F(AffPlanningConseilTest, ThePlanningScrollsToTheCouncilShownOnIt) {
   EXPECT_FALSE(b.isEmpty());
   MontrerConseilSurPlanning(Base, A, true);
   EXPECT_EQ(g.PremiereColonneVisible(), 0);
+}
+
+TEST_F(AffPlanningConseilTest, ACardsRightClickSelectsItAndOpensTheMenuOfItsKind) {
+  // The catalogue: a council command (group 13) and a course command (group 24).
+  QAction deplacer(QStringLiteral("Déplacer")), fiche(QStringLiteral("Fiche cours"));
+  TListeMenuContextuelItem catalogue;
+  catalogue.Ajouter(&deplacer, 13, -1, -1, QStringLiteral("Déplacer"), 0);
+  catalogue.Ajouter(&fiche, 24, -1, -1, QStringLiteral("Fiche cours"), 0);
+  Kit->CatalogueCommandes = &catalogue;
+  Ouvrir();
+  TPlanningConseils& g = *Fiche->Grille;
+  // A's card (the selection rebuilds the cards: looked up again each time).
+  const auto carteA = [&]() -> TCartePlanning* {
+    for (const auto& c : g.Cartes())
+      if (c->Carte.Conseil == A) return c.get();
+    return nullptr;
+  };
+  ASSERT_NE(carteA(), nullptr);
+  struct Vu {
+    bool Visible = false, Conseil = false, Cours = false;
+  };
+  const auto ouvert = [](TBVPopupMenu* menu, TMenuContextuel& contenu, Vu& vu) {
+    Ensuite([menu, &contenu, &vu] {
+      vu = {menu->isVisible(), contenu.Item(13, 0) != nullptr, contenu.Item(24, 0) != nullptr};
+      menu->close();
+    });
+  };
+  Vu conseil, cours;
+  ouvert(Fiche->PopupMenuPourLesBlocs, *Fiche->MenuBlocs, conseil);
+  QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(3, 3), carteA()->mapToGlobal(QPoint(3, 3)));
+  QApplication::sendEvent(carteA(), &clic);
+  EXPECT_TRUE(conseil.Visible);
+  EXPECT_TRUE(conseil.Conseil);
+  EXPECT_FALSE(conseil.Cours);
+  EXPECT_EQ(g.Selection().Conseils, std::vector<std::uint32_t>{A});
+  // A second right click on the selected council starts no placement.
+  ouvert(Fiche->PopupMenuPourLesBlocs, *Fiche->MenuBlocs, conseil);
+  ASSERT_NE(carteA(), nullptr);
+  QApplication::sendEvent(carteA(), &clic);
+  EXPECT_FALSE(g.ModePlacement());
+  // A hindering course's card: the course commands, the course selected.
+  const std::uint32_t lecon = Lecon();
+  ouvert(Fiche->PopupMenuPourLesBlocsCours, *Fiche->MenuBlocsCours, cours);
+  g.MenuDeCarte({CarteCoursGenant, 0, lecon, 0, 3, 1, 0, 1}, QPoint(10, 10));
+  EXPECT_TRUE(cours.Visible);
+  EXPECT_TRUE(cours.Cours);
+  EXPECT_FALSE(cours.Conseil);
+  EXPECT_EQ(g.Selection().Cours, std::vector<std::uint32_t>{lecon});
+  Fiche.reset();
+  Kit->CatalogueCommandes = nullptr;
+  DetruireFicheConseils();
 }
 
 }  // namespace

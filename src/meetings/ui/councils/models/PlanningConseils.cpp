@@ -124,6 +124,14 @@ std::string ModifierMinutesHoraireSession(TNetBase* base, std::uint32_t session,
   return message.empty() ? refus : message;
 }
 
+std::vector<int> GroupesMenuCartePlanning(std::uint8_t genre) {
+  const std::uint32_t masque = genre == CarteConseil ? 0x32800u : genre == CarteCoursGenant ? 0x1000000u : 0u;
+  std::vector<int> groupes;
+  for (int g = 0; g < 32; ++g)
+    if (masque & (1u << g)) groupes.push_back(g);
+  return groupes;
+}
+
 int DecalageTitreLignePlanning(int indice, int hauteurTexte) { return indice == 0 ? hauteurTexte / 2 + 1 : 0; }
 
 bool CarreReduitPlanningConseil(int cellulesParLigne, int largeur, int hauteur) {

@@ -94,6 +94,11 @@ struct TCartePlanningConseil {
   bool operator==(const TCartePlanningConseil&) const = default;
 };
 
+// The groups of the catalogue of commands a card's context menu offers: those of the council
+// commands (mask 0x32800) for a council card, of the course commands (mask 0x1000000) for a
+// hindering-course card, none for the proposal.
+std::vector<int> GroupesMenuCartePlanning(std::uint8_t genre);
+
 // The participant the grid shows (participant genres 0 teacher, 1 president, 2 student, 3
 // guardian, 4 other participant; resource 0: none).
 struct TFiltreParticipantPlanning {
