@@ -10,6 +10,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "kernel/Traduire.h"
 #include "meetings/councils/OccupationConseils.h"
+#include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/PlanningConseils.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
@@ -168,6 +169,7 @@ void TFicheAffichagePlanningConseil::Sortir() {
   SetSession(0);
   SetRessource(4, 0);
   ContexteSessionsConseil(Base).FiltreCoursPlanningConseils = Filtre;
+  CacherFicheConseils();
   Desinscrire();
 }
 
@@ -188,7 +190,9 @@ void TFicheAffichagePlanningConseil::Actualiser(std::uint8_t) {
     TitreAffichagePlanningConseil->show();
     Grille->show();
     Grille->update();
+    ActualiserFicheConseils(Base);
   } else {
+    CacherFicheConseils();
     SetConseilGenant(0);
     Grille->hide();
     TitreAffichagePlanningConseil->hide();
@@ -213,6 +217,7 @@ void TFicheAffichagePlanningConseil::ActualiserSelection() {
   // A council waiting to be placed starts its placement at once.
   Grille->Selection().Conseils = {k};
   if (!place) Grille->SelectionnerBloc(CarteConseil, k, false, false);
+  else Grille->MontrerConseil(k);
 }
 
 void TFicheAffichagePlanningConseil::SetSession(std::uint32_t session) {

@@ -317,6 +317,13 @@ TEST_F(AffPlanningConseilTest, TheCouncilCardFollowsThePlanningsSelectionAndStan
   g.Echapper();
   EXPECT_FALSE(carte.isVisible());
   EXPECT_TRUE(OccupationConseilsDeBase(Contexte, Base->GetNumero()).Conseils().empty());
+  // The display shows the card on its refresh and hides it at its exit.
+  g.SelectionnerBloc(CarteConseil, B, false, false);
+  carte.hide();
+  Fiche->Actualiser(0);
+  EXPECT_TRUE(carte.isVisible());
+  Fiche->Sortir();
+  EXPECT_FALSE(carte.isVisible());
   DetruireFicheConseils();
 }
 
