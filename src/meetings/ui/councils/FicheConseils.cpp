@@ -24,6 +24,7 @@
 #include "model/orders/Genres.h"
 #include "model/people/Salles.h"
 #include "model/reference/LibellesRessources.h"
+#include "model/reference/TypesDispo.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 #include "ui/coursedialogs/models/InformationsFicheCours.h"
@@ -38,6 +39,20 @@ constexpr int fcHauteurLigne = 15, fcGauche = 22, fcHautTitre = 4, fcHauteurEnte
 std::unique_ptr<TFicheConseils> fcFiche;
 
 QColor fcCouleur(std::uint32_t c) { return QColor(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF); }
+
+// A picture of the application drawn in the rectangle; without it, a dot of the colour.
+void fcImage(QPainter& p, const char* nom, const QRect& r, const QColor& repli) {
+  if (RessourcePresente(nom, TGenreRessource::Image)) {
+    const QImage image = ImageParNom(nom);
+    p.drawImage(QPoint(r.left(), r.center().y() - image.height() / 2), image);
+    return;
+  }
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(repli);
+  p.drawEllipse(r);
+  p.restore();
+}
 
 // The window's side of the card's changes.
 struct TServicesFicheKit : IServicesEditionFicheConseils {
@@ -286,14 +301,38 @@ void TFicheConseils::paintEvent(QPaintEvent* e) {
       QFont f = normal;
       f.setBold(!l.EnTete());
       p.setFont(f);
+      // Under a council being placed: why the element is busy at that place.
+      const std::optional<std::uint8_t> d = DiagnosticLigne(l, Diagnostic);
+      const std::optional<std::uint32_t> couleur = d ? CouleurNomLigne(l.Obligatoire != 0, *d) : std::nullopt;
+      p.setPen(couleur ? fcCouleur(*couleur) : QColor(Qt::black));
+      QRect nom(q.left() + 18 + 5, q.top(), Largeurs.Nom - 5, q.height());
+      if (d && (*d & OccAutreConseilVerrouille) != 0) {
+        // The small red lock at the name's right.
+        fcImage(p, "VerrouRougePetit", QRect(q.left() + 18 + Largeurs.Nom - 12, q.top() + 3, 9, 9), QColor(0xCC, 0, 0));
+        nom.setRight(nom.right() - 14);
+      }
+      p.drawText(nom, Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(TexteLigneFicheConseils(Base, l, false)));
       p.setPen(Qt::black);
-      p.drawText(QRect(q.left() + 18 + 5, q.top(), Largeurs.Nom - 5, q.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                 QString::fromStdString(TexteLigneFicheConseils(Base, l, false)));
-      const QRect compte(q.left() + 18 + Largeurs.Nom, q.top(), 41, q.height());
-      if (l.EnTete())
+      QRect compte(q.left() + 18 + Largeurs.Nom, q.top(), 41, q.height());
+      if (l.EnTete()) {
         p.drawText(compte, Qt::AlignCenter, QString::number(ContenuCourant.NombreElements(r)));
-      else if (PresenceAffichee(ContenuCourant.Conseils.size(), false))
+      } else if (d) {
+        if ((*d & OccObligatoireAilleurs) != 0) {
+          fcImage(p, "PointBleu", QRect(compte.left() + 1, compte.center().y() - 4, 9, 9), QColor(0x20, 0x50, 0xD0));
+          compte.setLeft(compte.left() + 11);
+        }
+        compte.setRight(compte.right() - 3);
+        if ((*d & OccCoursGenant) != 0) {
+          fcImage(p, "CoursPrioritairePetit", QRect(compte.right() - 9, compte.center().y() - 4, 9, 9), QColor(0xE0, 0x80, 0));
+          compte.setRight(compte.right() - 11);
+        }
+        if ((*d & OccIndisponible) != 0) {
+          const std::uint32_t rouge = Base != nullptr && Base->Contexte() != nullptr ? CouleurTypeDispoRouge(*Base->Contexte()) : 0x0000FF;
+          p.fillRect(QRect(compte.center().x() - 5, q.top() + 2, 10, q.height() - 4), fcCouleur(rouge));
+        }
+      } else if (PresenceAffichee(ContenuCourant.Conseils.size(), false)) {
         p.drawText(compte, Qt::AlignCenter, QString::number(l.Presence));
+      }
     }
   }
 }
@@ -381,6 +420,24 @@ TFicheConseils& FicheConseilsApplication() {
 }
 
 void ActualiserFicheConseils(TNetBase* base) { FicheConseilsApplication().Actualiser(base); }
+
+void TFicheConseils::DefinirPlaceDiagnostic(std::optional<std::uint32_t> place) {
+  if (place == Diagnostic) return;
+  Diagnostic = place;
+  update();
+}
+
+void TFicheConseils::Redessiner(std::optional<std::uint32_t> place) {
+  if (Base != nullptr && Base->Contexte() != nullptr)
+    ContenuCourant = ContenuDeOccupation(OccupationConseilsDeBase(*Base->Contexte(), Base->GetNumero()));
+  Diagnostic = place;
+  update();
+}
+
+void RedessinerFicheConseils(TNetBase* base, std::optional<std::uint32_t> place) {
+  // A card left on another base (or none yet) is not read: its base may be gone.
+  if (fcFiche && base != nullptr && fcFiche->BaseFiche() == base) fcFiche->Redessiner(place);
+}
 
 void CacherFicheConseils() {
   if (fcFiche) fcFiche->hide();

@@ -103,6 +103,13 @@ void TPlanningConseils::Construire() {
   SetCadrePrioritaire(ssHorizontal);
   SetGrilleBevelWidth(0);
   SetGrilleColor(pcGris);
+  // Placing, the step under the pointer is the one the council card diagnoses.
+  SurGrilleMouseMove = [this](QWidget*, TEtatSouris, int, int, const TCoordonneeGrille& c) {
+    if (!ModePlacement() || c.X < 0 || c.Y < 0 || static_cast<std::size_t>(c.X) >= Geo.Jours.size() ||
+        static_cast<std::uint32_t>(c.Y) >= Geo.Lignes)
+      return;
+    Diagnostiquer(static_cast<std::uint32_t>(c.X) * Geo.PlacesParJour + static_cast<std::uint32_t>(c.Y));
+  };
   SurGrilleMouseUp = [this](QWidget*, Qt::MouseButton bouton, TEtatSouris, int, int, const TCoordonneeGrille& c) {
     // In placement mode a click on a step places the council there.
     if (bouton != Qt::LeftButton || !ModePlacement() || c.X < 0 || c.Y < 0 ||
@@ -210,6 +217,7 @@ void TPlanningConseils::Proposer(std::uint32_t conseil) {
 }
 
 void TPlanningConseils::MasquerBlocsFlottants() {
+  RedessinerFicheConseils(BaseGrille, std::nullopt);
   Proposee = PlaceConseilNonPlace;
   std::erase_if(CartesAffichees, [](const auto& c) { return c->Carte.Genre == CarteProposition; });
   SelectionGrille.QuitterPlacement();
@@ -243,6 +251,17 @@ void TPlanningConseils::SelectionnerBloc(std::uint8_t genre, std::uint32_t numer
   if (genre == CarteConseil && !(ctrl && alt)) {
     if (!ctrl) MontrerConseil(numero);
     PublierSelection();
+    // Placing: the card tells why each participant is busy at the council's place, or at the
+    // proposal for a council not placed.
+    if (ModePlacement()) {
+      TypeCours cours;
+      const bool place = TCours::Lire(BaseGrille, TConseilDeClasse::CoursDe(BaseGrille, numero), cours) &&
+                         PlaceBorneeConseil(cours.Place, cours.Duree, Geo.PlacesParJour,
+                                            static_cast<std::uint32_t>(Geo.Jours.size()))
+                             .has_value();
+      if (place) Diagnostiquer(cours.Place);
+      else if (Proposee != PlaceConseilNonPlace) Diagnostiquer(Proposee);
+    }
   }
   for (const auto& c : CartesAffichees) {
     const auto& liste = c->Carte.Genre == CarteConseil ? SelectionGrille.Conseils : SelectionGrille.Cours;
@@ -312,6 +331,18 @@ void TPlanningConseils::MenuDeCarte(TCartePlanningConseil carte, QPoint ecran) {
   if (std::find(choisis.begin(), choisis.end(), numero) == choisis.end() && !ModePlacement())
     SelectionnerBloc(carte.Genre, numero, false, false);
   menu->Popup(ecran.x(), ecran.y());
+}
+
+void TPlanningConseils::Diagnostiquer(std::uint32_t place) {
+  const std::uint32_t conseil = SelectionGrille.ConseilEnPlacement();
+  TypeCours cours;
+  if (conseil == 0 || BaseGrille == nullptr || BaseGrille->Contexte() == nullptr || Geo.PlacesParJour == 0 ||
+      place >= Geo.PlacesSession() || !TCours::Lire(BaseGrille, TConseilDeClasse::CoursDe(BaseGrille, conseil), cours))
+    return;
+  // The council's steps from that place, cut at its day's end.
+  const std::uint32_t fin = std::min(place + std::max<std::uint32_t>(1, cours.Duree), (place / Geo.PlacesParJour + 1) * Geo.PlacesParJour);
+  OccupationConseilsDeBase(*BaseGrille->Contexte(), BaseGrille->GetNumero()).CalculerFlagsPlage({place, fin - 1});
+  RedessinerFicheConseils(BaseGrille, place);
 }
 
 void TPlanningConseils::PublierSelection() {

@@ -108,6 +108,8 @@ class TPlanningConseils : public TCustomGrilleZoom {
   void PlacerCartes();
   // The selected councils made the base's council card contents, and the card refreshed.
   void PublierSelection();
+  // The council card's diagnostic of the council being placed at that place.
+  void Diagnostiquer(std::uint32_t place);
   void DessinerFerie(QPainter& canvas, int col);
   void Proposer(std::uint32_t conseil);
 

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "kernel/Traduire.h"
@@ -392,6 +393,46 @@ TEST_F(AffPlanningConseilTest, ACardsRightClickSelectsItAndOpensTheMenuOfItsKind
   EXPECT_EQ(g.Selection().Cours, std::vector<std::uint32_t>{lecon});
   Fiche.reset();
   Kit->CatalogueCommandes = nullptr;
+  DetruireFicheConseils();
+}
+
+TEST_F(AffPlanningConseilTest, WhilePlacingTheCardTellsWhyEachParticipantIsBusyUnderTheCouncil) {
+  // W waits with the teacher mandatory; A holds him, mandatory too, on the first day's steps 1 and 2.
+  TypeOccupationConseils& contenu = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  contenu.Initialiser(Base, S);
+  contenu.AjouterConseil(W, true);
+  Ouvrir();
+  TPlanningConseils& g = *Fiche->Grille;
+  ASSERT_TRUE(g.ModePlacement());
+  TFicheConseils& carte = FicheConseilsApplication();
+  ASSERT_TRUE(carte.isVisible());
+  ASSERT_EQ(carte.Contenu().NombreElements(RFC_Professeurs), 1u);
+  const TRect ligne = carte.RectangleLigne(RFC_Professeurs, 1);
+  const auto pixels = [&](const char* nom, const std::function<bool(QColor)>& test) {
+    const QImage image = KitTest::Rendu(carte, nom);
+    int n = 0;
+    for (int y = ligne.Top; y < ligne.Bottom; ++y)
+      for (int x = ligne.Left + 18; x < ligne.Right; ++x) n += test(image.pixelColor(x, y));
+    return n;
+  };
+  const auto rouge = [](QColor c) { return c.red() > 150 && c.green() < 60 && c.blue() < 60; };
+  const auto bleu = [](QColor c) { return c.blue() > 150 && c.red() < 80; };
+  // The pointer over A's first step: the teacher's name in red, the blue point of his council there.
+  ASSERT_TRUE(static_cast<bool>(g.SurGrilleMouseMove));
+  g.SurGrilleMouseMove(&g, {}, 0, 0, {0, 1});
+  EXPECT_EQ(carte.PlaceDiagnostic(), std::optional<std::uint32_t>(1));
+  ASSERT_TRUE(DiagnosticLigne(carte.Contenu().Rubriques[RFC_Professeurs][1], 1).has_value());
+  EXPECT_GT(pixels("fiche-conseils-diagnostic", rouge), 10);
+  EXPECT_GT(pixels("fiche-conseils-diagnostic", bleu), 10);
+  // Over a free step: black, no point; left placing, no diagnostic.
+  g.SurGrilleMouseMove(&g, {}, 0, 0, {1, 5});
+  EXPECT_EQ(pixels("fiche-conseils-diagnostic-libre", rouge), 0);
+  EXPECT_EQ(pixels("fiche-conseils-diagnostic-libre", bleu), 0);
+  g.Echapper();
+  EXPECT_EQ(carte.PlaceDiagnostic(), std::nullopt);
+  // A header line has none; nor a place past the session.
+  EXPECT_EQ(DiagnosticLigne(TLigneFicheConseils{}, 1), std::nullopt);
+  EXPECT_EQ(DiagnosticLigne(TLigneFicheConseils{.Element = 3, .Diagnostics = {0x04}}, 1), std::nullopt);
   DetruireFicheConseils();
 }
 

@@ -94,6 +94,11 @@ std::optional<std::uint32_t> CouleurNomLigne(bool obligatoire, std::uint8_t d) {
   return std::nullopt;
 }
 
+std::optional<std::uint8_t> DiagnosticLigne(const TLigneFicheConseils& ligne, std::optional<std::uint32_t> place) {
+  if (ligne.EnTete() || !place || *place >= ligne.Diagnostics.size()) return std::nullopt;
+  return ligne.Diagnostics[*place];
+}
+
 TRequeteFicheConseils RequeteEdition(std::uint8_t rubrique, int colonne, bool enTete, std::size_t nombreConseils,
                                      bool consultation) {
   if (consultation || rubrique >= NombreRubriquesFicheConseils || nombreConseils == 0)
