@@ -1719,6 +1719,14 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(g.Cartes()[0]->Carte.Ligne, 1u);
     EXPECT_FALSE(g.Cartes()[0]->Texte.isEmpty()) << "the class's name";
     ParcoursImage(*Ecran, "24-planning-conseils");
+    // A first click on the card shows the council card, moved off the council it covered.
+    TFicheConseils& fiche = FicheConseilsApplication();
+    fiche.move(g.RectangleConseilEcran(conseils[0]).center());
+    g.SelectionnerBloc(CarteConseil, conseils[0], false, false);
+    ASSERT_TRUE(fiche.isVisible()) << "the council card beside the planning";
+    EXPECT_EQ(fiche.Contenu().Conseils, conseils);
+    EXPECT_FALSE(fiche.frameGeometry().intersects(g.RectangleConseilEcran(conseils[0])));
+    ParcoursImage(fiche, "24-planning-conseils-fiche");
     TypeOccupationConseils& contenu = OccupationConseilsDeBase(Application->Contexte(), base->GetNumero());
     contenu.Initialiser(base, session);
     contenu.AjouterConseil(conseils[0], true);

@@ -10,6 +10,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "kernel/Traduire.h"
 #include "meetings/councils/OccupationConseils.h"
+#include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/PlanningConseils.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
@@ -26,6 +27,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 
@@ -91,8 +93,22 @@ TFicheAffichagePlanningConseil::TFicheAffichagePlanningConseil(TNetBase* base, I
   Grille->SetTitreLignesTransparent(true);
   Grille->SetTitreColonnesTransparent(false);
 
+  // The cards' context menus: the catalogue's groups of the council commands, and of the
+  // course commands for the hindering courses.
+  PopupMenuPourLesBlocs = new TBVPopupMenu(this);
+  PopupMenuPourLesBlocsCours = new TBVPopupMenu(this);
+  MenuBlocs = std::make_unique<TMenuContextuel>(PopupMenuPourLesBlocs);
+  MenuBlocsCours = std::make_unique<TMenuContextuel>(PopupMenuPourLesBlocsCours);
+  if (TContexteKit* kit = ContexteKit(); kit != nullptr && kit->CatalogueCommandes != nullptr) {
+    MenuBlocs->CopierGroupes(GroupesMenuCartePlanning(CarteConseil), *kit->CatalogueCommandes);
+    MenuBlocsCours->CopierGroupes(GroupesMenuCartePlanning(CarteCoursGenant), *kit->CatalogueCommandes);
+  }
+  Grille->MenuConseils = PopupMenuPourLesBlocs;
+  Grille->MenuCours = PopupMenuPourLesBlocsCours;
+
   // The grids ask the councils of this base while the planning exists.
-  ConseilsGrilles = std::make_unique<TConseilsGrillesPlanning>(base);
+  ConseilsGrilles = std::make_unique<TConseilsGrillesPlanning>(base, Services);
+  Grille->DefinirSaisieHoraires(!Services->Consultation());
   if (TContexteGrilles* ctx = ContexteGrilles(); ctx != nullptr && ctx->Conseils == nullptr) {
     ctx->Conseils = ConseilsGrilles.get();
     ContexteInstalle = ctx;
@@ -103,6 +119,9 @@ TFicheAffichagePlanningConseil::TFicheAffichagePlanningConseil(TNetBase* base, I
 
 TFicheAffichagePlanningConseil::~TFicheAffichagePlanningConseil() {
   Desinscrire();
+  Grille->MenuConseils = Grille->MenuCours = nullptr;
+  MenuBlocs.reset();
+  MenuBlocsCours.reset();
   if (ContexteInstalle != nullptr && ContexteGrilles() == ContexteInstalle &&
       ContexteInstalle->Conseils == ConseilsGrilles.get())
     ContexteInstalle->Conseils = nullptr;
@@ -150,6 +169,7 @@ void TFicheAffichagePlanningConseil::Sortir() {
   SetSession(0);
   SetRessource(4, 0);
   ContexteSessionsConseil(Base).FiltreCoursPlanningConseils = Filtre;
+  CacherFicheConseils();
   Desinscrire();
 }
 
@@ -170,7 +190,9 @@ void TFicheAffichagePlanningConseil::Actualiser(std::uint8_t) {
     TitreAffichagePlanningConseil->show();
     Grille->show();
     Grille->update();
+    ActualiserFicheConseils(Base);
   } else {
+    CacherFicheConseils();
     SetConseilGenant(0);
     Grille->hide();
     TitreAffichagePlanningConseil->hide();
@@ -195,6 +217,7 @@ void TFicheAffichagePlanningConseil::ActualiserSelection() {
   // A council waiting to be placed starts its placement at once.
   Grille->Selection().Conseils = {k};
   if (!place) Grille->SelectionnerBloc(CarteConseil, k, false, false);
+  else Grille->MontrerConseil(k);
 }
 
 void TFicheAffichagePlanningConseil::SetSession(std::uint32_t session) {

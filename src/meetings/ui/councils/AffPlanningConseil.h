@@ -18,7 +18,9 @@ class QLabel;
 
 namespace brevanor {
 
+class TBVPopupMenu;
 class TBVSkinPanel;
+class TMenuContextuel;
 class TBVSkinPanelTitre;
 class TBVbsSkinComboBox;
 class TNetBase;
@@ -67,6 +69,11 @@ class TFicheAffichagePlanningConseil : public TFormAffichageZOK, public IFicheAf
   TBVSkinPanelTitre* TitreAffichagePlanningConseil;
   TBVbsSkinComboBox* FiltreCoursPrioritaires;
   TPlanningConseils* Grille;
+  // The context menus of the council cards and of the hindering-course cards, filled from the
+  // application's catalogue of commands.
+  TBVPopupMenu* PopupMenuPourLesBlocs;
+  TBVPopupMenu* PopupMenuPourLesBlocsCours;
+  std::unique_ptr<TMenuContextuel> MenuBlocs, MenuBlocsCours;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 #include <memory>
 
@@ -12,6 +13,8 @@
 #include "containers/ArraysValeurs.h"
 #include "meetings/ui/councils/CasesACocher.h"
 #include "meetings/ui/councils/FicheSelectionResponsables.h"
+#include "meetings/ui/councils/PlanningConseils.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/people/Responsables.h"
 #include "ui/sheets/students/models/ServicesFichesResponsables.h"
@@ -21,6 +24,7 @@
 #include "model/orders/Genres.h"
 #include "model/people/Salles.h"
 #include "model/reference/LibellesRessources.h"
+#include "model/reference/TypesDispo.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 #include "ui/coursedialogs/models/InformationsFicheCours.h"
@@ -35,6 +39,20 @@ constexpr int fcHauteurLigne = 15, fcGauche = 22, fcHautTitre = 4, fcHauteurEnte
 std::unique_ptr<TFicheConseils> fcFiche;
 
 QColor fcCouleur(std::uint32_t c) { return QColor(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF); }
+
+// A picture of the application drawn in the rectangle; without it, a dot of the colour.
+void fcImage(QPainter& p, const char* nom, const QRect& r, const QColor& repli) {
+  if (RessourcePresente(nom, TGenreRessource::Image)) {
+    const QImage image = ImageParNom(nom);
+    p.drawImage(QPoint(r.left(), r.center().y() - image.height() / 2), image);
+    return;
+  }
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(repli);
+  p.drawEllipse(r);
+  p.restore();
+}
 
 // The window's side of the card's changes.
 struct TServicesFicheKit : IServicesEditionFicheConseils {
@@ -69,6 +87,8 @@ struct TServicesFicheKit : IServicesEditionFicheConseils {
     o.Initialiser(Base, session);
     for (const std::uint32_t c : conseils) o.AjouterConseil(c, false);
     o.Recalculer();
+    // The planning shows the changed councils again.
+    if (!conseils.empty()) MontrerConseilSurPlanning(Base, conseils.front(), true);
     ActualiserFicheConseils(Base);
   }
 };
@@ -207,8 +227,27 @@ void TFicheConseils::Actualiser(TNetBase* base) {
     ContenuCourant = ContenuDeOccupation(OccupationConseilsDeBase(*base->Contexte(), base->GetNumero()));
   EnteteCourant = EnteteFicheConseils(base, ContenuCourant, false);
   Disposer();
-  if (!ContenuCourant.Conseils.empty()) show();
+  if (!ContenuCourant.Conseils.empty()) {
+    PlacerHorsDuConseil();
+    show();
+  }
   update();
+}
+
+void TFicheConseils::PlacerHorsDuConseil() {
+  TInterfaceurAffPlanningConseil* interfaceur = nullptr;
+  if (ContenuCourant.Conseils.empty() || !TrouverInterfaceurAffPlanningConseil(interfaceur) || interfaceur == nullptr)
+    return;
+  const auto* planning = dynamic_cast<const TPlanningConseils*>(interfaceur->Grille());
+  if (planning == nullptr || planning->Geometrie().PlacesParJour == 0) return;
+  const QRect c = planning->RectangleConseilEcran(ContenuCourant.Conseils.front());
+  if (c.isEmpty()) return;
+  const QRect f = frameGeometry();
+  const QScreen* ecran = planning->screen();
+  const int largeurEcran = ecran != nullptr ? ecran->geometry().right() + 1 : c.right() + 1 + f.width();
+  const std::optional<int> gauche = GaucheHorsDuConseil({f.left(), f.top(), f.right() + 1, f.bottom() + 1},
+                                                        {c.left(), c.top(), c.right() + 1, c.bottom() + 1}, largeurEcran);
+  if (gauche) move(*gauche, y());
 }
 
 void TFicheConseils::paintEvent(QPaintEvent* e) {
@@ -262,14 +301,38 @@ void TFicheConseils::paintEvent(QPaintEvent* e) {
       QFont f = normal;
       f.setBold(!l.EnTete());
       p.setFont(f);
+      // Under a council being placed: why the element is busy at that place.
+      const std::optional<std::uint8_t> d = DiagnosticLigne(l, Diagnostic);
+      const std::optional<std::uint32_t> couleur = d ? CouleurNomLigne(l.Obligatoire != 0, *d) : std::nullopt;
+      p.setPen(couleur ? fcCouleur(*couleur) : QColor(Qt::black));
+      QRect nom(q.left() + 18 + 5, q.top(), Largeurs.Nom - 5, q.height());
+      if (d && (*d & OccAutreConseilVerrouille) != 0) {
+        // The small red lock at the name's right.
+        fcImage(p, "VerrouRougePetit", QRect(q.left() + 18 + Largeurs.Nom - 12, q.top() + 3, 9, 9), QColor(0xCC, 0, 0));
+        nom.setRight(nom.right() - 14);
+      }
+      p.drawText(nom, Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(TexteLigneFicheConseils(Base, l, false)));
       p.setPen(Qt::black);
-      p.drawText(QRect(q.left() + 18 + 5, q.top(), Largeurs.Nom - 5, q.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                 QString::fromStdString(TexteLigneFicheConseils(Base, l, false)));
-      const QRect compte(q.left() + 18 + Largeurs.Nom, q.top(), 41, q.height());
-      if (l.EnTete())
+      QRect compte(q.left() + 18 + Largeurs.Nom, q.top(), 41, q.height());
+      if (l.EnTete()) {
         p.drawText(compte, Qt::AlignCenter, QString::number(ContenuCourant.NombreElements(r)));
-      else if (PresenceAffichee(ContenuCourant.Conseils.size(), false))
+      } else if (d) {
+        if ((*d & OccObligatoireAilleurs) != 0) {
+          fcImage(p, "PointBleu", QRect(compte.left() + 1, compte.center().y() - 4, 9, 9), QColor(0x20, 0x50, 0xD0));
+          compte.setLeft(compte.left() + 11);
+        }
+        compte.setRight(compte.right() - 3);
+        if ((*d & OccCoursGenant) != 0) {
+          fcImage(p, "CoursPrioritairePetit", QRect(compte.right() - 9, compte.center().y() - 4, 9, 9), QColor(0xE0, 0x80, 0));
+          compte.setRight(compte.right() - 11);
+        }
+        if ((*d & OccIndisponible) != 0) {
+          const std::uint32_t rouge = Base != nullptr && Base->Contexte() != nullptr ? CouleurTypeDispoRouge(*Base->Contexte()) : 0x0000FF;
+          p.fillRect(QRect(compte.center().x() - 5, q.top() + 2, 10, q.height() - 4), fcCouleur(rouge));
+        }
+      } else if (PresenceAffichee(ContenuCourant.Conseils.size(), false)) {
         p.drawText(compte, Qt::AlignCenter, QString::number(l.Presence));
+      }
     }
   }
 }
@@ -357,6 +420,24 @@ TFicheConseils& FicheConseilsApplication() {
 }
 
 void ActualiserFicheConseils(TNetBase* base) { FicheConseilsApplication().Actualiser(base); }
+
+void TFicheConseils::DefinirPlaceDiagnostic(std::optional<std::uint32_t> place) {
+  if (place == Diagnostic) return;
+  Diagnostic = place;
+  update();
+}
+
+void TFicheConseils::Redessiner(std::optional<std::uint32_t> place) {
+  if (Base != nullptr && Base->Contexte() != nullptr)
+    ContenuCourant = ContenuDeOccupation(OccupationConseilsDeBase(*Base->Contexte(), Base->GetNumero()));
+  Diagnostic = place;
+  update();
+}
+
+void RedessinerFicheConseils(TNetBase* base, std::optional<std::uint32_t> place) {
+  // A card left on another base (or none yet) is not read: its base may be gone.
+  if (fcFiche && base != nullptr && fcFiche->BaseFiche() == base) fcFiche->Redessiner(place);
+}
 
 void CacherFicheConseils() {
   if (fcFiche) fcFiche->hide();

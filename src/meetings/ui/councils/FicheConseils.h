@@ -6,6 +6,7 @@
 // selected councils (models/EditionFicheConseils.h).
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,17 @@ class TFicheConseils : public TBVSkinFormRubrique {
       Choisir;
   // The remembered element removed from the selected councils (the Delete key).
   void RetirerElement();
+  // While the council planning is open, the card moved aside when it covers the first selected
+  // council there: to its left when it fits, else to its right when that fits the screen.
+  void PlacerHorsDuConseil();
+  // While a council is being placed on the planning, the place under it: each line then shows
+  // why its element is busy there (none: the presence counts).
+  void DefinirPlaceDiagnostic(std::optional<std::uint32_t> place);
+  // The contents read again from the base's selection (not shown again, not moved).
+  void Redessiner(std::optional<std::uint32_t> place);
+  std::optional<std::uint32_t> PlaceDiagnostic() const { return Diagnostic; }
+  // The base of the last refresh (compared only: it may be gone).
+  const TNetBase* BaseFiche() const { return Base; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -54,6 +66,7 @@ class TFicheConseils : public TBVSkinFormRubrique {
   TEnteteFicheConseils EnteteCourant;
   TLargeursFicheConseils Largeurs;
   int HautListes = 0;
+  std::optional<std::uint32_t> Diagnostic;
   std::vector<int> HautRubriques;
 };
 
@@ -62,6 +75,9 @@ class TFicheConseils : public TBVSkinFormRubrique {
 TFicheConseils& FicheConseilsApplication();
 void ActualiserFicheConseils(TNetBase* base);
 void CacherFicheConseils();
+// The card, when it exists and shows that base, repainted on the base's contents as they are
+// now, with the place under the council being placed (none: no diagnostic).
+void RedessinerFicheConseils(TNetBase* base, std::optional<std::uint32_t> place);
 void DetruireFicheConseils();
 
 }  // namespace brevanor

@@ -1,12 +1,15 @@
 // The council planning grid (see the header).
 #include "meetings/ui/councils/PlanningConseils.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <charconv>
 
 #include "engine/constraints/councils/CalculConseils.h"
 #include "kernel/Traduire.h"
+#include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "model/councils/ConseilsDeClasse.h"
@@ -15,7 +18,10 @@
 #include "model/reference/TypesDispo.h"
 #include "netbase/NetBase.h"
 #include "ui/engine/FicheCalculConseils.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
+#include "ui/grid/SaisieLibelles.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 
@@ -73,6 +79,12 @@ void TCartePlanning::mouseReleaseEvent(QMouseEvent* e) {
   if (jour != Carte.Jour || ligne != Carte.Ligne) Grille->ConfirmerPlacement(jour, ligne);
 }
 
+void TCartePlanning::contextMenuEvent(QContextMenuEvent* e) {
+  e->accept();
+  // The selection may rebuild the cards, this one included: nothing of it is used after.
+  Grille->MenuDeCarte(Carte, e->globalPos());
+}
+
 // --- The grid ------------------------------------------------------------------------------------
 
 TPlanningConseils::TPlanningConseils(QWidget* parent) : TCustomGrilleZoom(parent) {}
@@ -91,6 +103,13 @@ void TPlanningConseils::Construire() {
   SetCadrePrioritaire(ssHorizontal);
   SetGrilleBevelWidth(0);
   SetGrilleColor(pcGris);
+  // Placing, the step under the pointer is the one the council card diagnoses.
+  SurGrilleMouseMove = [this](QWidget*, TEtatSouris, int, int, const TCoordonneeGrille& c) {
+    if (!ModePlacement() || c.X < 0 || c.Y < 0 || static_cast<std::size_t>(c.X) >= Geo.Jours.size() ||
+        static_cast<std::uint32_t>(c.Y) >= Geo.Lignes)
+      return;
+    Diagnostiquer(static_cast<std::uint32_t>(c.X) * Geo.PlacesParJour + static_cast<std::uint32_t>(c.Y));
+  };
   SurGrilleMouseUp = [this](QWidget*, Qt::MouseButton bouton, TEtatSouris, int, int, const TCoordonneeGrille& c) {
     // In placement mode a click on a step places the council there.
     if (bouton != Qt::LeftButton || !ModePlacement() || c.X < 0 || c.Y < 0 ||
@@ -98,7 +117,28 @@ void TPlanningConseils::Construire() {
       return;
     ConfirmerPlacement(static_cast<std::uint32_t>(c.X), static_cast<std::uint32_t>(c.Y));
   };
+  // The row titles drawn by the grid: the first one below the cells' top edge.
+  OnDrawLabelTitreLigne = [this](QWidget*, QPainter& p, TRect& r, int indice, bool, bool& dessine) {
+    dessine = false;
+    const QStringList& titres = TitreLignes();
+    if (indice < 1 || indice > titres.size() || titres[indice - 1].isEmpty()) return;
+    const QString texte = titres[indice - 1];
+    const QFontMetrics m(p.font());
+    const int d = DecalageTitreLignePlanning(indice - 1, m.height());
+    const int centre = (r.Top + r.Bottom) / 2 + d;
+    const int largeur = m.horizontalAdvance(texte);
+    r = {(r.Left + r.Right - largeur) / 2 - 1, centre - m.height() / 2 - 1, (r.Left + r.Right + largeur) / 2 + 1,
+         centre + (m.height() + 1) / 2 + 1};
+    p.drawText(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), Qt::AlignCenter, texte);
+    dessine = true;
+  };
   DefinirSession(0);
+}
+
+void TPlanningConseils::DefinirSaisieHoraires(bool permise) {
+  SurTitreLigneDblClickOnLibelle =
+      permise ? TShapeLibellesDblClickOnLibelleEvent(&TSaisieDirecteLibelleHoraireSessionConseilSurGrille::DoubleClicLibelle)
+              : TShapeLibellesDblClickOnLibelleEvent();
 }
 
 void TPlanningConseils::DefinirBase(TNetBase* base, IServicesSessionsConseil* services) {
@@ -119,7 +159,13 @@ void TPlanningConseils::DefinirSession(std::uint32_t session) {
   for (const TJourPlanningConseil& j : Geo.Jours) colonnes << QString::fromStdString(j.Titre);
   for (const std::string& t : Geo.TitresLignes) lignes << QString::fromStdString(t);
   SetTitreColonnes(colonnes);
-  SetTitreLignes(lignes);
+  // Each shown time carries its session time, which a double click edits.
+  std::vector<std::unique_ptr<grille::TInfosLibelle>> horaires(Geo.TitresLignes.size());
+  for (std::size_t i = 0; i < Geo.HorairesLignes.size() && i < horaires.size(); ++i)
+    if (Geo.HorairesLignes[i].Place >= 0)
+      horaires[i] = std::make_unique<TInfosLibelleHoraireSessionConseil>(
+          std::to_string(Geo.Session), Geo.HorairesLignes[i].Place, Geo.HorairesLignes[i].Bord);
+  SetTitreLignes(lignes, std::move(horaires));
   Reconstruire();
 }
 
@@ -171,6 +217,7 @@ void TPlanningConseils::Proposer(std::uint32_t conseil) {
 }
 
 void TPlanningConseils::MasquerBlocsFlottants() {
+  RedessinerFicheConseils(BaseGrille, std::nullopt);
   Proposee = PlaceConseilNonPlace;
   std::erase_if(CartesAffichees, [](const auto& c) { return c->Carte.Genre == CarteProposition; });
   SelectionGrille.QuitterPlacement();
@@ -201,6 +248,21 @@ void TPlanningConseils::SelectionnerBloc(std::uint8_t genre, std::uint32_t numer
     }
   }
   PlacerCartes();
+  if (genre == CarteConseil && !(ctrl && alt)) {
+    if (!ctrl) MontrerConseil(numero);
+    PublierSelection();
+    // Placing: the card tells why each participant is busy at the council's place, or at the
+    // proposal for a council not placed.
+    if (ModePlacement()) {
+      TypeCours cours;
+      const bool place = TCours::Lire(BaseGrille, TConseilDeClasse::CoursDe(BaseGrille, numero), cours) &&
+                         PlaceBorneeConseil(cours.Place, cours.Duree, Geo.PlacesParJour,
+                                            static_cast<std::uint32_t>(Geo.Jours.size()))
+                             .has_value();
+      if (place) Diagnostiquer(cours.Place);
+      else if (Proposee != PlaceConseilNonPlace) Diagnostiquer(Proposee);
+    }
+  }
   for (const auto& c : CartesAffichees) {
     const auto& liste = c->Carte.Genre == CarteConseil ? SelectionGrille.Conseils : SelectionGrille.Cours;
     c->Selectionnee = std::find(liste.begin(), liste.end(), c->Carte.Genre == CarteConseil ? c->Carte.Conseil
@@ -234,6 +296,10 @@ void TPlanningConseils::Echapper() {
   MasquerBlocsFlottants();
   SelectionGrille.Echapper();
   ContenuPlacement.Initialiser(BaseGrille, 0);
+  // The council card empties and hides with the selection.
+  if (BaseGrille != nullptr && BaseGrille->Contexte() != nullptr)
+    OccupationConseilsDeBase(*BaseGrille->Contexte(), BaseGrille->GetNumero()).Initialiser(BaseGrille, Geo.Session);
+  CacherFicheConseils();
   if (!FiltreParticipant.Actif() && Genant != 0) {
     Genant = 0;
     Reconstruire();
@@ -251,6 +317,73 @@ bool TPlanningConseils::MettreAJourCours(std::uint32_t cours, bool ajoute) {
   const bool avant = tient();
   Reconstruire();
   return ajoute || avant || tient();
+}
+
+void TPlanningConseils::MenuDeCarte(TCartePlanningConseil carte, QPoint ecran) {
+  if (carte.Genre == CarteProposition) return;
+  const bool conseil = carte.Genre == CarteConseil;
+  TBVPopupMenu* menu = conseil ? MenuConseils : MenuCours;
+  if (menu == nullptr) return;
+  const auto& choisis = conseil ? SelectionGrille.Conseils : SelectionGrille.Cours;
+  const std::uint32_t numero = conseil ? carte.Conseil : carte.Cours;
+  // The menu acts on the selection: an unselected card becomes it (a selected one stays, so
+  // that the right click starts no placement).
+  if (std::find(choisis.begin(), choisis.end(), numero) == choisis.end() && !ModePlacement())
+    SelectionnerBloc(carte.Genre, numero, false, false);
+  menu->Popup(ecran.x(), ecran.y());
+}
+
+void TPlanningConseils::Diagnostiquer(std::uint32_t place) {
+  const std::uint32_t conseil = SelectionGrille.ConseilEnPlacement();
+  TypeCours cours;
+  if (conseil == 0 || BaseGrille == nullptr || BaseGrille->Contexte() == nullptr || Geo.PlacesParJour == 0 ||
+      place >= Geo.PlacesSession() || !TCours::Lire(BaseGrille, TConseilDeClasse::CoursDe(BaseGrille, conseil), cours))
+    return;
+  // The council's steps from that place, cut at its day's end.
+  const std::uint32_t fin = std::min(place + std::max<std::uint32_t>(1, cours.Duree), (place / Geo.PlacesParJour + 1) * Geo.PlacesParJour);
+  OccupationConseilsDeBase(*BaseGrille->Contexte(), BaseGrille->GetNumero()).CalculerFlagsPlage({place, fin - 1});
+  RedessinerFicheConseils(BaseGrille, place);
+}
+
+void TPlanningConseils::PublierSelection() {
+  if (BaseGrille == nullptr || BaseGrille->Contexte() == nullptr) return;
+  TypeOccupationConseils& o = OccupationConseilsDeBase(*BaseGrille->Contexte(), BaseGrille->GetNumero());
+  o.Initialiser(BaseGrille, Geo.Session);
+  for (const std::uint32_t k : SelectionGrille.Conseils) o.AjouterConseil(k, false);
+  o.Recalculer();
+  // The council card follows the planning's selection.
+  ActualiserFicheConseils(BaseGrille);
+}
+
+void TPlanningConseils::MontrerConseil(std::uint32_t conseil) {
+  TypeCours cours;
+  if (conseil == 0 || Geo.PlacesParJour == 0 || !TCours::Lire(BaseGrille, TConseilDeClasse::CoursDe(BaseGrille, conseil), cours))
+    return;
+  const std::optional<TPlacesSession> p =
+      PlaceBorneeConseil(cours.Place, cours.Duree, Geo.PlacesParJour, static_cast<std::uint32_t>(Geo.Jours.size()));
+  // A council not placed shows its day's first step, or its proposal's.
+  const std::uint32_t place = p ? p->Place : Proposee != PlaceConseilNonPlace ? Proposee : 0;
+  const std::uint32_t duree = p ? p->Duree : 1;
+  const int jour = static_cast<int>(place / Geo.PlacesParJour), ligne = static_cast<int>(place % Geo.PlacesParJour);
+  RendreCasesVisibles({jour, ligne, jour, ligne + static_cast<int>(duree) - 1});
+  PlacerCartes();
+}
+
+QRect TPlanningConseils::RectangleConseilEcran(std::uint32_t conseil) const {
+  if (Surface() == nullptr || conseil == 0) return {};
+  for (const auto& c : CartesAffichees)
+    if (c->Carte.Conseil == conseil && c->Carte.Genre == CarteConseil && !c->isHidden()) {
+      // The council's whole day column over its steps.
+      const TRect r = RectangleCases({static_cast<std::int32_t>(c->Carte.Jour), static_cast<std::int32_t>(c->Carte.Ligne),
+                                      static_cast<std::int32_t>(c->Carte.Jour),
+                                      static_cast<std::int32_t>(c->Carte.Ligne + c->Carte.Duree - 1)});
+      return QRect(Surface()->mapToGlobal(QPoint(r.Left, r.Top)), Surface()->mapToGlobal(QPoint(r.Right, r.Bottom)) - QPoint(1, 1));
+    }
+  // A council not placed: the card shown for its placement.
+  for (const auto& c : CartesAffichees)
+    if (c->Carte.Conseil == conseil && c->Carte.Genre == CarteProposition && !c->isHidden())
+      return QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+  return {};
 }
 
 bool TPlanningConseils::CaseSousPoint(const QPoint& surface, std::uint32_t& jour, std::uint32_t& ligne) const {
@@ -403,6 +536,15 @@ void TPlanningConseils::ApresRedimensionnement() {
   PlacerCartes();
 }
 
+void MontrerConseilSurPlanning(TNetBase* base, std::uint32_t conseil, bool visible) {
+  TInterfaceurAffPlanningConseil* interfaceur = nullptr;
+  if (base == nullptr || conseil == 0 || !TrouverInterfaceurAffPlanningConseil(interfaceur) || interfaceur == nullptr) return;
+  auto* planning = dynamic_cast<TPlanningConseils*>(interfaceur->Grille());
+  if (planning == nullptr || planning->BasePlanning() != base) return;
+  (void)planning->MettreAJourCours(TConseilDeClasse::CoursDe(base, conseil), visible);
+  if (visible) planning->MontrerConseil(conseil);
+}
+
 // --- What the grids ask of the councils ------------------------------------------------------------
 
 std::uint32_t TConseilsGrillesPlanning::PresidentConseil(std::uint32_t cours) {
@@ -412,6 +554,26 @@ std::uint32_t TConseilsGrillesPlanning::PresidentConseil(std::uint32_t cours) {
 
 bool TConseilsGrillesPlanning::EstPlanningConseils(const TBVCustomGrille* grille) {
   return dynamic_cast<const TPlanningConseils*>(grille) != nullptr;
+}
+
+bool TConseilsGrillesPlanning::HoraireSession(const std::string& session, int place, std::uint8_t bord, int& minutes) {
+  std::uint32_t s = 0;
+  const auto [fin, erreur] = std::from_chars(session.data(), session.data() + session.size(), s);
+  if (erreur != std::errc{} || fin != session.data() + session.size() || place < 0) return false;
+  const std::optional<int> m = MinutesHoraireSession(Base, s, static_cast<std::uint32_t>(place), bord);
+  if (m) minutes = *m;
+  return m.has_value();
+}
+
+void TConseilsGrillesPlanning::ModifierHoraireSession(const std::string& session, int place, std::uint8_t bord,
+                                                      int minutes) {
+  std::uint32_t s = 0;
+  const auto [fin, erreur] = std::from_chars(session.data(), session.data() + session.size(), s);
+  const std::string refus =
+      erreur != std::errc{} || fin != session.data() + session.size() || place < 0
+          ? TraduireOuCle("WinPlCnsHoraireRefuse")
+          : ModifierMinutesHoraireSession(Base, s, static_cast<std::uint32_t>(place), bord, minutes);
+  if (!refus.empty() && Services != nullptr) Services->Information(refus);
 }
 
 std::uint32_t TConseilsGrillesPlanning::CouleurConseilCours(std::uint32_t cours) {

@@ -35,6 +35,7 @@ class TCartePlanning : public QWidget {
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   TPlanningConseils* Grille;
@@ -53,6 +54,13 @@ class TPlanningConseils : public TCustomGrilleZoom {
   void DefinirConseilGenant(std::uint32_t conseil);
   void DefinirRessource(std::uint32_t session, const TFiltreParticipantPlanning& filtre);
   void DefinirFiltreCours(std::uint8_t filtre);
+  // A double click on a row's time edits it (not in consultation).
+  void DefinirSaisieHoraires(bool permise);
+  // The grid scrolled so that the council's steps show.
+  void MontrerConseil(std::uint32_t conseil);
+  // The rectangle of the council's steps (or of its card being placed) in screen coordinates;
+  // empty when it shows nowhere.
+  QRect RectangleConseilEcran(std::uint32_t conseil) const;
   void MasquerBlocsFlottants();
   // A click on a card of that kind holding that council or course.
   void SelectionnerBloc(std::uint8_t genre, std::uint32_t numero, bool ctrl, bool alt);
@@ -68,6 +76,7 @@ class TPlanningConseils : public TCustomGrilleZoom {
   bool CaseSousPoint(const QPoint& surface, std::uint32_t& jour, std::uint32_t& ligne) const;
 
   const TGeometriePlanningConseil& Geometrie() const { return Geo; }
+  TNetBase* BasePlanning() const { return BaseGrille; }
   const std::vector<std::unique_ptr<TCartePlanning>>& Cartes() const { return CartesAffichees; }
   TSelectionPlanningConseils& Selection() { return SelectionGrille; }
   bool ModePlacement() const { return SelectionGrille.ConseilEnPlacement() != 0; }
@@ -81,6 +90,12 @@ class TPlanningConseils : public TCustomGrilleZoom {
 
   void DessinerCellule(QWidget* sender, QPainter& canvas, int col, int row, const TRect& rect) override;
 
+  // The context menus of the council cards and of the hindering-course cards (not owned; none:
+  // no menu). A right click selects the card first when it is not selected.
+  class TBVPopupMenu* MenuConseils = nullptr;
+  class TBVPopupMenu* MenuCours = nullptr;
+  void MenuDeCarte(TCartePlanningConseil carte, QPoint ecran);
+
  protected:
   void DessinerCase(QWidget* sender, QPainter& p, int col, int row, const TRect& r) override;
   void NombreColonnesChange() override;
@@ -91,6 +106,10 @@ class TPlanningConseils : public TCustomGrilleZoom {
  private:
   void Reconstruire();
   void PlacerCartes();
+  // The selected councils made the base's council card contents, and the card refreshed.
+  void PublierSelection();
+  // The council card's diagnostic of the council being placed at that place.
+  void Diagnostiquer(std::uint32_t place);
   void DessinerFerie(QPainter& canvas, int col);
   void Proposer(std::uint32_t conseil);
 
@@ -106,16 +125,27 @@ class TPlanningConseils : public TCustomGrilleZoom {
   std::vector<std::unique_ptr<TCartePlanning>> CartesAffichees;
 };
 
+// The council's cards on the open planning of that base taken again from the base and, when
+// visible, the planning scrolled to it (nothing when no planning of that base is open).
+void MontrerConseilSurPlanning(TNetBase* base, std::uint32_t conseil, bool visible);
+
 // What the grids ask of the councils, answered over the base the planning shows.
 class TConseilsGrillesPlanning : public IConseilsGrilles {
  public:
-  explicit TConseilsGrillesPlanning(TNetBase* base) : Base(base) {}
+  // The services show a refused time (not owned; none: the refusal is not shown).
+  explicit TConseilsGrillesPlanning(TNetBase* base, IServicesSessionsConseil* services = nullptr)
+      : Base(base), Services(services) {}
   std::uint32_t PresidentConseil(std::uint32_t cours) override;
+  // The session is the council session's number in decimal.
+  bool HoraireSession(const std::string& session, int place, std::uint8_t bord, int& minutes) override;
+  // One transaction; a refusal is shown and the time stays as it was.
+  void ModifierHoraireSession(const std::string& session, int place, std::uint8_t bord, int minutes) override;
   bool EstPlanningConseils(const TBVCustomGrille* grille) override;
   std::uint32_t CouleurConseilCours(std::uint32_t cours) override;
 
  private:
   TNetBase* Base;
+  IServicesSessionsConseil* Services;
 };
 
 }  // namespace brevanor

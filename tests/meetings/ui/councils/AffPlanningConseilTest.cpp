@@ -6,23 +6,32 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QTest>
+#include <functional>
 #include <memory>
 
 #include "kernel/Traduire.h"
 #include "meetings/councils/OccupationConseils.h"
 #include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "meetings/ui/councils/AffPlanningConseil.h"
+#include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/PlanningConseils.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "model/councils/CoursConseil.h"
+#include "model/establishment/HorairesSession.h"
 #include "model/reference/year/JoursFeries.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/kit/controls/Edition.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor::test {
 namespace {
@@ -224,6 +233,207 @@ TEST_F(AffPlanningConseilTest, TheFilterIsKeptBetweenVisitsAndMessagesReplaceThe
   EXPECT_TRUE(Fiche->Grille->isVisible());
   ASSERT_EQ(Fiche->Grille->Cartes().size(), 1u);
   EXPECT_EQ(Fiche->Grille->Cartes()[0]->Carte.Conseil, A);
+}
+
+TEST_F(AffPlanningConseilTest, TheRowTimesReadWholeUnderTheColumnTitlesAndADoubleClickEditsOne) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, S, 0, HoraireDebutPlage, 8.0 / 24, &r));
+  ASSERT_TRUE(CreerHoraireSession(Base, S, 2, HoraireDebutPlage, 9.0 / 24, &r));
+  ASSERT_TRUE(CreerHoraireSession(Base, S, 7, HoraireFinPlage, 12.0 / 24, &r));
+  delete r;
+  TContexteGrilles grilles;
+  Ouvrir();
+  TPlanningConseils& g = *Fiche->Grille;
+  const QImage image = KitTest::Rendu(*Hote, "planning-conseils-horaires");
+  TShapeLibelles* bande = g.BandeLignes()->Surface();
+  const auto libelle = [&](int i) { return g.BandeLignes()->InfosLibelle(i); };
+  ASSERT_NE(libelle(0), nullptr);
+  EXPECT_EQ(libelle(1), nullptr);  // a blank boundary edits nothing
+  const auto dansHote = [&](const TRect& t) {
+    return QRect(bande->mapTo(Hote.get(), QPoint(t.Left, t.Top)), bande->mapTo(Hote.get(), QPoint(t.Right - 1, t.Bottom - 1)));
+  };
+  // The first time stands whole below the cells' top edge, under the column titles, and is painted there.
+  const QRect premier = dansHote(libelle(0)->Rectangle);
+  const TRect haut = g.RectangleCase({0, 0});
+  EXPECT_GE(premier.top(), g.Surface()->mapTo(Hote.get(), QPoint(0, haut.Top)).y());
+  int sombres = 0;
+  for (int y = premier.top(); y <= premier.bottom(); ++y)
+    for (int x = premier.left(); x <= premier.right(); ++x) sombres += qGray(image.pixel(x, y)) < 96;
+  EXPECT_GT(sombres, 10);
+
+  // A double click on 09h00 opens the time editor; 09h30 is stored and shown.
+  QString vu;
+  Ensuite([&] {
+    ASSERT_NE(Kit->SaisieDureeEnCours, nullptr);
+    vu = Kit->SaisieDureeEnCours->text();
+    Kit->SaisieDureeEnCours->setText("9h30");
+    QTest::keyClick(Kit->SaisieDureeEnCours, Qt::Key_Return);
+  });
+  const TRect t = libelle(2)->Rectangle;
+  QTest::mouseDClick(bande, Qt::LeftButton, Qt::NoModifier, QPoint((t.Left + t.Right) / 2, (t.Top + t.Bottom) / 2));
+  EXPECT_EQ(vu, "9h00");
+  EXPECT_EQ(MinutesHoraireSession(Base, S, 2, HoraireDebutPlage), 9 * 60 + 30);
+  EXPECT_EQ(g.TitreLignes()[2], "09h30");
+  EXPECT_TRUE(Services.Messages.empty());
+  // A refused time is shown and leaves the base as it was.
+  grilles.GetConseils().ModifierHoraireSession(std::to_string(S), 9, HoraireDebutPlage, 600);
+  ASSERT_EQ(Services.Messages.size(), 1u);
+  EXPECT_EQ(Services.Messages[0], TraduireOuCle("WinPlCnsHoraireRefuse"));
+  EXPECT_EQ(HorairesDeSession(Base, S).size(), 3u);
+  // In consultation the times are not editable.
+  Fiche.reset();
+  Services.Consulte = true;
+  Ouvrir();
+  EXPECT_FALSE(static_cast<bool>(Fiche->Grille->SurTitreLigneDblClickOnLibelle));
+}
+
+TEST_F(AffPlanningConseilTest, TheCouncilCardFollowsThePlanningsSelectionAndStandsBesideTheCouncil) {
+  Ouvrir();
+  TPlanningConseils& g = *Fiche->Grille;
+  TFicheConseils& carte = FicheConseilsApplication();
+  g.SelectionnerBloc(CarteConseil, A, false, false);
+  ASSERT_TRUE(carte.isVisible());
+  EXPECT_EQ(carte.Contenu().Conseils, std::vector<std::uint32_t>{A});
+  // Over A's cells on the first day: no room on its left, so the card moves to its right.
+  const QRect a = g.RectangleConseilEcran(A);
+  ASSERT_FALSE(a.isEmpty());
+  carte.move(a.center());
+  carte.PlacerHorsDuConseil();
+  EXPECT_EQ(carte.x(), a.right() + 1);
+  // The planning further right: the card goes to the council's left.
+  Hote->move(300, 0);
+  const QRect b = g.RectangleConseilEcran(A);
+  ASSERT_GE(b.left() - carte.frameGeometry().width(), 0);
+  carte.move(b.center());
+  carte.PlacerHorsDuConseil();
+  EXPECT_EQ(carte.x(), b.left() - carte.frameGeometry().width());
+  // Away from the council it stays.
+  carte.move(b.right() + 40, b.top());
+  carte.PlacerHorsDuConseil();
+  EXPECT_EQ(carte.x(), b.right() + 40);
+  (void)KitTest::Rendu(carte, "planning-conseils-fiche");
+  // Ctrl adds B; Escape empties the card and hides it.
+  g.SelectionnerBloc(CarteConseil, B, true, false);
+  EXPECT_EQ(carte.Contenu().Conseils.size(), 2u);
+  g.Echapper();
+  EXPECT_FALSE(carte.isVisible());
+  EXPECT_TRUE(OccupationConseilsDeBase(Contexte, Base->GetNumero()).Conseils().empty());
+  // The display shows the card on its refresh and hides it at its exit.
+  g.SelectionnerBloc(CarteConseil, B, false, false);
+  carte.hide();
+  Fiche->Actualiser(0);
+  EXPECT_TRUE(carte.isVisible());
+  Fiche->Sortir();
+  EXPECT_FALSE(carte.isVisible());
+  DetruireFicheConseils();
+}
+
+TEST_F(AffPlanningConseilTest, ThePlanningScrollsToTheCouncilShownOnIt) {
+  // Two columns shown out of three: B on the second day, then the third shown.
+  Ouvrir();
+  TPlanningConseils& g = *Fiche->Grille;
+  g.SetVisibleCol(1);
+  ASSERT_EQ(g.PremiereColonneVisible(), 0);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierEtatConseilPlaceEtDureeConseilCours(Base, TConseilDeClasse::CoursDe(Base, B), EC_Impose, 18, 1, &r));
+  delete r;
+  MontrerConseilSurPlanning(Base, B, true);
+  EXPECT_EQ(g.PremiereColonneVisible(), 2);
+  const QRect b = g.RectangleConseilEcran(B);
+  EXPECT_FALSE(b.isEmpty());
+  MontrerConseilSurPlanning(Base, A, true);
+  EXPECT_EQ(g.PremiereColonneVisible(), 0);
+}
+
+TEST_F(AffPlanningConseilTest, ACardsRightClickSelectsItAndOpensTheMenuOfItsKind) {
+  // The catalogue: a council command (group 13) and a course command (group 24).
+  QAction deplacer(QStringLiteral("Déplacer")), fiche(QStringLiteral("Fiche cours"));
+  TListeMenuContextuelItem catalogue;
+  catalogue.Ajouter(&deplacer, 13, -1, -1, QStringLiteral("Déplacer"), 0);
+  catalogue.Ajouter(&fiche, 24, -1, -1, QStringLiteral("Fiche cours"), 0);
+  Kit->CatalogueCommandes = &catalogue;
+  Ouvrir();
+  TPlanningConseils& g = *Fiche->Grille;
+  // A's card (the selection rebuilds the cards: looked up again each time).
+  const auto carteA = [&]() -> TCartePlanning* {
+    for (const auto& c : g.Cartes())
+      if (c->Carte.Conseil == A) return c.get();
+    return nullptr;
+  };
+  ASSERT_NE(carteA(), nullptr);
+  struct Vu {
+    bool Visible = false, Conseil = false, Cours = false;
+  };
+  const auto ouvert = [](TBVPopupMenu* menu, TMenuContextuel& contenu, Vu& vu) {
+    Ensuite([menu, &contenu, &vu] {
+      vu = {menu->isVisible(), contenu.Item(13, 0) != nullptr, contenu.Item(24, 0) != nullptr};
+      menu->close();
+    });
+  };
+  Vu conseil, cours;
+  ouvert(Fiche->PopupMenuPourLesBlocs, *Fiche->MenuBlocs, conseil);
+  QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(3, 3), carteA()->mapToGlobal(QPoint(3, 3)));
+  QApplication::sendEvent(carteA(), &clic);
+  EXPECT_TRUE(conseil.Visible);
+  EXPECT_TRUE(conseil.Conseil);
+  EXPECT_FALSE(conseil.Cours);
+  EXPECT_EQ(g.Selection().Conseils, std::vector<std::uint32_t>{A});
+  // A second right click on the selected council starts no placement.
+  ouvert(Fiche->PopupMenuPourLesBlocs, *Fiche->MenuBlocs, conseil);
+  ASSERT_NE(carteA(), nullptr);
+  QApplication::sendEvent(carteA(), &clic);
+  EXPECT_FALSE(g.ModePlacement());
+  // A hindering course's card: the course commands, the course selected.
+  const std::uint32_t lecon = Lecon();
+  ouvert(Fiche->PopupMenuPourLesBlocsCours, *Fiche->MenuBlocsCours, cours);
+  g.MenuDeCarte({CarteCoursGenant, 0, lecon, 0, 3, 1, 0, 1}, QPoint(10, 10));
+  EXPECT_TRUE(cours.Visible);
+  EXPECT_TRUE(cours.Cours);
+  EXPECT_FALSE(cours.Conseil);
+  EXPECT_EQ(g.Selection().Cours, std::vector<std::uint32_t>{lecon});
+  Fiche.reset();
+  Kit->CatalogueCommandes = nullptr;
+  DetruireFicheConseils();
+}
+
+TEST_F(AffPlanningConseilTest, WhilePlacingTheCardTellsWhyEachParticipantIsBusyUnderTheCouncil) {
+  // W waits with the teacher mandatory; A holds him, mandatory too, on the first day's steps 1 and 2.
+  TypeOccupationConseils& contenu = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  contenu.Initialiser(Base, S);
+  contenu.AjouterConseil(W, true);
+  Ouvrir();
+  TPlanningConseils& g = *Fiche->Grille;
+  ASSERT_TRUE(g.ModePlacement());
+  TFicheConseils& carte = FicheConseilsApplication();
+  ASSERT_TRUE(carte.isVisible());
+  ASSERT_EQ(carte.Contenu().NombreElements(RFC_Professeurs), 1u);
+  const TRect ligne = carte.RectangleLigne(RFC_Professeurs, 1);
+  const auto pixels = [&](const char* nom, const std::function<bool(QColor)>& test) {
+    const QImage image = KitTest::Rendu(carte, nom);
+    int n = 0;
+    for (int y = ligne.Top; y < ligne.Bottom; ++y)
+      for (int x = ligne.Left + 18; x < ligne.Right; ++x) n += test(image.pixelColor(x, y));
+    return n;
+  };
+  const auto rouge = [](QColor c) { return c.red() > 150 && c.green() < 60 && c.blue() < 60; };
+  const auto bleu = [](QColor c) { return c.blue() > 150 && c.red() < 80; };
+  // The pointer over A's first step: the teacher's name in red, the blue point of his council there.
+  ASSERT_TRUE(static_cast<bool>(g.SurGrilleMouseMove));
+  g.SurGrilleMouseMove(&g, {}, 0, 0, {0, 1});
+  EXPECT_EQ(carte.PlaceDiagnostic(), std::optional<std::uint32_t>(1));
+  ASSERT_TRUE(DiagnosticLigne(carte.Contenu().Rubriques[RFC_Professeurs][1], 1).has_value());
+  EXPECT_GT(pixels("fiche-conseils-diagnostic", rouge), 10);
+  EXPECT_GT(pixels("fiche-conseils-diagnostic", bleu), 10);
+  // Over a free step: black, no point; left placing, no diagnostic.
+  g.SurGrilleMouseMove(&g, {}, 0, 0, {1, 5});
+  EXPECT_EQ(pixels("fiche-conseils-diagnostic-libre", rouge), 0);
+  EXPECT_EQ(pixels("fiche-conseils-diagnostic-libre", bleu), 0);
+  g.Echapper();
+  EXPECT_EQ(carte.PlaceDiagnostic(), std::nullopt);
+  // A header line has none; nor a place past the session.
+  EXPECT_EQ(DiagnosticLigne(TLigneFicheConseils{}, 1), std::nullopt);
+  EXPECT_EQ(DiagnosticLigne(TLigneFicheConseils{.Element = 3, .Diagnostics = {0x04}}, 1), std::nullopt);
+  DetruireFicheConseils();
 }
 
 }  // namespace

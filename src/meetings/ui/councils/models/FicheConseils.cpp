@@ -94,6 +94,11 @@ std::optional<std::uint32_t> CouleurNomLigne(bool obligatoire, std::uint8_t d) {
   return std::nullopt;
 }
 
+std::optional<std::uint8_t> DiagnosticLigne(const TLigneFicheConseils& ligne, std::optional<std::uint32_t> place) {
+  if (ligne.EnTete() || !place || *place >= ligne.Diagnostics.size()) return std::nullopt;
+  return ligne.Diagnostics[*place];
+}
+
 TRequeteFicheConseils RequeteEdition(std::uint8_t rubrique, int colonne, bool enTete, std::size_t nombreConseils,
                                      bool consultation) {
   if (consultation || rubrique >= NombreRubriquesFicheConseils || nombreConseils == 0)
@@ -169,9 +174,12 @@ TEnteteFicheConseils EnteteFicheConseils(TNetBase* base, const TContenuFicheCons
     if (TConseilDeClasse::Lire(base, contenu.Conseils[0], c) && TCours::Lire(base, c.Cours, cours)) {
       e.Etat = cours.Etat;
       e.DureeEtDate = TexteDureePlacesSession(base, c.Session, cours.Duree);
-      if (cours.Etat == EC_Impose || cours.Etat == EC_ToujoursPose || cours.Etat == EC_Pose)
-        e.DureeEtDate += " - " + TConseilDeClasse::TexteDateConseil(base, contenu.Conseils[0], "dddd d mmmm") + " " +
-                         TraduireOuCle("FicRubriA") + " " + TConseilDeClasse::TexteHeureDebut(base, contenu.Conseils[0]);
+      if (cours.Etat == EC_Impose || cours.Etat == EC_ToujoursPose || cours.Etat == EC_Pose) {
+        e.DureeEtDate += " - " + TConseilDeClasse::TexteDateConseil(base, contenu.Conseils[0], "dddd d mmmm");
+        // A step of the session without a time shows the date alone.
+        const std::string heure = TConseilDeClasse::TexteHeureDebut(base, contenu.Conseils[0]);
+        if (!heure.empty()) e.DureeEtDate += " " + TraduireOuCle("FicRubriA") + " " + heure;
+      }
     }
     mot = TraduireOuCle("FicRbCnsConseil");
   } else {

@@ -110,6 +110,10 @@ inline constexpr std::uint32_t CouleurFondMarqueur = 14803425;
 // The name colour from the diagnostic byte at the place tried (nothing: the list's own).
 std::optional<std::uint32_t> CouleurNomLigne(bool obligatoire, std::uint8_t diagnostic);
 
+// The diagnostic byte of an element line at the place under the council being placed; none on
+// a header line, without a place, or past the line's places.
+std::optional<std::uint8_t> DiagnosticLigne(const TLigneFicheConseils& ligne, std::optional<std::uint32_t> place);
+
 // What a click on a cell asks for (column from 0, on the header row or an element row).
 enum class TRequeteFicheConseils : std::uint8_t { Rien, BasculerObligatoire, Editer };
 TRequeteFicheConseils RequeteEdition(std::uint8_t rubrique, int colonne, bool enTete, std::size_t nombreConseils,

@@ -2,6 +2,7 @@
 #include "meetings/ui/councils/models/PlanningConseils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -13,6 +14,7 @@
 #include "model/councils/CoursGenantsSession.h"
 #include "model/courses/Cours.h"
 #include "model/establishment/HorairesSession.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/settings/HeuresPlaces.h"
 #include "netbase/Transactions.h"
@@ -94,6 +96,44 @@ TCouleurCellulePlanning CouleurCellulePlanningConseil(std::uint32_t motPlace, st
   return {couleurGrille, false, false};
 }
 
+std::optional<int> MinutesHoraireSession(TNetBase* base, std::uint32_t session, std::uint32_t place, std::uint8_t bord) {
+  if (session == 0 || !ChercherHoraireSession(base, session, place, bord)) return std::nullopt;
+  const TypeHoraireSession h = LireHoraireSession(base, NumeroCourantTable(TableHoraireSession(base)));
+  return static_cast<int>(std::lround(h.Horaire * 1440.0));
+}
+
+std::string ModifierMinutesHoraireSession(TNetBase* base, std::uint32_t session, std::uint32_t place, std::uint8_t bord,
+                                          int minutes) {
+  const std::string refus = TraduireOuCle("WinPlCnsHoraireRefuse");
+  TSessionLue lue;
+  if (minutes < 0 || minutes > 1439 || bord > 1 || session == 0 || !LireSessionBornee(base, session, lue) ||
+      place >= lue.Article.DureeParJour)
+    return refus;
+  std::string message;
+  const double horaire = minutes / 1440.0;
+  const bool fait = EssayerDansTransaction(base, [&] {
+    TResultatParCode* r = nullptr;
+    const bool ok = ChercherHoraireSession(base, session, place, bord)
+                        ? ModifierHoraireHoraireSession(base, NumeroCourantTable(TableHoraireSession(base)), horaire, &r)
+                        : CreerHoraireSession(base, session, place, bord, horaire, &r);
+    if (!ok && r != nullptr) message = r->Message();
+    delete r;
+    return ok;
+  });
+  if (fait) return {};
+  return message.empty() ? refus : message;
+}
+
+std::vector<int> GroupesMenuCartePlanning(std::uint8_t genre) {
+  const std::uint32_t masque = genre == CarteConseil ? 0x32800u : genre == CarteCoursGenant ? 0x1000000u : 0u;
+  std::vector<int> groupes;
+  for (int g = 0; g < 32; ++g)
+    if (masque & (1u << g)) groupes.push_back(g);
+  return groupes;
+}
+
+int DecalageTitreLignePlanning(int indice, int hauteurTexte) { return indice == 0 ? hauteurTexte / 2 + 1 : 0; }
+
 bool CarreReduitPlanningConseil(int cellulesParLigne, int largeur, int hauteur) {
   return cellulesParLigne <= 2 && largeur > 10 && hauteur > 10;
 }
@@ -101,6 +141,7 @@ bool CarreReduitPlanningConseil(int cellulesParLigne, int largeur, int hauteur) 
 TGeometriePlanningConseil GeometriePlanningConseil(TNetBase* base, std::uint32_t session) {
   TGeometriePlanningConseil g;
   g.TitresLignes.assign(g.Lignes + 1, std::string());
+  g.HorairesLignes.assign(g.Lignes + 1, {});
   TSessionLue lue;
   if (session == 0 || !LireSessionBornee(base, session, lue) || !lue.Utilisable) return g;
   const TypeSessionConseil& s = lue.Article;
@@ -128,13 +169,18 @@ TGeometriePlanningConseil GeometriePlanningConseil(TNetBase* base, std::uint32_t
     return it != horaires.end() ? FormaterHeure(it->second) : std::string();
   };
   g.TitresLignes.assign(g.Lignes + 1, std::string());
+  g.HorairesLignes.assign(g.Lignes + 1, {});
+  const auto titrer = [&](std::uint32_t bord, std::uint32_t pas, std::uint8_t position) {
+    g.TitresLignes[bord] = libelle(pas, position);
+    if (!g.TitresLignes[bord].empty()) g.HorairesLignes[bord] = {static_cast<std::int32_t>(pas), position};
+  };
   const std::uint32_t r = std::max<std::uint32_t>(1, g.Resolution);
   for (std::uint32_t i = 0; i < g.Lignes; i += r) {
-    g.TitresLignes[i] = libelle(i, HoraireDebutPlage);
+    titrer(i, i, HoraireDebutPlage);
     const std::uint32_t milieu = i + r / 2;
-    if (g.TitresLignes[i].empty() && r > 1 && milieu < g.Lignes) g.TitresLignes[milieu] = libelle(milieu, HoraireDebutPlage);
+    if (g.TitresLignes[i].empty() && r > 1 && milieu < g.Lignes) titrer(milieu, milieu, HoraireDebutPlage);
   }
-  if (g.Lignes > 0) g.TitresLignes[g.Lignes] = libelle(g.Lignes - 1, HoraireFinPlage);
+  if (g.Lignes > 0) titrer(g.Lignes, g.Lignes - 1, HoraireFinPlage);
   return g;
 }
 

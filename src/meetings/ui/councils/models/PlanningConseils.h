@@ -53,9 +53,28 @@ struct TGeometriePlanningConseil {
   std::vector<TJourPlanningConseil> Jours;
   // One per row boundary (rows + 1): the session's time labels, blank elsewhere.
   std::vector<std::string> TitresLignes;
+  // Beside each title, the session time it shows (its step and bound; step -1 when blank):
+  // the label a double click edits.
+  struct THoraireLigne {
+    std::int32_t Place = -1;
+    std::uint8_t Bord = 0;  // 0 start, 1 end
+    bool operator==(const THoraireLigne&) const = default;
+  };
+  std::vector<THoraireLigne> HorairesLignes;
   std::uint32_t PlacesSession() const { return PlacesParJour * static_cast<std::uint32_t>(Jours.size()); }
 };
 TGeometriePlanningConseil GeometriePlanningConseil(TNetBase* base, std::uint32_t session);
+
+// A session's time of a step and bound in minutes; none when the session has no such entry.
+std::optional<int> MinutesHoraireSession(TNetBase* base, std::uint32_t session, std::uint32_t place, std::uint8_t bord);
+// That time changed (an entry made when the step had none), in one transaction: the refusal's
+// message, empty when done. A time outside 0..1439 minutes, a step beyond the session's day or
+// a missing session is refused and changes nothing.
+std::string ModifierMinutesHoraireSession(TNetBase* base, std::uint32_t session, std::uint32_t place, std::uint8_t bord,
+                                          int minutes);
+// The first row title sits on the top edge of the cells, under the column titles: its text is
+// moved down by half its height (and a pixel) so that it reads whole below that edge.
+int DecalageTitreLignePlanning(int indice, int hauteurTexte);
 
 // A place and duration read from a base, bounded to the session: none when not placed (65535)
 // or beyond its last day; the duration at least 1 and cut at the day's end.
@@ -74,6 +93,11 @@ struct TCartePlanningConseil {
   std::uint32_t Colonne = 0, Colonnes = 1;
   bool operator==(const TCartePlanningConseil&) const = default;
 };
+
+// The groups of the catalogue of commands a card's context menu offers: those of the council
+// commands (mask 0x32800) for a council card, of the course commands (mask 0x1000000) for a
+// hindering-course card, none for the proposal.
+std::vector<int> GroupesMenuCartePlanning(std::uint8_t genre);
 
 // The participant the grid shows (participant genres 0 teacher, 1 president, 2 student, 3
 // guardian, 4 other participant; resource 0: none).

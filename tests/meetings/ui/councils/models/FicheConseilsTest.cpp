@@ -11,6 +11,7 @@
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "meetings/ui/councils/models/FicheConseils.h"
 #include "model/councils/CoursConseil.h"
+#include "model/establishment/HorairesSession.h"
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/councils/PresidentsConseil.h"
@@ -309,6 +310,19 @@ TEST_F(EditionFicheConseils, TheContentsListTheSectionsWithTheirCountsAndTheHead
   EXPECT_EQ(e.Etat, EC_Pose);
   EXPECT_TRUE(e.Legende);
   EXPECT_NE(e.DureeEtDate.find(" - "), std::string::npos);
+  // The session gives its step no time: the date ends the head; with a time, " à " and the time.
+  const std::string a = " " + TraduireOuCle("FicRubriA") + " ";
+  ASSERT_EQ(TConseilDeClasse::TexteHeureDebut(Base, c), "");
+  EXPECT_EQ(e.DureeEtDate.find(a), std::string::npos) << e.DureeEtDate;
+  const TypeCours cours = CoursDuConseil(c);
+  TypeSessionConseil article;
+  ASSERT_TRUE(TSessionConseil::LireArticle(Base, s, article));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, s, cours.Place % article.DureeParJour, HoraireDebutPlage, 10.0 / 24, &r));
+  delete r;
+  const std::string avecHeure = EnteteFicheConseils(Base, ContenuDeOccupation(un), true).DureeEtDate;
+  EXPECT_TRUE(avecHeure.ends_with(a + TConseilDeClasse::TexteHeureDebut(Base, c))) << avecHeure;
+  EXPECT_FALSE(TConseilDeClasse::TexteHeureDebut(Base, c).empty());
 }
 
 }  // namespace

@@ -67,6 +67,13 @@ TEST_F(PlanningConseilsModele, RowsAreTheStepsColumnsTheOpenDaysTitledByLetterAn
   EXPECT_EQ(g.TitresLignes[2], "");
   EXPECT_EQ(g.TitresLignes[3], FormaterHeure(9.5 / 24));
   EXPECT_EQ(g.TitresLignes[8], FormaterHeure(12.0 / 24));
+  // Each shown time knows its step and bound; blank titles none.
+  using H = TGeometriePlanningConseil::THoraireLigne;
+  ASSERT_EQ(g.HorairesLignes.size(), 9u);
+  EXPECT_EQ(g.HorairesLignes[0], (H{0, HoraireDebutPlage}));
+  EXPECT_EQ(g.HorairesLignes[2], H{});
+  EXPECT_EQ(g.HorairesLignes[3], (H{3, HoraireDebutPlage}));
+  EXPECT_EQ(g.HorairesLignes[8], (H{7, HoraireFinPlage}));
   // A Friday to a Monday: the week-end has no column.
   const TGeometriePlanningConseil w = GeometriePlanningConseil(Base, SessionHuit("Printemps", Lundi + 4, Lundi + 7));
   ASSERT_EQ(w.Jours.size(), 2u);
@@ -297,6 +304,42 @@ TEST_F(PlanningConseilsModele, TheDisplayRebuildsOnlyOnChangedSessionValuesOrWhe
   EXPECT_EQ(TEtatAffPlanningConseil::CleMessage(s, true, 0), "FicAffPlanningConseilSelParticipant");
   EXPECT_EQ(TEtatAffPlanningConseil::CleMessage(s, true, 4), "");
   EXPECT_EQ(TEtatAffPlanningConseil::CleMessage(s, false, 0), "");
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(PlanningConseilsModele, ASessionTimeIsChangedOrMadeInOneStepAndABadOneIsRefused) {
+  const std::uint32_t s = SessionHuit("Hiver", Lundi, Lundi + 2);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, s, 0, HoraireDebutPlage, 8.0 / 24, &r));
+  delete r;
+  EXPECT_EQ(MinutesHoraireSession(Base, s, 0, HoraireDebutPlage), 8 * 60);
+  EXPECT_EQ(MinutesHoraireSession(Base, s, 2, HoraireDebutPlage), std::nullopt);
+  EXPECT_EQ(MinutesHoraireSession(Base, 0, 0, HoraireDebutPlage), std::nullopt);
+  // The stored entry changed; a step without one gets one.
+  EXPECT_EQ(ModifierMinutesHoraireSession(Base, s, 0, HoraireDebutPlage, 7 * 60 + 45), "");
+  EXPECT_EQ(MinutesHoraireSession(Base, s, 0, HoraireDebutPlage), 7 * 60 + 45);
+  EXPECT_EQ(ModifierMinutesHoraireSession(Base, s, 7, HoraireFinPlage, 12 * 60), "");
+  EXPECT_EQ(MinutesHoraireSession(Base, s, 7, HoraireFinPlage), 12 * 60);
+  EXPECT_EQ(HorairesDeSession(Base, s).size(), 2u);
+  // Refused, nothing changed: a time past the day, a step past the session's day, a bad bound,
+  // a missing session.
+  const struct {
+    std::uint32_t Session, Place;
+    std::uint8_t Bord;
+    int Minutes;
+  } refus[] = {{s, 0, HoraireDebutPlage, 1440}, {s, 0, HoraireDebutPlage, -1}, {s, 8, HoraireDebutPlage, 600},
+               {s, 1, 2, 600}, {999, 0, HoraireDebutPlage, 600}};
+  for (const auto& c : refus) {
+    EXPECT_EQ(ModifierMinutesHoraireSession(Base, c.Session, c.Place, c.Bord, c.Minutes), TraduireOuCle("WinPlCnsHoraireRefuse"))
+        << c.Place << " " << c.Minutes;
+    EXPECT_EQ(MinutesHoraireSession(Base, s, 0, HoraireDebutPlage), 7 * 60 + 45);
+    EXPECT_EQ(HorairesDeSession(Base, s).size(), 2u);
+  }
 }
 
 }  // namespace
