@@ -1,0 +1,392 @@
+#include "daily/windows/GrilleSemaineFiche.h"
+
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+#include <memory>
+
+#include "containers/TableauDomaine.h"
+#include "core/objects/Traduction.h"
+#include "daily/windows/FicheCoursActualisee.h"
+#include "daily/windows/models/EmploiDuTempsSemaineModele.h"
+#include "model/courses/Cours.h"
+#include "model/reference/LibellesRessources.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "netbase/NetBase.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/GrilleInteractive.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/ConsultationDialogues.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/SaisiesStd.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr const char* gsfClasse = "TFicheGrilleZokSemaine";
+constexpr int gsfTitre = 22, gsfSemaines = 26;
+
+QString gsfTr(std::string_view cle) { return QString::fromStdString(TexteTraduit(cle)); }
+
+QPointer<TFicheGrilleZokSemaine>& gsfFiche() {
+  static QPointer<TFicheGrilleZokSemaine> fiche;
+  return fiche;
+}
+
+void gsfImpossible() { (void)AfficherMessage(false, TexteTraduit("FicGrilleAbsenceClasseModifImpossible"), {}, 2, MDBOk); }
+
+// What the grids ask of the daily windows: the week and the card of the week timetable.
+class TQuotidienGrillesProgramme final : public IQuotidienGrilles {
+ public:
+  TypeDomaineHebdomadaire SemainesAfficheesGrilleSemaine() override { return EtatGrilleSemaine().SemaineVieScolaire; }
+  void MasquerFicheCoursParSemaine() override { FicheCoursActualisee()->Masquer(); }
+  void AfficherFicheCoursParSemaine(const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines) override {
+    TFicheCoursActualisee* carte = FicheCoursActualisee();
+    TContexteGrilles* ctx = ContexteGrilles();
+    carte->SetBase(ctx != nullptr ? ctx->Base : nullptr);
+    TFicheGrilleZokSemaine* fiche = gsfFiche();
+    carte->ContexteFiche = 1;
+    carte->Afficher(cours, semaines, fiche != nullptr ? fiche->Grille : nullptr);
+  }
+  void AfficherSemaineGrilleSemaine(std::int32_t semaine) override {
+    if (TFicheGrilleZokSemaine* fiche = gsfFiche()) fiche->ChangerSemaine(semaine);
+  }
+  void AfficherRessourceGrilleSemaine(std::uint8_t genre, std::uint32_t ressource) override {
+    if (TFicheGrilleZokSemaine* fiche = gsfFiche()) fiche->AfficherRessource(genre, ressource);
+  }
+};
+
+std::unique_ptr<TQuotidienGrillesProgramme>& gsfQuotidien() {
+  static std::unique_ptr<TQuotidienGrillesProgramme> q;
+  return q;
+}
+
+}  // namespace
+
+TEtatGrilleSemaine& EtatGrilleSemaine() {
+  static TEtatGrilleSemaine etat;
+  return etat;
+}
+
+TFicheGrilleZokSemaine* FicheGrilleZokSemaine() { return gsfFiche(); }
+
+TFicheGrilleZokSemaine::TFicheGrilleZokSemaine(IApplicationGrilleSemaine& application, QWidget* parent)
+    : TFormAffichageZOK(parent), Application(application) {
+  setObjectName("FicheGrilleZokSemaine");
+  gsfFiche() = this;
+  PanelFond = new TZoKPanel(this);
+  PanelFond->BevelOuter = bvNone;
+  PanelTitre = new TBVSkinPanelTitre(PanelFond);
+  PanelTitre->SetTypeTitre(TT_Principal);
+  ComboSemaine = new TBVbsSkinComboBox(PanelFond);
+  ComboSemaine->setObjectName("ComboSemaine");
+  QObject::connect(ComboSemaine, &QComboBox::activated, this, [this](int i) {
+    if (!Remplissage && i >= 0) ChangerSemaine(i + 1);
+  });
+  BtnMasquerAnnules = new TBVbsSkinButton(PanelFond);
+  BtnMasquerAnnules->setObjectName("MasquerAnnules");
+  BtnMasquerAnnules->OnClick = [this](QWidget*) { BasculerCoursAnnules(); };
+  Grille = TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>(PanelFond);
+  Grille->setObjectName("GrilleSemaine");
+  Grille->SetEpaisseurTitreColonnes(26);
+  Grille->SetEpaisseurTitreLignes(45);
+  if (TContexteGrilles* ctx = ContexteGrilles()) Grille->FicheCours = &ctx->FicheCours;
+  // The card menu: four items, prepared for the current course when it opens.
+  MenuCours = new QMenu(this);
+  const char* cles[4] = {"FicGrilleAbsenceClasseSupprimer", "FicGrilleAbsenceClasseDesannuler",
+                         "FicGrilleAbsenceClasseMettreEnPermanence", "FicGrilleAbsenceClasseModifier"};
+  for (int i = 0; i < 4; ++i) Items[static_cast<std::size_t>(i)] = MenuCours->addAction(gsfTr(cles[i]));
+  QObject::connect(Items[0], &QAction::triggered, this, [this] { AnnulerOuSupprimer(); });
+  QObject::connect(Items[1], &QAction::triggered, this, [this] { Retablir(); });
+  QObject::connect(Items[2], &QAction::triggered, this, [this] { BasculerPermanence(); });
+  QObject::connect(Items[3], &QAction::triggered, this, [this] {
+    TypeCours c;
+    TNetBase* base = BaseCourante();
+    if (base == nullptr || !TCours::Lire(base, CoursCourant(), c)) return;
+    const int duree = ChoisirDuree ? ChoisirDuree(static_cast<int>(c.Duree), static_cast<int>(Grille->PasParJour())) : -1;
+    if (duree > 0) ModifierDuree(duree);
+  });
+  QObject::connect(MenuCours, &QMenu::aboutToShow, this, [this] { PreparerMenuCours(); });
+  ChoisirDuree = [this](int courant, int maximum) {
+    TSaisie saisie;
+    return saisie.Choisir(gsfTr("FicCoursDuree"), 1, maximum, courant, courant, DepuisQRect(Grille->geometry()));
+  };
+  if (TNetBase* base = BaseCourante(); base != nullptr && base->Contexte() != nullptr)
+    (void)TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+  RemplirSemaines();
+}
+
+TFicheGrilleZokSemaine::~TFicheGrilleZokSemaine() {
+  if (gsfFiche() == this) gsfFiche() = nullptr;
+}
+
+TNetBase* TFicheGrilleZokSemaine::BaseCourante() const { return Application.Base(); }
+
+std::uint32_t TFicheGrilleZokSemaine::CoursCourant() const {
+  TFicheCoursActualisee* carte = FicheCoursActualisee();
+  if (carte->isVisible() && carte->CoursCourant != 0) return carte->CoursCourant;
+  return Grille->FicheCours != nullptr && Grille->FicheCours->Cours.GetNombreElements() > 0
+             ? Grille->FicheCours->Cours.Element(0)
+             : 0;
+}
+
+void TFicheGrilleZokSemaine::RemplirSemaines() {
+  Remplissage = true;
+  ComboSemaine->Vider();
+  const QString modele = gsfTr("FicGrilleZokSemaineSemaine");
+  for (int w = 1; w <= 52; ++w) ComboSemaine->addItem(QString(modele).replace("%d", QString::number(w)));
+  ComboSemaine->setCurrentIndex(TMethodesDomaine::PremiereSemaine(EtatGrilleSemaine().SemaineVieScolaire) - 1);
+  Remplissage = false;
+}
+
+void TFicheGrilleZokSemaine::Entrer() {
+  TEtatGrilleSemaine& etat = EtatGrilleSemaine();
+  etat.VieScolaireActive = true;
+  TNetBase* base = BaseCourante();
+  // One course on the sheet at most, over the sheet's weeks.
+  if (TypeFicheCours* fiche = Grille->FicheCours; fiche != nullptr && fiche->Cours.GetNombreElements() > 1) {
+    const std::uint32_t premier = fiche->Cours.Element(0);
+    const TypeDomaineHebdomadaire semaines = fiche->Domaine;
+    fiche->Vider();
+    (void)fiche->Cours.Inserer(premier);
+    fiche->Domaine = semaines;
+  }
+  // The displays' weeks forced to the week, the whole year as period.
+  if (base != nullptr && base->Contexte() != nullptr) {
+    TDomaineAffiche& d = DomaineAffiche(*base->Contexte(), base->GetNumero());
+    Garde = d;
+    d.Domaine = etat.SemaineVieScolaire;
+    d.ParCalendrier.fill(etat.SemaineVieScolaire);
+    d.PeriodeCourante = TPeriode::NumeroAnneeComplete(base);
+  }
+  Actualiser(0);
+}
+
+void TFicheGrilleZokSemaine::Sortir() {
+  TNetBase* base = BaseCourante();
+  if (base != nullptr && base->Contexte() != nullptr) {
+    TypePeriode periode;
+    const bool existe = TPeriode::LireArticle(base, Garde.PeriodeCourante, periode);
+    const TPeriodeAffichee p = PeriodeAuDepart(existe, periode.DomainePeriode, Garde.PeriodeCourante);
+    TDomaineAffiche& d = DomaineAffiche(*base->Contexte(), base->GetNumero());
+    d.Domaine = p.Semaines;
+    d.PeriodeCourante = p.Numero;
+    CalculerDomainesDesCalendriers(*base->Contexte(), base->GetNumero());
+  }
+  FicheCoursActualisee()->Masquer();
+  EtatGrilleSemaine().VieScolaireActive = false;
+}
+
+void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
+  const TEtatGrilleSemaine& etat = EtatGrilleSemaine();
+  TNetBase* base = BaseCourante();
+  BtnMasquerAnnules->SetCaption(gsfTr(etat.MasquerCoursAnnulesSemaine ? "FicGrilleAbsenceClasseAfficherCoursAnnules"
+                                                                       : "FicGrilleAbsenceClasseMasquerCoursAnnules"));
+  const std::uint8_t affichage = Application.GenreAffichage();
+  std::uint8_t genre = 0;
+  std::uint32_t ressource = 0;
+  if (!Application.RessourceSelectionnee(affichage, genre, ressource)) {
+    genre = affichage == 5 ? GenreGroupe : affichage == 3 || affichage == 4 ? GenreClasse
+                                         : affichage == 6                   ? GenreSalle
+                                                                            : GenreProfesseur;
+    ressource = 0;
+  }
+  Genre = genre;
+  Ressource = ressource;
+  // In consultation access the grid has no menu.
+  Grille->MenuCartes = DialogueEnConsultation(base) ? nullptr : MenuCours;
+  ComboSemaine->setEnabled(base != nullptr);
+  Remplissage = true;
+  ComboSemaine->setCurrentIndex(TMethodesDomaine::PremiereSemaine(etat.SemaineVieScolaire) - 1);
+  Remplissage = false;
+  Grille->SetQuinzaineJournees(2);
+  Grille->SetSemainesAffichees(etat.SemaineVieScolaire);
+  Grille->SetGenreJournees(GenreRessourceVersGenreGrille(Genre));
+  Grille->SetRessourceJournees(Ressource);
+  Grille->SetOptionsJournees(etat.MasquerCoursAnnulesSemaine ? 6 : 2);
+  QString titre;
+  const QString texte = Ressource != 0 && base != nullptr
+                            ? QString::fromStdString(TLibellesRessources(base).LibelleRessource(Genre, Ressource, 0, 2))
+                            : QString();
+  Titre(texte, 0, {}, titre);
+  PanelTitre->SetCaption(titre);
+  Disposer();
+  Grille->ActualiserJournees();
+  if (Grille->FicheCours != nullptr && Ressource != 0) {
+    TFicheCoursActualisee* carte = FicheCoursActualisee();
+    carte->SetBase(base);
+    carte->ContexteFiche = 1;
+    carte->Afficher(Grille->FicheCours->Cours, etat.SemaineVieScolaire, Grille);
+  }
+}
+
+void TFicheGrilleZokSemaine::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {
+  static constexpr int largeurs[] = {0, 300, 500, 585, 800, 925, 1050, 1300};
+  int w = largeurs[std::clamp<int>(disposition.IndexNiveau, 0, 7)];
+  if (Affichage != nullptr && Affichage->NomOnglet() == "CLA") w -= 100;
+  taille.setWidth(std::max(0, w));
+}
+
+void TFicheGrilleZokSemaine::resizeEvent(QResizeEvent* e) {
+  TFormAffichageZOK::resizeEvent(e);
+  Disposer();
+}
+
+void TFicheGrilleZokSemaine::Disposer() {
+  PanelFond->setGeometry(rect());
+  const int w = width(), h = height();
+  PanelTitre->setGeometry(0, 0, w, gsfTitre);
+  ComboSemaine->setGeometry(4, gsfTitre + 4, 160, 18);
+  BtnMasquerAnnules->setGeometry(170, gsfTitre + 2, std::min(220, std::max(0, w - 174)), 22);
+  Grille->setGeometry(0, gsfTitre + gsfSemaines + 4, w, std::max(0, h - gsfTitre - gsfSemaines - 4));
+}
+
+void TFicheGrilleZokSemaine::AfficherRessource(std::uint8_t genre, std::uint32_t ressource) {
+  // The class part already shown, while parts are shown: its class.
+  TNetBase* base = BaseCourante();
+  if (base == nullptr) return;
+  Genre = genre;
+  Ressource = ressource;
+  Grille->SetGenreJournees(GenreRessourceVersGenreGrille(genre));
+  Grille->SetRessourceJournees(ressource);
+  QString titre;
+  Titre(QString::fromStdString(TLibellesRessources(base).LibelleRessource(genre, ressource, 0, 2)), 0, {}, titre);
+  PanelTitre->SetCaption(titre);
+  Grille->ActualiserJournees();
+}
+
+void TFicheGrilleZokSemaine::ChangerSemaine(std::int32_t semaine) {
+  if (semaine < 1 || semaine > 52) return;
+  FicheCoursActualisee()->Masquer();
+  TEtatGrilleSemaine& etat = EtatGrilleSemaine();
+  etat.SemaineVieScolaire = TypeDomaineHebdomadaire::Intervalle(semaine, semaine);
+  if (TNetBase* base = BaseCourante(); base != nullptr && base->Contexte() != nullptr) {
+    TDomaineAffiche& d = DomaineAffiche(*base->Contexte(), base->GetNumero());
+    d.Domaine = etat.SemaineVieScolaire;
+    d.ParCalendrier.fill(etat.SemaineVieScolaire);
+  }
+  Actualiser(0);
+}
+
+void TFicheGrilleZokSemaine::PreparerMenuCours() {
+  TNetBase* base = BaseCourante();
+  const std::uint32_t cours = CoursCourant();
+  TEtatCoursSemaine e = EtatCoursSemaineDeLaBase(base, cours, Grille->SemainesAffichees());
+  e.Consultation = DialogueEnConsultation(base);
+  const std::vector<TItemMenuCours> items = MenuCoursSemaine(e);
+  for (std::size_t i = 0; i < Items.size(); ++i) {
+    const bool present = i < items.size();
+    Items[i]->setVisible(present && items[i].Visible);
+    Items[i]->setEnabled(present && items[i].Actif);
+    if (present && !items[i].Cle.empty()) Items[i]->setText(gsfTr(items[i].Cle));
+  }
+}
+
+void TFicheGrilleZokSemaine::AnnulerOuSupprimer() {
+  TNetBase* base = BaseCourante();
+  TypeCours c;
+  const std::uint32_t cours = CoursCourant();
+  if (base == nullptr || base->Contexte() == nullptr || DialogueEnConsultation(base) || !TCours::Lire(base, cours, c))
+    return;
+  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+  const TypeDomaineHebdomadaire w = Grille->SemainesAffichees();
+  if (TSubstituts::EstSubstitut(c.StatutCours)) {
+    TypeDomaineHebdomadaire restant;
+    (void)TSubstituts::DeposerSubstitut(edt, cours, w, restant, 0);
+  } else if (c.StatutCours == 0) {
+    TypeDomaineHebdomadaire annulees;
+    edt.AnnulerCoursSurDomaine(cours, w & c.DomaineCours, annulees, false, 0);
+  }
+}
+
+void TFicheGrilleZokSemaine::Retablir() {
+  TNetBase* base = BaseCourante();
+  const std::uint32_t cours = CoursCourant();
+  if (base == nullptr || base->Contexte() == nullptr || DialogueEnConsultation(base) ||
+      TCours::GetStatut(base, cours) != 0 || !TCours::Existe(base, cours))
+    return;
+  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+  bool fait = false;
+  try {
+    fait = edt.RetablirCoursSurDomaine(cours, Grille->SemainesAffichees(), false, 0);
+  } catch (const std::exception&) {
+    fait = false;
+  }
+  if (!fait) gsfImpossible();
+}
+
+void TFicheGrilleZokSemaine::BasculerPermanence() {
+  TNetBase* base = BaseCourante();
+  TypeCours c;
+  const std::uint32_t cours = CoursCourant();
+  if (base == nullptr || base->Contexte() == nullptr || DialogueEnConsultation(base) || !TCours::Lire(base, cours, c))
+    return;
+  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+  const TypeDomaineHebdomadaire w = Grille->SemainesAffichees();
+  try {
+    if (c.StatutCours == 0) {
+      if (TSubstituts::CreerSubstitutSurPlace(edt, cours, w, c.Duree, c.Place) == 0) gsfImpossible();
+    } else if (c.StatutCours == 2 || c.StatutCours == 4) {
+      if (!TSubstituts::MettreEnPermanence(edt, cours, w, c.StatutCours == 2)) gsfImpossible();
+    }
+  } catch (const std::exception&) {
+    gsfImpossible();
+  }
+}
+
+void TFicheGrilleZokSemaine::ModifierDuree(int duree) {
+  TNetBase* base = BaseCourante();
+  TypeCours c;
+  const std::uint32_t cours = CoursCourant();
+  if (duree < 1 || base == nullptr || base->Contexte() == nullptr || DialogueEnConsultation(base) ||
+      !TCours::Lire(base, cours, c))
+    return;
+  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+  const TypeDomaineHebdomadaire w = Grille->SemainesAffichees();
+  try {
+    // A normal course keeps its year: a substitute of the new duration at its place on the week.
+    if (c.StatutCours == 0) {
+      if (TSubstituts::CreerSubstitutPlace(edt, cours, w, false, false, false, static_cast<std::uint32_t>(duree),
+                                           c.Place, w) == 0)
+        gsfImpossible();
+    } else if (TSubstituts::EstSubstitut(c.StatutCours)) {
+      edt.PlacerEnFaisantPlace(cours, w, c.Place, false, {}, 0, false, static_cast<std::uint32_t>(duree));
+    }
+  } catch (const std::exception&) {
+    gsfImpossible();
+  }
+}
+
+void TFicheGrilleZokSemaine::BasculerCoursAnnules() {
+  EtatGrilleSemaine().MasquerCoursAnnulesSemaine = !EtatGrilleSemaine().MasquerCoursAnnulesSemaine;
+  Actualiser(0);
+}
+
+void EnregistrerFenetresQuotidiennes(IApplicationGrilleSemaine& application) {
+  EnregistrerClasseFiche(gsfClasse, [&application]() -> QWidget* { return new TFicheGrilleZokSemaine(application); });
+  if (TContexteGrilles* ctx = ContexteGrilles(); ctx != nullptr && ctx->Quotidien == nullptr) {
+    gsfQuotidien() = std::make_unique<TQuotidienGrillesProgramme>();
+    ctx->Quotidien = gsfQuotidien().get();
+  }
+}
+
+void RetirerFenetresQuotidiennes() {
+  RetirerClasseFiche(gsfClasse);
+  if (TContexteGrilles* ctx = ContexteGrilles(); ctx != nullptr && ctx->Quotidien == gsfQuotidien().get())
+    ctx->Quotidien = nullptr;
+  gsfQuotidien().reset();
+  LibererFicheCoursActualisee();
+}
+
+}  // namespace brevanor
