@@ -186,8 +186,8 @@ void TFicheCoursActualisee::Reconstruire() {
     TOutilDuree::FormaterNombreDePas(*BaseCarte->Contexte(), t.Initiale, initiale);
     TOutilDuree::FormaterNombreDePas(*BaseCarte->Contexte(), t.Assuree, assuree);
   }
-  LabelCoursInitial->SetCaption(fcaTr("FicRubriActualiseCoursInitial").arg(QString::fromStdString(initiale)));
-  LabelCoursAssures->SetCaption(fcaTr(t.CleAssuree).arg(QString::fromStdString(assuree)));
+  LabelCoursInitial->SetCaption(fcaTr("FicRubriActualiseCoursInitial").replace("%s", QString::fromStdString(initiale)));
+  LabelCoursAssures->SetCaption(fcaTr(t.CleAssuree).replace("%s", QString::fromStdString(assuree)));
   LabelCoursInitial->setVisible(t.LibellesVisibles);
   LabelCoursAssures->setVisible(t.LibellesVisibles);
   Disposer();

@@ -16,6 +16,8 @@
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/Substituts.h"
 #include "netbase/NetBase.h"
+#include "app/application/ApplicationClientServeur.h"
+#include "ui/displays/AffichagesProgramme.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/kit/ApplicationKit.h"
@@ -64,6 +66,24 @@ class TQuotidienGrillesProgramme final : public IQuotidienGrilles {
   }
   void AfficherRessourceGrilleSemaine(std::uint8_t genre, std::uint32_t ressource) override {
     if (TFicheGrilleZokSemaine* fiche = gsfFiche()) fiche->AfficherRessource(genre, ressource);
+  }
+};
+
+// The current display as the program holds it: the grid-module context's base, the kit's
+// display genre and the displays' selection.
+class TApplicationGrilleSemaineProgramme final : public IApplicationGrilleSemaine {
+ public:
+  TNetBase* Base() override {
+    TContexteGrilles* ctx = ContexteGrilles();
+    return ctx != nullptr ? ctx->Base : nullptr;
+  }
+  std::uint8_t GenreAffichage() override { return ContexteKit() != nullptr ? GenreAffichageCourant() : 0; }
+  bool RessourceSelectionnee(std::uint8_t genreAffichage, std::uint8_t& genre, std::uint32_t& ressource) override {
+    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
+                            : nullptr;
+    if (application == nullptr || NombreElementsSelectionnesProgramme(genreAffichage) == 0) return false;
+    return RessourceElementSelectionneProgramme(*application, genreAffichage, 0, genre, ressource) && ressource != 0;
   }
 };
 
@@ -379,6 +399,11 @@ void EnregistrerFenetresQuotidiennes(IApplicationGrilleSemaine& application) {
     gsfQuotidien() = std::make_unique<TQuotidienGrillesProgramme>();
     ctx->Quotidien = gsfQuotidien().get();
   }
+}
+
+IApplicationGrilleSemaine& ApplicationGrilleSemaineProgramme() {
+  static TApplicationGrilleSemaineProgramme application;
+  return application;
 }
 
 void RetirerFenetresQuotidiennes() {

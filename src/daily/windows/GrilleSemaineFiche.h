@@ -100,6 +100,8 @@ TFicheGrilleZokSemaine* FicheGrilleZokSemaine();
 // (not owned), and what the grids ask of the daily windows installed in the grid-module
 // context; both taken away again.
 void EnregistrerFenetresQuotidiennes(IApplicationGrilleSemaine& application);
+// The program's answers: the current display's.
+IApplicationGrilleSemaine& ApplicationGrilleSemaineProgramme();
 void RetirerFenetresQuotidiennes();
 
 }  // namespace brevanor
