@@ -9,6 +9,7 @@
 #include "core/objects/Traduction.h"
 #include "daily/windows/models/FicheCoursActualiseeCadreModele.h"
 #include "model/courses/Cours.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/reference/EtiquetteCours.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/Matieres.h"
@@ -41,6 +42,19 @@ QString cfcTr(std::string_view cle) { return QString::fromStdString(TexteTraduit
 QColor cfcContraste(const QColor& fond) { return fond.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black); }
 
 }  // namespace
+
+// The information panel, painted in the frame's colour.
+class TPanneauCadreFicheCours : public QWidget {
+ public:
+  explicit TPanneauCadreFicheCours(QWidget* parent) : QWidget(parent) {}
+  QColor Couleur = QColor(0x73, 0x73, 0x73);
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Couleur);
+  }
+};
 
 // The six lists painted one under the other, a heading row each.
 class TListesCadreFicheCours : public QWidget {
@@ -86,9 +100,8 @@ TCadreFicheCours::TCadreFicheCours(ICarteCadreFicheCours& carte, TNetBase* base,
                                    const TypeDomaineHebdomadaire& semaines, int contexte, QWidget* parent)
     : QFrame(parent), Cours(cours), Semaines(semaines), Carte(carte), Base(base), Contexte(contexte) {
   setObjectName("CadreFicheCours");
-  PanelInformations = new QWidget(this);
+  PanelInformations = new TPanneauCadreFicheCours(this);
   PanelInformations->setObjectName("PanelInformations");
-  PanelInformations->setAutoFillBackground(true);
   PanelInformations->setCursor(Qt::PointingHandCursor);
   LabelValeurDuree = new TBVLabel(PanelInformations);
   LabelValeurPlace = new TBVLabel(PanelInformations);
@@ -141,14 +154,12 @@ void TCadreFicheCours::Remplir() {
   TypeMatiere m;
   const bool matiere = lu && TMatiere::Lire(Base, c.Matiere, m);
   Couleur = VersQColor(cas == 2 || !matiere ? cfcGrisNeutre : m.CouleurMatiere);
-  QPalette palette = PanelInformations->palette();
-  palette.setColor(QPalette::Window, Couleur);
-  PanelInformations->setPalette(palette);
+  static_cast<TPanneauCadreFicheCours*>(PanelInformations)->Couleur = Couleur;
+  PanelInformations->update();
   const QColor texte = cas == 2 ? QColor(Qt::white) : cfcContraste(Couleur);
   for (TBVLabel* l : {LabelValeurDuree, LabelValeurPlace}) {
-    QPalette pl = l->palette();
-    pl.setColor(QPalette::WindowText, texte);
-    l->setPalette(pl);
+    l->SetTransparent(true);
+    l->SetCouleurPolice(static_cast<TColor>((texte.blue() << 16) | (texte.green() << 8) | texte.red()));
   }
   // Duration: a father's number of children.
   std::uint32_t enfants = 0;
@@ -223,11 +234,11 @@ bool TCadreFicheCours::ChoisirEtiquette(std::uint32_t etiquette) {
     // The old link and the new one in one order: a refused link leaves the former label.
     TResultatParCode* resultat = nullptr;
     fait = AffecterEtiquetteCours(Base, Cours, etiquette, static_cast<std::uint32_t>(semaine), &resultat);
-    delete resultat;
+    Liberer(resultat);
   } else if (const std::uint32_t relation = ChercherRelationCoursSemaine(Base, Cours, static_cast<std::uint32_t>(semaine))) {
     TResultatParCode* resultat = nullptr;
     fait = SupprimerRelationCoursEtiquette(Base, relation, false, &resultat);
-    delete resultat;
+    Liberer(resultat);
   }
   Remplir();
   Carte.CadreModifie();

@@ -110,7 +110,7 @@ void TFicheCoursActualisee::Afficher(const TTableauIndices& cours, const TypeDom
   if (EnCoursDeMiseAJour) return;
   hide();
   if (BaseCarte == nullptr || cours.GetNombreElements() == 0) return;
-  const std::uint32_t c = cours.Element(0);
+  const std::uint32_t c = cours.Element(1);
   TypeCours article;
   if (!TCours::Lire(BaseCarte, c, article)) return;
   TypeCours pere = article;

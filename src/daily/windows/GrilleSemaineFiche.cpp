@@ -157,7 +157,7 @@ std::uint32_t TFicheGrilleZokSemaine::CoursCourant() const {
   TFicheCoursActualisee* carte = FicheCoursActualisee();
   if (carte->isVisible() && carte->CoursCourant != 0) return carte->CoursCourant;
   return Grille->FicheCours != nullptr && Grille->FicheCours->Cours.GetNombreElements() > 0
-             ? Grille->FicheCours->Cours.Element(0)
+             ? Grille->FicheCours->Cours.Element(1)
              : 0;
 }
 
@@ -176,7 +176,7 @@ void TFicheGrilleZokSemaine::Entrer() {
   TNetBase* base = BaseCourante();
   // One course on the sheet at most, over the sheet's weeks.
   if (TypeFicheCours* fiche = Grille->FicheCours; fiche != nullptr && fiche->Cours.GetNombreElements() > 1) {
-    const std::uint32_t premier = fiche->Cours.Element(0);
+    const std::uint32_t premier = fiche->Cours.Element(1);
     const TypeDomaineHebdomadaire semaines = fiche->Domaine;
     fiche->Vider();
     (void)fiche->Cours.Inserer(premier);

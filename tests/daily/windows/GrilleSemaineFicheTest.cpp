@@ -1,0 +1,132 @@
+// The week timetable of daily management opened headless over a base with its week-by-week
+// layer: it shows the displayed resource on the week of daily management, its card menu
+// follows the course's state on that week and its orders concern that week only, consultation
+// access takes the menu away and changes nothing, and leaving after the chosen period was
+// deleted gives the displays the whole year and period 1.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+
+#include "core/objects/Traduction.h"
+#include "daily/windows/FicheCoursActualisee.h"
+#include "daily/windows/GrilleSemaineFiche.h"
+#include "model/OutilsParSemaine.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/GrilleInteractive.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/windows/Messages.h"
+
+namespace brevanor::test {
+namespace {
+
+struct TApplicationSemaineEssai : IApplicationGrilleSemaine {
+  TNetBase* BaseEssai = nullptr;
+  std::uint8_t Affichage = 2;
+  std::uint8_t GenreChoisi = 0;
+  std::uint32_t Choisie = 0;
+  TNetBase* Base() override { return BaseEssai; }
+  std::uint8_t GenreAffichage() override { return Affichage; }
+  bool RessourceSelectionnee(std::uint8_t, std::uint8_t& genre, std::uint32_t& ressource) override {
+    genre = GenreChoisi;
+    ressource = Choisie;
+    return Choisie != 0;
+  }
+};
+
+class GrilleSemaineFicheEssai : public BaseParSemaineEssai {
+ protected:
+  void SetUp() override {
+    BaseParSemaineEssai::SetUp();
+    CrochetAfficherMessage = nullptr;
+    Kit = std::make_unique<TContexteKit>();
+    InstallerApplicationKit(&application);
+    grilles = std::make_unique<TContexteGrilles>();
+    grilles->Base = base;
+    professeur = AjouterRessource(GenreProfesseur);
+    cours = CoursA(2, 2, Semaines(3, 4));
+    AjouterRelation(cours, GenreProfesseur, professeur);
+    semaine.BaseEssai = base;
+    semaine.Choisie = professeur;
+    EtatGrilleSemaine() = {};
+    EtatGrilleSemaine().SemaineVieScolaire = Semaines(3, 3);
+    fiche = std::make_unique<TFicheGrilleZokSemaine>(semaine);
+    fiche->resize(800, 500);
+  }
+  void TearDown() override {
+    fiche.reset();
+    LibererFicheCoursActualisee();
+    grilles.reset();
+    InstallerApplicationKit(nullptr);
+    Kit.reset();
+    BaseParSemaineEssai::TearDown();
+  }
+  std::unique_ptr<TContexteKit> Kit;
+  TApplicationEssai application;
+  TApplicationSemaineEssai semaine;
+  std::unique_ptr<TContexteGrilles> grilles;
+  std::unique_ptr<TFicheGrilleZokSemaine> fiche;
+  std::uint32_t professeur = 0, cours = 0;
+};
+
+TEST_F(GrilleSemaineFicheEssai, TheMenuFollowsTheCoursesStateAndItsOrdersConcernTheWeekOnly) {
+  fiche->Actualiser(0);
+  EXPECT_EQ(fiche->Grille->GenreGrille(), 1) << "a teacher's grid";
+  EXPECT_EQ(fiche->Grille->RessourceGrille(), professeur);
+  EXPECT_EQ(fiche->Grille->SemainesAffichees(), Semaines(3, 3));
+  EXPECT_EQ(fiche->Grille->MenuCartes, fiche->MenuCours);
+  EXPECT_EQ(fiche->ComboSemaine->currentIndex(), 2);
+  grilles->FicheCours.Vider();
+  (void)grilles->FicheCours.Cours.Inserer(cours);
+  grilles->FicheCours.Domaine = Semaines(3, 3);
+  fiche->PreparerMenuCours();
+  EXPECT_TRUE(fiche->Items[0]->isVisible() && fiche->Items[0]->isEnabled());
+  EXPECT_EQ(fiche->Items[0]->text().toStdString(), TexteTraduit("FicGrilleAbsenceClasseAnnulerCours"));
+  EXPECT_FALSE(fiche->Items[1]->isEnabled()) << "nothing to restore";
+  // Cancelled on the shown week only; the cancel item is then disabled.
+  fiche->AnnulerOuSupprimer();
+  EXPECT_EQ(absences.Domaine(cours, 0), Semaines(3, 3));
+  fiche->PreparerMenuCours();
+  EXPECT_FALSE(fiche->Items[0]->isEnabled());
+  fiche->Retablir();
+  EXPECT_TRUE(absences.Domaine(cours, 0).EstVide());
+  // Another week of daily management: the grid follows it.
+  fiche->ChangerSemaine(4);
+  EXPECT_EQ(EtatGrilleSemaine().SemaineVieScolaire, Semaines(4, 4));
+  EXPECT_EQ(fiche->Grille->SemainesAffichees(), Semaines(4, 4));
+}
+
+TEST_F(GrilleSemaineFicheEssai, ConsultationAccessHasNoMenuAndChangesNothing) {
+  application.Consultation = true;
+  fiche->Actualiser(0);
+  EXPECT_EQ(fiche->Grille->MenuCartes, nullptr);
+  (void)grilles->FicheCours.Cours.Inserer(cours);
+  grilles->FicheCours.Domaine = Semaines(3, 3);
+  fiche->PreparerMenuCours();
+  for (QAction* item : fiche->Items) EXPECT_FALSE(item->isVisible());
+  fiche->AnnulerOuSupprimer();
+  fiche->BasculerPermanence();
+  EXPECT_TRUE(absences.Domaine(cours, 0).EstVide());
+  EXPECT_TRUE(substituts.Appels.empty());
+}
+
+TEST_F(GrilleSemaineFicheEssai, EnteringForcesTheWeekAndLeavingAfterThePeriodWentGivesTheWholeYear) {
+  TDomaineAffiche& d = DomaineAffiche(contexte, 0);
+  d.Domaine = Semaines(10, 20);
+  d.PeriodeCourante = 7;  // no such period
+  fiche->Entrer();
+  EXPECT_TRUE(EtatGrilleSemaine().VieScolaireActive);
+  EXPECT_EQ(d.Domaine, Semaines(3, 3));
+  EXPECT_EQ(d.ParCalendrier[2], Semaines(3, 3));
+  fiche->Sortir();
+  EXPECT_FALSE(EtatGrilleSemaine().VieScolaireActive);
+  EXPECT_EQ(d.Domaine, TypeDomaineHebdomadaire::AnneeEntiere());
+  EXPECT_EQ(d.PeriodeCourante, 1u);
+}
+
+}  // namespace
+}  // namespace brevanor::test
