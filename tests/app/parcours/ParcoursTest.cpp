@@ -1806,10 +1806,10 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(u[0] && u[1] && !u[2]);
     ParcoursImage(*Ecran, "27-indisponibilites-participants-conseils");
   });
-  // 28. The week timetable of daily management: the daily-life work group's teachers' tab shows
-  // the selected teacher's week of daily management; a course of it shown by the grids opens
-  // the updated course card beside it.
-  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "PROF", "ZOKACTUALISE")); });
+  // 28. The week timetable of daily management: the daily-life work group's rooms' tab shows
+  // the selected room's week of daily management; a course shown by the grids opens the updated
+  // course card beside it.
+  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "SALLE", "ZOKACTUALISE")); });
   ajouter([&] {
     TFicheGrilleZokSemaine* semaine = FicheGrilleZokSemaine();
     ASSERT_NE(semaine, nullptr) << "the week timetable";
@@ -1817,6 +1817,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     semaine->Actualiser(0);
     QCoreApplication::processEvents();
     ASSERT_TRUE(semaine->Grille->isVisible());
+    EXPECT_EQ(semaine->Grille->GenreGrille(), GenreRessourceVersGenreGrille(GenreSalle));
+    EXPECT_NE(semaine->Grille->RessourceGrille(), 0u) << "the room selected in the list";
     EXPECT_EQ(semaine->Grille->SemainesAffichees(), EtatGrilleSemaine().SemaineVieScolaire);
     EXPECT_EQ(TMethodesDomaine::NombreSemaines(semaine->Grille->SemainesAffichees()), 1);
     ParcoursImage(*Ecran, "28-quotidien-semaine");
