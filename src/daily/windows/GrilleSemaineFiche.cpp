@@ -10,11 +10,14 @@
 #include "daily/windows/FicheCoursActualisee.h"
 #include "daily/windows/models/EmploiDuTempsSemaineModele.h"
 #include "model/courses/Cours.h"
+#include "model/reference/JoursOuvres.h"
 #include "model/reference/LibellesRessources.h"
+#include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/Substituts.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "app/application/ApplicationClientServeur.h"
 #include "ui/displays/AffichagesProgramme.h"
@@ -243,12 +246,35 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
   PanelTitre->SetCaption(titre);
   Disposer();
   Grille->ActualiserJournees();
+  TitrerJours();
   if (Grille->FicheCours != nullptr && Ressource != 0) {
     TFicheCoursActualisee* carte = FicheCoursActualisee();
     carte->SetBase(base);
     carte->ContexteFiche = 1;
     carte->Afficher(Grille->FicheCours->Cours, etat.SemaineVieScolaire, Grille);
   }
+}
+
+void TFicheGrilleZokSemaine::TitrerJours() {
+  TNetBase* base = BaseCourante();
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  const TGrilleSemaine g = GrilleDeBase(base);
+  std::vector<bool> ouverts(g.JoursOuvres.begin(), g.JoursOuvres.end());
+  TContexteApplication& contexte = *base->Contexte();
+  const std::vector<TTitreJourSemaine> titres = TitresJoursSemaine(
+      EtatGrilleSemaine().SemaineVieScolaire, g.DebutAnnee, ouverts, [base](double date) { return EstJourFerie(base, date); },
+      [&contexte](int jour) { return TJoursOuvres::NomJour(contexte, static_cast<std::uint32_t>(jour), true); },
+      TexteTraduit("FicGrAbsAbsenFerie"));
+  QStringList colonnes;
+  for (std::size_t i = 0; i < titres.size(); ++i) {
+    colonnes << QString::fromStdString(titres[i].Texte);
+    // A public holiday shows no course.
+    if (titres[i].Ferie && static_cast<int>(i) < Grille->NombreJournees()) {
+      Grille->SetRessourceJournee(static_cast<int>(i), 0);
+      Grille->ActualiserJourneeIndex(static_cast<int>(i));
+    }
+  }
+  Grille->SetTitreColonnes(colonnes);
 }
 
 void TFicheGrilleZokSemaine::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {

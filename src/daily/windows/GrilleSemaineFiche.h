@@ -66,6 +66,8 @@ class TFicheGrilleZokSemaine : public TFormAffichageZOK {
   void BasculerPermanence();
   void ModifierDuree(int duree);
   void BasculerCoursAnnules();
+  // The column titles of the shown week (a public holiday titled as such, its day emptied).
+  void TitrerJours();
 
   std::uint8_t Genre = 0;
   std::uint32_t Ressource = 0;

@@ -12,7 +12,10 @@
 #include "daily/windows/FicheCoursActualisee.h"
 #include "daily/windows/GrilleSemaineFiche.h"
 #include "model/OutilsParSemaine.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/kit/ApplicationKit.h"
@@ -112,6 +115,28 @@ TEST_F(GrilleSemaineFicheEssai, ConsultationAccessHasNoMenuAndChangesNothing) {
   fiche->BasculerPermanence();
   EXPECT_TRUE(absences.Domaine(cours, 0).EstVide());
   EXPECT_TRUE(substituts.Appels.empty());
+}
+
+TEST_F(GrilleSemaineFicheEssai, AWednesdayHolidayTitlesItsColumnAndShowsNoCourseThere) {
+  const TGrilleSemaine g = GrilleDeBase(base);
+  ASSERT_TRUE(g.JoursOuvres[2]);
+  // Wednesday of week 3.
+  const double mercredi = g.DebutAnnee + 7.0 * 2 + 2;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerJourFerieSansAmenagements(base, mercredi, mercredi, &r));
+  Liberer(r);
+  fiche->Actualiser(0);
+  const QStringList titres = fiche->Grille->TitreColonnes();
+  ASSERT_GE(titres.size(), 3);
+  EXPECT_EQ(titres[2].toStdString(), TexteTraduit("FicGrAbsAbsenFerie"));
+  EXPECT_NE(titres[1].toStdString(), TexteTraduit("FicGrAbsAbsenFerie"));
+  EXPECT_EQ(fiche->Grille->RessourceJournee(2), 0u);
+  EXPECT_EQ(fiche->Grille->RessourceJournee(1), professeur);
+  // Several weeks: plain day names, no day emptied.
+  EtatGrilleSemaine().SemaineVieScolaire = Semaines(3, 4);
+  fiche->Actualiser(0);
+  EXPECT_NE(fiche->Grille->TitreColonnes()[2].toStdString(), TexteTraduit("FicGrAbsAbsenFerie"));
+  EXPECT_EQ(fiche->Grille->RessourceJournee(2), professeur);
 }
 
 TEST_F(GrilleSemaineFicheEssai, EnteringForcesTheWeekAndLeavingAfterThePeriodWentGivesTheWholeYear) {
