@@ -62,7 +62,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffClasseLibre", "ui/displays"}, {"TFicheAffEleves", "ui/displays"},
     {"TFicheAffRechercheSalleLibre", "ui/displays"},
     {"TFicheAffSalleGestionGroupe", "ui/displays"}, {"TFicheContraintesMatiere", "ui/displays"},
-    {"TFicheGrilleZokSemaine", "ui/displays"}, {"TFichePoidsMatieres", "ui/displays"},
+    {"TFichePoidsMatieres", "ui/displays"},
     // forecast: the forecast and the services' preparation and distribution
     {"TFicheAffBilanZOK", "forecast"},
     {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast"}, {"TFicheAffRepartitionClassePrev", "forecast"},
