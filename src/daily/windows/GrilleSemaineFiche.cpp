@@ -126,10 +126,7 @@ TFicheGrilleZokSemaine::TFicheGrilleZokSemaine(IApplicationGrilleSemaine& applic
   Grille->SetEpaisseurTitreLignes(45);
   if (TContexteGrilles* ctx = ContexteGrilles()) Grille->FicheCours = &ctx->FicheCours;
   // The card menu: four items, prepared for the current course when it opens.
-  MenuCours = new QMenu(this);
-  const char* cles[4] = {"FicGrilleAbsenceClasseSupprimer", "FicGrilleAbsenceClasseDesannuler",
-                         "FicGrilleAbsenceClasseMettreEnPermanence", "FicGrilleAbsenceClasseModifier"};
-  for (int i = 0; i < 4; ++i) Items[static_cast<std::size_t>(i)] = MenuCours->addAction(gsfTr(cles[i]));
+  MenuCours = CreerMenuCoursSemaine(this, Items);
   QObject::connect(Items[0], &QAction::triggered, this, [this] { AnnulerOuSupprimer(); });
   QObject::connect(Items[1], &QAction::triggered, this, [this] { Retablir(); });
   QObject::connect(Items[2], &QAction::triggered, this, [this] { BasculerPermanence(); });
@@ -326,88 +323,108 @@ void TFicheGrilleZokSemaine::ChangerSemaine(std::int32_t semaine) {
 }
 
 void TFicheGrilleZokSemaine::PreparerMenuCours() {
-  TNetBase* base = BaseCourante();
-  const std::uint32_t cours = CoursCourant();
-  TEtatCoursSemaine e = EtatCoursSemaineDeLaBase(base, cours, Grille->SemainesAffichees());
+  PreparerMenuCoursSemaine(Items, BaseCourante(), CoursCourant(), Grille->SemainesAffichees());
+}
+
+QMenu* CreerMenuCoursSemaine(QWidget* parent, std::array<QAction*, 4>& items) {
+  auto* menu = new QMenu(parent);
+  const char* cles[4] = {"FicGrilleAbsenceClasseSupprimer", "FicGrilleAbsenceClasseDesannuler",
+                         "FicGrilleAbsenceClasseMettreEnPermanence", "FicGrilleAbsenceClasseModifier"};
+  for (std::size_t i = 0; i < items.size(); ++i) items[i] = menu->addAction(gsfTr(cles[i]));
+  return menu;
+}
+
+void PreparerMenuCoursSemaine(std::array<QAction*, 4>& items, TNetBase* base, std::uint32_t cours,
+                              const TypeDomaineHebdomadaire& semaines) {
+  TEtatCoursSemaine e = EtatCoursSemaineDeLaBase(base, cours, semaines);
   e.Consultation = DialogueEnConsultation(base);
-  const std::vector<TItemMenuCours> items = MenuCoursSemaine(e);
-  for (std::size_t i = 0; i < Items.size(); ++i) {
-    const bool present = i < items.size();
-    Items[i]->setVisible(present && items[i].Visible);
-    Items[i]->setEnabled(present && items[i].Actif);
-    if (present && !items[i].Cle.empty()) Items[i]->setText(gsfTr(items[i].Cle));
+  const std::vector<TItemMenuCours> modele = MenuCoursSemaine(e);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const bool present = i < modele.size();
+    items[i]->setVisible(present && modele[i].Visible);
+    items[i]->setEnabled(present && modele[i].Actif);
+    if (present && !modele[i].Cle.empty()) items[i]->setText(gsfTr(modele[i].Cle));
   }
 }
 
 void TFicheGrilleZokSemaine::AnnulerOuSupprimer() {
-  TNetBase* base = BaseCourante();
-  TypeCours c;
-  const std::uint32_t cours = CoursCourant();
-  if (base == nullptr || base->Contexte() == nullptr || DialogueEnConsultation(base) || !TCours::Lire(base, cours, c))
-    return;
-  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
-  const TypeDomaineHebdomadaire w = Grille->SemainesAffichees();
-  if (TSubstituts::EstSubstitut(c.StatutCours)) {
-    TypeDomaineHebdomadaire restant;
-    (void)TSubstituts::DeposerSubstitut(edt, cours, w, restant, 0);
-  } else if (c.StatutCours == 0) {
-    TypeDomaineHebdomadaire annulees;
-    edt.AnnulerCoursSurDomaine(cours, w & c.DomaineCours, annulees, false, 0);
-  }
+  AnnulerOuSupprimerCoursSurSemaines(BaseCourante(), CoursCourant(), Grille->SemainesAffichees());
 }
 
 void TFicheGrilleZokSemaine::Retablir() {
-  TNetBase* base = BaseCourante();
-  const std::uint32_t cours = CoursCourant();
-  if (base == nullptr || base->Contexte() == nullptr || DialogueEnConsultation(base) ||
-      TCours::GetStatut(base, cours) != 0 || !TCours::Existe(base, cours))
-    return;
-  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+  RetablirCoursSurSemaines(BaseCourante(), CoursCourant(), Grille->SemainesAffichees());
+}
+
+void TFicheGrilleZokSemaine::BasculerPermanence() {
+  BasculerPermanenceCoursSurSemaines(BaseCourante(), CoursCourant(), Grille->SemainesAffichees());
+}
+
+void TFicheGrilleZokSemaine::ModifierDuree(int duree) {
+  ModifierDureeCoursSurSemaines(BaseCourante(), CoursCourant(), Grille->SemainesAffichees(), duree);
+}
+
+namespace {
+// The layer of a base that may be changed (not in consultation access), and the course read.
+TEmploiDuTempsParSemaine* gsfCouche(TNetBase* base, std::uint32_t cours, TypeCours& c) {
+  if (base == nullptr || base->Contexte() == nullptr || DialogueEnConsultation(base) || !TCours::Lire(base, cours, c))
+    return nullptr;
+  return &TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+}
+}  // namespace
+
+void AnnulerOuSupprimerCoursSurSemaines(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& w) {
+  TypeCours c;
+  TEmploiDuTempsParSemaine* edt = gsfCouche(base, cours, c);
+  if (edt == nullptr) return;
+  if (TSubstituts::EstSubstitut(c.StatutCours)) {
+    TypeDomaineHebdomadaire restant;
+    (void)TSubstituts::DeposerSubstitut(*edt, cours, w, restant, 0);
+  } else if (c.StatutCours == 0) {
+    TypeDomaineHebdomadaire annulees;
+    edt->AnnulerCoursSurDomaine(cours, w & c.DomaineCours, annulees, false, 0);
+  }
+}
+
+void RetablirCoursSurSemaines(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& w) {
+  TypeCours c;
+  TEmploiDuTempsParSemaine* edt = gsfCouche(base, cours, c);
+  if (edt == nullptr || c.StatutCours != 0) return;
   bool fait = false;
   try {
-    fait = edt.RetablirCoursSurDomaine(cours, Grille->SemainesAffichees(), false, 0);
+    fait = edt->RetablirCoursSurDomaine(cours, w, false, 0);
   } catch (const std::exception&) {
     fait = false;
   }
   if (!fait) gsfImpossible();
 }
 
-void TFicheGrilleZokSemaine::BasculerPermanence() {
-  TNetBase* base = BaseCourante();
+void BasculerPermanenceCoursSurSemaines(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& w) {
   TypeCours c;
-  const std::uint32_t cours = CoursCourant();
-  if (base == nullptr || base->Contexte() == nullptr || DialogueEnConsultation(base) || !TCours::Lire(base, cours, c))
-    return;
-  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
-  const TypeDomaineHebdomadaire w = Grille->SemainesAffichees();
+  TEmploiDuTempsParSemaine* edt = gsfCouche(base, cours, c);
+  if (edt == nullptr) return;
   try {
     if (c.StatutCours == 0) {
-      if (TSubstituts::CreerSubstitutSurPlace(edt, cours, w, c.Duree, c.Place) == 0) gsfImpossible();
+      if (TSubstituts::CreerSubstitutSurPlace(*edt, cours, w, c.Duree, c.Place) == 0) gsfImpossible();
     } else if (c.StatutCours == 2 || c.StatutCours == 4) {
-      if (!TSubstituts::MettreEnPermanence(edt, cours, w, c.StatutCours == 2)) gsfImpossible();
+      if (!TSubstituts::MettreEnPermanence(*edt, cours, w, c.StatutCours == 2)) gsfImpossible();
     }
   } catch (const std::exception&) {
     gsfImpossible();
   }
 }
 
-void TFicheGrilleZokSemaine::ModifierDuree(int duree) {
-  TNetBase* base = BaseCourante();
+void ModifierDureeCoursSurSemaines(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& w, int duree) {
   TypeCours c;
-  const std::uint32_t cours = CoursCourant();
-  if (duree < 1 || base == nullptr || base->Contexte() == nullptr || DialogueEnConsultation(base) ||
-      !TCours::Lire(base, cours, c))
-    return;
-  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
-  const TypeDomaineHebdomadaire w = Grille->SemainesAffichees();
+  TEmploiDuTempsParSemaine* edt = duree > 0 ? gsfCouche(base, cours, c) : nullptr;
+  if (edt == nullptr) return;
   try {
-    // A normal course keeps its year: a substitute of the new duration at its place on the week.
+    // A normal course keeps its year: a substitute of the new duration at its place on the weeks.
     if (c.StatutCours == 0) {
-      if (TSubstituts::CreerSubstitutPlace(edt, cours, w, false, false, false, static_cast<std::uint32_t>(duree),
+      if (TSubstituts::CreerSubstitutPlace(*edt, cours, w, false, false, false, static_cast<std::uint32_t>(duree),
                                            c.Place, w) == 0)
         gsfImpossible();
     } else if (TSubstituts::EstSubstitut(c.StatutCours)) {
-      edt.PlacerEnFaisantPlace(cours, w, c.Place, false, {}, 0, false, static_cast<std::uint32_t>(duree));
+      edt->PlacerEnFaisantPlace(cours, w, c.Place, false, {}, 0, false, static_cast<std::uint32_t>(duree));
     }
   } catch (const std::exception&) {
     gsfImpossible();

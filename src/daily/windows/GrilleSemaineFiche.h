@@ -95,6 +95,19 @@ class TFicheGrilleZokSemaine : public TFormAffichageZOK {
   bool Remplissage = false;
 };
 
+// The card menu of the daily grids: its four items (cancel or delete, restore, study hall,
+// duration), and their states and captions for a course on the weeks.
+QMenu* CreerMenuCoursSemaine(QWidget* parent, std::array<QAction*, 4>& items);
+void PreparerMenuCoursSemaine(std::array<QAction*, 4>& items, TNetBase* base, std::uint32_t cours,
+                              const TypeDomaineHebdomadaire& semaines);
+// The card menu's orders on a course for the weeks, shared by the daily grids; none in
+// consultation access; a refusal is said.
+void AnnulerOuSupprimerCoursSurSemaines(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+void RetablirCoursSurSemaines(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+void BasculerPermanenceCoursSurSemaines(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+void ModifierDureeCoursSurSemaines(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                   int duree);
+
 // The program's week timetable, open or nil.
 TFicheGrilleZokSemaine* FicheGrilleZokSemaine();
 
