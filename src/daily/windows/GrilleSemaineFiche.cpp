@@ -8,6 +8,7 @@
 #include "containers/TableauDomaine.h"
 #include "core/objects/Traduction.h"
 #include "daily/windows/FicheCoursActualisee.h"
+#include "daily/windows/PlanningHebdomadaireFiche.h"
 #include "daily/windows/models/EmploiDuTempsSemaineModele.h"
 #include "model/courses/Cours.h"
 #include "model/reference/JoursOuvres.h"
@@ -61,14 +62,20 @@ class TQuotidienGrillesProgramme final : public IQuotidienGrilles {
     TContexteGrilles* ctx = ContexteGrilles();
     carte->SetBase(ctx != nullptr ? ctx->Base : nullptr);
     TFicheGrilleZokSemaine* fiche = gsfFiche();
-    carte->ContexteFiche = 1;
-    carte->Afficher(cours, semaines, fiche != nullptr ? fiche->Grille : nullptr);
+    TFicheGrillePlanningHebdomadaire* planning = FicheGrillePlanningHebdomadaire();
+    const bool dansPlanning = planning != nullptr && planning->isVisible();
+    carte->ContexteFiche = dansPlanning ? 2 : 1;
+    carte->Afficher(cours, semaines, dansPlanning ? planning->Grille : fiche != nullptr ? fiche->Grille : nullptr);
   }
   void AfficherSemaineGrilleSemaine(std::int32_t semaine) override {
     if (TFicheGrilleZokSemaine* fiche = gsfFiche()) fiche->ChangerSemaine(semaine);
   }
   void AfficherRessourceGrilleSemaine(std::uint8_t genre, std::uint32_t ressource) override {
     if (TFicheGrilleZokSemaine* fiche = gsfFiche()) fiche->AfficherRessource(genre, ressource);
+  }
+  void AfficherRessourcePlanning(std::uint8_t genre, std::uint32_t ressource) override {
+    if (TFicheGrillePlanningHebdomadaire* planning = FicheGrillePlanningHebdomadaire())
+      planning->AfficherRessource(genre, ressource);
   }
 };
 
@@ -438,6 +445,7 @@ void TFicheGrilleZokSemaine::BasculerCoursAnnules() {
 
 void EnregistrerFenetresQuotidiennes(IApplicationGrilleSemaine& application) {
   EnregistrerClasseFiche(gsfClasse, [&application]() -> QWidget* { return new TFicheGrilleZokSemaine(application); });
+  EnregistrerPlanningHebdomadaire(application);
   if (TContexteGrilles* ctx = ContexteGrilles(); ctx != nullptr && ctx->Quotidien == nullptr) {
     gsfQuotidien() = std::make_unique<TQuotidienGrillesProgramme>();
     ctx->Quotidien = gsfQuotidien().get();
@@ -451,6 +459,7 @@ IApplicationGrilleSemaine& ApplicationGrilleSemaineProgramme() {
 
 void RetirerFenetresQuotidiennes() {
   RetirerClasseFiche(gsfClasse);
+  RetirerPlanningHebdomadaire();
   if (TContexteGrilles* ctx = ContexteGrilles(); ctx != nullptr && ctx->Quotidien == gsfQuotidien().get())
     ctx->Quotidien = nullptr;
   gsfQuotidien().reset();

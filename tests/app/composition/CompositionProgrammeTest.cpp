@@ -71,7 +71,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
     {"TFicheEtatDebutCours", "daily"}, {"TFicheGrilleAbsences", "daily"},
-    {"TFicheGrillePlanningHebdomadaire", "daily"}, {"TFicheListeAbsenceClasses", "daily"},
+    {"TFicheListeAbsenceClasses", "daily"},
     {"TFicheListeAbsenceProfesseurs", "daily"}, {"TFicheListeAbsences", "daily"}, {"TFicheModificationZOK", "daily"},
     {"TFicheRecapitulatifCoursNonAssures", "daily"}, {"TFicheRecapitulatifRemplacement", "daily"},
     {"TFicheRemplacement", "daily"}, {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
