@@ -200,6 +200,8 @@ void TFicheGrillePlanningHebdomadaire::Construire() {
   Disposer();
   Grille->hide();
   Grille->MasquerBlocFlottant();
+  // One strip a row (a week), its places across.
+  Grille->SetCadrePrioritaire(ssHorizontal);
   Grille->SetCellulesParLigne(1);
   Grille->SetCellulesParColonne(pasHeure);
   const TTailleCellulesPlanning taille =
