@@ -16,6 +16,7 @@
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/Substituts.h"
 #include "netbase/ContexteApplication.h"
