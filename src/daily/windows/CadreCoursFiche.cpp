@@ -91,9 +91,18 @@ class TListesCadreFicheCours : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     Cadre.ActiverLigne(static_cast<int>(e->position().y()) / cfcLigne);
   }
+  void mousePressEvent(QMouseEvent* e) override {
+    Prise = e->button() == Qt::LeftButton ? static_cast<int>(e->position().y()) / cfcLigne : -1;
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    // Released outside the lists: the row is dropped there.
+    if (Prise >= 0 && !rect().contains(e->position().toPoint())) Cadre.DeposerLigne(Prise, e->globalPosition().toPoint());
+    Prise = -1;
+  }
 
  private:
   TCadreFicheCours& Cadre;
+  int Prise = -1;
 };
 
 TCadreFicheCours::TCadreFicheCours(ICarteCadreFicheCours& carte, TNetBase* base, std::uint32_t cours,
@@ -250,6 +259,13 @@ void TCadreFicheCours::ActiverLigne(int indice) {
   const TLigneCadreFicheCours& l = LignesListes[static_cast<std::size_t>(indice)];
   if (l.Entete || l.Ressource == 0 || !Modifiable || DialogueEnConsultation(Base)) return;
   Carte.RemplacerRessourceCadre(l.Genre, l.Ressource, Cours, Semaines);
+}
+
+void TCadreFicheCours::DeposerLigne(int indice, const QPoint& ecran) {
+  if (indice < 0 || indice >= static_cast<int>(LignesListes.size())) return;
+  const TLigneCadreFicheCours& l = LignesListes[static_cast<std::size_t>(indice)];
+  if (l.Entete || l.Ressource == 0 || l.Liste == 0) return;
+  Carte.DeposerRessourceCadre(l.Genre, l.Ressource, ecran);
 }
 
 QRect TCadreFicheCours::RectangleLigne(int indice) const {

@@ -6,6 +6,7 @@
 // in consultation access nothing is replaced and the label cannot be changed. Its rules are
 // models/FicheCoursActualiseeCadreModele.h.
 #include <QFrame>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,8 @@ struct ICarteCadreFicheCours {
   virtual void EditerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) = 0;
   // The frame's course changed (its label): the card refreshes.
   virtual void CadreModifie() = 0;
+  // A resource row dropped at that screen point (resource genre and number).
+  virtual void DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) = 0;
 };
 
 // One row of the lists: a heading (Ressource 0, Entete true) or a resource.
@@ -71,6 +74,8 @@ class TCadreFicheCours : public QFrame {
   QRect RectangleLigne(int indice) const;
   // A row activated (double click): the card asked to replace its resource.
   void ActiverLigne(int indice);
+  // A resource row (not a subject) dragged out and dropped at that screen point.
+  void DeposerLigne(int indice, const QPoint& ecran);
   QColor CouleurPanneau() const { return Couleur; }
 
   QWidget* PanelInformations = nullptr;

@@ -9,6 +9,9 @@
 
 #include "core/objects/Traduction.h"
 #include "daily/windows/ChoixMatiereFiche.h"
+#include "daily/windows/GrilleSemaineFiche.h"
+#include "daily/windows/PlanningHebdomadaireFiche.h"
+#include "ui/grid/GrilleInteractive.h"
 #include "daily/windows/SelectionRemplacantFiche.h"
 #include "model/courses/Cours.h"
 #include "model/reference/OutilDuree.h"
@@ -300,6 +303,21 @@ void TFicheCoursActualisee::EditerCoursCadre(std::uint32_t cours, const TypeDoma
                             TexteTraduit("FicRubriActualiseeCreationFicheImpossible"), 2, MDBOk);
   }
   DemanderActualisation();
+}
+
+void TFicheCoursActualisee::DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) {
+  const auto sous = [&ecran](QWidget* grille) {
+    return grille != nullptr && grille->isVisible() && grille->rect().contains(grille->mapFromGlobal(ecran));
+  };
+  TFicheGrilleZokSemaine* semaine = FicheGrilleZokSemaine();
+  TFicheGrillePlanningHebdomadaire* planning = FicheGrillePlanningHebdomadaire();
+  if (ContexteFiche == 1 && semaine != nullptr && sous(semaine->Grille)) {
+    Masquer();
+    semaine->AfficherRessource(genre, ressource);
+  } else if (ContexteFiche == 2 && planning != nullptr && sous(planning->Grille)) {
+    Masquer();
+    planning->AfficherRessource(genre, ressource);
+  }
 }
 
 void TFicheCoursActualisee::SubstitutModifie(std::uint32_t cours, const TypeDomaineHebdomadaire&) {

@@ -50,6 +50,9 @@ class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, publ
                                const TypeDomaineHebdomadaire& semaines) override;
   void EditerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
   void CadreModifie() override { DemanderActualisation(); }
+  // Dropped on the grid of the week timetable or of the weekly planning: the card hides and
+  // that grid shows the resource.
+  void DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) override;
   // The replacement window of a resource (resource genre) of the course on the weeks; by
   // default the modal replacement window. True when a zone was applied.
   std::function<bool(TNetBase*, std::uint8_t genre, std::uint32_t remplacee, std::uint32_t cours,

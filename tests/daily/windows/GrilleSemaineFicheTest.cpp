@@ -9,6 +9,8 @@
 #include <QApplication>
 
 #include "core/objects/Traduction.h"
+#include "containers/TableauDomaine.h"
+#include "daily/windows/CadreCoursFiche.h"
 #include "daily/windows/FicheCoursActualisee.h"
 #include "daily/windows/GrilleSemaineFiche.h"
 #include "model/OutilsParSemaine.h"
@@ -101,6 +103,33 @@ TEST_F(GrilleSemaineFicheEssai, TheMenuFollowsTheCoursesStateAndItsOrdersConcern
   fiche->ChangerSemaine(4);
   EXPECT_EQ(EtatGrilleSemaine().SemaineVieScolaire, Semaines(4, 4));
   EXPECT_EQ(fiche->Grille->SemainesAffichees(), Semaines(4, 4));
+}
+
+TEST_F(GrilleSemaineFicheEssai, AClassDroppedFromTheCardOnTheGridShowsItsWeek) {
+  const std::uint32_t classe = AjouterRessource(GenreClasse);
+  AjouterRelation(cours, GenreClasse, classe);
+  fiche->show();
+  fiche->Actualiser(0);
+  TFicheCoursActualisee* carte = FicheCoursActualisee();
+  carte->SetBase(base);
+  TTableauIndices liste;
+  (void)liste.Inserer(cours);
+  carte->Afficher(liste, Semaines(3, 3), fiche->Grille);
+  ASSERT_TRUE(carte->isVisible());
+  TCadreFicheCours& cadre = *carte->Cadres().at(0);
+  int rang = -1;
+  for (std::size_t i = 0; i < cadre.Lignes().size(); ++i)
+    if (!cadre.Lignes()[i].Entete && cadre.Lignes()[i].Genre == GenreClasse) rang = static_cast<int>(i);
+  ASSERT_GE(rang, 0);
+  // Dropped beside the grid: nothing; on it: the class's week, the card hidden.
+  cadre.DeposerLigne(rang, fiche->PanelTitre->mapToGlobal(fiche->PanelTitre->rect().center()));
+  EXPECT_EQ(fiche->Ressource, professeur);
+  cadre.DeposerLigne(rang, fiche->Grille->mapToGlobal(fiche->Grille->rect().center()));
+  EXPECT_FALSE(carte->isVisible());
+  EXPECT_EQ(fiche->Genre, GenreClasse);
+  EXPECT_EQ(fiche->Ressource, classe);
+  EXPECT_EQ(fiche->Grille->GenreGrille(), GenreRessourceVersGenreGrille(GenreClasse));
+  EXPECT_EQ(fiche->Grille->RessourceGrille(), classe);
 }
 
 TEST_F(GrilleSemaineFicheEssai, ConsultationAccessHasNoMenuAndChangesNothing) {
