@@ -130,6 +130,12 @@ TCadreFicheCours::TCadreFicheCours(ICarteCadreFicheCours& carte, TNetBase* base,
   BtnEdition->OnClick = [this](QWidget*) {
     if (BtnEdition->isEnabled()) Carte.EditerCoursCadre(Cours, Semaines);
   };
+  BtnDeplacement = new TBVbsSkinButton(this);
+  BtnDeplacement->setObjectName("BtnDeplacement");
+  BtnDeplacement->SetCaption(cfcTr("FrameFicheCoursAutreSemaine"));
+  BtnDeplacement->OnClick = [this](QWidget*) {
+    if (BtnDeplacement->isEnabled() && Modifiable && !DialogueEnConsultation(Base)) Carte.DeplacerCoursCadre(Cours, Semaines);
+  };
   Remplir();
 }
 
@@ -195,6 +201,8 @@ void TCadreFicheCours::Remplir() {
       BoutonsCadre(Statut, lu && EstSubstitutOrphelin(Base, Cours), Consultation, Modifiable, Contexte);
   BtnEdition->SetCaption(cfcTr(boutons.CleEdition));
   BtnEdition->setEnabled(boutons.EditionActive);
+  BtnDeplacement->setVisible(boutons.DeplacementVisible);
+  BtnDeplacement->setEnabled(boutons.DeplacementActif);
   Listes->update();
   update();
 }
@@ -285,15 +293,17 @@ QSize TCadreFicheCours::Dimensionner(int hauteurDisponible) {
   for (const TLigneCadreFicheCours& l : LignesListes) texte = std::max(texte, fm.horizontalAdvance(l.Texte) + 10);
   const int largeur = std::max(cfcLargeurMin, texte + 30 + 10);
   const int listes = static_cast<int>(LignesListes.size()) * cfcLigne;
-  const int besoin = 2 + cfcPanneau + 2 + listes + 2 + cfcBouton + 2;
+  const int deplacement = BtnDeplacement->isVisibleTo(this) ? cfcBouton + 2 : 0;
+  const int besoin = 2 + cfcPanneau + 2 + listes + 2 + deplacement + cfcBouton + 2;
   const int hauteur = std::max(hauteurDisponible, besoin);
   resize(largeur, hauteur);
   PanelInformations->setGeometry(3, 2, largeur - 6, cfcPanneau);
   LabelValeurDuree->setGeometry(10, 2, largeur - 20, 16);
   ComboEtiquetteCours->setGeometry(10, 20, std::max(100, largeur - 50), 16);
   BtnChangeEtiquette->setGeometry(ComboEtiquetteCours->geometry().right() + 3, 20, 22, 16);
-  Listes->setGeometry(3, 2 + cfcPanneau + 2, largeur - 6, hauteur - (2 + cfcPanneau + 2) - cfcBouton - 4);
+  Listes->setGeometry(3, 2 + cfcPanneau + 2, largeur - 6, hauteur - (2 + cfcPanneau + 2) - cfcBouton - 4 - deplacement);
   BtnEdition->setGeometry(3, hauteur - cfcBouton - 2, largeur - 6, cfcBouton);
+  BtnDeplacement->setGeometry(3, hauteur - 2 * cfcBouton - 4, largeur - 6, cfcBouton);
   return {largeur, hauteur};
 }
 

@@ -32,6 +32,8 @@ struct ICarteCadreFicheCours {
   virtual void EditerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) = 0;
   // The frame's course changed (its label): the card refreshes.
   virtual void CadreModifie() = 0;
+  // The move button: the course searched on another start of its week with a teacher.
+  virtual void DeplacerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) = 0;
   // A resource row dropped at that screen point (resource genre and number).
   virtual void DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) = 0;
 };
@@ -85,6 +87,7 @@ class TCadreFicheCours : public QFrame {
   TBVbsSkinButton* BtnChangeEtiquette = nullptr;
   TListesCadreFicheCours* Listes = nullptr;
   TBVbsSkinButton* BtnEdition = nullptr;
+  TBVbsSkinButton* BtnDeplacement = nullptr;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

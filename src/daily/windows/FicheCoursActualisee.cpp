@@ -11,6 +11,8 @@
 #include "daily/windows/ChoixMatiereFiche.h"
 #include "daily/windows/GrilleSemaineFiche.h"
 #include "daily/windows/PlanningHebdomadaireFiche.h"
+#include "daily/windows/RemplacementEtenduFiche.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "daily/windows/SelectionRemplacantFiche.h"
 #include "model/courses/Cours.h"
@@ -73,6 +75,11 @@ TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent)
                           const TypeDomaineHebdomadaire& semaines) {
     std::unique_ptr<TFicheSelectionRemplacant> fenetre(TFicheSelectionRemplacant::Creer());
     return fenetre->ExecuterPourCours(base, genre, remplacee, cours, semaines);
+  };
+  OuvrirRemplacementEtendu = [](TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                std::uint32_t professeur) {
+    std::unique_ptr<TFicheSelectionRemplacantEtendu> fenetre(TFicheSelectionRemplacantEtendu::Creer());
+    return fenetre->Executer(base, cours, semaines, GenreProfesseur, professeur);
   };
   ChoisirMatiere = [this](TNetBase* base, std::uint32_t matiere) {
     return SelectionnerMatiere(base, matiere, false, std::string(), DepuisQRect(geometry()));
@@ -302,6 +309,21 @@ void TFicheCoursActualisee::EditerCoursCadre(std::uint32_t cours, const TypeDoma
       (void)AfficherMessage(false, superposition ? TexteTraduit("FicRubriActualiseeCarSuperposition") : std::string(),
                             TexteTraduit("FicRubriActualiseeCreationFicheImpossible"), 2, MDBOk);
   }
+  DemanderActualisation();
+}
+
+void TFicheCoursActualisee::DeplacerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  if (BaseCarte == nullptr) return;
+  std::uint32_t professeur = 0;
+  if (Grille != nullptr && Grille->GenreGrille() == 1) {
+    professeur = Grille->RessourceGrille();
+  } else {
+    const std::vector<std::uint32_t> p =
+        TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(BaseCarte, cours, GenreProfesseur, semaines);
+    if (p.size() == 1) professeur = p.front();
+  }
+  if (professeur == 0 || !OuvrirRemplacementEtendu) return;
+  (void)OuvrirRemplacementEtendu(BaseCarte, cours, semaines, professeur);
   DemanderActualisation();
 }
 

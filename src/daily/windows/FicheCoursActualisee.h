@@ -50,6 +50,12 @@ class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, publ
                                const TypeDomaineHebdomadaire& semaines) override;
   void EditerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
   void CadreModifie() override { DemanderActualisation(); }
+  // The teacher searched for: the grid's teacher, else the course's only teacher on the weeks.
+  void DeplacerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
+  // The extended replacement window for the course on the weeks, the teacher replaced; by
+  // default the modal window. True when a substitute was made.
+  std::function<bool(TNetBase*, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::uint32_t professeur)>
+      OuvrirRemplacementEtendu;
   // Dropped on the grid of the week timetable or of the weekly planning: the card hides and
   // that grid shows the resource.
   void DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) override;

@@ -197,6 +197,31 @@ TEST_F(FicheCoursActualiseeEssai, ARowOpensTheReplacementWindowForItsResourceBut
   EXPECT_EQ(demandes.size(), 1u);
 }
 
+TEST_F(FicheCoursActualiseeEssai, TheMoveButtonSearchesAnotherStartWithTheCoursesOnlyTeacher) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> etendus;  // course, teacher
+  carte->OuvrirRemplacementEtendu = [&](TNetBase*, std::uint32_t cours, const TypeDomaineHebdomadaire&,
+                                        std::uint32_t p) {
+    etendus.emplace_back(cours, p);
+    return false;
+  };
+  const std::uint32_t s = Substitut(6);
+  Afficher(normal);
+  ASSERT_EQ(carte->Cadres().size(), 2u);
+  TCadreFicheCours& cadre = *carte->Cadres()[0];
+  // Only the normal course moves.
+  EXPECT_TRUE(cadre.BtnDeplacement->isVisibleTo(&cadre));
+  EXPECT_FALSE(carte->Cadres()[1]->BtnDeplacement->isVisibleTo(carte->Cadres()[1].get())) << s;
+  ASSERT_TRUE(cadre.BtnDeplacement->isEnabled());
+  cadre.BtnDeplacement->OnClick(cadre.BtnDeplacement);
+  ASSERT_EQ(etendus.size(), 1u);
+  EXPECT_EQ(etendus[0], std::make_pair(normal, professeur));
+  application.Consultation = true;
+  cadre.Remplir();
+  EXPECT_FALSE(cadre.BtnDeplacement->isEnabled());
+  cadre.BtnDeplacement->OnClick(cadre.BtnDeplacement);
+  EXPECT_EQ(etendus.size(), 1u);
+}
+
 TEST_F(FicheCoursActualiseeEssai, TheWeeksLabelChangesInOneOrderAndNotInConsultation) {
   TResultatParCode* r = nullptr;
   ASSERT_TRUE(CreerEtiquettesCoursParDefaut(base, &r));
