@@ -10,6 +10,8 @@
 #include "model/courses/Cours.h"
 #include "model/reference/JoursOuvres.h"
 #include "model/reference/LibellesRessources.h"
+#include "model/reference/year/JoursFeriesAnnee.h"
+#include "platform/Dates.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
@@ -54,6 +56,11 @@ void TGrillePlagesRemplacants::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), Qt::white);
   p.setFont(PoliceKit("Arial", 8));
   const std::uint32_t pas = Fiche.PasParJour();
+  p.setPen(Qt::black);
+  for (int j = 0; j < Fiche.JoursOuverts() && j < static_cast<int>(Fiche.TitresJours.size()); ++j) {
+    const QRect c = RectangleCellule(j, 0);
+    p.drawText(QRect(c.left(), 0, c.width(), TitreColonnes), Qt::AlignCenter, Fiche.TitresJours[static_cast<std::size_t>(j)]);
+  }
   for (int j = 0; j < Fiche.JoursOuverts(); ++j)
     for (std::uint32_t r = 0; r < pas; ++r) {
       const QRect c = RectangleCellule(j, static_cast<int>(r));
@@ -170,6 +177,18 @@ bool TFicheSelectionRemplacantEtendu::Executer(TNetBase* base, std::uint32_t cou
 
 void TFicheSelectionRemplacantEtendu::ChoisirSemaine(std::int32_t semaine) {
   Semaine = semaine;
+  // The day titles of the week: its name and day of month, or the holiday's text.
+  TitresJours.clear();
+  if (Base != nullptr && Base->Contexte() != nullptr) {
+    const TGrilleSemaine g = GrilleDeBase(Base);
+    for (const int jour : JoursDeColonne) {
+      const double date = g.DebutAnnee + 7.0 * (semaine - 1) + jour;
+      TitresJours << (EstJourFerie(Base, date)
+                          ? freTr("FicSelectionRemplacantEtenduFerie")
+                          : QString::fromStdString(TJoursOuvres::NomJour(*Base->Contexte(), static_cast<std::uint32_t>(jour), true)) +
+                                " " + QString::number(platform::DecoderDate(date).Jour));
+    }
+  }
   PlaceChoisie = -1;
   RessourceChoisie = 0;
   Remplissage = true;

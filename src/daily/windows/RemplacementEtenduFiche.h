@@ -5,6 +5,7 @@
 // a start chosen lists those teachers, and validating makes the substitute there with the one
 // chosen, in one transaction. The course's own place in its weeks does not block candidates
 // on the causes the course shares with them. Its rules are models/SelectionRemplacantEtenduModele.h.
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -69,6 +70,8 @@ class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
   std::uint32_t DureeCours() const { return Duree; }
   bool SemaineDuCours() const { return SemainesCours.Contient(Semaine); }
   std::int64_t PlaceChoisie = -1;
+  // The chosen week's day titles, in column order.
+  QStringList TitresJours;
   std::uint32_t RessourceChoisie = 0;
 
   TGrillePlagesRemplacants* Grille = nullptr;
