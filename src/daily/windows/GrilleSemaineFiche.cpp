@@ -11,6 +11,7 @@
 #include "daily/windows/PlanningHebdomadaireFiche.h"
 #include "daily/windows/models/EmploiDuTempsSemaineModele.h"
 #include "model/courses/Cours.h"
+#include "model/courses/ServicesClasses.h"
 #include "model/reference/JoursOuvres.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
@@ -304,9 +305,16 @@ void TFicheGrilleZokSemaine::Disposer() {
 }
 
 void TFicheGrilleZokSemaine::AfficherRessource(std::uint8_t genre, std::uint32_t ressource) {
-  // The class part already shown, while parts are shown: its class.
   TNetBase* base = BaseCourante();
   if (base == nullptr) return;
+  // The class part already shown, while parts are shown: its class.
+  if (genre == GenrePartieDeClasse && Grille->GenreGrille() == GenreRessourceVersGenreGrille(GenrePartieDeClasse) &&
+      Grille->RessourceGrille() == ressource)
+    if (IRessourcesClasses* classes = RessourcesClasses(base))
+      if (const std::uint32_t classe = classes->ClasseDePartie(ressource)) {
+        genre = GenreClasse;
+        ressource = classe;
+      }
   Genre = genre;
   Ressource = ressource;
   Grille->SetGenreJournees(GenreRessourceVersGenreGrille(genre));

@@ -132,6 +132,18 @@ TEST_F(GrilleSemaineFicheEssai, AClassDroppedFromTheCardOnTheGridShowsItsWeek) {
   EXPECT_EQ(fiche->Grille->RessourceGrille(), classe);
 }
 
+TEST_F(GrilleSemaineFicheEssai, TheClassPartShownAlreadyAskedAgainShowsItsClass) {
+  const std::uint32_t classe = AjouterRessource(GenreClasse);
+  const std::uint32_t partie = AjouterPartieDeClasse(classe);
+  fiche->Actualiser(0);
+  fiche->AfficherRessource(GenrePartieDeClasse, partie);
+  EXPECT_EQ(fiche->Genre, GenrePartieDeClasse);
+  EXPECT_EQ(fiche->Ressource, partie);
+  fiche->AfficherRessource(GenrePartieDeClasse, partie);
+  EXPECT_EQ(fiche->Genre, GenreClasse);
+  EXPECT_EQ(fiche->Ressource, classe);
+}
+
 TEST_F(GrilleSemaineFicheEssai, ConsultationAccessHasNoMenuAndChangesNothing) {
   application.Consultation = true;
   fiche->Actualiser(0);
