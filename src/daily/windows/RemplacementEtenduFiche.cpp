@@ -65,11 +65,18 @@ void TGrillePlagesRemplacants::paintEvent(QPaintEvent*) {
     for (std::uint32_t r = 0; r < pas; ++r) {
       const QRect c = RectangleCellule(j, static_cast<int>(r));
       const std::uint32_t place = r + static_cast<std::uint32_t>(j) * pas;
-      const std::size_t n = Fiche.Candidats(place).size();
-      p.fillRect(c, n > 0 ? QColor(Qt::white) : VersQColor(CouleurGrille));
+      const std::vector<std::uint32_t> candidats = Fiche.Candidats(place);
+      const std::size_t n = candidats.size();
+      // With a teacher chosen, the ground tells his causes there.
+      const std::uint32_t choisi = Fiche.RessourceChoisie;
+      TCouleursCelluleEtendue couleurs;
+      couleurs.Grille = CouleurGrille;
+      p.fillRect(c, VersQColor(CouleurCelluleEtendue(Fiche.CausesDuChoisi(place), couleurs, choisi != 0, n > 0)));
       p.setPen(Qt::black);
       p.drawRect(c.adjusted(0, 0, -1, -1));
-      if (n > 0) p.drawText(c, Qt::AlignCenter, QString::number(n));
+      const bool disponible = choisi != 0 && std::find(candidats.begin(), candidats.end(), choisi) != candidats.end();
+      if (disponible) p.drawText(c, Qt::AlignCenter, Fiche.NomChoisi());
+      else if (n > 0) p.drawText(c, Qt::AlignCenter, QString::number(n));
     }
   // The course's own place in the chosen week, and the start chosen.
   const auto bloc = [&](std::uint32_t place, const QColor& cadre, const QString& texte) {
@@ -214,6 +221,17 @@ std::vector<std::uint32_t> TFicheSelectionRemplacantEtendu::Candidats(std::uint3
   return Evaluation->CandidatsALaPlace(place, freTolerance, ControlerCausesCommunes(place, Place, Semaine, SemainesCours));
 }
 
+TypeDiagnostics TFicheSelectionRemplacantEtendu::CausesDuChoisi(std::uint32_t place) const {
+  if (!Evaluation || RessourceChoisie == 0) return {};
+  return Evaluation->Diagnostics.DiagnosticsALaPlace(RessourceChoisie, place);
+}
+
+QString TFicheSelectionRemplacantEtendu::NomChoisi() const {
+  return RessourceChoisie == 0 || Base == nullptr
+             ? QString()
+             : QString::fromStdString(TLibellesRessources(Base).LibelleRessource(Genre, RessourceChoisie, 0, 2));
+}
+
 void TFicheSelectionRemplacantEtendu::ChoisirPlace(std::uint32_t place) {
   PlaceChoisie = place;
   RessourceChoisie = 0;
@@ -228,6 +246,7 @@ void TFicheSelectionRemplacantEtendu::ChoisirPlace(std::uint32_t place) {
 
 void TFicheSelectionRemplacantEtendu::ChoisirRemplacant(std::uint32_t ressource) {
   RessourceChoisie = ressource;
+  Grille->update();
   const std::vector<std::uint32_t> c = PlaceChoisie >= 0 ? Candidats(static_cast<std::uint32_t>(PlaceChoisie))
                                                          : std::vector<std::uint32_t>{};
   const bool disponible = std::find(c.begin(), c.end(), ressource) != c.end();

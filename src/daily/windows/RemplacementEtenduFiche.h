@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/TypesDiagnostics.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
@@ -62,6 +63,9 @@ class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
 
   // The teachers able to take the course at a start of the chosen week.
   std::vector<std::uint32_t> Candidats(std::uint32_t place) const;
+  // The chosen teacher's causes at a start (none without a choice), and his name.
+  TypeDiagnostics CausesDuChoisi(std::uint32_t place) const;
+  QString NomChoisi() const;
   std::uint32_t PasParJour() const { return Pas; }
   int JoursOuverts() const { return Jours; }
   std::int32_t SemaineChoisie() const { return Semaine; }

@@ -86,7 +86,14 @@ TEST_F(RemplacementEtenduEssai, TheWeekGridCountsTheCandidatesAtEachStartAndFram
     QDir().mkpath(BREVANOR_DOSSIER_IMAGES);
     image.save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-remplacement-etendu.png");
   }
-  // On week 4 the frame shows only when that week is the course's: week 10 has none.
+  // The partial teacher chosen: where he is busy his causes colour the start, where he is free
+  // it stays white.
+  f->ChoisirRemplacant(partiel);
+  const QImage choisi = f->Grille->grab().toImage();
+  const QRect treize = f->Grille->RectangleCellule(1, 3);
+  EXPECT_NE(choisi.pixelColor(treize.topLeft() + QPoint(3, 3)), QColor(Qt::white));
+  EXPECT_EQ(choisi.pixelColor(quinze.topLeft() + QPoint(3, 3)), QColor(Qt::white));
+  // The frame of the course's place shows only on its weeks: week 10 is not one.
   f->ChoisirSemaine(10);
   EXPECT_FALSE(f->SemaineDuCours());
 }
