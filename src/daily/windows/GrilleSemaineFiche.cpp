@@ -121,6 +121,7 @@ TFicheGrilleZokSemaine::TFicheGrilleZokSemaine(IApplicationGrilleSemaine& applic
   PanelFond->BevelOuter = bvNone;
   PanelTitre = new TBVSkinPanelTitre(PanelFond);
   PanelTitre->SetTypeTitre(TT_Principal);
+  PanelTitre->OnBasculeCoursClick = [this] { BasculerCours(); };
   ComboSemaine = new TBVbsSkinComboBox(PanelFond);
   ComboSemaine->setObjectName("ComboSemaine");
   QObject::connect(ComboSemaine, &QComboBox::activated, this, [this](int i) {
@@ -250,6 +251,16 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
                             : QString();
   Titre(texte, 0, {}, titre);
   PanelTitre->SetCaption(titre);
+  // The course toggle of a class (its parts' courses) and of a class part (its class's).
+  TContexteGrilles* ctx = ContexteGrilles();
+  const bool classe = Genre == GenreClasse, partie = Genre == GenrePartieDeClasse;
+  PanelTitre->SetBasculeCours(ctx != nullptr && (classe || partie));
+  if (ctx != nullptr && (classe || partie)) {
+    const bool montre = classe ? ctx->AfficherCoursDesPartiesQuotidien : ctx->AfficherCoursDesClassesQuotidien;
+    PanelTitre->SetAfficherCoursSelection(!montre);
+    PanelTitre->SetHintBascule(gsfTr(classe ? (montre ? "FicGrilleAbsenceClasseMasquerParties" : "FicGrilleAbsenceClasseAfficherParties")
+                                            : (montre ? "FicGrilleAbsenceClasseMasquerClasses" : "FicGrilleAbsenceClasseAfficherClasses")));
+  }
   Disposer();
   Grille->ActualiserJournees();
   TitrerJours();
@@ -445,6 +456,15 @@ void ModifierDureeCoursSurSemaines(TNetBase* base, std::uint32_t cours, const Ty
   } catch (const std::exception&) {
     gsfImpossible();
   }
+}
+
+void TFicheGrilleZokSemaine::BasculerCours() {
+  TContexteGrilles* ctx = ContexteGrilles();
+  if (ctx == nullptr) return;
+  if (Genre == GenreClasse) ctx->AfficherCoursDesPartiesQuotidien = !ctx->AfficherCoursDesPartiesQuotidien;
+  else if (Genre == GenrePartieDeClasse) ctx->AfficherCoursDesClassesQuotidien = !ctx->AfficherCoursDesClassesQuotidien;
+  else return;
+  Actualiser(0);
 }
 
 void TFicheGrilleZokSemaine::BasculerCoursAnnules() {

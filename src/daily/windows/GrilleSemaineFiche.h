@@ -66,6 +66,8 @@ class TFicheGrilleZokSemaine : public TFormAffichageZOK {
   void BasculerPermanence();
   void ModifierDuree(int duree);
   void BasculerCoursAnnules();
+  // A class's week with or without its parts' courses, a part's with or without its class's.
+  void BasculerCours();
   // The column titles of the shown week (a public holiday titled as such, its day emptied).
   void TitrerJours();
 

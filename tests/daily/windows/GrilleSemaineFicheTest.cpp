@@ -24,6 +24,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/Titres.h"
 #include "ui/kit/windows/Messages.h"
 
 namespace brevanor::test {
@@ -132,10 +133,20 @@ TEST_F(GrilleSemaineFicheEssai, AClassDroppedFromTheCardOnTheGridShowsItsWeek) {
   EXPECT_EQ(fiche->Grille->RessourceGrille(), classe);
 }
 
-TEST_F(GrilleSemaineFicheEssai, TheClassPartShownAlreadyAskedAgainShowsItsClass) {
+TEST_F(GrilleSemaineFicheEssai, TheClassPartShownAlreadyAskedAgainShowsItsClassAndAClassTogglesItsParts) {
   const std::uint32_t classe = AjouterRessource(GenreClasse);
   const std::uint32_t partie = AjouterPartieDeClasse(classe);
   fiche->Actualiser(0);
+  EXPECT_FALSE(fiche->PanelTitre->BasculeCours()) << "a teacher has no course toggle";
+  // A class's week with, then without, its parts' courses.
+  semaine.GenreChoisi = GenreClasse;
+  semaine.Choisie = classe;
+  fiche->Actualiser(0);
+  ASSERT_TRUE(fiche->PanelTitre->BasculeCours());
+  ASSERT_TRUE(grilles->AfficherCoursDesPartiesQuotidien);
+  fiche->PanelTitre->OnBasculeCoursClick();
+  EXPECT_FALSE(grilles->AfficherCoursDesPartiesQuotidien);
+  EXPECT_TRUE(fiche->PanelTitre->AfficherCoursSelection());
   fiche->AfficherRessource(GenrePartieDeClasse, partie);
   EXPECT_EQ(fiche->Genre, GenrePartieDeClasse);
   EXPECT_EQ(fiche->Ressource, partie);
