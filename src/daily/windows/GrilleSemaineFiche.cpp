@@ -24,6 +24,7 @@
 #include "netbase/NetBase.h"
 #include "app/application/ApplicationClientServeur.h"
 #include "ui/displays/AffichagesProgramme.h"
+#include "ui/displays/FicheChoixAffichagePlanning.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/kit/ApplicationKit.h"
@@ -122,6 +123,13 @@ TFicheGrilleZokSemaine::TFicheGrilleZokSemaine(IApplicationGrilleSemaine& applic
   PanelTitre = new TBVSkinPanelTitre(PanelFond);
   PanelTitre->SetTypeTitre(TT_Principal);
   PanelTitre->OnBasculeCoursClick = [this] { BasculerCours(); };
+  // The planning display choices, then the week shown again with them.
+  PanelTitre->SetBoutonConfiguration(true);
+  PanelTitre->SetHintConfiguration(gsfTr("FicGrilleAbsenceClasseHintBtnConfiguration"));
+  PanelTitre->OnConfigurationClick = [this] {
+    AfficherChoixAffichagePlanning(false);
+    Actualiser(0);
+  };
   ComboSemaine = new TBVbsSkinComboBox(PanelFond);
   ComboSemaine->setObjectName("ComboSemaine");
   QObject::connect(ComboSemaine, &QComboBox::activated, this, [this](int i) {
