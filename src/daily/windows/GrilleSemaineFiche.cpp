@@ -143,6 +143,7 @@ TFicheGrilleZokSemaine::TFicheGrilleZokSemaine(IApplicationGrilleSemaine& applic
   Grille->SetEpaisseurTitreColonnes(26);
   Grille->SetEpaisseurTitreLignes(45);
   if (TContexteGrilles* ctx = ContexteGrilles()) Grille->FicheCours = &ctx->FicheCours;
+  Grille->SurCoursAbsent = [this](std::uint32_t cours) { ReleverCours(cours); };
   // The card menu: four items, prepared for the current course when it opens.
   MenuCours = CreerMenuCoursSemaine(this, Items);
   QObject::connect(Items[0], &QAction::triggered, this, [this] { AnnulerOuSupprimer(); });
@@ -464,6 +465,29 @@ void ModifierDureeCoursSurSemaines(TNetBase* base, std::uint32_t cours, const Ty
   } catch (const std::exception&) {
     gsfImpossible();
   }
+}
+
+void TFicheGrilleZokSemaine::ReleverCours(std::uint32_t cours) {
+  TNetBase* base = BaseCourante();
+  TEtatGrilleSemaine& etat = EtatGrilleSemaine();
+  TypeCours c;
+  if (base == nullptr || base->Contexte() == nullptr || !etat.MasquerCoursAnnulesSemaine ||
+      !TCours::Lire(base, cours, c) || c.StatutCours != 0)
+    return;
+  if (!TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero())
+           .CoursModifieSurDomaine(cours, Grille->SemainesAffichees()))
+    return;
+  // The cancelled courses shown again; the card ignores the refresh's request meanwhile.
+  etat.MasquerCoursAnnulesSemaine = false;
+  TFicheCoursActualisee* carte = FicheCoursActualisee();
+  carte->EnCoursDeMiseAJour = true;
+  try {
+    Actualiser(0);
+  } catch (...) {
+    carte->EnCoursDeMiseAJour = false;
+    throw;
+  }
+  carte->EnCoursDeMiseAJour = false;
 }
 
 void TFicheGrilleZokSemaine::BasculerCours() {

@@ -66,6 +66,9 @@ class TFicheGrilleZokSemaine : public TFormAffichageZOK {
   void BasculerPermanence();
   void ModifierDuree(int duree);
   void BasculerCoursAnnules();
+  // A course to select that has no card: a normal course modified on the week while the
+  // cancelled courses are hidden brings them back.
+  void ReleverCours(std::uint32_t cours);
   // A class's week with or without its parts' courses, a part's with or without its class's.
   void BasculerCours();
   // The column titles of the shown week (a public holiday titled as such, its day emptied).

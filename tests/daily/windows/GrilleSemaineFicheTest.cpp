@@ -98,8 +98,20 @@ TEST_F(GrilleSemaineFicheEssai, TheMenuFollowsTheCoursesStateAndItsOrdersConcern
   EXPECT_EQ(absences.Domaine(cours, 0), Semaines(3, 3));
   fiche->PreparerMenuCours();
   EXPECT_FALSE(fiche->Items[0]->isEnabled());
+  // Cancelled courses hidden, the grid asked to select the cancelled one shows them again.
+  EtatGrilleSemaine().MasquerCoursAnnulesSemaine = true;
+  fiche->Actualiser(0);
+  ASSERT_TRUE(fiche->Grille->SurCoursAbsent);
+  fiche->Grille->SurCoursAbsent(cours);
+  EXPECT_FALSE(EtatGrilleSemaine().MasquerCoursAnnulesSemaine);
+  EXPECT_FALSE(FicheCoursActualisee()->EnCoursDeMiseAJour);
   fiche->Retablir();
   EXPECT_TRUE(absences.Domaine(cours, 0).EstVide());
+  // Once given back, the course asked again changes nothing.
+  EtatGrilleSemaine().MasquerCoursAnnulesSemaine = true;
+  fiche->ReleverCours(cours);
+  EXPECT_TRUE(EtatGrilleSemaine().MasquerCoursAnnulesSemaine);
+  EtatGrilleSemaine().MasquerCoursAnnulesSemaine = false;
   // Another week of daily management: the grid follows it.
   fiche->ChangerSemaine(4);
   EXPECT_EQ(EtatGrilleSemaine().SemaineVieScolaire, Semaines(4, 4));
