@@ -273,6 +273,8 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
   Disposer();
   Grille->ActualiserJournees();
   TitrerJours();
+  if (Grille->FicheCours != nullptr && Ressource != 0 && affichage >= 2 && affichage <= 6 && affichage != 4)
+    AjusterFicheCours();
   if (Grille->FicheCours != nullptr && Ressource != 0) {
     TFicheCoursActualisee* carte = FicheCoursActualisee();
     carte->SetBase(base);
@@ -464,6 +466,28 @@ void ModifierDureeCoursSurSemaines(TNetBase* base, std::uint32_t cours, const Ty
     }
   } catch (const std::exception&) {
     gsfImpossible();
+  }
+}
+
+void TFicheGrilleZokSemaine::AjusterFicheCours() {
+  TNetBase* base = BaseCourante();
+  TypeFicheCours* fiche = Grille->FicheCours;
+  if (base == nullptr || base->Contexte() == nullptr || fiche == nullptr || fiche->Cours.GetNombreElements() == 0) return;
+  const TypeDomaineHebdomadaire w = EtatGrilleSemaine().SemaineVieScolaire;
+  const auto implique = [&](std::uint32_t c) {
+    return TRelationCoursRessource::ParcourirRessourcesApparentees(base, Genre, Ressource, c, {}, true, true, true, false, w);
+  };
+  std::vector<std::uint32_t> retires;
+  for (int i = 1; i <= fiche->Cours.GetNombreElements(); ++i)
+    if (!implique(fiche->Cours.Element(i))) retires.push_back(fiche->Cours.Element(i));
+  for (const std::uint32_t c : retires) (void)fiche->Cours.Enlever(c);
+  // Nothing left: a substitute gives way to its normal course when that one has the resource.
+  if (fiche->Cours.GetNombreElements() == 0) {
+    TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+    for (const std::uint32_t c : retires)
+      if (TSubstituts::EstSubstitut(TCours::GetStatut(base, c)))
+        if (const std::uint32_t normal = TSubstituts::CoursNormal(edt, c); normal != 0 && implique(normal))
+          (void)fiche->Cours.Inserer(normal);
   }
 }
 

@@ -66,6 +66,9 @@ class TFicheGrilleZokSemaine : public TFormAffichageZOK {
   void BasculerPermanence();
   void ModifierDuree(int duree);
   void BasculerCoursAnnules();
+  // The course sheet kept to the courses of the shown resource on the week (a substitute
+  // giving way to its normal course when nothing else is left).
+  void AjusterFicheCours();
   // A course to select that has no card: a normal course modified on the week while the
   // cancelled courses are hidden brings them back.
   void ReleverCours(std::uint32_t cours);

@@ -18,6 +18,7 @@
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/weeks/RelationCoursSubstitut.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/kit/ApplicationKit.h"
@@ -116,6 +117,29 @@ TEST_F(GrilleSemaineFicheEssai, TheMenuFollowsTheCoursesStateAndItsOrdersConcern
   fiche->ChangerSemaine(4);
   EXPECT_EQ(EtatGrilleSemaine().SemaineVieScolaire, Semaines(4, 4));
   EXPECT_EQ(fiche->Grille->SemainesAffichees(), Semaines(4, 4));
+}
+
+TEST_F(GrilleSemaineFicheEssai, TheSheetKeepsTheShownTeachersCoursesAndASubstituteGivesWayToItsCourse) {
+  const std::uint32_t autre = CoursA(6, 1, Semaines(3, 4));
+  AjouterRelation(autre, GenreProfesseur, AjouterRessource(GenreProfesseur));
+  (void)grilles->FicheCours.Cours.Inserer(cours);
+  (void)grilles->FicheCours.Cours.Inserer(autre);
+  grilles->FicheCours.Domaine = Semaines(3, 3);
+  fiche->Actualiser(0);
+  ASSERT_EQ(grilles->FicheCours.Cours.GetNombreElements(), 1);
+  EXPECT_EQ(grilles->FicheCours.Cours.Element(1), cours);
+  // A substitute of the course taught by someone else on the week: its normal course instead.
+  const std::uint32_t s = CoursA(2, 2, Semaines(3, 3), 2);
+  AjouterRelation(s, GenreProfesseur, AjouterRessource(GenreProfesseur));
+  absences.Liens[s] = {cours, Semaines(3, 3)};
+  TResultat* lien = CreerRelationCoursSubstitut(base, cours, s, Semaines(3, 3));
+  ASSERT_EQ(lien, nullptr);
+  grilles->FicheCours.Vider();
+  (void)grilles->FicheCours.Cours.Inserer(s);
+  grilles->FicheCours.Domaine = Semaines(3, 3);
+  fiche->Actualiser(0);
+  ASSERT_EQ(grilles->FicheCours.Cours.GetNombreElements(), 1);
+  EXPECT_EQ(grilles->FicheCours.Cours.Element(1), cours);
 }
 
 TEST_F(GrilleSemaineFicheEssai, AClassDroppedFromTheCardOnTheGridShowsItsWeek) {
