@@ -76,6 +76,7 @@
 #include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "daily/windows/EmploiDuTempsSemaineGrilles.h"
+#include "daily/windows/GrilleSemaineFiche.h"
 #include "ui/grid/ExtractionCoursProgramme.h"
 #include "ui/lists/FicheHeuresAHE.h"
 #include "ui/parameters/CommandesTransformationCours.h"
@@ -214,9 +215,12 @@ void DemarrerProgrammeAvecFenetres() {
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
   // The grids' questions to the week-by-week layer, answered by the daily management.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerAbsencesGrillesParSemaine(*grilles);
+  // The week timetable of daily management and the updated course card the grids open.
+  EnregistrerFenetresQuotidiennes(ApplicationGrilleSemaineProgramme());
 }
 
 void ArreterProgramme() {
+  RetirerFenetresQuotidiennes();
   if (TContexteGrilles* grilles = ContexteGrilles()) RetirerAbsencesGrillesParSemaine(*grilles);
   InstallerFabriqueArchivageConversion(nullptr);
   RetirerRencontresProgramme();

@@ -4,6 +4,7 @@
 
 #include "core/objects/Traduction.h"
 #include "daily/windows/ContexteQuotidienRemplacement.h"
+#include "daily/windows/RemplacementEtenduFiche.h"
 #include "daily/windows/SelectionRemplacantCadre.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -34,7 +35,13 @@ const char* fsrTitre(std::uint8_t genre) {
 
 }  // namespace
 
-TFicheSelectionRemplacant::TFicheSelectionRemplacant(QWidget* owner) : TBVSkinFormArrondie(owner) {}
+TFicheSelectionRemplacant::TFicheSelectionRemplacant(QWidget* owner) : TBVSkinFormArrondie(owner) {
+  ChercherAutrePlace = [](TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                          std::uint8_t genre, std::uint32_t remplacee) {
+    std::unique_ptr<TFicheSelectionRemplacantEtendu> etendu(TFicheSelectionRemplacantEtendu::Creer());
+    return etendu->Executer(base, cours, semaines, genre, remplacee);
+  };
+}
 TFicheSelectionRemplacant::~TFicheSelectionRemplacant() = default;
 
 TFicheSelectionRemplacant* TFicheSelectionRemplacant::Creer() {
@@ -111,6 +118,17 @@ void TFicheSelectionRemplacant::PreparerPourCours(TNetBase* base, std::uint8_t g
   Zones = std::make_unique<TRemplacementParZones>(base, genre, remplacee);
   Zones->PreparerPourCours(cours, semaines);
   BtnChangementPlace->setVisible(genre == GenreProfesseur);
+  // The search on another start of the week: the extended window; its success closes this one.
+  BtnChangementPlace->OnClick = [this, base, genre, remplacee, cours, semaines](QWidget*) {
+    if (!ChercherAutrePlace) return;
+    hide();
+    if (ChercherAutrePlace(base, cours, semaines, genre, remplacee)) {
+      ModalResult = mrOk;
+      close();
+    } else {
+      show();
+    }
+  };
   Preparer(base, genre);
 }
 

@@ -4,6 +4,7 @@
 // its buttons. Validating applies the choice in one transaction: the window answers OK only
 // when a zone was applied; a failure is taken back whole, said, and answers cancel. Its rules
 // are models/SelectionRemplacantZones.h.
+#include <functional>
 #include <memory>
 
 #include "daily/windows/models/SelectionRemplacantZones.h"
@@ -35,6 +36,12 @@ class TFicheSelectionRemplacant : public TBVSkinFormArrondie {
                            std::uint32_t premiere, std::uint32_t derniere);
   // The validation button's work: the modal result it leaves.
   int Valider();
+
+  // The button "Chercher en changeant de place": the extended window for the course on the
+  // weeks; true when it made the substitute (this window then answers OK).
+  std::function<bool(TNetBase*, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
+                     std::uint32_t remplacee)>
+      ChercherAutrePlace;
 
   TCadreSelectionRemplacant* Cadre() const { return CadreListe.get(); }
   TRemplacementParZones* Remplacement() const { return Zones.get(); }

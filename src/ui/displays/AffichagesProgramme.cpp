@@ -126,6 +126,15 @@ std::string TShellGrillesProgramme::AffichageCourant() {
   return a != nullptr ? a->Nom : std::string();
 }
 
+TFenetreAffichage TShellGrillesProgramme::FenetreAffichageCourante() {
+  const auto* a = dynamic_cast<const TAffichageApp*>(affprogAffichageCourant());
+  if (a == nullptr) return TFenetreAffichage::Autre;
+  if (a->ClasseFiche == "TFicheGrilleZokSemaine") return TFenetreAffichage::GrilleSemaine;
+  if (a->ClasseFiche == "TFicheGrilleAbsences") return TFenetreAffichage::GrilleAbsences;
+  if (a->ClasseFiche == "TFicheGrillePlanningHebdomadaire") return TFenetreAffichage::PlanningHebdomadaire;
+  return TFenetreAffichage::Autre;
+}
+
 void TShellGrillesProgramme::SignalerModification() {
   if (TNetBase* base = Application.Contexte().BaseExistante(affprogBase)) base->OuvrirSession();
 }

@@ -145,6 +145,8 @@ class TShellGrillesProgramme final : public IShellGrilles {
   void SignalerModification() override;
   bool AfficherNumerosCours() override;
   void MasquerFenetreSelection() override;
+  // The daily windows by the current display's window class.
+  TFenetreAffichage FenetreAffichageCourante() override;
 
  private:
   TApplicationClientServeur& Application;

@@ -62,14 +62,13 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffClasseLibre", "ui/displays"}, {"TFicheAffEleves", "ui/displays"},
     {"TFicheAffRechercheSalleLibre", "ui/displays"},
     {"TFicheAffSalleGestionGroupe", "ui/displays"}, {"TFicheContraintesMatiere", "ui/displays"},
-    {"TFicheGrilleZokSemaine", "ui/displays"}, {"TFichePoidsMatieres", "ui/displays"},
+    {"TFichePoidsMatieres", "ui/displays"},
     // forecast: the forecast and the services' preparation and distribution
     {"TFicheAffBilanZOK", "forecast"},
     {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
-    {"TFicheEtatDebutCours", "daily"},
-    {"TFicheGrillePlanningHebdomadaire", "daily"}, {"TFicheListeAbsenceClasses", "daily"},
+    {"TFicheEtatDebutCours", "daily"}, {"TFicheListeAbsenceClasses", "daily"},
     {"TFicheListeAbsences", "daily"}, {"TFicheModificationZOK", "daily"},
     {"TFicheRecapitulatifCoursNonAssures", "daily"}, {"TFicheRecapitulatifRemplacement", "daily"},
     {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},

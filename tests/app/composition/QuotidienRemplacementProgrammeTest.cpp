@@ -10,6 +10,7 @@
 
 #include "app/composition/Composition.h"
 #include "app/windows/OutilsEdition.h"
+#include "daily/windows/GrilleSemaineFiche.h"
 #include "daily/windows/models/SelectionRemplacantZones.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "core/services/Qo.h"
@@ -21,6 +22,7 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/kit/ConsultationDialogues.h"
 
 namespace brevanor::test {
 
@@ -85,6 +87,8 @@ TEST_F(QuotidienRemplacementProgramme, SeededSequencesOfDailyOperationsKeepTheLi
     ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*facade, c, 2 + 3 * k, PS_SemaineAB, annee, 0, 3)));
     normaux.push_back(c);
   }
+  // The card menu's orders are open to this base.
+  ASSERT_FALSE(DialogueEnConsultation(base));
   std::uint32_t plusDeLiens = 0;  // the sequences made substitutes at some point
   const auto verifier = [&](const std::string& etape) {
     TNetGenre* liens = TableRelationCoursSubstitut(base);
@@ -119,7 +123,7 @@ TEST_F(QuotidienRemplacementProgramme, SeededSequencesOfDailyOperationsKeepTheLi
       semaine.Inclure(w);
       const std::vector<std::uint32_t> famille = CoursNormalEtSubstituts(base, normal, semaine).Cours;
       const std::uint32_t substitut = famille.size() > 1 ? famille[1] : 0;
-      const unsigned operation = alea() % 5;
+      const unsigned operation = alea() % 8;
       const std::string etape = "seed " + std::to_string(graine) + " step " + std::to_string(pas) + " op " +
                                 std::to_string(operation) + " week " + std::to_string(w);
       try {
@@ -142,9 +146,21 @@ TEST_F(QuotidienRemplacementProgramme, SeededSequencesOfDailyOperationsKeepTheLi
           case 3:
             if (substitut != 0) (void)TSubstituts::SupprimerSubstitut(edt, substitut, 0);
             break;
-          default:
+          case 4:
             if (substitut != 0)
               (void)TSubstituts::MettreEnPermanence(edt, substitut, semaine, TCours::GetStatut(base, substitut) != 4);
+            break;
+          // The daily grids' card menu: the duration of the family's course on the week, its
+          // cancellation or the substitute's deletion, the normal course sent to study hall.
+          case 5:
+            ModifierDureeCoursSurSemaines(base, substitut != 0 ? substitut : normal, semaine,
+                                          1 + static_cast<int>(alea() % 2));
+            break;
+          case 6:
+            AnnulerOuSupprimerCoursSurSemaines(base, substitut != 0 ? substitut : normal, semaine);
+            break;
+          default:
+            BasculerPermanenceCoursSurSemaines(base, normal, semaine);
             break;
         }
       } catch (const std::exception& e) {

@@ -163,6 +163,8 @@
 #include "print/outputs/CadresImpressionGrilleForme.h"
 #include "print/outputs/CatalogueImpression.h"
 #include "print/outputs/FicheImpressionEmploiForme.h"
+#include "daily/windows/FicheCoursActualisee.h"
+#include "daily/windows/GrilleSemaineFiche.h"
 #include "print/outputs/OutilsPDF.h"
 #include "print/timetables/PublicationHTML.h"
 #include "ui/kit/Imprimante.h"
@@ -2042,6 +2044,43 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_NE(bilan, nullptr) << "the course hours lost to the session";
     EXPECT_NE(bilan->Session(), 0u);
     ParcoursImage(*Ecran, "33-heures-perdues-session");
+  });
+  // 34. The week timetable of daily management: the daily-life work group's rooms' tab shows
+  // the selected room's week of daily management; a course shown by the grids opens the updated
+  // course card beside it.
+  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "SALLE", "ZOKACTUALISE")); });
+  ajouter([&] {
+    TFicheGrilleZokSemaine* semaine = FicheGrilleZokSemaine();
+    ASSERT_NE(semaine, nullptr) << "the week timetable";
+    if (TBVSkinListe* liste = ListeAffichage()) CliquerLigne(*liste, 1);
+    semaine->Actualiser(0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(semaine->Grille->isVisible());
+    EXPECT_EQ(semaine->Grille->GenreGrille(), GenreRessourceVersGenreGrille(GenreSalle));
+    EXPECT_NE(semaine->Grille->RessourceGrille(), 0u) << "the room selected in the list";
+    EXPECT_EQ(semaine->Grille->SemainesAffichees(), EtatGrilleSemaine().SemaineVieScolaire);
+    EXPECT_EQ(TMethodesDomaine::NombreSemaines(semaine->Grille->SemainesAffichees()), 1);
+    ParcoursImage(*Ecran, "34-quotidien-semaine");
+    // A course of the shown teacher on that week, as the grid hands it on when it is clicked.
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    std::uint32_t choisi = 0;
+    for (const std::uint32_t c : Ecole.Cours) {
+      TypeCours tc;
+      if (choisi == 0 && TCours::Lire(base, c, tc) && tc.Etat >= 1 && tc.Etat <= 3 &&
+          !(tc.DomaineCours & EtatGrilleSemaine().SemaineVieScolaire).EstVide())
+        choisi = c;
+    }
+    ASSERT_NE(choisi, 0u) << "a placed course on the week";
+    TTableauIndices cours;
+    (void)cours.Inserer(choisi);
+    ContexteGrilles()->GetQuotidien().AfficherFicheCoursParSemaine(cours, EtatGrilleSemaine().SemaineVieScolaire);
+    QCoreApplication::processEvents();
+    TFicheCoursActualisee* carte = FicheCoursActualisee();
+    ASSERT_TRUE(carte->isVisible()) << "the updated course card";
+    ASSERT_FALSE(carte->Cadres().empty());
+    EXPECT_EQ(carte->Cadres()[0]->Cours, choisi);
+    ParcoursImage(*carte, "34-quotidien-semaine-fiche");
+    carte->Masquer();
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -112,5 +112,30 @@ TEST_F(FicheSelectionRemplacantEssai, AFailedValidationIsTakenBackSaidAndAnswers
   EXPECT_EQ(messages.Messages.size(), 1u);
 }
 
+// "Chercher en changeant de place" hands the course and its weeks to the extended window; the
+// substitute made there closes this window with OK, a search given up comes back to it.
+TEST_F(FicheSelectionRemplacantEssai, TheSearchOnAnotherStartOpensTheExtendedWindowForTheCourse) {
+  std::unique_ptr<TFicheSelectionRemplacant> f(TFicheSelectionRemplacant::Creer());
+  std::vector<std::uint32_t> demandes;
+  bool fait = false;
+  f->ChercherAutrePlace = [&](TNetBase*, std::uint32_t c, const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
+                              std::uint32_t remplacee) {
+    EXPECT_EQ(semaines, TypeDomaineHebdomadaire::Intervalle(3, 3));
+    EXPECT_EQ(genre, GenreProfesseur);
+    EXPECT_EQ(remplacee, absent);
+    demandes.push_back(c);
+    return fait;
+  };
+  f->PreparerPourCours(base, GenreProfesseur, absent, cours, TypeDomaineHebdomadaire::Intervalle(3, 3));
+  ASSERT_TRUE(f->BtnChangementPlace->isVisibleTo(f.get()));
+  f->ModalResult = mrCancel;
+  f->BtnChangementPlace->OnClick(f->BtnChangementPlace);
+  EXPECT_EQ(demandes, std::vector<std::uint32_t>{cours});
+  EXPECT_NE(f->ModalResult, mrOk);
+  fait = true;
+  f->BtnChangementPlace->OnClick(f->BtnChangementPlace);
+  EXPECT_EQ(f->ModalResult, mrOk);
+}
+
 }  // namespace
 }  // namespace brevanor::test

@@ -1,0 +1,319 @@
+#include "daily/windows/CadreCoursFiche.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "containers/TableauDomaine.h"
+#include "core/objects/Traduction.h"
+#include "daily/windows/models/FicheCoursActualiseeCadreModele.h"
+#include "model/courses/Cours.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/EtiquetteCours.h"
+#include "model/reference/LibellesRessources.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/OutilDuree.h"
+#include "model/reference/RelationCoursEtiquette.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/RelationCoursSubstitut.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "netbase/NetBase.h"
+#include "ui/kit/ConsultationDialogues.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr int cfcLigne = 15, cfcLargeurMin = 200, cfcBouton = 22, cfcPanneau = 40;
+constexpr std::uint32_t cfcGrisNeutre = 0x737373;
+constexpr const char* cfcEntetes[6] = {"FicRubriMatieres", "FicRubriProfesseurs", "FicRubriGroupes",
+                                       "FicRubriClasses",  "FicRubriParties",     "FicRubriSalles"};
+// The resource genre of each list after the subjects.
+constexpr std::uint8_t cfcGenres[6] = {0xFF, GenreProfesseur, GenreGroupe, GenreClasse, GenrePartieDeClasse, GenreSalle};
+
+QString cfcTr(std::string_view cle) { return QString::fromStdString(TexteTraduit(cle)); }
+
+QColor cfcContraste(const QColor& fond) { return fond.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black); }
+
+}  // namespace
+
+// The information panel, painted in the frame's colour.
+class TPanneauCadreFicheCours : public QWidget {
+ public:
+  explicit TPanneauCadreFicheCours(QWidget* parent) : QWidget(parent) {}
+  QColor Couleur = QColor(0x73, 0x73, 0x73);
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Couleur);
+  }
+};
+
+// The six lists painted one under the other, a heading row each.
+class TListesCadreFicheCours : public QWidget {
+ public:
+  explicit TListesCadreFicheCours(TCadreFicheCours& cadre) : QWidget(&cadre), Cadre(cadre) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const auto& lignes = Cadre.Lignes();
+    QFont gras = font();
+    gras.setBold(true);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+      const QRect r(0, static_cast<int>(i) * cfcLigne, width(), cfcLigne);
+      const TLigneCadreFicheCours& l = lignes[i];
+      if (l.Entete) {
+        p.fillRect(r, QColor(0xE0, 0xE0, 0xE0));
+        p.setFont(font());
+      } else {
+        p.setFont(gras);
+      }
+      p.setPen(Qt::black);
+      p.drawText(r.adjusted(4, 0, -24, 0), Qt::AlignVCenter | Qt::AlignLeft, l.Texte);
+      if (l.Entete) {
+        int n = 0;
+        for (std::size_t j = i + 1; j < lignes.size() && !lignes[j].Entete; ++j) n += lignes[j].Ressource != 0 ? 1 : 0;
+        p.drawText(QRect(r.right() - 22, r.top(), 20, r.height()), Qt::AlignCenter, QString::number(n));
+      }
+      p.setPen(QColor(0xC0, 0xC0, 0xC0));
+      p.drawLine(r.bottomLeft(), r.bottomRight());
+    }
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    Cadre.ActiverLigne(static_cast<int>(e->position().y()) / cfcLigne);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    Prise = e->button() == Qt::LeftButton ? static_cast<int>(e->position().y()) / cfcLigne : -1;
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    // Released outside the lists: the row is dropped there.
+    if (Prise >= 0 && !rect().contains(e->position().toPoint())) Cadre.DeposerLigne(Prise, e->globalPosition().toPoint());
+    Prise = -1;
+  }
+
+ private:
+  TCadreFicheCours& Cadre;
+  int Prise = -1;
+};
+
+TCadreFicheCours::TCadreFicheCours(ICarteCadreFicheCours& carte, TNetBase* base, std::uint32_t cours,
+                                   const TypeDomaineHebdomadaire& semaines, int contexte, QWidget* parent)
+    : QFrame(parent), Cours(cours), Semaines(semaines), Carte(carte), Base(base), Contexte(contexte) {
+  setObjectName("CadreFicheCours");
+  PanelInformations = new TPanneauCadreFicheCours(this);
+  PanelInformations->setObjectName("PanelInformations");
+  PanelInformations->setCursor(Qt::PointingHandCursor);
+  LabelValeurDuree = new TBVLabel(PanelInformations);
+  LabelValeurPlace = new TBVLabel(PanelInformations);
+  ComboEtiquetteCours = new TBVbsSkinComboBox(PanelInformations);
+  ComboEtiquetteCours->setObjectName("ComboEtiquetteCours");
+  BtnChangeEtiquette = new TBVbsSkinButton(PanelInformations);
+  BtnChangeEtiquette->setObjectName("BtnChangeEtiquette");
+  BtnChangeEtiquette->SetCaption(QStringLiteral("…"));
+  BtnChangeEtiquette->OnClick = [this](QWidget*) { MenuEtiquettes(); };
+  QObject::connect(ComboEtiquetteCours, &QComboBox::activated, this, [this](int i) {
+    if (Remplissage || i < 0 || i >= static_cast<int>(Etiquettes.size())) return;
+    (void)ChoisirEtiquette(Etiquettes[static_cast<std::size_t>(i)].second);
+  });
+  Listes = new TListesCadreFicheCours(*this);
+  BtnEdition = new TBVbsSkinButton(this);
+  BtnEdition->setObjectName("BtnEdition");
+  BtnEdition->OnClick = [this](QWidget*) {
+    if (BtnEdition->isEnabled()) Carte.EditerCoursCadre(Cours, Semaines);
+  };
+  BtnDeplacement = new TBVbsSkinButton(this);
+  BtnDeplacement->setObjectName("BtnDeplacement");
+  BtnDeplacement->SetCaption(cfcTr("FrameFicheCoursAutreSemaine"));
+  BtnDeplacement->OnClick = [this](QWidget*) {
+    if (BtnDeplacement->isEnabled() && Modifiable && !DialogueEnConsultation(Base)) Carte.DeplacerCoursCadre(Cours, Semaines);
+  };
+  Remplir();
+}
+
+TCadreFicheCours::~TCadreFicheCours() = default;
+
+void TCadreFicheCours::Remplir() {
+  Consultation = DialogueEnConsultation(Base);
+  LignesListes.clear();
+  TypeCours c;
+  const bool lu = Base != nullptr && TCours::Lire(Base, Cours, c);
+  Statut = lu ? c.StatutCours : 0;
+  TLibellesRessources libelles(Base);
+  for (int liste = 0; liste < 6; ++liste) {
+    LignesListes.push_back({liste, cfcGenres[liste], 0, true, cfcTr(cfcEntetes[liste])});
+    if (!lu) continue;
+    if (liste == 0) {
+      if (c.Matiere != 0)
+        LignesListes.push_back({0, 0xFF, c.Matiere, false, QString::fromStdString(TMatiere::LibelleDe(Base, c.Matiere))});
+      continue;
+    }
+    for (const std::uint32_t r :
+         TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, Cours, cfcGenres[liste], Semaines))
+      LignesListes.push_back(
+          {liste, cfcGenres[liste], r, false, QString::fromStdString(libelles.LibelleRessource(cfcGenres[liste], r, 0, 2))});
+  }
+  // The panel: the subject's colour, or the neutral grey of a normal course modified on the weeks.
+  bool modifie = false;
+  if (lu && Base->Contexte() != nullptr && !TSubstituts::EstSubstitut(Statut) && Statut == 0)
+    modifie = TEmploiDuTempsParSemaine::Instance(*Base->Contexte(), Base->GetNumero()).CoursModifieSurDomaine(Cours, Semaines);
+  const int cas = CasPanneauCadre(Statut, modifie);
+  TypeMatiere m;
+  const bool matiere = lu && TMatiere::Lire(Base, c.Matiere, m);
+  Couleur = VersQColor(cas == 2 || !matiere ? cfcGrisNeutre : m.CouleurMatiere);
+  static_cast<TPanneauCadreFicheCours*>(PanelInformations)->Couleur = Couleur;
+  PanelInformations->update();
+  const QColor texte = cas == 2 ? QColor(Qt::white) : cfcContraste(Couleur);
+  for (TBVLabel* l : {LabelValeurDuree, LabelValeurPlace}) {
+    l->SetTransparent(true);
+    l->SetCouleurPolice(static_cast<TColor>((texte.blue() << 16) | (texte.green() << 8) | texte.red()));
+  }
+  // Duration: a father's number of children.
+  std::uint32_t enfants = 0;
+  if (lu && c.Parente == 1) enfants = TCours::NombreFils(Base, Cours);
+  const TTexteDureeCadre duree = TexteDureeCadre(lu && c.Parente == 1, enfants, lu ? c.Duree : 0);
+  std::string texteDuree;
+  if (duree.Pere)
+    texteDuree = std::to_string(duree.Nombre) + " " + TexteTraduit("FicRubriSeances");
+  else if (Base != nullptr && Base->Contexte() != nullptr)
+    TOutilDuree::FormaterNombreDePas(*Base->Contexte(), duree.Nombre, texteDuree);
+  LabelValeurDuree->SetCaption(QString::fromStdString(texteDuree));
+  LabelValeurPlace->setVisible(false);
+  // The label combo: a substitute's or a modified normal course's; disabled in consultation.
+  const bool combo = cas == 1 || cas == 2;
+  ComboEtiquetteCours->setVisible(combo);
+  BtnChangeEtiquette->setVisible(combo);
+  ComboEtiquetteCours->setEnabled(!Consultation);
+  BtnChangeEtiquette->setEnabled(!Consultation);
+  if (combo) RemplirEtiquettes(modifie);
+  QPalette pc = ComboEtiquetteCours->palette();
+  pc.setColor(QPalette::Text, cas == 1 ? QColor(Qt::blue) : QColor(Qt::red));
+  ComboEtiquetteCours->setPalette(pc);
+  const TBoutonsCadre boutons =
+      BoutonsCadre(Statut, lu && EstSubstitutOrphelin(Base, Cours), Consultation, Modifiable, Contexte);
+  BtnEdition->SetCaption(cfcTr(boutons.CleEdition));
+  BtnEdition->setEnabled(boutons.EditionActive);
+  BtnDeplacement->setVisible(boutons.DeplacementVisible);
+  BtnDeplacement->setEnabled(boutons.DeplacementActif);
+  Listes->update();
+  update();
+}
+
+void TCadreFicheCours::RemplirEtiquettes(bool modifie) {
+  Remplissage = true;
+  Etiquettes.clear();
+  ComboEtiquetteCours->Vider();
+  std::vector<std::string> exclues;
+  for (const std::string& cle : EtiquettesExcluesCadre(Statut, modifie)) exclues.push_back(TexteTraduit(cle));
+  for (const auto& [libelle, numero] : ListeEtiquettesCours(Base))
+    if (std::find(exclues.begin(), exclues.end(), libelle) == exclues.end())
+      Etiquettes.emplace_back(QString::fromStdString(libelle), numero);
+  const std::int32_t semaine = TMethodesDomaine::PremiereSemaine(Semaines);
+  std::uint32_t actuelle = 0;
+  if (const std::uint32_t relation = ChercherRelationCoursSemaine(Base, Cours, static_cast<std::uint32_t>(semaine))) {
+    TypeRelationCoursEtiquette r;
+    if (LireRelationCoursEtiquette(Base, relation, r)) actuelle = r.NumeroEtiquette;
+  }
+  int choisi = -1;
+  for (std::size_t i = 0; i < Etiquettes.size(); ++i) {
+    ComboEtiquetteCours->addItem(" " + Etiquettes[i].first + " ");
+    if (Etiquettes[i].second == actuelle) choisi = static_cast<int>(i);
+  }
+  ComboEtiquetteCours->setCurrentIndex(choisi);
+  Remplissage = false;
+}
+
+void TCadreFicheCours::MenuEtiquettes() {
+  if (Consultation) return;
+  QMenu menu(this);
+  for (const auto& [libelle, numero] : Etiquettes) {
+    const std::uint32_t n = numero;
+    menu.addAction(libelle, this, [this, n] { (void)ChoisirEtiquette(n); });
+  }
+  menu.exec(BtnChangeEtiquette->mapToGlobal(QPoint(0, BtnChangeEtiquette->height())));
+}
+
+bool TCadreFicheCours::ChoisirEtiquette(std::uint32_t etiquette) {
+  // Consultation access changes no label, whatever calls it.
+  if (DialogueEnConsultation(Base) || Base == nullptr) return false;
+  const std::int32_t semaine = TMethodesDomaine::PremiereSemaine(Semaines);
+  if (semaine < 1) return false;
+  bool fait = false;
+  if (etiquette != 0) {
+    // The old link and the new one in one order: a refused link leaves the former label.
+    TResultatParCode* resultat = nullptr;
+    fait = AffecterEtiquetteCours(Base, Cours, etiquette, static_cast<std::uint32_t>(semaine), &resultat);
+    Liberer(resultat);
+  } else if (const std::uint32_t relation = ChercherRelationCoursSemaine(Base, Cours, static_cast<std::uint32_t>(semaine))) {
+    TResultatParCode* resultat = nullptr;
+    fait = SupprimerRelationCoursEtiquette(Base, relation, false, &resultat);
+    Liberer(resultat);
+  }
+  Remplir();
+  Carte.CadreModifie();
+  return fait;
+}
+
+void TCadreFicheCours::ActiverLigne(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(LignesListes.size())) return;
+  const TLigneCadreFicheCours& l = LignesListes[static_cast<std::size_t>(indice)];
+  if (l.Entete || l.Ressource == 0 || !Modifiable || DialogueEnConsultation(Base)) return;
+  Carte.RemplacerRessourceCadre(l.Genre, l.Ressource, Cours, Semaines);
+}
+
+void TCadreFicheCours::DeposerLigne(int indice, const QPoint& ecran) {
+  if (indice < 0 || indice >= static_cast<int>(LignesListes.size())) return;
+  const TLigneCadreFicheCours& l = LignesListes[static_cast<std::size_t>(indice)];
+  if (l.Entete || l.Ressource == 0 || l.Liste == 0) return;
+  Carte.DeposerRessourceCadre(l.Genre, l.Ressource, ecran);
+}
+
+QRect TCadreFicheCours::RectangleLigne(int indice) const {
+  return {Listes->x(), Listes->y() + indice * cfcLigne, Listes->width(), cfcLigne};
+}
+
+void TCadreFicheCours::SetSurligne(bool valeur) {
+  Surligne = valeur;
+  update();
+}
+
+QSize TCadreFicheCours::Dimensionner(int hauteurDisponible) {
+  QFont gras = font();
+  gras.setBold(true);
+  const QFontMetrics fm(gras);
+  int texte = 0;
+  for (const TLigneCadreFicheCours& l : LignesListes) texte = std::max(texte, fm.horizontalAdvance(l.Texte) + 10);
+  const int largeur = std::max(cfcLargeurMin, texte + 30 + 10);
+  const int listes = static_cast<int>(LignesListes.size()) * cfcLigne;
+  const int deplacement = BtnDeplacement->isVisibleTo(this) ? cfcBouton + 2 : 0;
+  const int besoin = 2 + cfcPanneau + 2 + listes + 2 + deplacement + cfcBouton + 2;
+  const int hauteur = std::max(hauteurDisponible, besoin);
+  resize(largeur, hauteur);
+  PanelInformations->setGeometry(3, 2, largeur - 6, cfcPanneau);
+  LabelValeurDuree->setGeometry(10, 2, largeur - 20, 16);
+  ComboEtiquetteCours->setGeometry(10, 20, std::max(100, largeur - 50), 16);
+  BtnChangeEtiquette->setGeometry(ComboEtiquetteCours->geometry().right() + 3, 20, 22, 16);
+  Listes->setGeometry(3, 2 + cfcPanneau + 2, largeur - 6, hauteur - (2 + cfcPanneau + 2) - cfcBouton - 4 - deplacement);
+  BtnEdition->setGeometry(3, hauteur - cfcBouton - 2, largeur - 6, cfcBouton);
+  BtnDeplacement->setGeometry(3, hauteur - 2 * cfcBouton - 4, largeur - 6, cfcBouton);
+  return {largeur, hauteur};
+}
+
+void TCadreFicheCours::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  if (Surligne) {
+    p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+    p.drawRoundedRect(PanelInformations->geometry().adjusted(-1, -1, 1, 1), 4, 4);
+  }
+}
+
+}  // namespace brevanor

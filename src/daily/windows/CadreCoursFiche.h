@@ -1,0 +1,107 @@
+#pragma once
+// One course of the updated course card on the card's weeks: the coloured information panel
+// (duration, place, the week's course label with its chooser) above the course's resource
+// lists (subjects, teachers, groups, classes, class parts, rooms), and the edit button. A row
+// double-clicked asks the card to replace that resource (the subject chooser for a subject);
+// in consultation access nothing is replaced and the label cannot be changed. Its rules are
+// models/FicheCoursActualiseeCadreModele.h.
+#include <QFrame>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/objects/DomaineHebdomadaire.h"
+
+namespace brevanor {
+
+class TBVbsSkinButton;
+class TBVbsSkinComboBox;
+class TBVLabel;
+class TNetBase;
+class TListesCadreFicheCours;
+
+// What a frame asks of the card that holds it.
+struct ICarteCadreFicheCours {
+  virtual ~ICarteCadreFicheCours() = default;
+  // A resource of the frame's course (resource genre; 0xFF a subject) to replace on its weeks.
+  virtual void RemplacerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                                       const TypeDomaineHebdomadaire& semaines) = 0;
+  // The edit button: a new card, or the substitute taken off the weeks.
+  virtual void EditerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) = 0;
+  // The frame's course changed (its label): the card refreshes.
+  virtual void CadreModifie() = 0;
+  // The move button: the course searched on another start of its week with a teacher.
+  virtual void DeplacerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) = 0;
+  // A resource row dropped at that screen point (resource genre and number).
+  virtual void DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) = 0;
+};
+
+// One row of the lists: a heading (Ressource 0, Entete true) or a resource.
+struct TLigneCadreFicheCours {
+  int Liste = 0;            // 0 subjects, 1 teachers, 2 groups, 3 classes, 4 parts, 5 rooms
+  std::uint8_t Genre = 0xFF;  // resource genre, 0xFF for a subject
+  std::uint32_t Ressource = 0;
+  bool Entete = false;
+  QString Texte;
+};
+
+class TCadreFicheCours : public QFrame {
+ public:
+  TCadreFicheCours(ICarteCadreFicheCours& carte, TNetBase* base, std::uint32_t cours,
+                   const TypeDomaineHebdomadaire& semaines, int contexte, QWidget* parent = nullptr);
+  ~TCadreFicheCours() override;
+
+  std::uint32_t Cours = 0;
+  TypeDomaineHebdomadaire Semaines;
+  std::uint8_t Statut = 0;
+  bool Modifiable = true;
+  bool Consultation = false;
+  bool Surligne = false;
+
+  // The rows, the panel, the buttons from the base.
+  void Remplir();
+  // The frame's size for the height offered (it grows when its lists need more), laid out.
+  QSize Dimensionner(int hauteurDisponible);
+  void SetSurligne(bool valeur);
+
+  // The week's label (its number; 0: none) written for the first week, one order; false when
+  // refused (consultation, or the order failed: the former label stays).
+  bool ChoisirEtiquette(std::uint32_t etiquette);
+  // The labels offered, with their numbers (the combo's items in order).
+  const std::vector<std::pair<QString, std::uint32_t>>& EtiquettesOffertes() const { return Etiquettes; }
+  const std::vector<TLigneCadreFicheCours>& Lignes() const { return LignesListes; }
+  // The rectangle of a row in the frame's coordinates.
+  QRect RectangleLigne(int indice) const;
+  // A row activated (double click): the card asked to replace its resource.
+  void ActiverLigne(int indice);
+  // A resource row (not a subject) dragged out and dropped at that screen point.
+  void DeposerLigne(int indice, const QPoint& ecran);
+  QColor CouleurPanneau() const { return Couleur; }
+
+  QWidget* PanelInformations = nullptr;
+  TBVLabel* LabelValeurDuree = nullptr;
+  TBVLabel* LabelValeurPlace = nullptr;
+  TBVbsSkinComboBox* ComboEtiquetteCours = nullptr;
+  TBVbsSkinButton* BtnChangeEtiquette = nullptr;
+  TListesCadreFicheCours* Listes = nullptr;
+  TBVbsSkinButton* BtnEdition = nullptr;
+  TBVbsSkinButton* BtnDeplacement = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void RemplirEtiquettes(bool modifie);
+  void MenuEtiquettes();
+  ICarteCadreFicheCours& Carte;
+  TNetBase* Base;
+  int Contexte;
+  QColor Couleur;
+  std::vector<TLigneCadreFicheCours> LignesListes;
+  std::vector<std::pair<QString, std::uint32_t>> Etiquettes;
+  bool Remplissage = false;
+};
+
+}  // namespace brevanor

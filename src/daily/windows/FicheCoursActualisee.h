@@ -1,0 +1,121 @@
+#pragma once
+// The updated course card: a floating card, always on top, that shows a course as it stands on
+// the shown weeks, its normal course first and beside it at most three of the substitutes the
+// week-by-week layer laid over it (a scroll bar reaches the others), with the durations held.
+// While shown it follows the week-by-week layer; several changes give one rebuild. A frame's
+// row opens the replacement window for that resource (the subject chooser for the subject);
+// the edit button makes a new card for the weeks or takes a substitute off them. Its rules are
+// models/FicheCoursActualiseeModele.h.
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/objects/Classe.h"
+#include "daily/windows/CadreCoursFiche.h"
+#include "daily/windows/models/FicheCoursActualiseeModele.h"
+#include "kernel/TableauIndices.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+
+namespace brevanor {
+
+class TBVbsSkinButton;
+class TBVbsSkinScrollBar;
+class TBVLabel;
+class TCustomGrilleZoom;
+class TNetBase;
+
+class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, public IAbonneEmploiDuTempsParSemaine {
+ public:
+  explicit TFicheCoursActualisee(QWidget* parent = nullptr);
+  ~TFicheCoursActualisee() override;
+
+  // The card over the base; nil hides it.
+  void SetBase(TNetBase* base);
+  TNetBase* Base() const { return BaseCarte; }
+  // Shows the card for the first course of the set on the weeks (nothing while an update from
+  // the card runs; hidden when the course does not open it or concerns none of the weeks).
+  void Afficher(const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines, TCustomGrilleZoom* grille);
+  void Masquer();
+  // The frames rebuilt from the base.
+  void Reconstruire();
+  void Disposer();
+  // A refresh posted unless one already waits.
+  void DemanderActualisation();
+  int Reconstructions() const { return NombreReconstructions; }
+
+  // --- The frames' requests ---
+  void RemplacerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                               const TypeDomaineHebdomadaire& semaines) override;
+  void EditerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
+  void CadreModifie() override { DemanderActualisation(); }
+  // The teacher searched for: the grid's teacher, else the course's only teacher on the weeks.
+  void DeplacerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
+  // The extended replacement window for the course on the weeks, the teacher replaced; by
+  // default the modal window. True when a substitute was made.
+  std::function<bool(TNetBase*, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::uint32_t professeur)>
+      OuvrirRemplacementEtendu;
+  // Dropped on the grid of the week timetable or of the weekly planning: the card hides and
+  // that grid shows the resource.
+  void DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) override;
+  // The replacement window of a resource (resource genre) of the course on the weeks; by
+  // default the modal replacement window. True when a zone was applied.
+  std::function<bool(TNetBase*, std::uint8_t genre, std::uint32_t remplacee, std::uint32_t cours,
+                     const TypeDomaineHebdomadaire& semaines)>
+      OuvrirRemplacement;
+  // The subject chooser for the course (its current subject): the new subject, 0 none.
+  std::function<std::uint32_t(TNetBase*, std::uint32_t matiere)> ChoisirMatiere;
+
+  // --- The week-by-week layer ---
+  void SubstitutModifie(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
+  void CoursNormalModifie(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
+  void CoursRemplace(std::uint32_t ancien, std::uint32_t nouveau) override;
+  void ToutActualiser() override { DemanderActualisation(); }
+  std::int32_t QueryInterface(const TGUID& iid, void** obj) override;
+  std::int32_t _AddRef() override { return -1; }
+  std::int32_t _Release() override { return -1; }
+
+  TypeDomaineHebdomadaire Semaines;
+  std::uint32_t CoursNormal = 0, CoursCourant = 0;
+  int PremierSubstitut = 1;
+  bool NouveauCours = false;
+  bool EnCoursDeMiseAJour = false;
+  // 1 the week timetable, 2 the weekly planning.
+  int ContexteFiche = 1;
+  TCustomGrilleZoom* Grille = nullptr;
+  const std::vector<std::unique_ptr<TCadreFicheCours>>& Cadres() const { return ListeCadres; }
+  std::vector<std::uint32_t> Famille() const { return FamilleCours; }
+
+  TBVbsSkinButton* BoutonFermer = nullptr;
+  TBVLabel* LabelCoursInitial = nullptr;
+  TBVLabel* LabelCoursAssures = nullptr;
+  TBVbsSkinScrollBar* ScrollBar = nullptr;
+  // The seam between the normal course and the substitutes (x), 0 without substitutes.
+  int Couture = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  TEmploiDuTempsParSemaine* Couche() const;
+  bool UnFrameConcerne(const TypeDomaineHebdomadaire& semaines) const;
+  TNetBase* BaseCarte = nullptr;
+  std::vector<std::unique_ptr<TCadreFicheCours>> ListeCadres;
+  std::vector<std::uint32_t> FamilleCours;
+  TActualisationDifferee Actualisation;
+  int NombreReconstructions = 0;
+  bool Abonne = false;
+  QPoint Prise;
+};
+
+// The program's card, made on first use (nil before the application has windows).
+TFicheCoursActualisee* FicheCoursActualisee();
+void LibererFicheCoursActualisee();
+
+}  // namespace brevanor

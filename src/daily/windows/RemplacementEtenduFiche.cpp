@@ -1,0 +1,298 @@
+#include "daily/windows/RemplacementEtenduFiche.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "core/objects/Traduction.h"
+#include "daily/replacement/EvaluationRemplacement.h"
+#include "daily/windows/models/SelectionRemplacantEtenduModele.h"
+#include "model/courses/Cours.h"
+#include "model/reference/JoursOuvres.h"
+#include "model/reference/LibellesRessources.h"
+#include "model/reference/year/JoursFeriesAnnee.h"
+#include "platform/Dates.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Messages.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr int freMarge = 6, freHaut = 30, freBas = 70;
+const TypeDiagnostics freTolerance = DiagnosticsSouples | DiagnosticsCriteresRemplacement;
+
+QString freTr(std::string_view cle) { return QString::fromStdString(TexteTraduit(cle)); }
+
+}  // namespace
+
+// --- The grid of the starts -------------------------------------------------------------------
+
+TGrillePlagesRemplacants::TGrillePlagesRemplacants(TFicheSelectionRemplacantEtendu& fiche, QWidget* parent)
+    : QWidget(parent), Fiche(fiche) {
+  setObjectName("GrillePlagesRemplacants");
+}
+
+QRect TGrillePlagesRemplacants::RectangleCellule(int jour, int pas) const {
+  const int colonnes = std::max(1, Fiche.JoursOuverts());
+  const int lignes = static_cast<int>(std::max<std::uint32_t>(1, Fiche.PasParJour()));
+  const int l = std::max(1, (width() - TitreLignes) / colonnes);
+  const int h = std::max(15, (height() - TitreColonnes) / lignes);
+  return {TitreLignes + jour * l, TitreColonnes + pas * h, l, h};
+}
+
+void TGrillePlagesRemplacants::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  p.setFont(PoliceKit("Arial", 8));
+  const std::uint32_t pas = Fiche.PasParJour();
+  p.setPen(Qt::black);
+  for (int j = 0; j < Fiche.JoursOuverts() && j < static_cast<int>(Fiche.TitresJours.size()); ++j) {
+    const QRect c = RectangleCellule(j, 0);
+    p.drawText(QRect(c.left(), 0, c.width(), TitreColonnes), Qt::AlignCenter, Fiche.TitresJours[static_cast<std::size_t>(j)]);
+  }
+  for (int j = 0; j < Fiche.JoursOuverts(); ++j)
+    for (std::uint32_t r = 0; r < pas; ++r) {
+      const QRect c = RectangleCellule(j, static_cast<int>(r));
+      const std::uint32_t place = r + static_cast<std::uint32_t>(j) * pas;
+      const std::vector<std::uint32_t> candidats = Fiche.Candidats(place);
+      const std::size_t n = candidats.size();
+      // With a teacher chosen, the ground tells his causes there.
+      const std::uint32_t choisi = Fiche.RessourceChoisie;
+      TCouleursCelluleEtendue couleurs;
+      couleurs.Grille = CouleurGrille;
+      p.fillRect(c, VersQColor(CouleurCelluleEtendue(Fiche.CausesDuChoisi(place), couleurs, choisi != 0, n > 0)));
+      p.setPen(Qt::black);
+      p.drawRect(c.adjusted(0, 0, -1, -1));
+      const bool disponible = choisi != 0 && std::find(candidats.begin(), candidats.end(), choisi) != candidats.end();
+      if (disponible) p.drawText(c, Qt::AlignCenter, Fiche.NomChoisi());
+      else if (n > 0) p.drawText(c, Qt::AlignCenter, QString::number(n));
+    }
+  // The course's own place in the chosen week, and the start chosen.
+  const auto bloc = [&](std::uint32_t place, const QColor& cadre, const QString& texte) {
+    if (pas == 0) return;
+    const int jour = static_cast<int>(place / pas), r = static_cast<int>(place % pas);
+    const QRect haut = RectangleCellule(jour, r);
+    const QRect b(haut.left(), haut.top(), haut.width(), haut.height() * static_cast<int>(std::max<std::uint32_t>(1, Fiche.DureeCours())));
+    p.fillRect(b, VersQColor(CouleurBloc));
+    p.setPen(QPen(cadre, 2));
+    p.drawRect(b.adjusted(1, 1, -1, -1));
+    p.setPen(Qt::black);
+    p.drawText(b.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, texte);
+  };
+  if (Fiche.SemaineDuCours()) bloc(Fiche.PlaceCours(), palette().color(QPalette::Highlight), freTr("FicSelectionRemplacantEtenduCoursInitial"));
+  if (Fiche.PlaceChoisie >= 0) bloc(static_cast<std::uint32_t>(Fiche.PlaceChoisie), QColor(0, 0xBF, 0), QString());
+}
+
+void TGrillePlagesRemplacants::mousePressEvent(QMouseEvent* e) {
+  const std::uint32_t pas = Fiche.PasParJour();
+  for (int j = 0; j < Fiche.JoursOuverts(); ++j)
+    for (std::uint32_t r = 0; r < pas; ++r)
+      if (RectangleCellule(j, static_cast<int>(r)).contains(e->position().toPoint())) {
+        Fiche.ChoisirPlace(r + static_cast<std::uint32_t>(j) * pas);
+        return;
+      }
+}
+
+// --- The window -------------------------------------------------------------------------------
+
+TFicheSelectionRemplacantEtendu::TFicheSelectionRemplacantEtendu(QWidget* owner) : TBVSkinFormArrondie(owner) {}
+TFicheSelectionRemplacantEtendu::~TFicheSelectionRemplacantEtendu() = default;
+
+TFicheSelectionRemplacantEtendu* TFicheSelectionRemplacantEtendu::Creer() {
+  EnregistrerConstructeurFenetreArrondie("TFicheSelectionRemplacantEtendu", &TFicheSelectionRemplacantEtendu::Concevoir);
+  return CreerFenetreArrondie<TFicheSelectionRemplacantEtendu>();
+}
+
+void TFicheSelectionRemplacantEtendu::Concevoir(TBVCustomFormArrondie* fenetre) {
+  auto* f = static_cast<TFicheSelectionRemplacantEtendu*>(fenetre);
+  f->setObjectName("FicheSelectionRemplacantEtendu");
+  f->SetCaption(freTr("FrameSelectionRemplacantProfesseursDisponibles"));
+  f->SetClientWidth(640);
+  f->SetClientHeight(560);
+  f->ComboSemaine = new TBVbsSkinComboBox(f);
+  const QString modele = freTr("FicGrilleZokSemaineSemaine");
+  for (int w = 1; w <= 52; ++w) f->ComboSemaine->addItem(QString(modele).replace("%d", QString::number(w)));
+  QObject::connect(f->ComboSemaine, &QComboBox::activated, f, [f](int i) {
+    if (!f->Remplissage && i >= 0) f->ChoisirSemaine(i + 1);
+  });
+  f->CBSalleCoursInitialDispo = new TBVSkinCheckBox(f);
+  f->CBSalleCoursInitialDispo->SetCaption(freTr("FicSelectionRemplacantEtenduUniquementLesPlages"));
+  f->Grille = new TGrillePlagesRemplacants(*f, f);
+  f->LabelChoisirPlace = new TBVLabel(f);
+  f->LabelChoisirPlace->SetCaption(freTr("FicSelectionRemplacantEtenduChoississezUnePlace"));
+  f->ComboRemplacants = new TBVbsSkinComboBox(f);
+  QObject::connect(f->ComboRemplacants, &QComboBox::activated, f, [f](int i) {
+    const QVariant v = f->ComboRemplacants->itemData(i);
+    if (v.isValid()) f->ChoisirRemplacant(v.toUInt());
+  });
+  f->BtnAnnuler = new TBVbsSkinButton(f);
+  f->BtnAnnuler->SetCaption(freTr("FicSelectionRemplacantAnnuler"));
+  f->BtnAnnuler->OnClick = [f](QWidget*) {
+    f->ModalResult = mrCancel;
+    f->close();
+  };
+  f->BtnValider = new TBVbsSkinButton(f);
+  f->BtnValider->SetCaption(freTr("FicSelectionRemplacantValider"));
+  f->BtnValider->OnClick = [f](QWidget*) {
+    if (f->Valider() == mrOk) {
+      f->ModalResult = mrOk;
+      f->close();
+    }
+  };
+}
+
+void TFicheSelectionRemplacantEtendu::Preparer(TNetBase* base, std::uint32_t cours,
+                                               const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
+                                               std::uint32_t remplacee) {
+  Base = base;
+  CoursRemplace = cours;
+  Genre = genre;
+  Remplacee = remplacee;
+  SemainesCours = semaines;
+  TypeCours c;
+  if (base != nullptr && TCours::Lire(base, cours, c)) {
+    Place = c.Place;
+    Duree = c.Duree;
+  }
+  const TGrilleSemaine g = base != nullptr ? GrilleDeBase(base) : TGrilleSemaine{};
+  Pas = std::max<std::uint32_t>(1, g.PasParJour);
+  JoursDeColonne.clear();
+  for (std::uint32_t j = 0; j < g.NombreJours && j < 7; ++j)
+    if (g.JourOuvre(j)) JoursDeColonne.push_back(static_cast<int>(j));
+  Jours = static_cast<int>(JoursDeColonne.size());
+  ChoisirSemaine(std::max(1, TMethodesDomaine::PremiereSemaine(semaines)));
+  Disposer();
+}
+
+bool TFicheSelectionRemplacantEtendu::Executer(TNetBase* base, std::uint32_t cours,
+                                               const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
+                                               std::uint32_t remplacee) {
+  Preparer(base, cours, semaines, genre, remplacee);
+  return TBVSkinFormArrondie::Executer() == mrOk;
+}
+
+void TFicheSelectionRemplacantEtendu::ChoisirSemaine(std::int32_t semaine) {
+  Semaine = semaine;
+  // The day titles of the week: its name and day of month, or the holiday's text.
+  TitresJours.clear();
+  if (Base != nullptr && Base->Contexte() != nullptr) {
+    const TGrilleSemaine g = GrilleDeBase(Base);
+    for (const int jour : JoursDeColonne) {
+      const double date = g.DebutAnnee + 7.0 * (semaine - 1) + jour;
+      TitresJours << (EstJourFerie(Base, date)
+                          ? freTr("FicSelectionRemplacantEtenduFerie")
+                          : QString::fromStdString(TJoursOuvres::NomJour(*Base->Contexte(), static_cast<std::uint32_t>(jour), true)) +
+                                " " + QString::number(platform::DecoderDate(date).Jour));
+    }
+  }
+  PlaceChoisie = -1;
+  RessourceChoisie = 0;
+  Remplissage = true;
+  ComboSemaine->setCurrentIndex(semaine - 1);
+  Remplissage = false;
+  Evaluer();
+  ComboRemplacants->Vider();
+  BtnValider->setEnabled(false);
+  Grille->update();
+}
+
+void TFicheSelectionRemplacantEtendu::Evaluer() {
+  Evaluation = std::make_unique<TEvaluationRemplacement>(Base);
+  if (Base == nullptr || CoursRemplace == 0) return;
+  const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::Intervalle(Semaine, Semaine);
+  const TypePlaceEtDuree occupation{Place, static_cast<std::int32_t>(Duree), PS_SemaineAB, w};
+  if (!Evaluation->EvaluerSurSemaine(CoursRemplace, Genre, false, true, {}, {}, occupation, w, 0, Remplacee))
+    Evaluation.reset();
+}
+
+std::vector<std::uint32_t> TFicheSelectionRemplacantEtendu::Candidats(std::uint32_t place) const {
+  if (!Evaluation) return {};
+  return Evaluation->CandidatsALaPlace(place, freTolerance, ControlerCausesCommunes(place, Place, Semaine, SemainesCours));
+}
+
+TypeDiagnostics TFicheSelectionRemplacantEtendu::CausesDuChoisi(std::uint32_t place) const {
+  if (!Evaluation || RessourceChoisie == 0) return {};
+  return Evaluation->Diagnostics.DiagnosticsALaPlace(RessourceChoisie, place);
+}
+
+QString TFicheSelectionRemplacantEtendu::NomChoisi() const {
+  return RessourceChoisie == 0 || Base == nullptr
+             ? QString()
+             : QString::fromStdString(TLibellesRessources(Base).LibelleRessource(Genre, RessourceChoisie, 0, 2));
+}
+
+void TFicheSelectionRemplacantEtendu::ChoisirPlace(std::uint32_t place) {
+  PlaceChoisie = place;
+  RessourceChoisie = 0;
+  ComboRemplacants->Vider();
+  TLibellesRessources libelles(Base);
+  for (const std::uint32_t c : Candidats(place))
+    ComboRemplacants->addItem(QString::fromStdString(libelles.LibelleRessource(Genre, c, 0, 2)), QVariant::fromValue(c));
+  ComboRemplacants->setCurrentIndex(-1);
+  BtnValider->setEnabled(false);
+  Grille->update();
+}
+
+void TFicheSelectionRemplacantEtendu::ChoisirRemplacant(std::uint32_t ressource) {
+  RessourceChoisie = ressource;
+  Grille->update();
+  const std::vector<std::uint32_t> c = PlaceChoisie >= 0 ? Candidats(static_cast<std::uint32_t>(PlaceChoisie))
+                                                         : std::vector<std::uint32_t>{};
+  const bool disponible = std::find(c.begin(), c.end(), ressource) != c.end();
+  BtnValider->setEnabled(ChoixEtenduValide(ressource, true, static_cast<std::int32_t>(PlaceChoisie), disponible));
+}
+
+int TFicheSelectionRemplacantEtendu::Valider() {
+  if (!BtnValider->isEnabled() || Base == nullptr || Base->Contexte() == nullptr || PlaceChoisie < 0) return mrCancel;
+  // The room: the course's while free at the start (or when asked), else none.
+  const std::vector<std::uint32_t> sallesCours =
+      TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, CoursRemplace, GenreSalle, SemainesCours);
+  std::vector<std::uint32_t> libres = Evaluation ? Evaluation->SallesALaPlace(static_cast<std::uint32_t>(PlaceChoisie))
+                                                 : std::vector<std::uint32_t>{};
+  const bool sallesLibres = std::all_of(sallesCours.begin(), sallesCours.end(), [&](std::uint32_t s) {
+    return std::find(libres.begin(), libres.end(), s) != libres.end();
+  });
+  const TSalleSubstitut decision = SalleDuSubstitut(true, false, CBSalleCoursInitialDispo->Checked(), sallesLibres);
+  const std::uint32_t salle = decision == TSalleSubstitut::Aucune ? 0xFFFFFFFFu : 0;
+  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*Base->Contexte(), Base->GetNumero());
+  const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::Intervalle(Semaine, Semaine);
+  bool fait = false;
+  try {
+    fait = edt.ExecuterOperation([&] {
+      return TSubstituts::CreerSubstitutAvecRemplacant(edt, CoursRemplace, Genre, false, Duree,
+                                                       static_cast<std::uint32_t>(PlaceChoisie), w, w, salle,
+                                                       RessourceChoisie, Remplacee) != 0;
+    });
+  } catch (const std::exception&) {
+    fait = false;
+  }
+  if (!fait) {
+    (void)AfficherMessage(false, TexteTraduit("WinGrillModificationImpossible"), {}, 2, MDBOk);
+    return mrCancel;
+  }
+  return mrOk;
+}
+
+void TFicheSelectionRemplacantEtendu::Disposer() {
+  const int w = ClientWidth(), h = ClientHeight();
+  ComboSemaine->setGeometry(freMarge, freMarge, 140, 20);
+  CBSalleCoursInitialDispo->setGeometry(160, freMarge, w - 166, 20);
+  Grille->setGeometry(freMarge, freHaut, w - 2 * freMarge, h - freHaut - freBas);
+  LabelChoisirPlace->setGeometry(freMarge, h - freBas + 6, 200, 18);
+  ComboRemplacants->setGeometry(210, h - freBas + 4, 220, 20);
+  BtnAnnuler->setGeometry(w - 230, h - 32, 110, 26);
+  BtnValider->setGeometry(w - 115, h - 32, 110, 26);
+}
+
+}  // namespace brevanor

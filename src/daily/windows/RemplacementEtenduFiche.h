@@ -1,0 +1,105 @@
+#pragma once
+// The extended replacement window: one course replaced in one week, at its own place or at
+// another start of that week. Its week grid (one column per open day, one row per step) shows
+// at each start how many teachers could take the course there, the course's own place framed;
+// a start chosen lists those teachers, and validating makes the substitute there with the one
+// chosen, in one transaction. The course's own place in its weeks does not block candidates
+// on the causes the course shares with them. Its rules are models/SelectionRemplacantEtenduModele.h.
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/TypesDiagnostics.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+
+namespace brevanor {
+
+class TBVbsSkinButton;
+class TBVbsSkinComboBox;
+class TBVLabel;
+class TBVSkinCheckBox;
+class TEvaluationRemplacement;
+class TFicheSelectionRemplacantEtendu;
+class TNetBase;
+
+// The week grid of the starts.
+class TGrillePlagesRemplacants : public QWidget {
+ public:
+  explicit TGrillePlagesRemplacants(TFicheSelectionRemplacantEtendu& fiche, QWidget* parent);
+  // The cell of a day (among the open days) and a step, in the grid's coordinates.
+  QRect RectangleCellule(int jour, int pas) const;
+  static constexpr int TitreColonnes = 20, TitreLignes = 40;
+  static constexpr std::uint32_t CouleurGrille = 0xADADAD, CouleurBloc = 0xE1E1E1;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  TFicheSelectionRemplacantEtendu& Fiche;
+};
+
+class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
+ public:
+  explicit TFicheSelectionRemplacantEtendu(QWidget* owner = nullptr);
+  ~TFicheSelectionRemplacantEtendu() override;
+  std::string NomClasse() const override { return "TFicheSelectionRemplacantEtendu"; }
+  static TFicheSelectionRemplacantEtendu* Creer();
+
+  // For the course on its weeks (the first of them chosen), replacing the resource (genre).
+  void Preparer(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
+                std::uint32_t remplacee);
+  // Modal: true when the substitute was made.
+  bool Executer(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
+                std::uint32_t remplacee);
+  void ChoisirSemaine(std::int32_t semaine);
+  void ChoisirPlace(std::uint32_t place);
+  void ChoisirRemplacant(std::uint32_t ressource);
+  // The validation button's work: the modal result it leaves (cancel keeps the window open).
+  int Valider();
+
+  // The teachers able to take the course at a start of the chosen week.
+  std::vector<std::uint32_t> Candidats(std::uint32_t place) const;
+  // The chosen teacher's causes at a start (none without a choice), and his name.
+  TypeDiagnostics CausesDuChoisi(std::uint32_t place) const;
+  QString NomChoisi() const;
+  std::uint32_t PasParJour() const { return Pas; }
+  int JoursOuverts() const { return Jours; }
+  std::int32_t SemaineChoisie() const { return Semaine; }
+  std::uint32_t Cours() const { return CoursRemplace; }
+  std::uint32_t PlaceCours() const { return Place; }
+  std::uint32_t DureeCours() const { return Duree; }
+  bool SemaineDuCours() const { return SemainesCours.Contient(Semaine); }
+  std::int64_t PlaceChoisie = -1;
+  // The chosen week's day titles, in column order.
+  QStringList TitresJours;
+  std::uint32_t RessourceChoisie = 0;
+
+  TGrillePlagesRemplacants* Grille = nullptr;
+  TBVbsSkinComboBox* ComboSemaine = nullptr;
+  TBVbsSkinComboBox* ComboRemplacants = nullptr;
+  TBVSkinCheckBox* CBSalleCoursInitialDispo = nullptr;
+  TBVLabel* LabelChoisirPlace = nullptr;
+  TBVbsSkinButton* BtnAnnuler = nullptr;
+  TBVbsSkinButton* BtnValider = nullptr;
+
+ private:
+  static void Concevoir(TBVCustomFormArrondie* fenetre);
+  void Evaluer();
+  void Disposer();
+  TNetBase* Base = nullptr;
+  std::uint32_t CoursRemplace = 0, Place = 0, Duree = 0, Remplacee = 0;
+  std::uint8_t Genre = 0;
+  TypeDomaineHebdomadaire SemainesCours;
+  std::int32_t Semaine = 1;
+  std::uint32_t Pas = 1;
+  int Jours = 0;
+  std::vector<int> JoursDeColonne;  // the school-week day of each column
+  std::unique_ptr<TEvaluationRemplacement> Evaluation;
+  bool Remplissage = false;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,124 @@
+// The extended replacement window opened headless over a base with its engine: its week grid
+// counts at each start the teachers able to take the course there (none where the course would
+// pass the day's end, one fewer where the partial teacher is busy), frames the course's own
+// place, and validates only a teacher available at the start chosen.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "core/objects/Traduction.h"
+#include "daily/windows/RemplacementEtenduFiche.h"
+#include "engine/constraints/MoteurBase.h"
+#include "model/FauxMoteur.h"
+#include "model/OutilsGrille.h"
+#include "model/OutilsParSemaine.h"
+#include "model/timetable/ServicesMoteur.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Messages.h"
+
+namespace brevanor::test {
+namespace {
+
+class RemplacementEtenduEssai : public BaseParSemaineEssai {
+ protected:
+  void SetUp() override {
+    BaseParSemaineEssai::SetUp();
+    CrochetAfficherMessage = nullptr;
+    Kit = std::make_unique<TContexteKit>();
+    grilleMoteur.Valeur = GrilleEssai(60, 10, {0, 1});
+    grilleMoteur.Valeur.FinMatin = grilleMoteur.Valeur.DebutApresMidi = 5;
+    for (auto& jour : grilleMoteur.Valeur.DemiJourneeOuvree) jour = {true, true};
+    ServicesParametres(contexte, 0).Grille = &grilleMoteur;
+    moteur.Base = base;
+    InstallerServicesMoteur(contexte, 0, &moteur);
+    absent = AjouterRessource(GenreProfesseur);
+    libre = AjouterRessource(GenreProfesseur);
+    partiel = AjouterRessource(GenreProfesseur);
+    const std::uint32_t classe = AjouterRessource(GenreClasse);
+    cours = CoursA(2, 2, TypeDomaineHebdomadaire::Intervalle(3, 4));
+    AjouterRelation(cours, GenreProfesseur, absent);
+    AjouterRelation(cours, GenreClasse, classe);
+    AjouterRelation(CoursA(13, 1, TypeDomaineHebdomadaire::AnneeEntiere()), GenreProfesseur, partiel);
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  }
+  void TearDown() override {
+    LibererMoteurBase(contexte, 0);
+    InstallerServicesMoteur(contexte, 0, nullptr);
+    ServicesParametres(contexte, 0).Grille = nullptr;
+    Kit.reset();
+    BaseParSemaineEssai::TearDown();
+  }
+  std::unique_ptr<TContexteKit> Kit;
+  TGrilleFixe grilleMoteur;
+  TFauxMoteur moteur;
+  std::uint32_t absent = 0, libre = 0, partiel = 0, cours = 0;
+};
+
+TEST_F(RemplacementEtenduEssai, TheWeekGridCountsTheCandidatesAtEachStartAndFramesTheCoursesPlace) {
+  std::unique_ptr<TFicheSelectionRemplacantEtendu> f(TFicheSelectionRemplacantEtendu::Creer());
+  f->Preparer(base, cours, TypeDomaineHebdomadaire::Intervalle(3, 3), GenreProfesseur, absent);
+  ASSERT_GT(f->JoursOuverts(), 1);
+  ASSERT_EQ(f->PasParJour(), 10u);
+  // A two-step course cannot start at a day's last step; the partial teacher is busy at the
+  // second day's step 3, so starts 12 and 13 count one teacher fewer than start 15.
+  EXPECT_TRUE(f->Candidats(9).empty());
+  const auto compte = [&](std::uint32_t place) { return f->Candidats(place).size(); };
+  EXPECT_GT(compte(15), 0u);
+  EXPECT_EQ(compte(12) + 1, compte(15));
+  EXPECT_EQ(compte(13) + 1, compte(15));
+  // The course's own place in its week does not block the candidates on their common causes.
+  EXPECT_GT(compte(2), 0u);
+  f->Grille->resize(500, 400);
+  const QImage image = f->Grille->grab().toImage();
+  // A start without candidate in the grid's colour, one with candidates in white with its count.
+  const QRect neuf = f->Grille->RectangleCellule(0, 9), quinze = f->Grille->RectangleCellule(1, 5);
+  EXPECT_EQ(image.pixelColor(neuf.topLeft() + QPoint(3, 3)), VersQColor(TGrillePlagesRemplacants::CouleurGrille));
+  EXPECT_EQ(image.pixelColor(quinze.topLeft() + QPoint(3, 3)), QColor(Qt::white));
+  // The course's own place (day 0, steps 2 and 3) inside its block's ground, framed.
+  const QRect place = f->Grille->RectangleCellule(0, 3);
+  EXPECT_EQ(image.pixelColor(place.bottomLeft() + QPoint(6, -3)), VersQColor(TGrillePlagesRemplacants::CouleurBloc));
+  if (std::getenv("BREVANOR_IMAGES_TESTS") != nullptr) {
+    QDir().mkpath(BREVANOR_DOSSIER_IMAGES);
+    image.save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-remplacement-etendu.png");
+  }
+  // The partial teacher chosen: where he is busy his causes colour the start, where he is free
+  // it stays white.
+  f->ChoisirRemplacant(partiel);
+  const QImage choisi = f->Grille->grab().toImage();
+  const QRect treize = f->Grille->RectangleCellule(1, 3);
+  EXPECT_NE(choisi.pixelColor(treize.topLeft() + QPoint(3, 3)), QColor(Qt::white));
+  EXPECT_EQ(choisi.pixelColor(quinze.topLeft() + QPoint(3, 3)), QColor(Qt::white));
+  // The frame of the course's place shows only on its weeks: week 10 is not one.
+  f->ChoisirSemaine(10);
+  EXPECT_FALSE(f->SemaineDuCours());
+}
+
+// This base's week-by-week layer makes no substitute: the refusal is said and the window stays.
+TEST_F(RemplacementEtenduEssai, AValidationNeedsAnAvailableTeacherAndARefusalKeepsTheWindowOpen) {
+  std::unique_ptr<TFicheSelectionRemplacantEtendu> f(TFicheSelectionRemplacantEtendu::Creer());
+  f->Preparer(base, cours, TypeDomaineHebdomadaire::Intervalle(3, 3), GenreProfesseur, absent);
+  EXPECT_FALSE(f->BtnValider->isEnabled());
+  f->ChoisirPlace(15);
+  EXPECT_FALSE(f->BtnValider->isEnabled()) << "no teacher chosen";
+  f->ChoisirRemplacant(partiel);
+  EXPECT_TRUE(f->BtnValider->isEnabled());
+  {
+    TEnregistreurMessages messages;
+    EXPECT_EQ(f->Valider(), mrCancel);
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(messages.Messages[0].Texte, TexteTraduit("WinGrillModificationImpossible"));
+    EXPECT_EQ(f->PlaceChoisie, 15) << "the choice kept for another try";
+  }
+  // A teacher not available at the start chosen cannot be validated.
+  f->ChoisirPlace(13);
+  f->ChoisirRemplacant(partiel);
+  EXPECT_FALSE(f->BtnValider->isEnabled());
+}
+
+}  // namespace
+}  // namespace brevanor::test
