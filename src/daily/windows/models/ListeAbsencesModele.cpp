@@ -248,11 +248,12 @@ void TInfosAffichageListeAbsences::AjouterAbsence(std::uint32_t numero) {
   if (places.DateDePlaceAnnuelle(absence.PlaceFin) < DateDebut ||
       places.DateDePlaceAnnuelle(absence.PlaceDebut) > DateFin)
     return;
-  // The open places of the span that the absence holds.
-  const std::int64_t e = std::max<std::int64_t>(places.PremierePlaceOuvreeApres(places.PlaceAnnuelleDeDate(DateDebut)),
-                                                absence.PlaceDebut);
-  const std::int64_t t = std::min<std::int64_t>(places.DernierePlaceOuvreeAvant(places.PlaceAnnuelleDeDate(DateFin)),
-                                                absence.PlaceFin);
+  // The open places of the absence within the span: an absence lying on closed days only
+  // holds none.
+  const std::int64_t e = places.PlaceOuvreeAuPlusTot(
+      std::max<std::int64_t>(places.PremierePlaceOuvreeApres(places.PlaceAnnuelleDeDate(DateDebut)), absence.PlaceDebut));
+  const std::int64_t t = places.PlaceOuvreeAuPlusTard(
+      std::min<std::int64_t>(places.DernierePlaceOuvreeAvant(places.PlaceAnnuelleDeDate(DateFin)), absence.PlaceFin));
   if (t < e) return;
 
   TypeAffichageListeAbsence ligne;
