@@ -70,6 +70,7 @@
 #include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "daily/windows/EmploiDuTempsSemaineGrilles.h"
+#include "daily/windows/ListeAbsencesFiche.h"
 #include "ui/grid/ExtractionCoursProgramme.h"
 #include "ui/lists/FicheHeuresAHE.h"
 #include "ui/parameters/CommandesTransformationCours.h"
@@ -198,6 +199,13 @@ void DemarrerProgrammeAvecFenetres() {
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
   // The grids' questions to the week-by-week layer, answered by the daily management.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerAbsencesGrillesParSemaine(*grilles);
+  // The list of absences of the absences and daily-management work groups, on the current base.
+  EnregistrerFicheListeAbsences([]() -> TNetBase* {
+    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
+                            : nullptr;
+    return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
+  });
 }
 
 void ArreterProgramme() {
@@ -213,6 +221,7 @@ void ArreterProgramme() {
   RetirerFichesRepartition();
   InstallerRecalculRepartition({});
   RetirerFichesConseils();
+  RetirerFicheListeAbsences();
   RetirerFichePlanningConseils();
   RetirerFichesParticipantsConseil();
   RetirerFichesRencontres();

@@ -145,6 +145,7 @@
 #include "forecast/windows/FicheAffServiceClassePrev.h"
 #include "forecast/windows/FichePreparationListeClasse.h"
 #include "forecast/windows/FichePreparationService.h"
+#include "daily/windows/ListeAbsencesFiche.h"
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 #include "forecast/windows/models/ListeClassesPrev.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -1849,6 +1850,19 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_NE(menus, nullptr);
     menus->CacherFichesCoursEtConseils();
     EXPECT_FALSE(fiche.isVisible());
+  });
+  // 29. The list of absences of the absences work group's teachers tab: it opens on the
+  // teachers' list, over the sample that has no absence: no row, its totals row only.
+  ajouter([&] { ASSERT_TRUE(Afficher("ABS", "PROF", "LISTE")); });
+  ajouter([&] {
+    TFicheListeAbsences* absences = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheListeAbsences*>(w); f != nullptr && f->Vue->isVisible()) absences = f;
+    ASSERT_NE(absences, nullptr) << "the list of absences";
+    EXPECT_EQ(absences->Infos().Mode, 0);
+    EXPECT_EQ(absences->Infos().NombreLignesVisibles(), 0u);
+    EXPECT_GT(absences->Vue->height(), 0);
+    ParcoursImage(*Ecran, "29-liste-absences");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
