@@ -1,0 +1,205 @@
+// The list of courses not held over a week of ten one-hour steps a day, Monday to Friday worked:
+// the resources listed, the tree of rows and its sums, the filters, the folding and the
+// recomputation of an occurrence after a change of the timetable.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "daily/windows/models/CoursNonAssuresModele.h"
+#include "model/OutilsGrille.h"
+#include "model/OutilsOrdres.h"
+#include "model/OutilsRelations.h"
+#include "model/absences/Absences.h"
+#include "model/absences/AnnulationsCours.h"
+#include "model/absences/MotifsAbsence.h"
+#include "model/absences/OrdresAbsences.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/OutilDuree.h"
+#include "model/timetable/weeks/RelationCoursSubstitut.h"
+
+namespace brevanor::test {
+
+class CoursNonAssuresListeEssai : public BaseRelationsEssai {
+ protected:
+  static constexpr std::uint32_t S = 10;
+  static constexpr double Debut = 45537;  // the first Monday of the year
+  static constexpr std::uint32_t Y(std::int32_t w, std::uint32_t jour, std::uint32_t pas) {
+    return static_cast<std::uint32_t>(w - 1) * 7 * S + jour * S + pas;
+  }
+  void SetUp() override {
+    BaseRelationsEssai::SetUp();
+    grille.Valeur = GrilleEssai(60, S, {0, 1, 2, 3, 4}, 2, Debut, Debut + 52 * 7);
+    ServicesParametres(contexte, 0).Grille = &grille;
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r)) << Codes(r);
+    for (std::uint32_t n : NumerosSelonIndex(TableMotifAbsence(base), 0)) {
+      TypeMotifAbsence m;
+      if (LireMotifAbsence(base, n, m) && m.GenreDefaut == 1) maladie = n;
+    }
+    for (auto* p : {&a, &b, &c}) *p = AjouterRessource(GA_AbsProfesseur);
+    classe = AjouterRessource(GA_AbsClasse);
+  }
+  void TearDown() override {
+    ServicesParametres(contexte, 0).Grille = nullptr;
+    BaseRelationsEssai::TearDown();
+  }
+  // The teacher's Tuesday absence of week W, its courses cancelled.
+  void Absence(std::uint8_t genre, std::uint32_t ressource, std::int32_t w) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerAbsence(base, genre, ressource, maladie, Y(w, 1, 0), Y(w, 1, 9), true, &r)) << Codes(r);
+  }
+  std::uint32_t Cours(std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources, std::uint8_t etat = EC_Pose) {
+    TypeCours m = Modele(S, 2);
+    m.Etat = etat;
+    const std::uint32_t n = CreerCours(m);
+    for (const auto& [g, x] : ressources) AjouterRelation(n, g, x);
+    return n;
+  }
+  double Pas(double n) { return TOutilDuree::PasVersDuree(contexte, n).Valeur(); }
+  // The rows by level, in tree order, as (level, resource, duration in steps).
+  struct TRangee {
+    std::uint8_t Niveau;
+    std::uint32_t Ressource;
+    double Duree;
+    friend bool operator==(const TRangee&, const TRangee&) = default;
+  };
+  std::vector<TRangee> Arbre(const TInfosAffichageCoursNonAssures& infos) {
+    std::vector<TRangee> r;
+    const auto& cle = *infos.Table().IndexCle;
+    for (std::uint32_t k = 1; k <= cle.Nombre(); ++k) {
+      const TypeAffichageCoursNonAssure* l = infos.Table().Article(cle.NumeroALaPosition(k));
+      r.push_back({l->Niveau, l->Ressource, l->Duree.Valeur() / Pas(1)});
+    }
+    return r;
+  }
+  static std::vector<std::uint32_t> Ressources(const TInfosAffichageCoursNonAssures& infos) {
+    std::vector<std::uint32_t> r;
+    for (const auto& [nom, n] : infos.ListeRessources) r.push_back(n);
+    return r;
+  }
+
+  TGrilleFixe grille;
+  std::uint32_t maladie = 0, a = 0, b = 0, c = 0, classe = 0;
+};
+
+// A course cancelled on two Tuesdays gives one service row summing its two occurrences; a
+// teacher whose only cancelled course is in failure is listed without rows. Without the
+// cancellation among the issues, the cancelled-only occurrences go but their teachers stay
+// listed.
+TEST_F(CoursNonAssuresListeEssai, TwoDatesSumIntoTheirServiceAndACourseInFailureListsItsTeacherOnly) {
+  (void)Cours({{GA_AbsProfesseur, a}});
+  const std::uint32_t enEchec = Cours({{GA_AbsProfesseur, b}}, EC_EnEchec);
+  Absence(GA_AbsProfesseur, a, 3);
+  Absence(GA_AbsProfesseur, a, 5);
+  Absence(GA_AbsProfesseur, b, 3);
+  // A course in failure is hit by no absence run: it is cancelled by hand on the week.
+  TypeDomaineHebdomadaire semaine3;
+  semaine3.Inclure(3);
+  ASSERT_EQ(CreerAnnulationCours(base, enEchec, CauseAnnulationSansCause, semaine3), nullptr);
+  TInfosAffichageCoursNonAssures infos(base);
+  infos.RemplirRessources();
+  EXPECT_EQ(Ressources(infos), (std::vector<std::uint32_t>{a, b}));
+  infos.Selection = {a, b};
+  infos.Recalculer(false);
+  EXPECT_EQ(Arbre(infos), (std::vector<TRangee>{{1, a, 4}, {2, a, 4}, {3, a, 2}, {3, a, 2}}));
+
+  infos.SetGenresIssues(2047 & ~GenreIssue(IC_Annulation));
+  EXPECT_EQ(Ressources(infos), (std::vector<std::uint32_t>{a, b}));
+  infos.Recalculer(false);
+  EXPECT_TRUE(Arbre(infos).empty());
+}
+
+// In the class mode a course of a class part sits under the part and sums into the class's
+// top row, next to the class's own course under the class's own row.
+TEST_F(CoursNonAssuresListeEssai, APartsCourseSitsUnderThePartAndSumsIntoItsClass) {
+  const std::uint32_t partie = AjouterPartieDeClasse(classe);
+  (void)Cours({{GA_AbsProfesseur, a}, {GA_AbsPartie, partie}});
+  TypeCours m = Modele(S + 4, 1);
+  const std::uint32_t propre = CreerCours(m);
+  AjouterRelation(propre, GA_AbsProfesseur, a);
+  AjouterRelation(propre, GA_AbsClasse, classe);
+  Absence(GA_AbsProfesseur, a, 3);
+  TInfosAffichageCoursNonAssures infos(base);
+  infos.SetMode(1);
+  infos.Selection = {classe};
+  infos.Recalculer(false);
+  const auto arbre = Arbre(infos);
+  EXPECT_EQ(arbre, (std::vector<TRangee>{{0, classe, 3}, {1, classe, 1}, {2, classe, 1}, {3, classe, 1},
+                                         {1, partie, 2}, {2, partie, 2}, {3, partie, 2}}));
+  // Level buttons: the first shows the classes only, the second their resources folded.
+  infos.SetNiveauCourant(1);
+  EXPECT_EQ(infos.NombreLignesVisibles(), 1u);
+  infos.SetNiveauCourant(2);
+  EXPECT_EQ(infos.NombreLignesVisibles(), 3u);
+  TypeAffichageCoursNonAssure l;
+  ASSERT_TRUE(infos.LireLigneAffichee(3, l));
+  EXPECT_EQ(l.Ressource, partie);
+  EXPECT_FALSE(l.Partition.empty() && l.Nom.empty());
+  ASSERT_TRUE(infos.BasculerLigne(3));
+  EXPECT_EQ(infos.NombreLignesVisibles(), 4u);
+  ASSERT_TRUE(infos.BasculerLigne(1));
+  EXPECT_EQ(infos.NombreLignesVisibles(), 1u);
+}
+
+// Deploying a teacher shows its services folded, folding hides the whole subtree. A change
+// that gives a shown occurrence an issue outside the filter removes it and its twin under the
+// other teacher, and the parents falling to 0 go with them.
+TEST_F(CoursNonAssuresListeEssai, AnOccurrenceLeavingTheFilterTakesItsTwinsAndEmptyParentsAway) {
+  const std::uint32_t cours = Cours({{GA_AbsProfesseur, a}, {GA_AbsProfesseur, b}});
+  Absence(GA_AbsProfesseur, a, 3);
+  Absence(GA_AbsProfesseur, b, 3);
+  TInfosAffichageCoursNonAssures infos(base);
+  infos.GenresIssues = GenreIssue(IC_Annulation);
+  infos.Selection = {a, b};
+  infos.Recalculer(false);
+  ASSERT_EQ(Arbre(infos).size(), 6u);
+  infos.SetNiveauCourant(1);
+  EXPECT_EQ(infos.NombreLignesVisibles(), 2u);
+  ASSERT_TRUE(infos.BasculerLigne(1));
+  EXPECT_EQ(infos.NombreLignesVisibles(), 3u);
+  ASSERT_TRUE(infos.BasculerLigne(1));
+  EXPECT_EQ(infos.NombreLignesVisibles(), 2u);
+  infos.SetNiveauCourant(3);
+  ASSERT_EQ(infos.NombreLignesVisibles(), 6u);
+
+  // The course replaced by the third teacher on week 3.
+  TypeCours m = Modele(S, 2);
+  m.StatutCours = SC_Remplacement;
+  TypeDomaineHebdomadaire w;
+  w.Inclure(3);
+  m.DomaineCours = m.DomainePotentiel = w;
+  const std::uint32_t s = CreerCours(m);
+  AjouterRelation(s, GA_AbsProfesseur, c, w);
+  ASSERT_EQ(CreerRelationCoursSubstitut(base, cours, s, w), nullptr);
+
+  std::uint32_t rang = 0;
+  for (std::uint32_t k = 1; k <= infos.NombreLignesVisibles() && rang == 0; ++k) {
+    TypeAffichageCoursNonAssure l;
+    if (infos.LireLigneAffichee(k, l) && l.Niveau == 3) rang = k;
+  }
+  ASSERT_NE(rang, 0u);
+  bool retiree = false;
+  infos.ActualiserLigneAffichee(rang, retiree);
+  EXPECT_TRUE(retiree);
+  EXPECT_TRUE(Arbre(infos).empty());
+}
+
+// From 11 chosen resources the computation runs under the waiting window, not with 10.
+TEST_F(CoursNonAssuresListeEssai, ElevenResourcesWaitTenDoNot) {
+  TInfosAffichageCoursNonAssures infos(base);
+  int attentes = 0;
+  infos.ExecuterAvecPatience = [&](const char* cle, const std::function<void()>& calcul) {
+    EXPECT_STREQ(cle, "FicAssurCalculServices");
+    ++attentes;
+    calcul();
+  };
+  for (const std::size_t n : {std::size_t{10}, std::size_t{11}}) {
+    infos.Selection.assign(n, a);
+    infos.Recalculer(false);
+  }
+  EXPECT_EQ(attentes, 1);
+}
+
+}  // namespace brevanor::test
