@@ -70,6 +70,7 @@
 #include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "daily/windows/EmploiDuTempsSemaineGrilles.h"
+#include "daily/windows/CoursNonAssuresFiche.h"
 #include "daily/windows/ListeAbsencesFiche.h"
 #include "ui/grid/ExtractionCoursProgramme.h"
 #include "ui/lists/FicheHeuresAHE.h"
@@ -206,6 +207,13 @@ void DemarrerProgrammeAvecFenetres() {
                             : nullptr;
     return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
   });
+  // The list of courses not held of the same work groups.
+  EnregistrerFicheCoursNonAssures([]() -> TNetBase* {
+    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
+                            : nullptr;
+    return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
+  });
 }
 
 void ArreterProgramme() {
@@ -222,6 +230,7 @@ void ArreterProgramme() {
   InstallerRecalculRepartition({});
   RetirerFichesConseils();
   RetirerFicheListeAbsences();
+  RetirerFicheCoursNonAssures();
   RetirerFichePlanningConseils();
   RetirerFichesParticipantsConseil();
   RetirerFichesRencontres();

@@ -5,7 +5,10 @@
 #include <QPainter>
 #include <stdexcept>
 
+#include "app/application/DroitsConsultation.h"
+#include "app/application/VersionProgramme.h"
 #include "kernel/Traduire.h"
+#include "model/absences/PlacesAnnuelles.h"
 #include "model/absences/Absences.h"
 #include "netbase/NetBase.h"
 #include "ui/kit/ApplicationKit.h"
@@ -228,8 +231,10 @@ TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
   };
   const IApplicationKit* app = EtatAffichages().Application;
   // In consultation access the reasons are not shown without the authorisation to see them.
-  AvecColonnesStatut = AvecColonnesStatutListeAbsences(app != nullptr && app->ModeConsultation(),
-                                                       app == nullptr || !app->ModeConsultation(), 0);
+  const bool consultation = app != nullptr && app->ModeConsultation();
+  const bool voirMotifs = !consultation || (base != nullptr && base->Contexte() != nullptr &&
+                                            DroitsConsultationSession(*base->Contexte(), base->GetNumero()).MotifAbsence);
+  AvecColonnesStatut = AvecColonnesStatutListeAbsences(consultation, voirMotifs, CodePaysProgramme);
   Vue = new TVueListeAbsences(*this, this);
   ColonnesAfficheesListe = ColonnesAffichees(AvecColonnesStatut, 0, false);
 }
@@ -271,6 +276,13 @@ void TFicheListeAbsences::RafraichirListe() {
 QWidget* TFicheListeAbsences::ControlePrincipal() { return Vue; }
 
 void TFicheListeAbsences::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) { taille = Vue->sizeHint(); }
+
+void TFicheListeAbsences::DatesModifiees() {
+  const TPlacesAnnuelles places(Base);
+  InfosListe->SetPeriode(places.DateDePlaceAnnuelle(0),
+                         places.DateDePlaceAnnuelle(static_cast<std::int64_t>(52) * places.PasParSemaine() - 1));
+  Actualiser(0);
+}
 
 void TFicheListeAbsences::Cliquer(std::uint32_t rang, std::uint8_t) {
   if (InfosListe->BasculerDeploiement(rang)) RafraichirListe();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/windows/GroupesDeTravailZOK.h"
 #include "daily/windows/models/ListeAbsencesModele.h"
 #include "ui/kit/displays/Composition.h"
 
@@ -33,7 +34,7 @@ class TVueListeAbsences : public QWidget {
   TFicheListeAbsences& Fiche;
 };
 
-class TFicheListeAbsences : public TFormAffichageZOK {
+class TFicheListeAbsences : public TFormAffichageZOK, public IAffichageParDates {
  public:
   explicit TFicheListeAbsences(TNetBase* base, QWidget* parent = nullptr);
   ~TFicheListeAbsences() override;
@@ -43,6 +44,8 @@ class TFicheListeAbsences : public TFormAffichageZOK {
   void Actualiser(std::uint8_t option) override;
   QWidget* ControlePrincipal() override;
   void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
+  // The year's dates changed: the span goes back to the whole school year.
+  void DatesModifiees() override;
 
   TInfosAffichageListeAbsences& Infos() { return *InfosListe; }
   // The list's mode (0 teachers, 1 classes) and its selection; by default those of the current

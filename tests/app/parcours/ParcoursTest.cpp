@@ -1851,8 +1851,10 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     menus->CacherFichesCoursEtConseils();
     EXPECT_FALSE(fiche.isVisible());
   });
-  // 29. The list of absences of the absences work group's teachers tab: it opens on the
-  // teachers' list, over the sample that has no absence: no row, its totals row only.
+  // 29. The list of absences of the absences work group's teachers tab, the absences feature
+  // on: it opens on the teachers' list, over the sample that has no absence: no row, its
+  // totals row only.
+  ajouter([&] { activerFonctionnalite("GestionAbsences"); });
   ajouter([&] { ASSERT_TRUE(Afficher("ABS", "PROF", "LISTE")); });
   ajouter([&] {
     TFicheListeAbsences* absences = nullptr;
