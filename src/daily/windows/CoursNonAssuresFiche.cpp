@@ -215,11 +215,12 @@ TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
   const bool consultation = app != nullptr && app->ModeConsultation();
   AvecMotifsEtStatuts = !consultation || (base != nullptr && base->Contexte() != nullptr &&
                                           DroitsConsultationSession(*base->Contexte(), base->GetNumero()).MotifAbsence);
-  Vue = new TVueCoursNonAssures(*this, this);
-  TexteAucun = new QLabel(QString::fromStdString(TexteRessource(RS_FcnAucun)), this);
+  Panneau = new QWidget(this);
+  Vue = new TVueCoursNonAssures(*this, Panneau);
+  TexteAucun = new QLabel(QString::fromStdString(TexteRessource(RS_FcnAucun)), Panneau);
   TexteAucun->setAlignment(Qt::AlignCenter);
   for (std::uint8_t g = 0; g < 11; ++g) {
-    auto* caseIssue = new QCheckBox(QString::fromStdString(TexteRessource(RS_FcnCases[g])), this);
+    auto* caseIssue = new QCheckBox(QString::fromStdString(TexteRessource(RS_FcnCases[g])), Panneau);
     caseIssue->setChecked(true);
     QObject::connect(caseIssue, &QCheckBox::toggled, this, [this, g](bool pris) { FiltrerIssue(g, pris); });
     CasesIssues[g] = caseIssue;
@@ -274,7 +275,8 @@ void TFicheCoursNonAssures::Entrer() {
   for (QPushButton* b : BoutonsNiveau) delete b;
   BoutonsNiveau.clear();
   for (std::uint8_t k = 1; k <= (mode == 1 ? 4 : 3); ++k) {
-    auto* b = new QPushButton(QString::number(k), this);
+    auto* b = new QPushButton(QString::number(k), Panneau);
+    b->show();
     QObject::connect(b, &QPushButton::clicked, this, [this, k]() { ChoisirNiveau(k); });
     BoutonsNiveau.push_back(b);
   }
@@ -318,7 +320,7 @@ void TFicheCoursNonAssures::Disposer() {
   }
   const QSize taille = Vue->sizeHint();
   Vue->setGeometry(0, 24, std::max(taille.width(), 1), taille.height());
-  TexteAucun->setGeometry(0, 24, std::max(width(), taille.width()), 40);
+  TexteAucun->setGeometry(0, 24, std::max(Panneau->width(), taille.width()), 40);
   // The filter boxes in pairs under the list.
   const int haut = 24 + std::max(taille.height(), 40) + 6;
   int gauche = 10;
@@ -334,10 +336,11 @@ void TFicheCoursNonAssures::Disposer() {
   }
 }
 
-QWidget* TFicheCoursNonAssures::ControlePrincipal() { return Vue; }
+QWidget* TFicheCoursNonAssures::ControlePrincipal() { return Panneau; }
 
 void TFicheCoursNonAssures::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
   taille = Vue->sizeHint() + QSize(0, 24 + 60);
+  Panneau->resize(taille.expandedTo(Panneau->size()));
 }
 
 void TFicheCoursNonAssures::DatesModifiees() {

@@ -69,6 +69,8 @@ class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDate
   // The recomputation of the shown occurrence selected, after a change of the timetable.
   void ActualiserSelection(std::uint32_t rang);
 
+  // The panel the display hosts: the level buttons, the tree or its text, the filter.
+  QWidget* Panneau = nullptr;
   TVueCoursNonAssures* Vue = nullptr;
   QLabel* TexteAucun = nullptr;
   std::array<QCheckBox*, 11> CasesIssues{};

@@ -235,7 +235,8 @@ TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
   const bool voirMotifs = !consultation || (base != nullptr && base->Contexte() != nullptr &&
                                             DroitsConsultationSession(*base->Contexte(), base->GetNumero()).MotifAbsence);
   AvecColonnesStatut = AvecColonnesStatutListeAbsences(consultation, voirMotifs, CodePaysProgramme);
-  Vue = new TVueListeAbsences(*this, this);
+  Panneau = new QWidget(this);
+  Vue = new TVueListeAbsences(*this, Panneau);
   ColonnesAfficheesListe = ColonnesAffichees(AvecColonnesStatut, 0, false);
 }
 
@@ -273,7 +274,7 @@ void TFicheListeAbsences::RafraichirListe() {
   Vue->update();
 }
 
-QWidget* TFicheListeAbsences::ControlePrincipal() { return Vue; }
+QWidget* TFicheListeAbsences::ControlePrincipal() { return Panneau; }
 
 void TFicheListeAbsences::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) { taille = Vue->sizeHint(); }
 

@@ -63,6 +63,8 @@ class TFicheListeAbsences : public TFormAffichageZOK, public IAffichageParDates 
   // A sort asked on a column; "Remplacant" keeps the previous one.
   void Trier(std::uint8_t colonne);
   std::uint8_t ColonneTriPrecedente = 0;
+  // The panel the display hosts, holding the list.
+  QWidget* Panneau = nullptr;
   TVueListeAbsences* Vue = nullptr;
 
  private:
