@@ -235,6 +235,7 @@ TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
   const bool voirMotifs = !consultation || (base != nullptr && base->Contexte() != nullptr &&
                                             DroitsConsultationSession(*base->Contexte(), base->GetNumero()).MotifAbsence);
   AvecColonnesStatut = AvecColonnesStatutListeAbsences(consultation, voirMotifs, CodePaysProgramme);
+  Impression = std::make_unique<TListeAbsencesPourImpression>(*InfosListe);
   Panneau = new QWidget(this);
   Vue = new TVueListeAbsences(*this, Panneau);
   ColonnesAfficheesListe = ColonnesAffichees(AvecColonnesStatut, 0, false);
@@ -302,8 +303,18 @@ void EnregistrerFicheListeAbsences(std::function<TNetBase*()> base) {
     if (b == nullptr) throw std::runtime_error("liste des absences sans base ouverte");
     return new TFicheListeAbsences(b);
   });
+  SourceAffichagesAbsences() = [] {
+    TAffichagesAbsencesImp a;
+    const TGroupesDeTravailApp* groupes = EtatAffichages().Groupes;
+    if (auto* f = dynamic_cast<TFicheListeAbsences*>(groupes != nullptr ? groupes->FicheAffichageCourante() : nullptr))
+      a.Liste = &f->ModeleImpression();
+    return a;
+  };
 }
 
-void RetirerFicheListeAbsences() { RetirerClasseFiche(flaClasse); }
+void RetirerFicheListeAbsences() {
+  RetirerClasseFiche(flaClasse);
+  SourceAffichagesAbsences() = nullptr;
+}
 
 }  // namespace brevanor

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/windows/GroupesDeTravailZOK.h"
+#include "daily/windows/models/ListeAbsencesImpression.h"
 #include "daily/windows/models/ListeAbsencesModele.h"
 #include "ui/kit/displays/Composition.h"
 
@@ -48,6 +49,8 @@ class TFicheListeAbsences : public TFormAffichageZOK, public IAffichageParDates 
   void DatesModifiees() override;
 
   TInfosAffichageListeAbsences& Infos() { return *InfosListe; }
+  // The content as the print of the list of absences reads it.
+  IInfosAffichageListeAbsences& ModeleImpression() { return *Impression; }
   // The list's mode (0 teachers, 1 classes) and its selection; by default those of the current
   // display.
   std::function<std::uint8_t()> ModeCourant;
@@ -71,10 +74,12 @@ class TFicheListeAbsences : public TFormAffichageZOK, public IAffichageParDates 
   void RafraichirListe();
   TNetBase* Base;
   std::unique_ptr<TInfosAffichageListeAbsences> InfosListe;
+  std::unique_ptr<TListeAbsencesPourImpression> Impression;
   std::vector<std::uint8_t> ColonnesAfficheesListe;
 };
 
 // The display's class ("TFicheListeAbsences") over the base the source gives; its removal.
+// With it, the prints find the current display's list of absences; its removal takes that too.
 void EnregistrerFicheListeAbsences(std::function<TNetBase*()> base);
 void RetirerFicheListeAbsences();
 

@@ -749,6 +749,7 @@ void milEnregistrerListeAbsences() {
     if (IServicesListeClasses* s = ServicesListeClassesInscrits()) e.PartiesAPart = s->AfficherPartiesDeClasse();
     if (const TEtatProgramme* etat = EtatProgrammeExistant()) e.VoirMotifs = etat->VoirMotifsAbsence();
     e.Couleurs = milJeuCouleurs();
+    if (SourceAffichagesAbsences()) e.Affichages = SourceAffichagesAbsences()();
     return TFicheImpListeAbsences::Creer(std::move(e));
   });
 }

@@ -3,10 +3,12 @@
 // deployment and orders, and the detail lines' weeks and keys.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "daily/windows/models/DetailCoursNonAssures.h"
+#include "daily/windows/models/ListeAbsencesImpression.h"
 #include "daily/windows/models/ListeAbsencesModele.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsOrdres.h"
@@ -17,6 +19,8 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/OutilDuree.h"
+#include "model/settings/HeuresPlaces.h"
+#include "model/settings/Reglages.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
 
@@ -38,6 +42,15 @@ class ListeAbsencesEssai : public BaseRelationsEssai {
     BaseRelationsEssai::SetUp();
     grille.Valeur = GrilleEssai(60, S, {0, 1, 2, 3, 4}, 2, Debut, Debut + 52 * 7);
     ServicesParametres(contexte, 0).Grille = &grille;
+    // The hours of the places: "8h00" for the first step's start, and so on.
+    if (TypeInfosBase* infos = InfosBases(contexte, 0)) {
+      infos->PasParJour = S;
+      for (std::uint32_t bord = 0; bord < 2; ++bord) {
+        infos->LibellesHoraires[bord].resize(S + 1);
+        for (std::uint32_t pas = 0; pas <= S; ++pas)
+          SetTexteHeureTable(infos->LibellesHoraires, bord, pas, std::to_string(8 + pas + bord) + "h00");
+      }
+    }
     TResultatParCode* r = nullptr;
     ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r)) << Codes(r);
     for (std::uint32_t n : NumerosSelonIndex(TableMotifAbsence(base), 0)) {
@@ -270,6 +283,44 @@ TEST_F(ListeAbsencesEssai, DetailLinesTakeTheCoursesOwnWeekAndStayUnderTheirKey)
   }
   detail.Vider();
   EXPECT_EQ(detail.NombreLignes(7), 0u);
+}
+
+// The print's copy: a new model under the display's settings lists each absence followed by its
+// course rows, its hours in minutes by status, its totals; the detail lines of a replaced course
+// are those of its substitute.
+TEST_F(ListeAbsencesEssai, ThePrintsCopyListsEachAbsenceThenItsCoursesInMinutes) {
+  const std::uint32_t remplace = Cours({{GA_AbsProfesseur, professeur}});
+  (void)Cours({{GA_AbsProfesseur, autreProfesseur}});
+  (void)Absence(GA_AbsProfesseur, professeur, maladie, Y(3, 1, 0), Y(3, 1, 9));
+  (void)Absence(GA_AbsProfesseur, autreProfesseur, maladie, Y(5, 1, 0), Y(5, 1, 1));
+  const std::uint32_t s = Substitut(remplace, 3, S, 2, {{GA_AbsProfesseur, autreProfesseur}});
+  const std::uint8_t statut = StatutMotifPourGenre(base, maladie, GA_AbsProfesseur);
+  TInfosAffichageListeAbsences affichage(base);
+  affichage.SetColonneTri(CLA_Dates);
+  TListeAbsencesPourImpression display(affichage);
+  const std::unique_ptr<IInfosAffichageListeAbsences> copie = display.NouveauModele();
+  EXPECT_EQ(copie->Reglages().Tri, CLA_Dates);
+  copie->Vider();
+  copie->DefinirRessources({{GA_AbsProfesseur, professeur}, {GA_AbsProfesseur, autreProfesseur}});
+  copie->ConstruireLignes();
+  copie->Trier();
+  const auto& lignes = copie->Lignes();
+  ASSERT_EQ(lignes.size(), 4u);
+  std::vector<int> niveaux;
+  for (const auto& l : lignes) niveaux.push_back(l.Niveau);
+  EXPECT_EQ(niveaux, (std::vector<int>{0, 1, 0, 1}));
+  const int heure = static_cast<int>(std::lround(Pas(1) * 24 * 60));
+  EXPECT_EQ(lignes[0].Heures[statut], 2 * heure);
+  EXPECT_EQ(lignes[0].MinutesRemplacees, 2 * heure);
+  EXPECT_EQ(lignes[1].Cours, (std::vector<std::uint32_t>{s}));
+  EXPECT_EQ(copie->Totaux().Heures[statut], 4 * heure);
+  EXPECT_EQ(copie->Totaux().MinutesRemplacees, 2 * heure);
+
+  const auto detail = copie->CreerDetailCours(3, 0);
+  detail->AjouterCours(1, lignes[1].Cours, lignes[1].RessourceCours);
+  ASSERT_EQ(detail->NombreLignes(1), 1);
+  EXPECT_FALSE(detail->Ligne(1, 1).Place.empty());
+  EXPECT_TRUE(detail->Ligne(1, 2).Place.empty());
 }
 
 }  // namespace brevanor::test
