@@ -7,58 +7,26 @@
 #include <QLabel>
 
 #include "daily/windows/CoursNonAssuresFiche.h"
-#include "model/OutilsGrille.h"
-#include "model/OutilsOrdres.h"
-#include "model/OutilsRelations.h"
-#include "model/absences/Absences.h"
-#include "model/absences/MotifsAbsence.h"
-#include "model/absences/OrdresAbsences.h"
-#include "model/orders/ResultatParCode.h"
-#include "model/orders/TableGenre.h"
-#include "model/settings/HeuresPlaces.h"
-#include "model/settings/Reglages.h"
+#include "daily/windows/models/EssaiQuotidien.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/models/Couleurs.h"
 
 namespace brevanor::test {
 
-class FicheCoursNonAssuresEssai : public BaseRelationsEssai {
+class FicheCoursNonAssuresEssai : public BaseQuotidienneEssai {
  protected:
-  static constexpr std::uint32_t S = 10;
-  static constexpr double Debut = 45537;
   void SetUp() override {
-    BaseRelationsEssai::SetUp();
+    BaseQuotidienneEssai::SetUp();
     Kit = std::make_unique<TContexteKit>();
-    grille.Valeur = GrilleEssai(60, S, {0, 1, 2, 3, 4}, 2, Debut, Debut + 52 * 7);
-    ServicesParametres(contexte, 0).Grille = &grille;
-    if (TypeInfosBase* infos = InfosBases(contexte, 0)) {
-      infos->PasParJour = S;
-      for (std::uint32_t bord = 0; bord < 2; ++bord) {
-        infos->LibellesHoraires[bord].resize(S + 1);
-        for (std::uint32_t pas = 0; pas <= S; ++pas)
-          SetTexteHeureTable(infos->LibellesHoraires, bord, pas, std::to_string(8 + pas + bord) + "h00");
-      }
-    }
-    TResultatParCode* r = nullptr;
-    ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r)) << Codes(r);
-    std::uint32_t maladie = 0;
-    for (std::uint32_t n : NumerosSelonIndex(TableMotifAbsence(base), 0)) {
-      TypeMotifAbsence m;
-      if (LireMotifAbsence(base, n, m) && m.GenreDefaut == 1) maladie = n;
-    }
     professeur = AjouterRessource(GA_AbsProfesseur);
-    const std::uint32_t c = CreerCours(Modele(S, 2));
-    AjouterRelation(c, GA_AbsProfesseur, professeur);
-    ASSERT_TRUE(CreerAbsence(base, GA_AbsProfesseur, professeur, maladie, 2 * 7 * S + S, 2 * 7 * S + S + 9, true, &r))
-        << Codes(r);
+    (void)Cours({{GA_AbsProfesseur, professeur}});
+    (void)Absence(GA_AbsProfesseur, professeur, maladie, Y(3, 1, 0), Y(3, 1, 9), true);
   }
   void TearDown() override {
-    ServicesParametres(contexte, 0).Grille = nullptr;
     Kit.reset();
-    BaseRelationsEssai::TearDown();
+    BaseQuotidienneEssai::TearDown();
   }
-  TGrilleFixe grille;
   std::unique_ptr<TContexteKit> Kit;
   std::uint32_t professeur = 0;
 };

@@ -5,64 +5,28 @@
 #include <QImage>
 
 #include "daily/windows/ListeAbsencesFiche.h"
-#include "model/OutilsGrille.h"
-#include "model/OutilsOrdres.h"
-#include "model/OutilsRelations.h"
-#include "model/absences/Absences.h"
-#include "model/absences/MotifsAbsence.h"
-#include "model/absences/OrdresAbsences.h"
-#include "model/orders/ResultatParCode.h"
-#include "model/orders/TableGenre.h"
-#include "model/settings/HeuresPlaces.h"
-#include "model/settings/Reglages.h"
+#include "daily/windows/models/EssaiQuotidien.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/models/Couleurs.h"
 
 namespace brevanor::test {
 
-class FicheListeAbsencesEssai : public BaseRelationsEssai {
+class FicheListeAbsencesEssai : public BaseQuotidienneEssai {
  protected:
-  static constexpr std::uint32_t S = 10;
-  static constexpr double Debut = 45537;
   void SetUp() override {
-    BaseRelationsEssai::SetUp();
+    BaseQuotidienneEssai::SetUp();
     Kit = std::make_unique<TContexteKit>();
-    grille.Valeur = GrilleEssai(60, S, {0, 1, 2, 3, 4}, 2, Debut, Debut + 52 * 7);
-    ServicesParametres(contexte, 0).Grille = &grille;
-    // The hours of the places: "8h00" for the first step's start, and so on.
-    if (TypeInfosBase* infos = InfosBases(contexte, 0)) {
-      infos->PasParJour = S;
-      for (std::uint32_t bord = 0; bord < 2; ++bord) {
-        infos->LibellesHoraires[bord].resize(S + 1);
-        for (std::uint32_t pas = 0; pas <= S; ++pas)
-          SetTexteHeureTable(infos->LibellesHoraires, bord, pas, std::to_string(8 + pas + bord) + "h00");
-      }
-    }
-    TResultatParCode* r = nullptr;
-    ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r)) << Codes(r);
-    for (std::uint32_t n : NumerosSelonIndex(TableMotifAbsence(base), 0)) {
-      TypeMotifAbsence m;
-      if (LireMotifAbsence(base, n, m) && m.GenreDefaut == 1) maladie = n;
-    }
     professeur = AjouterRessource(GA_AbsProfesseur);
-    for (const std::uint32_t place : {S, S + 4}) {
-      const std::uint32_t c = CreerCours(Modele(place, 2));
-      AjouterRelation(c, GA_AbsProfesseur, professeur);
-    }
-    std::uint32_t n = 0;
-    ASSERT_TRUE(CreerAbsence(base, GA_AbsProfesseur, professeur, maladie, 2 * 7 * S + S, 2 * 7 * S + S + 9, false, &r,
-                             0, &n))
-        << Codes(r);
+    for (const std::uint32_t place : {S, S + 4}) (void)Cours({{GA_AbsProfesseur, professeur}}, place);
+    (void)Absence(GA_AbsProfesseur, professeur, maladie, Y(3, 1, 0), Y(3, 1, 9));
   }
   void TearDown() override {
-    ServicesParametres(contexte, 0).Grille = nullptr;
     Kit.reset();
-    BaseRelationsEssai::TearDown();
+    BaseQuotidienneEssai::TearDown();
   }
-  TGrilleFixe grille;
   std::unique_ptr<TContexteKit> Kit;
-  std::uint32_t maladie = 0, professeur = 0;
+  std::uint32_t professeur = 0;
 };
 
 // The absence row is bold on the absence-row colour with its status picture; the totals row

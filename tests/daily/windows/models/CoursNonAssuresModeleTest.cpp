@@ -1,4 +1,4 @@
-// The list of courses not held over a week of ten one-hour steps a day, Monday to Friday worked:
+// The list of courses not held over the daily lists' base:
 // the resources listed, the tree of rows and its sums, the filters, the folding and the
 // recomputation of an occurrence after a change of the timetable.
 #include <gtest/gtest.h>
@@ -7,57 +7,25 @@
 #include <vector>
 
 #include "daily/windows/models/CoursNonAssuresModele.h"
-#include "model/OutilsGrille.h"
-#include "model/OutilsOrdres.h"
-#include "model/OutilsRelations.h"
-#include "model/absences/Absences.h"
+#include "daily/windows/models/EssaiQuotidien.h"
 #include "model/absences/AnnulationsCours.h"
-#include "model/absences/MotifsAbsence.h"
-#include "model/absences/OrdresAbsences.h"
-#include "model/orders/ResultatParCode.h"
-#include "model/orders/TableGenre.h"
-#include "model/reference/OutilDuree.h"
-#include "model/timetable/weeks/RelationCoursSubstitut.h"
 
 namespace brevanor::test {
 
-class CoursNonAssuresListeEssai : public BaseRelationsEssai {
+class CoursNonAssuresListeEssai : public BaseQuotidienneEssai {
  protected:
-  static constexpr std::uint32_t S = 10;
-  static constexpr double Debut = 45537;  // the first Monday of the year
-  static constexpr std::uint32_t Y(std::int32_t w, std::uint32_t jour, std::uint32_t pas) {
-    return static_cast<std::uint32_t>(w - 1) * 7 * S + jour * S + pas;
-  }
   void SetUp() override {
-    BaseRelationsEssai::SetUp();
-    grille.Valeur = GrilleEssai(60, S, {0, 1, 2, 3, 4}, 2, Debut, Debut + 52 * 7);
-    ServicesParametres(contexte, 0).Grille = &grille;
-    TResultatParCode* r = nullptr;
-    ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r)) << Codes(r);
-    for (std::uint32_t n : NumerosSelonIndex(TableMotifAbsence(base), 0)) {
-      TypeMotifAbsence m;
-      if (LireMotifAbsence(base, n, m) && m.GenreDefaut == 1) maladie = n;
-    }
+    BaseQuotidienneEssai::SetUp();
     for (auto* p : {&a, &b, &c}) *p = AjouterRessource(GA_AbsProfesseur);
     classe = AjouterRessource(GA_AbsClasse);
   }
-  void TearDown() override {
-    ServicesParametres(contexte, 0).Grille = nullptr;
-    BaseRelationsEssai::TearDown();
-  }
   // The teacher's Tuesday absence of week W, its courses cancelled.
   void Absence(std::uint8_t genre, std::uint32_t ressource, std::int32_t w) {
-    TResultatParCode* r = nullptr;
-    EXPECT_TRUE(CreerAbsence(base, genre, ressource, maladie, Y(w, 1, 0), Y(w, 1, 9), true, &r)) << Codes(r);
+    (void)BaseQuotidienneEssai::Absence(genre, ressource, maladie, Y(w, 1, 0), Y(w, 1, 9), true);
   }
   std::uint32_t Cours(std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources, std::uint8_t etat = EC_Pose) {
-    TypeCours m = Modele(S, 2);
-    m.Etat = etat;
-    const std::uint32_t n = CreerCours(m);
-    for (const auto& [g, x] : ressources) AjouterRelation(n, g, x);
-    return n;
+    return BaseQuotidienneEssai::Cours(std::move(ressources), S, etat);
   }
-  double Pas(double n) { return TOutilDuree::PasVersDuree(contexte, n).Valeur(); }
   // The rows by level, in tree order, as (level, resource, duration in steps).
   struct TRangee {
     std::uint8_t Niveau;
@@ -80,8 +48,7 @@ class CoursNonAssuresListeEssai : public BaseRelationsEssai {
     return r;
   }
 
-  TGrilleFixe grille;
-  std::uint32_t maladie = 0, a = 0, b = 0, c = 0, classe = 0;
+  std::uint32_t a = 0, b = 0, c = 0, classe = 0;
 };
 
 // A course cancelled on two Tuesdays gives one service row summing its two occurrences; a

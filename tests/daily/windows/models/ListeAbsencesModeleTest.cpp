@@ -1,5 +1,4 @@
-// The list of absences and the detail lines of replacement courses over a week of ten one-hour
-// steps a day, Monday to Friday worked: the rows an absence gives, what they count, their
+// The list of absences and the detail lines of replacement courses over the daily lists' base: the rows an absence gives, what they count, their
 // deployment and orders, and the detail lines' weeks and keys.
 #include <gtest/gtest.h>
 
@@ -8,88 +7,21 @@
 #include <vector>
 
 #include "daily/windows/models/DetailCoursNonAssures.h"
+#include "daily/windows/models/EssaiQuotidien.h"
 #include "daily/windows/models/ListeAbsencesImpression.h"
 #include "daily/windows/models/ListeAbsencesModele.h"
-#include "model/OutilsGrille.h"
-#include "model/OutilsOrdres.h"
-#include "model/OutilsRelations.h"
-#include "model/absences/Absences.h"
-#include "model/absences/MotifsAbsence.h"
-#include "model/absences/OrdresAbsences.h"
-#include "model/orders/ResultatParCode.h"
-#include "model/orders/TableGenre.h"
-#include "model/reference/OutilDuree.h"
-#include "model/settings/HeuresPlaces.h"
-#include "model/settings/Reglages.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
-#include "model/timetable/weeks/RelationCoursSubstitut.h"
 
 namespace brevanor::test {
 
-class ListeAbsencesEssai : public BaseRelationsEssai {
+class ListeAbsencesEssai : public BaseQuotidienneEssai {
  protected:
-  static constexpr std::uint32_t S = 10;
-  static constexpr double Debut = 45537;  // the first Monday of the year
-  static constexpr std::uint32_t Y(std::int32_t w, std::uint32_t jour, std::uint32_t pas) {
-    return static_cast<std::uint32_t>(w - 1) * 7 * S + jour * S + pas;
-  }
-  static TypeDomaineHebdomadaire Semaine(std::int32_t w) {
-    TypeDomaineHebdomadaire d;
-    d.Inclure(w);
-    return d;
-  }
   void SetUp() override {
-    BaseRelationsEssai::SetUp();
-    grille.Valeur = GrilleEssai(60, S, {0, 1, 2, 3, 4}, 2, Debut, Debut + 52 * 7);
-    ServicesParametres(contexte, 0).Grille = &grille;
-    // The hours of the places: "8h00" for the first step's start, and so on.
-    if (TypeInfosBase* infos = InfosBases(contexte, 0)) {
-      infos->PasParJour = S;
-      for (std::uint32_t bord = 0; bord < 2; ++bord) {
-        infos->LibellesHoraires[bord].resize(S + 1);
-        for (std::uint32_t pas = 0; pas <= S; ++pas)
-          SetTexteHeureTable(infos->LibellesHoraires, bord, pas, std::to_string(8 + pas + bord) + "h00");
-      }
-    }
-    TResultatParCode* r = nullptr;
-    ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r)) << Codes(r);
-    for (std::uint32_t n : NumerosSelonIndex(TableMotifAbsence(base), 0)) {
-      TypeMotifAbsence m;
-      if (LireMotifAbsence(base, n, m) && m.GenreDefaut == 1) maladie = n;
-      if (LireMotifAbsence(base, n, m) && m.GenreDefaut == 11) sortie = n;
-    }
+    BaseQuotidienneEssai::SetUp();
     professeur = AjouterRessource(GA_AbsProfesseur);
     autreProfesseur = AjouterRessource(GA_AbsProfesseur);
     classe = AjouterRessource(GA_AbsClasse);
   }
-  void TearDown() override {
-    ServicesParametres(contexte, 0).Grille = nullptr;
-    BaseRelationsEssai::TearDown();
-  }
-  std::uint32_t Absence(std::uint8_t genre, std::uint32_t ressource, std::uint32_t motif, std::uint32_t debut,
-                        std::uint32_t fin) {
-    TResultatParCode* r = nullptr;
-    std::uint32_t n = 0;
-    EXPECT_TRUE(CreerAbsence(base, genre, ressource, motif, debut, fin, false, &r, 0, &n)) << Codes(r);
-    return n;
-  }
-  // A Tuesday 8:00 course of two steps with the resources.
-  std::uint32_t Cours(std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources, std::uint32_t place = S) {
-    const std::uint32_t c = CreerCours(Modele(place, 2));
-    for (const auto& [g, n] : ressources) AjouterRelation(c, g, n);
-    return c;
-  }
-  std::uint32_t Substitut(std::uint32_t cours, std::int32_t w, std::uint32_t place, std::uint32_t duree,
-                          std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources) {
-    TypeCours m = Modele(place, duree);
-    m.StatutCours = SC_Remplacement;
-    m.DomaineCours = m.DomainePotentiel = Semaine(w);
-    const std::uint32_t s = CreerCours(m);
-    for (const auto& [g, n] : ressources) AjouterRelation(s, g, n, Semaine(w));
-    EXPECT_EQ(CreerRelationCoursSubstitut(base, cours, s, Semaine(w)), nullptr);
-    return s;
-  }
-  double Pas(double n) { return TOutilDuree::PasVersDuree(contexte, n).Valeur(); }
   std::vector<TypeAffichageListeAbsence> Visibles(const TInfosAffichageListeAbsences& infos) {
     std::vector<TypeAffichageListeAbsence> r;
     for (std::uint32_t k = 1; k <= infos.NombreLignesVisibles(); ++k) {
@@ -100,8 +32,7 @@ class ListeAbsencesEssai : public BaseRelationsEssai {
     return r;
   }
 
-  TGrilleFixe grille;
-  std::uint32_t maladie = 0, sortie = 0, professeur = 0, autreProfesseur = 0, classe = 0;
+  std::uint32_t professeur = 0, autreProfesseur = 0, classe = 0;
 };
 
 // One absence of a whole Tuesday hitting a two-step course: one absence row holding the two
