@@ -72,6 +72,7 @@
 #include "daily/windows/EmploiDuTempsSemaineGrilles.h"
 #include "daily/windows/CoursNonAssuresFiche.h"
 #include "daily/windows/ListeAbsencesFiche.h"
+#include "daily/windows/RecapitulatifRemplacementFiche.h"
 #include "ui/grid/ExtractionCoursProgramme.h"
 #include "ui/lists/FicheHeuresAHE.h"
 #include "ui/parameters/CommandesTransformationCours.h"
@@ -207,13 +208,15 @@ void DemarrerProgrammeAvecFenetres() {
                             : nullptr;
     return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
   });
-  // The list of courses not held of the same work groups.
-  EnregistrerFicheCoursNonAssures([]() -> TNetBase* {
+  // The list of courses not held and the replacement summary of the same work groups.
+  const auto baseCourante = []() -> TNetBase* {
     auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
                             ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
                             : nullptr;
     return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
-  });
+  };
+  EnregistrerFicheCoursNonAssures(baseCourante);
+  EnregistrerFicheRecapitulatifRemplacement(baseCourante);
 }
 
 void ArreterProgramme() {
@@ -231,6 +234,7 @@ void ArreterProgramme() {
   RetirerFichesConseils();
   RetirerFicheListeAbsences();
   RetirerFicheCoursNonAssures();
+  RetirerFicheRecapitulatifRemplacement();
   RetirerFichePlanningConseils();
   RetirerFichesParticipantsConseil();
   RetirerFichesRencontres();

@@ -866,6 +866,7 @@ void milEnregistrerRecapRemplacement() {
     };
     e.Couleurs = milJeuCouleurs();
     e.Proprietaire = kit;
+    if (SourceRecapitulatifRemplacement()) e.Recapitulatif = SourceRecapitulatifRemplacement()();
     return TFicheImpRecapitulatifRemplacement::Creer(std::move(e));
   });
 }

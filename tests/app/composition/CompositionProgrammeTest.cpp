@@ -73,7 +73,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheEtatDebutCours", "daily"}, {"TFicheGrilleAbsences", "daily"},
     {"TFicheGrillePlanningHebdomadaire", "daily"}, {"TFicheListeAbsenceClasses", "daily"},
     {"TFicheListeAbsenceProfesseurs", "daily"}, {"TFicheModificationZOK", "daily"},
-    {"TFicheRecapitulatifCoursNonAssures", "daily"}, {"TFicheRecapitulatifRemplacement", "daily"},
+    {"TFicheRecapitulatifCoursNonAssures", "daily"},
     {"TFicheRemplacement", "daily"}, {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
     {"TFicheZOKPermanenceJournaliere", "daily"},
     // meetings: meetings and councils
