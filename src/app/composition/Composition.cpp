@@ -70,6 +70,7 @@
 #include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "daily/windows/EmploiDuTempsSemaineGrilles.h"
+#include "daily/windows/BilanZOKFiche.h"
 #include "daily/windows/CoursNonAssuresFiche.h"
 #include "daily/windows/ListeAbsencesFiche.h"
 #include "daily/windows/RecapitulatifRemplacementFiche.h"
@@ -208,7 +209,7 @@ void DemarrerProgrammeAvecFenetres() {
                             : nullptr;
     return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
   });
-  // The list of courses not held and the replacement summary of the same work groups.
+  // The list of courses not held, the replacement summary and the balance of the same work groups.
   const auto baseCourante = []() -> TNetBase* {
     auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
                             ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
@@ -217,6 +218,7 @@ void DemarrerProgrammeAvecFenetres() {
   };
   EnregistrerFicheCoursNonAssures(baseCourante);
   EnregistrerFicheRecapitulatifRemplacement(baseCourante);
+  EnregistrerFicheAffBilanZOK(baseCourante);
 }
 
 void ArreterProgramme() {
@@ -235,6 +237,7 @@ void ArreterProgramme() {
   RetirerFicheListeAbsences();
   RetirerFicheCoursNonAssures();
   RetirerFicheRecapitulatifRemplacement();
+  RetirerFicheAffBilanZOK();
   RetirerFichePlanningConseils();
   RetirerFichesParticipantsConseil();
   RetirerFichesRencontres();

@@ -878,6 +878,7 @@ void milEnregistrerBilan() {
     TEnvironnementBilan e;
     e.Impression = milEnvironnement();
     e.Couleurs = milJeuCouleurs();
+    if (SourceBilanZOK()) e.Infos = SourceBilanZOK()();
     return TFicheImpBilanZOK::Creer(std::move(e));
   });
 }

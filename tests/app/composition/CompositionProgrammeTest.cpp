@@ -64,7 +64,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffSalleGestionGroupe", "ui/displays"}, {"TFicheContraintesMatiere", "ui/displays"},
     {"TFicheGrilleZokSemaine", "ui/displays"}, {"TFichePoidsMatieres", "ui/displays"},
     // forecast: the forecast and the services' preparation and distribution
-    {"TFicheAffBilanZOK", "forecast"},
     {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast"}, {"TFicheAffRepartitionClassePrev", "forecast"},
     {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
     {"TFicheCoutStructurePRV", "forecast"},

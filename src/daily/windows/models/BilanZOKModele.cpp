@@ -425,4 +425,18 @@ bool TInfosAffichageBilanZOK::BasculerLigneBilan(std::uint32_t rang) {
   return true;
 }
 
+bool TBilanZOKPourImpression::Ligne(std::int32_t n, TLigneBilan& ligne) const {
+  TLigneBilanZOK l;
+  if (n < 1 || !Bilan.LireLigneBilan(static_cast<std::uint32_t>(n), l)) return false;
+  ligne = {};
+  ligne.Genre = l.Nature;
+  ligne.Niveau = static_cast<std::int32_t>(l.Niveau);
+  ligne.Textes = {l.CodeMatiere, l.NomNiveau, l.NomGroupe, l.Partition, l.NomRessource, l.PartitionReduite,
+                  l.PartieReduite};
+  ligne.Prevue = l.HeuresPrevues;
+  ligne.Assuree = l.HeuresAssurees;
+  ligne.Ecart = l.Ecart;
+  return true;
+}
+
 }  // namespace brevanor

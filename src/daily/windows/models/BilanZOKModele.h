@@ -12,6 +12,7 @@
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "core/objects/Duree.h"
+#include "print/daily/BilanImp.h"
 #include "ui/kit/models/TableAffichage.h"
 
 namespace brevanor {
@@ -70,6 +71,7 @@ class TInfosAffichageBilanZOK {
   double DateDebut = 0, DateFin = 0;
   TDuree TotalPrevu, TotalAssure;
   const TTableBilanZOK& Lignes() const { return *Table; }
+  TNetBase* BaseBilan() const { return Base; }
 
  private:
   struct TCle;
@@ -87,6 +89,25 @@ class TInfosAffichageBilanZOK {
   std::int64_t PlaceDebut = 0, PlaceFin = 0;
   TypeDomaineHebdomadaire Semaines;
   std::vector<std::uint32_t> PartiesAbsentes, ClassesPartiesAbsentes;
+};
+
+// The balance as its print reads it: the display's balance (not owned), as far as it is expanded.
+class TBilanZOKPourImpression : public IInfosAffichageBilanZOK {
+ public:
+  explicit TBilanZOKPourImpression(const TInfosAffichageBilanZOK& bilan) : Bilan(bilan) {}
+  std::uint8_t Mode() const override { return Bilan.ModeBilan; }
+  double PremiereDate() const override { return Bilan.DateDebut; }
+  double DerniereDate() const override { return Bilan.DateFin; }
+  std::int32_t Profondeur() const override { return Bilan.NombreNiveauxBilan(); }
+  TDuree TotalPrevu() const override { return Bilan.TotalPrevu; }
+  TDuree TotalAssure() const override { return Bilan.TotalAssure; }
+  std::int32_t NombreLignesVisibles() const override {
+    return static_cast<std::int32_t>(Bilan.NombreLignesVisiblesBilan());
+  }
+  bool Ligne(std::int32_t n, TLigneBilan& ligne) const override;
+
+ private:
+  const TInfosAffichageBilanZOK& Bilan;
 };
 
 }  // namespace brevanor
