@@ -10,6 +10,7 @@
 
 #include "app/application/DroitsConsultation.h"
 #include "core/objects/Traduction.h"
+#include "daily/windows/DetailCoursNonAssuresCadre.h"
 #include "kernel/Traduire.h"
 #include "model/absences/Absences.h"
 #include "model/absences/PlacesAnnuelles.h"
@@ -197,9 +198,14 @@ void TVueCoursNonAssures::paintEvent(QPaintEvent*) {
 }
 
 void TVueCoursNonAssures::mousePressEvent(QMouseEvent* e) {
-  const int ligne = e->position().toPoint().y() / HauteurLigne;
-  if (ligne >= 1 && ligne <= static_cast<int>(Fiche.Infos().NombreLignesVisibles()))
-    Fiche.Cliquer(static_cast<std::uint32_t>(ligne));
+  const QPoint pt = e->position().toPoint();
+  const int ligne = pt.y() / HauteurLigne;
+  if (ligne < 1 || ligne > static_cast<int>(Fiche.Infos().NombreLignesVisibles())) return;
+  const auto& colonnes = Fiche.Colonnes();
+  std::uint8_t colonne = 0;
+  for (int k = 0; k < static_cast<int>(colonnes.size()); ++k)
+    if (RectangleCellule(ligne, k).contains(pt)) colonne = colonnes[static_cast<std::size_t>(k)];
+  Fiche.Cliquer(static_cast<std::uint32_t>(ligne), colonne);
 }
 
 // ---- The window
@@ -211,6 +217,8 @@ TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
     const std::uint8_t genre = GenreRessourceDAffichage(GenreAffichageCourant());
     return genre == GA_AbsClasse || genre == GA_AbsPartie ? 1 : 0;
   };
+  FicheCoursSurSelection = []() { return FicheCoursSurListeAbsenceProgramme(); };
+  MontrerDetail = [](QDialog& d) { d.exec(); };
   const IApplicationKit* app = EtatAffichages().Application;
   const bool consultation = app != nullptr && app->ModeConsultation();
   AvecMotifsEtStatuts = !consultation || (base != nullptr && base->Contexte() != nullptr &&
@@ -355,7 +363,15 @@ void TFicheCoursNonAssures::ChoisirNiveau(std::uint8_t bouton) {
   AfficherLignes();
 }
 
-void TFicheCoursNonAssures::Cliquer(std::uint32_t rang) {
+void TFicheCoursNonAssures::Cliquer(std::uint32_t rang, std::uint8_t colonne) {
+  TypeAffichageCoursNonAssure l;
+  if (colonne == CN_Remplacant && !(FicheCoursSurSelection && FicheCoursSurSelection()) &&
+      InfosListe->LireLigneAffichee(rang, l) && l.Substituts.Nombre() > 0) {
+    const std::unique_ptr<QDialog> dialogue = CreerDialogueDetailRemplacement(
+        Base, rang, SemaineCoursNonAssure(Base, l), l.Substituts.VersTableauDynamique());
+    if (MontrerDetail) MontrerDetail(*dialogue);
+    return;
+  }
   if (InfosListe->BasculerLigne(rang)) AfficherLignes();
 }
 

@@ -3,6 +3,7 @@
 // parts, resource, service, dated occurrence) for the selected teachers or classes, with its
 // level buttons and the filter of the issues taken into account. Its content is
 // models/CoursNonAssuresModele.h.
+#include <QDialog>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -62,8 +63,11 @@ class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDate
   int LargeurColonne(std::uint8_t colonne) const;
   // A level button (from 1).
   void ChoisirNiveau(std::uint8_t bouton);
-  // A click in a shown row (from 1): folds or unfolds it.
-  void Cliquer(std::uint32_t rang);
+  // A click in a shown row (from 1): folds or unfolds it; with the course card off, in the
+  // "Remplacant" column (number 9) of a row with substitutes, the dialog of their detail lines.
+  void Cliquer(std::uint32_t rang, std::uint8_t colonne = 0);
+  std::function<bool()> FicheCoursSurSelection;
+  std::function<void(QDialog&)> MontrerDetail;
   // An issue kind ticked or not in the filter.
   void FiltrerIssue(std::uint8_t genre, bool pris);
   // The recomputation of the shown occurrence selected, after a change of the timetable.

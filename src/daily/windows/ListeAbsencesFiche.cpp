@@ -7,6 +7,8 @@
 
 #include "app/application/DroitsConsultation.h"
 #include "app/application/VersionProgramme.h"
+#include "app/windows/ApplicationZOK.h"
+#include "daily/windows/DetailCoursNonAssuresCadre.h"
 #include "kernel/Traduire.h"
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/absences/Absences.h"
@@ -236,6 +238,8 @@ TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
                                             DroitsConsultationSession(*base->Contexte(), base->GetNumero()).MotifAbsence);
   AvecColonnesStatut = AvecColonnesStatutListeAbsences(consultation, voirMotifs, CodePaysProgramme);
   Impression = std::make_unique<TListeAbsencesPourImpression>(*InfosListe);
+  FicheCoursSurSelection = []() { return FicheCoursSurListeAbsenceProgramme(); };
+  MontrerDetail = [](QDialog& d) { d.exec(); };
   Panneau = new QWidget(this);
   Vue = new TVueListeAbsences(*this, Panneau);
   ColonnesAfficheesListe = ColonnesAffichees(AvecColonnesStatut, 0, false);
@@ -286,7 +290,15 @@ void TFicheListeAbsences::DatesModifiees() {
   Actualiser(0);
 }
 
-void TFicheListeAbsences::Cliquer(std::uint32_t rang, std::uint8_t) {
+void TFicheListeAbsences::Cliquer(std::uint32_t rang, std::uint8_t colonne) {
+  TypeAffichageListeAbsence l;
+  if (colonne == CLA_Remplacant && !(FicheCoursSurSelection && FicheCoursSurSelection()) &&
+      InfosListe->LireLigne(rang, l) && l.Substituts.Nombre() > 0) {
+    const std::unique_ptr<QDialog> dialogue =
+        CreerDialogueDetailRemplacement(Base, rang, l.Semaine, l.Substituts.VersTableauDynamique());
+    if (MontrerDetail) MontrerDetail(*dialogue);
+    return;
+  }
   if (InfosListe->BasculerDeploiement(rang)) RafraichirListe();
 }
 

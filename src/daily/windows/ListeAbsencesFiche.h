@@ -3,6 +3,7 @@
 // their absences with the hours they prevent by reason status and the hours replaced, each
 // absence deploying its course rows, and a totals row under the list. Its content is
 // models/ListeAbsencesModele.h.
+#include <QDialog>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -61,8 +62,14 @@ class TFicheListeAbsences : public TFormAffichageZOK, public IAffichageParDates 
   // The columns shown, by index, and their widths.
   const std::vector<std::uint8_t>& Colonnes() const { return ColonnesAfficheesListe; }
   static int LargeurColonne(std::uint8_t colonne);
-  // A click in a cell of a visible row (from 1): deploys or folds an absence row.
+  // A click in a cell of a visible row (from 1): deploys or folds an absence row; with the
+  // course card off, in the "Remplacant" cell of a row with substitutes, the dialog of their
+  // detail lines instead.
   void Cliquer(std::uint32_t rang, std::uint8_t colonne);
+  // The debug option "dev.FicheCoursSurListeAbsence" (on without the program).
+  std::function<bool()> FicheCoursSurSelection;
+  // Shows the detail dialog (modal by default).
+  std::function<void(QDialog&)> MontrerDetail;
   // A sort asked on a column; "Remplacant" keeps the previous one.
   void Trier(std::uint8_t colonne);
   std::uint8_t ColonneTriPrecedente = 0;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "daily/windows/DetailCoursNonAssuresCadre.h"
 #include "daily/windows/ListeAbsencesFiche.h"
 #include "daily/windows/models/EssaiQuotidien.h"
 #include "ui/kit/Commun.h"
@@ -74,6 +75,55 @@ TEST_F(FicheListeAbsencesEssai, TheAbsenceRowItsStatusPictureTheTotalsAndDeployi
   fiche.Trier(CLA_Remplacant);
   EXPECT_EQ(fiche.Infos().ColonneTri, CLA_Dates);
   EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 3u);
+}
+
+// With the course card off, a click in the "Remplacant" cell of a replaced course row opens the
+// dialog "Détail du remplacement" on its substitute's line; with it on (the default) the same
+// click only deploys.
+TEST_F(FicheListeAbsencesEssai, TheReplacementCellOpensTheDetailOnlyWithTheCourseCardOff) {
+  const std::uint32_t remplacant = AjouterRessource(GA_AbsProfesseur);
+  TypeCours c;
+  std::uint32_t premier = 0;
+  for (std::uint32_t n = 1; n < 10 && premier == 0; ++n)
+    if (TCours::Lire(base, n, c) && c.Place == S) premier = n;
+  ASSERT_NE(premier, 0u);
+  (void)Substitut(premier, 3, S, 2, {{GA_AbsProfesseur, remplacant}});
+  TFicheListeAbsences fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.SelectionCourante = [this] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+  };
+  int dialogues = 0;
+  int lignes = -1;
+  QString titre;
+  fiche.MontrerDetail = [&](QDialog& d) {
+    ++dialogues;
+    titre = d.windowTitle();
+    if (auto* cadre = d.findChild<TCadreListedetailCoursNonAssures*>()) {
+      lignes = static_cast<int>(cadre->Infos().NombreLignes(cadre->CleAffichee));
+      const QImage image = KitTest::Rendu(*cadre, "quotidien-detail-remplacement");
+      EXPECT_NE(image.pixelColor(cadre->RectangleCellule(1, 1).center()), QColor(Qt::magenta));
+      EXPECT_FALSE(cadre->Bulle(1, 1).isEmpty()) << "the date's hint";
+      EXPECT_TRUE(cadre->Bulle(1, 2).isEmpty()) << "no hint on the duration";
+    }
+  };
+  fiche.Entrer();
+  fiche.Cliquer(1, CLA_Remplacant);
+  ASSERT_EQ(fiche.Infos().NombreLignesVisibles(), 3u);
+  std::uint32_t remplace = 0;
+  for (std::uint32_t k = 2; k <= 3; ++k) {
+    TypeAffichageListeAbsence l;
+    if (fiche.Infos().LireLigne(k, l) && l.Substituts.Nombre() == 1) remplace = k;
+  }
+  ASSERT_NE(remplace, 0u);
+  fiche.Cliquer(remplace, CLA_Remplacant);
+  EXPECT_EQ(dialogues, 0) << "the course card's option is on";
+  fiche.FicheCoursSurSelection = [] { return false; };
+  fiche.Cliquer(remplace, CLA_Remplacant);
+  EXPECT_EQ(dialogues, 1);
+  EXPECT_EQ(lignes, 1);
+  EXPECT_EQ(titre.toStdString(), "Détail du remplacement");
+  EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 3u) << "nothing folded";
 }
 
 }  // namespace brevanor::test
