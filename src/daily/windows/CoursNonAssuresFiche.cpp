@@ -219,6 +219,7 @@ TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
   };
   FicheCoursSurSelection = []() { return FicheCoursSurListeAbsenceProgramme(); };
   MontrerDetail = [](QDialog& d) { d.exec(); };
+  Impression = std::make_unique<TCoursNonAssuresPourImpression>(*InfosListe);
   const IApplicationKit* app = EtatAffichages().Application;
   const bool consultation = app != nullptr && app->ModeConsultation();
   AvecMotifsEtStatuts = !consultation || (base != nullptr && base->Contexte() != nullptr &&
@@ -397,8 +398,16 @@ void EnregistrerFicheCoursNonAssures(std::function<TNetBase*()> base) {
     if (b == nullptr) throw std::runtime_error("liste des cours non assurés sans base ouverte");
     return new TFicheCoursNonAssures(b);
   });
+  SourceCoursNonAssures() = []() -> IInfosAffichageCoursNonAssures* {
+    const TGroupesDeTravailApp* groupes = EtatAffichages().Groupes;
+    auto* f = dynamic_cast<TFicheCoursNonAssures*>(groupes != nullptr ? groupes->FicheAffichageCourante() : nullptr);
+    return f != nullptr ? &f->ModeleImpression() : nullptr;
+  };
 }
 
-void RetirerFicheCoursNonAssures() { RetirerClasseFiche(fcnClasse); }
+void RetirerFicheCoursNonAssures() {
+  RetirerClasseFiche(fcnClasse);
+  SourceCoursNonAssures() = nullptr;
+}
 
 }  // namespace brevanor

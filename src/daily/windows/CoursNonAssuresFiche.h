@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/windows/GroupesDeTravailZOK.h"
+#include "daily/windows/models/CoursNonAssuresImpression.h"
 #include "daily/windows/models/CoursNonAssuresModele.h"
 #include "ui/kit/displays/Composition.h"
 
@@ -53,6 +54,8 @@ class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDate
   void DatesModifiees() override;
 
   TInfosAffichageCoursNonAssures& Infos() { return *InfosListe; }
+  // The content as the print of the courses not held reads it.
+  IInfosAffichageCoursNonAssures& ModeleImpression() { return *Impression; }
   // The list's mode (0 teachers, 1 classes); by default that of the current display.
   std::function<std::uint8_t()> ModeCourant;
   // The reason and status columns are shown (not in consultation access without the
@@ -91,11 +94,13 @@ class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDate
   void Disposer();
   TNetBase* Base;
   std::unique_ptr<TInfosAffichageCoursNonAssures> InfosListe;
+  std::unique_ptr<TCoursNonAssuresPourImpression> Impression;
   std::vector<std::uint8_t> ColonnesListe;
   std::array<TEtatMode, 2> Etats{};
 };
 
-// The display's class ("TFicheCoursNonAssures") over the base the source gives; its removal.
+// The display's class ("TFicheCoursNonAssures") over the base the source gives, and the print's
+// access to its model; their removal.
 void EnregistrerFicheCoursNonAssures(std::function<TNetBase*()> base);
 void RetirerFicheCoursNonAssures();
 

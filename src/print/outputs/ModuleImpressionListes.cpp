@@ -926,6 +926,7 @@ void milEnregistrerQuotidiens() {
     if (const TEtatProgramme* etat = EtatProgrammeExistant()) e.VoirMotifs = etat->VoirMotifsAbsence();
     e.Couleurs = milJeuCouleurs();
     e.Proprietaire = kit;
+    if (SourceCoursNonAssures()) e.Affichage = SourceCoursNonAssures()();
     return TFicheImpCoursNonAssures::Creer(std::move(e));
   });
   EnregistrerClasseFiche(ClasseFicheImpRecapitulatifCoursNonAssures, []() -> QWidget* {

@@ -3,9 +3,11 @@
 // recomputation of an occurrence after a change of the timetable.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "daily/windows/models/CoursNonAssuresImpression.h"
 #include "daily/windows/models/CoursNonAssuresModele.h"
 #include "daily/windows/models/EssaiQuotidien.h"
 #include "model/absences/AnnulationsCours.h"
@@ -167,6 +169,37 @@ TEST_F(CoursNonAssuresListeEssai, ElevenResourcesWaitTenDoNot) {
     infos.Recalculer(false);
   }
   EXPECT_EQ(attentes, 1);
+}
+
+// The print's copy computes its own selection under the display's settings, in tree order, with
+// the reasons of each occurrence; an occurrence's detail lines are its substitute's.
+TEST_F(CoursNonAssuresListeEssai, ThePrintsCopyComputesItsSelectionAndDetailsTheSubstitutes) {
+  const std::uint32_t cours = Cours({{GA_AbsProfesseur, a}});
+  Absence(GA_AbsProfesseur, a, 3);
+  (void)Substitut(cours, 3, S, 2, {{GA_AbsProfesseur, c}});
+  TInfosAffichageCoursNonAssures affichage(base);
+  affichage.Statuts = 31;
+  TCoursNonAssuresPourImpression display(affichage);
+  const auto copie = display.NouveauModele();
+  copie->DefinirReglages(display.Reglages());
+  EXPECT_EQ(copie->Reglages().FiltreCause, 31);
+  copie->DefinirProfondeur(3);
+  copie->ViderLignes();
+  copie->DefinirSelection({a});
+  copie->CalculerLignes();
+  const auto& lignes = copie->Lignes();
+  ASSERT_EQ(lignes.size(), 3u);
+  EXPECT_EQ(lignes[0].Genre, 1);
+  EXPECT_EQ(lignes[2].Genre, 3);
+  EXPECT_EQ(lignes[2].Cours, cours);
+  EXPECT_EQ(lignes[2].Minutes, static_cast<int>(std::lround(Pas(2) * 24 * 60)));
+  ASSERT_EQ(lignes[2].Motifs.size(), 1u);
+  EXPECT_EQ(lignes[2].NombreDonneLieu, 1);
+  EXPECT_NE(lignes[0].Cle, lignes[1].Cle);
+  const auto detail = copie->CreerDetailCours();
+  detail->AjouterCours(2, {lignes[2].Cours}, lignes[2].Ressource);
+  ASSERT_EQ(detail->NombreLignes(2), 1);
+  EXPECT_FALSE(detail->Ligne(2, 1).Place.empty());
 }
 
 }  // namespace brevanor::test
