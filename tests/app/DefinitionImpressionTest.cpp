@@ -494,7 +494,7 @@ TEST(OptionsDebugApplication, ChaqueOptionADeSonDefautASaValeur) {
     int Defaut;
   };
   for (const TCas& c : {TCas{"dev.GestionQuotidienne", 1}, TCas{"dev.infosdynamiques", 1}, TCas{"impression.infos_fiche", 0},
-                        TCas{"inconnue", 0}}) {
+                        TCas{"dev.FicheCoursSurListeAbsence", 1}, TCas{"inconnue", 0}}) {
     SCOPED_TRACE(std::string(c.Nom));
     EXPECT_EQ(options.Valeur(c.Nom), c.Defaut);
     options.Definir(c.Nom, 7);

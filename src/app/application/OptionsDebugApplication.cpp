@@ -7,7 +7,8 @@ namespace brevanor {
 TOptionsDebugApplication::TOptionsDebugApplication()
     : valeurs_{{std::string(OptionDebugGestionQuotidienne), 1},
                {std::string(OptionDebugInfosDynamiques), 1},
-               {std::string(OptionDebugInfosFiche), 0}} {}
+               {std::string(OptionDebugInfosFiche), 0},
+               {std::string(OptionDebugFicheCoursSurListeAbsence), 1}} {}
 
 int TOptionsDebugApplication::Valeur(std::string_view nom) const {
   const auto it = valeurs_.find(nom);

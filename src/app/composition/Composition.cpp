@@ -77,6 +77,10 @@
 #include "ui/grid/ContexteGrilles.h"
 #include "daily/windows/EmploiDuTempsSemaineGrilles.h"
 #include "daily/windows/GrilleSemaineFiche.h"
+#include "daily/windows/BilanZOKFiche.h"
+#include "daily/windows/CoursNonAssuresFiche.h"
+#include "daily/windows/ListeAbsencesFiche.h"
+#include "daily/windows/RecapitulatifRemplacementFiche.h"
 #include "ui/grid/ExtractionCoursProgramme.h"
 #include "ui/lists/FicheHeuresAHE.h"
 #include "ui/parameters/CommandesTransformationCours.h"
@@ -217,6 +221,18 @@ void DemarrerProgrammeAvecFenetres() {
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerAbsencesGrillesParSemaine(*grilles);
   // The week timetable of daily management and the updated course card the grids open.
   EnregistrerFenetresQuotidiennes(ApplicationGrilleSemaineProgramme());
+  // The list of absences, the list of courses not held, the replacement summary and the balance
+  // of the absences and daily-management work groups, on the current base.
+  const auto baseCourante = []() -> TNetBase* {
+    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
+                            : nullptr;
+    return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
+  };
+  EnregistrerFicheListeAbsences(baseCourante);
+  EnregistrerFicheCoursNonAssures(baseCourante);
+  EnregistrerFicheRecapitulatifRemplacement(baseCourante);
+  EnregistrerFicheAffBilanZOK(baseCourante);
 }
 
 void ArreterProgramme() {
@@ -233,6 +249,10 @@ void ArreterProgramme() {
   RetirerFichesRepartition();
   InstallerRecalculRepartition({});
   RetirerFichesConseils();
+  RetirerFicheListeAbsences();
+  RetirerFicheCoursNonAssures();
+  RetirerFicheRecapitulatifRemplacement();
+  RetirerFicheAffBilanZOK();
   RetirerFichePlanningConseils();
   RetirerFichesParticipantsConseil();
   RetirerFicheCoursGenantSession();

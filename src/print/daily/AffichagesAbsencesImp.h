@@ -5,6 +5,7 @@
 // print works on its own copy, never on a display's model, so that the display's rows,
 // selection and expansion stay as they were.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -141,5 +142,10 @@ struct TAffichagesAbsencesImp {
   IInfosAffichageListeAbsences* Liste = nullptr;  // the current absences list display's model
   ITableGrilleAbsences* Grille = nullptr;         // the absences grid display's table
 };
+
+// Where the prints find the absences displays open: installed by the program with its daily
+// windows (empty: none open).
+using TSourceAffichagesAbsencesImp = std::function<TAffichagesAbsencesImp()>;
+TSourceAffichagesAbsencesImp& SourceAffichagesAbsences();
 
 }  // namespace brevanor

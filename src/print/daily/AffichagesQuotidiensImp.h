@@ -7,6 +7,7 @@
 // implement them; a print never recomputes a display's own model, so that the display's rows,
 // selection and expansion stay as they were.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -79,6 +80,11 @@ class IInfosAffichageCoursNonAssures {
   // The courses held in the place of the occurrences, their lines kept by row.
   virtual std::unique_ptr<IDetailCoursNonAssures> CreerDetailCours() const = 0;
 };
+
+// Where the print finds the courses-not-held display's model: installed by the program with its
+// daily windows (empty, or nil: none shown).
+using TSourceCoursNonAssures = std::function<IInfosAffichageCoursNonAssures*()>;
+TSourceCoursNonAssures& SourceCoursNonAssures();
 
 // ---- Summary of the courses not held
 

@@ -6,6 +6,11 @@
 
 namespace brevanor {
 
+TSourceBilanZOK& SourceBilanZOK() {
+  static TSourceBilanZOK source;
+  return source;
+}
+
 BV_DEFINIR_CLASSE(TImprimableBilan, TImprimableSourcesListes)
 
 namespace {

@@ -4,6 +4,7 @@
 // it, under the period line and two title rows, then the totals row.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/objects/Duree.h"
@@ -41,6 +42,11 @@ class IInfosAffichageBilanZOK {
   // The row at position n (from 1) of the mode's order; false when there is none.
   virtual bool Ligne(std::int32_t n, TLigneBilan& ligne) const = 0;
 };
+
+// Where the print finds the balance display's balance: installed by the program with its daily
+// windows (empty, or nil: none shown).
+using TSourceBilanZOK = std::function<const IInfosAffichageBilanZOK*()>;
+TSourceBilanZOK& SourceBilanZOK();
 
 // The column identifiers in print order for a mode: 0 subject, 1 level, 2 class or teacher,
 // 3 to 5 planned, held, difference.

@@ -13,6 +13,11 @@
 
 namespace brevanor {
 
+TSourceCoursNonAssures& SourceCoursNonAssures() {
+  static TSourceCoursNonAssures source;
+  return source;
+}
+
 BV_DEFINIR_CLASSE(TListeCoursNonAssures, TListe)
 BV_DEFINIR_CLASSE(TImprimableCoursNonAssures, TImprimableSourcesListes)
 

@@ -12,6 +12,11 @@
 
 namespace brevanor {
 
+TSourceAffichagesAbsencesImp& SourceAffichagesAbsences() {
+  static TSourceAffichagesAbsencesImp source;
+  return source;
+}
+
 BV_DEFINIR_CLASSE(TImprimableAbsences, TImprimableSourcesListes)
 BV_DEFINIR_CLASSE(TImprimableListeAbsence, TImprimableAbsences)
 BV_DEFINIR_CLASSE(TImprimableListeAbsenceGrille, TImprimableAbsences)

@@ -10,6 +10,11 @@
 
 namespace brevanor {
 
+TSourceRecapitulatifRemplacement& SourceRecapitulatifRemplacement() {
+  static TSourceRecapitulatifRemplacement source;
+  return source;
+}
+
 BV_DEFINIR_CLASSE(TImprimableRecapRemplacement, TImprimableListeRessource)
 
 namespace {

@@ -54,6 +54,11 @@ class IRecapitulatifRemplacement {
   virtual void ActualiserAffichage() = 0;
 };
 
+// Where the print finds the summary display's summary: installed by the program with its daily
+// windows (empty, or nil: none shown).
+using TSourceRecapitulatifRemplacement = std::function<IRecapitulatifRemplacement*()>;
+TSourceRecapitulatifRemplacement& SourceRecapitulatifRemplacement();
+
 // ---- Options
 
 inline constexpr std::uint32_t ChoixRecapListe = 0, ChoixRecapAttestation = 1;

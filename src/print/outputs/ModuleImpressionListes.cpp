@@ -749,6 +749,7 @@ void milEnregistrerListeAbsences() {
     if (IServicesListeClasses* s = ServicesListeClassesInscrits()) e.PartiesAPart = s->AfficherPartiesDeClasse();
     if (const TEtatProgramme* etat = EtatProgrammeExistant()) e.VoirMotifs = etat->VoirMotifsAbsence();
     e.Couleurs = milJeuCouleurs();
+    if (SourceAffichagesAbsences()) e.Affichages = SourceAffichagesAbsences()();
     return TFicheImpListeAbsences::Creer(std::move(e));
   });
 }
@@ -865,6 +866,7 @@ void milEnregistrerRecapRemplacement() {
     };
     e.Couleurs = milJeuCouleurs();
     e.Proprietaire = kit;
+    if (SourceRecapitulatifRemplacement()) e.Recapitulatif = SourceRecapitulatifRemplacement()();
     return TFicheImpRecapitulatifRemplacement::Creer(std::move(e));
   });
 }
@@ -876,6 +878,7 @@ void milEnregistrerBilan() {
     TEnvironnementBilan e;
     e.Impression = milEnvironnement();
     e.Couleurs = milJeuCouleurs();
+    if (SourceBilanZOK()) e.Infos = SourceBilanZOK()();
     return TFicheImpBilanZOK::Creer(std::move(e));
   });
 }
@@ -923,6 +926,7 @@ void milEnregistrerQuotidiens() {
     if (const TEtatProgramme* etat = EtatProgrammeExistant()) e.VoirMotifs = etat->VoirMotifsAbsence();
     e.Couleurs = milJeuCouleurs();
     e.Proprietaire = kit;
+    if (SourceCoursNonAssures()) e.Affichage = SourceCoursNonAssures()();
     return TFicheImpCoursNonAssures::Creer(std::move(e));
   });
   EnregistrerClasseFiche(ClasseFicheImpRecapitulatifCoursNonAssures, []() -> QWidget* {

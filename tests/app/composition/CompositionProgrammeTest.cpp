@@ -64,13 +64,11 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffSalleGestionGroupe", "ui/displays"}, {"TFicheContraintesMatiere", "ui/displays"},
     {"TFichePoidsMatieres", "ui/displays"},
     // forecast: the forecast and the services' preparation and distribution
-    {"TFicheAffBilanZOK", "forecast"},
     {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
     // daily: absences, replacements and daily management
-    {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
+    {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"},
     {"TFicheEtatDebutCours", "daily"}, {"TFicheListeAbsenceClasses", "daily"},
-    {"TFicheListeAbsences", "daily"}, {"TFicheModificationZOK", "daily"},
-    {"TFicheRecapitulatifCoursNonAssures", "daily"}, {"TFicheRecapitulatifRemplacement", "daily"},
+    {"TFicheModificationZOK", "daily"}, {"TFicheRecapitulatifCoursNonAssures", "daily"},
     {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
     {"TFicheZOKPermanenceJournaliere", "daily"},
     // meetings: meetings and councils

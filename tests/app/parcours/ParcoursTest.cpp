@@ -150,6 +150,7 @@
 #include "forecast/windows/FicheAffServiceClassePrev.h"
 #include "forecast/windows/FichePreparationListeClasse.h"
 #include "forecast/windows/FichePreparationService.h"
+#include "daily/windows/CoursNonAssuresFiche.h"
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 #include "forecast/servicedisplays/FicheRecapitulatifServiceClasse.h"
 #include "forecast/windows/models/ListeClassesPrev.h"
@@ -2081,6 +2082,26 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(carte->Cadres()[0]->Cours, choisi);
     ParcoursImage(*carte, "34-quotidien-semaine-fiche");
     carte->Masquer();
+  });
+  // 35. The courses not held of the absences work group's teachers tab, the absences feature
+  // on: it opens on the teachers' list; the sample has no absence, so no course is listed and
+  // the list's text says so. (The list of absences of the same tab is composed with the
+  // absent-teacher list, which this version does not build yet.)
+  ajouter([&] { activerFonctionnalite("GestionAbsences"); });
+  ajouter([&] {
+    const char* groupe = Onglet(*Ecran->BVControleGroupesDeTravail, "ABS") != nullptr ? "ABS" : "QUOTI";
+    ASSERT_TRUE(Afficher(groupe, "PROF", "CNASS"));
+  });
+  ajouter([&] {
+    TFicheCoursNonAssures* cours = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheCoursNonAssures*>(w); f != nullptr && f->Panneau->isVisible()) cours = f;
+    ParcoursImage(*Ecran, "35-cours-non-assures");
+    ASSERT_NE(cours, nullptr) << "the courses not held";
+    EXPECT_EQ(cours->Infos().Mode, 0);
+    EXPECT_EQ(cours->Infos().NombreLignesVisibles(), 0u);
+    EXPECT_TRUE(cours->TexteAucun->isVisible());
+    EXPECT_EQ(cours->CasesIssues.size(), 11u);
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

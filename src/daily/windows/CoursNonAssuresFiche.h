@@ -1,0 +1,107 @@
+#pragma once
+// The courses-not-held display: the tree of the list of courses not held (class with its
+// parts, resource, service, dated occurrence) for the selected teachers or classes, with its
+// level buttons and the filter of the issues taken into account. Its content is
+// models/CoursNonAssuresModele.h.
+#include <QDialog>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/windows/GroupesDeTravailZOK.h"
+#include "daily/windows/models/CoursNonAssuresImpression.h"
+#include "daily/windows/models/CoursNonAssuresModele.h"
+#include "ui/kit/displays/Composition.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace brevanor {
+
+class TFicheCoursNonAssures;
+
+// The tree painted from the model.
+class TVueCoursNonAssures : public QWidget {
+ public:
+  TVueCoursNonAssures(TFicheCoursNonAssures& fiche, QWidget* parent);
+  static constexpr int HauteurLigne = 19;
+  // Row 0 the headers, rows 1 to n the shown rows; column k among the columns.
+  QRect RectangleCellule(int ligne, int colonne) const;
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  TFicheCoursNonAssures& Fiche;
+};
+
+class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDates {
+ public:
+  explicit TFicheCoursNonAssures(TNetBase* base, QWidget* parent = nullptr);
+  ~TFicheCoursNonAssures() override;
+
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::uint8_t option) override;
+  QWidget* ControlePrincipal() override;
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
+  // The year's dates changed: the span goes back to the whole school year.
+  void DatesModifiees() override;
+
+  TInfosAffichageCoursNonAssures& Infos() { return *InfosListe; }
+  // The content as the print of the courses not held reads it.
+  IInfosAffichageCoursNonAssures& ModeleImpression() { return *Impression; }
+  // The list's mode (0 teachers, 1 classes); by default that of the current display.
+  std::function<std::uint8_t()> ModeCourant;
+  // The reason and status columns are shown (not in consultation access without the
+  // authorisation to see the reasons).
+  bool AvecMotifsEtStatuts = true;
+  // The columns shown, by their number, and their widths.
+  const std::vector<std::uint8_t>& Colonnes() const { return ColonnesListe; }
+  int LargeurColonne(std::uint8_t colonne) const;
+  // A level button (from 1).
+  void ChoisirNiveau(std::uint8_t bouton);
+  // A click in a shown row (from 1): folds or unfolds it; with the course card off, in the
+  // "Remplacant" column (number 9) of a row with substitutes, the dialog of their detail lines.
+  void Cliquer(std::uint32_t rang, std::uint8_t colonne = 0);
+  std::function<bool()> FicheCoursSurSelection;
+  std::function<void(QDialog&)> MontrerDetail;
+  // An issue kind ticked or not in the filter.
+  void FiltrerIssue(std::uint8_t genre, bool pris);
+  // The recomputation of the shown occurrence selected, after a change of the timetable.
+  void ActualiserSelection(std::uint32_t rang);
+
+  // The panel the display hosts: the level buttons, the tree or its text, the filter.
+  QWidget* Panneau = nullptr;
+  TVueCoursNonAssures* Vue = nullptr;
+  QLabel* TexteAucun = nullptr;
+  std::array<QCheckBox*, 11> CasesIssues{};
+  std::vector<QPushButton*> BoutonsNiveau;
+
+ private:
+  struct TEtatMode {
+    double Debut = 0, Fin = 0;
+    std::uint8_t Statuts = 0, Niveau = 0;
+    std::uint16_t Issues = 0;
+  };
+  void Recalculer();
+  void AfficherLignes();
+  void Disposer();
+  TNetBase* Base;
+  std::unique_ptr<TInfosAffichageCoursNonAssures> InfosListe;
+  std::unique_ptr<TCoursNonAssuresPourImpression> Impression;
+  std::vector<std::uint8_t> ColonnesListe;
+  std::array<TEtatMode, 2> Etats{};
+};
+
+// The display's class ("TFicheCoursNonAssures") over the base the source gives, and the print's
+// access to its model; their removal.
+void EnregistrerFicheCoursNonAssures(std::function<TNetBase*()> base);
+void RetirerFicheCoursNonAssures();
+
+}  // namespace brevanor

@@ -1,0 +1,332 @@
+// The list of absences display.
+#include "daily/windows/ListeAbsencesFiche.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <stdexcept>
+
+#include "app/application/DroitsConsultation.h"
+#include "app/application/VersionProgramme.h"
+#include "app/windows/ApplicationZOK.h"
+#include "daily/windows/DetailCoursNonAssuresCadre.h"
+#include "kernel/Traduire.h"
+#include "model/absences/PlacesAnnuelles.h"
+#include "model/absences/Absences.h"
+#include "netbase/NetBase.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Images.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "containers/TypesIndex.h"
+#include "ui/kit/models/Couleurs.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr const char* flaClasse = "TFicheListeAbsences";
+
+QString flaCle(const char* cle) {
+  std::string t;
+  TraduireCle(cle, t);
+  return QString::fromStdString(t);
+}
+
+const char* flaEntete(std::uint8_t colonne) {
+  switch (colonne) {
+    case CLA_NomRessource: return "FicLsAbsAbsNom";
+    case CLA_Dates: return "FicLsAbsAbsDate";
+    case CLA_Motif: return "FicLsAbsAbsMotif";
+    case CLA_Statut: return "FicLsAbsAbsStatut";
+    case CLA_HeuresTotales: return "FicLsAbsAbsHeure";
+    case CLA_HeuresRemplacees: return "FicLsAbsAbsHeureR";
+    case CLA_Remplacant: return "FicLsAbsADonneLieuA";
+    default: return "FicLsAbsAbsHeureP";
+  }
+}
+
+const char* flaImageStatut(std::uint8_t statut) {
+  switch (statut) {
+    case 1: return "AbsProfMotifAdministratif";
+    case 2: return "AbsProfMotifPersonnel";
+    case 3: return "AbsProfAccompagnement";
+    case 4: return "AbsClasse";
+    default: return nullptr;
+  }
+}
+
+const char* flaImageHeures(std::uint8_t colonne) {
+  switch (colonne) {
+    case CLA_HeuresAdmistratives: return "AbsProfMotifAdministratif";
+    case CLA_HeuresAccompagnateur:
+    case CLA_HeuresAdminEtAccomp: return "AbsProfAccompagnement";
+    case CLA_HeuresPersonnelles: return "AbsProfMotifPersonnel";
+    case CLA_HeuresClasses: return "AbsClasse";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+// ---- The view
+
+TVueListeAbsences::TVueListeAbsences(TFicheListeAbsences& fiche, QWidget* parent) : QWidget(parent), Fiche(fiche) {
+  setAutoFillBackground(true);
+}
+
+QRect TVueListeAbsences::RectangleCellule(int ligne, int colonne) const {
+  int x = 0;
+  const auto& colonnes = Fiche.Colonnes();
+  for (int k = 0; k < colonne && k < static_cast<int>(colonnes.size()); ++k)
+    x += TFicheListeAbsences::LargeurColonne(colonnes[static_cast<std::size_t>(k)]);
+  const int largeur = colonne < static_cast<int>(colonnes.size())
+                          ? TFicheListeAbsences::LargeurColonne(colonnes[static_cast<std::size_t>(colonne)])
+                          : 0;
+  return {x, ligne * HauteurLigne, largeur, ligne == static_cast<int>(Fiche.Infos().NombreLignesVisibles()) + 1
+                                                ? HauteurTotaux
+                                                : HauteurLigne};
+}
+
+QSize TVueListeAbsences::sizeHint() const {
+  int largeur = 0;
+  for (const std::uint8_t c : Fiche.Colonnes()) largeur += TFicheListeAbsences::LargeurColonne(c);
+  return {largeur, (static_cast<int>(Fiche.Infos().NombreLignesVisibles()) + 1) * HauteurLigne + HauteurTotaux};
+}
+
+void TVueListeAbsences::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const TJeuxCouleurs jeu = JeuCouleursPredefini(0);
+  p.fillRect(rect(), Qt::white);
+  const auto& colonnes = Fiche.Colonnes();
+  const int n = static_cast<int>(colonnes.size());
+  TInfosAffichageListeAbsences& infos = Fiche.Infos();
+  QFont normale = font(), grasse = font();
+  grasse.setBold(true);
+  // Headers: bold, centred; an hours column's picture after its text.
+  p.setFont(grasse);
+  for (int k = 0; k < n; ++k) {
+    const QRect r = RectangleCellule(0, k);
+    p.fillRect(r, VersQColor(jeu.Legere));
+    p.setPen(Qt::gray);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(Qt::black);
+    const char* image = flaImageHeures(colonnes[static_cast<std::size_t>(k)]);
+    if (image == nullptr) {
+      p.drawText(r, Qt::AlignCenter, flaCle(flaEntete(colonnes[static_cast<std::size_t>(k)])));
+    } else {
+      p.drawText(r.adjusted(2, 0, -20, 0), Qt::AlignVCenter | Qt::AlignRight, flaCle(flaEntete(colonnes[static_cast<std::size_t>(k)])));
+      const QImage i = ChargerImageRessource(TClasseGraphique::Png, image);
+      p.drawImage(QPoint(r.right() - 18, r.top() + (r.height() - i.height()) / 2), i);
+    }
+  }
+  const std::uint32_t visibles = infos.NombreLignesVisibles();
+  for (std::uint32_t rang = 1; rang <= visibles; ++rang) {
+    TypeAffichageListeAbsence l;
+    if (!infos.LireLigne(rang, l)) continue;
+    const bool tete = l.Niveau == 0;
+    p.setFont(tete ? grasse : normale);
+    for (int k = 0; k < n; ++k) {
+      const std::uint8_t c = colonnes[static_cast<std::size_t>(k)];
+      const QRect r = RectangleCellule(static_cast<int>(rang), k);
+      p.fillRect(r, tete ? VersQColor(jeu.Claire) : Qt::white);
+      p.setPen(QColor(220, 220, 220));
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+      p.setPen(Qt::black);
+      const QRect t = r.adjusted(3, 0, -3, 0);
+      switch (c) {
+        case CLA_NomRessource:
+          p.drawText(t, Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(TexteNomListeAbsence(l)));
+          break;
+        case CLA_Dates:
+          p.drawText(t, Qt::AlignVCenter | Qt::AlignLeft,
+                     QString::fromStdString(TexteDatesListeAbsence(infos.Base(), l)));
+          break;
+        case CLA_Motif: {
+          const int cote = r.height() - 4;
+          const TColor couleur = static_cast<TColor>(l.CouleurMotif);
+          p.fillRect(QRect(r.left() + 2, r.top() + 2, cote, cote), VersQColor(couleur));
+          p.drawText(t.adjusted(cote + 2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     QString::fromStdString(l.LibelleMotif));
+          break;
+        }
+        case CLA_Statut:
+          if (const char* image = flaImageStatut(l.Statut)) {
+            const QImage i = ChargerImageRessource(TClasseGraphique::Png, image);
+            p.drawImage(QPoint(r.left() + (r.width() - i.width()) / 2, r.top() + (r.height() - i.height()) / 2), i);
+          }
+          break;
+        case CLA_HeuresRemplacees:
+          p.drawText(t, Qt::AlignVCenter | Qt::AlignRight,
+                     QString::fromStdString(TexteHeuresRemplaceesListeAbsence(infos.Base(), l)));
+          break;
+        case CLA_Remplacant:
+          if (tete && EstDeployableListeAbsence(l))
+            p.drawText(r, Qt::AlignCenter, l.Deploye ? QStringLiteral("-") : QStringLiteral("+"));
+          else if (!tete && NombreSubstitutsListeAbsence(l) == 1)
+            p.drawText(t, Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(TexteIssuesListeAbsence(l)));
+          else if (!tete && NombreSubstitutsListeAbsence(l) > 1)
+            p.drawText(t, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("+++"));
+          break;
+        default:
+          p.drawText(t, Qt::AlignVCenter | Qt::AlignRight,
+                     QString::fromStdString(
+                         TexteHeuresListeAbsence(infos.Base(), l, StatutsDeColonneListeAbsences(c))));
+      }
+    }
+  }
+  // The totals row: bold, white on the totals colour; its first cell spread over the columns
+  // before the hours.
+  const int ligneTotaux = static_cast<int>(visibles) + 1;
+  p.setFont(grasse);
+  int premieres = 0;
+  while (premieres < n && colonnes[static_cast<std::size_t>(premieres)] <= CLA_Statut) ++premieres;
+  const QRect debut = RectangleCellule(ligneTotaux, 0).united(RectangleCellule(ligneTotaux, std::max(premieres - 1, 0)));
+  p.fillRect(QRect(0, debut.top(), width(), HauteurTotaux), VersQColor(jeu.Foncee));
+  p.setPen(Qt::white);
+  p.drawText(debut.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight,
+             flaCle("FicLsAbsTotaux") + " " +
+                 QString::fromStdString(TexteTotalHeuresListeAbsences(infos, TousStatutsAbsence)));
+  for (int k = premieres; k < n; ++k) {
+    const std::uint8_t c = colonnes[static_cast<std::size_t>(k)];
+    const QRect r = RectangleCellule(ligneTotaux, k).adjusted(3, 0, -3, 0);
+    if (c == CLA_HeuresRemplacees)
+      p.drawText(r, Qt::AlignVCenter | Qt::AlignRight,
+                 QString::fromStdString(TexteTotalRemplacementListeAbsences(infos)));
+    else if (c != CLA_Remplacant)
+      p.drawText(r, Qt::AlignVCenter | Qt::AlignRight,
+                 QString::fromStdString(TexteTotalHeuresListeAbsences(infos, StatutsDeColonneListeAbsences(c))));
+  }
+}
+
+void TVueListeAbsences::mousePressEvent(QMouseEvent* e) {
+  const QPoint pt = e->position().toPoint();
+  const auto& colonnes = Fiche.Colonnes();
+  for (int k = 0; k < static_cast<int>(colonnes.size()); ++k) {
+    const QRect entete = RectangleCellule(0, k);
+    if (pt.x() < entete.left() || pt.x() > entete.right()) continue;
+    const int ligne = pt.y() / HauteurLigne;
+    if (ligne == 0)
+      Fiche.Trier(colonnes[static_cast<std::size_t>(k)]);
+    else if (ligne <= static_cast<int>(Fiche.Infos().NombreLignesVisibles()))
+      Fiche.Cliquer(static_cast<std::uint32_t>(ligne), colonnes[static_cast<std::size_t>(k)]);
+    return;
+  }
+}
+
+// ---- The window
+
+TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
+    : TFormAffichageZOK(parent), Base(base), InfosListe(std::make_unique<TInfosAffichageListeAbsences>(base)) {
+  InfosListe->ExecuterAvecPatience = [](const char*, const std::function<void()>& calcul) { calcul(); };
+  ModeCourant = []() -> std::uint8_t {
+    const std::uint8_t genre = GenreRessourceDAffichage(GenreAffichageCourant());
+    return genre == GA_AbsClasse || genre == GA_AbsPartie ? 1 : 0;
+  };
+  SelectionCourante = []() {
+    std::set<TInfosAffichageListeAbsences::TRessource> r;
+    const std::uint8_t affichage = GenreAffichageCourant();
+    const std::uint8_t genre = GenreRessourceDAffichage(affichage);
+    TypeTableauIndices elements;
+    if (RessourcesSelectionnees(affichage, elements))
+      for (std::uint32_t i = 1; i <= elements.Nombre(); ++i) r.insert({genre, elements.Element(i)});
+    return r;
+  };
+  const IApplicationKit* app = EtatAffichages().Application;
+  // In consultation access the reasons are not shown without the authorisation to see them.
+  const bool consultation = app != nullptr && app->ModeConsultation();
+  const bool voirMotifs = !consultation || (base != nullptr && base->Contexte() != nullptr &&
+                                            DroitsConsultationSession(*base->Contexte(), base->GetNumero()).MotifAbsence);
+  AvecColonnesStatut = AvecColonnesStatutListeAbsences(consultation, voirMotifs, CodePaysProgramme);
+  Impression = std::make_unique<TListeAbsencesPourImpression>(*InfosListe);
+  FicheCoursSurSelection = []() { return FicheCoursSurListeAbsenceProgramme(); };
+  MontrerDetail = [](QDialog& d) { d.exec(); };
+  Panneau = new QWidget(this);
+  Vue = new TVueListeAbsences(*this, Panneau);
+  ColonnesAfficheesListe = ColonnesAffichees(AvecColonnesStatut, 0, false);
+}
+
+TFicheListeAbsences::~TFicheListeAbsences() = default;
+
+int TFicheListeAbsences::LargeurColonne(std::uint8_t colonne) {
+  switch (colonne) {
+    case CLA_NomRessource:
+    case CLA_Remplacant: return 92;
+    case CLA_Dates: return 175;
+    case CLA_Motif: return 135;
+    case CLA_Statut: return 30;
+    case CLA_HeuresAdminEtAccomp: return 65;
+    default: return 48;
+  }
+}
+
+void TFicheListeAbsences::Entrer() {
+  InfosListe->SetMode(ModeCourant ? ModeCourant() : 0);
+  Actualiser(0);
+}
+
+void TFicheListeAbsences::Sortir() {}
+
+void TFicheListeAbsences::Actualiser(std::uint8_t) {
+  const std::set<TInfosAffichageListeAbsences::TRessource> selection =
+      SelectionCourante ? SelectionCourante() : std::set<TInfosAffichageListeAbsences::TRessource>{};
+  InfosListe->Calculer(selection, InfosListe->Mode == 1);
+  RafraichirListe();
+}
+
+void TFicheListeAbsences::RafraichirListe() {
+  ColonnesAfficheesListe = ColonnesAffichees(AvecColonnesStatut, InfosListe->Mode, InfosListe->Cumuler);
+  Vue->resize(Vue->sizeHint());
+  Vue->update();
+}
+
+QWidget* TFicheListeAbsences::ControlePrincipal() { return Panneau; }
+
+void TFicheListeAbsences::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) { taille = Vue->sizeHint(); }
+
+void TFicheListeAbsences::DatesModifiees() {
+  const TPlacesAnnuelles places(Base);
+  InfosListe->SetPeriode(places.DateDePlaceAnnuelle(0),
+                         places.DateDePlaceAnnuelle(static_cast<std::int64_t>(52) * places.PasParSemaine() - 1));
+  Actualiser(0);
+}
+
+void TFicheListeAbsences::Cliquer(std::uint32_t rang, std::uint8_t colonne) {
+  TypeAffichageListeAbsence l;
+  if (colonne == CLA_Remplacant && !(FicheCoursSurSelection && FicheCoursSurSelection()) &&
+      InfosListe->LireLigne(rang, l) && l.Substituts.Nombre() > 0) {
+    const std::unique_ptr<QDialog> dialogue =
+        CreerDialogueDetailRemplacement(Base, rang, l.Semaine, l.Substituts.VersTableauDynamique());
+    if (MontrerDetail) MontrerDetail(*dialogue);
+    return;
+  }
+  if (InfosListe->BasculerDeploiement(rang)) RafraichirListe();
+}
+
+void TFicheListeAbsences::Trier(std::uint8_t colonne) {
+  const std::uint8_t effective = ColonneTriEffective(colonne, ColonneTriPrecedente);
+  ColonneTriPrecedente = effective;
+  InfosListe->SetColonneTri(effective);
+  RafraichirListe();
+}
+
+void EnregistrerFicheListeAbsences(std::function<TNetBase*()> base) {
+  EnregistrerClasseFiche(flaClasse, [base]() -> QWidget* {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("liste des absences sans base ouverte");
+    return new TFicheListeAbsences(b);
+  });
+  SourceAffichagesAbsences() = [] {
+    TAffichagesAbsencesImp a;
+    const TGroupesDeTravailApp* groupes = EtatAffichages().Groupes;
+    if (auto* f = dynamic_cast<TFicheListeAbsences*>(groupes != nullptr ? groupes->FicheAffichageCourante() : nullptr))
+      a.Liste = &f->ModeleImpression();
+    return a;
+  };
+}
+
+void RetirerFicheListeAbsences() {
+  RetirerClasseFiche(flaClasse);
+  SourceAffichagesAbsences() = nullptr;
+}
+
+}  // namespace brevanor

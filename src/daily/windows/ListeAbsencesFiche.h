@@ -1,0 +1,93 @@
+#pragma once
+// The list of absences display: for the teachers (or classes) selected in the current display,
+// their absences with the hours they prevent by reason status and the hours replaced, each
+// absence deploying its course rows, and a totals row under the list. Its content is
+// models/ListeAbsencesModele.h.
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/windows/GroupesDeTravailZOK.h"
+#include "daily/windows/models/ListeAbsencesImpression.h"
+#include "daily/windows/models/ListeAbsencesModele.h"
+#include "ui/kit/displays/Composition.h"
+
+namespace brevanor {
+
+class TFicheListeAbsences;
+
+// The list and its totals row, painted from the content.
+class TVueListeAbsences : public QWidget {
+ public:
+  TVueListeAbsences(TFicheListeAbsences& fiche, QWidget* parent);
+  static constexpr int HauteurLigne = 20, HauteurTotaux = 19;
+  // The rectangle of a cell: row 0 the headers, rows 1 to n the visible rows, n + 1 the totals;
+  // column k among the columns shown.
+  QRect RectangleCellule(int ligne, int colonne) const;
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  TFicheListeAbsences& Fiche;
+};
+
+class TFicheListeAbsences : public TFormAffichageZOK, public IAffichageParDates {
+ public:
+  explicit TFicheListeAbsences(TNetBase* base, QWidget* parent = nullptr);
+  ~TFicheListeAbsences() override;
+
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::uint8_t option) override;
+  QWidget* ControlePrincipal() override;
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
+  // The year's dates changed: the span goes back to the whole school year.
+  void DatesModifiees() override;
+
+  TInfosAffichageListeAbsences& Infos() { return *InfosListe; }
+  // The content as the print of the list of absences reads it.
+  IInfosAffichageListeAbsences& ModeleImpression() { return *Impression; }
+  // The list's mode (0 teachers, 1 classes) and its selection; by default those of the current
+  // display.
+  std::function<std::uint8_t()> ModeCourant;
+  std::function<std::set<TInfosAffichageListeAbsences::TRessource>()> SelectionCourante;
+  // The reason columns are shown (not in consultation access without the authorisation to see
+  // the reasons).
+  bool AvecColonnesStatut = true;
+  // The columns shown, by index, and their widths.
+  const std::vector<std::uint8_t>& Colonnes() const { return ColonnesAfficheesListe; }
+  static int LargeurColonne(std::uint8_t colonne);
+  // A click in a cell of a visible row (from 1): deploys or folds an absence row; with the
+  // course card off, in the "Remplacant" cell of a row with substitutes, the dialog of their
+  // detail lines instead.
+  void Cliquer(std::uint32_t rang, std::uint8_t colonne);
+  // The debug option "dev.FicheCoursSurListeAbsence" (on without the program).
+  std::function<bool()> FicheCoursSurSelection;
+  // Shows the detail dialog (modal by default).
+  std::function<void(QDialog&)> MontrerDetail;
+  // A sort asked on a column; "Remplacant" keeps the previous one.
+  void Trier(std::uint8_t colonne);
+  std::uint8_t ColonneTriPrecedente = 0;
+  // The panel the display hosts, holding the list.
+  QWidget* Panneau = nullptr;
+  TVueListeAbsences* Vue = nullptr;
+
+ private:
+  void RafraichirListe();
+  TNetBase* Base;
+  std::unique_ptr<TInfosAffichageListeAbsences> InfosListe;
+  std::unique_ptr<TListeAbsencesPourImpression> Impression;
+  std::vector<std::uint8_t> ColonnesAfficheesListe;
+};
+
+// The display's class ("TFicheListeAbsences") over the base the source gives; its removal.
+// With it, the prints find the current display's list of absences; its removal takes that too.
+void EnregistrerFicheListeAbsences(std::function<TNetBase*()> base);
+void RetirerFicheListeAbsences();
+
+}  // namespace brevanor

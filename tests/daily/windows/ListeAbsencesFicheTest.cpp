@@ -1,0 +1,129 @@
+// The list of absences display opened headless over a base with one teacher's absence hitting two
+// courses, painted and checked at the cells the view computes.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "daily/windows/DetailCoursNonAssuresCadre.h"
+#include "daily/windows/ListeAbsencesFiche.h"
+#include "daily/windows/models/EssaiQuotidien.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/models/Couleurs.h"
+
+namespace brevanor::test {
+
+class FicheListeAbsencesEssai : public BaseQuotidienneEssai {
+ protected:
+  void SetUp() override {
+    BaseQuotidienneEssai::SetUp();
+    Kit = std::make_unique<TContexteKit>();
+    professeur = AjouterRessource(GA_AbsProfesseur);
+    for (const std::uint32_t place : {S, S + 4}) (void)Cours({{GA_AbsProfesseur, professeur}}, place);
+    (void)Absence(GA_AbsProfesseur, professeur, maladie, Y(3, 1, 0), Y(3, 1, 9));
+  }
+  void TearDown() override {
+    Kit.reset();
+    BaseQuotidienneEssai::TearDown();
+  }
+  std::unique_ptr<TContexteKit> Kit;
+  std::uint32_t professeur = 0;
+};
+
+// The absence row is bold on the absence-row colour with its status picture; the totals row
+// white on the totals colour. A click deploys its two course rows on the list's own colour; a
+// sort asked on "Remplacant" keeps the previous column.
+TEST_F(FicheListeAbsencesEssai, TheAbsenceRowItsStatusPictureTheTotalsAndDeploying) {
+  TFicheListeAbsences fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.SelectionCourante = [this] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+  };
+  fiche.Entrer();
+  ASSERT_EQ(fiche.Infos().NombreLignesVisibles(), 1u);
+  TVueListeAbsences& vue = *fiche.Vue;
+  const TJeuxCouleurs jeu = JeuCouleursPredefini(0);
+  const auto colonne = [&](std::uint8_t c) {
+    const auto& cs = fiche.Colonnes();
+    return static_cast<int>(std::find(cs.begin(), cs.end(), c) - cs.begin());
+  };
+  const auto fond = [&](const QImage& i, int ligne, std::uint8_t c) {
+    const QRect r = vue.RectangleCellule(ligne, colonne(c));
+    return i.pixelColor(r.right() - 3, r.top() + 3);
+  };
+  QImage image = KitTest::Rendu(vue, "quotidien-liste-absences");
+  EXPECT_EQ(fond(image, 1, CLA_NomRessource), VersQColor(jeu.Claire));
+  EXPECT_EQ(fond(image, 2, CLA_HeuresRemplacees), VersQColor(jeu.Foncee));
+  const QRect statut = vue.RectangleCellule(1, colonne(CLA_Statut));
+  EXPECT_NE(image.pixelColor(statut.center()), VersQColor(jeu.Claire));
+  // The totals' text is white on the totals colour.
+  const QRect totaux = vue.RectangleCellule(2, colonne(CLA_HeuresPersonnelles)).united(
+      vue.RectangleCellule(2, colonne(CLA_HeuresRemplacees)));
+  bool blanc = false;
+  for (int x = totaux.left(); x <= totaux.right() && !blanc; ++x)
+    for (int y = totaux.top(); y <= totaux.bottom() && !blanc; ++y) blanc = image.pixelColor(x, y) == QColor(Qt::white);
+  EXPECT_TRUE(blanc);
+
+  fiche.Cliquer(1, CLA_Remplacant);
+  ASSERT_EQ(fiche.Infos().NombreLignesVisibles(), 3u);
+  image = KitTest::Rendu(vue, "quotidien-liste-absences-deployee");
+  EXPECT_EQ(fond(image, 2, CLA_NomRessource), QColor(Qt::white));
+  EXPECT_EQ(fond(image, 3, CLA_NomRessource), QColor(Qt::white));
+  EXPECT_EQ(fond(image, 4, CLA_HeuresRemplacees), VersQColor(jeu.Foncee));
+
+  fiche.Trier(CLA_Dates);
+  fiche.Trier(CLA_Remplacant);
+  EXPECT_EQ(fiche.Infos().ColonneTri, CLA_Dates);
+  EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 3u);
+}
+
+// With the course card off, a click in the "Remplacant" cell of a replaced course row opens the
+// dialog "Détail du remplacement" on its substitute's line; with it on (the default) the same
+// click only deploys.
+TEST_F(FicheListeAbsencesEssai, TheReplacementCellOpensTheDetailOnlyWithTheCourseCardOff) {
+  const std::uint32_t remplacant = AjouterRessource(GA_AbsProfesseur);
+  TypeCours c;
+  std::uint32_t premier = 0;
+  for (std::uint32_t n = 1; n < 10 && premier == 0; ++n)
+    if (TCours::Lire(base, n, c) && c.Place == S) premier = n;
+  ASSERT_NE(premier, 0u);
+  (void)Substitut(premier, 3, S, 2, {{GA_AbsProfesseur, remplacant}});
+  TFicheListeAbsences fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.SelectionCourante = [this] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+  };
+  int dialogues = 0;
+  int lignes = -1;
+  QString titre;
+  fiche.MontrerDetail = [&](QDialog& d) {
+    ++dialogues;
+    titre = d.windowTitle();
+    if (auto* cadre = d.findChild<TCadreListedetailCoursNonAssures*>()) {
+      lignes = static_cast<int>(cadre->Infos().NombreLignes(cadre->CleAffichee));
+      const QImage image = KitTest::Rendu(*cadre, "quotidien-detail-remplacement");
+      EXPECT_NE(image.pixelColor(cadre->RectangleCellule(1, 1).center()), QColor(Qt::magenta));
+      EXPECT_FALSE(cadre->Bulle(1, 1).isEmpty()) << "the date's hint";
+      EXPECT_TRUE(cadre->Bulle(1, 2).isEmpty()) << "no hint on the duration";
+    }
+  };
+  fiche.Entrer();
+  fiche.Cliquer(1, CLA_Remplacant);
+  ASSERT_EQ(fiche.Infos().NombreLignesVisibles(), 3u);
+  std::uint32_t remplace = 0;
+  for (std::uint32_t k = 2; k <= 3; ++k) {
+    TypeAffichageListeAbsence l;
+    if (fiche.Infos().LireLigne(k, l) && l.Substituts.Nombre() == 1) remplace = k;
+  }
+  ASSERT_NE(remplace, 0u);
+  fiche.Cliquer(remplace, CLA_Remplacant);
+  EXPECT_EQ(dialogues, 0) << "the course card's option is on";
+  fiche.FicheCoursSurSelection = [] { return false; };
+  fiche.Cliquer(remplace, CLA_Remplacant);
+  EXPECT_EQ(dialogues, 1);
+  EXPECT_EQ(lignes, 1);
+  EXPECT_EQ(titre.toStdString(), "Détail du remplacement");
+  EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 3u) << "nothing folded";
+}
+
+}  // namespace brevanor::test
