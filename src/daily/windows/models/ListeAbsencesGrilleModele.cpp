@@ -19,7 +19,10 @@
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/settings/HeuresPlaces.h"
+#include "model/settings/Reglages.h"
 #include "netbase/NetBase.h"
+#include "platform/Dates.h"
 
 namespace brevanor {
 namespace {
@@ -326,6 +329,23 @@ bool TListeAbsencesGrilleModele::LigneRemplacable(std::uint32_t numero) const {
 bool TListeAbsencesGrilleModele::MatiereModifiable(std::uint32_t numero) const {
   const TLigneListeAbsences* l = Table.Article(numero);
   return l != nullptr && !RemplacementLigne(numero).Professeurs.empty() && LigneRemplacable(numero);
+}
+
+std::string TListeAbsencesGrilleModele::TexteIntervalleLigne(std::uint32_t numero) const {
+  const TLigneListeAbsences* l = Table.Article(numero);
+  if (l == nullptr) return {};
+  const TPlacesAnnuelles places(Base);
+  const std::uint32_t s = places.PasParJour();
+  const TypeInfosBase* infos = Base->Contexte() != nullptr ? InfosBases(*Base->Contexte(), Base->GetNumero()) : nullptr;
+  // A base whose steps have no hours shows the dates alone.
+  if (infos != nullptr && s > 1 && HeurePlace(*infos, 0, 0) == 0 && HeurePlace(*infos, 0, 1) == 0) infos = nullptr;
+  const auto borne = [&](std::uint32_t place, bool fin) {
+    std::string t = platform::FormaterDate("dd/mm/yyyy", places.DateDePlaceAnnuelle(place));
+    const std::string heure =
+        infos != nullptr && s != 0 ? LibelleHeurePlace(*infos, 0, place % s + (fin ? 1 : 0)) : std::string();
+    return heure.empty() ? t : t + " " + heure;
+  };
+  return borne(l->PlaceDebut, false) + " - " + borne(l->PlaceFin, true);
 }
 
 TypeDomaineHebdomadaire TListeAbsencesGrilleModele::SemainesLigne(std::uint32_t numero) const {

@@ -89,6 +89,8 @@ class TListeAbsencesGrilleModele {
   std::string TexteMatieresLigne(std::uint32_t numero) const;
   bool LigneRemplacable(std::uint32_t numero) const;
   bool MatiereModifiable(std::uint32_t numero) const;
+  // The row's dates (with the steps' hours when the base has them).
+  std::string TexteIntervalleLigne(std::uint32_t numero) const;
   // The weeks a selected row gives the entry grid.
   TypeDomaineHebdomadaire SemainesLigne(std::uint32_t numero) const;
 
