@@ -64,9 +64,9 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(TNetBase* base, QWidget* parent)
     const TListCoord c = ListeAbsences->CelluleAuPoint(x, y, ListeAbsences->CalculerInfosDessin());
     if (c.Y >= 1 && c.X >= 0) CliquerListe(ListeAbsences->GetNomColonneAffichee(c.X + 1), c.Y - 1);
   };
-  PanelGrilleAbsences->OnPostResize = [this] { Placer(); };
+  PanelGrilleAbsences->OnPostResize = [this] { PlacerListe(); };
   DefinirColonnes();
-  Placer();
+  PlacerListe();
 }
 
 TFicheGrilleAbsences::~TFicheGrilleAbsences() = default;
@@ -82,7 +82,12 @@ void TFicheGrilleAbsences::Memoriser(std::uint8_t quoi) {
   if (quoi & 4) c->TypeSaisieGrilleAbsences = m.TypeSaisie();
 }
 
-void TFicheGrilleAbsences::Placer() {
+void TFicheGrilleAbsences::Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) {
+  TFormAffichageZOK::Placer(disposition, taille, rectangle);
+  PlacerListe();
+}
+
+void TFicheGrilleAbsences::PlacerListe() {
   const QRect r = PanelGrilleAbsences->rect();
   Saisie->setGeometry(r.adjusted(1, 1, -1, -EcartListe - 1));
   PanelListe->setGeometry(5, r.height() - EcartListe, std::max(0, r.width() - 10), HauteurListe);
@@ -285,7 +290,7 @@ void TFicheGrilleAbsences::Actualiser(std::uint8_t) {
     Professeurs = professeurs;
     AvecMotifs = m.MotifsVisibles;
     DefinirColonnes();
-    Placer();
+    PlacerListe();
   }
   Lignes->Remplir(ressources);
   ActualiserListe();

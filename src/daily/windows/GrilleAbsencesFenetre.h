@@ -28,6 +28,7 @@ class TFicheGrilleAbsences : public TFormAffichageZOK {
   void Sortir() override;
   void Actualiser(std::uint8_t option) override;
   QWidget* ControlePrincipal() override;
+  void Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) override;
 
   TFrameSaisieAbsence* Saisie = nullptr;
   // The list of the absences below the grid, and its rows.
@@ -46,7 +47,7 @@ class TFicheGrilleAbsences : public TFormAffichageZOK {
 
  private:
   void Memoriser(std::uint8_t quoi);
-  void Placer();
+  void PlacerListe();
   void DefinirColonnes();
   void ActualiserListe();
   void DessinerCellule(int colonne, int ligne, TRect& rect);

@@ -339,13 +339,18 @@ std::string TListeAbsencesGrilleModele::TexteIntervalleLigne(std::uint32_t numer
   const TypeInfosBase* infos = Base->Contexte() != nullptr ? InfosBases(*Base->Contexte(), Base->GetNumero()) : nullptr;
   // A base whose steps have no hours shows the dates alone.
   if (infos != nullptr && s > 1 && HeurePlace(*infos, 0, 0) == 0 && HeurePlace(*infos, 0, 1) == 0) infos = nullptr;
-  const auto borne = [&](std::uint32_t place, bool fin) {
-    std::string t = platform::FormaterDate("dd/mm/yyyy", places.DateDePlaceAnnuelle(place));
-    const std::string heure =
-        infos != nullptr && s != 0 ? LibelleHeurePlace(*infos, 0, place % s + (fin ? 1 : 0)) : std::string();
-    return heure.empty() ? t : t + " " + heure;
+  const auto heure = [&](std::uint32_t place, bool fin) {
+    return infos != nullptr && s != 0 ? LibelleHeurePlace(*infos, 0, place % s + (fin ? 1 : 0)) : std::string();
   };
-  return borne(l->PlaceDebut, false) + " - " + borne(l->PlaceFin, true);
+  const auto date = [&](std::uint32_t place) {
+    return platform::FormaterDate("dd/mm/yyyy", places.DateDePlaceAnnuelle(place));
+  };
+  const std::string debut = date(l->PlaceDebut), fin = date(l->PlaceFin);
+  const std::string hd = heure(l->PlaceDebut, false), hf = heure(l->PlaceFin, true);
+  // One day: its date once, with the hours when the base has them.
+  if (s != 0 && l->PlaceDebut / s == l->PlaceFin / s)
+    return hd.empty() ? debut : debut + " " + hd + " - " + hf;
+  return (hd.empty() ? debut : debut + " " + hd) + " - " + (hf.empty() ? fin : fin + " " + hf);
 }
 
 TypeDomaineHebdomadaire TListeAbsencesGrilleModele::SemainesLigne(std::uint32_t numero) const {
