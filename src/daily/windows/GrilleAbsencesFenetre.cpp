@@ -10,6 +10,7 @@
 #include "daily/windows/models/ListeAbsencesGrilleModele.h"
 #include "kernel/Traduire.h"
 #include "model/absences/MotifsAbsence.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/OutilDuree.h"
 #include "model/absences/Absences.h"
@@ -63,6 +64,11 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(TNetBase* base, QWidget* parent)
   ListeAbsences->OnMouseDown = [this](QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     const TListCoord c = ListeAbsences->CelluleAuPoint(x, y, ListeAbsences->CalculerInfosDessin());
     if (c.Y >= 1 && c.X >= 0) CliquerListe(ListeAbsences->GetNomColonneAffichee(c.X + 1), c.Y - 1);
+  };
+  ListeAbsences->SetZoKOptions(AvecSuppression | AvecModification);
+  ListeAbsences->SurSuppression = [this](QWidget*) {
+    if (ListeAbsences->NombreLignesSelectionnees() > 0)
+      SupprimerLigne(static_cast<int>(ListeAbsences->LigneSelectionnee(0)) - 1);
   };
   PanelGrilleAbsences->OnPostResize = [this] { PlacerListe(); };
   DefinirColonnes();
@@ -260,6 +266,20 @@ void TFicheGrilleAbsences::CliquerListe(const std::string& colonne, int rang) {
   Saisie->SetDomaine(semaines);
   Saisie->ActualiserSaisie();
   if (TContexteQuotidienAbsences* c = ContexteQuotidienAbsences(Base)) c->SemainesGrilleAbsences = semaines;
+}
+
+bool TFicheGrilleAbsences::SupprimerLigne(int rang) {
+  const std::uint32_t n = Lignes->NumeroLigne(static_cast<std::uint32_t>(std::max(rang, 0)));
+  // In consultation nothing is deleted, whatever slipped through.
+  if (rang < 0 || Saisie->Modele().Consultation || Lignes->AbsencesDeLigne(n).empty()) return false;
+  if (DemanderConfirmation(TraduireOuCle("FicGrAbsAbsenVoulezVousSupprimerSelection")) != mrYes) return false;
+  TResultatParCode* r = nullptr;
+  const bool fait = Lignes->SupprimerLigne(n, false, &r);
+  if (!fait && r != nullptr) (void)AfficherMessage(false, r->Message(), "", 0, 0);
+  Liberer(r);
+  if (fait && ContexteKit() != nullptr) ActualiserAffichages(true);
+  Actualiser(0);
+  return fait;
 }
 
 void TFicheGrilleAbsences::Entrer() { Actualiser(0); }

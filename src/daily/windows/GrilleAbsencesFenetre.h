@@ -42,6 +42,8 @@ class TFicheGrilleAbsences : public TFormAffichageZOK {
   // A click on the list's row R (from 0) in column C: expands a main row (columns 1 to 5),
   // asks the replacement (column 6), and gives the grid the row's weeks.
   void CliquerListe(const std::string& colonne, int rang);
+  // Deletes the absences of the main row R (from 0) once confirmed; false when nothing changed.
+  bool SupprimerLigne(int rang);
   // The text of a cell of row R.
   QString TexteCellule(const std::string& colonne, int rang) const;
 

@@ -1,7 +1,7 @@
 // The list under the absence grid, offscreen over a small school built through the orders: a
 // teacher away two weeks shows one bold main row with its expand mark and its hours; a click on
 // its name shows the six detail rows, named in silver; the replacement cell is white where a
-// replacement can be chosen.
+// replacement can be chosen; deleting the main row asks first.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,6 +25,7 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/GenresAffichage.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor::test {
 namespace {
@@ -140,6 +141,22 @@ TEST_F(ListeAbsencesGrilleFenetre, LaLigneDUneAbsenceSeDeploieEnSesCoursNonAssur
   QTest::mouseClick(f.ListeAbsences->ListeInterne(), Qt::LeftButton, {}, f.CelluleListe("4", 1).center());
   QApplication::processEvents();
   EXPECT_EQ(f.Saisie->Modele().Domaine(), d.Semaines);
+
+  // Deleting: a detail row deletes nothing; on the main row No keeps the absence, Yes deletes
+  // it with its rows.
+  static int reponse = mrNo;
+  CrochetAfficherMessage = [](bool, const std::string&, const std::string&, std::uint8_t, std::uint8_t, QWidget*, int,
+                              int, int, bool) { return reponse; };
+  reponse = mrYes;
+  EXPECT_FALSE(f.SupprimerLigne(1));
+  reponse = mrNo;
+  EXPECT_FALSE(f.SupprimerLigne(0));
+  EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, prof).size(), 1u);
+  reponse = mrYes;
+  EXPECT_TRUE(f.SupprimerLigne(0));
+  EXPECT_TRUE(AbsencesDeRessource(base, GA_AbsProfesseur, prof).empty());
+  EXPECT_EQ(f.ListeAbsences->RowCount(), 1);
+  CrochetAfficherMessage = nullptr;
   selection.Initialiser();
 }
 

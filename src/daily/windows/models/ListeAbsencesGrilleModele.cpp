@@ -8,6 +8,7 @@
 #include "kernel/Traduire.h"
 #include "model/absences/Absences.h"
 #include "model/absences/CoursSurAbsence.h"
+#include "model/absences/OrdresAbsences.h"
 #include "model/absences/OutilSubstitut.h"
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/courses/Cours.h"
@@ -329,6 +330,24 @@ bool TListeAbsencesGrilleModele::LigneRemplacable(std::uint32_t numero) const {
 bool TListeAbsencesGrilleModele::MatiereModifiable(std::uint32_t numero) const {
   const TLigneListeAbsences* l = Table.Article(numero);
   return l != nullptr && !RemplacementLigne(numero).Professeurs.empty() && LigneRemplacable(numero);
+}
+
+std::vector<std::uint32_t> TListeAbsencesGrilleModele::AbsencesDeLigne(std::uint32_t numero) const {
+  std::vector<std::uint32_t> absences;
+  const TLigneListeAbsences* l = Table.Article(numero);
+  if (l == nullptr || !l->EstPrincipale(numero)) return absences;
+  for (std::uint32_t a : AbsencesDeRessource(Base, l->Genre, l->Ressource, true)) {
+    TypeAbsence x;
+    if (LireAbsence(Base, a, x) && x.PlaceDebut >= l->PlaceDebut && x.PlaceDebut <= l->PlaceFin) absences.push_back(a);
+  }
+  return absences;
+}
+
+bool TListeAbsencesGrilleModele::SupprimerLigne(std::uint32_t numero, bool consultation, TResultatParCode** resultat) {
+  if (consultation) return false;
+  const std::vector<std::uint32_t> absences = AbsencesDeLigne(numero);
+  if (absences.empty()) return false;
+  return TraiterSuppressionTableauAbsence(Base, absences, true, false, 0, 0, resultat);
 }
 
 std::string TListeAbsencesGrilleModele::TexteIntervalleLigne(std::uint32_t numero) const {

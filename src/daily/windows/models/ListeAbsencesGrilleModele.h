@@ -17,6 +17,7 @@
 namespace brevanor {
 
 class TNetBase;
+class TResultatParCode;
 
 struct TLigneListeAbsences {
   std::uint8_t Deploye = 0;
@@ -89,6 +90,12 @@ class TListeAbsencesGrilleModele {
   std::string TexteMatieresLigne(std::uint32_t numero) const;
   bool LigneRemplacable(std::uint32_t numero) const;
   bool MatiereModifiable(std::uint32_t numero) const;
+  // The absences a main row's deletion takes: those of its resource starting from its start
+  // place to its end place (none for a detail row).
+  std::vector<std::uint32_t> AbsencesDeLigne(std::uint32_t numero) const;
+  // Deletes them with their cancellations and standard substitutes (one order); false, and the
+  // base unchanged, when refused or in consultation.
+  bool SupprimerLigne(std::uint32_t numero, bool consultation, TResultatParCode** resultat = nullptr);
   // The row's dates (with the steps' hours when the base has them).
   std::string TexteIntervalleLigne(std::uint32_t numero) const;
   // The weeks a selected row gives the entry grid.
