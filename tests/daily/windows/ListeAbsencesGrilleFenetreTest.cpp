@@ -21,6 +21,8 @@
 #include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "app/application/DroitsConsultation.h"
+#include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -157,6 +159,42 @@ TEST_F(ListeAbsencesGrilleFenetre, LaLigneDUneAbsenceSeDeploieEnSesCoursNonAssur
   EXPECT_TRUE(AbsencesDeRessource(base, GA_AbsProfesseur, prof).empty());
   EXPECT_EQ(f.ListeAbsences->RowCount(), 1);
   CrochetAfficherMessage = nullptr;
+  selection.Initialiser();
+}
+
+TEST_F(ListeAbsencesGrilleFenetre, EnConsultationSansLeDroitLesMotifsSontCachesEtRienNeSeSupprime) {
+  const std::uint32_t prof = ecole.Professeurs[0];
+  const TPlacesAnnuelles places(base);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerAbsence(base, GA_AbsProfesseur, prof, maladie, places.PlaceAnnuelle(0, 3), places.PlaceAnnuelle(1, 3),
+                           true, &r));
+  Liberer(r);
+  auto& selection = SelectionsParGenre()[GenreAffichageProfesseurs].SelectionReference;
+  selection.Initialiser();
+  selection.Ajouter(prof);
+  TFicheGrilleAbsences f(base);
+  f.resize(900, 640);
+  f.ControlePrincipal()->setGeometry(f.rect());
+  f.Entrer();
+  EXPECT_GE(f.ListeAbsences->NumeroColonne("3"), 0);
+  EXPECT_FALSE(f.TexteCellule("3", 0).isEmpty());
+  // Reasons are health data: a reader without the right sees neither status nor reason.
+  TApplicationEssai application;
+  application.Consultation = true;
+  InstallerApplicationKit(&application);
+  f.Actualiser(0);
+  EXPECT_LT(f.ListeAbsences->NumeroColonne("2"), 0);
+  EXPECT_LT(f.ListeAbsences->NumeroColonne("3"), 0);
+  EXPECT_TRUE(f.TexteCellule("3", 0).isEmpty());
+  EXPECT_EQ(f.ListeAbsences->RowCount(), 2);
+  static int reponse = mrYes;
+  CrochetAfficherMessage = [](bool, const std::string&, const std::string&, std::uint8_t, std::uint8_t, QWidget*, int,
+                              int, int, bool) { return reponse; };
+  EXPECT_FALSE(f.SupprimerLigne(0));
+  EXPECT_FALSE(f.Liste().SupprimerLigne(f.Liste().NumeroLigne(0), true));
+  EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, prof).size(), 1u);
+  CrochetAfficherMessage = nullptr;
+  InstallerApplicationKit(nullptr);
   selection.Initialiser();
 }
 
