@@ -4,7 +4,9 @@
 #include <QPainter>
 
 #include "kernel/Traduire.h"
+#include "model/absences/PlacesAnnuelles.h"
 #include "model/timetable/EditionDisponibilites.h"
+#include "platform/Dates.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 
@@ -88,6 +90,13 @@ void TGrillePlacesPrioritaires::paintEvent(QPaintEvent*) {
     p.drawLine(LargeurTitres, y, Case(Modele.NombrePlaces() - 1).right(), y);
   }
   p.setPen(Qt::black);
+  // The days by name (the weekdays of the year's first week).
+  const TPlacesAnnuelles places(g, nullptr);
+  for (std::uint32_t jour = 0; jour < g.NombreJours; ++jour) {
+    const QRect c = Case(jour * g.PasParJour);
+    p.drawText(QRect(c.left(), 0, c.width(), HauteurTitres), Qt::AlignCenter,
+               QString::fromStdString(platform::FormaterDate("dddd", places.DateDePlace(jour * g.PasParJour, 1))));
+  }
   for (std::uint32_t pas = 0; pas < g.PasParJour; ++pas)
     p.drawText(QRect(0, Case(pas).top(), LargeurTitres - 4, Case(pas).height()), Qt::AlignRight | Qt::AlignVCenter,
                QString::number(pas + 1));
