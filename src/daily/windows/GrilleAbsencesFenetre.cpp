@@ -93,10 +93,33 @@ void TFicheGrilleAbsences::Placer(const TInfosDisposition& disposition, QSize ta
   PlacerListe();
 }
 
+void TFicheGrilleAbsences::Heberger(QWidget* parent) {
+  TFormAffichageZOK::Heberger(parent);
+  PanelListe->setParent(parent);
+  PanelListe->show();
+  PlacerListe();
+}
+
+void TFicheGrilleAbsences::Reinitialiser() {
+  PanelListe->setParent(PanelGrilleAbsences);
+  PanelListe->show();
+  TFormAffichageZOK::Reinitialiser();
+  PlacerListe();
+}
+
+void TFicheGrilleAbsences::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {
+  static constexpr int largeurs[7] = {345, 465, 685, 650, 750, 850, 1100};
+  taille.setWidth(largeurs[std::clamp<int>(disposition.NiveauLargeur, 1, 7) - 1]);
+  taille.setHeight(std::max(0, taille.height() - HauteurListe));
+}
+
 void TFicheGrilleAbsences::PlacerListe() {
+  // Hosted, the list lies under the whole host; alone, under the grid.
+  const bool hebergee = PanelListe->parentWidget() != PanelGrilleAbsences;
   const QRect r = PanelGrilleAbsences->rect();
-  Saisie->setGeometry(r.adjusted(1, 1, -1, -EcartListe - 1));
-  PanelListe->setGeometry(5, r.height() - EcartListe, std::max(0, r.width() - 10), HauteurListe);
+  Saisie->setGeometry(hebergee ? r.adjusted(1, 1, -1, -1) : r.adjusted(1, 1, -1, -EcartListe - 1));
+  const QRect parent = PanelListe->parentWidget() != nullptr ? PanelListe->parentWidget()->rect() : r;
+  PanelListe->setGeometry(5, parent.height() - EcartListe, std::max(0, parent.width() - 10), HauteurListe);
   ListeAbsences->setGeometry(PanelListe->rect().adjusted(1, 1, -1, -1));
   // Column "1" takes the room the others leave, at least 60 pixels.
   if (ListeAbsences->NumeroColonne("1") >= 0)

@@ -29,6 +29,11 @@ class TFicheGrilleAbsences : public TFormAffichageZOK {
   void Actualiser(std::uint8_t option) override;
   QWidget* ControlePrincipal() override;
   void Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) override;
+  // The list panel goes to the host with the grid, and comes back with it.
+  void Heberger(QWidget* parent) override;
+  void Reinitialiser() override;
+  // The width of the size class; the height less the room of the list below.
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
 
   TFrameSaisieAbsence* Saisie = nullptr;
   // The list of the absences below the grid, and its rows.
