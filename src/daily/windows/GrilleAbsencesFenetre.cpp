@@ -70,6 +70,13 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(TNetBase* base, QWidget* parent)
     if (ListeAbsences->NombreLignesSelectionnees() > 0)
       SupprimerLigne(static_cast<int>(ListeAbsences->LigneSelectionnee(0)) - 1);
   };
+  ListeAbsences->SurAccederHint = [this](QWidget*, int colonne, int ligne, std::string& nom, int&) -> QString {
+    const std::string c = !nom.empty() ? nom : ListeAbsences->GetNomColonneAffichee(colonne);
+    return ligne >= 1 ? TexteAide(c, ligne - 1) : QString();
+  };
+  ListeAbsences->SurAccederInfoFantome = [this](QWidget*, int, int ligne) {
+    return ligne >= 1 ? InfoFantome(ligne - 1) : QString();
+  };
   PanelGrilleAbsences->OnPostResize = [this] { PlacerListe(); };
   DefinirColonnes();
   PlacerListe();
@@ -185,6 +192,30 @@ QString TFicheGrilleAbsences::TexteCellule(const std::string& colonne, int rang)
     if (principale) t = TexteAccompagnateurs(Base, l->Absence, 0);
   }
   return QString::fromStdString(t);
+}
+
+QString TFicheGrilleAbsences::TexteAide(const std::string& colonne, int rang) const {
+  const std::uint32_t n = Lignes->NumeroLigne(static_cast<std::uint32_t>(rang));
+  const TLigneListeAbsences* l = Lignes->Lignes().Article(n);
+  if (l == nullptr) return {};
+  const bool principale = l->EstPrincipale(n);
+  if (colonne == "1") return QString::fromStdString(TLibellesRessources(Base).LibelleRessource(l->Genre, l->Ressource, 3, 0));
+  if (!AvecMotifs && (colonne == "2" || colonne == "3")) return {};
+  if (colonne == "2") {
+    if (!principale) return {};
+    const std::string statut = TexteStatutMotifPourGenre(Base, l->Motif, l->Genre);
+    return QString::fromStdString(statut);
+  }
+  if (colonne == "3") return QString::fromStdString(LibelleMotifAbsence(Base, l->Motif));
+  if (colonne == "4") return QString::fromStdString(Lignes->TexteIntervalleLigne(n));
+  if (colonne == "6") return QString::fromStdString(Lignes->TexteRemplacementLigne(n));
+  return {};
+}
+
+QString TFicheGrilleAbsences::InfoFantome(int rang) const {
+  const std::uint32_t n = Lignes->NumeroLigne(static_cast<std::uint32_t>(rang));
+  const TLigneListeAbsences* l = Lignes->Lignes().Article(n);
+  return l != nullptr && l->EstPrincipale(n) ? QString::fromStdString(Lignes->TexteIntervalleLigne(n)) : QString();
 }
 
 void TFicheGrilleAbsences::DessinerCellule(int colonne, int ligne, TRect& rect) {

@@ -49,6 +49,10 @@ class TFicheGrilleAbsences : public TFormAffichageZOK {
   void CliquerListe(const std::string& colonne, int rang);
   // Deletes the absences of the main row R (from 0) once confirmed; false when nothing changed.
   bool SupprimerLigne(int rang);
+  // The hint of a cell of row R (nothing of the reason for a reader who may not see it), and
+  // the ghost text of a row (a main row's dates).
+  QString TexteAide(const std::string& colonne, int rang) const;
+  QString InfoFantome(int rang) const;
   // The text of a cell of row R.
   QString TexteCellule(const std::string& colonne, int rang) const;
 

@@ -178,6 +178,8 @@ TEST_F(ListeAbsencesGrilleFenetre, EnConsultationSansLeDroitLesMotifsSontCachesE
   f.Entrer();
   EXPECT_GE(f.ListeAbsences->NumeroColonne("3"), 0);
   EXPECT_FALSE(f.TexteCellule("3", 0).isEmpty());
+  EXPECT_FALSE(f.TexteAide("3", 0).isEmpty());
+  EXPECT_FALSE(f.InfoFantome(0).isEmpty());
   // Reasons are health data: a reader without the right sees neither status nor reason.
   TApplicationEssai application;
   application.Consultation = true;
@@ -186,6 +188,8 @@ TEST_F(ListeAbsencesGrilleFenetre, EnConsultationSansLeDroitLesMotifsSontCachesE
   EXPECT_LT(f.ListeAbsences->NumeroColonne("2"), 0);
   EXPECT_LT(f.ListeAbsences->NumeroColonne("3"), 0);
   EXPECT_TRUE(f.TexteCellule("3", 0).isEmpty());
+  for (const char* c : {"2", "3"}) EXPECT_TRUE(f.TexteAide(c, 0).isEmpty()) << c;
+  EXPECT_FALSE(f.TexteAide("4", 0).isEmpty());
   EXPECT_EQ(f.ListeAbsences->RowCount(), 2);
   static int reponse = mrYes;
   CrochetAfficherMessage = [](bool, const std::string&, const std::string&, std::uint8_t, std::uint8_t, QWidget*, int,
