@@ -26,6 +26,8 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/models/GenresAffichage.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/resources/ModuleListes.h"
+#include "ui/resources/models/ModificationsListes.h"
 
 namespace brevanor {
 namespace {
@@ -366,6 +368,14 @@ void TFicheGrilleAbsences::Actualiser(std::uint8_t) {
     DefinirColonnes();
     PlacerListe();
   }
+  // A class lists its parts' absences unless the class lists show the parts as their own rows.
+  Lignes->PartiesDeClasseAffichees = false;
+  if (ContexteKit() != nullptr && EtatAffichages().Application != nullptr)
+    if (auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit()))
+      if (auto* listes = dynamic_cast<TModuleListesApplication*>(application->ModuleListes());
+          listes != nullptr && listes->Contexte().Classes)
+        Lignes->PartiesDeClasseAffichees =
+            listes->Contexte().Classes->ContenuListeClasses.Genre.Servir().AfficherPartiesDeClasse();
   Lignes->Remplir(ressources);
   ActualiserListe();
 }
