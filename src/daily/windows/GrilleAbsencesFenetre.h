@@ -3,12 +3,17 @@
 // the absences of the teachers or classes selected in the current display, on the absence entry
 // frame. Its weeks, reason and entry type are kept for the base between openings.
 #include <functional>
+#include <memory>
 
+#include "daily/windows/models/SaisieAbsenceModele.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/lists/ListeChaines.h"
 
 namespace brevanor {
 
+class TBVSkinListe;
 class TFrameSaisieAbsence;
+class TListeAbsencesGrilleModele;
 class TNetBase;
 class TZoKPanel;
 
@@ -23,13 +28,46 @@ class TFicheGrilleAbsences : public TFormAffichageZOK {
   void Sortir() override;
   void Actualiser(std::uint8_t option) override;
   QWidget* ControlePrincipal() override;
+  void Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) override;
+  // The list panel goes to the host with the grid, and comes back with it.
+  void Heberger(QWidget* parent) override;
+  void Reinitialiser() override;
+  // The width of the size class; the height less the room of the list below.
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
 
   TFrameSaisieAbsence* Saisie = nullptr;
+  // The list of the absences below the grid, and its rows.
+  TZoKPanel* PanelListe = nullptr;
+  TBVSkinListe* ListeAbsences = nullptr;
+  TListeAbsencesGrilleModele& Liste() { return *Lignes; }
+  // The room the list takes at the bottom: its height and its gap to the bottom.
+  static constexpr int HauteurListe = 170, EcartListe = 175;
+  // The cell of column C and list row R (from 0) in the list's coordinates.
+  QRect CelluleListe(const std::string& colonne, int rang) const;
+  // A click on the list's row R (from 0) in column C: expands a main row (columns 1 to 5),
+  // asks the replacement (column 6), and gives the grid the row's weeks.
+  void CliquerListe(const std::string& colonne, int rang);
+  // Deletes the absences of the main row R (from 0) once confirmed; false when nothing changed.
+  bool SupprimerLigne(int rang);
+  // The hint of a cell of row R (nothing of the reason for a reader who may not see it), and
+  // the ghost text of a row (a main row's dates).
+  QString TexteAide(const std::string& colonne, int rang) const;
+  QString InfoFantome(int rang) const;
+  // The text of a cell of row R.
+  QString TexteCellule(const std::string& colonne, int rang) const;
 
  private:
   void Memoriser(std::uint8_t quoi);
+  void PlacerListe();
+  void DefinirColonnes();
+  void ActualiserListe();
+  void DessinerCellule(int colonne, int ligne, TRect& rect);
+  TRessourcesAbsence RessourcesSelectionnees() const;
   TNetBase* Base;
   TZoKPanel* PanelGrilleAbsences = nullptr;
+  std::unique_ptr<TListeAbsencesGrilleModele> Lignes;
+  bool Professeurs = true;
+  bool AvecMotifs = true;
 };
 
 // The window registered under its class name over the base given (by default the running

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "daily/windows/PlacesPrioritairesGrille.h"
 #include "kernel/Traduire.h"
 #include "model/absences/RelationsRemplacantMatiere.h"
 #include "model/orders/ResultatParCode.h"
@@ -103,6 +104,11 @@ TFicheRemplacement::TFicheRemplacement(TNetBase* base, QWidget* parent) : TFormA
   LabelMessage->setWordWrap(true);
   LabelMessage->setAlignment(Qt::AlignCenter);
   LabelMessage->SetCaption(prTexte("FicAffRemplacementSelectionnerProf"));
+  PanelPlages = new TCadrePlacesPrioritaires(base, PanelRemplacement);
+  PanelPlages->SurEcriture = [this] {
+    if (ContexteKit() != nullptr) ActualiserAffichages(true);
+    Actualiser(0);
+  };
   Selection = [] {
     std::vector<std::uint32_t> r;
     if (ContexteKit() == nullptr) return r;
@@ -124,6 +130,8 @@ void TFicheRemplacement::Actualiser(std::uint8_t) {
   PanelMatieres->setVisible(Etat.MatieresVisibles());
   LabelMessage->setVisible(Etat.MessageVisible());
   LabelMessage->SetCaption(prTexte(Etat.CleMessage()));
+  PanelPlages->setVisible(Etat.PlagesVisibles());
+  if (Etat.PlagesVisibles()) PanelPlages->Charger(Professeurs.front(), consultation);
   Disposer();
   ListeMatieres->update();
 }
@@ -136,6 +144,7 @@ void TFicheRemplacement::Disposer() {
   BtnMatieresEnseignees->setGeometry(5, 32, gauche - 10, 22);
   ListeMatieres->setGeometry(5, 60, gauche - 10, std::max(0, h - 65));
   LabelMessage->setGeometry(gauche, 0, std::max(0, l - gauche), h);
+  PanelPlages->setGeometry(gauche, 0, std::max(0, l - gauche), h);
 }
 
 void TFicheRemplacement::Appliquer(bool toutes) {

@@ -14,6 +14,7 @@
 namespace brevanor {
 
 class TBVLabel;
+class TCadrePlacesPrioritaires;
 class TBVbsSkinButton;
 class TNetBase;
 class TZoKPanel;
@@ -52,6 +53,8 @@ class TFicheRemplacement : public TFormAffichageZOK {
   TBVbsSkinButton *BtnToutesLesMatieres = nullptr, *BtnMatieresEnseignees = nullptr;
   TListeMatieresRemplacement* ListeMatieres = nullptr;
   TBVLabel* LabelMessage = nullptr;
+  // The priority places of the one teacher selected.
+  TCadrePlacesPrioritaires* PanelPlages = nullptr;
 
  private:
   void Disposer();

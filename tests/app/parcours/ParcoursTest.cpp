@@ -172,6 +172,8 @@
 #include "ui/parameters/models/RacineHTML.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "daily/windows/GrilleAbsencesFenetre.h"
+#include "daily/windows/models/ContexteQuotidienAbsences.h"
+#include "daily/windows/models/ListeAbsencesGrilleModele.h"
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 #include "daily/windows/ParametresRemplacementFenetre.h"
 #include "daily/windows/SaisieAbsenceFrame.h"
@@ -1909,7 +1911,21 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     QCoreApplication::processEvents();
     EXPECT_EQ(AbsencesDeRessource(base, professeur.Genre, professeur.Numero).size(), 1u);
     EXPECT_EQ(saisie.Modele().InfosGrille().MotifPlace(1), static_cast<std::int32_t>(motifs.front()));
+    // With the teacher selected in the display, the list below the grid shows his absence.
+    TypeTableauIndices& choisis = SelectionsParGenre()[GenreAffichageProfesseurs].SelectionReference;
+    const TypeTableauIndices avant = choisis;
+    if (TContexteQuotidienAbsences* c = ContexteQuotidienAbsences(base)) {
+      c->SemainesGrilleAbsences = semaine;
+      c->MotifGrilleAbsences = motifs.front();
+    }
+    choisis.Initialiser();
+    choisis.Ajouter(professeur.Numero);
+    grille->Actualiser(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grille->Liste().NombreVisibles(), 1u);
+    EXPECT_EQ(grille->ListeAbsences->RowCount(), 2);
     ParcoursImage(*Ecran, "29-grille-absences");
+    choisis = avant;
   });
   // 30. The replacement settings beside the absent-teacher list: two teachers chosen, the
   // button of the taught subjects makes them replacements with those subjects, listed.
