@@ -85,7 +85,7 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semai
   // Nearly every course in the way is one whose subjects the walk's keeping holds for the
   // resource, found with the parentage and subject its reading gives (the course table's, as it
   // is): it is answered here, in line, as the keeping answers it.
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const bool forcer = ctx.GenreLien != ParenteFils;
   if (Parcours != nullptr && Parcours->Genre == ctx.GenreRessource && h.Numero != 0 && h.Parente != ParentePere &&
       !(forcer && h.Parente == ParenteFils) && BitsCouples != ~std::uint64_t{0}) {
@@ -96,7 +96,7 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semai
       return;
     }
   }
-  if (!ServicesDe(ctx)->PoidsMatieres->MatieresDuParcoursParmi(Parcours, ctx.CoursGenant.Numero, ctx.GenreRessource,
+  if (!ServicesDe(ctx)->PoidsMatieres->MatieresDuParcoursParmi(Parcours, ctx.CoursGenant().Numero, ctx.GenreRessource,
                                                                ctx.NumeroRessource, ctx.GenreLien != ParenteFils,
                                                                BitsCouples, Genant)) {
     for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->SansMatiereGenante();
@@ -450,7 +450,7 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& valeurs, TMotS
   CumulerGenant(w, valeurs, FiltreGenant());
   TContexteContraintesCours& ctx = *ContexteCours();
   TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
-  if (jeu != nullptr && jeu->EvaluationEnCours() != nullptr && jeu->CompterGenantEvaluation(ReferenceCours(ctx.CoursGenant)) &&
+  if (jeu != nullptr && jeu->EvaluationEnCours() != nullptr && jeu->CompterGenantEvaluation(ReferenceCours(ctx.CoursGenant())) &&
       w != 0 && ctx.Etat().Compteurs.CompteurEvaluation > 0)
     --ctx.Etat().Compteurs.CompteurEvaluation;
 }
@@ -495,7 +495,7 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, TMotSemaine
     if ((g1 && e.AMatiere2) || (g2 && e.AMatiere1)) gardees |= MotSemaine(w);
   });
   if (gardees == 0) return;
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const std::uint32_t reference = ReferenceCours(h);
   TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
   if (jeu != nullptr && jeu->EvaluationEnCours() != nullptr && jeu->CompterGenantEvaluation(reference) &&
@@ -596,7 +596,7 @@ void TContrainteSuccessionMatieres::DecrireViolation(std::uint32_t p, std::uint3
 
 void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, a0 = ctx.PlaceCours(h);
   if (a0 >= ctx.Grille.NombrePlaces || !ctx.JourDePlaceAdmis(a0)) return;
   const auto genant = Couple.Maitre().MatieresGenant();

@@ -181,7 +181,7 @@ void TContrainteIndirecteCours::ViderJoursEcrits() {
 // The merge of a course in the way's domain into the day of its place, out of line: most calls
 // find no domain and return before it.
 void TContrainteIndirecteCours::ChargerDomaineDuJour(TContexteContraintesCours& c, std::span<const TMotSemaines> d) {
-  const std::uint32_t jour = c.PlaceCours(c.CoursGenant) / c.Grille.PlacesParJour;
+  const std::uint32_t jour = c.PlaceCours(c.CoursGenant()) / c.Grille.PlacesParJour;
   if (jour >= DomainesJours.size()) return;
   if (jour < 64)
     JoursEcrits |= std::uint64_t{1} << jour;
@@ -256,11 +256,10 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
       std::size_t numero = 0;
       for (const TContexteContraintesCours::TGenantLu* lu = debut; lu != fin; ++lu, ++numero) {
         if (!lu->RelationLue) continue;
-        ctx.RelationGenante = lu->Relation;
-        ctx.CoursGenant = lu->Cours;
+        ctx.DesignerGenant(lu->Cours, lu->Relation);
         if (!lu->CoursLu) continue;
         if constexpr (Domaines) ctx.ChercherDomaineGenantLu(numero);
-        const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
+        const TMotSemaines commun = ctx.RelationGenante().Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant());
         if (commun == 0) continue;
         if constexpr (Pose == PoseViolable)
           poserViolable(Violable, initiale, valeurs);
@@ -304,20 +303,20 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
     if (!lus.empty()) {
       const TContexteContraintesCours::TGenantLu& lu = lus[i];
       if (!lu.RelationLue) continue;
-      ctx.RelationGenante = lu.Relation;
-      ctx.CoursGenant = lu.Cours;
+      ctx.DesignerGenant(lu.Cours, lu.Relation);
       if (!lu.CoursLu) continue;
     } else {
-      if (!source.LireRelation(genants[i], ctx.RelationGenante)) continue;
-      if (!source.LireCours(ctx.RelationGenante.Cours, ctx.CoursGenant)) continue;
+      ctx.TenirGenant();
+      if (!source.LireRelation(genants[i], ctx.RelationGenanteTenue())) continue;
+      if (!source.LireCours(ctx.RelationGenanteTenue().Cours, ctx.CoursGenantTenu())) continue;
     }
     // A course read for the resource: its domain kept with it from its first ask, searched
     // again only when the table changed since in a way that can alter the answer.
     if (!lus.empty())
       ctx.ChercherDomaineGenantLu(i);
     else
-      ctx.ChercherDomaineGenant(ctx.CoursGenant, ctx.RelationGenante);
-    const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
+      ctx.ChercherDomaineGenant(ctx.CoursGenant(), ctx.RelationGenante());
+    const TMotSemaines commun = ctx.RelationGenante().Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant());
     if (commun == 0) continue;
     Violable.Initialiser(valeurs, semaines);
     valeurs.DefinirSansFiltreDomaines(false);

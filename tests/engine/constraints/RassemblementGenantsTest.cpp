@@ -52,7 +52,7 @@ class TGenantsVusEssai : public TContrainteIndirecteCours {
   }
   void Appliquer(TValeursPlaces&, TMotSemaines) override {
     const TContexteContraintesCours& ctx = *ContexteCours();
-    Appliques.back().push_back({ctx.RelationGenante.Numero, ctx.CoursGenant});
+    Appliques.back().push_back({ctx.RelationGenante().Numero, ctx.CoursGenant()});
   }
   void Vider() {
     Listes.clear();
