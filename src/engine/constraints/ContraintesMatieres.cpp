@@ -41,20 +41,25 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
   const std::span<const TContrainteMatiereMoteur> contraintes = ServicesDe(ctx)->Matieres->ContraintesDeClasse(classe);
   const std::span<const std::uint32_t> matieres = ctx.Matieres();
   Retenus.clear();
+  // One walk of the class's rules for each of the course's subjects m: the rules whose first
+  // subject is m, and the successions where m comes second. A rule whose first subject is m is
+  // no such succession (its first subject is the course's), and the rules kept are sorted
+  // after, so that the two are looked for in the same walk.
   for (std::uint32_t m : matieres) {
     bool pris = false;
     std::uint32_t dernier = 0;
     for (const TContrainteMatiereMoteur& r : contraintes) {
-      if (r.Matiere1 != m || (pris && r.Matiere2 == dernier) || r.Genre == 6) continue;
+      if (r.Matiere1 != m) {
+        if (r.Matiere2 == m && r.Genre == 3 && !matContient(matieres, r.Matiere1)) Retenus.push_back(r.Numero);
+        continue;
+      }
+      if ((pris && r.Matiere2 == dernier) || r.Genre == 6) continue;
       if (!matContient(matieres, r.Matiere2) || r.Matiere2 >= r.Matiere1 || r.Genre == 3) {
         Retenus.push_back(r.Numero);
         dernier = r.Matiere2;
         pris = true;
       }
     }
-    // Successions where the course's subject comes second.
-    for (const TContrainteMatiereMoteur& r : contraintes)
-      if (r.Matiere2 == m && r.Genre == 3 && !matContient(matieres, r.Matiere1)) Retenus.push_back(r.Numero);
   }
   std::ranges::sort(Retenus);
   Retenus.erase(std::unique(Retenus.begin(), Retenus.end()), Retenus.end());
