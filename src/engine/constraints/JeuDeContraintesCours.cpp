@@ -1115,10 +1115,13 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
             f.Relations.push_back({static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(i)});
         // Stable: of a relation met twice, the first met comes first and alone is kept.
         const auto numeroDe = [&](const TRelationFusionnee& x) { return ListesRassemblees[x.Liee][x.Indice].Numero; };
-        std::ranges::stable_sort(f.Relations, {}, numeroDe);
-        const auto [debut, fin] = std::ranges::unique(
-            f.Relations, [&](const TRelationFusionnee& a, const TRelationFusionnee& b) { return numeroDe(a) == numeroDe(b); });
-        f.Relations.erase(debut, fin);
+        std::stable_sort(f.Relations.begin(), f.Relations.end(),
+                         [&](const TRelationFusionnee& a, const TRelationFusionnee& b) { return numeroDe(a) < numeroDe(b); });
+        f.Relations.erase(std::unique(f.Relations.begin(), f.Relations.end(),
+                                      [&](const TRelationFusionnee& a, const TRelationFusionnee& b) {
+                                        return numeroDe(a) == numeroDe(b);
+                                      }),
+                          f.Relations.end());
       }
       const TPasseesRessource* const* listes = PasseesRassemblees.data();
       for (const TRelationFusionnee& x : f.Relations) {
