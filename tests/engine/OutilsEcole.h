@@ -277,7 +277,7 @@ class TOccupationEssai : public TContrainteIndirecteCours {
   TOccupationEssai() : TContrainteIndirecteCours(TypeDiagnostics::De({DiagOccupe}), DiagOccupe, nullptr) {}
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
     TContexteContraintesCours& ctx = *ContexteCours();
-    const TCoursMoteur& h = ctx.CoursGenant;
+    const TCoursMoteur& h = ctx.CoursGenant();
     const std::uint32_t place = ctx.PlaceCours(h);
     if (place >= ctx.Grille.NombrePlaces || h.Duree == 0) return;
     const std::uint32_t genant[] = {h.Numero};

@@ -258,9 +258,23 @@ class TContexteContraintesCours : public TContexteContraintes {
   TFenetresEcritesDJ FenetresEcritesDJ;
   // Any write of InfosDJ other than the day information's rule's calls it.
   void MarquerInfosDJ() { FenetresEcritesDJ.Gardees = false; }
-  // The hindering course and relation being applied by an indirect rule.
-  TCoursMoteur CoursGenant;
-  TRelationMoteur RelationGenante;
+  // The hindering course and relation being applied by an indirect rule: those of the list's
+  // entry the walk is at (DesignerGenant, read in place), or those held here (PoserGenant, or
+  // written through CoursGenantTenu and RelationGenanteTenue then designated by TenirGenant).
+  const TCoursMoteur& CoursGenant() const { return *Genant.Cours; }
+  const TRelationMoteur& RelationGenante() const { return *Genant.Relation; }
+  void DesignerGenant(const TCoursMoteur& cours, const TRelationMoteur& relation) {
+    Genant.Cours = &cours;
+    Genant.Relation = &relation;
+  }
+  void PoserGenant(const TCoursMoteur& cours, const TRelationMoteur& relation) {
+    Genant.CoursTenu = cours;
+    Genant.RelationTenue = relation;
+    TenirGenant();
+  }
+  void TenirGenant() { DesignerGenant(Genant.CoursTenu, Genant.RelationTenue); }
+  TCoursMoteur& CoursGenantTenu() { return Genant.CoursTenu; }
+  TRelationMoteur& RelationGenanteTenue() { return Genant.RelationTenue; }
   // The hindering courses of the resource being evaluated, read once for all its rules (the
   // base does not change while a resource's rules run): the list they were read for and, entry
   // by entry, what its relation and course read gave.
@@ -298,6 +312,26 @@ class TContexteContraintesCours : public TContexteContraintes {
   std::uint32_t NumeroParametresLus = 0;
 
  private:
+  // The course and relation in the way designated, and those held. A copy holds what the
+  // original designates and designates its own.
+  struct TGenantDesigne {
+    TCoursMoteur CoursTenu;
+    TRelationMoteur RelationTenue;
+    const TCoursMoteur* Cours = &CoursTenu;
+    const TRelationMoteur* Relation = &RelationTenue;
+    TGenantDesigne() = default;
+    TGenantDesigne(const TGenantDesigne& o) : CoursTenu(*o.Cours), RelationTenue(*o.Relation) {}
+    TGenantDesigne& operator=(const TGenantDesigne& o) {
+      const TCoursMoteur c = *o.Cours;
+      const TRelationMoteur r = *o.Relation;
+      CoursTenu = c;
+      RelationTenue = r;
+      Cours = &CoursTenu;
+      Relation = &RelationTenue;
+      return *this;
+    }
+  };
+  TGenantDesigne Genant;
   void Enregistrer(std::uint32_t cours, const TRelationMoteur& relation, bool calculPrepare, const TCoursMoteur* lu,
                    std::span<const TFilsEvalue> filsEvalue);
   void EnregistrerUn(const TCoursMoteur& h, bool calculPrepare, std::span<const TFilsEvalue> filsEvalue,

@@ -160,8 +160,8 @@ bool TContrainteSite::BornesTransition(std::uint32_t& premier, std::uint32_t& de
   const TParametresRegles& r = ParametresReglesDe(ctx);
   if (r.ModeTransitionsSites != 2) return false;
   const std::uint32_t pj = ctx.Grille.PlacesParJour;
-  const std::uint32_t s = ctx.PlaceCours(ctx.CoursGenant) % pj;
-  const std::uint32_t e = s + (ctx.CoursGenant.Duree == 0 ? 0 : ctx.CoursGenant.Duree - 1);
+  const std::uint32_t s = ctx.PlaceCours(ctx.CoursGenant()) % pj;
+  const std::uint32_t e = s + (ctx.CoursGenant().Duree == 0 ? 0 : ctx.CoursGenant().Duree - 1);
   premier = 0;
   for (const TPauseSiteMoteur& p : r.Pauses)
     if (p.Definie && s >= p.Pas) premier = p.Pas;
@@ -195,7 +195,7 @@ void TContrainteSite::Refuser(TValeursPlaces& valeurs, std::int32_t semaine, std
 
 void TContrainteSite::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, a = ctx.PlaceCours(h);
   if (a >= ctx.Grille.NombrePlaces || !ctx.JourAdmis(a / pj)) return;
   const std::uint32_t dh = h.Duree, dc = ctx.Duree, d0 = a - a % pj, d1 = d0 + pj - 1, o = a % pj;

@@ -82,7 +82,7 @@ void TContrainteRemplacementDansTrou::Preparer(TValeursPlaces& valeurs, TMotSema
 
 void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces&, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, a = ctx.PlaceCours(h);
   if (a >= ctx.Grille.NombrePlaces || !ctx.JourAdmis(a / pj)) return;
   const std::uint32_t s0 = a - a % pj, o = a - s0, e = o + h.Duree;

@@ -125,8 +125,8 @@ bool TContrainteCumulDemiJournee::RessourceDansGenant(TMotSemaines semaines) con
   const TContexteContraintesCours& ctx = *ContexteCours();
   // The relation the course in the way was met through is one of its relations: when it is the
   // evaluated resource's and meets the weeks, the course's relations need not be read again.
-  const TRelationMoteur& genante = ctx.RelationGenante;
-  if (genante.Cours == ctx.CoursGenant.Numero && genante.Genre == ctx.GenreRessource &&
+  const TRelationMoteur& genante = ctx.RelationGenante();
+  if (genante.Cours == ctx.CoursGenant().Numero && genante.Genre == ctx.GenreRessource &&
       genante.Ressource == ctx.NumeroRessource && (genante.Domaine & semaines) != 0)
     return true;
   ISourceCours& source = ctx.Source();
@@ -139,9 +139,9 @@ bool TContrainteCumulDemiJournee::RessourceDansGenant(TMotSemaines semaines) con
     }
     return false;
   };
-  if (dans(ctx.CoursGenant.Numero)) return true;
-  if (ctx.CoursGenant.Parente == ParentePere)
-    for (std::uint32_t fils : source.CoursFils(ctx.CoursGenant.Numero))
+  if (dans(ctx.CoursGenant().Numero)) return true;
+  if (ctx.CoursGenant().Parente == ParentePere)
+    for (std::uint32_t fils : source.CoursFils(ctx.CoursGenant().Numero))
       if (dans(fils)) return true;
   return false;
 }
@@ -536,7 +536,7 @@ void TContrainteCumulDemiJournee::PreparerCapacitesParDebut(TMotSemaines semaine
 void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursPlaces& valeurs,
                                                 std::span<const TMotSemaines> filtre) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, a = ctx.PlaceCours(h);
   if (a >= ctx.Grille.NombrePlaces) return;
   const std::uint32_t jour = a / pj;
@@ -585,7 +585,7 @@ void TContrainteCumulDemiJournee::CumulerGenantParSemaine(TMotSemaines semaines,
                                                           std::span<const TMotSemaines> filtre, std::uint32_t a,
                                                           std::uint32_t reference, TCumulsGenantTenus* tenu) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, jour = a / pj;
   const std::int64_t f = a % pj, d = h.Duree;
   const std::int64_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
@@ -1138,7 +1138,7 @@ void TContraintePoidsPedagogiques::ValeursCours(std::int32_t w, const TRepartiti
 
 void TContraintePoidsPedagogiques::ValeursGenant(std::int32_t, std::uint32_t, TRepartition& o, TValeursPlaces&,
                                                  const TRepartition& e) {
-  const std::uint32_t p = Poids(ContexteCours()->CoursGenant.Numero);
+  const std::uint32_t p = Poids(ContexteCours()->CoursGenant().Numero);
   o = {};
   for (std::size_t k : {1u, 6u, 3u, 8u, 2u, 4u}) o[k] = p * e[k];
 }

@@ -49,7 +49,7 @@ void TContrainteRepartitionDemiJournees::Preparer(TValeursPlaces& valeurs, TMotS
 
 void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces&, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const TMotSemaines w = semaines & ctx.SemainesCours(h);
   const std::uint32_t pj = ctx.Grille.PlacesParJour, p0 = ctx.PlaceCours(h);
   const std::uint32_t jour = p0 / pj, o = p0 % pj;
@@ -264,7 +264,7 @@ void TContrainteJoursEcourtesGarantis::Preparer(TValeursPlaces& valeurs, TMotSem
 
 void TContrainteJoursEcourtesGarantis::Appliquer(TValeursPlaces&, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, p0 = ctx.PlaceCours(h);
   const std::uint32_t jour = p0 / pj, o = p0 % pj;
   if (jour > 6 || p0 >= ctx.Grille.NombrePlaces) return;

@@ -321,10 +321,10 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces&, TMotSemaines semaines)
   TContexteContraintesCours& ctx = *ContexteCours();
   const TParametresGrilleMoteur& p = ctx.Parametres();
   const std::uint32_t pj = ctx.Grille.PlacesParJour;
-  const std::uint32_t place = ctx.PlaceCours(ctx.CoursGenant);
+  const std::uint32_t place = ctx.PlaceCours(ctx.CoursGenant());
   const std::uint32_t jour = place / pj, decalage = place % pj;
   if (jour > 6 || jour >= ctx.Grille.NombreJours || !p.JourDemiPension[jour] || !ctx.JourAdmis(jour)) return;
-  const std::uint32_t dernier = decalage + (ctx.CoursGenant.Duree == 0 ? 0 : ctx.CoursGenant.Duree - 1);
+  const std::uint32_t dernier = decalage + (ctx.CoursGenant().Duree == 0 ? 0 : ctx.CoursGenant().Duree - 1);
   const std::uint32_t debut = jour * pj;
   Violable.DecrireViolation(debut, debut + pj - 1, -1, -1, 4);
   std::uint32_t pris = 0;

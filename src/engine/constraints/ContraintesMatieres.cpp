@@ -41,20 +41,25 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
   const std::span<const TContrainteMatiereMoteur> contraintes = ServicesDe(ctx)->Matieres->ContraintesDeClasse(classe);
   const std::span<const std::uint32_t> matieres = ctx.Matieres();
   Retenus.clear();
+  // One walk of the class's rules for each of the course's subjects m: the rules whose first
+  // subject is m, and the successions where m comes second. A rule whose first subject is m is
+  // no such succession (its first subject is the course's), and the rules kept are sorted
+  // after, so that the two are looked for in the same walk.
   for (std::uint32_t m : matieres) {
     bool pris = false;
     std::uint32_t dernier = 0;
     for (const TContrainteMatiereMoteur& r : contraintes) {
-      if (r.Matiere1 != m || (pris && r.Matiere2 == dernier) || r.Genre == 6) continue;
+      if (r.Matiere1 != m) {
+        if (r.Matiere2 == m && r.Genre == 3 && !matContient(matieres, r.Matiere1)) Retenus.push_back(r.Numero);
+        continue;
+      }
+      if ((pris && r.Matiere2 == dernier) || r.Genre == 6) continue;
       if (!matContient(matieres, r.Matiere2) || r.Matiere2 >= r.Matiere1 || r.Genre == 3) {
         Retenus.push_back(r.Numero);
         dernier = r.Matiere2;
         pris = true;
       }
     }
-    // Successions where the course's subject comes second.
-    for (const TContrainteMatiereMoteur& r : contraintes)
-      if (r.Matiere2 == m && r.Genre == 3 && !matContient(matieres, r.Matiere1)) Retenus.push_back(r.Numero);
   }
   std::ranges::sort(Retenus);
   Retenus.erase(std::unique(Retenus.begin(), Retenus.end()), Retenus.end());
@@ -85,7 +90,7 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semai
   // Nearly every course in the way is one whose subjects the walk's keeping holds for the
   // resource, found with the parentage and subject its reading gives (the course table's, as it
   // is): it is answered here, in line, as the keeping answers it.
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const bool forcer = ctx.GenreLien != ParenteFils;
   if (Parcours != nullptr && Parcours->Genre == ctx.GenreRessource && h.Numero != 0 && h.Parente != ParentePere &&
       !(forcer && h.Parente == ParenteFils) && BitsCouples != ~std::uint64_t{0}) {
@@ -96,7 +101,7 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semai
       return;
     }
   }
-  if (!ServicesDe(ctx)->PoidsMatieres->MatieresDuParcoursParmi(Parcours, ctx.CoursGenant.Numero, ctx.GenreRessource,
+  if (!ServicesDe(ctx)->PoidsMatieres->MatieresDuParcoursParmi(Parcours, ctx.CoursGenant().Numero, ctx.GenreRessource,
                                                                ctx.NumeroRessource, ctx.GenreLien != ParenteFils,
                                                                BitsCouples, Genant)) {
     for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->SansMatiereGenante();
@@ -450,7 +455,7 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& valeurs, TMotS
   CumulerGenant(w, valeurs, FiltreGenant());
   TContexteContraintesCours& ctx = *ContexteCours();
   TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
-  if (jeu != nullptr && jeu->EvaluationEnCours() != nullptr && jeu->CompterGenantEvaluation(ReferenceCours(ctx.CoursGenant)) &&
+  if (jeu != nullptr && jeu->EvaluationEnCours() != nullptr && jeu->CompterGenantEvaluation(ReferenceCours(ctx.CoursGenant())) &&
       w != 0 && ctx.Etat().Compteurs.CompteurEvaluation > 0)
     --ctx.Etat().Compteurs.CompteurEvaluation;
 }
@@ -495,7 +500,7 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, TMotSemaine
     if ((g1 && e.AMatiere2) || (g2 && e.AMatiere1)) gardees |= MotSemaine(w);
   });
   if (gardees == 0) return;
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const std::uint32_t reference = ReferenceCours(h);
   TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
   if (jeu != nullptr && jeu->EvaluationEnCours() != nullptr && jeu->CompterGenantEvaluation(reference) &&
@@ -596,7 +601,7 @@ void TContrainteSuccessionMatieres::DecrireViolation(std::uint32_t p, std::uint3
 
 void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, a0 = ctx.PlaceCours(h);
   if (a0 >= ctx.Grille.NombrePlaces || !ctx.JourDePlaceAdmis(a0)) return;
   const auto genant = Couple.Maitre().MatieresGenant();

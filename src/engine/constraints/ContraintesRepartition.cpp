@@ -144,7 +144,7 @@ void TContrainteRepartitionQuinzaineMemeMatiere::Preparer(TValeursPlaces& valeur
 
 void TContrainteRepartitionQuinzaineMemeMatiere::Appliquer(TValeursPlaces&, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   if (h.Periode == PeriodeSemaineAB || !h.EstPlace()) return;
   IPoidsMatieres* poids = ServicesDe(ctx) != nullptr ? ServicesDe(ctx)->PoidsMatieres : nullptr;
   MatieresGenant.clear();
@@ -213,7 +213,7 @@ void TContrainteNonSimultaneiteRessource::LireMasque() {
 
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   // The walk of nearly every course in the way, kept apart so that it saves fewer registers: no
   // course on the move refused at the other starts, the mask's weeks known (read by Preparer,
   // as the mask stays the same along the walk), and a place read from the course itself (a
@@ -237,7 +237,7 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMo
 
 void TContrainteNonSimultaneiteRessource::AppliquerGeneral(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const std::uint32_t cause = CauseOccupation(h);
   const TMotSemaines w = semaines & SemainesDeFrequence(ctx.Parametres(), h.Periode);
   const std::uint32_t p = ctx.PlaceCours(h);
@@ -473,7 +473,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::ConsommerComptee(std::uint32_t p,
 
 void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  const TCoursMoteur& h = ctx.CoursGenant;
+  const TCoursMoteur& h = ctx.CoursGenant();
   const std::uint32_t cause = CauseOccupation(h);
   const TMotSemaines w = semaines & SemainesDeFrequence(ctx.Parametres(), h.Periode);
   const std::uint32_t a = ctx.PlaceCours(h), n = ctx.Grille.NombrePlaces;

@@ -181,7 +181,7 @@ void TContrainteIndirecteCours::ViderJoursEcrits() {
 // The merge of a course in the way's domain into the day of its place, out of line: most calls
 // find no domain and return before it.
 void TContrainteIndirecteCours::ChargerDomaineDuJour(TContexteContraintesCours& c, std::span<const TMotSemaines> d) {
-  const std::uint32_t jour = c.PlaceCours(c.CoursGenant) / c.Grille.PlacesParJour;
+  const std::uint32_t jour = c.PlaceCours(c.CoursGenant()) / c.Grille.PlacesParJour;
   if (jour >= DomainesJours.size()) return;
   if (jour < 64)
     JoursEcrits |= std::uint64_t{1} << jour;
@@ -256,11 +256,10 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
       std::size_t numero = 0;
       for (const TContexteContraintesCours::TGenantLu* lu = debut; lu != fin; ++lu, ++numero) {
         if (!lu->RelationLue) continue;
-        ctx.RelationGenante = lu->Relation;
-        ctx.CoursGenant = lu->Cours;
+        ctx.DesignerGenant(lu->Cours, lu->Relation);
         if (!lu->CoursLu) continue;
         if constexpr (Domaines) ctx.ChercherDomaineGenantLu(numero);
-        const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
+        const TMotSemaines commun = ctx.RelationGenante().Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant());
         if (commun == 0) continue;
         if constexpr (Pose == PoseViolable)
           poserViolable(Violable, initiale, valeurs);
@@ -304,20 +303,20 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
     if (!lus.empty()) {
       const TContexteContraintesCours::TGenantLu& lu = lus[i];
       if (!lu.RelationLue) continue;
-      ctx.RelationGenante = lu.Relation;
-      ctx.CoursGenant = lu.Cours;
+      ctx.DesignerGenant(lu.Cours, lu.Relation);
       if (!lu.CoursLu) continue;
     } else {
-      if (!source.LireRelation(genants[i], ctx.RelationGenante)) continue;
-      if (!source.LireCours(ctx.RelationGenante.Cours, ctx.CoursGenant)) continue;
+      ctx.TenirGenant();
+      if (!source.LireRelation(genants[i], ctx.RelationGenanteTenue())) continue;
+      if (!source.LireCours(ctx.RelationGenanteTenue().Cours, ctx.CoursGenantTenu())) continue;
     }
     // A course read for the resource: its domain kept with it from its first ask, searched
     // again only when the table changed since in a way that can alter the answer.
     if (!lus.empty())
       ctx.ChercherDomaineGenantLu(i);
     else
-      ctx.ChercherDomaineGenant(ctx.CoursGenant, ctx.RelationGenante);
-    const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
+      ctx.ChercherDomaineGenant(ctx.CoursGenant(), ctx.RelationGenante());
+    const TMotSemaines commun = ctx.RelationGenante().Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant());
     if (commun == 0) continue;
     Violable.Initialiser(valeurs, semaines);
     valeurs.DefinirSansFiltreDomaines(false);
@@ -1029,18 +1028,10 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   const std::uint64_t estampilleRelations = passees ? TypeQo::EstampilleDe(*CelluleRelations) : 0;
   // The courses written since the lists were kept, known by resource before the walk.
   if (passees) SourceBase->SuivreEcritsRessources();
-  ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
-    if (lie.Genre == GenreMoteurGroupe) return false;
-    const std::span<const ISourceCours::TRelationLue> relations =
-        Source.RelationsLuesDeRessource(lie.Genre, lie.Numero, RelationsLues);
-    if (!passees || lie.Genre >= NombreGenresMoteur || lie.Numero >= PorteePassees) {
-      for (const ISourceCours::TRelationLue& lue : relations) {
-        if (!lue.Lue || (lue.Relation.Domaine & semaines) == 0) continue;
-        if (SourceBase != nullptr && ecarte(lue.Relation.Cours)) continue;
-        lire(lue, std::false_type{});
-      }
-      return false;
-    }
+  // A linked resource's list of relations that pass the look before the read, derived again
+  // where it no longer holds.
+  const auto passeesDe = [&](const TRessourceLiee& lie,
+                             std::span<const ISourceCours::TRelationLue> relations) -> TPasseesRessource& {
     std::vector<TPasseesRessource>& parNumero = PasseesParGenre[lie.Genre];
     if (lie.Numero >= parNumero.size()) parNumero.resize(std::size_t{lie.Numero} + 1);
     TPasseesRessource& p = parNumero[lie.Numero];
@@ -1053,11 +1044,13 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
         SourceBase->CoursDeRessourceNonEcrits(lie.Genre, lie.Numero, p.EstampilleCours))
       p.EstampilleCours = estampilleCours;
     if (!memeListe || p.EstampilleCours != estampilleCours) {
+      if (!memeListe) p.Generation = ++GenerationPassees;
       p.EstampilleCours = estampilleCours;
       p.EstampilleRelations = estampilleRelations;
       p.Debut = relations.data();
       p.Taille = relations.size();
       p.Passees.clear();
+      p.Rangs.assign(relations.size(), TPasseesRessource::Absente);
       // The course table read once for the list (it does not change while the list is gathered).
       const void* table = SourceBase->TableCours();
       for (std::size_t i = 0; i < relations.size(); ++i) {
@@ -1066,24 +1059,97 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
         if (!lue.Lue || !TSourceCoursBase::LireEtatCoursDe(table, lue.Relation.Cours, e) || e.Etat == EtatEnEchec ||
             e.Etat == EtatNonPlace)
           continue;
+        p.Rangs[i] = static_cast<std::uint32_t>(p.Passees.size());
         p.Passees.push_back({static_cast<std::uint32_t>(i), lue.Relation.Cours, e.CoursPere, e.Parente == ParenteFils});
       }
     }
-    if (p.Passees.empty()) return false;
-    // The values compared, and a copy of the reading (its references and the rules' own), held
-    // by this walk of the list: kept at hand for the whole list in place of read again through
-    // the gathering's references at each course. Both stand for the gathering's own.
-    const TRegardees regardees{{}, semaines, element, ignoresDemandes, EstParSemaine};
-    const auto lireIci = lire;
-    for (const TRelationPassee& q : p.Passees) {
-      const ISourceCours::TRelationLue& lue = relations[q.Indice];
-      if ((lue.Relation.Domaine & regardees.Semaines) == 0 || q.Cours == regardees.Element ||
-          (q.Fils && q.Pere == regardees.Element))
-        continue;
-      lireIci(lue, regardees);
+    return p;
+  };
+  // The values compared for each relation kept, and a copy of the reading (its references and
+  // the rules' own), held by the walk: kept at hand in place of read again through the
+  // gathering's references at each course. Both stand for the gathering's own.
+  const TRegardees regardees{{}, semaines, element, ignoresDemandes, EstParSemaine};
+  const auto lireIci = lire;
+  const auto lirePassee = [&](const ISourceCours::TRelationLue& lue, const TRelationPassee& q) {
+    if ((lue.Relation.Domaine & regardees.Semaines) == 0 || q.Cours == regardees.Element ||
+        (q.Fils && q.Pere == regardees.Element))
+      return;
+    lireIci(lue, regardees);
+  };
+  // Where every linked resource takes its relations from a list kept (from the source's own
+  // storage) and the resource is within reach, the lists are walked merged in relation order,
+  // each relation once: the courses in the way come as the sort below would leave them, the
+  // same relations kept and read alike (a relation met twice is read twice alike, the first
+  // kept).
+  bool fusionnee = false;
+  if (passees && genre < NombreGenresMoteur && numero < PorteePassees) {
+    LieesRassemblees.clear();
+    ListesRassemblees.clear();
+    const bool toutes = !ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
+      if (lie.Genre == GenreMoteurGroupe) return false;
+      const std::span<const ISourceCours::TRelationLue> relations =
+          Source.RelationsLuesDeRessource(lie.Genre, lie.Numero, RelationsLues);
+      if (lie.Genre >= NombreGenresMoteur || lie.Numero >= PorteePassees ||
+          (!RelationsLues.empty() && relations.data() >= RelationsLues.data() &&
+           relations.data() < RelationsLues.data() + RelationsLues.size()))
+        return true;
+      const TPasseesRessource& p = passeesDe(lie, relations);
+      LieesRassemblees.push_back({lie.Genre, lie.Numero, p.Generation});
+      ListesRassemblees.push_back(relations);
+      return false;
+    });
+    if (toutes) {
+      // The lists found once every linked resource was walked (no list is added after).
+      PasseesRassemblees.clear();
+      for (const TLieePassee& l : LieesRassemblees) PasseesRassemblees.push_back(&PasseesParGenre[l.Genre][l.Numero]);
+      std::vector<TFusionRessource>& parNumero = FusionsParGenre[genre];
+      if (numero >= parNumero.size()) parNumero.resize(std::size_t{numero} + 1);
+      TFusionRessource& f = parNumero[numero];
+      if (!f.Faite || f.Liens != liens || f.Liees != LieesRassemblees) {
+        f.Faite = true;
+        f.Liens = liens;
+        f.Liees = LieesRassemblees;
+        f.Relations.clear();
+        for (std::size_t k = 0; k < ListesRassemblees.size(); ++k)
+          for (std::size_t i = 0; i < ListesRassemblees[k].size(); ++i)
+            f.Relations.push_back({static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(i)});
+        // Stable: of a relation met twice, the first met comes first and alone is kept.
+        const auto numeroDe = [&](const TRelationFusionnee& x) { return ListesRassemblees[x.Liee][x.Indice].Numero; };
+        std::stable_sort(f.Relations.begin(), f.Relations.end(),
+                         [&](const TRelationFusionnee& a, const TRelationFusionnee& b) { return numeroDe(a) < numeroDe(b); });
+        f.Relations.erase(std::unique(f.Relations.begin(), f.Relations.end(),
+                                      [&](const TRelationFusionnee& a, const TRelationFusionnee& b) {
+                                        return numeroDe(a) == numeroDe(b);
+                                      }),
+                          f.Relations.end());
+      }
+      const TPasseesRessource* const* listes = PasseesRassemblees.data();
+      for (const TRelationFusionnee& x : f.Relations) {
+        const TPasseesRessource& p = *listes[x.Liee];
+        const std::uint32_t rang = p.Rangs[x.Indice];
+        if (rang == TPasseesRessource::Absente) continue;
+        lirePassee(ListesRassemblees[x.Liee][x.Indice], p.Passees[rang]);
+      }
+      fusionnee = true;
     }
-    return false;
-  });
+  }
+  if (!fusionnee)
+    ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
+      if (lie.Genre == GenreMoteurGroupe) return false;
+      const std::span<const ISourceCours::TRelationLue> relations =
+          Source.RelationsLuesDeRessource(lie.Genre, lie.Numero, RelationsLues);
+      if (!passees || lie.Genre >= NombreGenresMoteur || lie.Numero >= PorteePassees) {
+        for (const ISourceCours::TRelationLue& lue : relations) {
+          if (!lue.Lue || (lue.Relation.Domaine & semaines) == 0) continue;
+          if (SourceBase != nullptr && ecarte(lue.Relation.Cours)) continue;
+          lire(lue, std::false_type{});
+        }
+        return false;
+      }
+      const TPasseesRessource& p = passeesDe(lie, relations);
+      for (const TRelationPassee& q : p.Passees) lirePassee(relations[q.Indice], q);
+      return false;
+    });
   // In relation order, each relation once, with what was read (a relation met twice was read
   // twice alike, the first kept). Met ascending, the list is already so. Otherwise its
   // (relation, position) keys, all different, are sorted: the walk met them as a few ascending

@@ -306,9 +306,43 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     const ISourceCours::TRelationLue* Debut = nullptr;
     std::size_t Taille = 0;
     std::vector<TRelationPassee> Passees;
+    // For each relation of the list, its rank among Passees (Absente: none).
+    static constexpr std::uint32_t Absente = ~std::uint32_t{0};
+    std::vector<std::uint32_t> Rangs;
+    // Given anew (from GenerationPassees) each time the source's list or the relations change.
+    std::uint64_t Generation = 0;
   };
   static constexpr std::uint32_t PorteePassees = 1u << 22;
   std::array<std::vector<TPasseesRessource>, NombreGenresMoteur> PasseesParGenre;
+  std::uint64_t GenerationPassees = 0;
+  // For a resource (a number within reach) whose linked resources all take their relations from
+  // the lists above, the relations of the source's lists merged in relation order, each relation
+  // once (the first met in the walk of the linked resources), kept with the linked resources
+  // walked, their lists' generations and the links asked: the gathering walks them in that order,
+  // each relation that passes the look before the read (Rangs) read as the walk of its list reads
+  // it, and finds its courses in the way in the order it would sort them into. Merged again once
+  // any of these differs.
+  struct TLieePassee {
+    std::uint8_t Genre = 0;
+    std::uint32_t Numero = 0;
+    std::uint64_t Generation = 0;
+    bool operator==(const TLieePassee&) const = default;
+  };
+  struct TRelationFusionnee {
+    std::uint32_t Liee = 0;    // the linked resource, in the walk's order
+    std::uint32_t Indice = 0;  // the relation's place in its list
+  };
+  struct TFusionRessource {
+    std::uint8_t Liens = 0;
+    bool Faite = false;
+    std::vector<TLieePassee> Liees;
+    std::vector<TRelationFusionnee> Relations;
+  };
+  std::array<std::vector<TFusionRessource>, NombreGenresMoteur> FusionsParGenre;
+  // The linked resources of the gathering under way, and their lists, as the walk finds them.
+  std::vector<TLieePassee> LieesRassemblees;
+  std::vector<std::span<const ISourceCours::TRelationLue>> ListesRassemblees;
+  std::vector<const TPasseesRessource*> PasseesRassemblees;
   void** CelluleCours = nullptr;
   void** CelluleRelations = nullptr;
   // Over a base, the fathers' answers of RessourceTenueParUnFils (none for another source).

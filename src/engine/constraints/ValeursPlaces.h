@@ -249,7 +249,7 @@ class TGenantsPlaces {
     std::uint32_t Cours = 0;
     TMotSemaines Semaines = 0;
   };
-  static constexpr std::uint32_t EnLigne = 4;
+  static constexpr std::uint32_t EnLigne = 8;
   explicit TGenantsPlaces(std::uint32_t nombrePlaces = 0)
       : Nombres(nombrePlaces), Premiers(std::size_t{nombrePlaces} * EnLigne), Debordes(nombrePlaces),
         Touchees(nombrePlaces) {}

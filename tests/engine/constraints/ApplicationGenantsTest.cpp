@@ -62,7 +62,7 @@ class TRegleNotee : public TContrainteIndirecteCours {
     // A rule that answered false would return at once here: it notes nothing.
     if (!Applique) return;
     const TContexteContraintesCours& ctx = *ContexteCours();
-    Parcours.back().Appels.push_back({ctx.RelationGenante.Numero, ctx.CoursGenant, semaines});
+    Parcours.back().Appels.push_back({ctx.RelationGenante().Numero, ctx.CoursGenant(), semaines});
   }
   void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
     Parcours.back().Termine = true;
@@ -113,14 +113,14 @@ class TRegleViolableNote : public TContrainteIndirecteCours {
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
     const TContexteContraintesCours& ctx = *ContexteCours();
     Vus.push_back(Lu(valeurs));
-    const std::uint32_t p = ctx.CoursGenant.Place;
+    const std::uint32_t p = ctx.CoursGenant().Place;
     if (!Intact) {
       Violable.DecrireViolation(p, p + 1, 3, 1, 2);
       Violable.DefinirExces(5, -2);
       Violable.Actif = 0;
     }
     valeurs.DefinirViolableCourant(&Autre);
-    valeurs.InterdireDebutsDUnGenant(semaines & MotAnnee, p, p, 1, DiagOccupe, ctx.CoursGenant.Numero);
+    valeurs.InterdireDebutsDUnGenant(semaines & MotAnnee, p, p, 1, DiagOccupe, ctx.CoursGenant().Numero);
   }
   void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
     Fins.push_back(Lu(valeurs));

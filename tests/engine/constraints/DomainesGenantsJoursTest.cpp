@@ -34,8 +34,8 @@ class TDomainesJoursEssai : public TContrainteIndirecteCours {
     const std::span<const TMotSemaines> trouve = ctx.DomaineGenantCourant();
     const std::vector<TMotSemaines> copie(trouve.begin(), trouve.end());
     // The domain recorded for the course in the way, looked up again.
-    const TCoursMoteur genant = ctx.CoursGenant;
-    const TRelationMoteur relation = ctx.RelationGenante;
+    const TCoursMoteur genant = ctx.CoursGenant();
+    const TRelationMoteur relation = ctx.RelationGenante();
     ctx.ChercherDomaineGenant(genant, relation);
     const std::span<const TMotSemaines> relu = ctx.DomaineGenantCourant();
     if (!std::ranges::equal(copie, relu)) ++DomainesFaux;
@@ -149,12 +149,12 @@ class TEnregistrementsEssai : public TContrainteIndirecteCours {
     const std::span<const TMotSemaines> trouve = ctx.DomaineGenantCourant();
     if (trouve.empty()) return;
     ++Compares;
-    const TCoursMoteur genant = ctx.CoursGenant;
+    const TCoursMoteur genant = ctx.CoursGenant();
     if (ctx.CleDomaineGenant(genant) != genant.Numero) ++ParLePere;
     if (genant.Parente == ParentePere) ++Peres;
     if (ctx.GenreLien == ParentePere) ++EvaluesPeres;
     if (ctx.SemainesPotentielles) ++Potentielles;
-    if (!std::ranges::equal(trouve, domaineEcritSimplement(ctx, genant, ctx.RelationGenante))) ++Faux;
+    if (!std::ranges::equal(trouve, domaineEcritSimplement(ctx, genant, ctx.RelationGenante()))) ++Faux;
   }
   int Compares = 0, Faux = 0, ParLePere = 0, Peres = 0, EvaluesPeres = 0, Potentielles = 0;
 };

@@ -50,7 +50,7 @@ TEST(GenantsPlacesModele, AjoutsSuitesEtViderCommeDesListesSimples) {
   std::mt19937 alea(9201);
   TGenantsPlaces genants(places), copie(places);
   TModeleGenantsPlaces modele(places), modeleCopie(places);
-  const std::uint32_t numeros[] = {1, 2, 3, 7, 40, 41, 900, 5000, 70000};
+  const std::uint32_t numeros[] = {1, 2, 3, 7, 11, 12, 13, 40, 41, 900, 5000, 70000};
   const TMotSemaines semaines[] = {MotAnnee, MotSemaine(0), MotSemaine(5), MotSemaine(5) | MotSemaine(40), 0};
   std::vector<std::uint32_t> cours, lus;
   for (int tour = 0; tour < 6000; ++tour) {
@@ -397,6 +397,9 @@ TEST(GenantsPlacesModele, SuitesSurPlacesQuiTiennentDejaLeursCours) {
   using L = std::vector<std::uint32_t>;
   const L suites[] = {{5, 9}, {5, 9, 2}, {5, 9, 2, 7}, {2, 5}};
   for (const L& cours : suites) {
+    // A room held full by the first of the run's courses and others before the run.
+    L plein{cours[0]};
+    for (std::uint32_t c = 60; plein.size() < TGenantsPlaces::EnLigne; ++c) plein.push_back(c);
     const L avant[] = {cours,
                        {cours[0], cours[1], 60},
                        {cours[1], cours[0]},
@@ -405,6 +408,7 @@ TEST(GenantsPlacesModele, SuitesSurPlacesQuiTiennentDejaLeursCours) {
                        {60, cours[0], cours[1]},
                        {cours[0], cours[1], 60, 61, 62},
                        {60, 61, 62, 63},
+                       plein,
                        {}};
     const auto places = static_cast<std::uint32_t>(std::size(avant) + 2);
     TGenantsPlaces genants(places);

@@ -48,8 +48,8 @@ class TGenantsNotesEssai : public TContrainteIndirecteCours {
   }
   void Appliquer(TValeursPlaces&, TMotSemaines) override {
     const TContexteContraintesCours& ctx = *ContexteCours();
-    Relations.push_back(ctx.RelationGenante);
-    Cours.push_back(ctx.CoursGenant);
+    Relations.push_back(ctx.RelationGenante());
+    Cours.push_back(ctx.CoursGenant());
   }
   std::vector<std::vector<std::uint32_t>> Listes;
   std::vector<TRelationMoteur> Relations;

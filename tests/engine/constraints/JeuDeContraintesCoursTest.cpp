@@ -591,7 +591,7 @@ class TReglePisteEssai : public TContrainteIndirecteCours {
   void Noter(bool fin, TMotSemaines semaines) {
     const TContexteContraintesCours& ctx = *ContexteCours();
     const auto d = LitDomaine ? ctx.DomaineGenantCourant() : std::span<const TMotSemaines>{};
-    Vus.push_back({Regle, fin, semaines, ctx.RelationGenante, ctx.CoursGenant, {d.begin(), d.end()},
+    Vus.push_back({Regle, fin, semaines, ctx.RelationGenante(), ctx.CoursGenant(), {d.begin(), d.end()},
                    Violable.Violation, Violable.Actif});
   }
   int Regle;
@@ -676,8 +676,7 @@ TEST(JeuDeContraintesCours, ReglesIndirectesVoientLesGenantsLusCommeLusALaSource
   const auto parcourir = [&](TMotSemaines semaines, std::span<const std::uint32_t> liste) {
     vus.clear();
     for (TContexteContraintesCours::TGenantLu& lu : c.GenantsLus) lu.Domaine = {};
-    c.RelationGenante = {};
-    c.CoursGenant = {};
+    c.PoserGenant({}, {});
     c.ChercherDomaineGenant(TCoursMoteur{}, TRelationMoteur{});
     TValeursPlaces valeurs{f.Etat, f.Parametres.Dimensions};
     valeurs.Reinitialiser(&c, nullptr, false, semaines);
@@ -881,10 +880,10 @@ class TDomainesComparesEssai : public TContrainteIndirecteCours {
     TContexteContraintesCours lecture(ctx.Parametres(), ctx.Source(), ctx.Etat(), ctx.Services());
     lecture.Copier(ctx);
     lecture.ReinitialiserDomainesGenants();
-    lecture.EnregistrerDomaineGenant(lecture.CleDomaineGenant(ctx.CoursGenant), ctx.RelationGenante, false);
-    lecture.ChercherDomaineGenant(ctx.CoursGenant, ctx.RelationGenante);
+    lecture.EnregistrerDomaineGenant(lecture.CleDomaineGenant(ctx.CoursGenant()), ctx.RelationGenante(), false);
+    lecture.ChercherDomaineGenant(ctx.CoursGenant(), ctx.RelationGenante());
     const std::span<const TMotSemaines> trouve = ctx.DomaineGenantCourant(), lu = lecture.DomaineGenantCourant();
-    Vus.push_back({ctx.CoursGenant.Numero, {trouve.begin(), trouve.end()}, {lu.begin(), lu.end()}});
+    Vus.push_back({ctx.CoursGenant().Numero, {trouve.begin(), trouve.end()}, {lu.begin(), lu.end()}});
   }
   struct TVu {
     std::uint32_t Cours = 0;

@@ -52,7 +52,7 @@ class TGenantsVusEssai : public TContrainteIndirecteCours {
   }
   void Appliquer(TValeursPlaces&, TMotSemaines) override {
     const TContexteContraintesCours& ctx = *ContexteCours();
-    Appliques.back().push_back({ctx.RelationGenante.Numero, ctx.CoursGenant});
+    Appliques.back().push_back({ctx.RelationGenante().Numero, ctx.CoursGenant()});
   }
   void Vider() {
     Listes.clear();
@@ -258,16 +258,18 @@ TEST(RassemblementGenants, ChaqueGenantPorteSaSeuleLecture) {
 namespace brevanor {
 namespace {
 
-// The base's source, each class part linked once more to each other part of its class: a part
-// evaluated reaches its sister parts through two links.
+// The base's source, each class part linked once more to each other part of its class, the
+// last first: a part evaluated reaches its sister parts through two links, their relations
+// met after those of the class and the part and out of their order.
 class TSourceLiensDoublesEssai final : public TSourceCoursBase {
  public:
   using TSourceCoursBase::TSourceCoursBase;
   std::span<const std::uint32_t> PartiesLiees(std::uint32_t partie) override {
     std::vector<std::uint32_t>& l = Liees[partie];
     l.assign(TSourceCoursBase::PartiesLiees(partie).begin(), TSourceCoursBase::PartiesLiees(partie).end());
-    for (const std::uint32_t soeur : PartiesDeClasse(ClasseDePartie(partie)))
-      if (soeur != partie) l.insert(l.end(), {soeur, soeur});
+    const std::span<const std::uint32_t> soeurs = PartiesDeClasse(ClasseDePartie(partie));
+    for (auto it = soeurs.rbegin(); it != soeurs.rend(); ++it)
+      if (*it != partie) l.insert(l.end(), {*it, *it});
     return l;
   }
 
