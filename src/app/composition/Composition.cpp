@@ -29,6 +29,7 @@
 #include "daily/windows/GrilleAbsencesFenetre.h"
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 #include "daily/windows/ParametresRemplacementFenetre.h"
+#include "daily/windows/PermanenceJournaliereFiche.h"
 #include "daily/windows/StatutRemplacantCommandes.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
 #include "engine/placement/IndisponibilitesRepartitionMoteur.h"
@@ -204,6 +205,7 @@ void DemarrerProgrammeAvecFenetres() {
   InstallerFicheGrilleAbsences();
   InstallerListeProfesseursAbsents();
   InstallerFicheRemplacement();
+  InstallerFichePermanenceJournaliere();
   // The course searches of the Extract menu, answered over the grid-module context's base.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
   // The grids' questions to the week-by-week layer, answered by the daily management.
@@ -229,6 +231,7 @@ void ArreterProgramme() {
   RetirerFicheGrilleAbsences();
   RetirerListeProfesseursAbsents();
   RetirerFicheRemplacement();
+  RetirerFichePermanenceJournaliere();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);

@@ -1252,10 +1252,11 @@ void mipeDemarrer() {
 
 void mipeArreter() { EnregistrerFicheImpressionEmploiPermanence({}); }
 
-// The daily study-hall print dialog over the first colour set; the daily study-hall display of
-// daily management does not give its model yet, so it refuses to open with the no-data message.
+// The daily study-hall print dialog over the first colour set and the daily study-hall display
+// shown (none: it refuses to open with the no-data message).
 void mipjDemarrer() {
   TFabriqueFichePermanenceJournaliere f;
+  f.Affichage = &AffichagePermanenceJournaliereInstalle;
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
   f.Preferences = &milPreferences;

@@ -12,6 +12,7 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBase.h"
+#include "print/timetables/GrillesPermanenceJournaliere.h"
 
 namespace brevanor {
 
@@ -194,6 +195,40 @@ bool TInfosAffichagePemanenceJournaliere::LireLigne(std::uint32_t rang, TypeAffi
 std::string TInfosAffichagePemanenceJournaliere::TexteTotal(std::uint32_t pas) const {
   const auto it = TotauxParPas.find(pas);
   return it == TotauxParPas.end() ? std::string() : it->second.Texte();
+}
+
+namespace {
+
+class TJourPermanenceJournaliere final : public IInfosPermanenceJournaliere {
+ public:
+  explicit TJourPermanenceJournaliere(TNetBase* base) : Infos(base) {}
+  void Calculer(std::int32_t semaine, std::uint32_t jour, bool seulementClassesExtraites, std::uint8_t plages,
+                std::uint8_t criteres) override {
+    Infos.Calculer(semaine, static_cast<std::int32_t>(jour), criteres, plages, seulementClassesExtraites, false);
+    Lignes.clear();
+    TypeAffichagePermanenceJournaliere l;
+    for (std::uint32_t r = 1; Infos.LireLigne(r, l); ++r) {
+      TLignePermanenceJournaliere ligne;
+      ligne.NomTri = l.Classe, ligne.NomPartition = l.Partition, ligne.Nom = l.Nom;
+      ligne.Effectif = l.Effectif, ligne.Genre = l.Genre, ligne.Numero = l.Ressource;
+      for (const auto& [pas, e] : l.EffectifsParPas) ligne.Effectifs[pas] = {e.Nombre, e.Majore, e.Exact};
+      Lignes.push_back(std::move(ligne));
+    }
+  }
+  std::int32_t NombreLignes() const override { return static_cast<std::int32_t>(Lignes.size()); }
+  const TLignePermanenceJournaliere* Ligne(std::int32_t i) const override {
+    return i >= 1 && i <= NombreLignes() ? &Lignes[static_cast<std::size_t>(i - 1)] : nullptr;
+  }
+
+ private:
+  TInfosAffichagePemanenceJournaliere Infos;
+  std::vector<TLignePermanenceJournaliere> Lignes;
+};
+
+}  // namespace
+
+std::unique_ptr<IInfosPermanenceJournaliere> CreerJourPermanenceJournaliere(TNetBase* base) {
+  return std::make_unique<TJourPermanenceJournaliere>(base);
 }
 
 }  // namespace brevanor

@@ -14,6 +14,7 @@
 
 namespace brevanor {
 
+class IInfosPermanenceJournaliere;
 class TNetBase;
 class TPermanence;
 
@@ -109,5 +110,9 @@ class TInfosAffichagePemanenceJournaliere {
   TAffichagePermanenceJournaliere Table;
   TEffectifsParPas TotauxParPas;
 };
+
+// One day of the daily study hall as the daily study-hall print reads it, computed by this
+// model.
+std::unique_ptr<IInfosPermanenceJournaliere> CreerJourPermanenceJournaliere(TNetBase* base);
 
 }  // namespace brevanor
