@@ -75,6 +75,12 @@ QRect TGrilleMinimiseurPermanence::Case(std::uint32_t jour, std::uint32_t pas) c
   return {LargeurTitres + static_cast<int>(jour) * l, HauteurTitres + static_cast<int>(pas) * h, l, h};
 }
 
+void TGrilleMinimiseurPermanence::Lire(std::uint32_t place, std::int32_t& effectif, std::int32_t& initial) const {
+  std::uint32_t duree = 1;
+  (void)Minimiseur.InfosPlace(place, duree, effectif, initial);
+  if (initial < 0 && place < Initiaux.size()) initial = Initiaux[place];
+}
+
 void TGrilleMinimiseurPermanence::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
@@ -91,15 +97,13 @@ void TGrilleMinimiseurPermanence::paintEvent(QPaintEvent*) {
     std::uint32_t s = 0;
     while (s < g.PasParJour) {
       const std::uint32_t place = jour * g.PasParJour + s;
-      std::uint32_t duree = 1;
       std::int32_t effectif = -1, initial = -1;
-      (void)Minimiseur.InfosPlace(place, duree, effectif, initial);
+      Lire(place, effectif, initial);
       // The run of equal places of the day.
       std::uint32_t fin = s + 1;
       while (fin < g.PasParJour) {
-        std::uint32_t d = 1;
         std::int32_t e = -1, i = -1;
-        (void)Minimiseur.InfosPlace(jour * g.PasParJour + fin, d, e, i);
+        Lire(jour * g.PasParJour + fin, e, i);
         if (e != effectif || i != initial) break;
         ++fin;
       }
@@ -336,6 +340,7 @@ void TFicheMinimiseurPermanence::MettreAJourEtat(bool demarrage) {
 
 void TFicheMinimiseurPermanence::Recalculer() {
   (void)Min->Recalculer(true, false);
+  if (GrillePlagesPermanence != nullptr) GrillePlagesPermanence->Initiaux.clear();
   Etat.Critere = 0;
   MettreAJourEtat(false);
   if (GrillePlagesPermanence != nullptr) GrillePlagesPermanence->update();
@@ -385,6 +390,15 @@ bool TFicheMinimiseurPermanence::EstInterrompu() {
 TIssueMinimisation TFicheMinimiseurPermanence::Lancer(bool reprise) {
   MettreAJourEtat(true);
   if (!Etat.EnCours) return TIssueMinimisation::Refusee;
+  // The headcounts before the run, for the grid to show what changed.
+  const TGrilleSemaine grille = GrilleDeBase(Base);
+  std::vector<std::int32_t> initiaux(grille.NombreJours * grille.PasParJour, -1);
+  for (std::uint32_t p = 0; p < initiaux.size(); ++p) {
+    std::uint32_t duree = 1;
+    std::int32_t initial = -1;
+    (void)Min->InfosPlace(p, duree, initiaux[p], initial);
+  }
+  GrillePlagesPermanence->Initiaux = std::move(initiaux);
   TEtapesMinimisation e;
   e.Consultation = [this] { return Base == nullptr || DialogueEnConsultation(Base); };
   e.ExisteModifications = [this] { return ExisteModificationsSurDomaine(Base, Semaines, true); };

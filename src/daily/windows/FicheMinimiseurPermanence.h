@@ -30,6 +30,10 @@ class TGrilleMinimiseurPermanence : public QWidget {
   TGrilleMinimiseurPermanence(TMinimiseurPermanence& minimiseur, TNetBase* base, QWidget* parent);
   static constexpr int LargeurTitres = 30, HauteurTitres = 18;
   QRect Case(std::uint32_t jour, std::uint32_t pas) const;
+  // The headcounts of the week's places taken before the last run (empty: none), shown as the
+  // initial ones once the run is over.
+  std::vector<std::int32_t> Initiaux;
+  void Lire(std::uint32_t place, std::int32_t& effectif, std::int32_t& initial) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
