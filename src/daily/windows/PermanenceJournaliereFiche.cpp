@@ -10,7 +10,7 @@
 #include "daily/studyhall/Permanence.h"
 #include "kernel/Traduire.h"
 #include "model/courses/ElevesRecherche.h"
-#include "model/orders/ParametresModele.h"
+#include "model/reference/JoursOuvres.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "model/settings/HeuresPlaces.h"
@@ -200,7 +200,9 @@ TFicheZOKPermanenceJournaliere::TFicheZOKPermanenceJournaliere(TNetBase* base, Q
   TEtatPermanenceJournaliere& etat = EtatPermanenceJournaliere();
   const std::uint32_t ouverts = NombreJoursOuvres(grille, 7);
   for (std::uint32_t d = 0; d < ouverts; ++d)
-    ListeJoursPlanning->addItem(QString::fromStdString(NomJourSemaine(JourOuvreNumero(grille, d), false)));
+    ListeJoursPlanning->addItem(QString::fromStdString(
+        base->Contexte() != nullptr ? TJoursOuvres::NomJour(*base->Contexte(), JourOuvreNumero(grille, d), false)
+                                    : std::string()));
   if (etat.Jour < 0 || etat.Jour >= static_cast<std::int32_t>(ouverts)) etat.Jour = 0;
   ListeJoursPlanning->setCurrentIndex(etat.Jour);
   QObject::connect(ListeJoursPlanning, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -309,13 +311,7 @@ void TFicheZOKPermanenceJournaliere::Actualiser(std::uint8_t) {
                                    : nullptr;
   CBPlageDemiPension->SetCaption(pjTexte(infos != nullptr && DemiPensionActive(infos->DemiPension) ? RS_DemiPension
                                                                                                   : RS_MiJournee));
-  Remplissage = true;
-  if (TCustomDomaine* d = ChoixSemaine->GetDomaine(1)) {
-    const std::int32_t w = EtatPermanenceJournaliere().Semaine;
-    d->SetDomaineSelection(TypeDomaineHebdomadaire::Intervalle(w, w));
-  }
-  Remplissage = false;
-  ChoixSemaine->update();
+  MontrerSemaine();
 }
 
 std::uint8_t TFicheZOKPermanenceJournaliere::MotifsCoches() const {
@@ -353,7 +349,19 @@ void TFicheZOKPermanenceJournaliere::ChoisirJour(std::int32_t jour) {
 
 void TFicheZOKPermanenceJournaliere::ChoisirSemaine(std::int32_t semaine) {
   EtatPermanenceJournaliere().Semaine = semaine;
+  MontrerSemaine();
   Afficher();
+}
+
+void TFicheZOKPermanenceJournaliere::MontrerSemaine() {
+  TCustomDomaine* d = ChoixSemaine->GetDomaine(1);
+  if (d == nullptr) return;
+  const std::int32_t w = EtatPermanenceJournaliere().Semaine;
+  if (d->DomaineSelection() == TypeDomaineHebdomadaire::Intervalle(w, w)) return;
+  Remplissage = true;
+  d->SetDomaineSelection(TypeDomaineHebdomadaire::Intervalle(w, w));
+  Remplissage = false;
+  ChoixSemaine->update();
 }
 
 void TFicheZOKPermanenceJournaliere::ChoisirClasses(bool valide, bool extraites) {

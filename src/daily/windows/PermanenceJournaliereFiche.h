@@ -87,6 +87,8 @@ class TFicheZOKPermanenceJournaliere : public TFormAffichageZOK, public IAfficha
  private:
   void AfficherTitre();
   void Disposer();
+  // The week chooser on the week shown.
+  void MontrerSemaine();
   TNetBase* Base;
   std::unique_ptr<TInfosAffichagePemanenceJournaliere> Modele;
   bool Remplissage = false;
