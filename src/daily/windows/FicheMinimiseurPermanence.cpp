@@ -6,6 +6,7 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "daily/studyhall/Permanence.h"
+#include "daily/windows/ClasseLibreFiche.h"
 #include "kernel/Traduire.h"
 #include "model/absences/OrdresAbsences.h"
 #include "model/absences/OutilSubstitut.h"
@@ -271,8 +272,15 @@ void TFicheMinimiseurPermanence::Dessiner() {
         c.Coche = true;
         break;
       }
-  const std::uint8_t entite = r.Sauves && ElevesBase ? r.Entite : EntiteClasses;
-  const std::uint8_t plages = r.Sauves ? r.Plages : PlageDebutFin;
+  std::uint8_t entite = r.Sauves && ElevesBase ? r.Entite : EntiteClasses;
+  std::uint8_t plages = r.Sauves ? r.Plages : PlageDebutFin;
+  // Opened over the students-without-a-course display: its time ranges and entity.
+  if (TFicheAffClasseLibre* libre = FicheAffClasseLibreCourante();
+      libre != nullptr && libre->Base() == Base && libre->ControlePrincipal()->isVisible()) {
+    plages = libre->Plages();
+    entite = libre->Entite();
+    if (entite != EntiteClasses && !ElevesBase && entite != EntiteClasseEleves) entite = EntiteClasses;
+  }
   (void)Min->SetBorneRamassage(true, 0);
   (void)Min->SetBorneRamassage(false, GrilleDeBase(Base).PasParJour);
   CBPlageDebutFin->SetCoche((plages & PlageDebutFin) != 0);
@@ -282,9 +290,10 @@ void TFicheMinimiseurPermanence::Dessiner() {
   std::vector<std::uint32_t> coches;
   Regimes.LireCoches(coches);
   Min->SetRegimes(coches);
-  (void)Min->SetEntite(entite);
+  // The radios ticked first: a radio ticked tells its click, which would give its own entity.
   (entite == EntiteEleves ? RadioBtnEntiteEleveRegime : RadioBtnEntiteClasse)->SetChecked(true);
   (Etat.Avancee ? RadioBtnMethodeAvancee : RadioBtnMethodeStandard)->SetChecked(true);
+  (void)Min->SetEntite(entite);
   Recalculer();
 }
 

@@ -59,7 +59,7 @@ namespace {
 // shrinks.
 const std::map<std::string, std::string> classesEnAttente = {
     // ui/displays: the timetable displays still to build
-    {"TFicheAffClasseLibre", "ui/displays"}, {"TFicheAffEleves", "ui/displays"},
+    {"TFicheAffEleves", "ui/displays"},
     {"TFicheAffRechercheSalleLibre", "ui/displays"},
     {"TFicheAffSalleGestionGroupe", "ui/displays"}, {"TFicheContraintesMatiere", "ui/displays"},
     {"TFicheGrilleZokSemaine", "ui/displays"}, {"TFichePoidsMatieres", "ui/displays"},
