@@ -23,6 +23,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/domains/Domaine.h"
 #include "ui/kit/domains/ObjetDomaine.h"
+#include "ui/parameters/models/FenetreParametres.h"
 
 namespace brevanor {
 
@@ -356,12 +357,25 @@ void InstallerFicheAffClasseLibre(std::function<TNetBase*()> base) {
       return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
                                     : nullptr;
     };
+  // The parameters window refreshes the display shown when it closes.
+  CrochetsQuotidiensParametres().FenetreAffichee = [] {
+    TFicheAffClasseLibre* f = FicheAffClasseLibreCourante();
+    return f != nullptr && f->ControlePrincipal()->isVisible() ? TFenetreQuotidienne::ClasseLibre
+                                                               : TFenetreQuotidienne::Aucune;
+  };
+  CrochetsQuotidiensParametres().Actualiser = [](TFenetreQuotidienne fenetre) {
+    if (TFicheAffClasseLibre* f = FicheAffClasseLibreCourante(); f != nullptr && fenetre == TFenetreQuotidienne::ClasseLibre)
+      f->Calculer();
+  };
   EnregistrerClasseFiche(ClasseFicheAffClasseLibre, [base = std::move(base)]() -> QWidget* {
     TNetBase* b = base ? base() : nullptr;
     return b != nullptr ? new TFicheAffClasseLibre(b) : nullptr;
   });
 }
 
-void RetirerFicheAffClasseLibre() { RetirerClasseFiche(ClasseFicheAffClasseLibre); }
+void RetirerFicheAffClasseLibre() {
+  RetirerClasseFiche(ClasseFicheAffClasseLibre);
+  CrochetsQuotidiensParametres() = {};
+}
 
 }  // namespace brevanor

@@ -18,6 +18,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/parameters/models/FenetreParametres.h"
 
 namespace brevanor {
 namespace {
@@ -84,6 +85,14 @@ TEST_F(ClasseLibreFiche, LesPlagesDeLaSemaineSePeignentEtOuvrentLeursClasses) {
   // The minimiser window opened over it takes its time ranges and entity.
   fiche->show();
   fiche->ControlePrincipal()->show();
+  // The parameters window, closing, finds it shown and has it computed again.
+  InstallerFicheAffClasseLibre([this] { return static_cast<TNetBase*>(base); });
+  ASSERT_TRUE(CrochetsQuotidiensParametres().FenetreAffichee);
+  EXPECT_EQ(CrochetsQuotidiensParametres().FenetreAffichee(), TFenetreQuotidienne::ClasseLibre);
+  CrochetsQuotidiensParametres().Actualiser(TFenetreQuotidienne::ClasseLibre);
+  EXPECT_EQ(fiche->PlageSelectionnee(), nullptr);
+  RetirerFicheAffClasseLibre();
+  EXPECT_FALSE(CrochetsQuotidiensParametres().FenetreAffichee);
   InstallerStrategiesMoteur(contexte, base->GetNumero());
   std::unique_ptr<TFicheMinimiseurPermanence> min(
       TFicheMinimiseurPermanence::Creer(contexte, base->GetNumero(), nullptr, nullptr));
