@@ -7,6 +7,8 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "daily/studyhall/PlagesPermanence.h"
 #include "kernel/Traduire.h"
+#include "model/courses/Classes.h"
+#include "print/timetables/models/ImpressionPermanence.h"
 #include "model/courses/ElevesRecherche.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "model/settings/Reglages.h"
@@ -328,6 +330,24 @@ void TFicheAffClasseLibre::RemplirListe() {
   VoirClasses->Remplir();
 }
 
+TAffichagePermanence TFicheAffClasseLibre::AffichageImpression() const {
+  TAffichagePermanence a;
+  a.Groupe = "QUOTI", a.Onglet = "CLA", a.Affichage = "PERMANENCE";
+  a.Semaine = SemaineCourante;
+  a.Parametres.TypesCours = Motifs();
+  a.Parametres.PlagesExclues = Plages();
+  a.Parametres.AvecNomsClasses = AvecNomClasse();
+  const std::uint32_t n = TAccesClasses::Nombre(BaseFiche);
+  for (std::uint32_t c = 1; c <= n; ++c) {
+    TypeClasse article;
+    if (TAccesClasses::LireArticle(BaseFiche, c, article) && !TAccesClasses::EstVideArticle(article) &&
+        article.EstExtraite != 0)
+      a.Ressources.Ajouter(c, ClasseImp);
+  }
+  a.NombreRessources = static_cast<std::int32_t>(a.Ressources.Nombre());
+  return a;
+}
+
 void TFicheAffClasseLibre::Disposer() {
   const int l = Panel->width(), h = Panel->height();
   int y = 2;
@@ -357,6 +377,12 @@ void InstallerFicheAffClasseLibre(std::function<TNetBase*()> base) {
       return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
                                     : nullptr;
     };
+  // The study-hall print dialog prints the week, criteria and extracted classes shown.
+  InstallerSourceAffichagePermanence([]() -> std::optional<TAffichagePermanence> {
+    TFicheAffClasseLibre* f = FicheAffClasseLibreCourante();
+    if (f == nullptr || !f->ControlePrincipal()->isVisible()) return std::nullopt;
+    return f->AffichageImpression();
+  });
   // The parameters window refreshes the display shown when it closes.
   CrochetsQuotidiensParametres().FenetreAffichee = [] {
     TFicheAffClasseLibre* f = FicheAffClasseLibreCourante();
@@ -375,6 +401,7 @@ void InstallerFicheAffClasseLibre(std::function<TNetBase*()> base) {
 
 void RetirerFicheAffClasseLibre() {
   RetirerClasseFiche(ClasseFicheAffClasseLibre);
+  InstallerSourceAffichagePermanence({});
   CrochetsQuotidiensParametres() = {};
 }
 

@@ -10,6 +10,7 @@
 
 #include "daily/studyhall/Permanence.h"
 #include "daily/windows/models/ClasseLibreModele.h"
+#include "print/timetables/models/ImpressionPermanence.h"
 #include "ui/kit/displays/Composition.h"
 
 namespace brevanor {
@@ -74,6 +75,8 @@ class TFicheAffClasseLibre : public TFormAffichageZOK {
   TPlagePermanence* PlageSelectionnee() const { return Selection; }
   TListeClassesPlage& ListeClasses() { return Liste; }
   TNetBase* Base() const { return BaseFiche; }
+  // What the study-hall print dialog prints: the week, the criteria and the extracted classes.
+  TAffichagePermanence AffichageImpression() const;
 
   TZoKPanel* Panel = nullptr;
   TObjetDomaine* ObjetChoixSemaine = nullptr;

@@ -1238,6 +1238,7 @@ void miiArreter() { EnregistrerFicheImpressionIndisponibilite({}); }
 // displays of daily management are not given yet, so it refuses to open with the no-data message.
 void mipeDemarrer() {
   TFabriqueFichePermanence f;
+  f.Affichage = &AffichagePermanenceInstalle;
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
   f.Preferences = &milPreferences;

@@ -90,9 +90,16 @@ TEST_F(ClasseLibreFiche, LesPlagesDeLaSemaineSePeignentEtOuvrentLeursClasses) {
   ASSERT_TRUE(CrochetsQuotidiensParametres().FenetreAffichee);
   EXPECT_EQ(CrochetsQuotidiensParametres().FenetreAffichee(), TFenetreQuotidienne::ClasseLibre);
   CrochetsQuotidiensParametres().Actualiser(TFenetreQuotidienne::ClasseLibre);
+  // The study-hall print reads its week, criteria and the extracted class.
+  const std::optional<TAffichagePermanence> impression = AffichagePermanenceInstalle();
+  ASSERT_TRUE(impression.has_value());
+  EXPECT_EQ(impression->Semaine, fiche->Semaine());
+  EXPECT_EQ(impression->Parametres.TypesCours, 7);
+  EXPECT_EQ(impression->NombreRessources, 1);
   EXPECT_EQ(fiche->PlageSelectionnee(), nullptr);
   RetirerFicheAffClasseLibre();
   EXPECT_FALSE(CrochetsQuotidiensParametres().FenetreAffichee);
+  EXPECT_FALSE(AffichagePermanenceInstalle().has_value());
   InstallerStrategiesMoteur(contexte, base->GetNumero());
   std::unique_ptr<TFicheMinimiseurPermanence> min(
       TFicheMinimiseurPermanence::Creer(contexte, base->GetNumero(), nullptr, nullptr));
