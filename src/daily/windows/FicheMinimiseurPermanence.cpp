@@ -10,7 +10,9 @@
 #include "kernel/Traduire.h"
 #include "model/absences/OrdresAbsences.h"
 #include "model/absences/OutilSubstitut.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Eleves.h"
+#include "model/reference/JoursOuvres.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "model/settings/Reglages.h"
 #include "model/timetable/relations/DomaineAffiche.h"
@@ -40,7 +42,7 @@ QString fmFormat(const char* cle, const QString& valeur) {
   return t;
 }
 
-constexpr int fmLargeur = 720, fmHauteur = 470, fmGrille = 400, fmMarge = 8;
+constexpr int fmLargeur = 720, fmHauteur = 530, fmGrille = 400, fmMarge = 8;
 
 QColor fmCouleur(TCouleurCaseMinimiseur c) {
   switch (c) {
@@ -95,6 +97,10 @@ void TGrilleMinimiseurPermanence::paintEvent(QPaintEvent*) {
   p.setFont(gras);
   for (std::uint32_t j = 0; j < jours; ++j) {
     const std::uint32_t jour = JourOuvreNumero(g, j);
+    p.setPen(Qt::black);
+    if (Base != nullptr && Base->Contexte() != nullptr)
+      p.drawText(QRect(Case(j, 0).left(), 0, Case(j, 0).width(), HauteurTitres), Qt::AlignCenter,
+                 QString::fromStdString(TJoursOuvres::NomJour(*Base->Contexte(), jour, false)));
     std::uint32_t s = 0;
     while (s < g.PasParJour) {
       const std::uint32_t place = jour * g.PasParJour + s;
@@ -149,6 +155,12 @@ TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(TContexteApplication& con
   ElevesBase = Base != nullptr && TEleve::Nombre(Base) > 0;
   Min = std::make_unique<TMinimiseurPermanence>(contexte, numeroBase, Semaines, ElevesBase);
   Regimes = CasesRegimes(Base);
+  // The classes, the empty class article left out.
+  const std::uint32_t n = Base != nullptr ? TAccesClasses::Nombre(Base) : 0;
+  for (std::uint32_t c = 1; c <= n; ++c) {
+    TypeClasse article;
+    if (TAccesClasses::LireArticle(Base, c, article) && !TAccesClasses::EstVideArticle(article)) ++NombreClasses;
+  }
 }
 
 TFicheMinimiseurPermanence::~TFicheMinimiseurPermanence() {
@@ -205,6 +217,8 @@ void TFicheMinimiseurPermanence::Dessiner() {
   RadioBtnEntiteClasse = radio("RadioBtnEntiteClasse", 1);
   RadioBtnEntiteEleveRegime = radio("RadioBtnEntiteEleveRegime", 1);
   LabelNbRegimes = libelle("LabelNbRegimes", nullptr);
+  const int yRegimes = y;
+  y += 4 * 18;
   RadioBtnEntiteClasse->OnClick = [this](QWidget*) { ChoisirEntite(EntiteClasses); };
   RadioBtnEntiteEleveRegime->OnClick = [this](QWidget*) { ChoisirEntite(EntiteEleves); };
   (void)libelle("LabelPlages", "FicMinPermanencePlages");
@@ -272,6 +286,23 @@ void TFicheMinimiseurPermanence::Dessiner() {
         c.Coche = true;
         break;
       }
+  // The regimes most used, one under the other; a click gives the ticked regimes.
+  int rang = 0;
+  for (std::size_t i = 0; i < Regimes.Cases.size(); ++i) {
+    if (!Regimes.Cases[i].Visible) continue;
+    auto* c = CreerControleNomme<TBVSkinCheckBox>(Corps, "CaseRegime", {x + 16, yRegimes + rang++ * 18, w - 16, 18});
+    c->SetCaption(QString::fromStdString(Regimes.Cases[i].Libelle));
+    c->SetCoche(Regimes.Cases[i].Coche);
+    c->OnClick = [this, i, c](QWidget*) {
+      if (Etat.EnCours) return;
+      Regimes.Cases[i].Coche = c->Checked();
+      std::vector<std::uint32_t> coches;
+      Regimes.LireCoches(coches);
+      Min->SetRegimes(coches);
+      Recalculer();
+    };
+    CasesRegimesVisibles.push_back(c);
+  }
   std::uint8_t entite = r.Sauves && ElevesBase ? r.Entite : EntiteClasses;
   std::uint8_t plages = r.Sauves ? r.Plages : PlageDebutFin;
   // Opened over the students-without-a-course display: its time ranges and entity.
@@ -333,10 +364,10 @@ void TFicheMinimiseurPermanence::MettreAJourEtat(bool demarrage) {
     w->setEnabled(Vue.Reglages);
   RadioBtnEntiteEleveRegime->setEnabled(Vue.EntitesEleves);
   LabelNbRegimes->setVisible(Vue.PanelRegimes);
+  for (TBVSkinCheckBox* c : CasesRegimesVisibles) c->setVisible(Vue.PanelRegimes);
   LabelNbRegimes->SetCaption(QString::fromStdString(Vue.NombreRegimes));
   CheckInit->SetCoche(Etat.Reinitialiser);
-  RadioBtnEntiteClasse->SetCaption(fmTexte("FicMinPermanenceEntiteClasse") + " (" +
-                                   QString::number(Min->GetEntite() == EntiteClasses ? Min->NombreEntites() : 0) + ")");
+  RadioBtnEntiteClasse->SetCaption(fmTexte("FicMinPermanenceEntiteClasse") + " (" + QString::number(NombreClasses) + ")");
   RadioBtnEntiteEleveRegime->SetCaption(fmTexte("FicMinPermanenceEntiteEleveRegime") + " (" +
                                         QString::number(Base != nullptr ? TEleve::Nombre(Base) : 0) + ")");
   LabelMaximum->SetCaption(fmTexte("FicMinPermanenceMaximum") + " (" + QString::fromStdString(Vue.NombreMaximum) +

@@ -86,6 +86,7 @@ class TFicheMinimiseurPermanence : public TFenetreCalcul, public ISuiveurTraitem
   TBVLabel *LabelMaximum = nullptr, *LabelMoyenne = nullptr, *LabelNbRegimes = nullptr, *LabelGauge = nullptr;
   TBVbsSkinButton *BtnLancer = nullptr, *BtnReprendre = nullptr, *BtnInterrompre = nullptr, *BtnFermer = nullptr;
   TJauge* SkinGauge = nullptr;
+  std::vector<TBVSkinCheckBox*> CasesRegimesVisibles;  // the regimes most used, shown for the student entity
   QWidget* Corps = nullptr;
 
  protected:
@@ -107,6 +108,7 @@ class TFicheMinimiseurPermanence : public TFenetreCalcul, public ISuiveurTraitem
   TEtatMinimiseurPermanence Etat;
   TControlesMinimiseur Vue;
   bool ElevesBase = false, DansMessages = false;
+  std::uint32_t NombreClasses = 0;
 };
 
 // The window opened modally over the main base of the application.

@@ -13,6 +13,7 @@
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
@@ -36,7 +37,6 @@ class FicheMinimiseurPermanence : public essai::TEcolePermanenceEssai {
     mobile = CoursA(GenreClasse, classe, 5);
     RecalculerDansDomaineDesCours(contexte, base->GetNumero());
     fiche.reset(TFicheMinimiseurPermanence::Creer(contexte, base->GetNumero(), nullptr, nullptr));
-    fiche->resize(760, 520);
     // Classes counted in students between their first and last lessons.
     (void)fiche->Minimiseur().SetEntite(EntiteClasseEleves);
     fiche->CBPlageDebutFin->SetCoche(false);
@@ -74,6 +74,8 @@ TEST_F(FicheMinimiseurPermanence, UneBaisseSePeintEnVertApresLeLancement) {
   EXPECT_FALSE(fiche->RadioBtnEntiteEleveRegime->isEnabled());
   fiche->ChoisirEntite(EntiteEleves);
   EXPECT_EQ(fiche->Minimiseur().GetEntite(), EntiteClasseEleves);
+  // The regime boxes show for the student entity only.
+  for (TBVSkinCheckBox* c : fiche->CasesRegimesVisibles) EXPECT_TRUE(c->isHidden());
 
   // The places left by the moved lesson read "20 -> 0" on green.
   EXPECT_EQ(fiche->Lancer(false), TIssueMinimisation::Terminee);
@@ -81,6 +83,7 @@ TEST_F(FicheMinimiseurPermanence, UneBaisseSePeintEnVertApresLeLancement) {
   EXPECT_FALSE(fiche->Etats().EnCours);
   EXPECT_TRUE(fiche->BtnFermer->isEnabled());
   const QImage apres = KitTest::Rendu(g, "minimiseur-permanence-apres");
+  (void)KitTest::Rendu(*fiche, "minimiseur-permanence-fenetre");
   EXPECT_EQ(Fond(apres, 4), QColor(0x00, 0x80, 0x00));
   EXPECT_TRUE(fiche->PeutFermer());
 }
