@@ -7,6 +7,9 @@
 #include "core/objects/Traduction.h"
 #include "daily/studyhall/OutilsPermanence.h"
 #include "daily/windows/PermanenceJournaliereFiche.h"
+#include "daily/windows/models/ClasseLibreModele.h"
+#include "kernel/Traduire.h"
+#include "model/reference/year/JoursFeries.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
@@ -134,8 +137,21 @@ TEST_F(PermanenceJournaliereFiche, UnJourSansPermanenceEtLAnnulationDuChoixNeRec
   std::unique_ptr<IInfosPermanenceJournaliere> jour = fiche->CreerJour();
   jour->Calculer(fiche->Semaine(), 0, false, fiche->Plages(), fiche->Criteres());
   ASSERT_EQ(jour->NombreLignes(), static_cast<std::int32_t>(fiche->Infos().NombreLignes()));
+  ASSERT_GT(jour->NombreLignes(), 0);
   EXPECT_EQ(jour->Ligne(1)->Nom, "3A");
   EXPECT_EQ(TexteEffectifPermanence(jour->Ligne(1)->Effectifs.at(3)), "<= 8");
+  // A public holiday on that Monday shows its message instead of the planning, and the
+  // students-without-a-course titles its column by the holiday key.
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const double lundi = grille.DebutAnnee + 7.0 * (fiche->Semaine() - 1) + JourOuvreNumero(grille, 0);
+  ASSERT_TRUE(CreerJourFerie(base, lundi, lundi));
+  fiche->ChoisirJour(0);
+  EXPECT_EQ(fiche->LabelAucunEtFerie->Caption().toStdString(),
+            Texte("FicheZOK_PermanenceJournaliere_RS_JourFerie", "Jour férié ou période de vacances"));
+  EXPECT_EQ(TitreColonneClasseLibre(base, JourOuvreNumero(grille, 0), fiche->Semaine()),
+            TraduireOuCle("FicAffClasseLibreFerie"));
+  EXPECT_NE(TitreColonneClasseLibre(base, JourOuvreNumero(grille, 1), fiche->Semaine()),
+            TraduireOuCle("FicAffClasseLibreFerie"));
 }
 
 }  // namespace
