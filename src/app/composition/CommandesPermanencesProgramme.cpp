@@ -1,9 +1,7 @@
 #include "app/composition/CommandesPermanencesProgramme.h"
 
 #include "app/application/ApplicationClientServeur.h"
-#include "daily/studyhall/MinimiseurPermanence.h"
-#include "daily/studyhall/Permanence.h"
-#include "model/timetable/relations/DomaineAffiche.h"
+#include "daily/windows/FicheMinimiseurPermanence.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {
@@ -12,10 +10,8 @@ bool TCommandesPermanences::MinimiserPermanences(const TCommandeMenu& c) {
   TContexteApplication& contexte = Application.Contexte();
   const std::int32_t numero = Application.NumeroBasePrincipale();
   if (contexte.BaseExistante(numero) == nullptr) return NonDisponible(c);
-  TMinimiseurPermanence minimiseur(contexte, numero, SemainesOuvertesPeriodeActive(contexte, numero, 0), false);
-  (void)minimiseur.SetEntite(EntiteClasseEleves);
-  minimiseur.SetPlages(0);  // the study hall between a day's first and last lessons
-  return minimiseur.Lancer(0, nullptr, false, true);
+  (void)contexte;
+  return ExecuterFicheMinimiseurPermanence(Application);
 }
 
 void InstallerCommandesPermanences(TApplicationClientServeur& application, TCommandesMenus& commandes) {

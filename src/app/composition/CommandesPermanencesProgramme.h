@@ -1,8 +1,7 @@
 #pragma once
-// The study-hall commands of the menus in the composed program: the minimiser run on the main
-// base over the active calculation period, its classes counted in students between their first
-// and last lessons of each day, with the default capacity. The slot's other commands stay
-// those it held before.
+// The study-hall commands of the menus in the composed program: the study-hall minimiser window
+// over the main base and its active calculation period. The slot's other commands stay those it
+// held before.
 #include <memory>
 
 #include "app/application/menus/CommandesMenus.h"

@@ -29,6 +29,8 @@
 #include "daily/windows/GrilleAbsencesFenetre.h"
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 #include "daily/windows/ParametresRemplacementFenetre.h"
+#include "daily/windows/PermanenceJournaliereFiche.h"
+#include "daily/windows/ClasseLibreFiche.h"
 #include "daily/windows/StatutRemplacantCommandes.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
 #include "engine/placement/IndisponibilitesRepartitionMoteur.h"
@@ -215,6 +217,8 @@ void DemarrerProgrammeAvecFenetres() {
   InstallerFicheGrilleAbsences();
   InstallerListeProfesseursAbsents();
   InstallerFicheRemplacement();
+  InstallerFichePermanenceJournaliere();
+  InstallerFicheAffClasseLibre();
   // The course searches of the Extract menu, answered over the grid-module context's base.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
   // The grids' questions to the week-by-week layer, answered by the daily management.
@@ -261,6 +265,8 @@ void ArreterProgramme() {
   RetirerFicheGrilleAbsences();
   RetirerListeProfesseursAbsents();
   RetirerFicheRemplacement();
+  RetirerFichePermanenceJournaliere();
+  RetirerFicheAffClasseLibre();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);

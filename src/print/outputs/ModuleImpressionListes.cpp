@@ -1246,6 +1246,7 @@ void miiArreter() { EnregistrerFicheImpressionIndisponibilite({}); }
 // displays of daily management are not given yet, so it refuses to open with the no-data message.
 void mipeDemarrer() {
   TFabriqueFichePermanence f;
+  f.Affichage = &AffichagePermanenceInstalle;
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
   f.Preferences = &milPreferences;
@@ -1260,10 +1261,11 @@ void mipeDemarrer() {
 
 void mipeArreter() { EnregistrerFicheImpressionEmploiPermanence({}); }
 
-// The daily study-hall print dialog over the first colour set; the daily study-hall display of
-// daily management does not give its model yet, so it refuses to open with the no-data message.
+// The daily study-hall print dialog over the first colour set and the daily study-hall display
+// shown (none: it refuses to open with the no-data message).
 void mipjDemarrer() {
   TFabriqueFichePermanenceJournaliere f;
+  f.Affichage = &AffichagePermanenceJournaliereInstalle;
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
   f.Preferences = &milPreferences;

@@ -381,4 +381,19 @@ std::string TPermanencesGrilles::TitreGrille(const TOptionsImprimableGrille& opt
   return t;
 }
 
+namespace {
+std::function<const IAffichagePermanenceJournaliere*()>& gpjSource() {
+  static std::function<const IAffichagePermanenceJournaliere*()> source;
+  return source;
+}
+}  // namespace
+
+void InstallerSourceAffichagePermanenceJournaliere(std::function<const IAffichagePermanenceJournaliere*()> source) {
+  gpjSource() = std::move(source);
+}
+
+const IAffichagePermanenceJournaliere* AffichagePermanenceJournaliereInstalle() {
+  return gpjSource() ? gpjSource()() : nullptr;
+}
+
 }  // namespace brevanor

@@ -6,6 +6,7 @@
 // of one day) is its model's interface, implemented by the daily management displays.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,6 +70,11 @@ class IAffichagePermanenceJournaliere {
   // A new day object, not computed.
   virtual std::unique_ptr<IInfosPermanenceJournaliere> CreerJour() const = 0;
 };
+
+// The daily study-hall display that the print reads, given by the daily management windows
+// (none installed, or no display shown: nil).
+void InstallerSourceAffichagePermanenceJournaliere(std::function<const IAffichagePermanenceJournaliere*()> source);
+const IAffichagePermanenceJournaliere* AffichagePermanenceJournaliereInstalle();
 
 // The band of the total headcount: resource 0 of this print kind.
 inline constexpr std::uint8_t TotalPermanenceImp = 0xFF;

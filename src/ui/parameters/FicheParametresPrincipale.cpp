@@ -396,6 +396,13 @@ class TConditionsParametresProgramme : public IConditionsPagesParametres {
 class TServicesParametresProgramme : public IServicesFenetreParametres {
  public:
   explicit TServicesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application) : Application(application) {}
+  TFenetreQuotidienne FenetreQuotidienneAffichee() override {
+    const auto& f = CrochetsQuotidiensParametres().FenetreAffichee;
+    return f ? f() : TFenetreQuotidienne::Aucune;
+  }
+  void ActualiserGrilleQuotidienne(TFenetreQuotidienne fenetre) override {
+    if (const auto& a = CrochetsQuotidiensParametres().Actualiser) a(fenetre);
+  }
   bool FicheCoursVisible() override {
     TLiaisonFicheCours* l = Liaison();
     return l != nullptr && l->AdaptateurGrilles().EstVisible();

@@ -59,7 +59,7 @@ namespace {
 // shrinks.
 const std::map<std::string, std::string> classesEnAttente = {
     // ui/displays: the timetable displays still to build
-    {"TFicheAffClasseLibre", "ui/displays"}, {"TFicheAffEleves", "ui/displays"},
+    {"TFicheAffEleves", "ui/displays"},
     {"TFicheAffRechercheSalleLibre", "ui/displays"},
     {"TFicheAffSalleGestionGroupe", "ui/displays"}, {"TFicheContraintesMatiere", "ui/displays"},
     {"TFichePoidsMatieres", "ui/displays"},
@@ -70,7 +70,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheEtatDebutCours", "daily"}, {"TFicheListeAbsenceClasses", "daily"},
     {"TFicheModificationZOK", "daily"}, {"TFicheRecapitulatifCoursNonAssures", "daily"},
     {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
-    {"TFicheZOKPermanenceJournaliere", "daily"},
     // meetings: meetings and councils
     {"TFicheAffDesideratasRencontre", "meetings"}, {"TFicheAffIndisponibiliteRencontre", "meetings"},
     {"TFicheAffichageIndispoConseil", "meetings"},

@@ -5,10 +5,15 @@
 // moves a lesson into the gap of the day.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QTimer>
 
 #include "app/application/menus/CommandesMenus.h"
 #include "app/composition/Composition.h"
+#include "daily/windows/FicheMinimiseurPermanence.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "app/windows/OutilsEdition.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "core/services/Qo.h"
@@ -109,7 +114,25 @@ TEST_F(PermanencesProgramme, LaCommandeDuMinimiseurRemplitLeTrouDeLaJournee) {
   RecalculerDansDomaineDesCours(*Base->Contexte(), Base->GetNumero());
   TElementMenu e;
   e.Nom = "CmdOptimiserPermanences";
+  // The command opens the minimiser window: classes counted in students between their first
+  // and last lessons, the run started, the window closed.
+  bool ouverte = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* f = dynamic_cast<TFicheMinimiseurPermanence*>(w);
+      if (f == nullptr || !f->isVisible()) continue;
+      ouverte = true;
+      (void)f->Minimiseur().SetEntite(EntiteClasseEleves);
+      f->CBPlageDebutFin->SetCoche(false);
+      f->ChoisirPlages(0);
+      EXPECT_TRUE(f->BtnLancer->isEnabled());
+      EXPECT_EQ(f->Lancer(false), TIssueMinimisation::Terminee);
+      EXPECT_TRUE(f->BtnFermer->isEnabled());
+      f->BtnFermer->OnClick(f->BtnFermer);
+    }
+  });
   EXPECT_TRUE(CommandesMenus(*Application).Absences->MinimiserPermanences(TCommandeMenu{e}));
+  EXPECT_TRUE(ouverte);
   EXPECT_NE(TCours::GetPlace(Base, Cours[2]), 5u);
   EXPECT_EQ(TCours::GetPlace(Base, Cours[0]), 0u);
 }

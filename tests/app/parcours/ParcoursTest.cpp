@@ -176,6 +176,9 @@
 #include "daily/windows/models/ListeAbsencesGrilleModele.h"
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 #include "daily/windows/ParametresRemplacementFenetre.h"
+#include "daily/studyhall/Permanence.h"
+#include "daily/windows/PermanenceJournaliereFiche.h"
+#include "ui/kit/controls/Libelles.h"
 #include "daily/windows/SaisieAbsenceFrame.h"
 #include "model/absences/Absences.h"
 #include "model/absences/MotifsAbsence.h"
@@ -2118,6 +2121,26 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(cours->Infos().NombreLignesVisibles(), 0u);
     EXPECT_TRUE(cours->TexteAucun->isVisible());
     EXPECT_EQ(cours->CasesIssues.size(), 11u);
+  });
+  // 36. The daily study hall: with the feature "GestionPermanence" the daily-life work
+  // group's classes tab shows the day's planning of the study hall, its criteria ticked on the
+  // first visit; the week of the school's first lessons and places without a course counted.
+  ajouter([&] { activerFonctionnalite("GestionPermanence"); });
+  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "CLA", "PLANNING")); });
+  ajouter([&] {
+    TFicheZOKPermanenceJournaliere* jour = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheZOKPermanenceJournaliere*>(w); f != nullptr && f->ControlePrincipal()->isVisible())
+        jour = f;
+    ASSERT_NE(jour, nullptr) << "the daily study hall";
+    EXPECT_EQ(AffichagePermanenceJournaliereCourant(), jour);
+    EXPECT_EQ(jour->MotifsCoches(), 7);
+    jour->CocherMotifs(MotifPlacesSansCours);
+    jour->ChoisirSemaine(3);
+    EXPECT_EQ(jour->GrillePlanning != nullptr, jour->Infos().NombreLignes() > 0);
+    EXPECT_EQ(jour->GrillePlanning == nullptr, jour->LabelAucunEtFerie->isVisible());
+    EXPECT_GT(jour->Infos().NombreLignes(), 0u);
+    ParcoursImage(*Ecran, "36-permanence-journaliere");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -144,4 +144,28 @@ void InstallerRessourcesRelationsBase(TNetGenre* table) {
   if (installe == nullptr) installe = nous.get();
 }
 
+bool RessourceLiee(TNetBase* base, std::uint8_t genreR, std::uint32_t ressourceR, std::uint8_t genre,
+                   std::uint32_t ressource) {
+  if (base == nullptr || ressourceR == 0 || ressource == 0) return false;
+  switch (genreR) {
+    case GenreGroupe:
+      return (genre == GenreClasse || genre == GenrePartieDeClasse) && TRelationGroupeComposante::Table(base) != nullptr &&
+             TRelationGroupeComposante::EstComposanteDeGroupe(base, ressourceR, genre, ressource);
+    case GenreClasse:
+      return genre == GenrePartieDeClasse && TAccesPartiesDeClasse::Table(base) != nullptr &&
+             TAccesPartiesDeClasse::GetClasse(base, ressource) == ressourceR;
+    case GenrePartieDeClasse:
+      return genre == GenrePartieDeClasse && TRelationPartiesDeClasse::Table(base) != nullptr &&
+             TRelationPartiesDeClasse::Numero(base, ressourceR, ressource) != 0;
+    case GenreSalle: {
+      if (genre != GenreSalle || TRelationSalles::Table(base) == nullptr) return false;
+      if (TRelationSalles::Existe(base, ressourceR, ressource)) return true;
+      const std::uint32_t groupe = TRelationSalles::GroupeDeSalle(base, ressource);
+      return groupe != 0 && TRelationSalles::Existe(base, ressourceR, groupe);
+    }
+    default:
+      return false;
+  }
+}
+
 }  // namespace brevanor

@@ -17,6 +17,21 @@ std::string ipRogner(const std::string& s) {
 
 }  // namespace
 
+namespace {
+std::function<std::optional<TAffichagePermanence>()>& ipSource() {
+  static std::function<std::optional<TAffichagePermanence>()> source;
+  return source;
+}
+}  // namespace
+
+void InstallerSourceAffichagePermanence(std::function<std::optional<TAffichagePermanence>()> source) {
+  ipSource() = std::move(source);
+}
+
+std::optional<TAffichagePermanence> AffichagePermanenceInstalle() {
+  return ipSource() ? ipSource()() : std::nullopt;
+}
+
 bool TModeleImpressionPermanence::EstAffichageEleves(const TAffichagePermanence& a) {
   return a.Groupe == "QUOTI" && a.Onglet == "ELEVE" && a.Affichage == "PERMANENCE";
 }

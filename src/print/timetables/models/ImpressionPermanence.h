@@ -6,6 +6,8 @@
 // nothing is stored yet), the handlers of its own controls, what a run changes restored on
 // every exit, and the options written at close.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "print/timetables/ImprimableEmploiPermanence.h"
@@ -24,6 +26,11 @@ struct TAffichagePermanence {
   std::int32_t NombreRessources = 0;
   TTableRessourcesImp Ressources;
 };
+
+// The study-hall display shown, as the study-hall print dialog reads it, given by the daily
+// management windows (none installed, or no display shown: none).
+void InstallerSourceAffichagePermanence(std::function<std::optional<TAffichagePermanence>()> source);
+std::optional<TAffichagePermanence> AffichagePermanenceInstalle();
 
 class TModeleImpressionPermanence {
  public:

@@ -2,6 +2,11 @@
 
 namespace brevanor {
 
+TCrochetsQuotidiensParametres& CrochetsQuotidiensParametres() {
+  static TCrochetsQuotidiensParametres crochets;
+  return crochets;
+}
+
 namespace {
 // The interruption flag of an in-place entry ended by a refused change of page.
 constexpr std::uint8_t fenetreParametresInterruption = 2;

@@ -6,6 +6,7 @@
 // in-place entries, the displays and their lists, the week tables, the half-board counts, the
 // daily windows, the colours of the windows).
 #include <cstdint>
+#include <functional>
 
 #include "ui/kit/models/Couleurs.h"
 #include "ui/parameters/models/ContexteParametres.h"
@@ -23,6 +24,15 @@ enum : std::uint8_t {
 // The daily window shown as the current display, as far as the window's closing reads it.
 enum class TFenetreQuotidienne : std::uint8_t { Aucune, ClasseLibre, PermanenceEleve };
 
+
+// What the daily management windows answer the program's parameters window: the daily window
+// shown as the current display and the refresh of its week grid (installed by those windows;
+// none: no daily window).
+struct TCrochetsQuotidiensParametres {
+  std::function<TFenetreQuotidienne()> FenetreAffichee;
+  std::function<void(TFenetreQuotidienne)> Actualiser;
+};
+TCrochetsQuotidiensParametres& CrochetsQuotidiensParametres();
 
 // What the window asks of the rest of the program; each default answers no and does nothing
 // (a neighbour not in the program).

@@ -1,0 +1,55 @@
+#pragma once
+// The students-without-a-course display's rules: the week shown at the first display, the
+// title of a day's column (its name and date, or the holiday key), the text of a range's block
+// (its number of classes and headcount, then one line per class or part as the block's height
+// allows, "+  " when some are left out) and the class list of a range (its classes, whole or
+// through their parts, the parts of the classes expanded, each with its headcount).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brevanor {
+
+class TNetBase;
+class TPlagePermanence;
+
+// The week of today within the school year: 1 before it, the last week after it.
+std::int32_t SemaineInitialeClasseLibre(double aujourdhui, double debutAnnee, double finAnnee);
+
+// The title of school-week day `jour` in the week: its short name, a space and its date as
+// dd/mm; the key "FicAffClasseLibreFerie" on a public holiday.
+std::string TitreColonneClasseLibre(TNetBase* base, std::uint32_t jour, std::int32_t semaine);
+
+// The block's first line: "<classes> (<headcount>)".
+std::string TexteEnteteClasseLibre(TPlagePermanence& plage);
+// The block's lines within `lignes` lines: the first line, then with names one per class or part
+// (their count plus one at most); suite true when some are left out ("+  " drawn at the right).
+std::vector<std::string> LignesClasseLibre(TNetBase* base, TPlagePermanence& plage, bool avecNoms, std::size_t lignes,
+                                           bool& suite);
+
+// A row of the class list: 1 a class counted through its parts, 2 a whole class, 3 a part.
+struct TLigneClassesPlage {
+  std::uint8_t Genre = 0;
+  std::uint32_t Numero = 0;
+  std::string Libelle, Effectif;
+};
+
+class TListeClassesPlage {
+ public:
+  // The rows of the range (nil: none); expanded mode: every class counted through its parts
+  // shows them, unless marked.
+  void Remplir(TNetBase* base, TPlagePermanence* plage);
+  const std::vector<TLigneClassesPlage>& Lignes() const { return Rangees; }
+  // A class counted through its parts: its mark toggled, the rows rebuilt.
+  void Basculer(std::size_t rang);
+  void EffacerMarques();
+  bool Deploye = false;
+
+ private:
+  TNetBase* Base = nullptr;
+  TPlagePermanence* Plage = nullptr;
+  std::vector<std::uint32_t> Marques;
+  std::vector<TLigneClassesPlage> Rangees;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,111 @@
+// The students-without-a-course display offscreen over the study-hall school, its class
+// extracted: the first display's ticks, the blocks of the week grid at the cells' points, the
+// class list of a clicked range, and the minimiser window opened over it.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/services/Qo.h"
+#include "daily/studyhall/OutilsPermanence.h"
+#include "daily/windows/ClasseLibreFiche.h"
+#include "daily/windows/FicheMinimiseurPermanence.h"
+#include "engine/constraints/MoteurBase.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "engine/search/StrategiesRecherche.h"
+#include "model/courses/Classes.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "ui/displays/FicheVoirClasses.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/parameters/models/FenetreParametres.h"
+
+namespace brevanor {
+namespace {
+
+class ClasseLibreFiche : public essai::TEcolePermanenceEssai {
+ protected:
+  void SetUp() override {
+    essai::TEcolePermanenceEssai::SetUp();
+    if (HasFatalFailure()) return;
+    Kit = std::make_unique<TContexteKit>();
+    ReglagesClasseLibre() = {};
+    CoursA(GenreClasse, classe, 0);
+    CoursA(GenreClasse, classe, 6);
+    CoursA(GenrePartieDeClasse, g1, 3);
+    TypeClasse c;
+    ASSERT_TRUE(TAccesClasses::LireArticle(base, classe, c));
+    c.EstExtraite = 1;
+    ASSERT_TRUE(TypeQo::Modifier(TAccesClasses::Table(base)->Curseur(), classe, &c));
+    fiche = std::make_unique<TFicheAffClasseLibre>(base);
+    fiche->ControlePrincipal()->resize(900, 600);
+  }
+  void TearDown() override {
+    fiche.reset();
+    ReglagesClasseLibre() = {};
+    Kit.reset();
+    if (TContexteMoteur* moteur = ContexteMoteurExistant(contexte, base->GetNumero())) moteur->Recherche.reset();
+    LibererMoteurBase(contexte, base->GetNumero());
+    essai::TEcolePermanenceEssai::TearDown();
+  }
+  std::unique_ptr<TContexteKit> Kit;
+  std::unique_ptr<TFicheAffClasseLibre> fiche;
+};
+
+TEST_F(ClasseLibreFiche, LesPlagesDeLaSemaineSePeignentEtOuvrentLeursClasses) {
+  fiche->Entrer();
+  EXPECT_EQ(fiche->Motifs(), 7);
+  EXPECT_EQ(fiche->Plages(), 7);
+  // Places without a course, between the day's first and last lessons, of the first week.
+  fiche->CBPlageDebutFin->SetCoche(false);
+  fiche->CBPlageIndispo->SetCoche(false);
+  fiche->CBPlageDemiPension->SetCoche(false);
+  fiche->ChoisirSemaine(TMethodesDomaine::PremiereSemaine(GrilleDeBase(base).DomainesFrequences[0]));
+  TGrilleClasseLibre& g = *fiche->GrillePlagesPermanence;
+  const QImage image = KitTest::Rendu(g, "classe-libre");
+  // Step 1: a white block framed in black; step 0, a lesson: the bare cell.
+  const QRect un = g.Case(0, 1), zero = g.Case(0, 0);
+  EXPECT_EQ(image.pixelColor(un.left() + 2, un.center().y()), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(zero.left() + 2, zero.center().y()), QColor(Qt::white));
+
+  // A click on step 3 selects its range and lists its class through its parts.
+  QTest::mouseClick(&g, Qt::LeftButton, {}, g.Case(0, 3).center());
+  ASSERT_NE(fiche->PlageSelectionnee(), nullptr);
+  EXPECT_EQ(fiche->PlageSelectionnee()->GetPlace(), 3u);
+  ASSERT_NE(fiche->VoirClasses, nullptr);
+  ASSERT_EQ(fiche->VoirClasses->Modele().Lignes.size(), 1u);
+  EXPECT_EQ(fiche->VoirClasses->Modele().Lignes[0].Effectif, "<=8");
+  const QImage choisie = KitTest::Rendu(g, "classe-libre-choisie");
+  EXPECT_EQ(choisie.pixelColor(g.Case(0, 3).left() + 4, g.Case(0, 3).top() + 4), QColor(0x33, 0x66, 0xCC));
+  // Leaving keeps the settings for the next display.
+  fiche->Sortir();
+  EXPECT_TRUE(ReglagesClasseLibre().Sauves);
+  EXPECT_EQ(ReglagesClasseLibre().Plages, 0);
+
+  // The minimiser window opened over it takes its time ranges and entity.
+  fiche->show();
+  fiche->ControlePrincipal()->show();
+  // The parameters window, closing, finds it shown and has it computed again.
+  InstallerFicheAffClasseLibre([this] { return static_cast<TNetBase*>(base); });
+  ASSERT_TRUE(CrochetsQuotidiensParametres().FenetreAffichee);
+  EXPECT_EQ(CrochetsQuotidiensParametres().FenetreAffichee(), TFenetreQuotidienne::ClasseLibre);
+  CrochetsQuotidiensParametres().Actualiser(TFenetreQuotidienne::ClasseLibre);
+  // The study-hall print reads its week, criteria and the extracted class.
+  const std::optional<TAffichagePermanence> impression = AffichagePermanenceInstalle();
+  ASSERT_TRUE(impression.has_value());
+  EXPECT_EQ(impression->Semaine, fiche->Semaine());
+  EXPECT_EQ(impression->Parametres.TypesCours, 7);
+  EXPECT_EQ(impression->NombreRessources, 1);
+  EXPECT_EQ(fiche->PlageSelectionnee(), nullptr);
+  RetirerFicheAffClasseLibre();
+  EXPECT_FALSE(CrochetsQuotidiensParametres().FenetreAffichee);
+  EXPECT_FALSE(AffichagePermanenceInstalle().has_value());
+  InstallerStrategiesMoteur(contexte, base->GetNumero());
+  std::unique_ptr<TFicheMinimiseurPermanence> min(
+      TFicheMinimiseurPermanence::Creer(contexte, base->GetNumero(), nullptr, nullptr));
+  EXPECT_EQ(min->Minimiseur().GetEntite(), EntiteClasseEleves);
+  EXPECT_FALSE(min->CBPlageDebutFin->Checked());
+}
+
+}  // namespace
+}  // namespace brevanor

@@ -1,0 +1,82 @@
+// The students-without-a-course display's rules on the study-hall school (a class of 20 in
+// lessons at steps 0 and 6 of day 0, G1 busy at step 3): the first week shown, a range's block
+// texts and its class list.
+#include <gtest/gtest.h>
+
+#include "daily/studyhall/OutilsPermanence.h"
+#include "daily/windows/models/ClasseLibreModele.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+
+namespace brevanor {
+namespace {
+
+TEST(ClasseLibre, LaPremiereSemaineEstCelleDAujourdhuiDansLAnnee) {
+  const double debut = 1000, fin = 1000 + 52 * 7 - 1;
+  struct Cas {
+    double jour;
+    std::int32_t semaine;
+  };
+  for (const Cas& c : {Cas{900, 1}, Cas{1000, 1}, Cas{1006, 1}, Cas{1007, 2}, Cas{1000 + 20 * 7 + 3, 21},
+                       Cas{fin, 52}, Cas{fin + 40, 52}})
+    EXPECT_EQ(SemaineInitialeClasseLibre(c.jour, debut, fin), c.semaine) << c.jour;
+}
+
+class ClasseLibreEcole : public essai::TEcolePermanenceEssai {
+ protected:
+  void SetUp() override {
+    essai::TEcolePermanenceEssai::SetUp();
+    if (HasFatalFailure()) return;
+    CoursA(GenreClasse, classe, 0);
+    CoursA(GenreClasse, classe, 6);
+    CoursA(GenrePartieDeClasse, g1, 3);
+    modele = Modele(true, false, MotifPlacesSansCours,
+                    TMethodesDomaine::PremiereSemaine(GrilleDeBase(base).DomainesFrequences[0]));
+    ASSERT_TRUE(modele->Calculer());
+  }
+  std::unique_ptr<TPermanence> modele;
+};
+
+TEST_F(ClasseLibreEcole, UnePlageCompteSesClassesEtTronqueSesNoms) {
+  TPlagePermanence& entiere = *modele->GetPlage(1);
+  TPlagePermanence& parties = *modele->GetPlage(3);
+  EXPECT_EQ(TexteEnteteClasseLibre(entiere), "1 (20)");
+  // A class only through its parts counts once, its uncertain part marked.
+  EXPECT_EQ(TexteEnteteClasseLibre(parties), "1 (8?)");
+  bool suite = false;
+  EXPECT_EQ(LignesClasseLibre(base, parties, false, 5, suite), std::vector<std::string>{"1 (8?)"});
+  EXPECT_FALSE(suite);
+  // Two lines for three parts: the count, one name, and more left.
+  EXPECT_EQ(LignesClasseLibre(base, parties, true, 2, suite), (std::vector<std::string>{"1 (8?)", "3A-a"}));
+  EXPECT_TRUE(suite);
+  EXPECT_EQ(LignesClasseLibre(base, parties, true, 9, suite).size(), 4u);
+  EXPECT_FALSE(suite);
+}
+
+TEST_F(ClasseLibreEcole, UneClasseParSesPartiesSeDeploieAvecSesEffectifs) {
+  TListeClassesPlage liste;
+  liste.Remplir(base, modele->GetPlage(1));
+  ASSERT_EQ(liste.Lignes().size(), 1u);
+  EXPECT_EQ(liste.Lignes()[0].Genre, 2);
+  EXPECT_EQ(liste.Lignes()[0].Effectif, "20");
+
+  liste.Remplir(base, modele->GetPlage(3));
+  ASSERT_EQ(liste.Lignes().size(), 1u);
+  EXPECT_EQ(liste.Lignes()[0].Genre, 1);
+  EXPECT_EQ(liste.Lignes()[0].Libelle, "3A");
+  EXPECT_EQ(liste.Lignes()[0].Effectif, "<=8");
+  liste.Basculer(0);
+  std::vector<std::string> rangees;
+  for (const TLigneClassesPlage& l : liste.Lignes()) rangees.push_back(l.Libelle + " " + l.Effectif);
+  EXPECT_EQ(rangees, (std::vector<std::string>{"3A <=8", "3A-a 12?", "3A-b 8", "3A-g2 12"}));
+  liste.EffacerMarques();
+  EXPECT_EQ(liste.Lignes().size(), 1u);
+  // The expanded mode shows the parts unless the class is marked.
+  liste.Deploye = true;
+  liste.Remplir(base, modele->GetPlage(3));
+  EXPECT_EQ(liste.Lignes().size(), 4u);
+  liste.Basculer(0);
+  EXPECT_EQ(liste.Lignes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace brevanor
