@@ -12,6 +12,7 @@
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
@@ -24,6 +25,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
 
@@ -193,6 +195,66 @@ TEST_F(FicheListeRencontreTest, TheTableSplitsACellIntoTheTeachersWishAboveTheDi
   EXPECT_TRUE(ContexteRencontres(Base).TableRencontreAffichee);
   table.Sortir();
   EXPECT_FALSE(ContexteRencontres(Base).TableRencontreAffichee);
+}
+
+TEST_F(FicheListeRencontreTest, TheUnplacedPageListsATeachersMeetingsToPlaceAndToutPlacerPlacesThem) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t attente = Rencontre(s, Ecole.Eleves[0], p), echec = Rencontre(s, Ecole.Eleves[1], p);
+  const std::uint32_t placee = Rencontre(s, Ecole.Eleves[2], p, 1030);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierRencontreNumero(Base, echec, "Etat", EtatRencontreEchec, &r, 0));
+  delete r;
+  Ouvrir();
+  TFicheRencontresNonPlacees& page = *Fiche->NonPlacees();
+  ASSERT_TRUE(page.Heberge());
+  EXPECT_TRUE(page.PanelPere->isVisibleTo(Hote.get()));
+  // Without the meeting grid no person is shown: nothing to place.
+  EXPECT_TRUE(page.Rencontres().empty());
+  EXPECT_FALSE(page.BtnCalculer->isEnabled());
+  page.DefinirRessource(GenreProfesseursRencontre, p);
+  EXPECT_EQ(page.Rencontres(), (std::vector<std::uint32_t>{attente, echec}));
+  EXPECT_EQ(page.PanelTitre->Caption().toStdString(), NomProfesseurRencontre(Base, p, 6));
+  EXPECT_TRUE(page.BtnCalculer->isEnabled());
+  EXPECT_FALSE(page.BtnArreter->isEnabled());
+  EXPECT_EQ(page.HauteurListe(), 19 * 4 + 10);
+  Fiche->Disposer();
+
+  // The waiting one in blue, the failed one in red; the length with its unit.
+  TBVSkinListe& l = *page.ListeRctNP;
+  l.SetBVSkinData(&Skin);
+  const QImage image = KitTest::Rendu(*Hote, "rencontres-non-placees");
+  const auto cellule = [&](const char* colonne, int ligne) {
+    const TRect rangee = l.RectangleDeCellule(0, ligne);
+    const QRect q(l.XColonneNommee(colonne), rangee.Top, l.GetLargeurColonneNommee(colonne), rangee.Hauteur());
+    return q.translated(l.ListeInterne()->mapTo(Hote.get(), QPoint(0, 0))).adjusted(1, 1, -1, -1);
+  };
+  EXPECT_TRUE(Encre(image, cellule("3", 1)).Bleu);
+  EXPECT_TRUE(Encre(image, cellule("3", 2)).Rouge);
+  EXPECT_EQ(TexteRencontreNonPlacee(Base, attente, "1"), "5 " + TraduireOuCle("FicRencontreNonPlaceAbrevMinute"));
+  EXPECT_EQ(TexteRencontreNonPlacee(Base, attente, "3"), NomPrenomEleve(Base, Ecole.Eleves[0]));
+
+  // In consultation "Tout placer" stays disabled.
+  Services.Consulte = true;
+  TFicheRencontresNonPlacees consultee(Base, &Services);
+  consultee.DefinirRessource(GenreProfesseursRencontre, p);
+  EXPECT_EQ(consultee.Rencontres().size(), 2u);
+  EXPECT_FALSE(consultee.BtnCalculer->isEnabled());
+
+  // "Tout placer" through the button: both placed, the list empty, the placed ones selected.
+  page.BtnCalculer->OnClick(page.BtnCalculer);
+  EXPECT_TRUE(TRencontre::EstPlacee(ArticleRencontre(attente)));
+  EXPECT_TRUE(TRencontre::EstPlacee(ArticleRencontre(echec)));
+  EXPECT_EQ(ArticleRencontre(placee).Place, 1030u);
+  EXPECT_TRUE(page.Rencontres().empty());
+  EXPECT_FALSE(page.BtnCalculer->isEnabled());
+  EXPECT_FALSE(page.BtnArreter->isEnabled());
+  EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 2u);
+  MasquerFicheRencontreProgramme();
+  // Leaving the display gives the page back to its window.
+  Fiche->Detacher();
+  EXPECT_FALSE(page.Heberge());
 }
 
 }  // namespace
