@@ -31,7 +31,7 @@ constexpr std::uint8_t GenreRaisonProfesseur = 0, GenreRaisonResponsable = 1;
 
 std::string recNomResponsable(TNetBase* base, std::uint32_t responsable) {
   TypeResponsable r;
-  return base != nullptr && responsable != 0 && TResponsable::LireArticle(base, responsable, r) ? LireTexteCourt(&r.Nom)
+  return base != nullptr && responsable != 0 && TAccesResponsables::LireArticle(base, responsable, r) ? LireTexteCourt(&r.Nom)
                                                                                                 : std::string();
 }
 
@@ -52,7 +52,7 @@ std::uint32_t TRaisonEchecRencontreParSaturation::Code() const {
 std::string TRaisonEchecRencontreParSaturation::Texte() const {
   std::string t = TexteRessource(RS_PasAssezDePlaces) + " ";
   if (GenreRessource == GenreRaisonProfesseur)
-    t += TexteRessource(RS_LeProfesseur) + " " + (Base != nullptr && Ressource != 0 ? TProfesseur::GetNom(Base, Ressource) : "");
+    t += TexteRessource(RS_LeProfesseur) + " " + (Base != nullptr && Ressource != 0 ? TAccesProfesseurs::GetNom(Base, Ressource) : "");
   else if (GenreRessource == GenreRaisonResponsable)
     t += TexteRessource(RS_LeResponsable) + " " + recNomResponsable(Base, Ressource);
   else
