@@ -57,16 +57,13 @@ TEST_F(RaisonsEchecRencontreTest, ATeachersMeetingsPastTheFreeMinutesSaturateWit
   EXPECT_EQ(a.Raison(0)->Code(), 2u + 65536u);
   EXPECT_EQ(a.Raison(0)->Texte(), "Pas assez de places disponibles pour le professeur " +
                                       TAccesProfesseurs::GetNom(Base, p) + " (diminuer la durée inter-rencontres?)");
-  // A placed meeting not to be held leaves the count: 80 minutes, 4 meetings fit again.
-  Ecrire(placees[3], "VoeuProfesseur", VoeuAucuneRencontre);
-  EXPECT_FALSE(a.Analyser(analysee));
-  Ecrire(placees[3], "VoeuProfesseur", VoeuSouhaite);
   // 30 minutes of the teacher unavailable: 90 free minutes for 100, without the gap flag.
   Pause(s, 0);
   Indisponible(s, GER_Professeur, p, 1110, 1140);
   ASSERT_TRUE(a.Analyser(analysee));
   EXPECT_EQ(a.Raison(0)->Code(), 2u);
-  // The analysed meeting itself not to be held is not counted either: 80 for 90.
+  // The analysed meeting not to be held is not counted: 80 for 90. (A placed meeting made not
+  // to be held is unplaced by its order, so it leaves the count as well.)
   Ecrire(analysee, "VoeuEleve", VoeuFacultatif);
   Ecrire(analysee, "VoeuProfesseur", VoeuFacultatif);
   EXPECT_FALSE(a.Analyser(analysee));
