@@ -226,7 +226,7 @@ void TBlocShapeRencontre::mouseMoveEvent(QMouseEvent* e) {
   }
   if (Grille->NombreJournees() == 0) return;
   const std::int32_t c = std::clamp(Grille->ColonneSous(surface.x()), 0, Grille->NombreJournees() - 1);
-  const TPlacesJournee& places = Grille->Journee(static_cast<std::size_t>(c)).Places();
+  const TPlacesJourneeRencontre& places = Grille->Journee(static_cast<std::size_t>(c)).Places();
   if (const std::optional<std::int32_t> r = LigneGlisseeGrille(Grille->LigneSous(surface.y()), PriseLigne, places, Longueur)) {
     Journee = static_cast<std::size_t>(c);
     Place = places.Premiere + *r;
@@ -323,7 +323,7 @@ void TGrilleRencontre::ReconstruireFormes() {
   }
   Blocs.clear();
   for (std::size_t i = 0; i < Journees.size(); ++i)
-    for (const TBlocJournee& b : Journees[i].Blocs()) {
+    for (const TBlocJourneeRencontre& b : Journees[i].Blocs()) {
       auto* forme = new TBlocShapeRencontre(this, 0);
       forme->Journee = i;
       forme->Place = b.Place;
@@ -344,7 +344,7 @@ QRect TGrilleRencontre::RectangleBloc(std::int32_t colonne, std::int32_t ligne, 
 
 void TGrilleRencontre::PlacerForme(TBlocShapeRencontre* forme) {
   if (forme == nullptr || forme->Journee >= Journees.size() || forme->Longueur <= 0) return;
-  const TPlacesJournee& places = Journees[forme->Journee].Places();
+  const TPlacesJourneeRencontre& places = Journees[forme->Journee].Places();
   // A place outside the strip's usable places is shown at the nearest usable one.
   const std::int32_t place =
       std::max(std::min(forme->Place, places.DerniereUtilisable), places.PremiereUtilisable);
@@ -509,7 +509,7 @@ void TGrilleRencontre::PlacerRencontreDansJournees(std::uint32_t rencontre) {
 void TGrilleRencontre::RetirerRencontreDesJournees(std::uint32_t rencontre) {
   // The meeting as the strips recorded it: its blocks give its former span.
   for (TJourneeRencontreModele& j : Journees)
-    if (const TBlocJournee* b = j.BlocDe(rencontre)) {
+    if (const TBlocJourneeRencontre* b = j.BlocDe(rencontre)) {
       TRencontreJournee r{rencontre, static_cast<std::uint32_t>(b->Place), 0};
       // Its own rows within the block.
       std::int32_t debut = -1, fin = -1;

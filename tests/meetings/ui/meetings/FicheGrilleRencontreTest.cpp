@@ -84,7 +84,7 @@ TEST_F(FicheGrilleRencontreTest, HourColumnsBlocksOfTheTeacherAndTheMovingBlockO
   EXPECT_EQ(g.Ressource1(), p);
   // 10:00-10:10 and 10:05-10:15 make one block of 15 rows; three back to back three blocks.
   ASSERT_EQ(g.Journee(1).Blocs().size(), 4u);
-  EXPECT_EQ(g.Journee(1).Blocs()[0], (TBlocJournee{60, 15, {a, b}}));
+  EXPECT_EQ(g.Journee(1).Blocs()[0], (TBlocJourneeRencontre{60, 15, {a, b}}));
   ASSERT_EQ(g.Formes().size(), 4u);
   const TBlocShapeRencontre& bloc = *g.Formes()[0];
   EXPECT_EQ(bloc.geometry(), g.RectangleBloc(1, 0, 15));

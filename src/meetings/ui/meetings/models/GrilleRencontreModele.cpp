@@ -32,9 +32,9 @@ std::int32_t LargeurNecessaireGrilleRencontre(std::int32_t code, std::int32_t co
   return ColonnesVisiblesGrilleRencontre(s, colonnesSession) * largeurs[s] + 45;
 }
 
-TPlacesJournee PlacesJournee(std::int32_t i, std::int32_t lignes, std::int32_t n, std::uint32_t debut,
+TPlacesJourneeRencontre PlacesJournee(std::int32_t i, std::int32_t lignes, std::int32_t n, std::uint32_t debut,
                              std::uint32_t duree, bool planningOuvert) {
-  TPlacesJournee p;
+  TPlacesJourneeRencontre p;
   if (planningOuvert) {
     p.DerniereUtilisable = lignes - 1;
     return p;
@@ -68,7 +68,7 @@ void grmUnir(std::vector<std::uint32_t>& ensemble, const std::vector<std::uint32
 
 }  // namespace
 
-void TJourneeRencontreModele::Disposer(const TPlacesJournee& places, std::int32_t lignes, bool planningOuvert) {
+void TJourneeRencontreModele::Disposer(const TPlacesJourneeRencontre& places, std::int32_t lignes, bool planningOuvert) {
   Emplacement = places;
   Planning = planningOuvert;
   Lignes.assign(static_cast<std::size_t>(std::max(lignes, 0)), {});
@@ -124,7 +124,7 @@ std::int32_t TJourneeRencontreModele::Groupe(std::int32_t r, std::vector<std::ui
 void TJourneeRencontreModele::ConstruireBlocs(std::int32_t debut, std::int32_t fin) {
   std::int32_t r = debut;
   while (r < fin) {
-    TBlocJournee b;
+    TBlocJourneeRencontre b;
     std::int32_t premiere = 0;
     const std::int32_t k = Groupe(r, b.Rencontres, premiere);
     if (k == 0) {
@@ -136,7 +136,7 @@ void TJourneeRencontreModele::ConstruireBlocs(std::int32_t debut, std::int32_t f
     ListeBlocs.push_back(std::move(b));
     r = premiere + k;
   }
-  std::ranges::sort(ListeBlocs, {}, &TBlocJournee::Place);
+  std::ranges::sort(ListeBlocs, {}, &TBlocJourneeRencontre::Place);
 }
 
 void TJourneeRencontreModele::Reprendre(const TRencontreJournee& r, bool ajout) {
@@ -172,8 +172,8 @@ void TJourneeRencontreModele::Reprendre(const TRencontreJournee& r, bool ajout) 
 void TJourneeRencontreModele::Ajouter(const TRencontreJournee& r) { Reprendre(r, true); }
 void TJourneeRencontreModele::Retirer(const TRencontreJournee& r) { Reprendre(r, false); }
 
-const TBlocJournee* TJourneeRencontreModele::BlocDe(std::uint32_t rencontre) const {
-  for (const TBlocJournee& b : ListeBlocs)
+const TBlocJourneeRencontre* TJourneeRencontreModele::BlocDe(std::uint32_t rencontre) const {
+  for (const TBlocJourneeRencontre& b : ListeBlocs)
     if (std::ranges::find(b.Rencontres, rencontre) != b.Rencontres.end()) return &b;
   return nullptr;
 }
@@ -189,7 +189,7 @@ TSeparateurRencontre SeparateurGrilleRencontre(std::int32_t orientation, std::in
   return k % 5 == 0 ? TSeparateurRencontre::Demi : TSeparateurRencontre::Tiers;
 }
 
-std::optional<std::int32_t> LigneGlisseeGrille(std::int32_t r, std::int32_t prise, const TPlacesJournee& places,
+std::optional<std::int32_t> LigneGlisseeGrille(std::int32_t r, std::int32_t prise, const TPlacesJourneeRencontre& places,
                                                std::int32_t longueur) {
   const std::int32_t f = places.PremiereUtilisable % 60, e = places.DerniereUtilisable % 60;
   r = std::max(r - prise, 0);
@@ -199,7 +199,7 @@ std::optional<std::int32_t> LigneGlisseeGrille(std::int32_t r, std::int32_t pris
   return r;
 }
 
-std::int32_t LigneGlisseePlanning(std::int32_t r, std::int32_t prise, const TPlacesJournee& places,
+std::int32_t LigneGlisseePlanning(std::int32_t r, std::int32_t prise, const TPlacesJourneeRencontre& places,
                                   std::int32_t longueur, std::uint32_t debutSession) {
   const std::int32_t dernier = places.DerniereUtilisable - longueur + 1;
   r = std::max(r - prise, 0);

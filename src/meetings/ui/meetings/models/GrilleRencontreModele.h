@@ -33,11 +33,11 @@ std::int32_t ColonnesVisiblesGrilleRencontre(std::int32_t code, std::int32_t col
 std::int32_t LargeurNecessaireGrilleRencontre(std::int32_t code, std::int32_t colonnesSession);
 
 // The places of strip i (1-based) of n, with that many rows.
-struct TPlacesJournee {
+struct TPlacesJourneeRencontre {
   std::int32_t Premiere = 0, PremiereUtilisable = 0, DerniereUtilisable = 0;
-  bool operator==(const TPlacesJournee&) const = default;
+  bool operator==(const TPlacesJourneeRencontre&) const = default;
 };
-TPlacesJournee PlacesJournee(std::int32_t i, std::int32_t lignes, std::int32_t n, std::uint32_t debut,
+TPlacesJourneeRencontre PlacesJournee(std::int32_t i, std::int32_t lignes, std::int32_t n, std::uint32_t debut,
                              std::uint32_t duree, bool planningOuvert);
 
 // One meeting as a strip records it: its number, relative place and length.
@@ -48,10 +48,10 @@ struct TRencontreJournee {
 };
 // A block: the meetings of a run of rows chained by the meetings they share, its first one
 // drawn; its relative place and its length in rows.
-struct TBlocJournee {
+struct TBlocJourneeRencontre {
   std::int32_t Place = 0, Longueur = 0;
   std::vector<std::uint32_t> Rencontres;
-  bool operator==(const TBlocJournee&) const = default;
+  bool operator==(const TBlocJourneeRencontre&) const = default;
 };
 
 // The rows of one strip (one per minute) with the sorted meeting numbers occupying each, and
@@ -59,7 +59,7 @@ struct TBlocJournee {
 // recorded.
 class TJourneeRencontreModele {
  public:
-  void Disposer(const TPlacesJournee& places, std::int32_t lignes, bool planningOuvert);
+  void Disposer(const TPlacesJourneeRencontre& places, std::int32_t lignes, bool planningOuvert);
   // Every row emptied, the meetings recorded, the blocks built.
   void Reconstruire(const std::vector<TRencontreJournee>& rencontres);
   // One meeting added or removed: the blocks of the affected span (every block it meets, and
@@ -68,12 +68,12 @@ class TJourneeRencontreModele {
   void Ajouter(const TRencontreJournee& r);
   void Retirer(const TRencontreJournee& r);
 
-  const std::vector<TBlocJournee>& Blocs() const { return ListeBlocs; }
+  const std::vector<TBlocJourneeRencontre>& Blocs() const { return ListeBlocs; }
   const std::vector<std::uint32_t>& Ligne(std::int32_t r) const { return Lignes[static_cast<std::size_t>(r)]; }
   std::int32_t NombreLignes() const { return static_cast<std::int32_t>(Lignes.size()); }
-  const TPlacesJournee& Places() const { return Emplacement; }
+  const TPlacesJourneeRencontre& Places() const { return Emplacement; }
   // The block holding the meeting; nil when none.
-  const TBlocJournee* BlocDe(std::uint32_t rencontre) const;
+  const TBlocJourneeRencontre* BlocDe(std::uint32_t rencontre) const;
 
  private:
   // The rows [debut, fin) of the meeting's span within the strip; false when not recorded.
@@ -83,10 +83,10 @@ class TJourneeRencontreModele {
   std::int32_t Groupe(std::int32_t r, std::vector<std::uint32_t>& rencontres, std::int32_t& premiere) const;
   void ConstruireBlocs(std::int32_t debut, std::int32_t fin);
   void Reprendre(const TRencontreJournee& r, bool ajout);
-  TPlacesJournee Emplacement;
+  TPlacesJourneeRencontre Emplacement;
   bool Planning = false;
   std::vector<std::vector<std::uint32_t>> Lignes;
-  std::vector<TBlocJournee> ListeBlocs;
+  std::vector<TBlocJourneeRencontre> ListeBlocs;
 };
 
 // The line between rows r and r + 1 (orientation 1) or any other line.
@@ -97,11 +97,11 @@ TSeparateurRencontre SeparateurGrilleRencontre(std::int32_t orientation, std::in
 // A drag of the moving block to row r (grabbed at row `prise` of the block) in the grid
 // display: the row it lands on within the column's usable places, or none (it stays where it
 // was) when it cannot fit.
-std::optional<std::int32_t> LigneGlisseeGrille(std::int32_t r, std::int32_t prise, const TPlacesJournee& places,
+std::optional<std::int32_t> LigneGlisseeGrille(std::int32_t r, std::int32_t prise, const TPlacesJourneeRencontre& places,
                                                std::int32_t longueur);
 // The same in the planning display: a meeting that would cross a clock hour goes to the next
 // full hour, or ends on it when the next hour is past the last start.
-std::int32_t LigneGlisseePlanning(std::int32_t r, std::int32_t prise, const TPlacesJournee& places,
+std::int32_t LigneGlisseePlanning(std::int32_t r, std::int32_t prise, const TPlacesJourneeRencontre& places,
                                   std::int32_t longueur, std::uint32_t debutSession);
 
 // The four stretch permissions: start earlier, start later, end later, end earlier; from the

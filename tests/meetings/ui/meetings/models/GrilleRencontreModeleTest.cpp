@@ -28,7 +28,7 @@ TEST(GrilleRencontreModele, RelativePlacesCountFromTheClockHourOrFromTheSessionI
 TEST(GrilleRencontreModele, EachHourColumnKeepsOnlyTheSessionsMinutesUsable) {
   struct Cas {
     std::uint32_t debut, duree;
-    std::vector<TPlacesJournee> colonnes;
+    std::vector<TPlacesJourneeRencontre> colonnes;
   } cas[] = {
       // 17:45 - 19:15: rows 45-59, 0-59, 0-14.
       {1065, 90, {{0, 45, 59}, {60, 60, 119}, {120, 120, 134}}},
@@ -46,7 +46,7 @@ TEST(GrilleRencontreModele, EachHourColumnKeepsOnlyTheSessionsMinutesUsable) {
       EXPECT_EQ(PlacesJournee(i, 60, n, c.debut, c.duree, false), c.colonnes[static_cast<std::size_t>(i - 1)])
           << c.debut << " column " << i;
   }
-  EXPECT_EQ(PlacesJournee(1, 90, 1, 1065, 90, true), (TPlacesJournee{0, 0, 89}));
+  EXPECT_EQ(PlacesJournee(1, 90, 1, 1065, 90, true), (TPlacesJourneeRencontre{0, 0, 89}));
 }
 
 TEST(GrilleRencontreModele, TheDisplaySizeGivesTheVisibleHourColumnsAndTheWidthAsked) {
@@ -71,16 +71,16 @@ TEST(GrilleRencontreModele, OverlappingMeetingsMakeOneBlockBackToBackOnesOneEach
   TJourneeRencontreModele j = Journee();
   j.Reconstruire({{7, 0, 10}, {9, 5, 10}});
   ASSERT_EQ(j.Blocs().size(), 1u);
-  EXPECT_EQ(j.Blocs()[0], (TBlocJournee{0, 15, {7, 9}}));
+  EXPECT_EQ(j.Blocs()[0], (TBlocJourneeRencontre{0, 15, {7, 9}}));
   // Three back to back.
   j.Reconstruire({{1, 0, 5}, {2, 5, 5}, {3, 10, 5}});
   ASSERT_EQ(j.Blocs().size(), 3u);
-  EXPECT_EQ(j.Blocs()[2], (TBlocJournee{10, 5, {3}}));
+  EXPECT_EQ(j.Blocs()[2], (TBlocJourneeRencontre{10, 5, {3}}));
   // A meeting not placed, or past the usable places, is not recorded; no row past the strip is
   // written.
   j.Reconstruire({{4, 1440, 5}, {5, 59, 5}, {6, 58, 30}});
   ASSERT_EQ(j.Blocs().size(), 1u);
-  EXPECT_EQ(j.Blocs()[0], (TBlocJournee{58, 2, {6}}));
+  EXPECT_EQ(j.Blocs()[0], (TBlocJourneeRencontre{58, 2, {6}}));
 }
 
 TEST(GrilleRencontreModele, AnIncrementalAddOverAnotherMeetingGivesTheBlockARebuildGives) {
@@ -88,19 +88,19 @@ TEST(GrilleRencontreModele, AnIncrementalAddOverAnotherMeetingGivesTheBlockARebu
   j.Reconstruire({{7, 0, 10}, {3, 30, 5}});
   j.Ajouter({9, 5, 10});
   ASSERT_EQ(j.Blocs().size(), 2u);
-  EXPECT_EQ(j.Blocs()[0], (TBlocJournee{0, 15, {7, 9}}));
-  EXPECT_EQ(j.Blocs()[1], (TBlocJournee{30, 5, {3}}));
+  EXPECT_EQ(j.Blocs()[0], (TBlocJourneeRencontre{0, 15, {7, 9}}));
+  EXPECT_EQ(j.Blocs()[1], (TBlocJourneeRencontre{30, 5, {3}}));
   TJourneeRencontreModele complet = Journee();
   complet.Reconstruire({{7, 0, 10}, {3, 30, 5}, {9, 5, 10}});
   EXPECT_EQ(j.Blocs(), complet.Blocs());
   // A meeting that chains two blocks joins them; its removal splits them again.
   j.Ajouter({4, 14, 17});
   ASSERT_EQ(j.Blocs().size(), 1u);
-  EXPECT_EQ(j.Blocs()[0], (TBlocJournee{0, 35, {3, 4, 7, 9}}));
+  EXPECT_EQ(j.Blocs()[0], (TBlocJourneeRencontre{0, 35, {3, 4, 7, 9}}));
   j.Retirer({4, 14, 17});
   EXPECT_EQ(j.Blocs(), complet.Blocs());
   j.Retirer({9, 5, 10});
-  EXPECT_EQ(j.Blocs()[0], (TBlocJournee{0, 10, {7}}));
+  EXPECT_EQ(j.Blocs()[0], (TBlocJourneeRencontre{0, 10, {7}}));
   EXPECT_EQ(j.BlocDe(9), nullptr);
 }
 
@@ -115,17 +115,17 @@ TEST(GrilleRencontreModele, SeparatorsFallOnQuartersAndFiveMinuteMarks) {
 }
 
 TEST(GrilleRencontreModele, DragsSnapWithinTheColumnAndAcrossNoClockHour) {
-  const TPlacesJournee premiere = PlacesJournee(1, 60, 3, 1065, 90, false);
+  const TPlacesJourneeRencontre premiere = PlacesJournee(1, 60, 3, 1065, 90, false);
   EXPECT_EQ(LigneGlisseeGrille(50, 2, premiere, 5), 48);
   EXPECT_EQ(LigneGlisseeGrille(10, 0, premiere, 5), 45);   // raised to the first usable row
   EXPECT_EQ(LigneGlisseeGrille(59, 0, premiere, 5), 55);   // kept inside the hour
   EXPECT_EQ(LigneGlisseeGrille(50, 0, premiere, 20), std::nullopt);  // cannot fit: stays
   // Planning of a 10:00 - 12:00 session: a 10-minute block at 10:55 goes to 11:00.
-  const TPlacesJournee planning = PlacesJournee(1, 120, 1, 600, 120, true);
+  const TPlacesJourneeRencontre planning = PlacesJournee(1, 120, 1, 600, 120, true);
   EXPECT_EQ(LigneGlisseePlanning(55, 0, planning, 10, 600), 60);
   EXPECT_EQ(LigneGlisseePlanning(20, 0, planning, 10, 600), 20);
   // ... or to 10:50 when 11:00 is past the last start (a 10:00 - 11:05 session).
-  const TPlacesJournee court = PlacesJournee(1, 65, 1, 600, 65, true);
+  const TPlacesJourneeRencontre court = PlacesJournee(1, 65, 1, 600, 65, true);
   EXPECT_EQ(LigneGlisseePlanning(55, 0, court, 10, 600), 50);
 }
 
