@@ -9,7 +9,12 @@
 #include "model/courses/ElevesRecherche.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/Rencontres.h"
+#include "model/meetings/SallesProfesseursSession.h"
 #include "model/orders/Genres.h"
+#include "model/people/Responsables.h"
+#include "model/people/Salles.h"
+#include "meetings/ui/meetings/models/LignesRencontres.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
 
 namespace brevanor {
 
@@ -100,6 +105,35 @@ std::uint8_t OptionResponsablesSelection(TNetBase* base, std::uint32_t session, 
     return s;
   };
   return eleves_(re.Responsable1) == eleves_(re.Responsable2) ? 3 : lprPremierOuSecond(re);
+}
+
+std::vector<TColonnePersonneRencontre> ColonnesPersonnesRencontre(std::uint8_t genre) {
+  if (genre == GenreProfesseursRencontre)
+    return {{"ColProfCivPrenomNom", 160, "FicListePersonnesRencontreProfesseur"},
+            {"ColProfSalleRencontre", 90, "FicListePersonnesRencontreSalle"}};
+  if (genre == GenreElevesRencontre)
+    return {{"ColEleveNom", 150, "FicListeEleveRencontreNom"}, {"ColEleveClasse", 100, "FicListeEleveRencontreClasse"}};
+  return {{"ColResponsableCivilite", 70, "FicListePersonnesRencontreCivilite"},
+          {"ColResponsableNom", 110, "FicListePersonnesRencontreNom"},
+          {"ColResponsablePrenom", 110, "FicListePersonnesRencontrePrenom"}};
+}
+
+std::string TextePersonneRencontre(TNetBase* base, std::uint32_t session, std::uint32_t personne,
+                                   std::string_view colonne) {
+  if (base == nullptr || personne == 0) return {};
+  if (colonne == "ColProfCivPrenomNom") return NomProfesseurRencontre(base, personne, 6);
+  if (colonne == "ColProfSalleRencontre") {
+    const std::uint32_t salle = TRelationSessionRencontreProfSalle::SalleDuProfesseur(base, personne, session);
+    return salle != 0 ? TAccesSalles::GetNom(base, salle) : std::string();
+  }
+  if (colonne == "ColEleveNom") return NomPrenomEleve(base, personne);
+  if (colonne == "ColEleveClasse") return NomClasseRencontre(base, ClasseEleveRencontre(base, personne));
+  TypeResponsable g;
+  if (!TAccesResponsables::LireArticle(base, personne, g)) return {};
+  if (colonne == "ColResponsableCivilite") return LibelleCiviliteRencontre(base, g.Civilite);
+  if (colonne == "ColResponsableNom") return LireTexteCourt(&g.Nom);
+  if (colonne == "ColResponsablePrenom") return LireTexteCourt(&g.Prenoms);
+  return {};
 }
 
 }  // namespace brevanor

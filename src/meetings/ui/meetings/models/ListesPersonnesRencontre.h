@@ -5,6 +5,8 @@
 // without guardian marked), the guardians of the session's students, and the guardian option
 // that a students' selection sets.
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace brevanor {
@@ -36,5 +38,16 @@ std::vector<std::uint32_t> ResponsablesListeRencontre(TNetBase* base, std::uint3
 // two guardians answer for different students of the session.
 std::uint8_t OptionResponsablesSelection(TNetBase* base, std::uint32_t session, const std::vector<std::uint32_t>& eleves,
                                          bool affichageParResponsable);
+
+// The columns of each list (teachers: name and room of the session; students: name and class;
+// guardians: civility, name and first names), and the text of a person's cell.
+struct TColonnePersonneRencontre {
+  const char* Nom;
+  int Largeur;
+  const char* CleTitre;
+};
+std::vector<TColonnePersonneRencontre> ColonnesPersonnesRencontre(std::uint8_t genre);
+std::string TextePersonneRencontre(TNetBase* base, std::uint32_t session, std::uint32_t personne,
+                                   std::string_view colonne);
 
 }  // namespace brevanor
