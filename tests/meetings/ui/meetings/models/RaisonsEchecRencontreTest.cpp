@@ -4,7 +4,9 @@
 // the reasons rebuilt from their codes.
 #include <gtest/gtest.h>
 
+#include "meetings/parentmeetings/RencontresSession.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "meetings/ui/meetings/models/ListeRencontres.h"
 #include "meetings/ui/meetings/models/RaisonsEchecRencontre.h"
 #include "model/courses/Professeurs.h"
 #include "model/meetings/DisponibilitesRencontre.h"
@@ -91,6 +93,14 @@ TEST_F(RaisonsEchecRencontreTest, ACommonFreeStretchMustLieWithinOneClockHour) {
   ASSERT_TRUE(composite.Analyser(m));
   ASSERT_EQ(composite.ListeRaisons().size(), 1u);
   EXPECT_EQ(composite.Raison(0)->Code(), 3u);
+  // The solver keeps the code with the failed meeting; the meeting list's state hint reads it.
+  Ecrire(m, "Etat", EtatRencontreEchec);
+  TRencontresResoluteurSession(*CalculateurRencontres(Base), s).EcrireRaisonEchec(m, composite.Raison(0)->Code());
+  ChoisirSessionRencontre(Base, s);
+  TModeleListeRencontres liste(Base, &Services);
+  liste.Remplir();
+  ASSERT_EQ(liste.Nombre(), 1u);
+  EXPECT_EQ(liste.Hint(0, "ColEtatRencontre"), croisee.Raison(0)->Texte());
   // 10 minutes fit between 17:50 and 18:00.
   Ecrire(m, "Duree", 10);
   EXPECT_FALSE(croisee.Analyser(m));
