@@ -10,6 +10,7 @@
 #include "meetings/parentmeetings/CalculateurRencontres.h"
 #include "meetings/parentmeetings/RencontresSession.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/models/RaisonsEchecRencontre.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "model/orders/TableGenre.h"
 #include "model/settings/Reglages.h"
@@ -46,10 +47,11 @@ class TSourcesRencontresProgramme : public ISourcesRencontres {
         Base(base),
         Session(SessionCourante(base)),
         Calcul(calculateur, Session),
-        Resoluteur(calculateur, Session) {}
+        Resoluteur(calculateur, Session),
+        Analyses(base) {}
   ICalculateurRencontres& Calculateur() override { return Calcul; }
   IRencontresResoluteur& Rencontres() override { return Resoluteur; }
-  IAnalyseursEchecRencontres* Analyseurs() override { return nullptr; }
+  IAnalyseursEchecRencontres* Analyseurs() override { return &Analyses; }
   void MasquerFicheRencontre() override { MasquerFicheRencontreProgramme(); }
   std::uint8_t PreferencePlacementRencontres() override {
     const TypeInfosBase* infos = InfosBases(Contexte, Base->GetNumero());
@@ -73,6 +75,7 @@ class TSourcesRencontresProgramme : public ISourcesRencontres {
   std::uint32_t Session;
   TCalculRencontresSession Calcul;
   TRencontresResoluteurSession Resoluteur;
+  TAnalyseursEchecRencontresBase Analyses;
 };
 
 std::unique_ptr<ISourcesRencontres> FabriquerSources(TContexteApplication& contexte, std::int32_t numero) {

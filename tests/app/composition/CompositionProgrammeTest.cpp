@@ -77,8 +77,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffichageOngletDisponibiliteResponsable", "meetings"},
     {"TFicheAffichageOngletGrilleResponsable", "meetings"},
     {"TFicheAffichageOngletListeRencontreResponsable", "meetings"},
-    {"TFicheEleveRencontre", "meetings"},
-    {"TFicheListeProfesseurRencontre", "meetings"}, {"TFicheListeResponsableRencontre", "meetings"},
     {"TFichePlanningRencontre", "meetings"},
     // comm: mail, SMS and letters
     {"TFicheAffSMSEnvoyes", "comm"}, {"TFicheAffSMSType", "comm"}, {"TFicheArchiveCourrier", "comm"},

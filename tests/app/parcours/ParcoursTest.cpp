@@ -97,6 +97,7 @@
 #include "meetings/ui/councils/FicheAffichageIndispoProf.h"
 #include "meetings/ui/councils/FicheListeConseilNonPlace.h"
 #include "meetings/ui/councils/FicheAffichageBilanSession.h"
+#include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "meetings/ui/councils/FicheAffichageCoursGenantSession.h"
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "meetings/ui/councils/ServicesPersonnelsConseil.h"
@@ -2141,6 +2142,45 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(jour->GrillePlanning == nullptr, jour->LabelAucunEtFerie->isVisible());
     EXPECT_GT(jour->Infos().NombreLignes(), 0u);
     ParcoursImage(*Ecran, "36-permanence-journaliere");
+  });
+  // 37. The meetings still to place: a second meeting of the first teacher, not placed, is
+  // listed on the meeting list's unplaced page for that teacher; "Tout placer" places it through
+  // the scheduler and the page empties.
+  std::uint32_t rencontreAPlacer = 0;
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t session = SessionRencontreCourante(base);
+    ASSERT_NE(session, 0u);
+    TResultatParCode* r = nullptr;
+    TypeEleve eleve = TEleve::Vierge(base);
+    EcrireTexteCourt(&eleve.Nom, LongueurNomEleve, "Bernard");
+    ASSERT_TRUE(TEleve::CreerSurModele(base, eleve, &r, 0));
+    const std::uint32_t numeroEleve = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
+    ASSERT_TRUE(CreerRencontre(base, session, numeroEleve, Ecole.Professeurs[0], &r, 0, &rencontreAPlacer));
+    delete r;
+    ASSERT_TRUE(Afficher("RENC", "RENC", "LISTE"));
+  });
+  ajouter([&] {
+    TFicheListeRencontre* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeRencontre*>(w); l != nullptr && l->PanelListeRencontre->isVisible()) liste = l;
+    ASSERT_NE(liste, nullptr) << "the meeting list";
+    TFicheRencontresNonPlacees& page = *liste->NonPlacees();
+    ASSERT_TRUE(page.Heberge());
+    if (page.Ressource() != Ecole.Professeurs[0]) page.DefinirRessource(GenreProfesseursRencontre, Ecole.Professeurs[0]);
+    liste->Disposer();
+    EXPECT_EQ(page.Rencontres(), std::vector<std::uint32_t>{rencontreAPlacer});
+    ASSERT_TRUE(page.BtnCalculer->isEnabled());
+    QCoreApplication::processEvents();
+    ParcoursImage(*Ecran, "37-rencontres-non-placees");
+    page.BtnCalculer->OnClick(page.BtnCalculer);
+    QCoreApplication::processEvents();
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TypeRencontre m;
+    ASSERT_TRUE(TRencontre::LireArticle(base, rencontreAPlacer, m));
+    EXPECT_TRUE(TRencontre::EstPlacee(m)) << "placed by the scheduler";
+    EXPECT_TRUE(page.Rencontres().empty());
+    EXPECT_EQ(ContexteRencontres(base).ContenuFicheRencontre.Rencontres(), std::vector<std::uint32_t>{rencontreAPlacer});
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -7,6 +7,7 @@
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
@@ -30,6 +31,7 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
       PanelListeRencontre(new TBVSkinPanel(this)),
       PanelTitreListeRencontre(new TBVSkinPanelTitre(PanelListeRencontre)),
       ListeRencontres(new TBVSkinListe(PanelListeRencontre)),
+      PanelNonPlaces(new TBVSkinPanel(PanelListeRencontre)),
       Base(base) {
   if (services == nullptr) {
     ServicesKit = CreerServicesRencontresKit(base);
@@ -37,6 +39,8 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
   }
   ModeleListe = std::make_unique<TModeleListeRencontres>(base, services);
   Commandes = std::make_unique<TEditionRencontres>(base, services);
+  PanelNonPlaces->BevelOuter = bvNone;
+  RencontresNonPlacees = std::make_unique<TFicheRencontresNonPlacees>(base, services);
   resize(760, 480);
   PanelListeRencontre->BevelOuter = bvNone;
   PanelTitreListeRencontre->SetTypeTitre(TT_Principal);
@@ -59,7 +63,10 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
   PanelListeRencontre->hide();
 }
 
-TFicheListeRencontre::~TFicheListeRencontre() = default;
+TFicheListeRencontre::~TFicheListeRencontre() {
+  // The page goes back to its window before the panels go.
+  if (RencontresNonPlacees) RencontresNonPlacees->Heberger(nullptr);
+}
 
 int TFicheListeRencontre::RangDeLigne(int ligne) const {
   const int rang = ligne - ListeRencontres->FixedRows();
@@ -74,6 +81,7 @@ void TFicheListeRencontre::Installer(QWidget* hote, std::uint16_t options) {
     PanelListeRencontre->setParent(hote);
     PanelListeRencontre->setGeometry(0, 0, hote->width(), hote->height());
   }
+  RencontresNonPlacees->Heberger(PanelNonPlaces);
   Actualiser(0);
   PanelListeRencontre->show();
   Disposer();
@@ -108,7 +116,12 @@ void TFicheListeRencontre::Disposer() {
   const int w = PanelListeRencontre->width(), h = PanelListeRencontre->height();
   const int lw = std::max(0, w - 10), ht = 20;
   PanelTitreListeRencontre->setGeometry(5, 0, lw, ht);
-  ListeRencontres->setGeometry(5, ht + 5, lw, std::max(0, h - ht - 10));
+  // The unplaced page under the list: its list's height and its title and buttons.
+  const int hn = RencontresNonPlacees->Heberge() ? std::min(RencontresNonPlacees->HauteurListe() + 60, h / 2) : 0;
+  ListeRencontres->setGeometry(5, ht + 5, lw, std::max(0, h - ht - 10 - hn));
+  PanelNonPlaces->setGeometry(5, std::max(0, h - hn), lw, hn);
+  PanelNonPlaces->setVisible(hn > 0);
+  if (RencontresNonPlacees->Heberge()) RencontresNonPlacees->PanelPere->setGeometry(0, 0, lw, hn);
 }
 
 void TFicheListeRencontre::Actualiser(std::uint8_t) {
@@ -120,9 +133,14 @@ void TFicheListeRencontre::Actualiser(std::uint8_t) {
   l.ViderSelection();
   for (const std::size_t i : ModeleListe->LignesSelectionnees()) l.SelectionnerLigne(static_cast<int>(i) + 1);
   l.Invalidate();
+  if (RencontresNonPlacees->Heberge()) {
+    RencontresNonPlacees->DefinirColonnes();
+    Disposer();
+  }
 }
 
 void TFicheListeRencontre::Detacher() {
+  RencontresNonPlacees->Heberger(nullptr);
   PanelListeRencontre->hide();
   PanelListeRencontre->setParent(this);
 }

@@ -19,6 +19,7 @@ class TBVSkinPanel;
 class TBVSkinPanelTitre;
 class TBVSkinListe;
 class TNetBase;
+class TFicheRencontresNonPlacees;
 
 class TFicheListeRencontre : public TCustomFicheListe {
  public:
@@ -43,6 +44,9 @@ class TFicheListeRencontre : public TCustomFicheListe {
   TBVSkinPanel* PanelListeRencontre;
   TBVSkinPanelTitre* PanelTitreListeRencontre;
   TBVSkinListe* ListeRencontres;
+  // The page of the meetings still to place, under the list.
+  TBVSkinPanel* PanelNonPlaces;
+  TFicheRencontresNonPlacees* NonPlacees() { return RencontresNonPlacees.get(); }
 
  private:
   void LignesSelectionnees();
@@ -52,6 +56,7 @@ class TFicheListeRencontre : public TCustomFicheListe {
   std::unique_ptr<IServicesRencontres> ServicesKit;
   std::unique_ptr<TModeleListeRencontres> ModeleListe;
   std::unique_ptr<TEditionRencontres> Commandes;
+  std::unique_ptr<TFicheRencontresNonPlacees> RencontresNonPlacees;
 };
 
 // The list's class with the displays ("TFicheListeRencontre"), over the base the source gives

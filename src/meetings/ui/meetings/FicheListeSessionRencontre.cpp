@@ -11,6 +11,7 @@
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
+#include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -381,6 +382,7 @@ void InstallerFichesRencontres() {
   EnregistrerFicheListeRencontre(basePrincipale);
   EnregistrerFicheTableRencontre(basePrincipale);
   EnregistrerFicheGrilleRencontre(basePrincipale);
+  EnregistrerFichesPersonnesRencontre(basePrincipale);
 }
 
 void RetirerFichesRencontres() {
@@ -388,6 +390,7 @@ void RetirerFichesRencontres() {
   RetirerFicheListeRencontre();
   RetirerFicheTableRencontre();
   RetirerFicheGrilleRencontre();
+  RetirerFichesPersonnesRencontre();
 }
 
 }  // namespace brevanor

@@ -12,6 +12,11 @@
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
+#include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
+#include "model/courses/Eleves.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "ui/kit/displays/Composition.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
@@ -19,11 +24,14 @@
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
 
@@ -193,6 +201,128 @@ TEST_F(FicheListeRencontreTest, TheTableSplitsACellIntoTheTeachersWishAboveTheDi
   EXPECT_TRUE(ContexteRencontres(Base).TableRencontreAffichee);
   table.Sortir();
   EXPECT_FALSE(ContexteRencontres(Base).TableRencontreAffichee);
+}
+
+TEST_F(FicheListeRencontreTest, TheUnplacedPageListsATeachersMeetingsToPlaceAndToutPlacerPlacesThem) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t attente = Rencontre(s, Ecole.Eleves[0], p), echec = Rencontre(s, Ecole.Eleves[1], p);
+  const std::uint32_t placee = Rencontre(s, Ecole.Eleves[2], p, 1030);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierRencontreNumero(Base, echec, "Etat", EtatRencontreEchec, &r, 0));
+  delete r;
+  Ouvrir();
+  TFicheRencontresNonPlacees& page = *Fiche->NonPlacees();
+  ASSERT_TRUE(page.Heberge());
+  EXPECT_TRUE(page.PanelPere->isVisibleTo(Hote.get()));
+  // Without the meeting grid no person is shown: nothing to place.
+  EXPECT_TRUE(page.Rencontres().empty());
+  EXPECT_FALSE(page.BtnCalculer->isEnabled());
+  page.DefinirRessource(GenreProfesseursRencontre, p);
+  EXPECT_EQ(page.Rencontres(), (std::vector<std::uint32_t>{attente, echec}));
+  EXPECT_EQ(page.PanelTitre->Caption().toStdString(), NomProfesseurRencontre(Base, p, 6));
+  EXPECT_TRUE(page.BtnCalculer->isEnabled());
+  EXPECT_FALSE(page.BtnArreter->isEnabled());
+  EXPECT_EQ(page.HauteurListe(), 19 * 4 + 10);
+  Fiche->Disposer();
+
+  // The waiting one in blue, the failed one in red; the length with its unit.
+  TBVSkinListe& l = *page.ListeRctNP;
+  l.SetBVSkinData(&Skin);
+  const QImage image = KitTest::Rendu(*Hote, "rencontres-non-placees");
+  const auto cellule = [&](const char* colonne, int ligne) {
+    const TRect rangee = l.RectangleDeCellule(0, ligne);
+    const QRect q(l.XColonneNommee(colonne), rangee.Top, l.GetLargeurColonneNommee(colonne), rangee.Hauteur());
+    return q.translated(l.ListeInterne()->mapTo(Hote.get(), QPoint(0, 0))).adjusted(1, 1, -1, -1);
+  };
+  EXPECT_TRUE(Encre(image, cellule("3", 1)).Bleu);
+  EXPECT_TRUE(Encre(image, cellule("3", 2)).Rouge);
+  EXPECT_EQ(TexteRencontreNonPlacee(Base, attente, "1"), "5 " + TraduireOuCle("FicRencontreNonPlaceAbrevMinute"));
+  EXPECT_EQ(TexteRencontreNonPlacee(Base, attente, "3"), NomPrenomEleve(Base, Ecole.Eleves[0]));
+
+  // In consultation "Tout placer" stays disabled.
+  Services.Consulte = true;
+  TFicheRencontresNonPlacees consultee(Base, &Services);
+  consultee.DefinirRessource(GenreProfesseursRencontre, p);
+  EXPECT_EQ(consultee.Rencontres().size(), 2u);
+  EXPECT_FALSE(consultee.BtnCalculer->isEnabled());
+
+  // "Tout placer" through the button: both placed, the list empty, the placed ones selected.
+  page.BtnCalculer->OnClick(page.BtnCalculer);
+  EXPECT_TRUE(TRencontre::EstPlacee(ArticleRencontre(attente)));
+  EXPECT_TRUE(TRencontre::EstPlacee(ArticleRencontre(echec)));
+  EXPECT_EQ(ArticleRencontre(placee).Place, 1030u);
+  EXPECT_TRUE(page.Rencontres().empty());
+  EXPECT_FALSE(page.BtnCalculer->isEnabled());
+  EXPECT_FALSE(page.BtnArreter->isEnabled());
+  EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 2u);
+  MasquerFicheRencontreProgramme();
+  // Leaving the display gives the page back to its window.
+  Fiche->Detacher();
+  EXPECT_FALSE(page.Heberge());
+}
+
+TEST_F(FicheListeRencontreTest, ThePeopleListsShowTheSessionsPeopleAndTheirSelectionBecomesTheGenres) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t c0 = Ecole.Classes[0];
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerLien(GenreRelationClasseSessionRencontre, Base, c0, s, 0, &r, 0));
+  // A student of the class without guardian and without meeting, after one met.
+  TypeEleve el = TEleve::Vierge(Base);
+  EcrireTexteCourt(&el.Nom, LongueurNomEleve, "Seul");
+  ASSERT_TRUE(TEleve::CreerSurModele(Base, el, &r, 0));
+  delete r;
+  const std::uint32_t seul = TypeQo::ArticleCourant(TEleve::Table(Base)->Curseur());
+  ASSERT_TRUE(AffecterEleveARessource(Base, c0, seul, GenreClasse, false));
+  const std::uint32_t p = Ecole.Professeurs[2];
+  (void)Rencontre(s, Ecole.Eleves[0], p);
+  (void)Rencontre(s, Ecole.Eleves[1], p);
+
+  Hote = std::make_unique<QWidget>();
+  Hote->resize(360, 420);
+  TFicheListePersonnesRencontre eleves(Base, GenreElevesRencontre, &Services);
+  eleves.ListePersonnes->SetBVSkinData(&Skin);
+  eleves.Installer(Hote.get(), 0);
+  Hote->show();
+  const std::vector<std::uint32_t>& lignes = eleves.Personnes();
+  ASSERT_EQ(lignes.size(), 3u);
+  EXPECT_EQ(lignes.back(), seul);
+  EXPECT_TRUE(eleves.EstRouge(2));
+  EXPECT_FALSE(eleves.EstRouge(0));
+  const QImage image = KitTest::Rendu(*Hote, "eleves-rencontres");
+  TBVSkinListe& l = *eleves.ListePersonnes;
+  const auto cellule = [&](const char* colonne, int ligne) {
+    const TRect rangee = l.RectangleDeCellule(0, ligne);
+    const QRect q(l.XColonneNommee(colonne), rangee.Top, l.GetLargeurColonneNommee(colonne), rangee.Hauteur());
+    return q.translated(l.ListeInterne()->mapTo(Hote.get(), QPoint(0, 0))).adjusted(1, 1, -1, -1);
+  };
+  EXPECT_TRUE(Encre(image, cellule("ColEleveNom", 3)).Rouge) << "no guardian: red";
+  EXPECT_FALSE(Encre(image, cellule("ColEleveNom", 1)).Rouge);
+  // Two students selected: both guardians; their selection is the students' genre's.
+  ContexteRencontres(Base).OptionResponsablesRencontre = 1;
+  l.SelectionnerLigne(1);
+  l.SelectionnerLigne(2);
+  if (l.SurSelection) l.SurSelection(&l);
+  EXPECT_EQ(ContexteRencontres(Base).OptionResponsablesRencontre, 3);
+  EXPECT_EQ(SelectionsParGenre()[GenreElevesRencontre].Selection.Nombre(), 2u);
+
+  // The teachers met in the session; the one selected is the teachers' genre's, and the
+  // unplaced page hosted under the list shows his meetings to place.
+  TFicheListePersonnesRencontre professeurs(Base, GenreProfesseursRencontre, &Services);
+  professeurs.Installer(Hote.get(), 16);
+  ASSERT_EQ(professeurs.Personnes(), std::vector<std::uint32_t>{p});
+  TBVSkinListe& lp = *professeurs.ListePersonnes;
+  lp.SelectionnerLigne(1);
+  if (lp.SurSelection) lp.SurSelection(&lp);
+  ASSERT_EQ(SelectionsParGenre()[GenreProfesseursRencontre].Selection.Nombre(), 1u);
+  EXPECT_EQ(SelectionsParGenre()[GenreProfesseursRencontre].Selection.Element(1), p);
+  ASSERT_NE(professeurs.NonPlacees(), nullptr);
+  EXPECT_TRUE(professeurs.NonPlacees()->Heberge());
+  EXPECT_EQ(professeurs.NonPlacees()->Rencontres().size(), 2u);
+  professeurs.Detacher();
+  eleves.Detacher();
 }
 
 }  // namespace

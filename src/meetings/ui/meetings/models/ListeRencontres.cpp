@@ -6,6 +6,7 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
+#include "meetings/ui/meetings/models/RaisonsEchecRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 
@@ -87,6 +88,13 @@ std::string TModeleListeRencontres::Hint(std::size_t ligne, std::string_view col
   };
   if (colonne == "ColVoeuProfesseur") return voeu(l.VoeuProfesseur);
   if (colonne == "ColVoeuEleve") return voeu(l.VoeuEleve);
+  // A failed meeting tells the reason the solver kept for it.
+  if (colonne == "ColEtatRencontre" && l.Etat == EtatRencontreEchec) {
+    TypeRencontre r;
+    if (TRencontre::LireArticle(Base, l.Rencontre, r))
+      if (const std::unique_ptr<TRaisonEchec> raison = RaisonEchecRencontreDepuisCode(r.RaisonEchec)) return raison->Texte();
+    return {};
+  }
   if (colonne == "ColNomProfesseur" || colonne == "ColNomEleve" || colonne == "ColMatiereRencontre" ||
       colonne == "ColSalleRencontre")
     return Texte(ligne, colonne);

@@ -1,0 +1,262 @@
+// The teachers, students and guardians lists of the meetings work group.
+#include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <stdexcept>
+
+#include "kernel/Traduire.h"
+#include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
+#include "meetings/ui/meetings/models/ContexteRencontres.h"
+#include "model/meetings/SelectionRencontres.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/SkinListe.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr int flprHauteurTitre = 20, flprHauteurLigne = 19;
+// Hosting option: the page of the meetings still to place under the list.
+constexpr std::uint16_t flprAvecNonPlacees = 16;
+
+struct TDeclarationListePersonnes {
+  const char* Classe;
+  std::uint8_t Genre;
+  const char* CleTitre;
+};
+constexpr TDeclarationListePersonnes flprListes[] = {
+    {"TFicheListeProfesseurRencontre", GenreProfesseursRencontre, "FicListeProfesseurTitre"},
+    {"TFicheEleveRencontre", GenreElevesRencontre, "FicListeEleveTitreLong"},
+    {"TFicheListeResponsableRencontre", GenreResponsablesRencontre, "FicListeResponsableTitre"},
+};
+
+const TDeclarationListePersonnes& flprDeclaration(std::uint8_t genre) {
+  for (const TDeclarationListePersonnes& d : flprListes)
+    if (d.Genre == genre) return d;
+  return flprListes[0];
+}
+
+QString flprTexte(const std::string& t) { return QString::fromStdString(t); }
+
+// A guardians' grid or unavailability display of the students' tab is the current one.
+bool flprAffichageParResponsable() {
+  TGroupesDeTravailApp* g = ContexteKit() != nullptr ? EtatAffichages().Groupes : nullptr;
+  return g != nullptr && (g->EstAffichageCourant("RENC", "PARELE", "ZOK") || g->EstAffichageCourant("RENC", "PARELE", "INDISPO"));
+}
+
+}  // namespace
+
+TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std::uint8_t genre,
+                                                             IServicesRencontres* services, QWidget* parent)
+    : TCustomFicheListe(parent),
+      PanelFenetre(new TBVSkinPanel(this)),
+      PanelTitre(new TBVSkinPanelTitre(PanelFenetre)),
+      ListePersonnes(new TBVSkinListe(PanelFenetre)),
+      PanelNonPlaces(new TBVSkinPanel(PanelFenetre)),
+      Base(base),
+      GenreListe(genre) {
+  if (services == nullptr) {
+    ServicesKit = CreerServicesRencontresKit(base);
+    services = ServicesKit.get();
+  }
+  Services = services;
+  RencontresNonPlacees = std::make_unique<TFicheRencontresNonPlacees>(base, services);
+  resize(320, 480);
+  PanelFenetre->BevelOuter = bvNone;
+  PanelNonPlaces->BevelOuter = bvNone;
+  PanelTitre->SetTypeTitre(TT_Principal);
+  TBVSkinListe& l = *ListePersonnes;
+  l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
+  l.SurAvancer = [](QWidget*, TListCoord) { return true; };
+  l.SurRequeteCreation = [](QWidget*, TListCoord) { return false; };
+  l.SurRequeteModification = [](QWidget*, TListCoord) { return false; };
+  if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(flprHauteurLigne);
+  l.SurSelection = [this](QWidget*) { SelectionChangee(); };
+  PanelFenetre->hide();
+}
+
+TFicheListePersonnesRencontre::~TFicheListePersonnesRencontre() {
+  if (RencontresNonPlacees) RencontresNonPlacees->Heberger(nullptr);
+}
+
+void TFicheListePersonnesRencontre::Installer(QWidget* hote, std::uint16_t options) {
+  PanelFenetre->hide();
+  AvecNonPlacees = (options & flprAvecNonPlacees) != 0;
+  DefinirColonnes();
+  if (hote != nullptr) {
+    PanelFenetre->setParent(hote);
+    PanelFenetre->setGeometry(0, 0, hote->width(), hote->height());
+  }
+  Titre = TitreSelection = flprTexte(TraduireOuCle(flprDeclaration(GenreListe).CleTitre));
+  PanelTitre->SetCaption(Titre);
+  if (AvecNonPlacees) RencontresNonPlacees->Heberger(PanelNonPlaces);
+  Actualiser(0);
+  PanelFenetre->show();
+  Disposer();
+}
+
+void TFicheListePersonnesRencontre::DefinirColonnes() {
+  TBVSkinListe* l = ListePersonnes;
+  l->SetZoKOptions(TZoKOptions{AvecMultiSelec});
+  l->SetFixedRows(1);
+  l->SupprimerColonnes();
+  const std::vector<TColonnePersonneRencontre> colonnes = ColonnesPersonnesRencontre(GenreListe);
+  for (const TColonnePersonneRencontre& c : colonnes) {
+    const char* nom = c.Nom;
+    const char* cle = c.CleTitre;
+    l->AjouterColonne(nom, c.Largeur, {}, {},
+                      [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
+                        PeindreCellule(nom, r, rect);
+                      },
+                      {},
+                      [l, cle](TZoKCustomList*, int, int, TListZoKDrawState, TRect& rect) {
+                        if (QPainter* p = l->ListeInterne() != nullptr ? l->ListeInterne()->Canevas() : nullptr) {
+                          QFont f = p->font();
+                          f.setBold(true);
+                          p->setFont(f);
+                          DessinerTexteCellule(*p, rect, 2, 2, flprTexte(TraduireOuCle(cle)), DT_CENTER);
+                        }
+                      });
+    l->SetColonneModifiable(nom, false);
+  }
+}
+
+void TFicheListePersonnesRencontre::Placer(const TInfosDisposition& disposition, TRect& rectangle) {
+  (void)disposition;
+  PanelFenetre->setGeometry(VersQRect(rectangle));
+  Disposer();
+}
+
+void TFicheListePersonnesRencontre::Disposer() {
+  const int w = PanelFenetre->width(), h = PanelFenetre->height();
+  const int lw = std::max(0, w - 10);
+  PanelTitre->setGeometry(5, 0, lw, flprHauteurTitre);
+  const int hn = AvecNonPlacees && RencontresNonPlacees->Heberge()
+                     ? std::min(RencontresNonPlacees->HauteurListe() + 60, h / 2)
+                     : 0;
+  ListePersonnes->setGeometry(5, flprHauteurTitre + 5, lw, std::max(0, h - flprHauteurTitre - 10 - hn));
+  PanelNonPlaces->setGeometry(5, std::max(0, h - hn), lw, hn);
+  PanelNonPlaces->setVisible(hn > 0);
+  if (hn > 0) RencontresNonPlacees->PanelPere->setGeometry(0, 0, lw, hn);
+}
+
+void TFicheListePersonnesRencontre::Actualiser(std::uint8_t) {
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  const std::uint32_t classe = ContexteRencontres(Base).ClasseRencontreCourante;
+  Lignes.clear();
+  Rouges.clear();
+  if (GenreListe == GenreElevesRencontre) {
+    for (const TLigneListeEleveRencontre& l : ElevesListeRencontre(Base, session, classe)) {
+      Lignes.push_back(l.Eleve);
+      Rouges.push_back(l.SansResponsable);
+    }
+  } else {
+    Lignes = GenreListe == GenreProfesseursRencontre ? ProfesseursListeRencontre(Base, session, classe)
+                                                     : ResponsablesListeRencontre(Base, session, classe);
+    Rouges.assign(Lignes.size(), false);
+  }
+  TBVSkinListe& l = *ListePersonnes;
+  l.InitialiserLignes(static_cast<int>(Lignes.size()), 1, 0);
+  if (ContexteKit() != nullptr) AppliquerSelection(SelectionsParGenre()[GenreListe].Selection);
+  l.Invalidate();
+  if (AvecNonPlacees && RencontresNonPlacees->Heberge()) {
+    const std::vector<std::uint32_t> s = Selectionnees();
+    if (GenreListe != GenreElevesRencontre && !s.empty())
+      RencontresNonPlacees->DefinirRessource(GenreListe, s.front());
+    else
+      RencontresNonPlacees->DefinirColonnes();
+  }
+  Disposer();
+}
+
+void TFicheListePersonnesRencontre::Detacher() {
+  RencontresNonPlacees->Heberger(nullptr);
+  PanelFenetre->hide();
+  PanelFenetre->setParent(this);
+}
+
+std::vector<std::uint32_t> TFicheListePersonnesRencontre::Selectionnees() const {
+  std::vector<std::uint32_t> s;
+  for (int i = 1; i <= ListePersonnes->NombreLignesSelectionnees(); ++i) {
+    const int rang = ListePersonnes->LigneSelectionnee(i) - ListePersonnes->FixedRows();
+    if (rang >= 0 && rang < static_cast<int>(Lignes.size())) s.push_back(Lignes[static_cast<std::size_t>(rang)]);
+  }
+  return s;
+}
+
+void TFicheListePersonnesRencontre::LireSelection(TypeTableauIndices& selection) {
+  selection.Reinitialiser();
+  for (const std::uint32_t n : Selectionnees()) (void)selection.Ajouter(n);
+}
+
+void TFicheListePersonnesRencontre::AppliquerSelection(const TypeTableauIndices& selection) {
+  ListePersonnes->ViderSelection();
+  for (std::size_t i = 0; i < Lignes.size(); ++i)
+    if (selection.Contient(Lignes[i])) ListePersonnes->SelectionnerLigne(static_cast<int>(i) + ListePersonnes->FixedRows());
+  ListePersonnes->Invalidate();
+}
+
+int TFicheListePersonnesRencontre::ElementsAffiches(TypeTableauIndices& elements) {
+  elements.Reinitialiser();
+  for (const std::uint32_t n : Lignes) (void)elements.Ajouter(n);
+  return static_cast<int>(elements.Nombre());
+}
+
+void TFicheListePersonnesRencontre::SelectionChangee() {
+  const std::vector<std::uint32_t> s = Selectionnees();
+  if (ContexteKit() != nullptr) {
+    TypeInfosListe& infos = SelectionsParGenre()[GenreListe];
+    infos.Selection.Reinitialiser();
+    for (const std::uint32_t n : s) (void)infos.Selection.Ajouter(n);
+  }
+  if (GenreListe == GenreElevesRencontre)
+    ContexteRencontres(Base).OptionResponsablesRencontre =
+        OptionResponsablesSelection(Base, SessionRencontreCourante(Base), s, flprAffichageParResponsable());
+  if (AvecNonPlacees && RencontresNonPlacees->Heberge() && GenreListe != GenreElevesRencontre && !s.empty())
+    RencontresNonPlacees->DefinirRessource(GenreListe, s.front());
+  Services->ActualiserAffichages();
+  if (ContexteKit() != nullptr) ActualiserAffichages(false, false, 0, 1);
+  Disposer();
+}
+
+void TFicheListePersonnesRencontre::PeindreCellule(const char* colonne, int ligne, TRect& rect) {
+  QPainter* p = ListePersonnes->ListeInterne() != nullptr ? ListePersonnes->ListeInterne()->Canevas() : nullptr;
+  const int rang = ligne - ListePersonnes->FixedRows();
+  if (p == nullptr || rang < 0 || rang >= static_cast<int>(Lignes.size())) return;
+  const auto i = static_cast<std::size_t>(rang);
+  bool selectionnee = false;
+  for (int k = 1; k <= ListePersonnes->NombreLignesSelectionnees(); ++k)
+    selectionnee = selectionnee || ListePersonnes->LigneSelectionnee(k) == ligne;
+  const QPen avant = p->pen();
+  // A student not met who has no guardian is drawn red.
+  if (!selectionnee && Rouges[i]) p->setPen(QColor(255, 0, 0));
+  DessinerTexteCellule(*p, rect, 2, 2, flprTexte(TextePersonneRencontre(Base, SessionRencontreCourante(Base), Lignes[i], colonne)),
+                       0);
+  p->setPen(avant);
+}
+
+void EnregistrerFichesPersonnesRencontre(std::function<TNetBase*()> base) {
+  for (const TDeclarationListePersonnes& d : flprListes) {
+    const std::uint8_t genre = d.Genre;
+    EnregistrerClasseFiche(d.Classe, [base, genre]() -> QWidget* {
+      TNetBase* b = base ? base() : nullptr;
+      if (b == nullptr) throw std::runtime_error("liste des personnes des rencontres sans base ouverte");
+      return new TFicheListePersonnesRencontre(b, genre);
+    });
+  }
+}
+
+void RetirerFichesPersonnesRencontre() {
+  for (const TDeclarationListePersonnes& d : flprListes) RetirerClasseFiche(d.Classe);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,318 @@
+// The meetings of a teacher or a guardian still to place, and "Tout placer".
+#include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "kernel/Traduire.h"
+#include "meetings/parentmeetings/CalculateurRencontres.h"
+#include "meetings/ui/councils/PeintresListesSessions.h"
+#include "meetings/ui/meetings/FicheGrilleRencontre.h"
+#include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/models/ContexteRencontres.h"
+#include "model/meetings/SelectionRencontres.h"
+#include "netbase/NetBase.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/ElargissementColonnes.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Patience.h"
+#include "ui/kit/windows/PatienceSkin.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr int frnpHauteurTitre = 20, frnpHauteurBoutons = 25, frnpHauteurLigne = 19;
+
+// The columns by teacher grid ("2" left out) and otherwise.
+const TColonneListeConseils frnpColonnes[] = {
+    {"1", 45, "", "FicRencontreNonPlaceDuree", true},
+    {"2", 101, "", "FicRencontreNonPlaceProfesseur", false},
+    {"3", 101, "", "FicRencontreNonPlaceEleve", false},
+    {"4", 101, "", "FicRencontreNonPlaceResponsable", false},
+    {"5", 101, "", "FicRencontreNonPlaceMatiere", false},
+};
+constexpr int frnpNombreColonnes = 5;
+
+QString frnpTexte(const std::string& t) { return QString::fromStdString(t); }
+
+TApplicationClientServeur* frnpApplication() {
+  return ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+             ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
+             : nullptr;
+}
+
+// The meeting grid of the open grid display; nil without one.
+TGrilleRencontre* frnpGrille() {
+  TInterfaceurAffGrilleRencontre* i = nullptr;
+  return TrouverInterfaceurAffGrilleRencontre(i) && i != nullptr ? dynamic_cast<TGrilleRencontre*>(i->Grille())
+                                                                 : nullptr;
+}
+
+class TServicesPlacementRencontresProgramme : public IServicesPlacementRencontres {
+ public:
+  TServicesPlacementRencontresProgramme(TNetBase* base, IServicesRencontres& services)
+      : Base(base), Services(services) {}
+  bool PeutDemarrer() override {
+    TApplicationClientServeur* a = frnpApplication();
+    return a == nullptr || a->DemanderExclusivite(true, {}, 0);
+  }
+  void SuspendreTachesAutomatiques(bool suspendre) override {
+    if (TApplicationClientServeur* a = frnpApplication()) a->SuspendreTachesAutomatiques(suspendre);
+  }
+  void Attente(bool montree, const std::string& texte) override {
+    if (!montree) {
+      Patience = {};
+      return;
+    }
+    TBVbsSkinData* skin = frnpApplication() != nullptr ? EtatAffichages().Application->SkinPrincipale() : nullptr;
+    Patience = CreerPatience(nullptr, skin, frnpTexte(texte));
+    if (Patience) Patience->Afficher();
+  }
+  void Calculer(std::uint32_t session, IProgressionCalculRencontres& progression) override {
+    TCalculateurRencontres* c = CalculateurRencontres(Base);
+    if (c == nullptr) return;
+    // The run lets the messages through between its steps, "Arrêter" among them.
+    const std::function<void()> avant = c->TraiterMessagesEnAttente;
+    c->TraiterMessagesEnAttente = [] { brevanor::TraiterMessagesEnAttente(); };
+    struct TRetour {
+      TCalculateurRencontres* C;
+      std::function<void()> Avant;
+      ~TRetour() { C->TraiterMessagesEnAttente = Avant; }
+    } retour{c, avant};
+    c->PlacerRencontres(session, &progression);
+  }
+  void Actualiser(const std::vector<std::uint32_t>& placees) override {
+    TGrilleRencontre* g = frnpGrille();
+    if (g != nullptr) g->MasquerBlocsFlottants();
+    TContexteRencontres& c = ContexteRencontres(Base);
+    c.ContenuFicheRencontre.Reinitialiser(Base, SessionRencontreCourante(Base));
+    for (const std::uint32_t n : placees) (void)c.ContenuFicheRencontre.Ajouter(Base, n);
+    DefinirSelectionRencontres(Base, placees);
+    FicheRencontreProgramme().Reconstruire(Base, !placees.empty());
+    if (g != nullptr) g->ReconstruireJournees();
+    Services.ActualiserAffichages();
+  }
+  void TraiterMessages() override { brevanor::TraiterMessagesEnAttente(); }
+
+ private:
+  TNetBase* Base;
+  IServicesRencontres& Services;
+  TRef<IProgression> Patience;
+};
+
+}  // namespace
+
+std::unique_ptr<IServicesPlacementRencontres> CreerServicesPlacementRencontresProgramme(TNetBase* base,
+                                                                                        IServicesRencontres& services) {
+  return std::make_unique<TServicesPlacementRencontresProgramme>(base, services);
+}
+
+TFicheRencontresNonPlacees::TFicheRencontresNonPlacees(TNetBase* base, IServicesRencontres* services, QWidget* parent)
+    : QWidget(parent),
+      PanelPere(new TBVSkinPanel(this)),
+      PanelTitre(new TBVSkinPanelTitre(PanelPere)),
+      ListeRctNP(new TBVSkinListe(PanelPere)),
+      PanelBouton(new TBVSkinPanel(PanelPere)),
+      BtnArreter(new TBVbsSkinButton(PanelBouton)),
+      BtnCalculer(new TBVbsSkinButton(PanelBouton)),
+      Base(base) {
+  if (services == nullptr) {
+    ServicesKit = CreerServicesRencontresKit(base);
+    services = ServicesKit.get();
+  }
+  Services = services;
+  ServicesPlacement = CreerServicesPlacementRencontresProgramme(base, *services);
+  PanelPere->BevelOuter = bvNone;
+  PanelBouton->BevelOuter = bvNone;
+  PanelPere->OnPreResize = [this] { Disposer(); };
+  PanelTitre->SetTypeTitre(TT_Principal);
+  PanelTitre->SetCaption(frnpTexte(TraduireOuCle("FicRencontreNonPlaceTitre")));
+  BtnArreter->SetCaption(frnpTexte(TraduireOuCle("FicRencontreNonPlaceArreter")));
+  BtnCalculer->SetCaption(frnpTexte(TraduireOuCle("FicRencontreNonPlaceToutPlacer")));
+  BtnArreter->OnClick = [this](QWidget*) { Arreter(); };
+  BtnCalculer->OnClick = [this](QWidget*) { Calculer(); };
+  TBVSkinListe& l = *ListeRctNP;
+  if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(frnpHauteurLigne);
+  l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
+  l.SurAvancer = [](QWidget*, TListCoord) { return true; };
+  l.SurSelection = [this](QWidget*) { LigneChoisie(); };
+  DefinirColonnes();
+  BtnArreter->setEnabled(false);
+  resize(480, 200);
+  PanelPere->setGeometry(0, 0, 480, 200);
+  Actualiser();
+}
+
+TFicheRencontresNonPlacees::~TFicheRencontresNonPlacees() = default;
+
+void TFicheRencontresNonPlacees::DefinirColonnes() {
+  TBVSkinListe& l = *ListeRctNP;
+  l.hide();
+  l.SupprimerColonnes();
+  l.SetFixedRows(1);
+  l.SetZoKOptions(TZoKOptions{});
+  const bool parProfesseur = ContexteRencontres(Base).TypeGrilleRencontreCourant == 2;
+  const TPeintreCellule titre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
+    PeindreTitreListeSessions(ListeRctNP, frnpColonnes, frnpNombreColonnes, c, r, rect);
+  };
+  for (const TColonneListeConseils& c : frnpColonnes) {
+    if (parProfesseur && std::string_view(c.Nom) == "2") continue;
+    const char* nom = c.Nom;
+    l.AjouterColonne(nom, c.Largeur, {}, {},
+                     [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
+                       PeindreCellule(nom, r, rect);
+                     },
+                     {}, titre);
+  }
+  l.show();
+  // The resource of the open meeting grid: its first one, else its second.
+  if (const TGrilleRencontre* g = frnpGrille())
+    DefinirRessource(g->Genre(), g->Ressource1() != 0 ? g->Ressource1() : g->Ressource2());
+  else
+    DefinirRessource(0, 0);
+}
+
+void TFicheRencontresNonPlacees::PeindreCellule(const char* colonne, int ligne, TRect& rect) {
+  const int rang = ligne - ListeRctNP->FixedRows();
+  const TColonneListeConseils* c = ColonneNommee(frnpColonnes, frnpNombreColonnes, colonne);
+  QPainter* p = ListeRctNP->ListeInterne() != nullptr ? ListeRctNP->ListeInterne()->Canevas() : nullptr;
+  if (p == nullptr || c == nullptr || rang < 0 || rang >= static_cast<int>(Listees.size())) return;
+  const std::uint32_t n = Listees[static_cast<std::size_t>(rang)];
+  bool selectionnee = false;
+  for (int k = 1; k <= ListeRctNP->NombreLignesSelectionnees(); ++k)
+    selectionnee = selectionnee || ListeRctNP->LigneSelectionnee(k) == ligne;
+  const QPen avant = p->pen();
+  TypeRencontre r;
+  if (!selectionnee && TRencontre::LireArticle(Base, n, r)) p->setPen(VersQColor(CouleurEtatRencontre(r.Etat)));
+  PeindreTexteListeSessions(ListeRctNP, *c, TexteRencontreNonPlacee(Base, n, colonne), rect);
+  p->setPen(avant);
+}
+
+void TFicheRencontresNonPlacees::Heberger(QWidget* hote) {
+  BtnArreter->setEnabled(false);
+  if (hote == nullptr) {
+    PanelPere->hide();
+    PanelPere->setParent(this);
+    Hote = nullptr;
+    return;
+  }
+  Hote = hote;
+  PanelPere->setParent(hote);
+  PanelPere->setGeometry(0, 0, hote->width(), hote->height());
+  DefinirColonnes();
+  PanelPere->show();
+}
+
+void TFicheRencontresNonPlacees::DefinirRessource(std::uint8_t genre, std::uint32_t ressource) {
+  GenreRessource = genre;
+  NumeroRessource = ressource;
+  Actualiser();
+}
+
+void TFicheRencontresNonPlacees::Actualiser() {
+  Listees = RencontresNonPlaceesRessource(Base, SessionRencontreCourante(Base), GenreRessource, NumeroRessource);
+  if (NumeroRessource != 0)
+    PanelTitre->SetCaption(frnpTexte(GenreRessource == GenreProfesseursRencontre
+                                         ? NomProfesseurRencontre(Base, NumeroRessource, 6)
+                                         : CiviliteNomResponsable(Base, NumeroRessource)));
+  ListeRctNP->ViderSelection();
+  ListeRctNP->InitialiserLignes(static_cast<int>(Listees.size()), 1, 0);
+  const std::vector<std::uint32_t>& choisies = ContexteRencontres(Base).ContenuFicheRencontre.Rencontres();
+  if (!choisies.empty())
+    if (const auto i = std::ranges::find(Listees, choisies.front()); i != Listees.end())
+      ListeRctNP->SelectionnerLigne(static_cast<int>(i - Listees.begin()) + 1);
+  ListeRctNP->Invalidate();
+  Boutons();
+  Disposer();
+}
+
+void TFicheRencontresNonPlacees::Boutons() {
+  BtnCalculer->setEnabled(ToutPlacerRencontresPossible(Base, Listees, Services->Consultation(), ToutPlacer));
+  BtnArreter->setEnabled(ToutPlacer.PeutArreter());
+}
+
+int TFicheRencontresNonPlacees::HauteurListe() const {
+  return frnpHauteurLigne * LignesAfficheesNonPlacees(Listees.size()) + 10;
+}
+
+void TFicheRencontresNonPlacees::LigneChoisie() {
+  const int rang = ListeRctNP->NombreLignesSelectionnees() > 0
+                       ? static_cast<int>(ListeRctNP->LigneSelectionnee(1)) - ListeRctNP->FixedRows()
+                       : -1;
+  if (TGrilleRencontre* g = frnpGrille()) g->MasquerBlocsFlottants();
+  if (rang >= 0 && rang < static_cast<int>(Listees.size())) {
+    const std::uint32_t n = Listees[static_cast<std::size_t>(rang)];
+    TContexteRencontres& c = ContexteRencontres(Base);
+    c.ContenuFicheRencontre.Reinitialiser(Base, SessionRencontreCourante(Base));
+    (void)c.ContenuFicheRencontre.Ajouter(Base, n);
+    DefinirSelectionRencontres(Base, {n});
+    Services->ActualiserAffichages();
+  }
+  FicheRencontreProgramme().Reconstruire(Base, rang >= 0);
+}
+
+void TFicheRencontresNonPlacees::Calculer() {
+  if (!ServicesPlacement || Listees.empty()) return;
+  // The buttons follow the run: only "Arrêter" while it goes on.
+  struct TBoutons : IServicesPlacementRencontres {
+    TFicheRencontresNonPlacees& F;
+    explicit TBoutons(TFicheRencontresNonPlacees& f) : F(f) {}
+    bool PeutDemarrer() override { return F.ServicesPlacement->PeutDemarrer(); }
+    void SuspendreTachesAutomatiques(bool s) override { F.ServicesPlacement->SuspendreTachesAutomatiques(s); }
+    void Attente(bool montree, const std::string& t) override {
+      F.Boutons();
+      F.ServicesPlacement->Attente(montree, t);
+    }
+    void Calculer(std::uint32_t session, IProgressionCalculRencontres& p) override {
+      F.ServicesPlacement->Calculer(session, p);
+    }
+    void Actualiser(const std::vector<std::uint32_t>& placees) override { F.ServicesPlacement->Actualiser(placees); }
+    void TraiterMessages() override { F.ServicesPlacement->TraiterMessages(); }
+  } relais(*this);
+  try {
+    (void)ToutPlacer.Executer(Base, SessionRencontreCourante(Base), Listees, relais);
+  } catch (const std::exception& e) {
+    Actualiser();
+    Services->Information(e.what());
+    return;
+  }
+  Actualiser();
+}
+
+void TFicheRencontresNonPlacees::Arreter() {
+  ToutPlacer.Arreter();
+  BtnArreter->setEnabled(false);
+}
+
+void TFicheRencontresNonPlacees::Disposer() {
+  const int w = PanelPere->width(), h = PanelPere->height();
+  PanelTitre->setGeometry(2, 0, std::max(0, w - 4), frnpHauteurTitre);
+  const int hl = std::min(HauteurListe(), std::max(0, h - frnpHauteurTitre - frnpHauteurBoutons - 12));
+  ListeRctNP->setGeometry(2, frnpHauteurTitre + 4, std::max(0, w - 4), hl);
+  PanelBouton->setGeometry(2, frnpHauteurTitre + 8 + hl, std::max(0, w - 4), frnpHauteurBoutons);
+  // "Tout placer" 20 pixels from the right edge, "Arrêter" 10 pixels to its left.
+  const int pw = PanelBouton->width(), b = 90;
+  BtnCalculer->setGeometry(std::max(0, pw - 20 - b), 0, b, frnpHauteurBoutons);
+  BtnArreter->setGeometry(std::max(0, pw - 30 - 2 * b), 0, b, frnpHauteurBoutons);
+  // The student, guardians and subject columns share the spare width, up to 260 each.
+  TBVSkinListe& l = *ListeRctNP;
+  const int libre = l.width() - l.LargeurNecessaire();
+  if (libre > 0 && l.NumeroColonne("3") >= 0 && l.GetLargeurColonneNommee("3") < 260) {
+    TTableElargissementsColonnes t;
+    for (const char* nom : {"3", "4", "5"}) t.AjouterColonne(nom, 2, std::max(0, 260 - l.GetLargeurColonneNommee(nom)));
+    (void)t.Repartir(&l, libre);
+  }
+}
+
+}  // namespace brevanor

@@ -1,0 +1,77 @@
+#pragma once
+// The meetings of one teacher or one guardian still to place in the current session, hosted
+// under the meeting list: a title with the person's name, the list (length, teacher, student,
+// guardians, subject) and the buttons "Tout placer" and "Arrêter". Its rules are
+// models/RencontresNonPlacees.h.
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "meetings/ui/meetings/models/RencontresNonPlacees.h"
+#include "ui/kit/models/Rectangle.h"
+
+namespace brevanor {
+
+class TBVSkinListe;
+class TBVSkinPanel;
+class TBVSkinPanelTitre;
+class TBVbsSkinButton;
+struct IServicesRencontres;
+
+class TFicheRencontresNonPlacees : public QWidget {
+ public:
+  // The base outlives the window (not owned); the services are the kit's unless given.
+  TFicheRencontresNonPlacees(TNetBase* base, IServicesRencontres* services = nullptr, QWidget* parent = nullptr);
+  ~TFicheRencontresNonPlacees() override;
+
+  // Hosted in the control given, client-aligned, or given back to the window (nullptr).
+  void Heberger(QWidget* hote);
+  bool Heberge() const { return Hote != nullptr; }
+  // The columns built again and the resource of the open meeting grid shown (none without).
+  void DefinirColonnes();
+  void DefinirRessource(std::uint8_t genre, std::uint32_t ressource);
+  std::uint8_t Genre() const { return GenreRessource; }
+  std::uint32_t Ressource() const { return NumeroRessource; }
+  // The meetings collected again and the rows given.
+  void Actualiser();
+  const std::vector<std::uint32_t>& Rencontres() const { return Listees; }
+  TToutPlacerRencontres& Run() { return ToutPlacer; }
+  void Calculer();
+  void Arreter();
+  void Disposer();
+  // The list's height for its rows (the form's is 140 more).
+  int HauteurListe() const;
+
+  // What "Tout placer" asks of the program (the program's services unless set).
+  std::unique_ptr<IServicesPlacementRencontres> ServicesPlacement;
+
+  TBVSkinPanel* PanelPere;
+  TBVSkinPanelTitre* PanelTitre;
+  TBVSkinListe* ListeRctNP;
+  TBVSkinPanel* PanelBouton;
+  TBVbsSkinButton* BtnArreter;
+  TBVbsSkinButton* BtnCalculer;
+
+ private:
+  void Boutons();
+  void LigneChoisie();
+  void PeindreCellule(const char* colonne, int ligne, TRect& rect);
+  TNetBase* Base;
+  std::unique_ptr<IServicesRencontres> ServicesKit;
+  IServicesRencontres* Services;
+  QWidget* Hote = nullptr;
+  std::uint8_t GenreRessource = 0;
+  std::uint32_t NumeroRessource = 0;
+  std::vector<std::uint32_t> Listees;
+  TToutPlacerRencontres ToutPlacer;
+};
+
+// The program's "Tout placer": the application's leave to start and its automatic tasks, the
+// skinned waiting window, the base's scheduler on the current session letting messages
+// through, then the grid's floating blocks hidden, the placed meetings selected, the card and
+// the grid's strips rebuilt and the displays refreshed.
+std::unique_ptr<IServicesPlacementRencontres> CreerServicesPlacementRencontresProgramme(TNetBase* base,
+                                                                                        IServicesRencontres& services);
+
+}  // namespace brevanor

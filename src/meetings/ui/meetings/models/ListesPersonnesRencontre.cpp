@@ -1,0 +1,139 @@
+// The people of the meeting lists.
+#include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
+
+#include <algorithm>
+#include <set>
+
+#include "model/administration/ResponsablesEleve.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/Rencontres.h"
+#include "model/meetings/SallesProfesseursSession.h"
+#include "model/orders/Genres.h"
+#include "model/people/Responsables.h"
+#include "model/people/Salles.h"
+#include "meetings/ui/meetings/models/LignesRencontres.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
+
+namespace brevanor {
+
+namespace {
+
+// The classes a list covers: the one given, else the session's.
+std::vector<std::uint32_t> lprClasses(TNetBase* base, std::uint32_t session, std::uint32_t classe) {
+  return classe != 0 ? std::vector<std::uint32_t>{classe} : ClassesDeSessionRencontre(base, session);
+}
+
+// The students of those classes, in record order.
+std::vector<std::uint32_t> lprElevesDesClasses(TNetBase* base, const std::vector<std::uint32_t>& classes) {
+  std::vector<std::uint32_t> eleves;
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr || classes.empty()) return eleves;
+  for (const std::uint32_t e : NumerosSelonIndex(t, 0))
+    if (std::ranges::find(classes, eleve::GetClasse(base, e)) != classes.end()) eleves.push_back(e);
+  return eleves;
+}
+
+// Visits the session's meetings of the class (every one without a class).
+template <class F>
+void lprRencontres(TNetBase* base, std::uint32_t session, std::uint32_t classe, F&& visite) {
+  if (base == nullptr || session == 0) return;
+  for (const std::uint32_t n : TRencontre::RencontresDeSession(base, session)) {
+    TypeRencontre r;
+    if (TRencontre::LireArticle(base, n, r) && (classe == 0 || r.PointeurClasse == classe)) visite(r);
+  }
+}
+
+std::uint8_t lprPremierOuSecond(const TypeResponsablesEleve& r) {
+  if (r.Responsable1Convoque != 0) return 1;
+  return r.Responsable2Convoque != 0 ? 2 : 1;
+}
+
+}  // namespace
+
+std::vector<TLigneListeEleveRencontre> ElevesListeRencontre(TNetBase* base, std::uint32_t session, std::uint32_t classe) {
+  std::vector<TLigneListeEleveRencontre> lignes;
+  std::set<std::uint32_t> vus;
+  lprRencontres(base, session, classe, [&](const TypeRencontre& r) {
+    if (r.PointeurEleve != 0 && vus.insert(r.PointeurEleve).second) lignes.push_back({r.PointeurEleve, false});
+  });
+  if (base == nullptr || session == 0) return lignes;
+  for (const std::uint32_t e : lprElevesDesClasses(base, lprClasses(base, session, classe))) {
+    if (!vus.insert(e).second) continue;
+    TypeResponsablesEleve re;
+    const bool avec = TResponsablesEleve::PourEleve(base, e, &re) != 0 && (re.Responsable1 != 0 || re.Responsable2 != 0);
+    lignes.push_back({e, !avec});
+  }
+  return lignes;
+}
+
+std::vector<std::uint32_t> ProfesseursListeRencontre(TNetBase* base, std::uint32_t session, std::uint32_t classe) {
+  std::vector<std::uint32_t> professeurs;
+  lprRencontres(base, session, classe, [&](const TypeRencontre& r) {
+    if (r.PointeurProfesseur != 0 && std::ranges::find(professeurs, r.PointeurProfesseur) == professeurs.end())
+      professeurs.push_back(r.PointeurProfesseur);
+  });
+  return professeurs;
+}
+
+std::vector<std::uint32_t> ResponsablesListeRencontre(TNetBase* base, std::uint32_t session, std::uint32_t classe) {
+  std::vector<std::uint32_t> responsables;
+  if (base == nullptr || session == 0) return responsables;
+  for (const std::uint32_t e : lprElevesDesClasses(base, lprClasses(base, session, classe))) {
+    TypeResponsablesEleve re;
+    if (TResponsablesEleve::PourEleve(base, e, &re) == 0) continue;
+    for (const std::uint32_t g : {re.Responsable1, re.Responsable2})
+      if (g != 0 && std::ranges::find(responsables, g) == responsables.end()) responsables.push_back(g);
+  }
+  return responsables;
+}
+
+std::uint8_t OptionResponsablesSelection(TNetBase* base, std::uint32_t session, const std::vector<std::uint32_t>& eleves,
+                                         bool affichageParResponsable) {
+  if (eleves.size() != 1) return 3;
+  TypeResponsablesEleve re;
+  if (TResponsablesEleve::PourEleve(base, eleves.front(), &re) == 0) return 3;
+  if (re.RencontresSeparees != 0) return lprPremierOuSecond(re);
+  if (!affichageParResponsable) return 3;
+  // The students of each guardian who have a meeting in the session.
+  const auto eleves_ = [&](std::uint32_t g) {
+    std::set<std::uint32_t> s;
+    if (g == 0) return s;
+    for (const std::uint32_t e : TResponsablesEleve::ElevesDeResponsable(base, g))
+      if (!TRencontre::RencontresDEleveDansSession(base, e, session).empty()) s.insert(e);
+    return s;
+  };
+  return eleves_(re.Responsable1) == eleves_(re.Responsable2) ? 3 : lprPremierOuSecond(re);
+}
+
+std::vector<TColonnePersonneRencontre> ColonnesPersonnesRencontre(std::uint8_t genre) {
+  if (genre == GenreProfesseursRencontre)
+    return {{"ColProfCivPrenomNom", 160, "FicListePersonnesRencontreProfesseur"},
+            {"ColProfSalleRencontre", 90, "FicListePersonnesRencontreSalle"}};
+  if (genre == GenreElevesRencontre)
+    return {{"ColEleveNom", 150, "FicListeEleveRencontreNom"}, {"ColEleveClasse", 100, "FicListeEleveRencontreClasse"}};
+  return {{"ColResponsableCivilite", 70, "FicListePersonnesRencontreCivilite"},
+          {"ColResponsableNom", 110, "FicListePersonnesRencontreNom"},
+          {"ColResponsablePrenom", 110, "FicListePersonnesRencontrePrenom"}};
+}
+
+std::string TextePersonneRencontre(TNetBase* base, std::uint32_t session, std::uint32_t personne,
+                                   std::string_view colonne) {
+  if (base == nullptr || personne == 0) return {};
+  if (colonne == "ColProfCivPrenomNom") return NomProfesseurRencontre(base, personne, 6);
+  if (colonne == "ColProfSalleRencontre") {
+    const std::uint32_t salle = TRelationSessionRencontreProfSalle::SalleDuProfesseur(base, personne, session);
+    return salle != 0 ? TAccesSalles::GetNom(base, salle) : std::string();
+  }
+  if (colonne == "ColEleveNom") return NomPrenomEleve(base, personne);
+  if (colonne == "ColEleveClasse") return NomClasseRencontre(base, ClasseEleveRencontre(base, personne));
+  TypeResponsable g;
+  if (!TAccesResponsables::LireArticle(base, personne, g)) return {};
+  if (colonne == "ColResponsableCivilite") return LibelleCiviliteRencontre(base, g.Civilite);
+  if (colonne == "ColResponsableNom") return LireTexteCourt(&g.Nom);
+  if (colonne == "ColResponsablePrenom") return LireTexteCourt(&g.Prenoms);
+  return {};
+}
+
+}  // namespace brevanor

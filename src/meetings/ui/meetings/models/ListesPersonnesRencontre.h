@@ -1,0 +1,53 @@
+#pragma once
+// The people the meeting lists show beside a display of the meetings work group: the
+// teachers met in the current session, the students of the session (those met first, then
+// the others of the class filter or of the session's classes, a student of that second group
+// without guardian marked), the guardians of the session's students, and the guardian option
+// that a students' selection sets.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brevanor {
+
+class TNetBase;
+
+// A row of the students' list: the student, and whether the row is of a student not met who
+// has no guardian (drawn red).
+struct TLigneListeEleveRencontre {
+  std::uint32_t Eleve = 0;
+  bool SansResponsable = false;
+  bool operator==(const TLigneListeEleveRencontre&) const = default;
+};
+
+// The students met in the session's meetings (in the order of the meetings, each once, of the
+// class when one is given), then the other students of that class, or of every class of the
+// session without one, each once.
+std::vector<TLigneListeEleveRencontre> ElevesListeRencontre(TNetBase* base, std::uint32_t session, std::uint32_t classe);
+// The teachers of the session's meetings (of the class when one is given), each once, in the
+// order of the meetings.
+std::vector<std::uint32_t> ProfesseursListeRencontre(TNetBase* base, std::uint32_t session, std::uint32_t classe);
+// The guardians of the students of the class, or of every class of the session, each once.
+std::vector<std::uint32_t> ResponsablesListeRencontre(TNetBase* base, std::uint32_t session, std::uint32_t classe);
+
+// The guardian option (1 the first guardian, 2 the second, 3 both) that a selection of
+// students sets: 3 without one or with several; for one student whose guardians meet
+// separately, the first when convoked, else the second when convoked, else the first; for
+// one meeting both, 3 unless a guardians' grid or unavailability display is current and the
+// two guardians answer for different students of the session.
+std::uint8_t OptionResponsablesSelection(TNetBase* base, std::uint32_t session, const std::vector<std::uint32_t>& eleves,
+                                         bool affichageParResponsable);
+
+// The columns of each list (teachers: name and room of the session; students: name and class;
+// guardians: civility, name and first names), and the text of a person's cell.
+struct TColonnePersonneRencontre {
+  const char* Nom;
+  int Largeur;
+  const char* CleTitre;
+};
+std::vector<TColonnePersonneRencontre> ColonnesPersonnesRencontre(std::uint8_t genre);
+std::string TextePersonneRencontre(TNetBase* base, std::uint32_t session, std::uint32_t personne,
+                                   std::string_view colonne);
+
+}  // namespace brevanor

@@ -1,0 +1,71 @@
+#pragma once
+// The meetings of one teacher or one guardian still to place in the current session, and
+// "Tout placer": the scheduler runs with exactly the listed meetings extracted. Whatever way
+// the run ends (done, stopped, raised), the extraction marks the base had, the automatic
+// tasks, the waiting window and the run's state are given back.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/models/ModeleRencontres.h"
+
+namespace brevanor {
+
+class TNetBase;
+
+// The required meetings of the session in state 0 (failed) or 4 (not placed), of the teacher
+// (genre 2) or of the guardian (any other genre), in meeting-number order; none without a
+// session or a resource.
+std::vector<std::uint32_t> RencontresNonPlaceesRessource(TNetBase* base, std::uint32_t session, std::uint8_t genre,
+                                                         std::uint32_t ressource);
+// The rows the list is sized for: 4 below 4 meetings, one more than the meetings up to 9, 10
+// from 10 on.
+int LignesAfficheesNonPlacees(std::size_t nombre);
+// The texts of a listed meeting's cells: "1" the length, "2" the teacher, "3" the student,
+// "4" the guardians, "5" the subject.
+std::string TexteRencontreNonPlacee(TNetBase* base, std::uint32_t rencontre, std::string_view colonne);
+
+// What "Tout placer" asks of the program.
+struct IServicesPlacementRencontres {
+  virtual ~IServicesPlacementRencontres() = default;
+  // The application lets the calculation start.
+  virtual bool PeutDemarrer() { return true; }
+  virtual void SuspendreTachesAutomatiques(bool suspendre) { (void)suspendre; }
+  // The waiting window with its text shown, or closed.
+  virtual void Attente(bool montree, const std::string& texte) { (void)montree, (void)texte; }
+  // The scheduler over the session's extracted meetings, reporting to the run.
+  virtual void Calculer(std::uint32_t session, IProgressionCalculRencontres& progression) = 0;
+  // After the run, with the listed meetings it placed: the selection, the card and the
+  // displays shown again.
+  virtual void Actualiser(const std::vector<std::uint32_t>& placees) { (void)placees; }
+  // Pending window messages let through (so that "Arrêter" can be clicked).
+  virtual void TraiterMessages() {}
+};
+
+// The run of "Tout placer", the scheduler's progress for the run.
+class TToutPlacerRencontres : public IProgressionCalculRencontres {
+ public:
+  // False when a run is going on or the application refused to start (nothing changed).
+  bool Executer(TNetBase* base, std::uint32_t session, const std::vector<std::uint32_t>& rencontres,
+                IServicesPlacementRencontres& services);
+  // "Arrêter": the scheduler stops at its next check.
+  void Arreter() { Arret = true; }
+  bool EnCours() const { return Actif; }
+  bool PeutArreter() const { return Actif && !Arret; }
+
+  bool EstInterrompu() override { return Arret; }
+  void SignalerProgression(std::uint8_t code) override;
+  bool SignalerRencontrePlacee(std::uint32_t rencontre, std::int32_t coutPrecedent) override;
+
+ private:
+  bool Arret = false;
+  bool Actif = false;
+  IServicesPlacementRencontres* Services = nullptr;
+};
+
+// "Tout placer" may run: not in consultation, no run going on, and a listed meeting in state 0
+// or 4.
+bool ToutPlacerRencontresPossible(TNetBase* base, const std::vector<std::uint32_t>& rencontres, bool consultation,
+                                  const TToutPlacerRencontres& run);
+
+}  // namespace brevanor

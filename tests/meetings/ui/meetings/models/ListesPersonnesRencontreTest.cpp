@@ -1,0 +1,102 @@
+// The people of the meeting lists over a base built through the orders: the students met come
+// first, the others of the session's classes follow, a student without guardian marked; the
+// teachers and guardians of the session; the guardian option a students' selection sets.
+#include <gtest/gtest.h>
+
+#include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
+#include "model/administration/ResponsablesEleve.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/meetings/RelationsRencontre.h"
+#include "model/people/RelationsRessourceEleve.h"
+
+namespace brevanor::test {
+namespace {
+
+class ListesPersonnesRencontreTest : public EssaiRencontres {
+ protected:
+  void Lier(std::uint32_t classe, std::uint32_t session) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerLien(GenreRelationClasseSessionRencontre, Base, classe, session, 0, &r, 0));
+    delete r;
+  }
+  void Ecrire(std::uint32_t eleve, const char* ordre, std::uint32_t v) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(ModifierResponsablesEleveNumero(Base, TResponsablesEleve::PourEleve(Base, eleve), ordre, v, &r, 0));
+    delete r;
+  }
+};
+
+TEST_F(ListesPersonnesRencontreTest, TheStudentsMetComeFirstThenTheOthersOfTheClassesWithoutGuardianMarked) {
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t c0 = Ecole.Classes[0], c1 = Ecole.Classes[1];
+  Lier(c0, s);
+  Lier(c1, s);
+  // The two students of class 0 and of class 1 (two per class), in record order.
+  std::vector<std::uint32_t> de0, de1;
+  for (const std::uint32_t e : Ecole.Eleves) (eleve::GetClasse(Base, e) == c0 ? de0 : de1).push_back(e);
+  ASSERT_EQ(de0.size(), 2u);
+  // A student of class 1 without guardian.
+  TResultatParCode* r = nullptr;
+  TypeEleve el = TEleve::Vierge(Base);
+  EcrireTexteCourt(&el.Nom, LongueurNomEleve, "Seul");
+  ASSERT_TRUE(TEleve::CreerSurModele(Base, el, &r, 0));
+  delete r;
+  const std::uint32_t seul = TypeQo::ArticleCourant(TEleve::Table(Base)->Curseur());
+  ASSERT_TRUE(AffecterEleveARessource(Base, c1, seul, GenreClasse, false));
+  // One meeting: the second student of class 0 with the second teacher.
+  const std::uint32_t p = Ecole.Professeurs[1];
+  (void)Rencontre(s, de0[1], p);
+
+  const std::vector<TLigneListeEleveRencontre> tous = ElevesListeRencontre(Base, s, 0);
+  ASSERT_GE(tous.size(), 4u);
+  EXPECT_EQ(tous.front(), (TLigneListeEleveRencontre{de0[1], false})) << "the student met first";
+  std::size_t rangSeul = tous.size();
+  for (std::size_t i = 0; i < tous.size(); ++i)
+    if (tous[i].Eleve == seul) rangSeul = i;
+  ASSERT_LT(rangSeul, tous.size()) << "a student of the class without meeting is listed";
+  EXPECT_TRUE(tous[rangSeul].SansResponsable);
+  for (const auto& l : tous) EXPECT_EQ(l.SansResponsable, l.Eleve == seul) << l.Eleve;
+  std::set<std::uint32_t> uniques;
+  for (const auto& l : tous) EXPECT_TRUE(uniques.insert(l.Eleve).second) << "each once";
+  // The class filter: class 0 alone, the student met first.
+  EXPECT_EQ(ElevesListeRencontre(Base, s, c0),
+            (std::vector<TLigneListeEleveRencontre>{{de0[1], false}, {de0[0], false}}));
+  EXPECT_TRUE(ElevesListeRencontre(Base, 0, 0).empty());
+
+  EXPECT_EQ(ProfesseursListeRencontre(Base, s, 0), std::vector<std::uint32_t>{p});
+  EXPECT_TRUE(ProfesseursListeRencontre(Base, s, c1).empty());
+  TypeResponsablesEleve re;
+  ASSERT_NE(TResponsablesEleve::PourEleve(Base, de0[0], &re), 0u);
+  const std::vector<std::uint32_t> g0 = ResponsablesListeRencontre(Base, s, c0);
+  EXPECT_EQ(g0.size(), 4u);
+  EXPECT_NE(std::ranges::find(g0, re.Responsable2), g0.end());
+}
+
+TEST_F(ListesPersonnesRencontreTest, TheGuardianOptionFollowsTheSelectedStudents) {
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t a = Ecole.Eleves[0], b = Ecole.Eleves[1];
+  (void)Rencontre(s, a, Ecole.Professeurs[0]);
+  // Two students, or none: both guardians.
+  EXPECT_EQ(OptionResponsablesSelection(Base, s, {a, b}, true), 3);
+  EXPECT_EQ(OptionResponsablesSelection(Base, s, {}, true), 3);
+  // One student whose guardians meet separately: the first convoked, else the second.
+  Ecrire(a, "TOrdreModifierRencontresSepareesResponsablesEleve", 1);
+  struct Cas {
+    std::uint32_t premier, second;
+    std::uint8_t option;
+  } cas[] = {{1, 1, 1}, {0, 1, 2}, {0, 0, 1}};
+  for (const Cas& c : cas) {
+    Ecrire(a, "TOrdreModifierResponsable1ConvoqueResponsablesEleve", c.premier);
+    Ecrire(a, "TOrdreModifierResponsable2ConvoqueResponsablesEleve", c.second);
+    EXPECT_EQ(OptionResponsablesSelection(Base, s, {a}, false), c.option) << c.premier << c.second;
+  }
+  // Met together: both, on any display; the two guardians answer for the same students.
+  Ecrire(a, "TOrdreModifierRencontresSepareesResponsablesEleve", 0);
+  EXPECT_EQ(OptionResponsablesSelection(Base, s, {a}, false), 3);
+  EXPECT_EQ(OptionResponsablesSelection(Base, s, {a}, true), 3);
+}
+
+}  // namespace
+}  // namespace brevanor::test
