@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "meetings/ui/councils/FicheImpressionEmploiConseils.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/ConvocationsConseil.h"
 #include "model/councils/ParticipantsConseil.h"
@@ -15,6 +16,7 @@
 #include "model/orders/TableGenre.h"
 #include "netbase/NetQo.h"
 #include "print/outputs/FicheHTML.h"
+#include "print/outputs/ModuleImpressionListes.h"
 
 namespace brevanor {
 
@@ -136,5 +138,16 @@ void pcpCompleter(TEnvironnementFicheHTML& e) {
 void InstallerPublicationConseilsProgramme() { DefinirCompletionEnvironnementFicheHTML(&pcpCompleter); }
 
 void RetirerPublicationConseilsProgramme() { DefinirCompletionEnvironnementFicheHTML(nullptr); }
+
+void InstallerImpressionPlanningConseilsProgramme() {
+  TFabriqueImpressionConseils f;
+  f.Grille = FabriqueFicheGrilleProgramme();
+  f.Session = [](TNetBase* base, std::uint32_t session) -> std::unique_ptr<ISessionConseilsImp> {
+    return std::make_unique<TSessionConseilsImpBase>(base, session);
+  };
+  EnregistrerFicheImpressionEmploiConseils(std::move(f));
+}
+
+void RetirerImpressionPlanningConseilsProgramme() { EnregistrerFicheImpressionEmploiConseils({}); }
 
 }  // namespace brevanor

@@ -1399,4 +1399,6 @@ std::span<const TModule> ModulesImpressionUI() { return impressionUIModules; }
 
 TJeuxCouleurs JeuCouleursImpressionProgramme() { return milJeuCouleurs(); }
 
+TFabriqueFichePlanning FabriqueFicheGrilleProgramme() { return milFabriqueGrille(); }
+
 }  // namespace brevanor
