@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "meetings/ui/councils/FicheImpressionEmploiConseils.h"
+#include "meetings/ui/councils/FicheImpressionEmploiConseilsProgramme.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/ConvocationsConseil.h"
 #include "model/councils/ParticipantsConseil.h"
@@ -16,7 +16,6 @@
 #include "model/orders/TableGenre.h"
 #include "netbase/NetQo.h"
 #include "print/outputs/FicheHTML.h"
-#include "print/outputs/ModuleImpressionListes.h"
 
 namespace brevanor {
 
@@ -140,14 +139,11 @@ void InstallerPublicationConseilsProgramme() { DefinirCompletionEnvironnementFic
 void RetirerPublicationConseilsProgramme() { DefinirCompletionEnvironnementFicheHTML(nullptr); }
 
 void InstallerImpressionPlanningConseilsProgramme() {
-  TFabriqueImpressionConseils f;
-  f.Grille = FabriqueFicheGrilleProgramme();
-  f.Session = [](TNetBase* base, std::uint32_t session) -> std::unique_ptr<ISessionConseilsImp> {
+  InstallerFicheImpressionEmploiConseils([](TNetBase* base, std::uint32_t session) -> std::unique_ptr<ISessionConseilsImp> {
     return std::make_unique<TSessionConseilsImpBase>(base, session);
-  };
-  EnregistrerFicheImpressionEmploiConseils(std::move(f));
+  });
 }
 
-void RetirerImpressionPlanningConseilsProgramme() { EnregistrerFicheImpressionEmploiConseils({}); }
+void RetirerImpressionPlanningConseilsProgramme() { RetirerFicheImpressionEmploiConseils(); }
 
 }  // namespace brevanor

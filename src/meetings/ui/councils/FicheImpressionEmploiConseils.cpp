@@ -4,6 +4,7 @@
 
 #include "app/windows/Impression.h"
 #include "meetings/ui/councils/CibleMailConseils.h"
+#include "meetings/ui/councils/FicheImpressionEmploiConseilsProgramme.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "print/framework/CiblesRapport.h"
@@ -12,6 +13,7 @@
 #include "print/outputs/CadresImpressionGrilleForme.h"
 #include "print/outputs/CadresRenduGrilleForme.h"
 #include "print/outputs/ControlesCadresImpression.h"
+#include "print/outputs/ModuleImpressionListes.h"
 #include "print/timetables/ImprimableConseils.h"
 #include "print/timetables/OptionsEmploi.h"
 #include "print/timetables/RessourcesGrille.h"
@@ -362,5 +364,15 @@ void EnregistrerFicheImpressionEmploiConseils(TFabriqueImpressionConseils fabriq
     return fiche;
   });
 }
+
+void InstallerFicheImpressionEmploiConseils(TLecteurSessionConseilsImp session, IEnvoiEmailEmploi* envoi) {
+  TFabriqueImpressionConseils f;
+  f.Grille = FabriqueFicheGrilleProgramme();
+  f.Session = std::move(session);
+  if (envoi != nullptr) f.Envoi = [envoi] { return envoi; };
+  EnregistrerFicheImpressionEmploiConseils(std::move(f));
+}
+
+void RetirerFicheImpressionEmploiConseils() { EnregistrerFicheImpressionEmploiConseils({}); }
 
 }  // namespace brevanor
