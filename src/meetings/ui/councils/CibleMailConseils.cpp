@@ -7,6 +7,8 @@
 #include <optional>
 #include <system_error>
 
+#include <stdlib.h>
+
 #include "kernel/Traduire.h"
 #include "platform/FichiersPartages.h"
 #include "print/framework/ImpressionRapport.h"
@@ -57,6 +59,23 @@ bool TCibleImprimanteMailConseils::Executer() {
   Bilan = {};
   std::map<std::uint32_t, std::vector<std::string>> pieces;
   std::uint32_t pagesMax = 0;
+  // The pictures of the run in a folder of their own, owner-only, removed when the run is over
+  // (the sender has sent them by then).
+  struct TDossierRun {
+    std::filesystem::path Chemin;
+    bool Creer(const std::filesystem::path& racine) {
+      std::error_code e;
+      std::filesystem::create_directories(racine, e);
+      std::string modele = (racine / "planning-XXXXXX").string();
+      if (::mkdtemp(modele.data()) == nullptr) return false;  // made 0700
+      Chemin = modele;
+      return true;
+    }
+    ~TDossierRun() {
+      std::error_code e;
+      if (!Chemin.empty()) std::filesystem::remove_all(Chemin, e);
+    }
+  } prive;
   {
     struct TGardeRun {
       TRapport& R;
@@ -69,10 +88,8 @@ bool TCibleImprimanteMailConseils::Executer() {
       Rapport->Calculer();
     }
     Rapport->FermerPages();
-    const std::string dossier = DossierPiecesJointes();
-    std::error_code e;
-    std::filesystem::create_directories(dossier, e);
-    if (!std::filesystem::is_directory(dossier, e)) return false;
+    if (!prive.Creer(DossierPiecesJointes())) return false;
+    const std::string dossier = prive.Chemin.string();
     for (std::int32_t d = 0; d < Documents.NombreDocuments(); ++d) {
       const TVecteurTrie& pages = Documents.GetPages(d);
       std::uint32_t ressource = 0;

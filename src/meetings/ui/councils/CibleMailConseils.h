@@ -1,6 +1,7 @@
 #pragma once
 // The council plannings' e-mail target: each participant's planning is laid out as its own
-// document, its pages become PNG pictures named after the participant, and the mails of the
+// document, its pages become PNG pictures named after the participant (in an owner-only folder
+// of the run, under the attachments' folder, removed when the run ends), and the mails of the
 // run (one per participant with an address for each recipient kind chosen, or one per
 // participant for the other recipients) go to the sender with those pictures; the send mode
 // then prints the plannings on paper (1: those not mailed, 2: all, 0: none). When no mail was

@@ -70,6 +70,11 @@ class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
     Fichier = Dossier / "planning.pdf";
     Services = std::make_unique<TServicesRapportListeZOK>(Imprimante, nullptr, TPreferencesImpression{});
     EnvironnementImpression().PreparerServices(*Services);
+    // The file dialog answers the file, or raises while the test asks for it.
+    Services->DialoguePDF = [this](const TDemandeFichierPDF&) -> std::optional<std::string> {
+      if (PendantPDF) PendantPDF();
+      return Fichier.string();
+    };
   }
   void TearDown() override {
     Fiche.reset();
@@ -121,6 +126,7 @@ class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
   EnvoiEnregistre Envoi;
   std::vector<std::string> Messages;
   std::unique_ptr<TServicesRapportListeZOK> Services;
+  std::function<void()> PendantPDF;
   TPossede<TProprietes> Sac = CreerPossede<TProprietes>();
   std::unique_ptr<TFicheImpressionEmploiConseils> Fiche;
 };
@@ -212,11 +218,28 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheSelectedParticipantsPlanningIsPrint
   EXPECT_NE(texte.find("Durand"), std::string::npos) << texte;
   EXPECT_EQ(texte.find("Martin"), std::string::npos) << texte;
   EXPECT_NE(texte.find("6A"), std::string::npos) << texte;
-  // The user's values are back on the printable after the run.
+  // The user's values are back on the printable after the run, and after a run that raises.
   const TOptionsImprimableConseils& o = Fiche->Imprimable().OptionsConseils();
-  EXPECT_EQ(o.NbGrillesMaxParPage, 4);
-  EXPECT_TRUE(o.AutoriserSautPageAnticipe);
-  EXPECT_FALSE(o.AutoriserRepetitionGrilles);
+  Fiche->CheckBoxRepeterMemeGrille->Click();
+  int runs = 0;
+  for (const bool raise : {false, true}) {
+    PendantPDF = [&, raise] {
+      ++runs;
+      EXPECT_TRUE(o.AutoriserRepetitionGrilles) << "the run's values while it lasts";
+      EXPECT_EQ(o.NbGrillesMaxParPage, 1);
+      if (raise) throw std::runtime_error("disque plein");
+    };
+    // A failure is the report's to show or to raise again: the values come back either way.
+    try {
+      Fiche->ApercuOuImprimer(false);
+    } catch (const std::runtime_error&) {
+      EXPECT_TRUE(raise);
+    }
+    EXPECT_EQ(o.NbGrillesMaxParPage, 4);
+    EXPECT_TRUE(o.AutoriserSautPageAnticipe);
+    EXPECT_TRUE(o.AutoriserRepetitionGrilles);
+  }
+  EXPECT_EQ(runs, 2);
 }
 
 TEST_F(FicheImpressionEmploiConseilsTest, TheMailTargetMailsThoseWithAnAddressAndPrintsByItsMode) {
@@ -257,6 +280,9 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheMailTargetMailsThoseWithAnAddressAn
       ASSERT_FALSE(m.PiecesJointes.empty());
       EXPECT_TRUE(Envoi.PiecesPresentes);
       EXPECT_EQ(std::filesystem::path(m.PiecesJointes[0]).extension(), ".png");
+      // The pictures were in a folder of the run's own, gone once the mails are sent.
+      EXPECT_EQ(std::filesystem::path(m.PiecesJointes[0]).parent_path().parent_path(), Dossier / "courriers");
+      EXPECT_FALSE(std::filesystem::exists(m.PiecesJointes[0]));
       // Mode 2 prints every planning on paper, the one mailed too.
       const std::string texte = essai::Commande("pdftotext -layout '" + papier.string() + "' -");
       EXPECT_NE(texte.find("Durand"), std::string::npos) << texte;
