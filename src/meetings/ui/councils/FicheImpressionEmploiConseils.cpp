@@ -11,10 +11,14 @@
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/RapportListe.h"
 #include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CiblePublicationHTML.h"
+#include "print/outputs/FicheHTML.h"
 #include "print/outputs/CadresRenduGrilleForme.h"
 #include "print/outputs/ControlesCadresImpression.h"
 #include "print/outputs/ModuleImpressionListes.h"
+#include "print/timetables/GenresRessourcesImp.h"
 #include "print/timetables/ImprimableConseils.h"
+#include "print/timetables/PublicationHTML.h"
 #include "print/timetables/OptionsEmploi.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "print/timetables/models/FichesImpressionGrille.h"
@@ -95,6 +99,7 @@ std::int32_t TFicheImpressionEmploiConseils::Ouvrir() {
   // The HTML definition publishes only; the others print on paper or to PDF files.
   cibles_ = environnement_.Html ? std::make_unique<TListeCibleRapport>() : CreerCiblesFicheGrille(*rapport_, g.Services);
   CreerCibleMail();
+  CreerCiblePublication();
   source_ = std::make_unique<TSourceCadresGrilleBase>(g.Base);
   Construire();
   if (Proprietes != nullptr) {
@@ -247,6 +252,25 @@ void TFicheImpressionEmploiConseils::CreerCibleMail() {
   cibles_->SetCible(std::move(mail), CiblePlanningEmail);
 }
 
+// The HTML definition's publication target: the session's pages in the councils' folder of the
+// base's site.
+void TFicheImpressionEmploiConseils::CreerCiblePublication() {
+  const TEnvironnementImpressionConseils& e = environnement_;
+  if (!e.Html || !e.DossierPublication) return;
+  noms_ = std::make_unique<TNomsPublicationBase>(e.Grille.Base);
+  noms_->NomSession = [this](std::uint32_t ident) -> std::optional<std::string> {
+    if (session_ == nullptr || session_->Valeur() != ident) return std::nullopt;
+    return session_->Nom();
+  };
+  auto cible = CreerPossede<TCiblePublicationHTMLEmploi>(
+      rapport_.get(), PublicationConseils,
+      TDossierPublication(e.DossierPublication(), e.IndexPublication ? e.IndexPublication() : std::string("index.html")),
+      *noms_);
+  cible->DossierCourant = TConvertisseurGenre::DossierDeGenreSite(TConvertisseurGenre::GenreSiteDeGenreImp(ConseilImp));
+  cible->Construire();
+  cibles_->SetCible(std::move(cible), CiblePlanningHTML);
+}
+
 void TFicheImpressionEmploiConseils::ChoisirDisposition(int index) {
   const auto d = modele_->Dispositions();
   if (index < 0 || static_cast<std::size_t>(index) >= d.size()) return;
@@ -358,6 +382,11 @@ void EnregistrerFicheImpressionEmploiConseils(TFabriqueImpressionConseils fabriq
     }
     e.Envoi = fabrique.Envoi ? fabrique.Envoi() : nullptr;
     e.Imprimante = &services->Imprimante;
+    if (fabrique.DossierPublication) {
+      TNetBase* base = e.Grille.Base;
+      e.DossierPublication = [base, f = fabrique.DossierPublication] { return f(base); };
+      if (fabrique.IndexPublication) e.IndexPublication = [base, f = fabrique.IndexPublication] { return f(base); };
+    }
     auto* fiche = new TFicheImpressionEmploiConseils(std::move(e));
     services->Proprietaire = fiche;
     fiche->ServicesPropres = std::move(services);
@@ -369,6 +398,8 @@ void InstallerFicheImpressionEmploiConseils(TLecteurSessionConseilsImp session, 
   TFabriqueImpressionConseils f;
   f.Grille = FabriqueFicheGrilleProgramme();
   f.Session = std::move(session);
+  f.DossierPublication = [](TNetBase* base) { return EnvironnementFicheHTMLCourant(base).Dossier; };
+  f.IndexPublication = [](TNetBase* base) { return EnvironnementFicheHTMLCourant(base).Index; };
   if (envoi != nullptr) f.Envoi = [envoi] { return envoi; };
   EnregistrerFicheImpressionEmploiConseils(std::move(f));
 }

@@ -23,6 +23,7 @@ class TBVbsSkinComboBox;
 class TBVbsSkinEdit;
 class TImprimableConseils;
 class TCibleImprimanteMailConseils;
+class TNomsPublicationBase;
 class IEnvoiEmailEmploi;
 
 // What the dialog prints with: the grid dialogs' environment (base, print context, services,
@@ -38,6 +39,9 @@ struct TEnvironnementImpressionConseils {
   std::function<std::unique_ptr<ISessionConseilsImp>(TNetBase*, std::uint32_t session)> Session;
   IEnvoiEmailEmploi* Envoi = nullptr;
   TZoKPrinter* Imprimante = nullptr;  // the e-mail target's printer (not owned)
+  // The HTML definition's publication folder and its index page's name (none: no target).
+  std::function<std::string()> DossierPublication;
+  std::function<std::string()> IndexPublication;
   // Shows the text of an e-mail run that sent nothing; none: the print context's message.
   std::function<void(const std::string&)> Message;
 };
@@ -49,6 +53,7 @@ struct TFabriqueImpressionConseils {
   TFabriqueFichePlanning Grille;
   std::function<std::unique_ptr<ISessionConseilsImp>(TNetBase*, std::uint32_t session)> Session;
   std::function<IEnvoiEmailEmploi*()> Envoi;
+  std::function<std::string(TNetBase*)> DossierPublication, IndexPublication;
 };
 // Registers "TFicheImpressionEmploiConseils" with the kit; an empty maker takes it out.
 void EnregistrerFicheImpressionEmploiConseils(TFabriqueImpressionConseils fabrique);
@@ -94,6 +99,8 @@ class TFicheImpressionEmploiConseils : public TFicheImpressionGrille {
   std::unique_ptr<ISessionConseilsImp> session_;
   TImprimableConseils* imprimable_ = nullptr;  // owned by the report
   TCibleImprimanteMailConseils* cibleMail_ = nullptr;  // owned by the targets
+  std::unique_ptr<TNomsPublicationBase> noms_;
+  void CreerCiblePublication();
   void CreerCibleMail();
 };
 

@@ -17,6 +17,7 @@
 #include "platform/Dates.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CiblePublicationHTML.h"
 #include "print/outputs/CiblesEcranPDF.h"
 #include "print/outputs/ControlesCadresImpression.h"
 #include "print/outputs/OutilsDialoguesListes.h"
@@ -106,6 +107,7 @@ class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
     e.Participants = std::move(participants);
     e.LignesSelectionnees = std::move(selection);
     e.Envoi = &Envoi;
+    e.DossierPublication = [this] { return (Dossier / "site").string(); };
     e.Imprimante = &Imprimante;
     e.Message = [this](const std::string& t) { Messages.push_back(t); };
     e.Session = [this](TNetBase*, std::uint32_t) { return std::make_unique<SessionHiver>(Session); };
@@ -146,7 +148,7 @@ TEST_F(FicheImpressionEmploiConseilsTest, EachDefinitionOffersItsChoicesTargetsA
     bool pdf, imprimante;
   };
   for (const Cas& k : {Cas{true, false, false, 8, true, true}, Cas{false, false, true, 8, true, true},
-                       Cas{false, true, true, 1, false, false}}) {
+                       Cas{true, true, false, 1, false, false}}) {
     SCOPED_TRACE(testing::Message() << "general " << k.general << " html " << k.html);
     Ouvrir(k.general, k.html, DeuxProfesseurs());
     ASSERT_TRUE(Fiche->MessageImpressionImpossible.empty());
@@ -156,6 +158,7 @@ TEST_F(FicheImpressionEmploiConseilsTest, EachDefinitionOffersItsChoicesTargetsA
     // The general planning never offers the e-mail target.
     EXPECT_EQ(std::find(cibles.begin(), cibles.end(), CiblePlanningEmail) != cibles.end(), !k.general && !k.html);
     EXPECT_EQ(Fiche->Cibles().GetCible(CiblePlanningPDF) != nullptr, k.pdf);
+    EXPECT_EQ(Fiche->Cibles().GetCible(CiblePlanningHTML) != nullptr, k.html);
     // No row selected: the dialog opens on "Tout" and keeps 2.
     EXPECT_EQ(Fiche->Modele().Valeurs.ChoixDonnees, 2);
     if (k.choixVisible) {
@@ -166,6 +169,11 @@ TEST_F(FicheImpressionEmploiConseilsTest, EachDefinitionOffersItsChoicesTargetsA
     for (TBVSkinCheckBox* c : {Fiche->CheckBoxRepeterMemeGrille, Fiche->CheckBoxSautPageChaqueRessource,
                                Fiche->CheckBoxMaximiserGrille})
       EXPECT_FALSE(c->isEnabled());
+    if (k.html) {
+      // Published: the session's description in the councils' folder of the site.
+      Fiche->ApercuOuImprimer(false);
+      EXPECT_EQ(TDossierPublication((Dossier / "site").string()).Descriptions(4).size(), 1u);
+    }
     Fiche->close();
     Fiche.reset();
   }
