@@ -26,6 +26,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/charts/ImpressionPrevi.h"
+#include "ui/kit/models/ChoixPeriodes.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -169,6 +170,27 @@ void TFicheImpressionEmploiConseils::Construire() {
   EditPiedGrille = CreerSaisie(onglets.Contenu, 150, 36, 370, 80, [this](const std::string& t) { modele_->Valeurs.PiedGrilles = t; });
   (void)TexteCadreImpression(onglets.Contenu, traduit("FicImpressionEmploiPiedGrille") + " :", 8, 38, 140);
 
+  GroupBoxPlageAImprimer = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiPlagesAImprimer", 4, 66, 528, 52);
+  (void)TexteCadreImpression(GroupBoxPlageAImprimer, traduit("WinConstDu"), 8, 22, 30);
+  ComboBoxJourDebut = new TBVbsSkinComboBox(GroupBoxPlageAImprimer);
+  ComboBoxJourDebut->setGeometry(40, 20, 120, 21);
+  (void)TexteCadreImpression(GroupBoxPlageAImprimer, traduit("WinConstAu"), 180, 22, 30);
+  ComboBoxJourFin = new TBVbsSkinComboBox(GroupBoxPlageAImprimer);
+  ComboBoxJourFin->setGeometry(212, 20, 120, 21);
+  premierJour_ = modele_->PremiereDate;
+  for (double d = modele_->PremiereDate; d <= modele_->DerniereDate && d - premierJour_ < 400; d += 1)
+    for (TBVbsSkinComboBox* c : {ComboBoxJourDebut, ComboBoxJourFin}) c->addItem(QString::fromStdString(periodes::TexteDateCourte(d)));
+  QObject::connect(ComboBoxJourDebut, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (montre_ || i < 0) return;
+    modele_->DefinirPremiereDate(premierJour_ + i);
+    MontrerEtats();
+  });
+  QObject::connect(ComboBoxJourFin, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (montre_ || i < 0) return;
+    modele_->DefinirDerniereDate(premierJour_ + i);
+    MontrerEtats();
+  });
+
   FrameDisposition = new TFrameImpGrilleDisposition(onglets.Disposition);
   FrameDisposition->setGeometry(4, 150, 528, 300);
   GroupBoxDispoBlocs = GroupeCadreImpression(onglets.Disposition, "FicImpressionEmploiAgencementZOK", 4, 4, 528, 140);
@@ -292,6 +314,8 @@ void TFicheImpressionEmploiConseils::MontrerEtats() {
   for (std::size_t i = 0; i < d.size(); ++i)
     if (d[i] == std::pair(v.X, v.Y)) ComboBoxDisposition->setCurrentIndex(static_cast<int>(i));
   ComboBoxNombreJoursParGrille->setCurrentIndex(v.NombreJoursParGrille - 1);
+  ComboBoxJourDebut->setCurrentIndex(static_cast<int>(modele_->PremiereDate - premierJour_));
+  ComboBoxJourFin->setCurrentIndex(static_cast<int>(modele_->DerniereDate - premierJour_));
   CheckBoxRepeterMemeGrille->SetCoche(v.Repeter);
   CheckBoxSautPageChaqueRessource->SetCoche(v.SautPage);
   CheckBoxMaximiserGrille->SetCoche(v.Maximiser);

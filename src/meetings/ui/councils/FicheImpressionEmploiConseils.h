@@ -82,6 +82,9 @@ class TFicheImpressionEmploiConseils : public TFicheImpressionGrille {
                   *CheckBoxMaximiserGrille = nullptr;
   TBVbsSkinComboBox* ComboBoxNombreJoursParGrille = nullptr;
   TBVbsSkinEdit *MemoCommentaireAccoleAuTitre = nullptr, *EditPiedGrille = nullptr;
+  // The first and last dates printed, the session's days; a first date after the last moves it.
+  TBVSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
+  TBVbsSkinComboBox *ComboBoxJourDebut = nullptr, *ComboBoxJourFin = nullptr;
 
  protected:
   std::int32_t Ouvrir() override;
@@ -98,6 +101,7 @@ class TFicheImpressionEmploiConseils : public TFicheImpressionGrille {
   std::unique_ptr<TModeleImpressionPlanningConseils> modele_;
   std::unique_ptr<ISessionConseilsImp> session_;
   TImprimableConseils* imprimable_ = nullptr;  // owned by the report
+  double premierJour_ = 0;  // the session's first day, item 0 of the date lists
   TCibleImprimanteMailConseils* cibleMail_ = nullptr;  // owned by the targets
   std::unique_ptr<TNomsPublicationBase> noms_;
   void CreerCiblePublication();

@@ -201,6 +201,13 @@ TEST_F(FicheImpressionEmploiConseilsTest, LayoutsSwitchTheBoxesAndTheChoiceIsPai
   EXPECT_FALSE(Fiche->CheckBoxMaximiserGrille->isEnabled());
   Fiche->ChoisirDisposition(0);
   EXPECT_FALSE(Fiche->CheckBoxRepeterMemeGrille->isEnabled());
+  // The session's three days; a first date after the last moves the last.
+  ASSERT_EQ(Fiche->ComboBoxJourDebut->count(), 3);
+  EXPECT_EQ(Fiche->ComboBoxJourFin->currentIndex(), 2);
+  Fiche->ComboBoxJourFin->setCurrentIndex(0);
+  Fiche->ComboBoxJourDebut->setCurrentIndex(1);
+  EXPECT_EQ(Fiche->ComboBoxJourFin->currentIndex(), 1);
+  EXPECT_EQ(Fiche->Modele().DerniereDate, Session.Debut + 1);
   // Closing keeps the values in the bag.
   Fiche->close();
   TModeleImpressionPlanningConseils relu(Base, false, false);
