@@ -246,6 +246,7 @@ void ArreterProgramme() {
   RetirerRencontresProgramme();
   RetirerConseilsProgramme();
   RetirerPublicationConseilsProgramme();
+  RetirerImpressionPlanningConseilsProgramme();
   retirerCrochets();
   RetirerFichesPrevision();
   RetirerFicheAlignementClasse();
@@ -284,6 +285,8 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   // The councils: the council sessions of each base and the sources of the councils calculation.
   InstallerConseilsProgramme(application);
   InstallerPublicationConseilsProgramme();
+  // The council planning print dialog of the councils work group's print command.
+  InstallerImpressionPlanningConseilsProgramme();
   // With the main base's engine: the engine's list of changed courses, and the current
   // display as the resource statistics refresh it.
   InstallerCoursAActualiserMoteur(application.Contexte());

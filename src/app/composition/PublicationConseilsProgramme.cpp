@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "meetings/ui/councils/FicheImpressionEmploiConseilsProgramme.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/ConvocationsConseil.h"
 #include "model/councils/ParticipantsConseil.h"
@@ -136,5 +137,13 @@ void pcpCompleter(TEnvironnementFicheHTML& e) {
 void InstallerPublicationConseilsProgramme() { DefinirCompletionEnvironnementFicheHTML(&pcpCompleter); }
 
 void RetirerPublicationConseilsProgramme() { DefinirCompletionEnvironnementFicheHTML(nullptr); }
+
+void InstallerImpressionPlanningConseilsProgramme() {
+  InstallerFicheImpressionEmploiConseils([](TNetBase* base, std::uint32_t session) -> std::unique_ptr<ISessionConseilsImp> {
+    return std::make_unique<TSessionConseilsImpBase>(base, session);
+  });
+}
+
+void RetirerImpressionPlanningConseilsProgramme() { RetirerFicheImpressionEmploiConseils(); }
 
 }  // namespace brevanor

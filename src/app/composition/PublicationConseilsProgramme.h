@@ -45,4 +45,9 @@ class TSessionConseilsImpBase final : public ISessionConseilsImp {
 void InstallerPublicationConseilsProgramme();
 void RetirerPublicationConseilsProgramme();
 
+// Registers the council planning print dialog of the print definitions, over the program's
+// grid print dialogs' maker and the base's council sessions; and takes it out.
+void InstallerImpressionPlanningConseilsProgramme();
+void RetirerImpressionPlanningConseilsProgramme();
+
 }  // namespace brevanor

@@ -1405,4 +1405,6 @@ std::span<const TModule> ModulesImpressionUI() { return impressionUIModules; }
 
 TJeuxCouleurs JeuCouleursImpressionProgramme() { return milJeuCouleurs(); }
 
+TFabriqueFichePlanning FabriqueFicheGrilleProgramme() { return milFabriqueGrille(); }
+
 }  // namespace brevanor

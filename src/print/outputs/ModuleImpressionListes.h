@@ -17,5 +17,9 @@ std::span<const TModule> ModulesImpressionUI();
 // PDF target's folder, the preferences and page headers of the current base).
 TEnvironnementImpressionListes EnvironnementImpressionProgramme();
 TJeuxCouleurs JeuCouleursImpressionProgramme();
+// What the program's grid print dialogs are made with while the module runs (its print context,
+// the current base, the preferences, the current display's genre and the displays' resources).
+struct TFabriqueFichePlanning;
+TFabriqueFichePlanning FabriqueFicheGrilleProgramme();
 
 }  // namespace brevanor

@@ -88,7 +88,6 @@ const std::map<std::string, std::string> classesEnAttente = {
 const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL",
     "TFicheImpPreparationRecapitulatifServiceClasse",
-    "TFicheImpressionEmploiConseils",
 };
 
 // The menus' slots that no built subsystem fills yet, each with the subsystem that will fill it.

@@ -164,6 +164,7 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "print/outputs/CadresImpressionGrilleForme.h"
 #include "print/outputs/CatalogueImpression.h"
+#include "meetings/ui/councils/FicheImpressionEmploiConseils.h"
 #include "print/outputs/FicheImpressionEmploiForme.h"
 #include "daily/windows/FicheCoursActualisee.h"
 #include "daily/windows/GrilleSemaineFiche.h"
@@ -2181,6 +2182,44 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(TRencontre::EstPlacee(m)) << "placed by the scheduler";
     EXPECT_TRUE(page.Rencontres().empty());
     EXPECT_EQ(ContexteRencontres(base).ContenuFicheRencontre.Rencontres(), std::vector<std::uint32_t>{rencontreAPlacer});
+  });
+  // 29. The councils' general planning: File > Imprimer on the councils tab's planning display
+  // opens the council planning print window without a resource choice; printed to PDF, the
+  // file holds the session's councils.
+  bool fenetreConseils = false;
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "CONS", "PLANNING")); });
+  ajouter([&] {
+    Ensuite([&] {
+      auto* fiche = FenetreVisible<TFicheImpressionEmploiConseils>();
+      ASSERT_NE(fiche, nullptr) << "no council planning print window";
+      fenetreConseils = true;
+      EXPECT_FALSE(fiche->GroupBoxChoixDonnees->isVisible()) << "the general planning has no resource choice";
+      EXPECT_EQ(fiche->CibleMail(), nullptr);
+      ParcoursImage(*fiche, "38-impression-planning-conseils");
+      fiche->FrameCible->BoutonsCibles[2]->Click();
+      Ensuite([&] {
+        auto* fichier = FenetreVisible<QFileDialog>();
+        ASSERT_NE(fichier, nullptr) << "no PDF file dialog";
+        fichier->selectFile(QString::fromStdString((dossierPDF / "conseils.pdf").string()));
+        QMetaObject::invokeMethod(fichier, "accept");
+      });
+      QTest::mouseClick(fiche->ButtonImprimer, Qt::LeftButton);
+      if (fiche->isVisible()) {
+        ADD_FAILURE() << "the council planning print window stays open after printing";
+        fiche->close();
+      }
+    });
+    Declencher("CmdImprimer1");
+  });
+  ajouter([&] {
+    EXPECT_TRUE(fenetreConseils);
+    const std::filesystem::path pdf = dossierPDF / "conseils.pdf";
+    ASSERT_TRUE(std::filesystem::is_regular_file(pdf)) << pdf;
+    const std::string texte = essai::Commande("pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_NE(texte.find("Trimestre 1"), std::string::npos) << texte;
+    EXPECT_NE(texte.find(TAccesClasses::GetNom(Application->Contexte().BaseParNumero(0), Ecole.Classes[1])),
+              std::string::npos)
+        << texte;
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

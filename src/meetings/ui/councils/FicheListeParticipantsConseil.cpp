@@ -278,6 +278,18 @@ void TFicheListeParticipantsConseil::SelectionChangee() {
     if (const TLigneParticipantConseil* p = Contenus->Ligne(RangeeDeLigne(ListeParticipants->LigneSelectionnee(1))))
       ContexteSessionsConseil(Contenus->GetBase()).GenreParticipantChoisi = p->Genre,
       ContexteSessionsConseil(Contenus->GetBase()).ParticipantChoisi = p->Numero;
+  {
+    TContexteSessionsConseil& c = ContexteSessionsConseil(Contenus->GetBase());
+    c.ParticipantsListe.clear();
+    c.LignesParticipantsChoisies.clear();
+    for (const std::uint32_t n : Ordre)
+      if (const TLigneParticipantConseil* l = Contenus->Ligne(n))
+        c.ParticipantsListe.push_back({l->Nom, l->Prenom, Contenus->LibelleCiviliteLigne(n), Contenus->ClasseLigne(n), l->Genre, l->Numero});
+    for (int i = 1; i <= ListeParticipants->NombreLignesSelectionnees(); ++i) {
+      const int rang = ListeParticipants->LigneSelectionnee(i) - ListeParticipants->FixedRows();
+      if (rang >= 0 && rang < static_cast<int>(Ordre.size())) c.LignesParticipantsChoisies.push_back(static_cast<std::uint32_t>(rang + 1));
+    }
+  }
   if (PublierSelection) PublierSelection(Genre.GenreSelection, {elements.Elements(), elements.Elements() + elements.Nombre()});
   if (AffichagePresent && AffichagePresent()) {
     if (RafraichirAffichage) RafraichirAffichage();

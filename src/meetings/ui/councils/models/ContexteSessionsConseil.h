@@ -14,6 +14,7 @@
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "model/councils/SessionsConseil.h"
+#include "print/timetables/ConseilsImp.h"
 
 namespace brevanor {
 
@@ -42,6 +43,10 @@ struct TContexteSessionsConseil {
   // 0: none), whose councils still to place the councils tab lists.
   std::uint8_t GenreParticipantChoisi = 0;
   std::uint32_t ParticipantChoisi = 0;
+  // The rows of the participant list last chosen in, in its order, with its selected rows
+  // (from 1), as the council planning prints read them.
+  std::vector<TParticipantListeConseil> ParticipantsListe;
+  std::vector<std::uint32_t> LignesParticipantsChoisies;
 };
 
 // The base's context, made when missing; a scratch one without a base.

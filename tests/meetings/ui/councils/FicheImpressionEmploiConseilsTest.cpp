@@ -1,0 +1,312 @@
+// The council planning print dialog over a base with a current session: its refusal without
+// one, the resource choice and the layouts of each definition, painted, and a participant's
+// planning printed to a PDF file read back with pdftotext.
+#include "meetings/ui/councils/FicheImpressionEmploiConseils.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+
+#include "meetings/councils/OrdresConseilsDeClasse.h"
+#include "meetings/ui/councils/CibleMailConseils.h"
+#include "meetings/ui/councils/models/ContexteSessionsConseil.h"
+#include "model/councils/SessionsConseil.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "platform/Dates.h"
+#include "print/framework/CiblesRapport.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CiblePublicationHTML.h"
+#include "print/outputs/CiblesEcranPDF.h"
+#include "print/outputs/ControlesCadresImpression.h"
+#include "print/outputs/OutilsDialoguesListes.h"
+#include "print/outputs/OutilsPDF.h"
+#include "print/timetables/ImprimableConseils.h"
+#include "print/timetables/OptionsEmploi.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/models/Proprietes.h"
+
+namespace brevanor::test {
+namespace {
+
+// The session as the council printable reads it: one council on Monday's steps 2 and 3.
+class SessionHiver : public ISessionConseilsImp {
+ public:
+  std::string Nom() const override { return "Hiver"; }
+  std::uint32_t Valeur() const override { return Numero; }
+  double PremiereDate() const override { return Debut; }
+  std::uint32_t PlacesParJour() const override { return 8; }
+  double Horaire(std::uint32_t place, std::uint8_t position) const override { return (8.0 + place + position) / 24; }
+  std::vector<TConseilImp> Conseils() const override {
+    TConseilImp c;
+    c.Cours = 1, c.Place = 2, c.Duree = 2, c.Etat = 1;
+    c.NomPresident = "Dupont";
+    c.Classes = {"6A"};
+    return {c};
+  }
+  bool Participe(const TConseilImp&, const TParticipantListeConseil&) const override { return true; }
+  std::uint32_t Numero = 0;
+  double Debut = 0;
+};
+
+// The sender of the test: the mails it was handed, and whether their pictures were there.
+struct EnvoiEnregistre : IEnvoiEmailEmploi {
+  std::vector<TMessageEmailImp> Envoyes;
+  bool PiecesPresentes = true;
+  bool Envoyer(const std::vector<TMessageEmailImp>& messages) override {
+    for (const TMessageEmailImp& m : messages)
+      for (const std::string& p : m.PiecesJointes) PiecesPresentes = PiecesPresentes && std::filesystem::is_regular_file(p);
+    Envoyes.insert(Envoyes.end(), messages.begin(), messages.end());
+    return true;
+  }
+};
+
+class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
+ protected:
+  void SetUp() override {
+    Preparer("brevanor-planning-conseils", essai::DescriptionPetiteEcole(), 2);
+    Fichier = Dossier / "planning.pdf";
+    Services = std::make_unique<TServicesRapportListeZOK>(Imprimante, nullptr, TPreferencesImpression{});
+    EnvironnementImpression().PreparerServices(*Services);
+    // The file dialog answers the file, or raises while the test asks for it.
+    Services->DialoguePDF = [this](const TDemandeFichierPDF&) -> std::optional<std::string> {
+      if (PendantPDF) PendantPDF();
+      return Fichier.string();
+    };
+  }
+  void TearDown() override {
+    Fiche.reset();
+    Services.reset();
+    essai::EssaiDialoguesListes::TearDown();
+  }
+  // A session of three days from a Monday, made current.
+  void CreerSession() {
+    const TGrilleSemaine g = GrilleDeBase(Base);
+    double lundi = std::floor(g.DebutAnnee) + 14;
+    while (platform::JourDeLaSemaine(lundi) != 2) lundi += 1;
+    TResultatParCode* r = nullptr;
+    const TValeursSessionConseil v{.DateDebut = lundi, .DateFin = lundi + 2, .PlaceRelativeAZoZ = 0,
+                                   .PlacesParSequence = 2, .DureeParJour = 8, .JoursDansSession = 3,
+                                   .PlacesDansSession = 24};
+    ASSERT_TRUE(CreerSessionConseil(Base, "Hiver", v, &r, 0, &Session.Numero)) << (r != nullptr ? r->Message() : "");
+    delete r;
+    Session.Debut = lundi;
+    ContexteSessionsConseil(Base).SessionConseilCourante = Session.Numero;
+  }
+  void Ouvrir(bool general, bool html, std::vector<TParticipantListeConseil> participants,
+              std::vector<std::uint32_t> selection = {}) {
+    TEnvironnementImpressionConseils e;
+    e.Grille.Base = Base;
+    e.Grille.Contexte = &Impression;
+    e.Grille.Services = Services.get();
+    e.Grille.Sac = Sac.get();
+    e.General = general, e.Html = html;
+    e.Participants = std::move(participants);
+    e.LignesSelectionnees = std::move(selection);
+    e.Envoi = &Envoi;
+    e.DossierPublication = [this] { return (Dossier / "site").string(); };
+    e.Imprimante = &Imprimante;
+    e.Message = [this](const std::string& t) { Messages.push_back(t); };
+    e.Session = [this](TNetBase*, std::uint32_t) { return std::make_unique<SessionHiver>(Session); };
+    Fiche = std::make_unique<TFicheImpressionEmploiConseils>(std::move(e));
+    if (Fiche->MessageImpressionImpossible.empty()) Fiche->show();
+  }
+  static std::vector<TParticipantListeConseil> DeuxProfesseurs() {
+    return {{"Martin", "Paul", "M.", "", 0, 1}, {"Durand", "Anne", "Mme", "", 0, 2}};
+  }
+  static int Sombres(const QImage& image, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += qGray(image.pixel(x, y)) < 110;
+    return n;
+  }
+
+  SessionHiver Session;
+  EnvoiEnregistre Envoi;
+  std::vector<std::string> Messages;
+  std::unique_ptr<TServicesRapportListeZOK> Services;
+  std::function<void()> PendantPDF;
+  TPossede<TProprietes> Sac = CreerPossede<TProprietes>();
+  std::unique_ptr<TFicheImpressionEmploiConseils> Fiche;
+};
+
+TEST_F(FicheImpressionEmploiConseilsTest, WithoutACurrentSessionTheNoDataMessageShowsInstead) {
+  Ouvrir(true, false, {});
+  EXPECT_EQ(Fiche->MessageImpressionImpossible, TraduitCadreImpression("WinImpressionAucuneDonneeAImprimer").toStdString());
+  EXPECT_FALSE(Fiche->MessageImpressionImpossible.empty());
+}
+
+TEST_F(FicheImpressionEmploiConseilsTest, EachDefinitionOffersItsChoicesTargetsAndLayouts) {
+  CreerSession();
+  struct Cas {
+    bool general, html;
+    bool choixVisible;
+    int dispositions;
+    bool pdf, imprimante;
+  };
+  for (const Cas& k : {Cas{true, false, false, 8, true, true}, Cas{false, false, true, 8, true, true},
+                       Cas{true, true, false, 1, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "general " << k.general << " html " << k.html);
+    Ouvrir(k.general, k.html, DeuxProfesseurs());
+    ASSERT_TRUE(Fiche->MessageImpressionImpossible.empty());
+    EXPECT_EQ(Fiche->GroupBoxChoixDonnees->isVisibleTo(Fiche.get()), k.choixVisible);
+    EXPECT_EQ(Fiche->ComboBoxDisposition->count(), k.dispositions);
+    const std::vector<std::uint8_t> cibles = Fiche->Modele().Cibles();
+    // The general planning never offers the e-mail target.
+    EXPECT_EQ(std::find(cibles.begin(), cibles.end(), CiblePlanningEmail) != cibles.end(), !k.general && !k.html);
+    EXPECT_EQ(Fiche->Cibles().GetCible(CiblePlanningPDF) != nullptr, k.pdf);
+    EXPECT_EQ(Fiche->Cibles().GetCible(CiblePlanningHTML) != nullptr, k.html);
+    // No row selected: the dialog opens on "Tout" and keeps 2.
+    EXPECT_EQ(Fiche->Modele().Valeurs.ChoixDonnees, 2);
+    if (k.choixVisible) {
+      EXPECT_TRUE(Fiche->RadioButtonTout->Checked());
+      EXPECT_FALSE(Fiche->RadioButtonSelection->isEnabled());
+    }
+    // 1 x 1 disables the three layout boxes.
+    for (TBVSkinCheckBox* c : {Fiche->CheckBoxRepeterMemeGrille, Fiche->CheckBoxSautPageChaqueRessource,
+                               Fiche->CheckBoxMaximiserGrille})
+      EXPECT_FALSE(c->isEnabled());
+    if (k.html) {
+      // Published: the session's description in the councils' folder of the site.
+      Fiche->ApercuOuImprimer(false);
+      EXPECT_EQ(TDossierPublication((Dossier / "site").string()).Descriptions(4).size(), 1u);
+    }
+    Fiche->close();
+    Fiche.reset();
+  }
+}
+
+TEST_F(FicheImpressionEmploiConseilsTest, LayoutsSwitchTheBoxesAndTheChoiceIsPainted) {
+  CreerSession();
+  Ouvrir(false, false, DeuxProfesseurs(), {2});
+  EXPECT_EQ(Fiche->Modele().Valeurs.ChoixDonnees, 0);
+  EXPECT_TRUE(Fiche->RadioButtonSelection->Checked());
+  const QImage image = KitTest::Rendu(*Fiche, "impression-planning-conseils");
+  // Both choices are enabled: their captions are painted dark.
+  for (TBVSkinRadioButton* b : {Fiche->RadioButtonSelection, Fiche->RadioButtonTout}) {
+    const QRect r(b->mapTo(Fiche.get(), QPoint(20, 2)), QSize(b->width() - 40, b->height() - 4));
+    EXPECT_GT(Sombres(image, r), 10) << b->Caption().toStdString();
+  }
+  // 2 x 2 enables all three; repeating disables the page break and the maximising.
+  Fiche->ChoisirDisposition(5);
+  EXPECT_EQ(std::pair(Fiche->Modele().Valeurs.X, Fiche->Modele().Valeurs.Y), std::pair(2, 2));
+  EXPECT_TRUE(Fiche->CheckBoxRepeterMemeGrille->isEnabled());
+  EXPECT_TRUE(Fiche->CheckBoxSautPageChaqueRessource->isEnabled());
+  Fiche->CheckBoxRepeterMemeGrille->Click();
+  EXPECT_TRUE(Fiche->Modele().Valeurs.Repeter);
+  EXPECT_FALSE(Fiche->CheckBoxSautPageChaqueRessource->isEnabled());
+  EXPECT_FALSE(Fiche->CheckBoxMaximiserGrille->isEnabled());
+  Fiche->ChoisirDisposition(0);
+  EXPECT_FALSE(Fiche->CheckBoxRepeterMemeGrille->isEnabled());
+  // The session's three days; a first date after the last moves the last.
+  ASSERT_EQ(Fiche->ComboBoxJourDebut->count(), 3);
+  EXPECT_EQ(Fiche->ComboBoxJourFin->currentIndex(), 2);
+  Fiche->ComboBoxJourFin->setCurrentIndex(0);
+  Fiche->ComboBoxJourDebut->setCurrentIndex(1);
+  EXPECT_EQ(Fiche->ComboBoxJourFin->currentIndex(), 1);
+  EXPECT_EQ(Fiche->Modele().DerniereDate, Session.Debut + 1);
+  // Closing keeps the values in the bag.
+  Fiche->close();
+  TModeleImpressionPlanningConseils relu(Base, false, false);
+  relu.Lire(*Sac);
+  EXPECT_TRUE(relu.Valeurs.Repeter);
+}
+
+TEST_F(FicheImpressionEmploiConseilsTest, TheSelectedParticipantsPlanningIsPrintedToPDFWithTheUsersValuesBack) {
+  CreerSession();
+  Ouvrir(false, false, DeuxProfesseurs(), {2});
+  Fiche->ChoisirDisposition(5);
+  Fiche->CheckBoxSautPageChaqueRessource->Click();
+  Fiche->FrameCible->SetCible(CiblePlanningPDF);
+  Fiche->FrameCible->AfficherCible();
+  auto* pdf = dynamic_cast<TCibleRapportPDF*>(Fiche->Cibles().GetCible(CiblePlanningPDF));
+  ASSERT_NE(pdf, nullptr);
+  pdf->OptionsPDF().UnDocumentParRessource = false;
+  Fiche->Modele().Valeurs.CibleCourante = CiblePlanningPDF;
+  Fiche->ApercuOuImprimer(false);
+  const auto fichiers = FichiersPDF();
+  ASSERT_EQ(fichiers.size(), 1u);
+  const std::string texte = essai::Commande("pdftotext -layout '" + fichiers.front().string() + "' -");
+  EXPECT_NE(texte.find("Durand"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Martin"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("6A"), std::string::npos) << texte;
+  // The user's values are back on the printable after the run, and after a run that raises.
+  const TOptionsImprimableConseils& o = Fiche->Imprimable().OptionsConseils();
+  Fiche->CheckBoxRepeterMemeGrille->Click();
+  int runs = 0;
+  for (const bool raise : {false, true}) {
+    PendantPDF = [&, raise] {
+      ++runs;
+      EXPECT_TRUE(o.AutoriserRepetitionGrilles) << "the run's values while it lasts";
+      EXPECT_EQ(o.NbGrillesMaxParPage, 1);
+      if (raise) throw std::runtime_error("disque plein");
+    };
+    // A failure is the report's to show or to raise again: the values come back either way.
+    try {
+      Fiche->ApercuOuImprimer(false);
+    } catch (const std::runtime_error&) {
+      EXPECT_TRUE(raise);
+    }
+    EXPECT_EQ(o.NbGrillesMaxParPage, 4);
+    EXPECT_TRUE(o.AutoriserSautPageAnticipe);
+    EXPECT_TRUE(o.AutoriserRepetitionGrilles);
+  }
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(FicheImpressionEmploiConseilsTest, TheMailTargetMailsThoseWithAnAddressAndPrintsByItsMode) {
+  CreerSession();
+  const std::filesystem::path papier = Imprimante.FichierPdf;
+  struct Cas {
+    std::uint8_t mode;
+    bool adresse;
+    std::size_t mails;
+    bool imprime;
+  };
+  for (const Cas& k : {Cas{0, false, 0, false}, Cas{2, true, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << int(k.mode));
+    std::filesystem::remove(papier);
+    Envoi = {};
+    Messages.clear();
+    Ouvrir(false, false, {{"<b>A&B</b>", "", "", "", 0, 1}, {"Durand", "Anne", "Mme", "", 0, 2}});
+    TCibleImprimanteMailConseils* mail = Fiche->CibleMail();
+    ASSERT_NE(mail, nullptr);
+    mail->Dossier = (Dossier / "courriers").string();
+    mail->Participants[0].Adresse = k.adresse ? "ab@ecole.fr" : "";
+    TOptionsCibleEmailZOK& o = mail->OptionsEmailEmploi();
+    o.Mode = k.mode;
+    o.SetTextes(destProfesseurs, "Planning de <<Nom professeur>>", "Bonjour <<Nom professeur>>,\r\nvoici.", "Planning");
+    Fiche->FrameCible->SetCible(CiblePlanningEmail);
+    Fiche->Modele().Valeurs.CibleCourante = CiblePlanningEmail;
+    Fiche->ApercuOuImprimer(false);
+    ASSERT_EQ(Envoi.Envoyes.size(), k.mails);
+    EXPECT_EQ(std::filesystem::exists(papier), k.imprime);
+    if (k.mails == 0) {
+      EXPECT_EQ(Messages, (std::vector<std::string>{"Aucun courrier n'a été envoyé."}));
+    } else {
+      const TMessageEmailImp& m = Envoi.Envoyes[0];
+      EXPECT_EQ(m.Destinataires, (std::vector<std::string>{"ab@ecole.fr"}));
+      // The name is shown as text, never as markup.
+      EXPECT_NE(m.Contenu.find("&lt;b&gt;A&amp;B&lt;/b&gt;"), std::string::npos) << m.Contenu;
+      EXPECT_EQ(m.Contenu.find("<b>"), std::string::npos) << m.Contenu;
+      ASSERT_FALSE(m.PiecesJointes.empty());
+      EXPECT_TRUE(Envoi.PiecesPresentes);
+      EXPECT_EQ(std::filesystem::path(m.PiecesJointes[0]).extension(), ".png");
+      // The pictures were in a folder of the run's own, gone once the mails are sent.
+      EXPECT_EQ(std::filesystem::path(m.PiecesJointes[0]).parent_path().parent_path(), Dossier / "courriers");
+      EXPECT_FALSE(std::filesystem::exists(m.PiecesJointes[0]));
+      // Mode 2 prints every planning on paper, the one mailed too.
+      const std::string texte = essai::Commande("pdftotext -layout '" + papier.string() + "' -");
+      EXPECT_NE(texte.find("Durand"), std::string::npos) << texte;
+      EXPECT_NE(texte.find("A&B"), std::string::npos) << texte;
+    }
+    Fiche->close();
+    Fiche.reset();
+  }
+}
+
+}  // namespace
+}  // namespace brevanor::test
