@@ -2183,7 +2183,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(page.Rencontres().empty());
     EXPECT_EQ(ContexteRencontres(base).ContenuFicheRencontre.Rencontres(), std::vector<std::uint32_t>{rencontreAPlacer});
   });
-  // 29. The councils' general planning: File > Imprimer on the councils tab's planning display
+  // 38. The councils' general planning: File > Imprimer on the councils tab's planning display
   // opens the council planning print window without a resource choice; printed to PDF, the
   // file holds the session's councils.
   bool fenetreConseils = false;
