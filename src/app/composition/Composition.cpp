@@ -95,6 +95,7 @@
 #include "ui/resources/courses/EditionCellulesCours.h"
 #include "ui/sheets/ModuleFichesListes.h"
 #include "ui/sheets/members/AffichageStatistiquesListes.h"
+#include "ui/displays/BasesProgramme.h"
 
 namespace brevanor {
 
@@ -192,12 +193,7 @@ void DemarrerProgrammeAvecFenetres() {
   installerCrochets();
   InstallerFichesPrevision();
   // The preparation's alignment list (displays "SERV" and "PROF") and prints, on the program's main base.
-  EnregistrerFicheAlignementClasse([]() -> TNetBase* {
-    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                            : nullptr;
-    return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale()) : nullptr;
-  });
+  EnregistrerFicheAlignementClasse(BasePrincipaleProgramme);
   InstallerFichesRepartition();
   // Entering a work group's distribution tab rebuilds the services from the courses.
   InstallerRecalculRepartition([](TApplicationClientServeur& a) { (void)ReconstruireServicesEnEntrant(a); });
@@ -227,12 +223,7 @@ void DemarrerProgrammeAvecFenetres() {
   EnregistrerFenetresQuotidiennes(ApplicationGrilleSemaineProgramme());
   // The list of absences, the list of courses not held, the replacement summary and the balance
   // of the absences and daily-management work groups, on the current base.
-  const auto baseCourante = []() -> TNetBase* {
-    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                            : nullptr;
-    return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
-  };
+  const auto baseCourante = &BaseCouranteProgramme;
   EnregistrerFicheListeAbsences(baseCourante);
   EnregistrerFicheCoursNonAssures(baseCourante);
   EnregistrerFicheRecapitulatifRemplacement(baseCourante);

@@ -28,6 +28,7 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/ModuleListes.h"
 #include "ui/resources/models/ModificationsListes.h"
+#include "ui/displays/BasesProgramme.h"
 
 namespace brevanor {
 namespace {
@@ -382,13 +383,7 @@ void TFicheGrilleAbsences::Actualiser(std::uint8_t) {
 
 void InstallerFicheGrilleAbsences(std::function<TNetBase*()> base) {
   if (!base)
-    base = []() -> TNetBase* {
-      auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                              ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                              : nullptr;
-      return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
-                                    : nullptr;
-    };
+    base = BasePrincipaleProgramme;
   EnregistrerClasseFiche(ClasseFicheGrilleAbsences, [base = std::move(base)]() -> QWidget* {
     TNetBase* b = base ? base() : nullptr;
     return b != nullptr ? new TFicheGrilleAbsences(b) : nullptr;

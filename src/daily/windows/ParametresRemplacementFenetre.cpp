@@ -19,6 +19,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/GenresAffichage.h"
 #include "ui/resources/EditionProfesseurs.h"
+#include "ui/displays/BasesProgramme.h"
 
 namespace brevanor {
 
@@ -160,13 +161,7 @@ void TFicheRemplacement::Appliquer(bool toutes) {
 
 void InstallerFicheRemplacement(std::function<TNetBase*()> base) {
   if (!base)
-    base = []() -> TNetBase* {
-      auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                              ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                              : nullptr;
-      return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
-                                    : nullptr;
-    };
+    base = BasePrincipaleProgramme;
   EnregistrerClasseFiche(ClasseFicheRemplacement, [base = std::move(base)]() -> QWidget* {
     TNetBase* b = base ? base() : nullptr;
     return b != nullptr ? new TFicheRemplacement(b) : nullptr;

@@ -28,6 +28,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/displays/BasesProgramme.h"
 
 namespace brevanor {
 
@@ -314,13 +315,7 @@ void EnregistrerFicheAffichagePlanningConseil(std::function<TNetBase*()> base) {
 }
 
 void InstallerFichePlanningConseils() {
-  EnregistrerFicheAffichagePlanningConseil([]() -> TNetBase* {
-    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                            : nullptr;
-    return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
-                                  : nullptr;
-  });
+  EnregistrerFicheAffichagePlanningConseil(BasePrincipaleProgramme);
 }
 
 void RetirerFichePlanningConseils() { RetirerClasseFiche(apcClasse); }

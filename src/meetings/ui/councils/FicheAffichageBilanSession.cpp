@@ -22,6 +22,7 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "ui/displays/BasesProgramme.h"
 
 namespace brevanor {
 
@@ -303,13 +304,7 @@ void EnregistrerFicheAffichageBilanSession(std::function<TNetBase*()> base) {
 }
 
 void InstallerFicheBilanSession() {
-  const auto base = []() -> TNetBase* {
-    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                            : nullptr;
-    return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
-                                   : nullptr;
-  };
+  const auto base = &BasePrincipaleProgramme;
   EnregistrerFicheAffichageBilanSession(base);
   // The print of the courses not held reads the open display's rows, else rows made for it.
   BilanSessionConseilsImpProgramme() = [base]() -> std::unique_ptr<ISessionBilanConseilsImp> {

@@ -34,6 +34,7 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/models/TextesCours.h"
+#include "ui/displays/BasesProgramme.h"
 
 namespace brevanor {
 
@@ -396,13 +397,7 @@ void EnregistrerFicheAffichageCoursGenantSession(std::function<TNetBase*()> base
 }
 
 void InstallerFicheCoursGenantSession() {
-  EnregistrerFicheAffichageCoursGenantSession([]() -> TNetBase* {
-    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                            : nullptr;
-    return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
-                                   : nullptr;
-  });
+  EnregistrerFicheAffichageCoursGenantSession(BasePrincipaleProgramme);
 }
 
 void RetirerFicheCoursGenantSession() { RetirerClasseFiche(facClasse); }

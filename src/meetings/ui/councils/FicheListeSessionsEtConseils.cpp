@@ -42,6 +42,7 @@
 #include "netbase/NetBase.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/resources/ModificationsListes.h"
+#include "ui/displays/BasesProgramme.h"
 
 namespace brevanor {
 
@@ -452,13 +453,7 @@ void EnregistrerFicheListeSessionsEtConseils(std::function<TNetBase*()> base) {
 }
 
 void InstallerFichesConseils() {
-  EnregistrerFicheListeSessionsEtConseils([]() -> TNetBase* {
-    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                            : nullptr;
-    return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
-                                  : nullptr;
-  });
+  EnregistrerFicheListeSessionsEtConseils(BasePrincipaleProgramme);
   DefinirCacheFicheConseils([] { CacherFicheConseils(); });
   DefinirIdentificationResponsable(&IdentifierResponsableConseil);
 }
