@@ -15,6 +15,7 @@
 #include "model/meetings/SelectionRencontres.h"
 #include "netbase/NetBase.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
+#include "ui/displays/BasesProgramme.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -46,12 +47,6 @@ constexpr int frnpNombreColonnes = 5;
 
 QString frnpTexte(const std::string& t) { return QString::fromStdString(t); }
 
-TApplicationClientServeur* frnpApplication() {
-  return ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-             ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-             : nullptr;
-}
-
 // The meeting grid of the open grid display; nil without one.
 TGrilleRencontre* frnpGrille() {
   TInterfaceurAffGrilleRencontre* i = nullptr;
@@ -64,18 +59,18 @@ class TServicesPlacementRencontresProgramme : public IServicesPlacementRencontre
   TServicesPlacementRencontresProgramme(TNetBase* base, IServicesRencontres& services)
       : Base(base), Services(services) {}
   bool PeutDemarrer() override {
-    TApplicationClientServeur* a = frnpApplication();
+    TApplicationClientServeur* a = ApplicationProgramme();
     return a == nullptr || a->DemanderExclusivite(true, {}, 0);
   }
   void SuspendreTachesAutomatiques(bool suspendre) override {
-    if (TApplicationClientServeur* a = frnpApplication()) a->SuspendreTachesAutomatiques(suspendre);
+    if (TApplicationClientServeur* a = ApplicationProgramme()) a->SuspendreTachesAutomatiques(suspendre);
   }
   void Attente(bool montree, const std::string& texte) override {
     if (!montree) {
       Patience = {};
       return;
     }
-    TBVbsSkinData* skin = frnpApplication() != nullptr ? EtatAffichages().Application->SkinPrincipale() : nullptr;
+    TBVbsSkinData* skin = ApplicationProgramme() != nullptr ? EtatAffichages().Application->SkinPrincipale() : nullptr;
     Patience = CreerPatience(nullptr, skin, frnpTexte(texte));
     if (Patience) Patience->Afficher();
   }
