@@ -16,6 +16,7 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"
+#include "ui/displays/BasesProgramme.h"
 #include "ui/displays/FicheVoirClasses.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -370,13 +371,7 @@ void TFicheAffClasseLibre::Disposer() {
 
 void InstallerFicheAffClasseLibre(std::function<TNetBase*()> base) {
   if (!base)
-    base = []() -> TNetBase* {
-      auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                              ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                              : nullptr;
-      return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
-                                    : nullptr;
-    };
+    base = BasePrincipaleProgramme;
   // The study-hall print dialog prints the week, criteria and extracted classes shown.
   InstallerSourceAffichagePermanence([]() -> std::optional<TAffichagePermanence> {
     TFicheAffClasseLibre* f = FicheAffClasseLibreCourante();

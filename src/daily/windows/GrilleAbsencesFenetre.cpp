@@ -371,12 +371,11 @@ void TFicheGrilleAbsences::Actualiser(std::uint8_t) {
   }
   // A class lists its parts' absences unless the class lists show the parts as their own rows.
   Lignes->PartiesDeClasseAffichees = false;
-  if (ContexteKit() != nullptr && EtatAffichages().Application != nullptr)
-    if (auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit()))
-      if (auto* listes = dynamic_cast<TModuleListesApplication*>(application->ModuleListes());
-          listes != nullptr && listes->Contexte().Classes)
-        Lignes->PartiesDeClasseAffichees =
-            listes->Contexte().Classes->ContenuListeClasses.Genre.Servir().AfficherPartiesDeClasse();
+  if (TApplicationClientServeur* application = ApplicationProgramme())
+    if (auto* listes = dynamic_cast<TModuleListesApplication*>(application->ModuleListes());
+        listes != nullptr && listes->Contexte().Classes)
+      Lignes->PartiesDeClasseAffichees =
+          listes->Contexte().Classes->ContenuListeClasses.Genre.Servir().AfficherPartiesDeClasse();
   Lignes->Remplir(ressources);
   ActualiserListe();
 }

@@ -24,6 +24,7 @@
 #include "netbase/NetBase.h"
 #include "app/application/ApplicationClientServeur.h"
 #include "ui/displays/AffichagesProgramme.h"
+#include "ui/displays/BasesProgramme.h"
 #include "ui/displays/FicheChoixAffichagePlanning.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
@@ -92,9 +93,7 @@ class TApplicationGrilleSemaineProgramme final : public IApplicationGrilleSemain
   }
   std::uint8_t GenreAffichage() override { return ContexteKit() != nullptr ? GenreAffichageCourant() : 0; }
   bool RessourceSelectionnee(std::uint8_t genreAffichage, std::uint8_t& genre, std::uint32_t& ressource) override {
-    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                            : nullptr;
+    TApplicationClientServeur* application = ApplicationProgramme();
     if (application == nullptr || NombreElementsSelectionnesProgramme(genreAffichage) == 0) return false;
     return RessourceElementSelectionneProgramme(*application, genreAffichage, 0, genre, ressource) && ressource != 0;
   }

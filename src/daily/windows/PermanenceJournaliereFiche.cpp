@@ -20,6 +20,7 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"
+#include "ui/displays/BasesProgramme.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
@@ -439,13 +440,7 @@ const IAffichagePermanenceJournaliere* AffichagePermanenceJournaliereCourant() {
 
 void InstallerFichePermanenceJournaliere(std::function<TNetBase*()> base) {
   if (!base)
-    base = []() -> TNetBase* {
-      auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                              ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                              : nullptr;
-      return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
-                                    : nullptr;
-    };
+    base = BasePrincipaleProgramme;
   InstallerSourceAffichagePermanenceJournaliere(&AffichagePermanenceJournaliereCourant);
   EnregistrerClasseFiche(ClasseFichePermanenceJournaliere, [base = std::move(base)]() -> QWidget* {
     TNetBase* b = base ? base() : nullptr;

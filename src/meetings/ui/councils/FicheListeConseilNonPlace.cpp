@@ -11,6 +11,7 @@
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "ui/displays/BasesProgramme.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/engine/FicheCalculConseils.h"
 #include "ui/kit/ApplicationKit.h"
@@ -40,28 +41,22 @@ constexpr int flnNombreColonnes = 5;
 
 QString flnTexte(const std::string& t) { return QString::fromStdString(t); }
 
-TApplicationClientServeur* flnApplication() {
-  return ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-             ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-             : nullptr;
-}
-
 class TServicesToutPlacerProgramme : public IServicesToutPlacer {
  public:
   TServicesToutPlacerProgramme(TNetBase* base, IServicesSessionsConseil& services) : Base(base), Services(services) {}
   bool PeutDemarrer() override {
-    TApplicationClientServeur* a = flnApplication();
+    TApplicationClientServeur* a = ApplicationProgramme();
     return a == nullptr || a->DemanderExclusivite(true, {}, 0);
   }
   void SuspendreTachesAutomatiques(bool suspendre) override {
-    if (TApplicationClientServeur* a = flnApplication()) a->SuspendreTachesAutomatiques(suspendre);
+    if (TApplicationClientServeur* a = ApplicationProgramme()) a->SuspendreTachesAutomatiques(suspendre);
   }
   void Attente(bool montree, const std::string& texte) override {
     if (!montree) {
       Patience = {};
       return;
     }
-    TBVbsSkinData* skin = flnApplication() != nullptr ? EtatAffichages().Application->SkinPrincipale() : nullptr;
+    TBVbsSkinData* skin = ApplicationProgramme() != nullptr ? EtatAffichages().Application->SkinPrincipale() : nullptr;
     Patience = CreerPatience(nullptr, skin, flnTexte(texte));
     if (Patience) Patience->Afficher();
   }
