@@ -25,7 +25,7 @@ TManqueRencontres ManqueRencontres(TNetBase* base) {
   if (!GestionParEleveDeBase(base) || TEleve::Nombre(base) == 0)
     m.Texte = TraduireOuCle("WinAffRencontreCreerElevesPourGerer") + "\r\n" +
               TraduireOuCle("WinAffRencontreImporterOuActiverEleves");
-  else if (TResponsable::Nombre(base) == 0)
+  else if (TAccesResponsables::Nombre(base) == 0)
     m.Texte = TraduireOuCle("WinAffRencontreCreerResponsablesPourGerer") + "\r\n" +
               TraduireOuCle("WinAffRencontreAccesResponsables");
   else if (!crCoursNormalExiste(base))
