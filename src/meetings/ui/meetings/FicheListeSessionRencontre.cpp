@@ -104,6 +104,10 @@ class TServicesRencontresKit : public IServicesRencontres {
       if (genre == GenreClasse) classes.push_back(numero);
     return true;
   }
+  std::uint8_t GenreAffichageCourant() override { return Kit.GenreAffichageCourant(); }
+  void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& elements) override {
+    Kit.RemplacerSelection(genre, elements);
+  }
   void MettreAJourArborescence() override {
     if (ContexteKit() == nullptr || EtatAffichages().Groupes == nullptr) return;
     bool change = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
@@ -173,6 +174,16 @@ TEnTeteFicheRencontre EnTeteFicheRencontre(TNetBase* base, const TContenuFicheRe
                TexteMinutes(static_cast<std::int32_t>(r.Place));
   e.Image = ImageEtatRencontre(r.Etat);
   return e;
+}
+
+void PropagerSelectionRencontres(const TContenuFicheRencontre& contenu, IServicesRencontres& services) {
+  if (contenu.Rencontres().empty()) return;
+  const std::uint8_t courant = services.GenreAffichageCourant();
+  const std::pair<std::uint8_t, std::uint8_t> genres[] = {{GenreProfesseursRencontre, SectionProfesseursRencontre},
+                                                          {GenreElevesRencontre, SectionElevesRencontre},
+                                                          {GenreResponsablesRencontre, SectionResponsablesRencontre}};
+  for (const auto& [genre, section] : genres)
+    if (genre != courant) services.RemplacerSelectionGenre(genre, contenu.Elements(section));
 }
 
 }  // namespace brevanor

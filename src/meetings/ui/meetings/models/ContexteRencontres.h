@@ -100,6 +100,12 @@ struct IServicesRencontres {
     (void)eleve, (void)option;
     return false;
   }
+  // The main window's current display genre (0: none).
+  virtual std::uint8_t GenreAffichageCourant() { return 0; }
+  // The selected and marked elements of a display genre replaced by these.
+  virtual void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& elements) {
+    (void)genre, (void)elements;
+  }
 };
 
 }  // namespace brevanor
