@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "kernel/Traduire.h"
@@ -184,6 +185,14 @@ void PropagerSelectionRencontres(const TContenuFicheRencontre& contenu, IService
                                                           {GenreResponsablesRencontre, SectionResponsablesRencontre}};
   for (const auto& [genre, section] : genres)
     if (genre != courant) services.RemplacerSelectionGenre(genre, contenu.Elements(section));
+}
+
+void SelectionnerElementGrilleRencontre(TNetBase* base, std::uint8_t type, std::uint32_t element,
+                                        IServicesRencontres& services) {
+  ContexteRencontres(base).TypeGrilleRencontreCourant = type;
+  constexpr std::uint8_t genres[] = {0, 10, GenreProfesseursRencontre, GenreResponsablesRencontre, GenreRencontres};
+  const std::uint8_t genre = type < std::size(genres) ? genres[type] : 0;
+  if (genre != 0 && services.ElementValideGenre(genre, element)) services.RemplacerSelectionGenre(genre, {element});
 }
 
 }  // namespace brevanor

@@ -263,5 +263,36 @@ TEST_F(LignesRencontresTest, TheSelectionGoesToTheTeachersStudentsAndGuardiansBu
   }
 }
 
+// A grid's kind picks the genre whose selection its element becomes, only when that genre
+// knows the element; the kind is kept either way.
+TEST_F(LignesRencontresTest, AGridsElementBecomesTheOnlySelectionOfItsKindsGenre) {
+  struct : TServicesRencontresEssai {
+    std::vector<std::pair<std::uint8_t, std::vector<std::uint32_t>>> Remplacees;
+    bool ElementValideGenre(std::uint8_t, std::uint32_t element) override { return element != 99; }
+    void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& e) override {
+      Remplacees.emplace_back(genre, e);
+    }
+  } services;
+  const struct {
+    std::uint8_t Type;
+    std::uint32_t Element;
+    std::int32_t Genre;  // -1: no selection changed
+  } cas[] = {{1, 7, 10}, {2, 7, GenreProfesseursRencontre}, {3, 7, GenreResponsablesRencontre},
+             {4, 7, GenreRencontres}, {0, 7, -1}, {5, 7, -1}, {2, 99, -1}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Type));
+    services.Remplacees.clear();
+    SelectionnerElementGrilleRencontre(Base, c.Type, c.Element, services);
+    EXPECT_EQ(ContexteRencontres(Base).TypeGrilleRencontreCourant, c.Type);
+    if (c.Genre < 0) {
+      EXPECT_TRUE(services.Remplacees.empty());
+    } else {
+      ASSERT_EQ(services.Remplacees.size(), 1u);
+      EXPECT_EQ(services.Remplacees[0].first, c.Genre);
+      EXPECT_EQ(services.Remplacees[0].second, std::vector<std::uint32_t>{c.Element});
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brevanor::test
