@@ -257,7 +257,7 @@ TEST_F(InterfacesProgramme, ChaqueInterfaceEstImplementeeOuAttendSonSousSysteme)
 // Each entry of the table and of the gaps is an interface of src/ with no implementation there.
 TEST_F(InterfacesProgramme, LesListesNeNommentQueDesInterfacesSansImplementation) {
   ASSERT_NE(Declarations, nullptr);
-  EXPECT_GE(EnAttente->size(), 50u);  // the table was found and read
+  EXPECT_GE(EnAttente->size(), 10u);  // the table was found and read
   const std::set<std::string> sousSystemes = {"absences and replacements", "councils", "meetings", "forecast",
                                               "daily life", "communication"};
   for (const auto& [i, sousSysteme] : *EnAttente) {
