@@ -123,6 +123,7 @@
 #include "model/people/Responsables.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "model/administration/Civilites.h"
+#include "app/windows/GestionnairesVieScolaire.h"
 #include "ui/kit/controls/Calendrier.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/HorairesSession.h"
@@ -1634,6 +1635,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     re.Responsable1 = TypeQo::ArticleCourant(TAccesResponsables::Table(base)->Curseur());
     ASSERT_TRUE(CreerResponsablesEleveSurModele(base, re, &r));
     delete r;
+    ASSERT_NE(Rencontres(), nullptr) << "the program answers the meetings work group";
+    EXPECT_TRUE(Rencontres()->VerifierConditionsRencontres());
   });
   ajouter([&] { ASSERT_TRUE(Afficher("RENC", "SESS", "LISTE")); });
   ajouter([&] {
