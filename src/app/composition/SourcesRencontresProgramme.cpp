@@ -6,10 +6,12 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/InstanceApplication.h"
 #include "app/application/PreferencesUtilisateur.h"
+#include "app/windows/GestionnairesVieScolaire.h"
 #include "core/services/Qo.h"
 #include "meetings/parentmeetings/CalculateurRencontres.h"
 #include "meetings/parentmeetings/RencontresSession.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/models/ConditionsRencontres.h"
 #include "meetings/ui/meetings/models/RaisonsEchecRencontre.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "model/orders/TableGenre.h"
@@ -20,6 +22,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "platform/Dates.h"
 #include "ui/engine/FicheCalculRencontres.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 
@@ -85,13 +88,42 @@ std::unique_ptr<ISourcesRencontres> FabriquerSources(TContexteApplication& conte
   return std::make_unique<TSourcesRencontresProgramme>(contexte, base, *calculateur);
 }
 
+// What the meetings work group asks: the prerequisites on the program's main base (the base the
+// meeting windows show), and the program's meeting card.
+class TRencontresProgramme : public IRencontres {
+ public:
+  explicit TRencontresProgramme(TApplicationClientServeur& application) : Application(application) {}
+  bool VerifierConditionsRencontres() override {
+    const TManqueRencontres manque =
+        ManqueRencontres(Application.Contexte().BaseExistante(Application.NumeroBasePrincipale()));
+    if (manque.Manque()) (void)AfficherMessage(false, manque.Texte, manque.Titre, 0, MDBOk);
+    return !manque.Manque();
+  }
+  bool FicheRencontreExiste() const override { return FicheRencontreExisteProgramme(); }
+  void CreerFicheRencontre() override { (void)FicheRencontreProgramme(); }
+
+ private:
+  TApplicationClientServeur& Application;
+};
+
+std::unique_ptr<TRencontresProgramme>& RencontresProgramme() {
+  static std::unique_ptr<TRencontresProgramme> rencontres;
+  return rencontres;
+}
+
 }  // namespace
 
 void InstallerRencontresProgramme(TApplicationClientServeur& application) {
   InstallerCalculateurRencontres(application.Contexte(), &VerrouillageRencontres);
   InstallerSourcesRencontres(&FabriquerSources);
+  RencontresProgramme() = std::make_unique<TRencontresProgramme>(application);
+  DefinirRencontres(RencontresProgramme().get());
 }
 
-void RetirerRencontresProgramme() { InstallerSourcesRencontres(nullptr); }
+void RetirerRencontresProgramme() {
+  InstallerSourcesRencontres(nullptr);
+  DefinirRencontres(nullptr);
+  RencontresProgramme().reset();
+}
 
 }  // namespace brevanor

@@ -117,6 +117,14 @@
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "core/services/Qo.h"
 #include "model/courses/Eleves.h"
+#include "model/settings/ReglagesBase.h"
+#include "model/settings/Reglages.h"
+#include "netbase/Transactions.h"
+#include "netbase/NetBaseZoK.h"
+#include "model/people/Responsables.h"
+#include "model/administration/ResponsablesEleve.h"
+#include "model/administration/Civilites.h"
+#include "app/windows/GestionnairesVieScolaire.h"
 #include "ui/kit/controls/Calendrier.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/HorairesSession.h"
@@ -1615,8 +1623,28 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   // 22. The meeting sessions: with the feature "GestionRencontre" the meetings work group's
   // sessions list shows no session; its creation row opens the session dialog, which creates
   // "Soirée 1" on a Monday from 17:00 for two hours; the new session is current and a class
-  // added to it shows under the sessions.
-  ajouter([&] { activerFonctionnalite("GestionRencontre"); });
+  // added to it shows under the sessions. Meetings need students managed one by one and
+  // guardians: the school gets its first student, "Martin", with one guardian.
+  std::uint32_t eleveRencontres = 0;
+  ajouter([&] {
+    activerFonctionnalite("GestionRencontre");
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    ASSERT_TRUE(EssayerDansTransaction(base, [&] {
+      return ReglageReussi(SetGestionEleves(Application->Contexte(), dynamic_cast<TNetBaseZoK*>(base)->Infos(), true));
+    }));
+    TResultatParCode* r = nullptr;
+    TypeEleve eleve = TEleve::Vierge(base);
+    EcrireTexteCourt(&eleve.Nom, LongueurNomEleve, "Martin");
+    ASSERT_TRUE(TEleve::CreerSurModele(base, eleve, &r, 0));
+    TypeResponsablesEleve re;
+    re.Eleve = eleveRencontres = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
+    ASSERT_TRUE(CreerResponsable(base, "Martin", "Paul", "1 rue des Lilas", CiviliteVide(base), &r, 0));
+    re.Responsable1 = TypeQo::ArticleCourant(TAccesResponsables::Table(base)->Curseur());
+    ASSERT_TRUE(CreerResponsablesEleveSurModele(base, re, &r));
+    delete r;
+    ASSERT_NE(Rencontres(), nullptr) << "the program answers the meetings work group";
+    EXPECT_TRUE(Rencontres()->VerifierConditionsRencontres());
+  });
   ajouter([&] { ASSERT_TRUE(Afficher("RENC", "SESS", "LISTE")); });
   ajouter([&] {
     TFicheListeSessionRencontre* sessions = nullptr;
@@ -1661,11 +1689,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_NE(session, 0u);
     TResultatParCode* r = nullptr;
     std::uint32_t rencontre = 0;
-    // The school has no student yet: one is made for the meeting.
-    TypeEleve eleve = TEleve::Vierge(base);
-    EcrireTexteCourt(&eleve.Nom, LongueurNomEleve, "Martin");
-    ASSERT_TRUE(TEleve::CreerSurModele(base, eleve, &r, 0));
-    const std::uint32_t numeroEleve = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
+    // The school's student, made when meetings were enabled.
+    const std::uint32_t numeroEleve = eleveRencontres;
+    ASSERT_NE(numeroEleve, 0u);
     ASSERT_TRUE(CreerRencontre(base, session, numeroEleve, Ecole.Professeurs[0], &r, 0, &rencontre));
     EXPECT_TRUE(ModifierRencontreNumero(base, rencontre, "Place", 1050, &r, 0));
     EXPECT_TRUE(ModifierRencontreNumero(base, rencontre, "Etat", EtatRencontrePlacee, &r, 0));

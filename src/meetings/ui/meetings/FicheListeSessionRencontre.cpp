@@ -27,6 +27,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/Affichages.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -104,6 +105,17 @@ class TServicesRencontresKit : public IServicesRencontres {
     for (const auto& [genre, numero] : *choisies)
       if (genre == GenreClasse) classes.push_back(numero);
     return true;
+  }
+  std::uint8_t GenreAffichageCourant() override { return Kit.GenreAffichageCourant(); }
+  bool ElementValideGenre(std::uint8_t genre, std::uint32_t element) override {
+    if (ContexteKit() == nullptr || genre >= NombreGenresAffichage) return false;
+    const TypeInfosListe& infos = SelectionsParGenre()[genre];
+    std::uint32_t numero = 0, second = 0;
+    std::uint8_t g = 0, secondGenre = 0;
+    return infos.RessourceDElement && infos.RessourceDElement(element, numero, g, second, secondGenre);
+  }
+  void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& elements) override {
+    Kit.RemplacerSelection(genre, elements);
   }
   void MettreAJourArborescence() override {
     if (ContexteKit() == nullptr || EtatAffichages().Groupes == nullptr) return;

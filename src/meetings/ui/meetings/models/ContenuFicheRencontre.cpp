@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
@@ -173,6 +175,24 @@ TEnTeteFicheRencontre EnTeteFicheRencontre(TNetBase* base, const TContenuFicheRe
                TexteMinutes(static_cast<std::int32_t>(r.Place));
   e.Image = ImageEtatRencontre(r.Etat);
   return e;
+}
+
+void PropagerSelectionRencontres(const TContenuFicheRencontre& contenu, IServicesRencontres& services) {
+  if (contenu.Rencontres().empty()) return;
+  const std::uint8_t courant = services.GenreAffichageCourant();
+  const std::pair<std::uint8_t, std::uint8_t> genres[] = {{GenreProfesseursRencontre, SectionProfesseursRencontre},
+                                                          {GenreElevesRencontre, SectionElevesRencontre},
+                                                          {GenreResponsablesRencontre, SectionResponsablesRencontre}};
+  for (const auto& [genre, section] : genres)
+    if (genre != courant) services.RemplacerSelectionGenre(genre, contenu.Elements(section));
+}
+
+void SelectionnerElementGrilleRencontre(TNetBase* base, std::uint8_t type, std::uint32_t element,
+                                        IServicesRencontres& services) {
+  ContexteRencontres(base).TypeGrilleRencontreCourant = type;
+  constexpr std::uint8_t genres[] = {0, 10, GenreProfesseursRencontre, GenreResponsablesRencontre, GenreRencontres};
+  const std::uint8_t genre = type < std::size(genres) ? genres[type] : 0;
+  if (genre != 0 && services.ElementValideGenre(genre, element)) services.RemplacerSelectionGenre(genre, {element});
 }
 
 }  // namespace brevanor

@@ -62,6 +62,16 @@ class TContenuFicheRencontre {
   std::array<std::vector<TElementFicheRencontre>, NombreSectionsFicheRencontre> Sections;
 };
 
+struct IServicesRencontres;
+// The card's teachers, students and guardians become the selected elements of the teachers',
+// students' and guardians' genres, each unless it is the current genre; nothing without a
+// meeting.
+void PropagerSelectionRencontres(const TContenuFicheRencontre& contenu, IServicesRencontres& services);
+// A grid's kind (1 to 4) becomes the current one; an element valid in the kind's genre (10, 2,
+// 17, 12) becomes that genre's only selected and marked element.
+void SelectionnerElementGrilleRencontre(TNetBase* base, std::uint8_t type, std::uint32_t element,
+                                        IServicesRencontres& services);
+
 // The key of a section's title (the students' one with an asterisk for kind 3); empty past 4.
 const char* LibelleSectionFicheRencontre(std::uint8_t section, std::uint8_t genre);
 

@@ -100,6 +100,17 @@ struct IServicesRencontres {
     (void)eleve, (void)option;
     return false;
   }
+  // The main window's current display genre (0: none).
+  virtual std::uint8_t GenreAffichageCourant() { return 0; }
+  // The element is one of the display genre's (its selection callbacks answer it).
+  virtual bool ElementValideGenre(std::uint8_t genre, std::uint32_t element) {
+    (void)genre, (void)element;
+    return false;
+  }
+  // The selected and marked elements of a display genre replaced by these.
+  virtual void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& elements) {
+    (void)genre, (void)elements;
+  }
 };
 
 }  // namespace brevanor

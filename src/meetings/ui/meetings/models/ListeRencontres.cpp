@@ -113,6 +113,7 @@ void TModeleListeRencontres::SelectionChangee(const std::vector<std::size_t>& li
   for (const std::size_t i : lignes)
     if (i < Nombre() && c.ContenuFicheRencontre.Ajouter(Base, Ligne(i).Rencontre)) rencontres.push_back(Ligne(i).Rencontre);
   DefinirSelectionRencontres(Base, rencontres);
+  PropagerSelectionRencontres(c.ContenuFicheRencontre, Servir());
 }
 
 std::vector<std::size_t> TModeleListeRencontres::LignesSelectionnees() const {

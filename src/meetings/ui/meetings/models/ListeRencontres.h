@@ -29,7 +29,8 @@ class TModeleListeRencontres {
   const char* Image(std::size_t ligne, std::string_view colonne) const;
   std::string Hint(std::size_t ligne, std::string_view colonne) const;
   // The rows selected (in the sort order): their meetings become the card's contents and the
-  // meetings selected.
+  // meetings selected; the teachers, students and guardians of those meetings become the
+  // selections of their genres.
   void SelectionChangee(const std::vector<std::size_t>& lignes);
   // The rows of the card's meetings.
   std::vector<std::size_t> LignesSelectionnees() const;

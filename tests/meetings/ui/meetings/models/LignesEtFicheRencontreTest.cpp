@@ -2,6 +2,9 @@
 // card's contents over a product base.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
@@ -218,6 +221,77 @@ TEST_F(LignesRencontresTest, ADeletedMeetingLeavesTheCard) {
   delete r;
   EXPECT_TRUE(c.Rencontres().empty());
   EXPECT_TRUE(c.Elements(SectionProfesseursRencontre).empty());
+}
+
+// The card's teachers, students and both guardians become the selections of their genres,
+// except the genre shown; an empty card changes no selection.
+TEST_F(LignesRencontresTest, TheSelectionGoesToTheTeachersStudentsAndGuardiansButTheCurrentGenre) {
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t p = Ecole.Professeurs[0], q = Ecole.Professeurs[1];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p), b = Rencontre(s, Ecole.Eleves[1], q);
+  const TypeResponsablesEleve re = Responsables(Ecole.Eleves[0]);
+  Attacher(a, re.Responsable1);
+  Attacher(a, re.Responsable2);
+  struct : TServicesRencontresEssai {
+    std::uint8_t Courant = 0;
+    std::map<std::uint8_t, std::vector<std::uint32_t>> Remplacees;
+    std::uint8_t GenreAffichageCourant() override { return Courant; }
+    void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& e) override { Remplacees[genre] = e; }
+  } services;
+  TContenuFicheRencontre c;
+  c.Reinitialiser(Base, s);
+  PropagerSelectionRencontres(c, services);
+  EXPECT_TRUE(services.Remplacees.empty()) << "no meeting, no change";
+
+  ASSERT_TRUE(c.Ajouter(Base, a) && c.Ajouter(Base, b));
+  std::vector<std::uint32_t> professeurs{p, q}, eleves{Ecole.Eleves[0], Ecole.Eleves[1]},
+      responsables{re.Responsable1, re.Responsable2};
+  std::ranges::sort(professeurs), std::ranges::sort(eleves), std::ranges::sort(responsables);
+  const auto trie = [](std::vector<std::uint32_t> v) { return std::ranges::sort(v), v; };
+  for (const std::uint8_t courant : {GenreRencontres, GenreProfesseursRencontre, GenreElevesRencontre,
+                                     GenreResponsablesRencontre}) {
+    SCOPED_TRACE(static_cast<int>(courant));
+    services.Courant = courant;
+    services.Remplacees.clear();
+    PropagerSelectionRencontres(c, services);
+    EXPECT_EQ(services.Remplacees.count(courant), 0u) << "the genre shown keeps its selection";
+    EXPECT_EQ(services.Remplacees.size(), courant == GenreRencontres ? 3u : 2u);
+    if (courant != GenreProfesseursRencontre) EXPECT_EQ(trie(services.Remplacees[GenreProfesseursRencontre]), professeurs);
+    if (courant != GenreElevesRencontre) EXPECT_EQ(trie(services.Remplacees[GenreElevesRencontre]), eleves);
+    if (courant != GenreResponsablesRencontre)
+      EXPECT_EQ(trie(services.Remplacees[GenreResponsablesRencontre]), responsables);
+  }
+}
+
+// A grid's kind picks the genre whose selection its element becomes, only when that genre
+// knows the element; the kind is kept either way.
+TEST_F(LignesRencontresTest, AGridsElementBecomesTheOnlySelectionOfItsKindsGenre) {
+  struct : TServicesRencontresEssai {
+    std::vector<std::pair<std::uint8_t, std::vector<std::uint32_t>>> Remplacees;
+    bool ElementValideGenre(std::uint8_t, std::uint32_t element) override { return element != 99; }
+    void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& e) override {
+      Remplacees.emplace_back(genre, e);
+    }
+  } services;
+  const struct {
+    std::uint8_t Type;
+    std::uint32_t Element;
+    std::int32_t Genre;  // -1: no selection changed
+  } cas[] = {{1, 7, 10}, {2, 7, GenreProfesseursRencontre}, {3, 7, GenreResponsablesRencontre},
+             {4, 7, GenreRencontres}, {0, 7, -1}, {5, 7, -1}, {2, 99, -1}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Type));
+    services.Remplacees.clear();
+    SelectionnerElementGrilleRencontre(Base, c.Type, c.Element, services);
+    EXPECT_EQ(ContexteRencontres(Base).TypeGrilleRencontreCourant, c.Type);
+    if (c.Genre < 0) {
+      EXPECT_TRUE(services.Remplacees.empty());
+    } else {
+      ASSERT_EQ(services.Remplacees.size(), 1u);
+      EXPECT_EQ(services.Remplacees[0].first, c.Genre);
+      EXPECT_EQ(services.Remplacees[0].second, std::vector<std::uint32_t>{c.Element});
+    }
+  }
 }
 
 }  // namespace
