@@ -172,6 +172,7 @@
 #include "ui/parameters/models/RacineHTML.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "daily/windows/GrilleAbsencesFenetre.h"
+#include "daily/windows/ListeAbsencesFiche.h"
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 #include "daily/windows/ParametresRemplacementFenetre.h"
 #include "daily/windows/SaisieAbsenceFrame.h"
@@ -2102,6 +2103,36 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(cours->Infos().NombreLignesVisibles(), 0u);
     EXPECT_TRUE(cours->TexteAucun->isVisible());
     EXPECT_EQ(cours->CasesIssues.size(), 11u);
+  });
+  // 36. The list of absences of the same tab, beside the absent-teacher list: its date chooser
+  // over the list; the teacher given an absence in the grid's step has its absence row, over
+  // the whole year, with the totals.
+  ajouter([&] {
+    const char* groupe = Onglet(*Ecran->BVControleGroupesDeTravail, "ABS") != nullptr ? "ABS" : "QUOTI";
+    ASSERT_TRUE(Afficher(groupe, "PROF", "LISTE"));
+  });
+  ajouter([&] {
+    TFicheListeAbsences* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheListeAbsences*>(w); f != nullptr && f->Panneau->isVisible()) liste = f;
+    ASSERT_NE(liste, nullptr) << "the list of absences";
+    bool professeurs = false;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeAbsenceProfesseurs*>(w); l != nullptr && l->isVisible()) professeurs = true;
+    EXPECT_TRUE(professeurs) << "the absent-teacher list beside it";
+    EXPECT_TRUE(liste->ChoixDates->isVisible());
+    const std::uint32_t absent = Ecole.Professeurs[0];
+    liste->SelectionCourante = [absent] {
+      return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, absent}};
+    };
+    liste->Actualiser(0);
+    QCoreApplication::processEvents();
+    ASSERT_GE(liste->Infos().NombreLignesVisibles(), 1u);
+    TypeAffichageListeAbsence l;
+    ASSERT_TRUE(liste->Infos().LireLigne(1, l));
+    EXPECT_EQ(l.Niveau, 0);
+    EXPECT_EQ(l.Ressource, absent);
+    ParcoursImage(*Ecran, "36-liste-absences");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
