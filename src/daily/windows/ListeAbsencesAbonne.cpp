@@ -1,9 +1,20 @@
 // The daily lists' listener of the week-by-week timetable.
 #include "daily/windows/ListeAbsencesAbonne.h"
 
+#include "daily/windows/ChoixDateFrame.h"
+#include "model/absences/PlacesAnnuelles.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {
+
+void PreparerChoixDatesListe(TFrameChoixDates& choix, TNetBase* base, double debut, double fin) {
+  const TPlacesAnnuelles places(base);
+  const double premier = places.DateDePlaceAnnuelle(0);
+  const double dernier = places.DateDePlaceAnnuelle(static_cast<std::int64_t>(52) * places.PasParSemaine() - 1);
+  choix.Initialiser(premier, dernier, premier, dernier, debut, fin, PeriodesCalendriersChoixDates(base));
+  choix.adjustSize();
+  choix.move(0, 0);
+}
 
 TAbonneListeQuotidienne::TAbonneListeQuotidienne(QObject* contexte, std::function<void(bool tout)> actualiser)
     : Contexte(contexte), Actualiser(std::move(actualiser)) {}

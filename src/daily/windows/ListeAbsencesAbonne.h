@@ -13,6 +13,11 @@
 namespace brevanor {
 
 class TNetBase;
+class TFrameChoixDates;
+
+// A list's date chooser over the base's school year, showing the span [debut, fin], placed at
+// the top left of its panel and sized to its content.
+void PreparerChoixDatesListe(TFrameChoixDates& choix, TNetBase* base, double debut, double fin);
 
 class TAbonneListeQuotidienne : public IAbonneEmploiDuTempsParSemaine {
  public:

@@ -257,13 +257,7 @@ TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
 TFicheListeAbsences::~TFicheListeAbsences() { Abonnement->Desabonner(); }
 
 void TFicheListeAbsences::MontrerPeriode() {
-  const TPlacesAnnuelles places(Base);
-  const double debut = places.DateDePlaceAnnuelle(0);
-  const double fin = places.DateDePlaceAnnuelle(static_cast<std::int64_t>(52) * places.PasParSemaine() - 1);
-  ChoixDates->Initialiser(debut, fin, debut, fin, InfosListe->DateDebut, InfosListe->DateFin,
-                          PeriodesCalendriersChoixDates(Base));
-  ChoixDates->adjustSize();
-  ChoixDates->move(0, 0);
+  PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
   Vue->move(0, ChoixDates->height() + 4);
 }
 
