@@ -229,6 +229,7 @@ TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
   ChoixDates = new TFrameChoixDates(Panneau);
   ChoixDates->SurChangement = [this](QObject*, double debut, double fin) {
     InfosListe->SetPeriode(debut, fin);
+    SelectionnerToutes();
     RangSelectionne = 0;
     Recalculer();
   };
@@ -253,6 +254,11 @@ TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
 }
 
 TFicheCoursNonAssures::~TFicheCoursNonAssures() { Abonnement->Desabonner(); }
+
+void TFicheCoursNonAssures::SelectionnerToutes() {
+  InfosListe->Selection.clear();
+  for (const auto& [nom, n] : InfosListe->ListeRessources) InfosListe->Selection.push_back(n);
+}
 
 void TFicheCoursNonAssures::MontrerPeriode() {
   PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
@@ -313,8 +319,7 @@ void TFicheCoursNonAssures::Entrer() {
   MontrerPeriode();
   Abonnement->Abonner(Base);
   InfosListe->RemplirRessources();
-  InfosListe->Selection.clear();
-  for (const auto& [nom, n] : InfosListe->ListeRessources) InfosListe->Selection.push_back(n);
+  SelectionnerToutes();
   Actualiser(0);
   InfosListe->SetNiveauCourant(e.Niveau);
   AfficherLignes();

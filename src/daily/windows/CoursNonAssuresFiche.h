@@ -102,6 +102,8 @@ class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDate
   void AfficherLignes();
   void Disposer();
   void MontrerPeriode();
+  // Every resource the span lists is selected (the list shows them all).
+  void SelectionnerToutes();
   TNetBase* Base;
   std::unique_ptr<TAbonneListeQuotidienne> Abonnement;
   std::unique_ptr<TInfosAffichageCoursNonAssures> InfosListe;

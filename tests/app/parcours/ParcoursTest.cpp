@@ -172,6 +172,7 @@
 #include "ui/parameters/models/RacineHTML.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "daily/windows/GrilleAbsencesFenetre.h"
+#include "daily/windows/ChoixDateFrame.h"
 #include "daily/windows/ListeAbsencesFiche.h"
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 #include "daily/windows/ParametresRemplacementFenetre.h"

@@ -21,7 +21,7 @@ class FicheBilanZOKEssai : public BaseQuotidienneEssai {
   void SetUp() override {
     BaseQuotidienneEssai::SetUp();
     Kit = std::make_unique<TContexteKit>();
-    const std::uint32_t professeur = AjouterRessource(GA_AbsProfesseur);
+    professeur = AjouterRessource(GA_AbsProfesseur);
     cours = Cours({{GA_AbsProfesseur, professeur}});
     ASSERT_EQ(CreerAnnulationCours(base, cours, CauseAnnulationSansCause, Semaine(3)), nullptr);
   }
@@ -30,7 +30,7 @@ class FicheBilanZOKEssai : public BaseQuotidienneEssai {
     BaseQuotidienneEssai::TearDown();
   }
   std::unique_ptr<TContexteKit> Kit;
-  std::uint32_t cours = 0;
+  std::uint32_t cours = 0, professeur = 0;
 };
 
 // By teacher at level 1: the teacher's row on the first level's colour with white text, the
@@ -69,7 +69,7 @@ TEST_F(FicheBilanZOKEssai, TheTeacherRowItsSubjectAndTheTotals) {
 }
 
 // The span chosen in the date chooser is the balance's: weeks 3 and 4 show the cancelled week's
-// gap, week 4 alone none. A cancellation on week 4, heard from the week-by-week timetable while
+// gap, week 4 alone none. An absence cancelling week 4, heard from the week-by-week timetable while
 // the display is entered, is counted once the posted command runs.
 TEST_F(FicheBilanZOKEssai, TheChosenSpanAndACancellationHeardFromTheTimetable) {
   TFicheAffBilanZOK fiche(base);
@@ -88,7 +88,8 @@ TEST_F(FicheBilanZOKEssai, TheChosenSpanAndACancellationHeardFromTheTimetable) {
   EXPECT_DOUBLE_EQ(ecart(), 0);
   EXPECT_GT(fiche.Vue->y(), fiche.ChoixDates->geometry().bottom());
 
-  ASSERT_EQ(CreerAnnulationCours(base, cours, CauseAnnulationSansCause, Semaine(4)), nullptr);
+  (void)Absence(GA_AbsProfesseur, professeur, maladie, Y(4, 1, 0), Y(4, 1, 9), true);
+  ASSERT_TRUE(DomaineAnnuleDuCours(base, cours).Contient(4));
   TEmploiDuTempsParSemaine::Instance(contexte, base->GetNumero()).NotifierCoursNormalModifie(cours, Semaine(4));
   EXPECT_DOUBLE_EQ(ecart(), 0) << "nothing before the posted command runs";
   QCoreApplication::processEvents();
