@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/objects/Traduction.h"
+#include "daily/windows/ChoixDateFrame.h"
 #include "kernel/Traduire.h"
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/reference/OutilDuree.h"
@@ -151,11 +152,25 @@ TFicheAffBilanZOK::TFicheAffBilanZOK(TNetBase* base, QWidget* parent)
     return MB_Matiere;
   };
   Panneau = new QWidget(this);
+  ChoixDates = new TFrameChoixDates(Panneau);
+  ChoixDates->SurChangement = [this](QObject*, double debut, double fin) {
+    Debuts[Infos->ModeBilan] = debut;
+    Fins[Infos->ModeBilan] = fin;
+    Actualiser(0);
+  };
+  Abonnement = std::make_unique<TAbonneListeQuotidienne>(this, [this](bool) { Actualiser(0); });
   Vue = new TVueBilanZOK(*this, Panneau);
   Niveaux.fill(1);
+  MontrerPeriode();
 }
 
-TFicheAffBilanZOK::~TFicheAffBilanZOK() = default;
+TFicheAffBilanZOK::~TFicheAffBilanZOK() { Abonnement->Desabonner(); }
+
+void TFicheAffBilanZOK::MontrerPeriode() {
+  const std::uint8_t mode = Infos->ModeBilan;
+  PreparerChoixDatesListe(*ChoixDates, Infos->BaseBilan(), Debuts[mode] != 0 ? Debuts[mode] : Infos->DateDebut,
+                          Fins[mode] != 0 ? Fins[mode] : Infos->DateFin);
+}
 
 std::vector<const char*> TFicheAffBilanZOK::Colonnes() const {
   std::vector<const char*> r(6, nullptr);
@@ -181,10 +196,15 @@ void TFicheAffBilanZOK::Entrer() {
     b->show();
     BoutonsNiveau.push_back(b);
   }
+  MontrerPeriode();
+  Abonnement->Abonner(Infos->BaseBilan());
   Actualiser(0);
 }
 
-void TFicheAffBilanZOK::Sortir() { Niveaux[Infos->ModeBilan] = Infos->NiveauAffiche; }
+void TFicheAffBilanZOK::Sortir() {
+  Abonnement->Desabonner();
+  Niveaux[Infos->ModeBilan] = Infos->NiveauAffiche;
+}
 
 void TFicheAffBilanZOK::Actualiser(std::uint8_t) {
   const std::uint8_t mode = Infos->ModeBilan;
@@ -193,15 +213,17 @@ void TFicheAffBilanZOK::Actualiser(std::uint8_t) {
 }
 
 void TFicheAffBilanZOK::Disposer() {
+  const int haut = ChoixDates->height() + 4;
   for (std::size_t k = 0; k < BoutonsNiveau.size(); ++k)
-    BoutonsNiveau[k]->setGeometry(static_cast<int>(k) * 26, 0, 24, 20);
+    BoutonsNiveau[k]->setGeometry(static_cast<int>(k) * 26, haut, 24, 20);
   const QSize taille = Vue->sizeHint();
-  Vue->setGeometry(0, 24, taille.width(), taille.height());
+  Vue->setGeometry(0, haut + 24, taille.width(), taille.height());
   Vue->update();
 }
 
 void TFicheAffBilanZOK::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
-  taille = Vue->sizeHint() + QSize(0, 24);
+  taille = Vue->sizeHint() + QSize(0, Vue->y());
+  taille.setWidth(std::max(taille.width(), ChoixDates->width()));
 }
 
 void TFicheAffBilanZOK::DatesModifiees() {
@@ -210,6 +232,7 @@ void TFicheAffBilanZOK::DatesModifiees() {
   const TPlacesAnnuelles places(Infos->BaseBilan());
   Infos->DateDebut = places.DateDePlaceAnnuelle(0);
   Infos->DateFin = places.DateDePlaceAnnuelle(static_cast<std::int64_t>(52) * places.PasParSemaine() - 1);
+  MontrerPeriode();
   Actualiser(0);
 }
 

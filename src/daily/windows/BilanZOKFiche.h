@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "app/windows/GroupesDeTravailZOK.h"
+#include "daily/windows/ListeAbsencesAbonne.h"
 #include "daily/windows/models/BilanZOKModele.h"
 #include "ui/kit/displays/Composition.h"
 
 class QPushButton;
 
 namespace brevanor {
+
+class TFrameChoixDates;
 
 class TFicheAffBilanZOK;
 
@@ -56,12 +59,18 @@ class TFicheAffBilanZOK : public TFormAffichageZOK, public IAffichageParDates {
   std::vector<const char*> Colonnes() const;
 
   QWidget* Panneau = nullptr;
+  TFrameChoixDates* ChoixDates = nullptr;
   TVueBilanZOK* Vue = nullptr;
+  // Listens to the week-by-week timetable while the display is entered: a row of the balance
+  // sums courses of several resources, so a burst of changes computes it again once.
+  TAbonneListeQuotidienne& Abonne() { return *Abonnement; }
   std::vector<QPushButton*> BoutonsNiveau;
 
  private:
   void Disposer();
+  void MontrerPeriode();
   std::unique_ptr<TInfosAffichageBilanZOK> Infos;
+  std::unique_ptr<TAbonneListeQuotidienne> Abonnement;
   std::unique_ptr<TBilanZOKPourImpression> Impression;
   // Each mode's span and shown level, kept between visits.
   std::array<double, 3> Debuts{}, Fins{};

@@ -10,6 +10,7 @@
 
 #include "app/application/DroitsConsultation.h"
 #include "core/objects/Traduction.h"
+#include "daily/windows/ChoixDateFrame.h"
 #include "daily/windows/DetailCoursNonAssuresCadre.h"
 #include "kernel/Traduire.h"
 #include "model/absences/Absences.h"
@@ -225,6 +226,21 @@ TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
   AvecMotifsEtStatuts = !consultation || (base != nullptr && base->Contexte() != nullptr &&
                                           DroitsConsultationSession(*base->Contexte(), base->GetNumero()).MotifAbsence);
   Panneau = new QWidget(this);
+  ChoixDates = new TFrameChoixDates(Panneau);
+  ChoixDates->SurChangement = [this](QObject*, double debut, double fin) {
+    InfosListe->SetPeriode(debut, fin);
+    SelectionnerToutes();
+    RangSelectionne = 0;
+    Recalculer();
+  };
+  Abonnement = std::make_unique<TAbonneListeQuotidienne>(this, [this](bool tout) {
+    if (tout) {
+      RangSelectionne = 0;
+      Recalculer();
+    } else if (RangSelectionne != 0) {
+      ActualiserSelection(RangSelectionne);
+    }
+  });
   Vue = new TVueCoursNonAssures(*this, Panneau);
   TexteAucun = new QLabel(QString::fromStdString(TexteRessource(RS_FcnAucun)), Panneau);
   TexteAucun->setAlignment(Qt::AlignCenter);
@@ -234,10 +250,20 @@ TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
     QObject::connect(caseIssue, &QCheckBox::toggled, this, [this, g](bool pris) { FiltrerIssue(g, pris); });
     CasesIssues[g] = caseIssue;
   }
-  Disposer();
+  MontrerPeriode();
 }
 
-TFicheCoursNonAssures::~TFicheCoursNonAssures() = default;
+TFicheCoursNonAssures::~TFicheCoursNonAssures() { Abonnement->Desabonner(); }
+
+void TFicheCoursNonAssures::SelectionnerToutes() {
+  InfosListe->Selection.clear();
+  for (const auto& [nom, n] : InfosListe->ListeRessources) InfosListe->Selection.push_back(n);
+}
+
+void TFicheCoursNonAssures::MontrerPeriode() {
+  PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
+  Disposer();
+}
 
 int TFicheCoursNonAssures::LargeurColonne(std::uint8_t colonne) const {
   switch (colonne) {
@@ -289,15 +315,18 @@ void TFicheCoursNonAssures::Entrer() {
     QObject::connect(b, &QPushButton::clicked, this, [this, k]() { ChoisirNiveau(k); });
     BoutonsNiveau.push_back(b);
   }
+  RangSelectionne = 0;
+  MontrerPeriode();
+  Abonnement->Abonner(Base);
   InfosListe->RemplirRessources();
-  InfosListe->Selection.clear();
-  for (const auto& [nom, n] : InfosListe->ListeRessources) InfosListe->Selection.push_back(n);
+  SelectionnerToutes();
   Actualiser(0);
   InfosListe->SetNiveauCourant(e.Niveau);
   AfficherLignes();
 }
 
 void TFicheCoursNonAssures::Sortir() {
+  Abonnement->Desabonner();
   TEtatMode& e = Etats[InfosListe->Mode == 1 ? 1 : 0];
   e.Debut = InfosListe->DateDebut;
   e.Fin = InfosListe->DateFin;
@@ -322,16 +351,17 @@ void TFicheCoursNonAssures::AfficherLignes() {
 }
 
 void TFicheCoursNonAssures::Disposer() {
+  const int boutons = ChoixDates->y() + ChoixDates->height() + 4;
   int x = 0;
   for (QPushButton* b : BoutonsNiveau) {
-    b->setGeometry(x, 0, 24, 20);
+    b->setGeometry(x, boutons, 24, 20);
     x += 26;
   }
   const QSize taille = Vue->sizeHint();
-  Vue->setGeometry(0, 24, std::max(taille.width(), 1), taille.height());
-  TexteAucun->setGeometry(0, 24, std::max(Panneau->width(), taille.width()), 40);
+  Vue->setGeometry(0, boutons + 24, std::max(taille.width(), 1), taille.height());
+  TexteAucun->setGeometry(0, boutons + 24, std::max(Panneau->width(), taille.width()), 40);
   // The filter boxes in pairs under the list.
-  const int haut = 24 + std::max(taille.height(), 40) + 6;
+  const int haut = boutons + 24 + std::max(taille.height(), 40) + 6;
   int gauche = 10;
   for (int k = 0; k < 11; k += 2) {
     int large = 0;
@@ -348,7 +378,7 @@ void TFicheCoursNonAssures::Disposer() {
 QWidget* TFicheCoursNonAssures::ControlePrincipal() { return Panneau; }
 
 void TFicheCoursNonAssures::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
-  taille = Vue->sizeHint() + QSize(0, 24 + 60);
+  taille = Vue->sizeHint() + QSize(0, Vue->y() + 60);
   Panneau->resize(taille.expandedTo(Panneau->size()));
 }
 
@@ -356,6 +386,8 @@ void TFicheCoursNonAssures::DatesModifiees() {
   const TPlacesAnnuelles places(Base);
   InfosListe->SetPeriode(places.DateDePlaceAnnuelle(0),
                          places.DateDePlaceAnnuelle(static_cast<std::int64_t>(52) * places.PasParSemaine() - 1));
+  RangSelectionne = 0;
+  MontrerPeriode();
   Recalculer();
 }
 
@@ -365,6 +397,7 @@ void TFicheCoursNonAssures::ChoisirNiveau(std::uint8_t bouton) {
 }
 
 void TFicheCoursNonAssures::Cliquer(std::uint32_t rang, std::uint8_t colonne) {
+  RangSelectionne = rang;
   TypeAffichageCoursNonAssure l;
   if (colonne == CN_Remplacant && !(FicheCoursSurSelection && FicheCoursSurSelection()) &&
       InfosListe->LireLigneAffichee(rang, l) && l.Substituts.Nombre() > 0) {
@@ -389,6 +422,7 @@ void TFicheCoursNonAssures::FiltrerIssue(std::uint8_t genre, bool pris) {
 void TFicheCoursNonAssures::ActualiserSelection(std::uint32_t rang) {
   bool retiree = false;
   InfosListe->ActualiserLigneAffichee(rang, retiree);
+  if (retiree && rang == RangSelectionne) RangSelectionne = 0;
   AfficherLignes();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/windows/GroupesDeTravailZOK.h"
+#include "daily/windows/ListeAbsencesAbonne.h"
 #include "daily/windows/models/CoursNonAssuresImpression.h"
 #include "daily/windows/models/CoursNonAssuresModele.h"
 #include "ui/kit/displays/Composition.h"
@@ -20,6 +21,8 @@ class QLabel;
 class QPushButton;
 
 namespace brevanor {
+
+class TFrameChoixDates;
 
 class TFicheCoursNonAssures;
 
@@ -76,8 +79,14 @@ class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDate
   // The recomputation of the shown occurrence selected, after a change of the timetable.
   void ActualiserSelection(std::uint32_t rang);
 
-  // The panel the display hosts: the level buttons, the tree or its text, the filter.
+  // The panel the display hosts: the date chooser, the level buttons, the tree or its text,
+  // the filter.
   QWidget* Panneau = nullptr;
+  TFrameChoixDates* ChoixDates = nullptr;
+  // The shown row last clicked (0 none): the row a change of the timetable computes again.
+  std::uint32_t RangSelectionne = 0;
+  // Listens to the week-by-week timetable while the display is entered.
+  TAbonneListeQuotidienne& Abonne() { return *Abonnement; }
   TVueCoursNonAssures* Vue = nullptr;
   QLabel* TexteAucun = nullptr;
   std::array<QCheckBox*, 11> CasesIssues{};
@@ -92,7 +101,11 @@ class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDate
   void Recalculer();
   void AfficherLignes();
   void Disposer();
+  void MontrerPeriode();
+  // Every resource the span lists is selected (the list shows them all).
+  void SelectionnerToutes();
   TNetBase* Base;
+  std::unique_ptr<TAbonneListeQuotidienne> Abonnement;
   std::unique_ptr<TInfosAffichageCoursNonAssures> InfosListe;
   std::unique_ptr<TCoursNonAssuresPourImpression> Impression;
   std::vector<std::uint8_t> ColonnesListe;

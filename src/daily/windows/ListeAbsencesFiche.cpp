@@ -8,6 +8,7 @@
 #include "app/application/DroitsConsultation.h"
 #include "app/application/VersionProgramme.h"
 #include "app/windows/ApplicationZOK.h"
+#include "daily/windows/ChoixDateFrame.h"
 #include "daily/windows/DetailCoursNonAssuresCadre.h"
 #include "kernel/Traduire.h"
 #include "model/absences/PlacesAnnuelles.h"
@@ -241,11 +242,33 @@ TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
   FicheCoursSurSelection = []() { return FicheCoursSurListeAbsenceProgramme(); };
   MontrerDetail = [](QDialog& d) { d.exec(); };
   Panneau = new QWidget(this);
+  ChoixDates = new TFrameChoixDates(Panneau);
+  ChoixDates->SurChangement = [this](QObject*, double debut, double fin) {
+    InfosListe->SetPeriode(debut, fin);
+    RangSelectionne = 0;
+    Actualiser(0);
+  };
   Vue = new TVueListeAbsences(*this, Panneau);
   ColonnesAfficheesListe = ColonnesAffichees(AvecColonnesStatut, 0, false);
+  Abonnement = std::make_unique<TAbonneListeQuotidienne>(this, [this](bool tout) { ActualiserDepuisEmploiDuTemps(tout); });
+  MontrerPeriode();
 }
 
-TFicheListeAbsences::~TFicheListeAbsences() = default;
+TFicheListeAbsences::~TFicheListeAbsences() { Abonnement->Desabonner(); }
+
+void TFicheListeAbsences::MontrerPeriode() {
+  PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
+  Vue->move(0, ChoixDates->height() + 4);
+}
+
+void TFicheListeAbsences::ActualiserDepuisEmploiDuTemps(bool tout) {
+  if (tout || RangSelectionne == 0) {
+    if (tout) Actualiser(0);
+    return;
+  }
+  InfosListe->ActualiserLigneCours(RangSelectionne);
+  RafraichirListe();
+}
 
 int TFicheListeAbsences::LargeurColonne(std::uint8_t colonne) {
   switch (colonne) {
@@ -261,10 +284,12 @@ int TFicheListeAbsences::LargeurColonne(std::uint8_t colonne) {
 
 void TFicheListeAbsences::Entrer() {
   InfosListe->SetMode(ModeCourant ? ModeCourant() : 0);
+  RangSelectionne = 0;
+  Abonnement->Abonner(Base);
   Actualiser(0);
 }
 
-void TFicheListeAbsences::Sortir() {}
+void TFicheListeAbsences::Sortir() { Abonnement->Desabonner(); }
 
 void TFicheListeAbsences::Actualiser(std::uint8_t) {
   const std::set<TInfosAffichageListeAbsences::TRessource> selection =
@@ -281,16 +306,22 @@ void TFicheListeAbsences::RafraichirListe() {
 
 QWidget* TFicheListeAbsences::ControlePrincipal() { return Panneau; }
 
-void TFicheListeAbsences::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) { taille = Vue->sizeHint(); }
+void TFicheListeAbsences::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
+  taille = Vue->sizeHint() + QSize(0, Vue->y());
+  taille.setWidth(std::max(taille.width(), ChoixDates->width()));
+}
 
 void TFicheListeAbsences::DatesModifiees() {
   const TPlacesAnnuelles places(Base);
   InfosListe->SetPeriode(places.DateDePlaceAnnuelle(0),
                          places.DateDePlaceAnnuelle(static_cast<std::int64_t>(52) * places.PasParSemaine() - 1));
+  RangSelectionne = 0;
+  MontrerPeriode();
   Actualiser(0);
 }
 
 void TFicheListeAbsences::Cliquer(std::uint32_t rang, std::uint8_t colonne) {
+  RangSelectionne = rang;
   TypeAffichageListeAbsence l;
   if (colonne == CLA_Remplacant && !(FicheCoursSurSelection && FicheCoursSurSelection()) &&
       InfosListe->LireLigne(rang, l) && l.Substituts.Nombre() > 0) {

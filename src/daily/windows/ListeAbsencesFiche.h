@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/windows/GroupesDeTravailZOK.h"
+#include "daily/windows/ListeAbsencesAbonne.h"
 #include "daily/windows/models/ListeAbsencesImpression.h"
 #include "daily/windows/models/ListeAbsencesModele.h"
 #include "ui/kit/displays/Composition.h"
@@ -17,6 +18,7 @@
 namespace brevanor {
 
 class TFicheListeAbsences;
+class TFrameChoixDates;
 
 // The list and its totals row, painted from the content.
 class TVueListeAbsences : public QWidget {
@@ -73,13 +75,22 @@ class TFicheListeAbsences : public TFormAffichageZOK, public IAffichageParDates 
   // A sort asked on a column; "Remplacant" keeps the previous one.
   void Trier(std::uint8_t colonne);
   std::uint8_t ColonneTriPrecedente = 0;
-  // The panel the display hosts, holding the list.
+  // The panel the display hosts: the date chooser above the list.
   QWidget* Panneau = nullptr;
+  TFrameChoixDates* ChoixDates = nullptr;
   TVueListeAbsences* Vue = nullptr;
+  // The visible row last clicked (0 none): the row a change of the timetable computes again.
+  std::uint32_t RangSelectionne = 0;
+  // Listens to the week-by-week timetable while the display is entered.
+  TAbonneListeQuotidienne& Abonne() { return *Abonnement; }
 
  private:
   void RafraichirListe();
+  void MontrerPeriode();
+  // A change heard from the timetable: the selected row, or the whole list.
+  void ActualiserDepuisEmploiDuTemps(bool tout);
   TNetBase* Base;
+  std::unique_ptr<TAbonneListeQuotidienne> Abonnement;
   std::unique_ptr<TInfosAffichageListeAbsences> InfosListe;
   std::unique_ptr<TListeAbsencesPourImpression> Impression;
   std::vector<std::uint8_t> ColonnesAfficheesListe;

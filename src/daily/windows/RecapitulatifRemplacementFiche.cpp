@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "containers/TypesIndex.h"
+#include "daily/windows/ChoixDateFrame.h"
 #include "core/objects/Traduction.h"
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/courses/Professeurs.h"
@@ -124,6 +125,14 @@ TFicheRecapitulatifRemplacement::TFicheRecapitulatifRemplacement(TNetBase* base,
     return r;
   };
   Panneau = new QWidget(this);
+  ChoixDates = new TFrameChoixDates(Panneau);
+  ChoixDates->SurChangement = [this](QObject*, double debut, double fin) {
+    Recap->DateDebut = debut;
+    Recap->DateFin = fin;
+    Actualiser(0);
+  };
+  PreparerChoixDatesListe(*ChoixDates, base, Recap->DateDebut, Recap->DateFin);
+  Abonnement = std::make_unique<TAbonneListeQuotidienne>(this, [this](bool) { Actualiser(0); });
   Vue = new TVueRecapitulatifRemplacement(*this, Panneau);
   for (std::uint8_t k = 1; k <= 2; ++k) {
     auto* b = new QPushButton(QString::number(k), Panneau);
@@ -133,7 +142,14 @@ TFicheRecapitulatifRemplacement::TFicheRecapitulatifRemplacement(TNetBase* base,
   Disposer();
 }
 
-TFicheRecapitulatifRemplacement::~TFicheRecapitulatifRemplacement() = default;
+TFicheRecapitulatifRemplacement::~TFicheRecapitulatifRemplacement() { Abonnement->Desabonner(); }
+
+void TFicheRecapitulatifRemplacement::Entrer() {
+  Abonnement->Abonner(Recap->BaseRecap());
+  Actualiser(0);
+}
+
+void TFicheRecapitulatifRemplacement::Sortir() { Abonnement->Desabonner(); }
 
 void TFicheRecapitulatifRemplacement::Actualiser(std::uint8_t) {
   Recap->CalculerRecapitulatif(ProfesseursSelectionnes ? ProfesseursSelectionnes() : std::vector<std::uint32_t>{},
@@ -149,20 +165,23 @@ void TFicheRecapitulatifRemplacement::ChoisirNiveau(std::uint8_t niveau) {
 }
 
 void TFicheRecapitulatifRemplacement::Disposer() {
+  const int haut = ChoixDates->height() + 4;
   for (std::size_t k = 0; k < BoutonsNiveau.size(); ++k)
-    BoutonsNiveau[k]->setGeometry(static_cast<int>(k) * 26, 0, 24, 20);
+    BoutonsNiveau[k]->setGeometry(static_cast<int>(k) * 26, haut, 24, 20);
   const QSize taille = Vue->sizeHint();
-  Vue->setGeometry(0, 24, taille.width(), taille.height());
+  Vue->setGeometry(0, haut + 24, taille.width(), taille.height());
 }
 
 void TFicheRecapitulatifRemplacement::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
-  taille = Vue->sizeHint() + QSize(0, 24);
+  taille = Vue->sizeHint() + QSize(0, Vue->y());
+  taille.setWidth(std::max(taille.width(), ChoixDates->width()));
 }
 
 void TFicheRecapitulatifRemplacement::DatesModifiees() {
   const TPlacesAnnuelles places(Recap->BaseRecap());
   Recap->DateDebut = places.DateDePlaceAnnuelle(0);
   Recap->DateFin = places.DateDePlaceAnnuelle(static_cast<std::int64_t>(52) * places.PasParSemaine() - 1);
+  PreparerChoixDatesListe(*ChoixDates, Recap->BaseRecap(), Recap->DateDebut, Recap->DateFin);
   Actualiser(0);
 }
 

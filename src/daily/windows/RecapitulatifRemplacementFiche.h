@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "app/windows/GroupesDeTravailZOK.h"
+#include "daily/windows/ListeAbsencesAbonne.h"
 #include "daily/windows/models/RecapitulatifRemplacementModele.h"
 #include "ui/kit/displays/Composition.h"
 
 class QPushButton;
 
 namespace brevanor {
+
+class TFrameChoixDates;
 
 class TFicheRecapitulatifRemplacement;
 
@@ -39,7 +42,8 @@ class TFicheRecapitulatifRemplacement : public TFormAffichageZOK, public IAffich
   explicit TFicheRecapitulatifRemplacement(TNetBase* base, QWidget* parent = nullptr);
   ~TFicheRecapitulatifRemplacement() override;
 
-  void Entrer() override { Actualiser(0); }
+  void Entrer() override;
+  void Sortir() override;
   void Actualiser(std::uint8_t option) override;
   QWidget* ControlePrincipal() override { return Panneau; }
   void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
@@ -53,12 +57,17 @@ class TFicheRecapitulatifRemplacement : public TFormAffichageZOK, public IAffich
   void ChoisirNiveau(std::uint8_t niveau);
 
   QWidget* Panneau = nullptr;
+  TFrameChoixDates* ChoixDates = nullptr;
   TVueRecapitulatifRemplacement* Vue = nullptr;
+  // Listens to the week-by-week timetable while the display is entered: the summary has no row
+  // of its own to select, so a burst of changes computes it again once.
+  TAbonneListeQuotidienne& Abonne() { return *Abonnement; }
   std::vector<QPushButton*> BoutonsNiveau;
 
  private:
   void Disposer();
   std::unique_ptr<TRecapitulatifRemplacement> Recap;
+  std::unique_ptr<TAbonneListeQuotidienne> Abonnement;
   std::unique_ptr<TRecapitulatifRemplacementPourImpression> Impression;
 };
 

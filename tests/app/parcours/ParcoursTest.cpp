@@ -184,6 +184,8 @@
 #include "daily/windows/GrilleAbsencesFenetre.h"
 #include "daily/windows/models/ContexteQuotidienAbsences.h"
 #include "daily/windows/models/ListeAbsencesGrilleModele.h"
+#include "daily/windows/ChoixDateFrame.h"
+#include "daily/windows/ListeAbsencesFiche.h"
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 #include "daily/windows/ParametresRemplacementFenetre.h"
 #include "daily/studyhall/Permanence.h"
@@ -2246,6 +2248,36 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_NE(texte.find(TAccesClasses::GetNom(Application->Contexte().BaseParNumero(0), Ecole.Classes[1])),
               std::string::npos)
         << texte;
+  });
+  // 39. The list of absences of the absences tab, beside the absent-teacher list: its date chooser
+  // over the list; the teacher given an absence in the grid's step has its absence row, over
+  // the whole year, with the totals.
+  ajouter([&] {
+    const char* groupe = Onglet(*Ecran->BVControleGroupesDeTravail, "ABS") != nullptr ? "ABS" : "QUOTI";
+    ASSERT_TRUE(Afficher(groupe, "PROF", "LISTE"));
+  });
+  ajouter([&] {
+    TFicheListeAbsences* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheListeAbsences*>(w); f != nullptr && f->Panneau->isVisible()) liste = f;
+    ASSERT_NE(liste, nullptr) << "the list of absences";
+    bool professeurs = false;
+    for (QWidget* w : QApplication::allWidgets())
+      if (dynamic_cast<TFicheListeAbsenceProfesseurs*>(w) != nullptr) professeurs = true;
+    EXPECT_TRUE(professeurs) << "the absent-teacher list beside it";
+    EXPECT_TRUE(liste->ChoixDates->isVisible());
+    const std::uint32_t absent = Ecole.Professeurs[0];
+    liste->SelectionCourante = [absent] {
+      return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, absent}};
+    };
+    liste->Actualiser(0);
+    QCoreApplication::processEvents();
+    ASSERT_GE(liste->Infos().NombreLignesVisibles(), 1u);
+    TypeAffichageListeAbsence l;
+    ASSERT_TRUE(liste->Infos().LireLigne(1, l));
+    EXPECT_EQ(l.Niveau, 0);
+    EXPECT_EQ(l.Ressource, absent);
+    ParcoursImage(*Ecran, "39-liste-absences");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -2,13 +2,16 @@
 // of two, painted and checked at the cells the view computes.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include "daily/windows/BilanZOKFiche.h"
+#include "daily/windows/ChoixDateFrame.h"
 #include "daily/windows/models/EssaiQuotidien.h"
 #include "model/absences/AnnulationsCours.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/models/Couleurs.h"
 
 namespace brevanor::test {
@@ -18,15 +21,16 @@ class FicheBilanZOKEssai : public BaseQuotidienneEssai {
   void SetUp() override {
     BaseQuotidienneEssai::SetUp();
     Kit = std::make_unique<TContexteKit>();
-    const std::uint32_t professeur = AjouterRessource(GA_AbsProfesseur);
-    const std::uint32_t c = Cours({{GA_AbsProfesseur, professeur}});
-    ASSERT_EQ(CreerAnnulationCours(base, c, CauseAnnulationSansCause, Semaine(3)), nullptr);
+    professeur = AjouterRessource(GA_AbsProfesseur);
+    cours = Cours({{GA_AbsProfesseur, professeur}});
+    ASSERT_EQ(CreerAnnulationCours(base, cours, CauseAnnulationSansCause, Semaine(3)), nullptr);
   }
   void TearDown() override {
     Kit.reset();
     BaseQuotidienneEssai::TearDown();
   }
   std::unique_ptr<TContexteKit> Kit;
+  std::uint32_t cours = 0, professeur = 0;
 };
 
 // By teacher at level 1: the teacher's row on the first level's colour with white text, the
@@ -62,6 +66,36 @@ TEST_F(FicheBilanZOKEssai, TheTeacherRowItsSubjectAndTheTotals) {
   EXPECT_EQ(l.Genre, NB_Ressource);
   EXPECT_DOUBLE_EQ(l.Ecart.Valeur(), -Pas(2));
   EXPECT_DOUBLE_EQ(imp.TotalPrevu().Valeur(), Pas(4));
+}
+
+// The span chosen in the date chooser is the balance's: weeks 3 and 4 show the cancelled week's
+// gap, week 4 alone none. An absence cancelling week 4, heard from the week-by-week timetable while
+// the display is entered, is counted once the posted command runs.
+TEST_F(FicheBilanZOKEssai, TheChosenSpanAndACancellationHeardFromTheTimetable) {
+  TFicheAffBilanZOK fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{MB_Professeur}; };
+  fiche.Entrer();
+  const auto ecart = [&] {
+    TLigneBilan l;
+    EXPECT_TRUE(fiche.ModeleImpression().Ligne(1, l));
+    return l.Ecart.Valeur();
+  };
+  fiche.ChoixDates->DateDebutPicker->SetDate(Debut + 14);
+  fiche.ChoixDates->DateFinPicker->SetDate(Debut + 27);
+  EXPECT_DOUBLE_EQ(ecart(), -Pas(2));
+  EXPECT_DOUBLE_EQ(fiche.ModeleImpression().TotalPrevu().Valeur(), Pas(4));
+  fiche.ChoixDates->DateDebutPicker->SetDate(Debut + 21);
+  EXPECT_DOUBLE_EQ(ecart(), 0);
+  EXPECT_GT(fiche.Vue->y(), fiche.ChoixDates->geometry().bottom());
+
+  (void)Absence(GA_AbsProfesseur, professeur, maladie, Y(4, 1, 0), Y(4, 1, 9), true);
+  ASSERT_TRUE(DomaineAnnuleDuCours(base, cours).Contient(4));
+  TEmploiDuTempsParSemaine::Instance(contexte, base->GetNumero()).NotifierCoursNormalModifie(cours, Semaine(4));
+  EXPECT_DOUBLE_EQ(ecart(), 0) << "nothing before the posted command runs";
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(ecart(), -Pas(2));
+  fiche.Sortir();
+  EXPECT_FALSE(fiche.Abonne().EstAbonne());
 }
 
 }  // namespace brevanor::test

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 
+#include "daily/windows/ChoixDateFrame.h"
 #include "daily/windows/CoursNonAssuresFiche.h"
 #include "daily/windows/models/EssaiQuotidien.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/models/Couleurs.h"
 
 namespace brevanor::test {
@@ -95,6 +99,43 @@ TEST_F(FicheCoursNonAssuresEssai, TeacherAndClassDisplaysKeepTheirOwnChoices) {
   EXPECT_EQ(fiche.Infos().GenresIssues, 2047 & ~1);
   EXPECT_EQ(fiche.Infos().NiveauCourant(), 2);
   EXPECT_FALSE(fiche.CasesIssues[0]->isChecked());
+}
+
+// The date chooser's span empties the list when it ends before the cancelled week and brings the
+// occurrence back at the year's end. A replacement made on the selected occurrence's week, heard
+// from the week-by-week timetable, reaches that row once the posted command runs.
+TEST_F(FicheCoursNonAssuresEssai, TheChosenSpanAndATimetableChangeOfTheSelectedOccurrence) {
+  TFicheCoursNonAssures fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.resize(900, 300);
+  fiche.Entrer();
+  fiche.ChoisirNiveau(3);
+  ASSERT_EQ(fiche.Infos().NombreLignesVisibles(), 3u);
+  const double fin = fiche.Infos().DateFin;
+  fiche.ChoixDates->DateFinPicker->SetDate(Debut + 13);
+  EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 0u);
+  EXPECT_FALSE(fiche.TexteAucun->isHidden());
+  fiche.ChoixDates->DateFinPicker->SetDate(fin);
+  fiche.ChoisirNiveau(3);
+  ASSERT_EQ(fiche.Infos().NombreLignesVisibles(), 3u);
+  EXPECT_GT(fiche.BoutonsNiveau.front()->y(), fiche.ChoixDates->geometry().bottom()) << "the chooser on top";
+
+  TypeAffichageCoursNonAssure l;
+  ASSERT_TRUE(fiche.Infos().LireLigneAffichee(3, l));
+  ASSERT_EQ(l.Niveau, 3);
+  ASSERT_EQ(l.Substituts.Nombre(), 0u);
+  fiche.Cliquer(3);
+  ASSERT_EQ(fiche.RangSelectionne, 3u);
+  const std::uint32_t remplacant = AjouterRessource(GA_AbsProfesseur);
+  (void)Substitut(l.Cours, 3, S, 2, {{GA_AbsProfesseur, remplacant}});
+  TEmploiDuTempsParSemaine::Instance(contexte, base->GetNumero()).NotifierSubstitutModifie(l.Cours, Semaine(3));
+  ASSERT_TRUE(fiche.Infos().LireLigneAffichee(3, l));
+  EXPECT_EQ(l.Substituts.Nombre(), 0u) << "nothing before the posted command runs";
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(fiche.Infos().LireLigneAffichee(fiche.RangSelectionne, l));
+  EXPECT_EQ(l.Substituts.Nombre(), 1u);
+  fiche.Sortir();
+  EXPECT_FALSE(fiche.Abonne().EstAbonne());
 }
 
 }  // namespace brevanor::test

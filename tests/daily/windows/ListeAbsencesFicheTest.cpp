@@ -2,14 +2,19 @@
 // courses, painted and checked at the cells the view computes.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QObject>
 
+#include "daily/windows/ChoixDateFrame.h"
 #include "daily/windows/DetailCoursNonAssuresCadre.h"
+#include "daily/windows/ListeAbsencesAbonne.h"
 #include "daily/windows/ListeAbsencesFiche.h"
 #include "daily/windows/models/EssaiQuotidien.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/controls/Saisies.h"
 
 namespace brevanor::test {
 
@@ -124,6 +129,99 @@ TEST_F(FicheListeAbsencesEssai, TheReplacementCellOpensTheDetailOnlyWithTheCours
   EXPECT_EQ(lignes, 1);
   EXPECT_EQ(titre.toStdString(), "Détail du remplacement");
   EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 3u) << "nothing folded";
+}
+
+// A user change of dates in the chooser recomputes the list over the new span: an end before the
+// absence's week empties it, the end of the year brings the absence back.
+TEST_F(FicheListeAbsencesEssai, TheDateChooserRecomputesTheListOverTheChosenSpan) {
+  TFicheListeAbsences fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.SelectionCourante = [this] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+  };
+  fiche.Entrer();
+  ASSERT_EQ(fiche.Infos().NombreLignesVisibles(), 1u);
+  const double fin = fiche.Infos().DateFin;
+  EXPECT_GT(fiche.Vue->y(), fiche.ChoixDates->geometry().bottom()) << "the chooser above the list";
+  fiche.ChoixDates->DateFinPicker->SetDate(Debut + 13);
+  EXPECT_EQ(fiche.Infos().DateFin, Debut + 13);
+  EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 0u);
+  fiche.ChoixDates->DateFinPicker->SetDate(fin);
+  EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 1u);
+  fiche.Panneau->resize(760, 120);
+  KitTest::Rendu(*fiche.Panneau, "quotidien-liste-absences-dates");
+}
+
+// Changes of the week-by-week timetable, heard while the display is entered, post one
+// recomputation of the selected course row: before it runs the row is as it was; after it the
+// selected row shows its new substitute and the absence row its replaced hours, while the other
+// course row, also given a substitute, is left as computed. Once left, the display hears nothing.
+TEST_F(FicheListeAbsencesEssai, ATimetableChangeRecomputesOnlyTheSelectedRowOnceItIsPosted) {
+  TFicheListeAbsences fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.SelectionCourante = [this] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+  };
+  TEmploiDuTempsParSemaine& couche = TEmploiDuTempsParSemaine::Instance(contexte, base->GetNumero());
+  const std::size_t abonnes = couche.NombreAbonnes();
+  fiche.Entrer();
+  EXPECT_EQ(couche.NombreAbonnes(), abonnes + 1);
+  fiche.Cliquer(1, CLA_NomRessource);
+  ASSERT_EQ(fiche.Infos().NombreLignesVisibles(), 3u);
+  const auto ligne = [&](std::uint32_t rang) {
+    TypeAffichageListeAbsence l;
+    EXPECT_TRUE(fiche.Infos().LireLigne(rang, l));
+    return l;
+  };
+  const std::uint32_t choisi = 2, autre = 3;
+  fiche.Cliquer(choisi, CLA_NomRessource);
+  ASSERT_EQ(fiche.RangSelectionne, choisi);
+  const std::uint32_t remplacant = AjouterRessource(GA_AbsProfesseur);
+  for (const std::uint32_t r : {choisi, autre}) {
+    const TypeAffichageListeAbsence l = ligne(r);
+    TypeCours c;
+    ASSERT_TRUE(TCours::Lire(base, l.Cours, c));
+    (void)Substitut(l.Cours, 3, c.Place, 2, {{GA_AbsProfesseur, remplacant}});
+  }
+  const std::uint32_t coursChoisi = ligne(choisi).Cours;
+  couche.NotifierSubstitutModifie(coursChoisi, Semaine(3));
+  couche.NotifierCoursNormalModifie(coursChoisi, Semaine(3));
+  EXPECT_TRUE(fiche.Abonne().Attend());
+  EXPECT_EQ(ligne(choisi).Substituts.Nombre(), 0u) << "nothing before the posted command runs";
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(fiche.Abonne().Attend());
+  std::uint32_t nouveau = 0;
+  for (std::uint32_t r = 2; r <= 3; ++r)
+    if (ligne(r).Cours == coursChoisi) nouveau = r;
+  ASSERT_NE(nouveau, 0u);
+  EXPECT_EQ(fiche.RangSelectionne, nouveau) << "the selection follows its row";
+  EXPECT_EQ(ligne(nouveau).Substituts.Nombre(), 1u);
+  EXPECT_GT(ligne(nouveau).DureeRemplacement.Valeur(), 0);
+  EXPECT_EQ(ligne(1).DureeRemplacement.Valeur(), ligne(nouveau).DureeRemplacement.Valeur());
+  EXPECT_EQ(ligne(nouveau == 2 ? 3 : 2).Substituts.Nombre(), 0u) << "the other row is not recomputed";
+  fiche.Sortir();
+  EXPECT_EQ(couche.NombreAbonnes(), abonnes);
+}
+
+// The listener posts one refresh per burst of changes; "refresh everything" in the burst makes
+// it a whole refresh; a refresh after the burst is a new one.
+TEST(AbonneListeQuotidienne, OneRefreshPerBurstWholeWhenAnyAskedForEverything) {
+  QObject contexte;
+  std::vector<bool> appels;
+  TAbonneListeQuotidienne abonne(&contexte, [&](bool tout) { appels.push_back(tout); });
+  abonne.SubstitutModifie(1, {});
+  abonne.CoursRemplace(1, 2);
+  abonne.CoursNormalModifie(3, {});
+  EXPECT_TRUE(appels.empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(appels, std::vector<bool>{false});
+  abonne.SubstitutModifie(1, {});
+  abonne.ToutActualiser();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(appels, (std::vector<bool>{false, true}));
+  abonne.CoursNormalModifie(3, {});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(appels, (std::vector<bool>{false, true, false}));
 }
 
 }  // namespace brevanor::test

@@ -1,0 +1,60 @@
+// The daily lists' listener of the week-by-week timetable.
+#include "daily/windows/ListeAbsencesAbonne.h"
+
+#include "daily/windows/ChoixDateFrame.h"
+#include "model/absences/PlacesAnnuelles.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+void PreparerChoixDatesListe(TFrameChoixDates& choix, TNetBase* base, double debut, double fin) {
+  const TPlacesAnnuelles places(base);
+  const double premier = places.DateDePlaceAnnuelle(0);
+  const double dernier = places.DateDePlaceAnnuelle(static_cast<std::int64_t>(52) * places.PasParSemaine() - 1);
+  choix.Initialiser(premier, dernier, premier, dernier, debut, fin, PeriodesCalendriersChoixDates(base));
+  choix.adjustSize();
+  choix.move(0, 0);
+}
+
+TAbonneListeQuotidienne::TAbonneListeQuotidienne(QObject* contexte, std::function<void(bool tout)> actualiser)
+    : Contexte(contexte), Actualiser(std::move(actualiser)) {}
+
+TAbonneListeQuotidienne::~TAbonneListeQuotidienne() { Desabonner(); }
+
+std::int32_t TAbonneListeQuotidienne::QueryInterface(const TGUID& iid, void** obj) {
+  if (iid == IAbonneEmploiDuTempsParSemaine::IID || iid == IInterface::IID) {
+    *obj = static_cast<IAbonneEmploiDuTempsParSemaine*>(this);
+    return S_OK;
+  }
+  *obj = nullptr;
+  return E_NOINTERFACE;
+}
+
+void TAbonneListeQuotidienne::Abonner(TNetBase* base) {
+  Desabonner();
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  ContexteBase = base->Contexte();
+  NumeroBase = base->GetNumero();
+  (void)TEmploiDuTempsParSemaine::Instance(*ContexteBase, NumeroBase).AjouterAbonne(this);
+}
+
+void TAbonneListeQuotidienne::Desabonner() {
+  if (ContexteBase != nullptr) (void)TEmploiDuTempsParSemaine::Instance(*ContexteBase, NumeroBase).RetirerAbonne(this);
+  ContexteBase = nullptr;
+}
+
+void TAbonneListeQuotidienne::Demander(bool tout) {
+  Tout = Tout || tout;
+  if (!Attente.Demander() || Contexte == nullptr) return;
+  QMetaObject::invokeMethod(
+      Contexte.data(),
+      [this] {
+        if (!Attente.Executer()) return;
+        const bool toute = Tout;
+        Tout = false;
+        if (Actualiser) Actualiser(toute);
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace brevanor
