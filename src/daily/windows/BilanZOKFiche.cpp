@@ -222,8 +222,8 @@ void TFicheAffBilanZOK::Disposer() {
 }
 
 void TFicheAffBilanZOK::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
-  taille = Vue->sizeHint() + QSize(0, Vue->y());
-  taille.setWidth(std::max(taille.width(), ChoixDates->width()));
+  // The width the list needs; the height stays the host's, which the list beside takes too.
+  taille.setWidth(std::max(Vue->sizeHint().width(), ChoixDates->width()));
 }
 
 void TFicheAffBilanZOK::DatesModifiees() {

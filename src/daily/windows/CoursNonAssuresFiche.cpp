@@ -378,8 +378,10 @@ void TFicheCoursNonAssures::Disposer() {
 QWidget* TFicheCoursNonAssures::ControlePrincipal() { return Panneau; }
 
 void TFicheCoursNonAssures::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
-  taille = Vue->sizeHint() + QSize(0, Vue->y() + 60);
-  Panneau->resize(taille.expandedTo(Panneau->size()));
+  // The width the tree needs; the height stays the host's, which the list beside takes too.
+  const QSize vue = Vue->sizeHint() + QSize(0, Vue->y() + 60);
+  Panneau->resize(vue.expandedTo(Panneau->size()));
+  taille.setWidth(vue.width());
 }
 
 void TFicheCoursNonAssures::DatesModifiees() {

@@ -173,8 +173,8 @@ void TFicheRecapitulatifRemplacement::Disposer() {
 }
 
 void TFicheRecapitulatifRemplacement::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
-  taille = Vue->sizeHint() + QSize(0, Vue->y());
-  taille.setWidth(std::max(taille.width(), ChoixDates->width()));
+  // The width the list needs; the height stays the host's, which the list beside takes too.
+  taille.setWidth(std::max(Vue->sizeHint().width(), ChoixDates->width()));
 }
 
 void TFicheRecapitulatifRemplacement::DatesModifiees() {
