@@ -73,7 +73,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheZOKPermanenceJournaliere", "daily"},
     // meetings: meetings and councils
     {"TFicheAffDesideratasRencontre", "meetings"}, {"TFicheAffIndisponibiliteRencontre", "meetings"},
-    {"TFicheAffichageIndispoConseil", "meetings"},
     {"TFicheAffichageListeRencontre", "meetings"}, {"TFicheAffichageOngletDesideratasResponsable", "meetings"},
     {"TFicheAffichageOngletDisponibiliteResponsable", "meetings"},
     {"TFicheAffichageOngletGrilleResponsable", "meetings"},
