@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/Traduire.h"
 #include "meetings/councils/OccupationConseils.h"
 #include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "meetings/ui/councils/models/EditionFicheConseils.h"
