@@ -6,6 +6,7 @@
 #include "engine/constraints/councils/CodageValeurPlace.h"
 #include "meetings/councils/CascadesSessionConseil.h"
 #include "meetings/councils/OccupationConseils.h"
+#include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "meetings/ui/councils/models/FicheAffichageIndispoConseil.h"
 #include "model/councils/IndisponibilitesConseil.h"
@@ -119,6 +120,9 @@ TEST_F(IndisponibilitesConseils, NothingHappensWithoutSessionOrCouncilOrInConsul
 
 TEST_F(IndisponibilitesConseils, OneCouncilShowsItsPlacesAndItsParticipantsUnavailabilities) {
   const std::uint32_t a = Conseil(S, 2, EC_Pose, 2);
+  // Its course's teacher.
+  TTransactionCoursEtRelationPourConseil relations(Base);
+  ASSERT_NE(relations.CreerRelation(TConseilDeClasse::CoursDe(Base, a), GenreProfesseur, Professeur, false), 0u);
   ASSERT_TRUE(TConseilDeClasse::EstPlace(Base, a));
   TResultatParCode* r = nullptr;
   ASSERT_TRUE(AjouterIndisponibiliteAuParticipantConseil(Base, S, GPC_Professeur, Professeur, 0, 0, &r));
