@@ -622,7 +622,8 @@ std::string MessageClasseRefusee(TNetBase* base, std::uint32_t classe) {
 }
 
 bool CreerDelegueConseil(TNetBase* base, const TConvoqueSaisi& saisie, std::uint32_t& cree, std::string& message) {
-  TypeEleve e{};
+  // A new record with the students' defaults.
+  TypeEleve e = TEleve::Vierge(base);
   EcrireTexteCourt(&e.Nom, LargeurNomEleveConseil, TexteCoupe(saisie.Nom, LargeurNomEleveConseil));
   EcrireTexteCourt(&e.Prenom, LargeurPrenomEleveConseil, TexteCoupe(saisie.Prenom, LargeurPrenomEleveConseil));
   e.Date = saisie.Naissance;

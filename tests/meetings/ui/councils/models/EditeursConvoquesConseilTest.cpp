@@ -12,37 +12,37 @@
 namespace brevanor::test {
 namespace {
 
-using E = TEditeurConvoque;
-using C = TChampConvoque;
+using Ed = TEditeurConvoque;
+using Ch = TChampConvoque;
 
 TEST(EditeursConvoquesConseil, EachFieldOpensItsEditorByTheStudentsManagedRules) {
   struct Cas {
     std::uint8_t Genre;
-    C Champ;
+    Ch Champ;
     bool Geres, Creation, NonDesignes, Occupe;
-    E Attendu;
+    Ed Attendu;
   };
   const Cas cas[] = {
       // Managed: existing rows are not edited here, the creation row chooses existing people.
-      {GPC_Eleve, C::Nom, true, false, true, false, E::Rien},
-      {GPC_Eleve, C::Naissance, true, false, false, false, E::Rien},
-      {GPC_Eleve, C::Classe, true, false, false, false, E::Rien},
-      {GPC_Eleve, C::Nom, true, true, false, false, E::ChoixPersonnes},
-      {GPC_Eleve, C::Classe, true, true, false, false, E::Continuer},
-      {GPC_ParentDEleve, C::Prenom, true, true, false, false, E::ChoixPersonnes},
-      {GPC_ParentDEleve, C::Civilite, true, false, false, false, E::Rien},
+      {GPC_Eleve, Ch::Nom, true, false, true, false, Ed::Rien},
+      {GPC_Eleve, Ch::Naissance, true, false, false, false, Ed::Rien},
+      {GPC_Eleve, Ch::Classe, true, false, false, false, Ed::Rien},
+      {GPC_Eleve, Ch::Nom, true, true, false, false, Ed::ChoixPersonnes},
+      {GPC_Eleve, Ch::Classe, true, true, false, false, Ed::Continuer},
+      {GPC_ParentDEleve, Ch::Prenom, true, true, false, false, Ed::ChoixPersonnes},
+      {GPC_ParentDEleve, Ch::Civilite, true, false, false, false, Ed::Rien},
       // Not managed: the creation row chooses while some are not designated, else types.
-      {GPC_Eleve, C::Nom, false, true, true, false, E::ChoixPersonnes},
-      {GPC_Eleve, C::Nom, false, true, false, false, E::Texte},
-      {GPC_Eleve, C::Prenom, false, false, true, false, E::Texte},
-      {GPC_Eleve, C::Naissance, false, false, false, false, E::Date},
-      {GPC_ParentDEleve, C::Nom, false, false, false, false, E::Texte},
-      {GPC_ParentDEleve, C::Civilite, false, false, false, false, E::Texte},
-      {GPC_ParentDEleve, C::Naissance, false, true, false, false, E::Rien},
+      {GPC_Eleve, Ch::Nom, false, true, true, false, Ed::ChoixPersonnes},
+      {GPC_Eleve, Ch::Nom, false, true, false, false, Ed::Texte},
+      {GPC_Eleve, Ch::Prenom, false, false, true, false, Ed::Texte},
+      {GPC_Eleve, Ch::Naissance, false, false, false, false, Ed::Date},
+      {GPC_ParentDEleve, Ch::Nom, false, false, false, false, Ed::Texte},
+      {GPC_ParentDEleve, Ch::Civilite, false, false, false, false, Ed::Texte},
+      {GPC_ParentDEleve, Ch::Naissance, false, true, false, false, Ed::Rien},
       // The class of a convoked delegate is kept; a free one or the creation row chooses.
-      {GPC_Eleve, C::Classe, false, false, false, true, E::Refuse},
-      {GPC_Eleve, C::Classe, false, false, false, false, E::ChoixClasse},
-      {GPC_Eleve, C::Classe, false, true, false, true, E::ChoixClasse},
+      {GPC_Eleve, Ch::Classe, false, false, false, true, Ed::Refuse},
+      {GPC_Eleve, Ch::Classe, false, false, false, false, Ed::ChoixClasse},
+      {GPC_Eleve, Ch::Classe, false, true, false, true, Ed::ChoixClasse},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(EditeurConvoque(c.Genre, c.Champ, c.Geres, c.Creation, c.NonDesignes, c.Occupe), c.Attendu)

@@ -16,23 +16,23 @@
 namespace brevanor::test {
 namespace {
 
-using F = TFondIndispoConseil;
-using H = THachureIndispoConseil;
+using FondC = TFondIndispoConseil;
+using HachC = THachureIndispoConseil;
 
 TEST(CelluleIndispoConseil, EachWordPaintsByItsFlagsForOneCouncilOrSeveral) {
   struct Cas {
     std::uint8_t Drapeaux;
     bool Un;
-    F Fond;
-    H Hachure;
+    FondC Fond;
+    HachC Hachure;
   };
   const Cas cas[] = {
-      {0x00, true, F::Grille, H::Aucune},     {0x40, true, F::Rouge, H::Aucune},
-      {0x60, true, F::Rouge, H::Aucune},      {0x20, true, F::Vert, H::Aucune},
-      {0x50, true, F::Rouge, H::Blanche10},   {0x10, true, F::Grille, H::Blanche10},
-      {0x44, false, F::Rouge, H::Aucune},     {0x40, false, F::Grille, H::Rouge7},
-      {0x24, false, F::Vert, H::Aucune},      {0x20, false, F::Grille, H::Vert7},
-      {0x04, false, F::Grille, H::VertRouge7}, {0x10, false, F::Grille, H::Aucune},
+      {0x00, true, FondC::Grille, HachC::Aucune},     {0x40, true, FondC::Rouge, HachC::Aucune},
+      {0x60, true, FondC::Rouge, HachC::Aucune},      {0x20, true, FondC::Vert, HachC::Aucune},
+      {0x50, true, FondC::Rouge, HachC::Blanche10},   {0x10, true, FondC::Grille, HachC::Blanche10},
+      {0x44, false, FondC::Rouge, HachC::Aucune},     {0x40, false, FondC::Grille, HachC::Rouge7},
+      {0x24, false, FondC::Vert, HachC::Aucune},      {0x20, false, FondC::Grille, HachC::Vert7},
+      {0x04, false, FondC::Grille, HachC::VertRouge7}, {0x10, false, FondC::Grille, HachC::Aucune},
   };
   for (const Cas& c : cas) {
     // The counter in the low bits never changes the painting.
@@ -64,7 +64,7 @@ TEST_F(IndisponibilitesConseils, ADragMarksEveryCouncilAndAPressOnAMarkedPlaceCl
   const std::uint32_t ppj = m.Lignes();
   ASSERT_GE(ppj, 3u);
   // Only a is unavailable at place 1: hatched red; nowhere both.
-  EXPECT_EQ(m.Cellule(0, 1).Hachure, H::Rouge7);
+  EXPECT_EQ(m.Cellule(0, 1).Hachure, HachC::Rouge7);
   EXPECT_EQ(m.Cellule(0, 0), TCelluleIndispoConseil{});
 
   // Pressed on a free place: marking; the drag shows the rectangle for both, moving back
@@ -72,15 +72,15 @@ TEST_F(IndisponibilitesConseils, ADragMarksEveryCouncilAndAPressOnAMarkedPlaceCl
   ASSERT_TRUE(m.Appuyer(0, 0));
   EXPECT_TRUE(m.ModeMarquer());
   m.Deplacer(1, 2);
-  EXPECT_EQ(m.Cellule(1, 2).Fond, F::Rouge);
+  EXPECT_EQ(m.Cellule(1, 2).Fond, FondC::Rouge);
   m.Deplacer(0, 1);
   EXPECT_EQ(m.Cellule(1, 2), TCelluleIndispoConseil{});
-  EXPECT_EQ(m.Cellule(0, 1).Fond, F::Rouge);
+  EXPECT_EQ(m.Cellule(0, 1).Fond, FondC::Rouge);
   ASSERT_TRUE(m.Relacher());
   // Both councils now hold places 0..1 (a's run joined with the new one).
   EXPECT_EQ(Plages(a), (std::vector<TPlagePlaces>{{0, 1}}));
   EXPECT_EQ(Plages(b), (std::vector<TPlagePlaces>{{0, 1}}));
-  EXPECT_EQ(m.Cellule(0, 0).Fond, F::Rouge);
+  EXPECT_EQ(m.Cellule(0, 0).Fond, FondC::Rouge);
 
   // Pressed on a place where some council is unavailable: clearing, for both.
   ASSERT_TRUE(m.Appuyer(0, 1));
@@ -133,7 +133,7 @@ TEST_F(IndisponibilitesConseils, OneCouncilShowsItsPlacesAndItsParticipantsUnava
   TModeleIndisponibilitesConseils m(Base, occupation, &Services);
   m.DefinirSession(S);
   m.DefinirConseils(occupation.Conseils());
-  EXPECT_EQ(m.Cellule(0, 0).Hachure, H::Blanche10);
+  EXPECT_EQ(m.Cellule(0, 0).Hachure, HachC::Blanche10);
   EXPECT_FALSE(m.Cellule(0, 1).PlaceDuConseil);
   EXPECT_TRUE(m.Cellule(0, 2).PlaceDuConseil);
   EXPECT_TRUE(m.Cellule(0, 3).PlaceDuConseil);
@@ -141,7 +141,7 @@ TEST_F(IndisponibilitesConseils, OneCouncilShowsItsPlacesAndItsParticipantsUnava
   // A mark on its own place: red, the card's contents recomputed with it.
   ASSERT_TRUE(m.Appuyer(0, 3));
   ASSERT_TRUE(m.Relacher());
-  EXPECT_EQ(m.Cellule(0, 3).Fond, F::Rouge);
+  EXPECT_EQ(m.Cellule(0, 3).Fond, FondC::Rouge);
   EXPECT_NE(occupation.ValeursPlaces().at(3) & BitPlaceIndisponible, 0u);
 }
 
