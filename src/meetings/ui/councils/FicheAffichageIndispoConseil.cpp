@@ -11,6 +11,7 @@
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "model/courses/Cours.h"
 #include "model/reference/TypesDispo.h"
 #include "netbase/ContexteApplication.h"
