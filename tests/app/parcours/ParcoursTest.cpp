@@ -2127,6 +2127,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     QTest::mouseRelease(indispo->Grille, Qt::LeftButton, {}, fin);
     EXPECT_EQ(TIndisponibiliteConseil::PlagesDeConseil(base, conseil), (std::vector<TPlagePlaces>{{0, 1}}));
     EXPECT_EQ(indispo->Modele().Cellule(0, 1).Fond, TFondIndispoConseil::Rouge);
+    EXPECT_TRUE(indispo->TitreAffichageIndispoConseil->Caption().startsWith("C1 - ")) << "the council's class in the title";
     ParcoursImage(*Ecran, "37-indisponibilites-conseil");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.

@@ -121,7 +121,7 @@ void TFicheAffichageIndispoConseil::DefinirTitre() {
       }
     }
   }
-  Titre(classes, 0, QString(), titre);
+  Titre(classes, classes.isEmpty() ? 0 : 1, QString(), titre);
   TitreAffichageIndispoConseil->SetCaption(titre);
 }
 
