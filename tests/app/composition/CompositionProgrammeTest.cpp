@@ -72,7 +72,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
     // meetings: meetings and councils
     {"TFicheAffDesideratasRencontre", "meetings"}, {"TFicheAffIndisponibiliteRencontre", "meetings"},
-    {"TFicheAffichageIndispoConseil", "meetings"},
     {"TFicheAffichageListeRencontre", "meetings"}, {"TFicheAffichageOngletDesideratasResponsable", "meetings"},
     {"TFicheAffichageOngletDisponibiliteResponsable", "meetings"},
     {"TFicheAffichageOngletGrilleResponsable", "meetings"},

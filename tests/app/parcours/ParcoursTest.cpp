@@ -94,6 +94,7 @@
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/FicheListeParticipantsConseil.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
+#include "meetings/ui/councils/FicheAffichageIndispoConseil.h"
 #include "meetings/ui/councils/FicheAffichageIndispoProf.h"
 #include "meetings/ui/councils/FicheListeConseilNonPlace.h"
 #include "meetings/ui/councils/FicheAffichageBilanSession.h"
@@ -108,6 +109,7 @@
 #include "meetings/ui/councils/AffPlanningConseil.h"
 #include "meetings/ui/councils/PlanningConseils.h"
 #include "meetings/councils/OccupationConseils.h"
+#include "model/councils/IndisponibilitesConseil.h"
 #include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "model/councils/CoursConseil.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
@@ -2278,6 +2280,31 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(l.Niveau, 0);
     EXPECT_EQ(l.Ressource, absent);
     ParcoursImage(*Ecran, "39-liste-absences");
+  });
+  // 40. The councils' unavailabilities: back on the councils work group, the display beside the
+  // sessions list shows the card's council over its session's days; a drag over the first two
+  // places of the first day makes the council unavailable there.
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "CONS", "INDISPO")); });
+  ajouter([&] {
+    TFicheAffichageIndispoConseil* indispo = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffichageIndispoConseil*>(w); f != nullptr) indispo = f;
+    ASSERT_NE(indispo, nullptr) << "the councils' unavailability display";
+    indispo->Actualiser(1);
+    ASSERT_TRUE(indispo->Grille->isVisible()) << indispo->PanelMessageAffichageIndispoConseil->text().toStdString();
+    ASSERT_EQ(indispo->Modele().Conseils().size(), 1u) << "the card's council";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t conseil = indispo->Modele().Conseils().front();
+    const QPoint debut = indispo->Grille->RectangleCellule(0, 0).center(), fin = indispo->Grille->RectangleCellule(0, 1).center();
+    QTest::mousePress(indispo->Grille, Qt::LeftButton, {}, debut);
+    QMouseEvent deplacement(QEvent::MouseMove, QPointF(fin), indispo->Grille->mapToGlobal(QPointF(fin)), Qt::NoButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(indispo->Grille, &deplacement);
+    QTest::mouseRelease(indispo->Grille, Qt::LeftButton, {}, fin);
+    EXPECT_EQ(TIndisponibiliteConseil::PlagesDeConseil(base, conseil), (std::vector<TPlagePlaces>{{0, 1}}));
+    EXPECT_EQ(indispo->Modele().Cellule(0, 1).Fond, TFondIndispoConseil::Rouge);
+    EXPECT_TRUE(indispo->TitreAffichageIndispoConseil->Caption().startsWith("C1 - ")) << "the council's class in the title";
+    ParcoursImage(*Ecran, "40-indisponibilites-conseil");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

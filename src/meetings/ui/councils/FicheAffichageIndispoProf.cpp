@@ -57,75 +57,91 @@ std::vector<TParticipantIndispo> ParticipantsDeSelection(TNetBase* base, std::ui
   return p;
 }
 
-// ---- The grid
-
-TGrilleIndispoParticipants::TGrilleIndispoParticipants(TModeleIndisponibilitesParticipants& modele, QWidget* parent)
-    : QWidget(parent), Modele(modele) {
-  setMouseTracking(false);
+std::vector<QString> TitresJoursSession(TNetBase* base, std::uint32_t session) {
+  static constexpr const char* lettres[] = {"D", "L", "M", "M", "J", "V", "S"};
+  std::vector<QString> titres;
+  for (const double d : TSessionConseil::DatesOuvertes(base, session)) {
+    const int jour = platform::JourDeLaSemaine(d);
+    titres.push_back(QString::fromUtf8(jour >= 1 && jour <= 7 ? lettres[jour - 1] : "") + " " +
+                     QString::fromStdString(platform::FormaterDate("dd", d)));
+  }
+  return titres;
 }
 
-QRect TGrilleIndispoParticipants::RectangleCellule(std::uint32_t colonne, std::uint32_t ligne) const {
-  const int n = static_cast<int>(std::max<std::uint32_t>(Modele.Colonnes(), 1));
-  const int m = static_cast<int>(std::max<std::uint32_t>(Modele.Lignes(), 1));
+// ---- The grids
+
+TGrilleSessionIndispo::TGrilleSessionIndispo(QWidget* parent) : QWidget(parent) { setMouseTracking(false); }
+
+QRect TGrilleSessionIndispo::RectangleCellule(std::uint32_t colonne, std::uint32_t ligne) const {
+  const int n = static_cast<int>(std::max<std::uint32_t>(Colonnes(), 1));
+  const int m = static_cast<int>(std::max<std::uint32_t>(Lignes(), 1));
   const int w = std::max(1, (width() - TitreLigne - MargeDroite) / n);
   const int h = std::max(1, (height() - TitreColonne - MargeBas) / m);
   return {TitreLigne + static_cast<int>(colonne) * w, TitreColonne + static_cast<int>(ligne) * h, w, h};
 }
 
-std::optional<std::pair<std::uint32_t, std::uint32_t>> TGrilleIndispoParticipants::CelluleAuPoint(QPoint point) const {
-  if (Modele.Colonnes() == 0 || Modele.Lignes() == 0) return std::nullopt;
+std::optional<std::pair<std::uint32_t, std::uint32_t>> TGrilleSessionIndispo::CelluleAuPoint(QPoint point) const {
+  if (Colonnes() == 0 || Lignes() == 0) return std::nullopt;
   const QRect premiere = RectangleCellule(0, 0);
   const int c = (point.x() - premiere.left()) / premiere.width(), l = (point.y() - premiere.top()) / premiere.height();
-  if (point.x() < premiere.left() || point.y() < premiere.top() || c >= static_cast<int>(Modele.Colonnes()) ||
-      l >= static_cast<int>(Modele.Lignes()))
+  if (point.x() < premiere.left() || point.y() < premiere.top() || c >= static_cast<int>(Colonnes()) ||
+      l >= static_cast<int>(Lignes()))
     return std::nullopt;
   return std::pair{static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(l)};
 }
 
-void TGrilleIndispoParticipants::paintEvent(QPaintEvent*) {
+void TGrilleSessionIndispo::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
-  for (std::uint32_t c = 0; c < Modele.Colonnes(); ++c) {
+  for (std::uint32_t c = 0; c < Colonnes(); ++c) {
     const QRect t = RectangleCellule(c, 0);
     p.setPen(palette().color(QPalette::WindowText));
     if (c < TitresColonnes.size())
       p.drawText(QRect(t.left(), 0, t.width(), TitreColonne), Qt::AlignCenter, TitresColonnes[c]);
-    for (std::uint32_t l = 0; l < Modele.Lignes(); ++l) {
+    for (std::uint32_t l = 0; l < Lignes(); ++l) {
       const QRect r = RectangleCellule(c, l);
-      const TEtatCelluleIndispo e = Modele.Etat(c, l);
-      p.fillRect(r, e == TEtatCelluleIndispo::Tous ? Rouge : QColor(Qt::white));
-      if (e == TEtatCelluleIndispo::Certains) {
-        // Diagonal lines 5 pixels apart, inside the cell.
-        p.save();
-        p.setClipRect(r.adjusted(0, 0, -1, -1));
-        p.setPen(Rouge);
-        for (int x = r.left() - r.height(); x < r.right(); x += 5) p.drawLine(x, r.bottom(), x + r.height(), r.top());
-        p.restore();
-      }
+      p.save();
+      PeindreCellule(p, r, c, l);
+      p.restore();
       p.setPen(QColor(Qt::gray));
+      p.setBrush(Qt::NoBrush);
       p.drawRect(r.adjusted(0, 0, -1, -1));
     }
   }
 }
 
-void TGrilleIndispoParticipants::mousePressEvent(QMouseEvent* e) {
+void TGrilleSessionIndispo::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
-  if (const auto cellule = CelluleAuPoint(e->position().toPoint()); cellule && Modele.Appuyer(cellule->first, cellule->second))
+  if (const auto cellule = CelluleAuPoint(e->position().toPoint()); cellule && Appuyer(cellule->first, cellule->second))
     update();
 }
 
-void TGrilleIndispoParticipants::mouseMoveEvent(QMouseEvent* e) {
-  if (!Modele.EnCours() || !(e->buttons() & Qt::LeftButton)) return;
+void TGrilleSessionIndispo::mouseMoveEvent(QMouseEvent* e) {
+  if (!EnCours() || !(e->buttons() & Qt::LeftButton)) return;
   if (const auto cellule = CelluleAuPoint(e->position().toPoint())) {
-    Modele.Deplacer(cellule->first, cellule->second);
+    Deplacer(cellule->first, cellule->second);
     update();
   }
 }
 
-void TGrilleIndispoParticipants::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || !Modele.EnCours()) return;
-  (void)Modele.Relacher();
+void TGrilleSessionIndispo::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || !EnCours()) return;
+  Relacher();
   update();
+}
+
+TGrilleIndispoParticipants::TGrilleIndispoParticipants(TModeleIndisponibilitesParticipants& modele, QWidget* parent)
+    : TGrilleSessionIndispo(parent), Modele(modele) {}
+
+void TGrilleIndispoParticipants::PeindreCellule(QPainter& p, const QRect& r, std::uint32_t c, std::uint32_t l) {
+  const TEtatCelluleIndispo e = Modele.Etat(c, l);
+  p.fillRect(r, e == TEtatCelluleIndispo::Tous ? Rouge : QColor(Qt::white));
+  if (e == TEtatCelluleIndispo::Certains) {
+    // Diagonal lines 5 pixels apart, inside the cell.
+    p.setClipRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(Rouge);
+    for (int x = r.left() - r.height(); x < r.right(); x += 5) p.drawLine(x, r.bottom(), x + r.height(), r.top());
+  }
 }
 
 // ---- The display
@@ -190,13 +206,7 @@ void TFicheAffichageIndispoProf::Actualiser(std::uint8_t) {
   ModeleIndispo->DefinirSession(session);
   const std::vector<TParticipantIndispo> participants = Participants ? Participants() : std::vector<TParticipantIndispo>{};
   ModeleIndispo->DefinirParticipants(participants);
-  Grille->TitresColonnes.clear();
-  static constexpr const char* lettres[] = {"D", "L", "M", "M", "J", "V", "S"};
-  for (const double d : TSessionConseil::DatesOuvertes(Base, ModeleIndispo->Session())) {
-    const int jour = platform::JourDeLaSemaine(d);
-    Grille->TitresColonnes.push_back(QString::fromUtf8(jour >= 1 && jour <= 7 ? lettres[jour - 1] : "") + " " +
-                                     QString::fromStdString(platform::FormaterDate("dd", d)));
-  }
+  Grille->TitresColonnes = TitresJoursSession(Base, ModeleIndispo->Session());
   const char* message = ModeleIndispo->Session() == 0 ? "FicAffIndispoProfMessageSansSession"
                         : participants.empty()      ? "FicAffIndispoProfMessageSansParticipant"
                                                     : nullptr;

@@ -5,6 +5,7 @@
 // is filled red, for some of them hatched red. Dragging paints or clears a rectangle for all of
 // them at once. Its rules are models/IndisponibilitesParticipantsSession.h.
 #include <QWidget>
+#include <QPainter>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,22 +23,45 @@ class TBVSkinPanel;
 class TBVbsSkinButton;
 class TBVSkinPanelTitre;
 
-// The session grid painted from the model and driven by the mouse.
-class TGrilleIndispoParticipants : public QWidget {
+// A session grid: one column per open day under its title, one row per place of the day, each
+// cell painted by the kind of grid and driven by the mouse (press, drag, release).
+class TGrilleSessionIndispo : public QWidget {
  public:
-  TGrilleIndispoParticipants(TModeleIndisponibilitesParticipants& modele, QWidget* parent);
+  explicit TGrilleSessionIndispo(QWidget* parent);
   // A cell's rectangle in the widget, and the cell under a point.
   QRect RectangleCellule(std::uint32_t colonne, std::uint32_t ligne) const;
   std::optional<std::pair<std::uint32_t, std::uint32_t>> CelluleAuPoint(QPoint point) const;
   std::vector<QString> TitresColonnes;
-  QColor Rouge{Qt::red};
   static constexpr int TitreColonne = 26, TitreLigne = 45, MargeDroite = 2, MargeBas = 8;
 
  protected:
+  virtual std::uint32_t Colonnes() const = 0;
+  virtual std::uint32_t Lignes() const = 0;
+  virtual void PeindreCellule(QPainter& p, const QRect& r, std::uint32_t colonne, std::uint32_t ligne) = 0;
+  virtual bool Appuyer(std::uint32_t colonne, std::uint32_t ligne) = 0;
+  virtual void Deplacer(std::uint32_t colonne, std::uint32_t ligne) = 0;
+  virtual void Relacher() = 0;
+  virtual bool EnCours() const = 0;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// The participants' grid painted from their model.
+class TGrilleIndispoParticipants : public TGrilleSessionIndispo {
+ public:
+  TGrilleIndispoParticipants(TModeleIndisponibilitesParticipants& modele, QWidget* parent);
+  QColor Rouge{Qt::red};
+
+ protected:
+  std::uint32_t Colonnes() const override { return Modele.Colonnes(); }
+  std::uint32_t Lignes() const override { return Modele.Lignes(); }
+  void PeindreCellule(QPainter& p, const QRect& r, std::uint32_t colonne, std::uint32_t ligne) override;
+  bool Appuyer(std::uint32_t colonne, std::uint32_t ligne) override { return Modele.Appuyer(colonne, ligne); }
+  void Deplacer(std::uint32_t colonne, std::uint32_t ligne) override { Modele.Deplacer(colonne, ligne); }
+  void Relacher() override { (void)Modele.Relacher(); }
+  bool EnCours() const override { return Modele.EnCours(); }
 
  private:
   TModeleIndisponibilitesParticipants& Modele;
@@ -76,6 +100,9 @@ class TFicheAffichageIndispoProf : public TFormAffichageZOK {
   std::unique_ptr<IServicesSessionsConseil> ServicesKit;
   std::unique_ptr<TModeleIndisponibilitesParticipants> ModeleIndispo;
 };
+
+// The column titles of a session's open days ("L 11").
+std::vector<QString> TitresJoursSession(TNetBase* base, std::uint32_t session);
 
 // The participants of a selection of the participant lists' genres (2 teachers, 4 students, 17
 // guardians, 18 staff, packed); none for another genre or a staff element of another kind.

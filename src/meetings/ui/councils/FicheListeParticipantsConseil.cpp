@@ -6,6 +6,7 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "kernel/Traduire.h"
+#include "meetings/ui/councils/FicheAffichageIndispoConseil.h"
 #include "meetings/ui/councils/FicheAffichageIndispoProf.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
@@ -392,6 +393,7 @@ void EnregistrerFichesListesParticipantsConseil(std::function<TNetBase*()> base)
       return new TFicheListeParticipantsConseil(b, g);
     });
   EnregistrerFicheAffichageIndispoProf(base);
+  EnregistrerFicheAffichageIndispoConseil(base);
 }
 
 void InstallerFichesParticipantsConseil() {
@@ -407,6 +409,7 @@ void InstallerFichesParticipantsConseil() {
 void RetirerFichesParticipantsConseil() {
   for (const TGenreListeParticipants& g : GenresListesParticipants()) RetirerClasseFiche(g.Classe);
   RetirerFicheAffichageIndispoProf();
+  RetirerFicheAffichageIndispoConseil();
   InstallerServicesFichesPersonnels(nullptr);
 }
 

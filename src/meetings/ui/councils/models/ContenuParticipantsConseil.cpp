@@ -29,6 +29,11 @@
 #include "netbase/Transactions.h"
 #include "core/services/Qo.h"
 #include "model/councils/SessionsConseil.h"
+#include "model/courses/Eleves.h"
+#include "model/people/Responsables.h"
+#include "model/reference/LibellesRessources.h"
+#include "model/settings/ReglagesBase.h"
+#include "netbase/NetBaseZoK.h"
 #include "model/orders/TableGenre.h"
 #include "platform/Collation.h"
 
@@ -579,6 +584,100 @@ bool TInfosListeConvoquesConseil::SupprimerParticipants(const std::vector<std::u
     for (const std::uint32_t c : TConvocationConseil::DeParticipant(Base, Ligne(n)->Genre, Ligne(n)->Numero))
       convocations.push_back(c);
   return convocations.empty() || SupprimerTableauConvocationsConseil(Base, convocations, resultat, 0);
+}
+
+}  // namespace brevanor
+
+// ---- The delegate and guardian lists' editors
+
+namespace brevanor {
+
+bool ElevesGeresConseil(TNetBase* base) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  return zok != nullptr && LireChamp<ChampGestionEleves>(zok->InfosLues());
+}
+
+TEditeurConvoque EditeurConvoque(std::uint8_t genre, TChampConvoque champ, bool geres, bool creation, bool nonDesignes,
+                                 bool occupe) {
+  using E = TEditeurConvoque;
+  // Students managed: the rows are the school's records, only the creation row designates.
+  if (geres && !creation) return E::Rien;
+  switch (champ) {
+    case TChampConvoque::Nom:
+    case TChampConvoque::Prenom:
+      return geres || (creation && nonDesignes) ? E::ChoixPersonnes : E::Texte;
+    case TChampConvoque::Naissance: return genre == GPC_Eleve ? E::Date : E::Rien;
+    case TChampConvoque::Classe:
+      if (genre != GPC_Eleve) return E::Rien;
+      if (geres) return E::Continuer;
+      return creation || !occupe ? E::ChoixClasse : E::Refuse;
+    case TChampConvoque::Civilite: return genre == GPC_ParentDEleve ? E::Texte : E::Rien;
+  }
+  return E::Rien;
+}
+
+std::string MessageClasseRefusee(TNetBase* base, std::uint32_t classe) {
+  return TraduireOuCle("WinAffParticipantConseilDelegueUtilise") + " " +
+         TLibellesRessources(base).LibelleRessource(GenreClasse, classe, 0, 0) + " !";
+}
+
+bool CreerDelegueConseil(TNetBase* base, const TConvoqueSaisi& saisie, std::uint32_t& cree, std::string& message) {
+  // A new record with the students' defaults.
+  TypeEleve e = TEleve::Vierge(base);
+  EcrireTexteCourt(&e.Nom, LargeurNomEleveConseil, TexteCoupe(saisie.Nom, LargeurNomEleveConseil));
+  EcrireTexteCourt(&e.Prenom, LargeurPrenomEleveConseil, TexteCoupe(saisie.Prenom, LargeurPrenomEleveConseil));
+  e.Date = saisie.Naissance;
+  e.EstDelegue = 1;
+  TResultatParCode* r = nullptr;
+  const bool fait = TEleve::CreerDelegueSurModele(base, e, saisie.Classe, &r);
+  delete r;
+  cree = fait && TEleve::Table(base) != nullptr ? TypeQo::ArticleCourant(TEleve::Table(base)->Curseur()) : 0;
+  if (!fait) message = "Cet élève est déjà dans la liste";
+  return fait;
+}
+
+namespace {
+
+void ecrireResponsable(TypeResponsable& a, const TConvoqueSaisi& saisie) {
+  if (saisie.Civilite != 0) a.Civilite = saisie.Civilite;
+  EcrireTexteCourt(&a.Nom, LargeurNomResponsableConseil, TexteCoupe(saisie.Nom, LargeurNomResponsableConseil));
+  EcrireTexteCourt(&a.Prenoms, LargeurPrenomResponsableConseil, TexteCoupe(saisie.Prenom, LargeurPrenomResponsableConseil));
+  a.EstDelegue = 1;
+}
+
+}  // namespace
+
+bool CreerResponsableConseil(TNetBase* base, const TConvoqueSaisi& saisie, std::uint32_t& cree, std::string& message) {
+  TypeResponsable a;
+  TAccesResponsables::InitialiserArticle(base, a);
+  ecrireResponsable(a, saisie);
+  TResultatParCode* r = nullptr;
+  const bool fait = CreerResponsableSurModele(base, a, &r);
+  delete r;
+  TNetGenre* t = TAccesResponsables::Table(base);
+  cree = fait && t != nullptr ? TypeQo::ArticleCourant(t->Curseur()) : 0;
+  if (!fait) message = "Ce responsable est déjà dans la liste";
+  return fait;
+}
+
+bool ModifierResponsableConseil(TNetBase* base, std::uint32_t responsable, const TConvoqueSaisi& saisie,
+                                std::string& message) {
+  TypeResponsable a;
+  TNetGenre* t = TAccesResponsables::Table(base);
+  bool fait = t != nullptr && TAccesResponsables::LireArticle(base, responsable, a) && t->AllerA(responsable);
+  if (fait) {
+    ecrireResponsable(a, saisie);
+    TResultatParCode* r = nullptr;
+    fait = ModifierResponsableSurModele(base, a, &r);
+    delete r;
+  }
+  if (!fait) message = "Ce responsable est déjà dans la liste";
+  return fait;
+}
+
+std::string QuestionSuppressionConvoques(std::uint8_t genre, bool geres, bool tousDesignes) {
+  if (geres || !tousDesignes) return {};
+  return genre == GPC_Eleve ? "AffZOK_ElevesConseilsConfirmSuppression" : "AffZOK_ResponsablesConseilsConfirmSuppression";
 }
 
 }  // namespace brevanor

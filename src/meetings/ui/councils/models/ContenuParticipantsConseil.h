@@ -234,4 +234,53 @@ class TInfosListeConvoquesConseil : public TypeInfosAffichageListeParticipantsCo
   std::uint8_t Genre;
 };
 
+// ---- The delegate and guardian lists' editors
+
+// Students are managed in the base (the setting "Activer la gestion des élèves"): the delegate and
+// guardian lists then only designate existing people.
+bool ElevesGeresConseil(TNetBase* base);
+
+// The fields of a delegate (kind 2) or guardian (kind 3) row, and what editing one does.
+enum class TChampConvoque : std::uint8_t { Nom, Prenom, Naissance, Classe, Civilite };
+enum class TEditeurConvoque : std::uint8_t {
+  Rien,            // not editable here
+  ChoixPersonnes,  // the choice among existing students or guardians
+  Texte,           // the in-place text editor
+  Date,            // the date editor
+  ChoixClasse,     // the class choice
+  Continuer,       // nothing opened, the creation goes on
+  Refuse,          // refused: the delegate sits on a council (MessageClasseRefusee)
+};
+// The editor of a field: geres, students managed; creation, the creation row; nonDesignes, some
+// students (guardians) of the base are not delegates (council guardians); occupe, the row's
+// person is convoked to a council.
+TEditeurConvoque EditeurConvoque(std::uint8_t genre, TChampConvoque champ, bool geres, bool creation, bool nonDesignes,
+                                 bool occupe);
+// The refusal of a convoked delegate's class change, naming his class.
+std::string MessageClasseRefusee(TNetBase* base, std::uint32_t classe);
+
+// The typed fields of a delegate or guardian, stored trimmed and cut to their widths (a student's
+// name and first name 25 characters, a guardian's name 20 and first names 25), never inside a
+// UTF-8 sequence.
+struct TConvoqueSaisi {
+  std::string Nom, Prenom;
+  double Naissance = 0;
+  std::uint32_t Classe = 0;
+  std::uint32_t Civilite = 0;
+};
+inline constexpr std::size_t LargeurNomEleveConseil = 25, LargeurPrenomEleveConseil = 25,
+                             LargeurNomResponsableConseil = 20, LargeurPrenomResponsableConseil = 25;
+// A delegate student created in the row's class; a council guardian created. False with the
+// message to show ("Cet élève est déjà dans la liste" / "Ce responsable est déjà dans la liste").
+bool CreerDelegueConseil(TNetBase* base, const TConvoqueSaisi& saisie, std::uint32_t& cree, std::string& message);
+bool CreerResponsableConseil(TNetBase* base, const TConvoqueSaisi& saisie, std::uint32_t& cree, std::string& message);
+// The guardian's civility, name and first names changed, the council flag kept; false with the
+// message.
+bool ModifierResponsableConseil(TNetBase* base, std::uint32_t responsable, const TConvoqueSaisi& saisie,
+                                std::string& message);
+// The question asked before removing delegates (guardians): only when students are not managed
+// and every student (guardian) of the base is one; empty otherwise.
+std::string QuestionSuppressionConvoques(std::uint8_t genre, bool geres, bool tousDesignes);
+
+
 }  // namespace brevanor
