@@ -44,22 +44,9 @@ QString flnTexte(const std::string& t) { return QString::fromStdString(t); }
 class TServicesToutPlacerProgramme : public IServicesToutPlacer {
  public:
   TServicesToutPlacerProgramme(TNetBase* base, IServicesSessionsConseil& services) : Base(base), Services(services) {}
-  bool PeutDemarrer() override {
-    TApplicationClientServeur* a = ApplicationProgramme();
-    return a == nullptr || a->DemanderExclusivite(true, {}, 0);
-  }
-  void SuspendreTachesAutomatiques(bool suspendre) override {
-    if (TApplicationClientServeur* a = ApplicationProgramme()) a->SuspendreTachesAutomatiques(suspendre);
-  }
-  void Attente(bool montree, const std::string& texte) override {
-    if (!montree) {
-      Patience = {};
-      return;
-    }
-    TBVbsSkinData* skin = ApplicationProgramme() != nullptr ? EtatAffichages().Application->SkinPrincipale() : nullptr;
-    Patience = CreerPatience(nullptr, skin, flnTexte(texte));
-    if (Patience) Patience->Afficher();
-  }
+  bool PeutDemarrer() override { return Operation.PeutDemarrer(); }
+  void SuspendreTachesAutomatiques(bool suspendre) override { Operation.SuspendreTachesAutomatiques(suspendre); }
+  void Attente(bool montree, const std::string& texte) override { Operation.Attente(montree, texte); }
   void Calculer(std::uint32_t session, IAvancementConseils& avancement) override {
     if (Base == nullptr || Base->Contexte() == nullptr) return;
     const std::unique_ptr<ISourcesCalculConseils> sources = SourcesCalculConseils(*Base->Contexte(), Base->GetNumero());
@@ -79,7 +66,7 @@ class TServicesToutPlacerProgramme : public IServicesToutPlacer {
  private:
   TNetBase* Base;
   IServicesSessionsConseil& Services;
-  TRef<IProgression> Patience;
+  TOperationProgramme Operation;
 };
 
 }  // namespace

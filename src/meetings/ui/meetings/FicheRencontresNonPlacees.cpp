@@ -58,22 +58,9 @@ class TServicesPlacementRencontresProgramme : public IServicesPlacementRencontre
  public:
   TServicesPlacementRencontresProgramme(TNetBase* base, IServicesRencontres& services)
       : Base(base), Services(services) {}
-  bool PeutDemarrer() override {
-    TApplicationClientServeur* a = ApplicationProgramme();
-    return a == nullptr || a->DemanderExclusivite(true, {}, 0);
-  }
-  void SuspendreTachesAutomatiques(bool suspendre) override {
-    if (TApplicationClientServeur* a = ApplicationProgramme()) a->SuspendreTachesAutomatiques(suspendre);
-  }
-  void Attente(bool montree, const std::string& texte) override {
-    if (!montree) {
-      Patience = {};
-      return;
-    }
-    TBVbsSkinData* skin = ApplicationProgramme() != nullptr ? EtatAffichages().Application->SkinPrincipale() : nullptr;
-    Patience = CreerPatience(nullptr, skin, frnpTexte(texte));
-    if (Patience) Patience->Afficher();
-  }
+  bool PeutDemarrer() override { return Operation.PeutDemarrer(); }
+  void SuspendreTachesAutomatiques(bool suspendre) override { Operation.SuspendreTachesAutomatiques(suspendre); }
+  void Attente(bool montree, const std::string& texte) override { Operation.Attente(montree, texte); }
   void Calculer(std::uint32_t session, IProgressionCalculRencontres& progression) override {
     TCalculateurRencontres* c = CalculateurRencontres(Base);
     if (c == nullptr) return;
@@ -103,7 +90,7 @@ class TServicesPlacementRencontresProgramme : public IServicesPlacementRencontre
  private:
   TNetBase* Base;
   IServicesRencontres& Services;
-  TRef<IProgression> Patience;
+  TOperationProgramme Operation;
 };
 
 }  // namespace
