@@ -313,7 +313,7 @@ class TContexteContraintesCours : public TContexteContraintes {
 
  private:
   // The course and relation in the way designated, and those held. A copy holds what the
-  // original designates and designates its own.
+  // copied context designates and designates its own.
   struct TGenantDesigne {
     TCoursMoteur CoursTenu;
     TRelationMoteur RelationTenue;
