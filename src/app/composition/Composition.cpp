@@ -223,11 +223,10 @@ void DemarrerProgrammeAvecFenetres() {
   EnregistrerFenetresQuotidiennes(ApplicationGrilleSemaineProgramme());
   // The list of absences, the list of courses not held, the replacement summary and the balance
   // of the absences and daily-management work groups, on the current base.
-  const auto baseCourante = &BaseCouranteProgramme;
-  EnregistrerFicheListeAbsences(baseCourante);
-  EnregistrerFicheCoursNonAssures(baseCourante);
-  EnregistrerFicheRecapitulatifRemplacement(baseCourante);
-  EnregistrerFicheAffBilanZOK(baseCourante);
+  EnregistrerFicheListeAbsences(BaseCouranteProgramme);
+  EnregistrerFicheCoursNonAssures(BaseCouranteProgramme);
+  EnregistrerFicheRecapitulatifRemplacement(BaseCouranteProgramme);
+  EnregistrerFicheAffBilanZOK(BaseCouranteProgramme);
 }
 
 void ArreterProgramme() {
