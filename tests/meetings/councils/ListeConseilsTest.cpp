@@ -10,6 +10,9 @@
 #include "meetings/councils/BaseConseilsRencontresEssai.h"
 #include "meetings/councils/ListeConseils.h"
 #include "meetings/councils/OccupationConseils.h"
+#include "model/administration/Civilites.h"
+#include "model/councils/CoursConseil.h"
+#include "model/people/Salles.h"
 #include "model/timetable/RelationCours.h"
 
 namespace brevanor::test {
@@ -259,6 +262,33 @@ TEST_F(ListeConseilsEssai, TheColourAndTheExtractionFollowTheSelection) {
   EXPECT_EQ(occupation.Conseils(), (std::vector<std::uint32_t>{b}));
   EXPECT_TRUE(l.ChangerExtraction(0));
   EXPECT_EQ(extraits(), (std::vector<std::uint32_t>{a, b, c}));
+}
+
+TEST_F(ListeConseilsEssai, TheRoomsAndThePresidentOfACouncilAreNamed) {
+  TResultatParCode* r = nullptr;
+  std::uint32_t b12 = 0, a3 = 0;
+  ASSERT_TRUE(CreerSalle(base, "B12", &r)) << TexteResultat(r);
+  ASSERT_TRUE(TAccesSalles::ChercherParNom(base, "B12"));
+  b12 = TAccesSalles::Courante(base);
+  ASSERT_TRUE(CreerSalle(base, "A3", &r)) << TexteResultat(r);
+  ASSERT_TRUE(TAccesSalles::ChercherParNom(base, "A3"));
+  a3 = TAccesSalles::Courante(base);
+  ASSERT_NE(b12, 0u);
+  ASSERT_NE(a3, 0u);
+  const std::uint32_t conseil = ConseilEnEtat(EC_Pose, 0), seul = ConseilEnEtat(EC_NonPlace, PlaceConseilNonPlace);
+  Avec(conseil, GenreSalle, b12, false);
+  Avec(conseil, GenreSalle, a3, false);
+  const std::uint32_t cours = TConseilDeClasse::CoursDe(base, conseil);
+  const std::string salles = TexteSallesConseil(base, cours);
+  EXPECT_TRUE(salles == "B12, A3" || salles == "A3, B12") << salles;
+  EXPECT_EQ(TexteSallesConseil(base, TConseilDeClasse::CoursDe(base, seul)), "");
+
+  EXPECT_EQ(TextePresidentConseil(base, cours), "");
+  if (CiviliteVide(base) == 0) ASSERT_TRUE(CreerCiviliteSurModele(base, TypeCivilite{}, &r)) << TexteResultat(r);
+  std::uint32_t president = 0;
+  ASSERT_EQ(CodesApresAppel(CreerPresidentConseil(base, "Roux", &r, 0, &president), r), TTroisCodes{});
+  ASSERT_EQ(CodesApresAppel(ModifierPresidentConseilCoursConseil(base, cours, president, &r), r), TTroisCodes{});
+  EXPECT_EQ(TextePresidentConseil(base, cours), "Roux");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/DialoguesPeriodesSession.h"
+#include "meetings/ui/councils/FicheAffichageBilanSession.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
 #include "meetings/ui/councils/FicheDupliquerSessionConseil.h"
 #include "app/OutilsEtatMenus.h"
@@ -123,6 +124,30 @@ TEST_F(FicheListeSessionsEtConseilsTest, SessionsInNameOrderWithTheirCellsAndThe
   EXPECT_TRUE(Fiche->BtnModifier->isEnabled());
   EXPECT_TRUE(Fiche->BtnDupliquer->isEnabled());
   EXPECT_EQ(Fiche->TitreConseils->Caption().toStdString(), "Printemps - " + TraduireOuCle("FicListeSessionEtConseilTitreListeConseils"));
+}
+
+TEST_F(FicheListeSessionsEtConseilsTest, BesideTheOpenBalanceTheSessionsTakeTheHeightAndTheChoiceGoesToIt) {
+  const std::uint32_t p = Session("Printemps", Lundi + 7, Lundi + 11), h = Session("Hiver", Lundi, Lundi + 4);
+  Ouvrir();
+  const int tiers = Liste().height();
+  auto bilan = std::make_unique<TFicheAffichageBilanSession>(Base, &Services);
+  Fiche->Disposer();
+  EXPECT_GT(Liste().height(), 2 * tiers);
+  TBVSkinListe& l = Liste();
+  for (const std::uint32_t s : {p, h}) {
+    l.ViderSelection();
+    for (int r = l.FixedRows(); r < l.RowCount(); ++r)
+      if (Fiche->SessionDeLigne(r) == s) l.SelectionnerLigne(r - l.FixedRows() + 1);
+    ASSERT_TRUE(l.SurSelection);
+    l.SurSelection(&l);
+    EXPECT_EQ(bilan->Session(), s);
+    // The councils list is left as it was while the balance is shown.
+    EXPECT_EQ(Fiche->TitreConseils->Caption().toStdString(), TraduireOuCle("FicListeSessionEtConseilTitreListeConseils"));
+  }
+  bilan.reset();
+  l.SurSelection(&l);
+  EXPECT_EQ(Fiche->TitreConseils->Caption().toStdString(), "Hiver - " + TraduireOuCle("FicListeSessionEtConseilTitreListeConseils"));
+  EXPECT_LT(Liste().height(), 2 * tiers);
 }
 
 TEST_F(FicheListeSessionsEtConseilsTest, InConsultationTheButtonRowIsHiddenAndNoCreationRow) {
