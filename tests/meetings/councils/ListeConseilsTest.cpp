@@ -12,6 +12,7 @@
 #include "meetings/councils/OccupationConseils.h"
 #include "model/administration/Civilites.h"
 #include "model/councils/CoursConseil.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/people/Salles.h"
 #include "model/timetable/RelationCours.h"
 
@@ -289,6 +290,32 @@ TEST_F(ListeConseilsEssai, TheRoomsAndThePresidentOfACouncilAreNamed) {
   ASSERT_EQ(CodesApresAppel(CreerPresidentConseil(base, "Roux", &r, 0, &president), r), TTroisCodes{});
   ASSERT_EQ(CodesApresAppel(ModifierPresidentConseilCoursConseil(base, cours, president, &r), r), TTroisCodes{});
   EXPECT_EQ(TextePresidentConseil(base, cours), "Roux");
+}
+
+// The colour and closing-date procedures take the council by number: it becomes current, and a
+// council that does not exist answers 3 with its number, nothing written.
+TEST_F(ListeConseilsEssai, TheColourAndClosingProceduresTakeTheCouncilByNumber) {
+  const std::uint32_t a = ConseilEnEtat(EC_Pose, 0), b = ConseilEnEtat(EC_Pose, 4);
+  TNetGenre* t = TConseilDeClasse::Table(base);
+  ASSERT_TRUE(t->AllerA(b));
+  TResultatParCode* r = nullptr;
+  ASSERT_EQ(CodesApresAppel(ModifierCouleurConseilDeClasse(base, a, 0x0000FFu, &r), r), TTroisCodes{});
+  EXPECT_EQ(NumeroCourantTable(t), a);
+  ASSERT_TRUE(t->AllerA(b));
+  ASSERT_EQ(CodesApresAppel(ModifierClotureNotesConseilDeClasse(base, a, grille.DebutAnnee + 20, &r), r), TTroisCodes{});
+  EXPECT_EQ(NumeroCourantTable(t), a);
+  TypeConseilDeClasse lu;
+  ASSERT_TRUE(TConseilDeClasse::Lire(base, a, lu));
+  EXPECT_EQ(lu.CouleurConseil, 0x0000FFu);
+  EXPECT_EQ(lu.ClotureNotes, grille.DebutAnnee + 20);
+  const std::uint32_t absent = b + 100;
+  EXPECT_FALSE(ModifierCouleurConseilDeClasse(base, absent, 1, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleConseilDeClasse, 3, absent}));
+  Liberer(r);
+  r = nullptr;
+  EXPECT_FALSE(ModifierClotureNotesConseilDeClasse(base, absent, grille.DebutAnnee, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleConseilDeClasse, 3, absent}));
+  Liberer(r);
 }
 
 }  // namespace
