@@ -267,25 +267,21 @@ TEST_F(ListeConseilsEssai, TheColourAndTheExtractionFollowTheSelection) {
 
 TEST_F(ListeConseilsEssai, TheRoomsAndThePresidentOfACouncilAreNamed) {
   TResultatParCode* r = nullptr;
-  std::uint32_t b12 = 0, a3 = 0;
-  ASSERT_TRUE(CreerSalle(base, "B12", &r)) << TexteResultat(r);
-  ASSERT_TRUE(TAccesSalles::ChercherParNom(base, "B12"));
-  b12 = TAccesSalles::Courante(base);
-  ASSERT_TRUE(CreerSalle(base, "A3", &r)) << TexteResultat(r);
-  ASSERT_TRUE(TAccesSalles::ChercherParNom(base, "A3"));
-  a3 = TAccesSalles::Courante(base);
-  ASSERT_NE(b12, 0u);
-  ASSERT_NE(a3, 0u);
+  const std::uint32_t b12 = AjouterRessource(GenreSalle), a3 = AjouterRessource(GenreSalle);
+  ASSERT_FALSE(TAccesSalles::GetNom(base, b12).empty());
   const std::uint32_t conseil = ConseilEnEtat(EC_Pose, 0), seul = ConseilEnEtat(EC_NonPlace, PlaceConseilNonPlace);
   Avec(conseil, GenreSalle, b12, false);
   Avec(conseil, GenreSalle, a3, false);
   const std::uint32_t cours = TConseilDeClasse::CoursDe(base, conseil);
   const std::string salles = TexteSallesConseil(base, cours);
-  EXPECT_TRUE(salles == "B12, A3" || salles == "A3, B12") << salles;
+  const std::string n1 = TAccesSalles::GetNom(base, b12), n2 = TAccesSalles::GetNom(base, a3);
+  EXPECT_TRUE(salles == n1 + ", " + n2 || salles == n2 + ", " + n1) << salles;
   EXPECT_EQ(TexteSallesConseil(base, TConseilDeClasse::CoursDe(base, seul)), "");
 
   EXPECT_EQ(TextePresidentConseil(base, cours), "");
-  if (CiviliteVide(base) == 0) ASSERT_TRUE(CreerCiviliteSurModele(base, TypeCivilite{}, &r)) << TexteResultat(r);
+  if (CiviliteVide(base) == 0) {
+    ASSERT_TRUE(CreerCiviliteSurModele(base, TypeCivilite{}, &r)) << TexteResultat(r);
+  }
   std::uint32_t president = 0;
   ASSERT_EQ(CodesApresAppel(CreerPresidentConseil(base, "Roux", &r, 0, &president), r), TTroisCodes{});
   ASSERT_EQ(CodesApresAppel(ModifierPresidentConseilCoursConseil(base, cours, president, &r), r), TTroisCodes{});

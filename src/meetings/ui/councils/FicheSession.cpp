@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 #include "kernel/Traduire.h"
 #include "model/establishment/HorairesSession.h"
