@@ -217,7 +217,10 @@ bool TListeConseils::TraiterConseils(const TRoutine& routine, const TOptions& op
     SelectionnerConseils(liste, true);
     Services.Message(TraduireOuCle("WinAffConseilDeClasseAucunConseilTraite"));
   }
-  if (options.Rafraichir) Services.ActualiserAffichages();
+  if (options.Rafraichir) {
+    Services.ActualiserPlanning(Occupation.Conseils());
+    Services.ActualiserAffichages();
+  }
   return !traites.empty();
 }
 
@@ -251,6 +254,7 @@ bool TListeConseils::ChangerEtatConseils(bool selection, TChangementEtatConseils
       },
       o);
   if (change) Services.SignalerModification();
+  Services.ActualiserPlanning(Occupation.Conseils());
   return change;
 }
 
@@ -270,6 +274,7 @@ bool TListeConseils::SupprimerConseils() {
   if (!Refus && !Occupation.Conseils().empty())
     Services.Message(TraduireOuCle("WinAffConseilDeClasseConseilsVerrNonSupp"));
   if (change) Services.SignalerModification();
+  Services.ActualiserPlanning(Occupation.Conseils());
   return change;
 }
 

@@ -48,6 +48,8 @@ struct IServicesListeConseils {
   // The displays' selection of councils replaced by the list's.
   virtual void SelectionnerConseils(const std::vector<std::uint32_t>& conseils) { (void)conseils; }
   virtual void ActualiserAffichages() {}
+  // An open council planning shown again after an action on these councils.
+  virtual void ActualiserPlanning(const std::vector<std::uint32_t>& conseils) { (void)conseils; }
 };
 
 // The state changes of the list's councils.

@@ -42,12 +42,14 @@ struct TServicesEssai : IServicesListeConseils {
     return true;
   }
   void SelectionnerConseils(const std::vector<std::uint32_t>& conseils) override { Selection = conseils; }
+  void ActualiserPlanning(const std::vector<std::uint32_t>& conseils) override { Planning.push_back(conseils); }
 
   bool Oui = true;
   std::uint32_t Couleur = 0, Nombre = 0, Proposee = 0;
   double Date = 0, ProposeeDate = 0;
   std::vector<std::string> Questions, Messages;
   std::vector<std::uint32_t> Selection;
+  std::vector<std::vector<std::uint32_t>> Planning;  // each redraw of the planning, with its councils
 };
 
 class ListeConseilsEssai : public BaseConseilsRencontresEssai {
@@ -239,6 +241,8 @@ TEST_F(ListeConseilsEssai, TheColourAndTheExtractionFollowTheSelection) {
   EXPECT_TRUE(l.ModifierCouleurConseils());
   EXPECT_EQ(services.Proposee, CouleurConseilParDefaut);
   EXPECT_EQ(services.Questions, (std::vector<std::string>{T("FicListeSessionEtConseilConfirmerModifCouleur")}));
+  // The open planning is shown again on the councils treated.
+  EXPECT_EQ(services.Planning, (std::vector<std::vector<std::uint32_t>>{{a, b}}));
   TypeConseilDeClasse lu;
   for (const std::uint32_t n : {a, b}) {
     ASSERT_TRUE(TConseilDeClasse::Lire(base, n, lu));
