@@ -141,7 +141,7 @@ bool ModifierDureeConseil(TNetBase* base, std::uint32_t cours, std::uint32_t dur
 bool DeplacerConseil(TNetBase* base, std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
                      TResultatParCode** resultat);
 
-// The rooms of a council course over the whole year, by name in the rooms' order, joined by ", ".
+// The names of the rooms of a council course over the whole year, in its relations' order, joined by ", ".
 std::string TexteSallesConseil(TNetBase* base, std::uint32_t cours);
 // The president of a council course: his name and first name separated by a blank (empty without).
 std::string TextePresidentConseil(TNetBase* base, std::uint32_t cours);
