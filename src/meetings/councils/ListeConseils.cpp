@@ -7,11 +7,14 @@
 #include "meetings/councils/OccupationConseils.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/CoursConseil.h"
+#include "model/councils/PresidentsConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/courses/Cours.h"
 #include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/people/Salles.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/Transactions.h"
 
@@ -92,6 +95,22 @@ bool DeplacerConseil(TNetBase* base, std::uint32_t cours, std::uint32_t place, s
   TypeCours c;
   return lcLireCours(base, cours, c) &&
          ModifierEtatConseilPlaceEtDureeConseilCours(base, cours, c.Etat, place, duree, resultat, 0);
+}
+
+std::string TexteSallesConseil(TNetBase* base, std::uint32_t cours) {
+  std::string texte;
+  for (const std::uint32_t salle : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(
+           base, cours, GenreSalle, TypeDomaineHebdomadaire::AnneeEntiere()))
+    texte += (texte.empty() ? "" : ", ") + TAccesSalles::GetNom(base, salle);
+  return texte;
+}
+
+std::string TextePresidentConseil(TNetBase* base, std::uint32_t cours) {
+  TypeCours c;
+  if (!lcLireCours(base, cours, c) || c.PresidentConseil == 0 || !TPresidentsConseil::Existe(base, c.PresidentConseil))
+    return {};
+  const std::string prenom = TPresidentsConseil::GetPrenom(base, c.PresidentConseil);
+  return TPresidentsConseil::GetNom(base, c.PresidentConseil) + (prenom.empty() ? "" : " " + prenom);
 }
 
 bool MarquerExtraitDe(TNetBase* base, std::uint32_t conseil, bool extrait) {
@@ -198,7 +217,10 @@ bool TListeConseils::TraiterConseils(const TRoutine& routine, const TOptions& op
     SelectionnerConseils(liste, true);
     Services.Message(TraduireOuCle("WinAffConseilDeClasseAucunConseilTraite"));
   }
-  if (options.Rafraichir) Services.ActualiserAffichages();
+  if (options.Rafraichir) {
+    Services.ActualiserPlanning(Occupation.Conseils());
+    Services.ActualiserAffichages();
+  }
   return !traites.empty();
 }
 
@@ -232,6 +254,7 @@ bool TListeConseils::ChangerEtatConseils(bool selection, TChangementEtatConseils
       },
       o);
   if (change) Services.SignalerModification();
+  Services.ActualiserPlanning(Occupation.Conseils());
   return change;
 }
 
@@ -251,6 +274,7 @@ bool TListeConseils::SupprimerConseils() {
   if (!Refus && !Occupation.Conseils().empty())
     Services.Message(TraduireOuCle("WinAffConseilDeClasseConseilsVerrNonSupp"));
   if (change) Services.SignalerModification();
+  Services.ActualiserPlanning(Occupation.Conseils());
   return change;
 }
 

@@ -48,6 +48,8 @@ struct IServicesListeConseils {
   // The displays' selection of councils replaced by the list's.
   virtual void SelectionnerConseils(const std::vector<std::uint32_t>& conseils) { (void)conseils; }
   virtual void ActualiserAffichages() {}
+  // An open council planning shown again after an action on these councils.
+  virtual void ActualiserPlanning(const std::vector<std::uint32_t>& conseils) { (void)conseils; }
 };
 
 // The state changes of the list's councils.
@@ -138,5 +140,10 @@ bool ModifierPlaceEtDureeConseil(TNetBase* base, std::uint32_t cours, std::uint8
 bool ModifierDureeConseil(TNetBase* base, std::uint32_t cours, std::uint32_t duree, TResultatParCode** resultat);
 bool DeplacerConseil(TNetBase* base, std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
                      TResultatParCode** resultat);
+
+// The names of the rooms of a council course over the whole year, in its relations' order, joined by ", ".
+std::string TexteSallesConseil(TNetBase* base, std::uint32_t cours);
+// The president of a council course: his name and first name separated by a blank (empty without).
+std::string TextePresidentConseil(TNetBase* base, std::uint32_t cours);
 
 }  // namespace brevanor

@@ -166,11 +166,49 @@ constexpr TProprieteDeclaree ocdRessourceP[] = {{"_GenreRessource", "CARDINAL", 
 constexpr const char* ocdObligatoire1 = "TOrdreRendreObligatoireProfesseurNumeroDansConseilDeClasse";
 constexpr const char* ocdObligatoireTableau = "TOrdreRendreObligatoireProfesseurNumeroDansTableauConseilsDeClasse";
 
+// The array form over its councils; the councils it had to un-place make its answer.
+TResultat* ocdRendreObligatoireDansTableau(TOrdreDBReseauModal* o) {
+  auto* t = static_cast<TOrdreGenreTableau*>(o);
+  TNetBase* base = o->Base();
+  t->ListeReponse.clear();
+  std::vector<std::uint32_t> places;
+  if (TArrayOfNumero* conseils = t->GetTableau())
+    for (std::int32_t i = 0; i < conseils->NombreElements(); ++i) {
+      const std::uint32_t c = conseils->ElementDeRang(i);
+      TypeCours cours;
+      if (TCours::Lire(base, TConseilDeClasse::CoursDe(base, c), cours) && ocdPlace(cours.Etat)) places.push_back(c);
+    }
+  TResultat* r = t->TraiterSelonForme();
+  for (const std::uint32_t c : places) {
+    TypeCours cours;
+    if (TCours::Lire(base, TConseilDeClasse::CoursDe(base, c), cours) && !ocdPlace(cours.Etat) &&
+        std::find(t->ListeReponse.begin(), t->ListeReponse.end(), c) == t->ListeReponse.end())
+      t->ListeReponse.push_back(c);
+  }
+  return r;
+}
+
+// The order run and freed, the records it answers with kept.
+bool ocdExecuterAvecReponse(TOrdreDBReseauModal* ordre, TResultatParCode** resultat,
+                            std::vector<std::uint32_t>& reponse) {
+  if (resultat != nullptr) *resultat = nullptr;
+  reponse.clear();
+  if (ordre == nullptr) return false;
+  TPossede<TOrdreDBReseauModal> o(ordre);
+  TResultat* r = o->Executer();
+  if (const auto* c = dynamic_cast<const TOrdreGenreCreation*>(o.get())) reponse = c->ListeReponse;
+  if (const auto* t = dynamic_cast<const TOrdreGenreTableau*>(o.get())) reponse = t->ListeReponse;
+  const bool succes = TResultatParCode::Succes(r, resultat);
+  if (!succes) reponse.clear();
+  return succes;
+}
+
 constinit const TClasseOrdreGenre ocdOrdres[] = {
     {ocdObligatoire1, &GenreConseilDeClasse, {}, F::Unitaire, -1, nullptr, nullptr, {}, &ocdRendreObligatoire,
      ocdObligatoireP, ocdProfesseurG},
-    {ocdObligatoireTableau, &GenreConseilDeClasse, {}, F::Tableau, -1, nullptr, ocdObligatoire1, {}, nullptr,
-     ocdObligatoireP, ocdProfesseurG},
+    {ocdObligatoireTableau, &GenreConseilDeClasse, {}, F::Tableau, -1, nullptr, ocdObligatoire1, {},
+     &ocdRendreObligatoireDansTableau, ocdObligatoireP, ocdProfesseurG, false, false, false, nullptr, nullptr,
+     "CONSEILDECLASSE"},
     {"TOrdreEnleverProfesseurDesConseils", &GenreConseilDeClasse, {}, F::Table, -1, nullptr, nullptr, {},
      &ocdEnleverProfesseur, ocdProfesseurP, ocdProfesseurG},
     {"TOrdreEnleverDuConseilRessourceNumeroDuGenre", &GenreConseilDeClasse, {}, F::Unitaire, -1, nullptr, nullptr, {},
@@ -244,22 +282,19 @@ bool RendreObligatoireProfesseurDansConseils(TNetBase* base, const std::vector<s
                                              std::uint32_t* depositionnes) {
   if (depositionnes != nullptr) *depositionnes = 0;
   if (conseils.empty()) return true;
-  std::vector<std::uint32_t> places;
-  for (const std::uint32_t c : conseils) {
-    TypeCours cours;
-    if (TCours::Lire(base, TConseilDeClasse::CoursDe(base, c), cours) && ocdPlace(cours.Etat)) places.push_back(c);
+  TNetGenre* t = TConseilDeClasse::Table(base);
+  auto tableau = CreerPossede<TArrayOfNumero>();
+  for (const std::uint32_t c : conseils) (void)tableau->Ajouter(c);
+  TOrdreDBReseauModal* o =
+      t != nullptr ? CreerOrdreGenre(GenreConseilDeClasse, ocdObligatoireTableau, t, mode, tableau.get()) : nullptr;
+  if (o != nullptr) {
+    o->SetCardinal(0, professeur);
+    o->SetBooleen(1, ajouter);
+    o->SetEntier(2, contraintes);
   }
-  const bool fait = ExecuterSurTableauGenre(GenreConseilDeClasse, base, ocdObligatoireTableau, conseils, resultat, mode,
-                                            [&](TOrdreDBReseauModal* o) {
-                                              o->SetCardinal(0, professeur);
-                                              o->SetBooleen(1, ajouter);
-                                              o->SetEntier(2, contraintes);
-                                            });
-  if (depositionnes != nullptr)
-    *depositionnes = static_cast<std::uint32_t>(std::count_if(places.begin(), places.end(), [base](std::uint32_t c) {
-      TypeCours cours;
-      return TCours::Lire(base, TConseilDeClasse::CoursDe(base, c), cours) && !ocdPlace(cours.Etat);
-    }));
+  std::vector<std::uint32_t> depositionnesListe;
+  const bool fait = ocdExecuterAvecReponse(o, resultat, depositionnesListe);
+  if (depositionnes != nullptr) *depositionnes = static_cast<std::uint32_t>(depositionnesListe.size());
   return fait;
 }
 
@@ -421,7 +456,8 @@ TResultat* ocdNouveauxConseils(TOrdreDBReseauModal* o) {
     for (const std::uint32_t classe : p.Classes)
       if (!TAccesClasses::Existe(base, classe)) LeverErreurParCode(54, classe);
     if (!o->AvecEcriture()) return;
-    std::vector<std::uint32_t> faits;
+    std::vector<std::uint32_t>& faits = creation->ListeReponse;
+    faits.clear();
     for (const std::uint32_t classe : p.Classes) {
       TResultatParCode* sousRefus = nullptr;
       try {
@@ -445,7 +481,7 @@ constexpr const char* ocdNouveauxG[] = {"SESSIONCONSEIL", "SESSIONCONSEIL"};
 constexpr const char* ocdNouveaux = "TOrdreNouveauConseilsDeClasse";
 constinit const TClasseOrdreGenre ocdNouveauxLigne{
     ocdNouveaux, &GenreConseilDeClasse, {}, F::Creer, -1, nullptr, nullptr, {}, &ocdNouveauxConseils,
-    ocdNouveauxP, ocdNouveauxG, false, false, false, "CLASSE"};
+    ocdNouveauxP, ocdNouveauxG, false, false, false, "CLASSE", nullptr, "CONSEILDECLASSE"};
 
 }  // namespace
 
@@ -454,7 +490,6 @@ void InitialiserNouveauxConseilsDeClasse() { EnregistrerClasse(ocdNouveauxLigne)
 bool CreerNouveauxConseils(TNetBase* base, const TParamCreationConseil& p, TResultatParCode** resultat,
                            std::vector<std::uint32_t>* crees) {
   if (crees != nullptr) crees->clear();
-  const std::vector<std::uint32_t> avant = TConseilDeClasse::DeSession(base, p.Session);
   TOrdreDBReseauModal* o = OrdreGenreDeBase(GenreConseilDeClasse, base, ocdNouveaux, 0);
   if (o != nullptr) {
     o->SetCardinal(0, p.Session);
@@ -464,10 +499,9 @@ bool CreerNouveauxConseils(TNetBase* base, const TParamCreationConseil& p, TResu
     o->SetInt64(4, TMethodesDomaine::VersInt64(ocdSemainesDesPeriodes(base, p.Periodes)));
     static_cast<TOrdreGenreCreation*>(o)->Tableau = p.Classes;
   }
-  if (!ExecuterOrdreGenre(o, resultat)) return false;
-  if (crees != nullptr)
-    for (const std::uint32_t c : TConseilDeClasse::DeSession(base, p.Session))
-      if (std::find(avant.begin(), avant.end(), c) == avant.end()) crees->push_back(c);
+  std::vector<std::uint32_t> faits;
+  if (!ocdExecuterAvecReponse(o, resultat, faits)) return false;
+  if (crees != nullptr) *crees = std::move(faits);
   return true;
 }
 

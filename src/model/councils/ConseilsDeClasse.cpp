@@ -455,14 +455,24 @@ bool SupprimerTousLesConseilsDeClasse(TNetBase* base, TResultatParCode** resulta
                             resultat);
 }
 
+namespace {
+// The council made current when it exists (the procedures by number act on it as on the current one).
+void cdcRendreCourant(TNetBase* base, std::uint32_t conseil) {
+  TNetGenre* t = TConseilDeClasse::Table(base);
+  if (t != nullptr && t->Curseur() != nullptr && t->Existe(conseil)) (void)t->AllerA(conseil);
+}
+}  // namespace
+
 bool ModifierClotureNotesConseilDeClasse(TNetBase* base, std::uint32_t conseil, double date,
                                          TResultatParCode** resultat, std::uint8_t mode) {
+  cdcRendreCourant(base, conseil);
   return ExecuterSurArticleGenre(GenreConseilDeClasse, base, "TOrdreModifierClotureNotesConseilDeClasse", conseil,
                                  resultat, mode, [date](TOrdreDBReseauModal* o) { o->SetDateHeure(0, date); });
 }
 
 bool ModifierCouleurConseilDeClasse(TNetBase* base, std::uint32_t conseil, std::uint32_t couleur,
                                     TResultatParCode** resultat, std::uint8_t mode) {
+  cdcRendreCourant(base, conseil);
   return ExecuterSurArticleGenre(GenreConseilDeClasse, base, "TOrdreModifierCouleurConseilConseilDeClasse", conseil,
                                  resultat, mode, [couleur](TOrdreDBReseauModal* o) { o->SetCardinal(0, couleur); });
 }

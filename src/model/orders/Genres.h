@@ -447,7 +447,8 @@ class TClasseOrdreGenre : public TClasse {
                               TTraiterGenre traiter = nullptr, std::span<const TProprieteDeclaree> supplementaires = {},
                               std::span<const char* const> genresSupplementaires = {}, bool modeleEnTete = false,
                               bool numerosBruts = false, bool valeurOctet = false,
-                              const char* tableauIdents = nullptr, const TRequeteGenre* requete = nullptr)
+                              const char* tableauIdents = nullptr, const TRequeteGenre* requete = nullptr,
+                              const char* reponseIdents = nullptr)
       : TClasse(nom, AccesParent(forme), nullptr, {},
                 std::span<const TProprieteDeclaree>(
                     Proprietes, std::min(MaxParametres, Compter(champs, forme, champ, champsCreation) +
@@ -465,7 +466,8 @@ class TClasseOrdreGenre : public TClasse {
         NumerosBruts(numerosBruts),
         ValeurOctet(valeurOctet),
         TableauIdents(tableauIdents),
-        Requete(requete) {
+        Requete(requete),
+        ReponseIdents(reponseIdents) {
     std::size_t n = 0;
     if (forme == FormeOrdre::Supprimer) {
       Proprietes[n++] = {"ForcerSiParDefaut", "BOOLEAN", tkEnumeration, nullptr, true, -1};
@@ -519,6 +521,10 @@ class TClasseOrdreGenre : public TClasse {
   const char* TableauIdents;
   // A record order's own request form (nil: the whole model travels).
   const TRequeteGenre* Requete;
+  // A creation or array order that answers with a list of records of that kind (network name;
+  // nil: none): written after the inherited response part as a 4-byte count and each record's
+  // ident, read back as their numbers as TableauIdents is. Held in the order's ListeReponse.
+  const char* ReponseIdents;
 
  private:
   static constexpr Acces AccesParent(FormeOrdre forme);

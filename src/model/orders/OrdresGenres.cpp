@@ -654,6 +654,16 @@ void TOrdreGenreCreation::DeserialiserModeRequete(IFormatter* f) {
   if (Ligne->TableauIdents != nullptr) ogenLireTableau(this, Ligne->TableauIdents, Tableau, f);
 }
 
+void TOrdreGenreCreation::SerialiserModeReponse(IFormatter* f) {
+  TOrdreDBReseauCreation::SerialiserModeReponse(f);
+  if (Ligne->ReponseIdents != nullptr) ogenEcrireTableau(this, Ligne->ReponseIdents, ListeReponse, f);
+}
+
+void TOrdreGenreCreation::DeserialiserModeReponse(IFormatter* f) {
+  TOrdreDBReseauCreation::DeserialiserModeReponse(f);
+  if (Ligne->ReponseIdents != nullptr) ogenLireTableau(this, Ligne->ReponseIdents, ListeReponse, f);
+}
+
 TResultat* TOrdreGenreCreation::Traiter() {
   if (Ligne->Traiter != nullptr) return Ligne->Traiter(this);
   return TraiterSelonForme();
@@ -742,6 +752,20 @@ TListeParametresPublies* TOrdreGenreTableau::CreerParametres() {
 
 TResultat* TOrdreGenreTableau::Traiter() {
   if (Ligne->Traiter != nullptr) return Ligne->Traiter(this);
+  return TraiterSelonForme();
+}
+
+void TOrdreGenreTableau::SerialiserModeReponse(IFormatter* f) {
+  TOrdreDBReseauTableau::SerialiserModeReponse(f);
+  if (Ligne->ReponseIdents != nullptr) ogenEcrireTableau(this, Ligne->ReponseIdents, ListeReponse, f);
+}
+
+void TOrdreGenreTableau::DeserialiserModeReponse(IFormatter* f) {
+  TOrdreDBReseauTableau::DeserialiserModeReponse(f);
+  if (Ligne->ReponseIdents != nullptr) ogenLireTableau(this, Ligne->ReponseIdents, ListeReponse, f);
+}
+
+TResultat* TOrdreGenreTableau::TraiterSelonForme() {
   if (ErreurConversion)
     return TraiterForme(Ligne->Genre->Module, CodeErreurTableau(), NumeroAucun, [this] { ControlerConversion(); });
   return TOrdreDBReseauTableau::Traiter();

@@ -36,6 +36,10 @@ class TOrdreGenreCreation : public TOrdreDBReseauCreation {
   std::vector<std::uint8_t> Modele;
   // The array parameter of a row that has one (TableauIdents): record numbers.
   std::vector<std::uint32_t> Tableau;
+  // The records the order answers with (ReponseIdents): record numbers.
+  std::vector<std::uint32_t> ListeReponse;
+  void SerialiserModeReponse(IFormatter* f) override;
+  void DeserialiserModeReponse(IFormatter* f) override;
 
  private:
   const TClasseOrdreGenre* Ligne;
@@ -78,6 +82,12 @@ class TOrdreGenreTableau : public TOrdreDBReseauTableau {
   void DeserialiserModeRequete(IFormatter* f) override;
   TListeParametresPublies* CreerParametres() override;
   TResultat* Traiter() override;
+  // The generic Traiter of the array form, for a kind's own Traiter that adds to it.
+  [[nodiscard]] TResultat* TraiterSelonForme();
+  void SerialiserModeReponse(IFormatter* f) override;
+  void DeserialiserModeReponse(IFormatter* f) override;
+  // The records the order answers with (ReponseIdents): record numbers.
+  std::vector<std::uint32_t> ListeReponse;
   [[nodiscard]] TOrdreDBReseauUnitaire* CreerOrdreUnitaire(std::uint8_t mode) override;
   std::uint32_t ModuleGenre() const override;
   std::uint32_t CodeErreurTableau() const override;

@@ -2306,6 +2306,56 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(indispo->TitreAffichageIndispoConseil->Caption().startsWith("C1 - ")) << "the council's class in the title";
     ParcoursImage(*Ecran, "40-indisponibilites-conseil");
   });
+  // 41. The session dialog's grid: back on the councils work group's list, "Modifier" opens the
+  // dialog on "Trimestre 1"; its grid shows the session's rows in grey, and dragging the bottom
+  // handle one course hour down paints the added rows yellow, then lengthens the session by a
+  // course hour with its time editors. Cancel leaves the session as it was.
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "CONS", "LISTE")); });
+  ajouter([&] {
+    TFicheListeSessionsEtConseils* sessions = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeSessionsEtConseils*>(w); l != nullptr && l->PanelFenetreSessionsEtConseils->isVisible())
+        sessions = l;
+    ASSERT_NE(sessions, nullptr) << "the sessions list";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t session = TSessionConseil::Chercher(base, "Trimestre 1");
+    ASSERT_NE(session, 0u);
+    sessions->Modele().SelectionChangee({session});
+    sessions->Actualiser(0);
+    TypeSessionConseil avant;
+    ASSERT_TRUE(TSessionConseil::LireArticle(base, session, avant));
+    bool vu = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+      auto* fiche = d != nullptr ? dynamic_cast<TFicheSession*>(d->Cadre()) : nullptr;
+      ASSERT_NE(fiche, nullptr) << "the session dialog";
+      vu = true;
+      TModeleDialogueSession& m = *fiche->ModeleSession();
+      TGrilleSessionConseil& g = *fiche->GrilleSession;
+      const std::uint32_t s = m.S(), e = m.E, n = m.N();
+      const int x = TGrilleSessionConseil::LargeurBandeau + 10, pas = TGrilleSessionConseil::HauteurLigne;
+      const QPoint depart = g.PanelFin().center(), arrivee = depart + QPoint(0, static_cast<int>(s) * pas);
+      QTest::mousePress(&g, Qt::LeftButton, {}, depart);
+      QTest::mouseMove(&g, arrivee);
+      QImage image(g.size(), QImage::Format_ARGB32);
+      g.render(&image);
+      EXPECT_EQ(image.pixelColor(x, g.YLigne(e - 1) + pas / 2), QColor(192, 192, 192)) << "the session's last row";
+      EXPECT_EQ(image.pixelColor(x, g.YLigne(e) + pas / 2 + 1), QColor(255, 255, 0)) << "a row the drag adds";
+      ParcoursImage(*d, "41-session-conseil-grille-glissement");
+      QTest::mouseRelease(&g, Qt::LeftButton, {}, arrivee);
+      EXPECT_EQ(m.N(), n + s);
+      EXPECT_EQ(fiche->Editeurs.size(), n + s);
+      ParcoursImage(*d, "41-session-conseil-grille");
+      d->Bouton(BVBCancel)->Cliquer();
+    });
+    sessions->BtnModifier->Cliquer();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vu) << "the dialog opened";
+    TypeSessionConseil apres;
+    ASSERT_TRUE(TSessionConseil::LireArticle(base, session, apres));
+    EXPECT_EQ(apres.DureeParJour, avant.DureeParJour);
+    EXPECT_EQ(apres.PlaceRelativeAZoZ, avant.PlaceRelativeAZoZ);
+  });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
   const QtMessageHandler avant = qInstallMessageHandler(&noterAvertissementQt);

@@ -10,6 +10,10 @@
 #include "meetings/councils/BaseConseilsRencontresEssai.h"
 #include "meetings/councils/ListeConseils.h"
 #include "meetings/councils/OccupationConseils.h"
+#include "model/administration/Civilites.h"
+#include "model/councils/CoursConseil.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/people/Salles.h"
 #include "model/timetable/RelationCours.h"
 
 namespace brevanor::test {
@@ -38,12 +42,14 @@ struct TServicesEssai : IServicesListeConseils {
     return true;
   }
   void SelectionnerConseils(const std::vector<std::uint32_t>& conseils) override { Selection = conseils; }
+  void ActualiserPlanning(const std::vector<std::uint32_t>& conseils) override { Planning.push_back(conseils); }
 
   bool Oui = true;
   std::uint32_t Couleur = 0, Nombre = 0, Proposee = 0;
   double Date = 0, ProposeeDate = 0;
   std::vector<std::string> Questions, Messages;
   std::vector<std::uint32_t> Selection;
+  std::vector<std::vector<std::uint32_t>> Planning;  // each redraw of the planning, with its councils
 };
 
 class ListeConseilsEssai : public BaseConseilsRencontresEssai {
@@ -235,6 +241,8 @@ TEST_F(ListeConseilsEssai, TheColourAndTheExtractionFollowTheSelection) {
   EXPECT_TRUE(l.ModifierCouleurConseils());
   EXPECT_EQ(services.Proposee, CouleurConseilParDefaut);
   EXPECT_EQ(services.Questions, (std::vector<std::string>{T("FicListeSessionEtConseilConfirmerModifCouleur")}));
+  // The open planning is shown again on the councils treated.
+  EXPECT_EQ(services.Planning, (std::vector<std::vector<std::uint32_t>>{{a, b}}));
   TypeConseilDeClasse lu;
   for (const std::uint32_t n : {a, b}) {
     ASSERT_TRUE(TConseilDeClasse::Lire(base, n, lu));
@@ -259,6 +267,55 @@ TEST_F(ListeConseilsEssai, TheColourAndTheExtractionFollowTheSelection) {
   EXPECT_EQ(occupation.Conseils(), (std::vector<std::uint32_t>{b}));
   EXPECT_TRUE(l.ChangerExtraction(0));
   EXPECT_EQ(extraits(), (std::vector<std::uint32_t>{a, b, c}));
+}
+
+TEST_F(ListeConseilsEssai, TheRoomsAndThePresidentOfACouncilAreNamed) {
+  TResultatParCode* r = nullptr;
+  const std::uint32_t b12 = AjouterRessource(GenreSalle), a3 = AjouterRessource(GenreSalle);
+  ASSERT_FALSE(TAccesSalles::GetNom(base, b12).empty());
+  const std::uint32_t conseil = ConseilEnEtat(EC_Pose, 0), seul = ConseilEnEtat(EC_NonPlace, PlaceConseilNonPlace);
+  Avec(conseil, GenreSalle, b12, false);
+  Avec(conseil, GenreSalle, a3, false);
+  const std::uint32_t cours = TConseilDeClasse::CoursDe(base, conseil);
+  const std::string salles = TexteSallesConseil(base, cours);
+  const std::string n1 = TAccesSalles::GetNom(base, b12), n2 = TAccesSalles::GetNom(base, a3);
+  EXPECT_TRUE(salles == n1 + ", " + n2 || salles == n2 + ", " + n1) << salles;
+  EXPECT_EQ(TexteSallesConseil(base, TConseilDeClasse::CoursDe(base, seul)), "");
+
+  EXPECT_EQ(TextePresidentConseil(base, cours), "");
+  if (CiviliteVide(base) == 0) {
+    ASSERT_TRUE(CreerCiviliteSurModele(base, TypeCivilite{}, &r)) << TexteResultat(r);
+  }
+  std::uint32_t president = 0;
+  ASSERT_EQ(CodesApresAppel(CreerPresidentConseil(base, "Roux", &r, 0, &president), r), TTroisCodes{});
+  ASSERT_EQ(CodesApresAppel(ModifierPresidentConseilCoursConseil(base, cours, president, &r), r), TTroisCodes{});
+  EXPECT_EQ(TextePresidentConseil(base, cours), "Roux");
+}
+
+// The colour and closing-date procedures take the council by number: it becomes current, and a
+// council that does not exist answers 3 with its number, nothing written.
+TEST_F(ListeConseilsEssai, TheColourAndClosingProceduresTakeTheCouncilByNumber) {
+  const std::uint32_t a = ConseilEnEtat(EC_Pose, 0), b = ConseilEnEtat(EC_Pose, 4);
+  TNetGenre* t = TConseilDeClasse::Table(base);
+  ASSERT_TRUE(t->AllerA(b));
+  TResultatParCode* r = nullptr;
+  ASSERT_EQ(CodesApresAppel(ModifierCouleurConseilDeClasse(base, a, 0x0000FFu, &r), r), TTroisCodes{});
+  EXPECT_EQ(NumeroCourantTable(t), a);
+  ASSERT_TRUE(t->AllerA(b));
+  ASSERT_EQ(CodesApresAppel(ModifierClotureNotesConseilDeClasse(base, a, grille.DebutAnnee + 20, &r), r), TTroisCodes{});
+  EXPECT_EQ(NumeroCourantTable(t), a);
+  TypeConseilDeClasse lu;
+  ASSERT_TRUE(TConseilDeClasse::Lire(base, a, lu));
+  EXPECT_EQ(lu.CouleurConseil, 0x0000FFu);
+  EXPECT_EQ(lu.ClotureNotes, grille.DebutAnnee + 20);
+  const std::uint32_t absent = b + 100;
+  EXPECT_FALSE(ModifierCouleurConseilDeClasse(base, absent, 1, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleConseilDeClasse, 3, absent}));
+  Liberer(r);
+  r = nullptr;
+  EXPECT_FALSE(ModifierClotureNotesConseilDeClasse(base, absent, grille.DebutAnnee, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleConseilDeClasse, 3, absent}));
+  Liberer(r);
 }
 
 }  // namespace

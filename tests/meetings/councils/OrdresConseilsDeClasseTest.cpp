@@ -9,6 +9,9 @@
 #include "meetings/councils/OccupationConseils.h"
 #include "meetings/councils/NominationConseils.h"
 #include "meetings/councils/OrdresConseilsDeClasse.h"
+#include "model/orders/FormatterOrdres.h"
+#include "model/orders/OrdresGenres.h"
+#include "platform/Flux.h"
 
 namespace brevanor::test {
 namespace {
@@ -52,6 +55,53 @@ TEST_F(OrdresConseilsDeClasseEssai, AMandatoryTeacherUnplacesTheCouncilsWhosePla
   EXPECT_EQ(Codes(r), (TTroisCodes{ModuleConseilDeClasse, 4, absent}));
   EXPECT_EQ(SousCodes(r), (std::vector<TTroisCodes>{{ModuleConseilDeClasse, 11, professeur + 50}}));
   Liberer(r);
+}
+
+// The array order answers with the councils it had to un-place, as idents on the wire.
+TEST_F(OrdresConseilsDeClasseEssai, TheMandatoryTeacherOrderAnswersWithTheUnplacedCouncilsAsIdents) {
+  const std::uint32_t ailleurs = ConseilPlace(5), refuse = ConseilPlace(5), libre = ConseilPlace(9);
+  Avec(ailleurs, GenreProfesseur, professeur, true);
+  Avec(refuse, GenreProfesseur, professeur, false);
+  Avec(libre, GenreProfesseur, professeur, false);
+  TNetGenre* t = TConseilDeClasse::Table(base);
+  ASSERT_NE(t, nullptr);
+  const auto ordre = [&](TArrayOfNumero* conseils) {
+    TPossede<TOrdreDBReseauModal> o(CreerOrdreGenre(
+        GenreConseilDeClasse, "TOrdreRendreObligatoireProfesseurNumeroDansTableauConseilsDeClasse", t, 0, conseils));
+    EXPECT_NE(dynamic_cast<TOrdreGenreTableau*>(o.get()), nullptr);
+    o->SetCardinal(0, professeur);
+    o->SetBooleen(1, false);
+    o->SetEntier(2, OccObligatoireAilleurs);
+    return o;
+  };
+  auto conseils = CreerPossede<TArrayOfNumero>();
+  for (const std::uint32_t c : {libre, refuse}) (void)conseils->Ajouter(c);
+  TPossede<TOrdreDBReseauModal> o = ordre(conseils.get());
+  TResultatParCode* r = nullptr;
+  ASSERT_EQ(CodesApresAppel(TResultatParCode::Succes(o->Executer(), &r), r), TTroisCodes{});
+  auto& tableau = dynamic_cast<TOrdreGenreTableau&>(*o);
+  EXPECT_EQ(tableau.ListeReponse, (std::vector<std::uint32_t>{refuse}));
+
+  auto ecrivain = CreerPossede<TFormatterOrdres>(nullptr, &contexte);
+  tableau.SerialiserModeReponse(ecrivain.get());
+  const std::vector<std::uint8_t> octets = static_cast<platform::TFluxMemoire*>(ecrivain->GetFlux())->Octets();
+  const std::uint32_t ident = TNetQo::IdentDeNumeroDe(t, refuse);
+  ASSERT_NE(ident, 0u);
+  ASSERT_GE(octets.size(), 8u);
+  const std::vector<std::uint8_t> fin(octets.end() - 8, octets.end());
+  EXPECT_EQ(fin, (std::vector<std::uint8_t>{1, 0, 0, 0, std::uint8_t(ident), std::uint8_t(ident >> 8),
+                                            std::uint8_t(ident >> 16), std::uint8_t(ident >> 24)}));
+  auto autres = CreerPossede<TArrayOfNumero>();
+  TPossede<TOrdreDBReseauModal> lu = ordre(autres.get());
+  auto lecteur = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(octets), &contexte, true);
+  lu->DeserialiserModeReponse(lecteur.get());
+  EXPECT_EQ(dynamic_cast<TOrdreGenreTableau&>(*lu).ListeReponse, (std::vector<std::uint32_t>{refuse}));
+  EXPECT_FALSE(lu->GetErreurConversion());
+  // Cut short, the answer is the read error.
+  const std::vector<std::uint8_t> coupe(octets.begin(), octets.end() - 2);
+  auto lecteurCoupe = CreerPossede<TFormatterOrdres>(new platform::TFluxMemoire(coupe), &contexte, true);
+  TPossede<TOrdreDBReseauModal> luCoupe = ordre(autres.get());
+  EXPECT_ANY_THROW(luCoupe->DeserialiserModeReponse(lecteurCoupe.get()));
 }
 
 TEST_F(OrdresConseilsDeClasseEssai, ATeacherAndAResourceLeaveTheirCouncils) {

@@ -13,6 +13,7 @@
 #include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include "netbase/NetBase.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Patience.h"
@@ -68,6 +69,15 @@ class TServicesListeConseilsKit : public IServicesListeConseils {
     if (ContexteKit() != nullptr) Kit.RemplacerSelection(GenreConseilsAffiches, conseils);
   }
   void ActualiserAffichages() override { Services.ActualiserAffichages(); }
+  // The open council planning takes the councils again and is redrawn.
+  void ActualiserPlanning(const std::vector<std::uint32_t>&) override {
+    TInterfaceurAffPlanningConseil* i = nullptr;
+    if (!TrouverInterfaceurAffPlanningConseil(i) || i == nullptr) return;
+    if (TRef<IFicheAffPlanningConseil> f = i->Fiche()) {
+      f->ForcerReconstruction();
+      f->ActualiserPlanning();
+    }
+  }
 
  private:
   IServicesSessionsConseil& Services;

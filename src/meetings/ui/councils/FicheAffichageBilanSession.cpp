@@ -191,7 +191,7 @@ void TFicheAffichageBilanSession::Donner(const std::vector<std::uint32_t>& selec
 void TFicheAffichageBilanSession::DefinirSession(std::uint32_t session) {
   if (session == SessionAffichee && Table->NombreLignesBilan() != 0) return;
   SessionAffichee = session;
-  if (session != 0) Actualiser(0);
+  Actualiser(0);
 }
 
 void TFicheAffichageBilanSession::Actualiser(std::uint8_t) {

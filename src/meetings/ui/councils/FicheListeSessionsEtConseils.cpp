@@ -1,5 +1,7 @@
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 
+#include "meetings/ui/councils/FicheAffichageBilanSession.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -293,7 +295,8 @@ void TFicheListeSessionsEtConseils::Placer(const TInfosDisposition& disposition,
 void TFicheListeSessionsEtConseils::Disposer() {
   const int w = PanelFenetreSessionsEtConseils->width(), h = PanelFenetreSessionsEtConseils->height();
   const int lw = std::max(0, w - 10), ht = 20;
-  const int hs = h / 3;
+  // Beside the session balance, the sessions take the whole height.
+  const int hs = FicheBilanSessionOuverte() != nullptr ? h : h / 3;
   PanelTitreSessionConseil->setGeometry(5, 0, lw, ht);
   ListeSessions->setGeometry(5, ht + 6, lw, std::max(0, hs - ht - 6));
   int y = hs + flsEcart;
@@ -340,7 +343,9 @@ void TFicheListeSessionsEtConseils::SessionsSelectionnees() {
   std::vector<std::uint32_t> rangs;
   for (int i = 1; i <= ListeSessions->NombreLignesSelectionnees(); ++i) rangs.push_back(ListeSessions->LigneSelectionnee(i));
   ModeleListe->SelectionChangee(LireSelectionSessions(Base, rangs));
-  ChangementSession();
+  // The open balance of the session follows the choice; otherwise the councils list does.
+  if (TFicheAffichageBilanSession* bilan = FicheBilanSessionOuverte()) bilan->DefinirSession(ModeleListe->SessionCourante());
+  else ChangementSession();
 }
 
 void TFicheListeSessionsEtConseils::ChangementSession() {

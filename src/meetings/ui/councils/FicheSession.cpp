@@ -1,6 +1,12 @@
 #include "meetings/ui/councils/FicheSession.h"
 
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 
 #include "kernel/Traduire.h"
 #include "model/establishment/HorairesSession.h"
@@ -17,8 +23,10 @@ namespace brevanor {
 
 namespace {
 
-constexpr int fsLargeur = 600, fsHauteurLigne = 24, fsEcartHoraire = 26, fsLargeurColonne = 130;
+constexpr int fsLargeur = 620, fsHauteurLigne = 24, fsEcartHoraire = 26, fsLargeurColonne = 130;
 constexpr std::uint32_t fsResolutions[] = {1, 2, 4, 6};
+// The scrolled grid of the session's day.
+constexpr int fsLargeurSession = 345, fsHauteurSession = 340;
 
 QString fsTexte(const std::string& t) { return QString::fromStdString(t); }
 
@@ -43,6 +51,125 @@ TBVbsSkinData* fsSkin() {
 
 }  // namespace
 
+TGrilleSessionConseil::TGrilleSessionConseil(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(false);
+}
+
+void TGrilleSessionConseil::Configurer(TModeleDialogueSession* modele) {
+  Modele = modele;
+  Dimensionner();
+}
+
+void TGrilleSessionConseil::Dimensionner() {
+  if (Modele == nullptr) return;
+  const int lignes = static_cast<int>(Modele->LignesGrille()) * HauteurLigne;
+  resize(LargeurBandeau + LargeurGrille + 4 + LargeurHeures + 4,
+         HauteurTitre + std::max(HauteurMinimale, lignes) + HauteurLigne * static_cast<int>(Modele->S()));
+  update();
+}
+
+QRect TGrilleSessionConseil::PanelDebut() const {
+  return Modele == nullptr ? QRect() : QRect(LargeurBandeau, YLigne(Modele->F), LargeurGrille, 4);
+}
+
+QRect TGrilleSessionConseil::PanelFin() const {
+  return Modele == nullptr ? QRect() : QRect(LargeurBandeau, YLigne(Modele->E) - 4, LargeurGrille, 4);
+}
+
+int TGrilleSessionConseil::XColonne(std::size_t colonne) const {
+  const std::size_t n = std::max<std::size_t>(Modele != nullptr ? Modele->JoursGrille().size() : 1, 1);
+  return LargeurBandeau + static_cast<int>(colonne * LargeurGrille / n);
+}
+
+void TGrilleSessionConseil::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  if (Modele == nullptr) return;
+  const TModeleDialogueSession& m = *Modele;
+  const std::uint32_t s = m.S(), lignes = m.LignesGrille();
+  const std::vector<std::string> jours = m.JoursGrille();
+  const int bas = YLigne(lignes);
+  // The day names over their columns.
+  QFont f = font();
+  f.setPointSize(7);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  for (std::size_t j = 0; j < jours.size(); ++j)
+    p.drawText(QRect(XColonne(j), 0, XColonne(j + 1) - XColonne(j), HauteurTitre), Qt::AlignCenter,
+               fsTexte(jours[j]));
+  // The session's rows, and while dragging the rows it would gain or lose.
+  std::uint32_t f0 = m.F, e0 = m.E;
+  if (Bord) std::tie(f0, e0) = m.PlageGlissee(*Bord, Lignes);
+  for (std::uint32_t l = std::min(m.F, f0); l < std::max(m.E, e0); ++l) {
+    const bool avant = l >= m.F && l < m.E, apres = l >= f0 && l < e0;
+    if (!avant && !apres) continue;
+    p.fillRect(QRect(LargeurBandeau, YLigne(l), LargeurGrille, HauteurLigne),
+               avant && apres ? QColor(192, 192, 192) : QColor(255, 255, 0));
+  }
+  // The row lines, black at each course hour, and the day columns.
+  for (std::uint32_t l = 0; l <= lignes; ++l) {
+    p.setPen(l % s == 0 ? QColor(0, 0, 0) : QColor(225, 225, 225));
+    p.drawLine(LargeurBandeau, YLigne(l), LargeurBandeau + LargeurGrille, YLigne(l));
+  }
+  p.setPen(QColor(160, 160, 160));
+  for (std::size_t j = 0; j <= jours.size(); ++j) p.drawLine(XColonne(j), HauteurTitre, XColonne(j), bas);
+  // The handles.
+  p.fillRect(PanelDebut(), QColor(64, 64, 64));
+  p.fillRect(PanelFin(), QColor(64, 64, 64));
+  // The new edges, hatched.
+  if (Bord && (f0 != m.F || e0 != m.E)) {
+    const QBrush hachures(Qt::black, Qt::BDiagPattern);
+    if (f0 != m.F) p.fillRect(QRect(LargeurBandeau, YLigne(f0) - 2, LargeurGrille, 5), hachures);
+    if (e0 != m.E) p.fillRect(QRect(LargeurBandeau, YLigne(e0) - 2, LargeurGrille, 5), hachures);
+  }
+  // The hour strip, each title centred on its row line.
+  p.setPen(Qt::black);
+  for (std::uint32_t l = 0; l <= lignes; ++l) {
+    const std::string t = m.TitreLigne(l);
+    if (!t.empty()) p.drawText(QRect(0, YLigne(l) - 6, LargeurBandeau - 3, 12), Qt::AlignRight | Qt::AlignVCenter, fsTexte(t));
+  }
+  // The session's hours beside it, one row per course hour from half an hour-row above it.
+  const std::vector<std::string> heures = m.TextesBandeau();
+  const int x = LargeurBandeau + LargeurGrille + 4, h = static_cast<int>(s) * HauteurLigne;
+  for (std::size_t i = 0; i < heures.size(); ++i) {
+    const QRect r(x, YLigne(m.F) + static_cast<int>(i) * h - h / 2, LargeurHeures, h);
+    p.fillRect(r.adjusted(0, 1, 0, -1), QColor(240, 240, 240));
+    p.drawText(r, Qt::AlignCenter, fsTexte(heures[i]));
+  }
+}
+
+void TGrilleSessionConseil::mousePressEvent(QMouseEvent* e) {
+  if (Modele == nullptr || e->button() != Qt::LeftButton) return;
+  const QPoint q = e->position().toPoint();
+  if (q.x() < LargeurBandeau || q.x() >= LargeurBandeau + LargeurGrille) return;
+  if (PanelDebut().adjusted(0, -2, 0, 0).contains(q)) Bord = TModeleDialogueSession::TBordSession::Haut;
+  else if (PanelFin().adjusted(0, 0, 0, 2).contains(q)) Bord = TModeleDialogueSession::TBordSession::Bas;
+  else if (q.y() >= YLigne(Modele->F) && q.y() < YLigne(Modele->E)) Bord = TModeleDialogueSession::TBordSession::Tout;
+  else return;
+  YDepart = q.y();
+  Lignes = 0;
+}
+
+void TGrilleSessionConseil::mouseMoveEvent(QMouseEvent* e) {
+  if (!Bord) return;
+  const double ecart = static_cast<double>(e->position().toPoint().y() - YDepart) / HauteurLigne;
+  Lignes = static_cast<std::int32_t>(std::lround(ecart));
+  update();
+}
+
+void TGrilleSessionConseil::mouseReleaseEvent(QMouseEvent* e) {
+  if (!Bord || e->button() != Qt::LeftButton) return;
+  mouseMoveEvent(e);
+  const TModeleDialogueSession::TBordSession bord = *Bord;
+  Bord.reset();
+  if (Modele->Glisser(bord, Lignes)) {
+    Dimensionner();
+    if (SurChangement) SurChangement();
+  }
+  update();
+}
+
 TFicheSession::TFicheSession(QWidget* parent)
     : TBVSkinFrame(parent),
       EditLibelleSessionConseil(new TBVbsSkinEdit(this)),
@@ -58,7 +185,12 @@ TFicheSession::TFicheSession(QWidget* parent)
       PanelNbMaxConseils(new TBVbsSkinEdit(this)),
       CheckRepercuter(new TBVSkinCheckBox(this)),
       LabelSuiteNbSequences(new QLabel(this)),
-      ScrollBoxHoraires(new QWidget(this)) {
+      ScrollBoxHoraires(new QWidget(this)),
+      ScrollBoxSession(new QScrollArea(this)),
+      GrilleSession(new TGrilleSessionConseil) {
+  ScrollBoxSession->setWidget(GrilleSession);
+  ScrollBoxSession->setWidgetResizable(false);
+  ScrollBoxSession->setFrameShape(QFrame::Box);
   resize(fsLargeur, 300);
 }
 
@@ -103,7 +235,10 @@ void TFicheSession::Configurer(TModeleDialogueSession* modele) {
   y += fsHauteurLigne;
   fsLibelle(this, TraduireOuCle("FicSessiSaisieHoraires"), gauche, y, 400);
   y += fsHauteurLigne - 4;
-  ScrollBoxHoraires->move(gauche, y);
+  ScrollBoxSession->setGeometry(gauche, y, fsLargeurSession, fsHauteurSession);
+  ScrollBoxHoraires->move(gauche + fsLargeurSession + 10, y);
+  GrilleSession->Configurer(modele);
+  GrilleSession->SurChangement = [this] { Rafraichir(); };
 
   EditLibelleSessionConseil->setText(fsTexte(m.Nom()));
   QObject::connect(EditLibelleSessionConseil, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -164,6 +299,7 @@ void TFicheSession::Rafraichir() {
   }
   PanelNbMaxConseils->setText(fsTexte(m.TexteMaximum()));
   RafraichirHoraires();
+  ScrollBoxSession->ensureVisible(0, GrilleSession->YLigne(m.F), 0, 60);
   EnRafraichissement = false;
 }
 
@@ -208,7 +344,8 @@ void TFicheSession::RafraichirHoraires() {
   const int colonnes = static_cast<int>((n + parColonne - 1) / parColonne);
   const int lignes = static_cast<int>(std::min<std::uint32_t>(n, parColonne));
   ScrollBoxHoraires->resize(std::max(colonnes, 1) * fsLargeurColonne, lignes * fsEcartHoraire);
-  HauteurVoulue = ScrollBoxHoraires->y() + ScrollBoxHoraires->height() + 8;
+  GrilleSession->Dimensionner();
+  HauteurVoulue = std::max(ScrollBoxHoraires->y() + ScrollBoxHoraires->height(), ScrollBoxSession->y() + fsHauteurSession) + 8;
   if (TBVCustomBoiteDeDialogue* d = BoiteDeDialogueParente(this)) {
     d->SetClientWidth(fsLargeur);
     d->SetClientHeight(HauteurVoulue);

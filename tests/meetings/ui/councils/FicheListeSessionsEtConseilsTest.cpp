@@ -10,10 +10,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <memory>
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/DialoguesPeriodesSession.h"
+#include "meetings/ui/councils/FicheAffichageBilanSession.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
 #include "meetings/ui/councils/FicheDupliquerSessionConseil.h"
 #include "app/OutilsEtatMenus.h"
@@ -123,6 +125,94 @@ TEST_F(FicheListeSessionsEtConseilsTest, SessionsInNameOrderWithTheirCellsAndThe
   EXPECT_TRUE(Fiche->BtnModifier->isEnabled());
   EXPECT_TRUE(Fiche->BtnDupliquer->isEnabled());
   EXPECT_EQ(Fiche->TitreConseils->Caption().toStdString(), "Printemps - " + TraduireOuCle("FicListeSessionEtConseilTitreListeConseils"));
+}
+
+TEST_F(FicheListeSessionsEtConseilsTest, BesideTheOpenBalanceTheSessionsTakeTheHeightAndTheChoiceGoesToIt) {
+  const std::uint32_t p = Session("Printemps", Lundi + 7, Lundi + 11), h = Session("Hiver", Lundi, Lundi + 4);
+  Ouvrir();
+  const int tiers = Liste().height();
+  auto bilan = std::make_unique<TFicheAffichageBilanSession>(Base, &Services);
+  Fiche->Disposer();
+  EXPECT_GT(Liste().height(), 2 * tiers);
+  TBVSkinListe& l = Liste();
+  for (const std::uint32_t s : {p, h}) {
+    l.ViderSelection();
+    for (int r = l.FixedRows(); r < l.RowCount(); ++r)
+      if (Fiche->SessionDeLigne(r) == s) l.SelectionnerLigne(r - l.FixedRows() + 1);
+    ASSERT_TRUE(l.SurSelection);
+    l.SurSelection(&l);
+    EXPECT_EQ(bilan->Session(), s);
+    // The councils list is left as it was while the balance is shown.
+    EXPECT_EQ(Fiche->TitreConseils->Caption().toStdString(), TraduireOuCle("FicListeSessionEtConseilTitreListeConseils"));
+  }
+  bilan.reset();
+  l.SurSelection(&l);
+  EXPECT_EQ(Fiche->TitreConseils->Caption().toStdString(), "Hiver - " + TraduireOuCle("FicListeSessionEtConseilTitreListeConseils"));
+  EXPECT_LT(Liste().height(), 2 * tiers);
+}
+
+TEST_F(FicheListeSessionsEtConseilsTest, TheSessionGridShowsItsRowsAndHoursAndADragOfItsBottomLengthensIt) {
+  TModeleDialogueSession modele(Base, &Services, 0);
+  modele.ChoisirDebut(1);  // half-hour slots from 9:00 for two course hours: rows 2 to 6
+  ASSERT_EQ(std::make_pair(modele.F, modele.E), std::make_pair(2u, 6u));
+  TFicheSession fiche;
+  fiche.Configurer(&modele);
+  fiche.show();
+  TGrilleSessionConseil& g = *fiche.GrilleSession;
+  using G = TGrilleSessionConseil;
+  const int x = G::LargeurBandeau + 10;
+  const auto centre = [&](std::uint32_t ligne) { return g.YLigne(ligne) + G::HauteurLigne / 2; };
+  const QColor gris(192, 192, 192), jaune(255, 255, 0), blanc(255, 255, 255);
+  // Dark pixels of a text in a band of the image.
+  const auto encre = [](const QImage& image, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x2 = r.left(); x2 <= r.right(); ++x2) n += qGray(image.pixel(x2, y)) < 110 ? 1 : 0;
+    return n;
+  };
+  QImage image = KitTest::Rendu(g, "fiche-session-grille");
+  EXPECT_EQ(image.pixelColor(x, centre(1)), blanc);
+  EXPECT_EQ(image.pixelColor(x, centre(2)), gris);
+  EXPECT_EQ(image.pixelColor(x, centre(5)), gris);
+  EXPECT_EQ(image.pixelColor(x, centre(6)), blanc);
+  EXPECT_EQ(image.pixelColor(G::LargeurBandeau + G::LargeurGrille - 3, centre(4)), gris);
+  // The strip is titled on the line of each course hour (every second row), not in between.
+  EXPECT_GT(encre(image, QRect(0, g.YLigne(2) - 3, G::LargeurBandeau - 3, 6)), 5);
+  EXPECT_EQ(encre(image, QRect(0, g.YLigne(3) - 2, G::LargeurBandeau - 3, 4)), 0);
+  // The session's hours beside it: one per course hour and its end.
+  const int xh = G::LargeurBandeau + G::LargeurGrille + 4;
+  for (const std::uint32_t ligne : {2u, 4u, 6u})
+    EXPECT_GT(encre(image, QRect(xh, g.YLigne(ligne) - 4, G::LargeurHeures, 8)), 5) << ligne;
+  EXPECT_EQ(encre(image, QRect(xh, g.YLigne(8) - 4, G::LargeurHeures, 8)), 0);
+
+  // The bottom handle dragged two course hours down: the rows it would add are yellow until the
+  // release, then the session covers them and the dialog has their time editors.
+  const QPoint depart = g.PanelFin().center();
+  const QPoint arrivee = depart + QPoint(0, 4 * G::HauteurLigne);
+  QTest::mousePress(&g, Qt::LeftButton, {}, depart);
+  QTest::mouseMove(&g, arrivee);
+  image = KitTest::Rendu(g, "fiche-session-grille-glissement");
+  EXPECT_EQ(image.pixelColor(x, centre(5)), gris);
+  EXPECT_EQ(image.pixelColor(x, centre(7)), jaune);
+  EXPECT_EQ(image.pixelColor(x, centre(9) - 2), jaune);
+  EXPECT_EQ(image.pixelColor(x, centre(10)), blanc);
+  EXPECT_EQ(modele.E, 6u);
+  QTest::mouseRelease(&g, Qt::LeftButton, {}, arrivee);
+  EXPECT_EQ(std::make_pair(modele.F, modele.E), std::make_pair(2u, 10u));
+  EXPECT_EQ(fiche.Editeurs.size(), 8u);
+  EXPECT_EQ(fiche.ComboDureeSession->currentText().toStdString(), "4");
+  image = KitTest::Rendu(g, "fiche-session-grille-apres");
+  EXPECT_EQ(image.pixelColor(x, centre(9)), gris);
+  EXPECT_EQ(image.pixelColor(x, centre(10)), blanc);
+  // The session dragged whole one course hour up starts at 8:00.
+  QTest::mousePress(&g, Qt::LeftButton, {}, QPoint(x, centre(5)));
+  QTest::mouseRelease(&g, Qt::LeftButton, {}, QPoint(x, centre(5) - 2 * G::HauteurLigne));
+  EXPECT_EQ(std::make_pair(modele.F, modele.E), std::make_pair(0u, 8u));
+  EXPECT_EQ(fiche.ComboDebutSession->currentIndex(), 0);
+  // Another button than the left one drags nothing.
+  QTest::mousePress(&g, Qt::RightButton, {}, g.PanelFin().center());
+  QTest::mouseRelease(&g, Qt::RightButton, {}, g.PanelFin().center() + QPoint(0, 40));
+  EXPECT_EQ(modele.E, 8u);
 }
 
 TEST_F(FicheListeSessionsEtConseilsTest, InConsultationTheButtonRowIsHiddenAndNoCreationRow) {

@@ -11,6 +11,7 @@
 #include "model/councils/CoursGenantsSession.h"
 #include "model/establishment/HorairesSession.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/JoursOuvres.h"
 #include "model/settings/HeuresPlaces.h"
 #include "model/settings/Reglages.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -233,6 +234,68 @@ void TModeleDialogueSession::SaisirHoraire(std::uint32_t rang, std::uint8_t bord
     Horaires[{rang - 1, HoraireFinPlage}] = nouveau;
   if (bord == HoraireFinPlage && rang + 1 < N() && Horaire(rang + 1, HoraireDebutPlage) <= 0)
     Horaires[{rang + 1, HoraireDebutPlage}] = nouveau;
+}
+
+std::vector<std::string> TModeleDialogueSession::JoursGrille() const {
+  const TGrilleSemaine g = GrilleDeBase(Base);
+  std::vector<std::string> jours;
+  for (std::uint32_t j = 0; j < g.JoursOuvres.size(); ++j)
+    if (g.JoursOuvres[j])
+      jours.push_back(Base != nullptr && Base->Contexte() != nullptr ? TJoursOuvres::NomJour(*Base->Contexte(), j, false)
+                                                                     : std::to_string(j + 1));
+  return jours;
+}
+
+std::uint32_t TModeleDialogueSession::LignesGrille() const {
+  return std::max({HeuresOffertes * S(), E, (H + 1) * S() + N()});
+}
+
+std::string TModeleDialogueSession::TitreLigne(std::uint32_t ligne) const {
+  if (ligne % S() != 0 || ligne / S() > H) return {};
+  return ItemsDebut()[ligne / S()];
+}
+
+std::vector<std::string> TModeleDialogueSession::TextesBandeau() const {
+  std::vector<std::string> textes;
+  for (std::uint32_t k = 0; k < N(); k += S()) textes.push_back(TexteHoraire(k, HoraireDebutPlage));
+  textes.push_back(N() > 0 ? TexteHoraire(N() - 1, HoraireFinPlage) : std::string());
+  return textes;
+}
+
+std::pair<std::uint32_t, std::uint32_t> TModeleDialogueSession::PlageGlissee(TBordSession bord,
+                                                                             std::int32_t lignes) const {
+  // Whole course hours, the nearest to the rows dragged.
+  const std::int64_t s = S();
+  const std::int64_t heures = (lignes >= 0 ? lignes + s / 2 : lignes - s / 2) / s;
+  const std::int64_t f = F, e = E, jour = std::min<std::int64_t>(24, 1440 / L) * s;
+  switch (bord) {
+    case TBordSession::Haut: {
+      const std::int64_t haut = std::clamp(f + heures * s, std::max<std::int64_t>(0, e - jour), e - s);
+      return {static_cast<std::uint32_t>(haut), E};
+    }
+    case TBordSession::Bas: {
+      const std::int64_t bas = std::clamp(e + heures * s, f + s, f + jour);
+      return {F, static_cast<std::uint32_t>(bas)};
+    }
+    case TBordSession::Tout: {
+      const std::int64_t haut = std::clamp<std::int64_t>(f + heures * s, 0, (static_cast<std::int64_t>(H) + 1) * s);
+      return {static_cast<std::uint32_t>(haut), static_cast<std::uint32_t>(haut + e - f)};
+    }
+  }
+  return {F, E};
+}
+
+bool TModeleDialogueSession::Glisser(TBordSession bord, std::int32_t lignes) {
+  const auto [haut, bas] = PlageGlissee(bord, lignes);
+  if (haut == F && bas == E) return false;
+  SauverHoraires();
+  F = haut;
+  E = bas;
+  Article.DureeParJour = E - F;
+  Article.DureeParDefaut = std::clamp<std::uint32_t>(Article.DureeParDefaut, 1, N());
+  if (bord != TBordSession::Bas) Article.PlaceRelativeAZoZ = (F / S() + Decalage) * P;
+  CalculerHoraires();
+  return true;
 }
 
 bool TModeleDialogueSession::HorairesIncomplets() const {

@@ -75,6 +75,27 @@ class TModeleDialogueSession {
                      bool sansRepercussion);
   bool HorairesIncomplets() const;
 
+  // ---- The grid of the session's rows over the offered hours, and the drags of its edges.
+  // The grid's columns: the short names of the school week's open days.
+  std::vector<std::string> JoursGrille() const;
+  // The grid's rows: the offered hours' slots, more when the session or its move reaches further.
+  std::uint32_t LignesGrille() const;
+  // The title of a row at a course-hour boundary (the start time of its grid place, the end of
+  // the last place after the grid day; empty past it) and empty inside a course hour.
+  std::string TitreLigne(std::uint32_t ligne) const;
+  // The hour strip beside the session: the time at each of its course-hour boundaries, the last
+  // one the end of its last slot.
+  std::vector<std::string> TextesBandeau() const;
+  enum class TBordSession : std::uint8_t { Haut, Bas, Tout };
+  // The rows [first, end) the session would cover with that edge (or the whole session) moved
+  // by so many rows, in whole course hours and within the allowed range: the top between 24
+  // course hours above the end (row 0 at least) and one hour above it, the bottom between one
+  // and 24 hours below the top, the whole session from row 0 to one hour past the grid day.
+  std::pair<std::uint32_t, std::uint32_t> PlageGlissee(TBordSession bord, std::int32_t lignes) const;
+  // The drag released there: true when the session moved. Its labels follow their rows, the
+  // new rows take their default times; the day start follows the top.
+  bool Glisser(TBordSession bord, std::int32_t lignes);
+
   // ---- Validation: true when the session was created or changed (the dialog closes).
   bool Valider();
   std::uint32_t SessionCreee() const { return Creee; }

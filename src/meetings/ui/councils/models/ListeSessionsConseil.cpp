@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "kernel/Traduire.h"
+#include "meetings/councils/ListeConseils.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/CoursConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
@@ -315,6 +316,8 @@ std::string TModeleListeSessionsConseil::TexteConseil(std::uint32_t conseil, std
   if (colonne == "5") return TConseilDeClasse::TexteHeureDebut(BaseSessions, conseil);
   if (colonne == "6") return TexteDureePlacesSession(BaseSessions, c.Session, cours.Duree);
   if (colonne == "7") return c.ClotureNotes > 0 ? platform::FormaterDate(lscFormatDate, c.ClotureNotes) : std::string();
+  if (colonne == "8") return TextePresidentConseil(BaseSessions, c.Cours);
+  if (colonne == "9") return TexteSallesConseil(BaseSessions, c.Cours);
   return {};
 }
 

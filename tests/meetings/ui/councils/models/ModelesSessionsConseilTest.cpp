@@ -259,6 +259,63 @@ TEST_F(ModelesSessionsConseil, MovingAStartTimeMovesTheLaterOnesUnlessNotCarried
   EXPECT_TRUE(d.HorairesIncomplets());
 }
 
+TEST_F(ModelesSessionsConseil, DraggingTheSessionsEdgesMovesThemInCourseHoursWithinTheirRange) {
+  using B = TModeleDialogueSession::TBordSession;
+  TModeleDialogueSession d(Base, &Services, 0);
+  // Half-hour slots (S = P = 2) from 9:00 for two course hours: rows 2 to 6.
+  d.ChoisirDebut(1);
+  ASSERT_EQ(d.S(), 2u);
+  ASSERT_EQ(std::make_pair(d.F, d.E), std::make_pair(2u, 6u));
+  const std::uint32_t jour = std::min<std::uint32_t>(24, 1440 / d.L) * d.S();
+  struct TCas {
+    B Bord;
+    std::int32_t Lignes;
+    std::uint32_t F, E;
+  };
+  for (const TCas c : {TCas{B::Bas, 3, 2, 10}, TCas{B::Bas, 1, 2, 8}, TCas{B::Bas, -10, 2, 4},
+                       TCas{B::Bas, 1000, 2, 2 + jour}, TCas{B::Haut, -10, 0, 6}, TCas{B::Haut, 10, 4, 6},
+                       TCas{B::Tout, 100, (d.H + 1) * 2, (d.H + 1) * 2 + 4}, TCas{B::Tout, -100, 0, 4},
+                       TCas{B::Tout, 0, 2, 6}})
+    EXPECT_EQ(d.PlageGlissee(c.Bord, c.Lignes), std::make_pair(c.F, c.E))
+        << static_cast<int>(c.Bord) << " " << c.Lignes;
+  EXPECT_FALSE(d.Glisser(B::Tout, 0));
+
+  // A label set by hand stays on its row when the top rises; the new rows take the grid's times.
+  const double neuf7 = (9 * 60 + 7) / 1440.0;
+  d.SaisirHoraire(0, HoraireDebutPlage, TexteHoraire(neuf7), true);
+  ASSERT_TRUE(d.Glisser(B::Haut, -2));
+  EXPECT_EQ(std::make_tuple(d.F, d.E, d.N()), std::make_tuple(0u, 6u, 6u));
+  EXPECT_EQ(d.ItemDebut(), 0u);
+  EXPECT_EQ(d.Article.PlaceRelativeAZoZ, 0u);
+  EXPECT_EQ(d.TextesBandeau(), (std::vector<std::string>{FormaterHeure(8.0 / 24), FormaterHeure(neuf7), FormaterHeure(10.0 / 24),
+                                                         FormaterHeure(11.0 / 24)}));
+  // The bottom leaves the day start; the whole move carries it.
+  ASSERT_TRUE(d.Glisser(B::Bas, 2));
+  EXPECT_EQ(std::make_tuple(d.F, d.E, d.Article.PlaceRelativeAZoZ), std::make_tuple(0u, 8u, 0u));
+  EXPECT_EQ(d.TexteHoraire(7, HoraireFinPlage), FormaterHeure(12.0 / 24));
+  ASSERT_TRUE(d.Glisser(B::Tout, 4));
+  EXPECT_EQ(std::make_tuple(d.F, d.E, d.Article.PlaceRelativeAZoZ), std::make_tuple(4u, 12u, 2 * d.P));
+  EXPECT_EQ(d.ItemDebut(), 2u);
+  EXPECT_EQ(d.TexteHoraire(0, HoraireDebutPlage), FormaterHeure(10.0 / 24));
+  // The strip's row titles sit at the course-hour boundaries of the grid day and its end.
+  EXPECT_EQ(d.TitreLigne(0), FormaterHeure(8.0 / 24));
+  EXPECT_EQ(d.TitreLigne(1), "");
+  EXPECT_EQ(d.TitreLigne(2 * d.H), FormaterHeure(18.0 / 24));
+  EXPECT_EQ(d.TitreLigne(2 * (d.H + 1)), "");
+  EXPECT_EQ(d.LignesGrille(), (d.H + 1) * 2 + d.N());
+  EXPECT_EQ(d.JoursGrille().size(), 5u);
+
+  // The session is created with the rows it was dragged to.
+  d.DefinirNom("Hiver");
+  d.DefinirDebut(Lundi);
+  d.DefinirFin(Lundi + 4);
+  ASSERT_TRUE(d.Valider());
+  const TypeSessionConseil a = Article(d.SessionCreee());
+  EXPECT_EQ(a.DureeParJour, 8u);
+  EXPECT_EQ(a.PlaceRelativeAZoZ, 2 * d.P);
+  EXPECT_EQ(a.PlacesDansSession, 5 * 8);
+}
+
 TEST_F(ModelesSessionsConseil, ARefusedModificationLeavesTheSessionAsItWas) {
   const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
   TResultatParCode* r = nullptr;
