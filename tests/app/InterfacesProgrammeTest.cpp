@@ -62,7 +62,6 @@ const std::set<std::string> interfacesAFaire = {
     "IContexteDessinImpression", "IControleExportSTSWEB",
     "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
     "IPeintresColonnesProfesseurs", "IRecepteurFichier",
-    "ISallesAExtraire",
 };
 
 std::filesystem::path RacineProjet() {
