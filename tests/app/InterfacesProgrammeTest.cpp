@@ -60,7 +60,7 @@ namespace {
 const std::set<std::string> interfacesAFaire = {
     "ICellulesImpressionGroupes", "IColonnesImprimableListe",
     "IContexteDessinImpression", "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
-    "IPeintresColonnesProfesseurs", "IRecepteurFichier",
+    "IRecepteurFichier",
 };
 
 std::filesystem::path RacineProjet() {
