@@ -10,7 +10,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -404,9 +403,12 @@ TEST_F(CompositionApplication, TheOptionsMenuFollowsTheOpenPreferencesWindow) {
   EXPECT_EQ(cochees(m), std::vector<std::string>{"CmdDisciplines"});
   // The students' families hang on students, which the new base does not manage.
   EXPECT_FALSE(onglet("FAM", "FAMELEVE")->Visible);
-  for (const auto& [item, groupe, code] : {std::tuple{"CmdNiveaux", "GEN", "NIV"}, {"CmdModalites", "GEN", "MODALITE"},
-                                          {"CmdAbsence", "GEN", "MOTABS"}, {"Eleve1", "FAM", "FAMELEVE"}})
-    EXPECT_EQ(m.Item(item).Visible, onglet(groupe, code)->EstDisponible()) << item;
+  struct TPageOfferte {
+    const char *Item, *Groupe, *Code;
+  };
+  for (const TPageOfferte& p : {TPageOfferte{"CmdNiveaux", "GEN", "NIV"}, TPageOfferte{"CmdModalites", "GEN", "MODALITE"},
+                                TPageOfferte{"CmdAbsence", "GEN", "MOTABS"}, TPageOfferte{"Eleve1", "FAM", "FAMELEVE"}})
+    EXPECT_EQ(m.Item(p.Item).Visible, onglet(p.Groupe, p.Code)->EstDisponible()) << p.Item;
   EXPECT_FALSE(m.Item("Eleve1").Visible);
 
   ASSERT_TRUE(onglet("ETAB", "HORAIRES")->Activer(true, 0));
