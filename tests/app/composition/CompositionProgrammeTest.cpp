@@ -410,6 +410,14 @@ TEST_F(CompositionApplication, TheOptionsMenuFollowsTheOpenPreferencesWindow) {
                                 TPageOfferte{"CmdAbsence", "GEN", "MOTABS"}, TPageOfferte{"Eleve1", "FAM", "FAMELEVE"}})
     EXPECT_EQ(m.Item(p.Item).Visible, onglet(p.Groupe, p.Code)->EstDisponible()) << p.Item;
   EXPECT_FALSE(m.Item("Eleve1").Visible);
+  // A tab the window shows is offered, the same tab hidden is not.
+  TObjetAffichage* niveaux = onglet("GEN", "NIV");
+  const bool visible = niveaux->Visible;
+  for (const bool montre : {true, false}) {
+    niveaux->Visible = montre;
+    EXPECT_EQ(options().Item("CmdNiveaux").Visible, montre);
+  }
+  niveaux->Visible = visible;
 
   ASSERT_TRUE(onglet("ETAB", "HORAIRES")->Activer(true, 0));
   fiche->AfficherPage(onglet("ETAB", "HORAIRES"), fiche->SkinPanelArrondi);
