@@ -59,10 +59,8 @@ namespace {
 // leaves this list (the test fails while an implemented one stays here).
 const std::set<std::string> interfacesAFaire = {
     "ICellulesImpressionGroupes", "IColonnesImprimableListe",
-    "IContexteDessinImpression", "IControleExportSTSWEB",
-    "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
-    "IPeintresColonnesProfesseurs", "IRecepteurFichier",
-    "ISallesAExtraire",
+    "IContexteDessinImpression", "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
+    "IRecepteurFichier",
 };
 
 std::filesystem::path RacineProjet() {
@@ -259,7 +257,7 @@ TEST_F(InterfacesProgramme, LesListesNeNommentQueDesInterfacesSansImplementation
   ASSERT_NE(Declarations, nullptr);
   EXPECT_GE(EnAttente->size(), 10u);  // the table was found and read
   const std::set<std::string> sousSystemes = {"absences and replacements", "councils", "meetings", "forecast",
-                                              "daily life", "communication"};
+                                              "daily life", "communication", "STSWEB exchange"};
   for (const auto& [i, sousSysteme] : *EnAttente) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(Declarations->Interfaces.contains(i)) << "no longer declared under src/";

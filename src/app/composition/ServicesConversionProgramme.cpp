@@ -1,5 +1,6 @@
 #include "app/composition/ServicesConversionProgramme.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "model/people/Salles.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/ExtractionsGrilles.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
@@ -31,8 +33,25 @@ const char scpCle = 0;
 }  // namespace
 
 bool TSallesConversionProgramme::ExtraireSallesSimples(bool signaler) {
-  // The grids' extraction works on the current base.
-  return Contexte.NumeroBaseCourante() == Numero && brevanor::ExtraireSallesSimples(signaler);
+  // The grids' extraction works on the current base; it asks these rooms unless a caller gave
+  // it others.
+  TContexteGrilles* grilles = ContexteGrilles();
+  if (Contexte.NumeroBaseCourante() != Numero || grilles == nullptr ||
+      grilles->Base != Contexte.BaseExistante(Numero))
+    return false;
+  ISallesAExtraire*& salles = EtatExtractionsGrilles(*grilles).Salles;
+  ISallesAExtraire* avant = salles;
+  if (salles == nullptr) salles = this;
+  bool fait = false;
+  try {
+    fait = brevanor::ExtraireSallesSimples(signaler);
+  } catch (...) {
+    salles = avant;
+    throw;
+  }
+  salles = avant;
+  if (fait) Corrigees.clear();
+  return fait;
 }
 
 void TSallesConversionProgramme::CorrigerSalle(std::uint32_t salle) {
@@ -41,7 +60,29 @@ void TSallesConversionProgramme::CorrigerSalle(std::uint32_t salle) {
   TypeSalle s;
   if (table == nullptr || !TAccesSalles::LireArticle(base, salle, s) || s.NombreDOccurences != 0) return;
   s.NombreDOccurences = 1;
-  (void)TypeQo::Modifier(table->Curseur(), salle, &s);
+  if (TypeQo::Modifier(table->Curseur(), salle, &s)) Corrigees.push_back(salle);
+}
+
+std::vector<std::uint32_t> TSallesConversionProgramme::SallesAExtraire() {
+  TNetBase* base = Contexte.BaseExistante(Numero);
+  std::vector<std::uint32_t> salles;
+  if (base == nullptr || TAccesSalles::Table(base) == nullptr) return salles;
+  for (const std::uint32_t s : Corrigees)
+    if (TAccesSalles::Existe(base, s) && TAccesSalles::EstSimple(base, s) &&
+        std::find(salles.begin(), salles.end(), s) == salles.end())
+      salles.push_back(s);
+  return salles;
+}
+
+std::vector<std::uint32_t> TSallesConversionProgramme::SallesFiltre() {
+  TNetBase* base = Contexte.BaseExistante(Numero);
+  std::vector<std::uint32_t> salles;
+  if (base == nullptr || TAccesSalles::Table(base) == nullptr) return salles;
+  (void)TAccesSalles::PourChaque(base, 0, [&](std::uint32_t s) {
+    if (TAccesSalles::EstExtraite(base, s, true)) salles.push_back(s);
+    return false;
+  });
+  return salles;
 }
 
 void TAffichagesConversionProgramme::ChoisirAffichageCourant(const std::string& module, const std::string& onglet,

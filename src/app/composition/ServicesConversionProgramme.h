@@ -1,9 +1,10 @@
 #pragma once
 // What the conversion of an older base asks of the program with windows, for every base it
 // reads (installed before the base's conversion runs):
-//  - the rooms: the rooms that the simple room display must show left alone extracted (the
-//    grids' extraction of the current base), and a room of an older base put right: a room
-//    that holds no course at once (a count of 0, which no room of this version has) holds one;
+//  - the rooms: a room of an older base put right: a room that holds no course at once (a
+//    count of 0, which no room of this version has) holds one; the rooms so put right are the
+//    ones the room list must show, left alone extracted (the grids' extraction of the current
+//    base) in place of the rooms extracted before;
 //  - the displays: the display made current (the key the program shows once the base is
 //    open), the column captions translated again and the lists laid out with them, the
 //    displays refreshed; a base other than the main one, read while the main one is open, is
@@ -12,24 +13,32 @@
 //    set it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/conversion/ServicesConversion.h"
+#include "ui/grid/ExtractionsGrilles.h"
 
 namespace brevanor {
 
 class TApplicationClientServeurGraphiqueZOK;
 class TContexteApplication;
 
-class TSallesConversionProgramme final : public ISallesConversion {
+// Also what the grids' extraction asks of the rooms: the rooms to extract are those put right
+// since the base was read that still hold one course at once; the filter's rooms are the rooms
+// the room list has extracted now.
+class TSallesConversionProgramme final : public ISallesConversion, public ISallesAExtraire {
  public:
   TSallesConversionProgramme(TContexteApplication& contexte, std::int32_t numeroBase)
       : Contexte(contexte), Numero(numeroBase) {}
   bool ExtraireSallesSimples(bool signaler) override;
   void CorrigerSalle(std::uint32_t salle) override;
+  std::vector<std::uint32_t> SallesAExtraire() override;
+  std::vector<std::uint32_t> SallesFiltre() override;
 
  private:
   TContexteApplication& Contexte;
   std::int32_t Numero;
+  std::vector<std::uint32_t> Corrigees;
 };
 
 class TAffichagesConversionProgramme final : public IAffichagesConversion {

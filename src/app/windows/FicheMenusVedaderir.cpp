@@ -39,6 +39,7 @@
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/displays/Parametres.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/windows/MenuPrincipal.h"
@@ -290,6 +291,27 @@ bool TApplicationMenusBase::ListeCoursToutSelectionnee() const {
 }
 bool TApplicationMenusBase::ListeCouranteAvecLignes() const {
   return ContexteKit() != nullptr && ListeGenreAvecLignes(GenreAffichageCourant());
+}
+TPageParametresAffichee TApplicationMenusBase::PageParametresAffichee() const {
+  TPageParametresAffichee page;
+  IFenetreParametres* fenetre = FenetreParametresOuverte();
+  const TObjetAffichage* onglet = fenetre != nullptr ? fenetre->OngletCourant() : nullptr;
+  const TObjetAffichage* groupe = onglet != nullptr ? onglet->Parent() : nullptr;
+  if (groupe == nullptr) return page;
+  page.Groupe = groupe->Nom;
+  page.Onglet = onglet->Nom;
+  return page;
+}
+bool TApplicationMenusBase::CollectionParametresActive() const {
+  IFenetreParametres* fenetre = FenetreParametresOuverte();
+  return fenetre != nullptr && fenetre->GroupesDeTravail() != nullptr;
+}
+bool TApplicationMenusBase::PageParametresDisponible(std::string_view groupe, std::string_view onglet) const {
+  IFenetreParametres* fenetre = FenetreParametresOuverte();
+  TGroupesDeTravail* groupes = fenetre != nullptr ? fenetre->GroupesDeTravail() : nullptr;
+  const TGroupeDeTravail* g = groupes != nullptr ? groupes->Chercher(std::string(groupe)) : nullptr;
+  const TObjetAffichage* o = g != nullptr && g->Enfants != nullptr ? g->Enfants->Chercher(std::string(onglet)) : nullptr;
+  return o != nullptr && o->EstDisponible();
 }
 bool TApplicationMenusBase::LigneClasseSelectionnee() const { return ficheMenusSelectionDeGenre(3, grClasse); }
 bool TApplicationMenusBase::LignePartieSelectionnee() const { return ficheMenusSelectionDeGenre(3, grPartieClasse); }

@@ -107,6 +107,12 @@ class TApplicationMenusBase : public TEtatMenusSurBase<IApplicationMenus> {
   bool GroupeSupprimableSelectionne() const override;
   // The selected rows of the current list (classes and parts, or groups) taken together.
   bool SelectionCompatiblePourCoursCommun() const override;
+  // The open preferences window (none: no page shown, no collection, no page available): the
+  // page it shows (the tab and its category); its categories given to it; the page of that
+  // category and tab among them is available (itself and its category shown and enabled).
+  TPageParametresAffichee PageParametresAffichee() const override;
+  bool CollectionParametresActive() const override;
+  bool PageParametresDisponible(std::string_view groupe, std::string_view onglet) const override;
 
  private:
   bool TextePressePapier = false;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <algorithm>
+#include <vector>
 #include <QImage>
 #include <QPainter>
 
@@ -13,7 +14,13 @@
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/models/Couleurs.h"
 #include "kernel/Traduire.h"
+#include "model/courses/Cours.h"
+#include "model/courses/Professeurs.h"
 #include "model/orders/GenresRessourcesEx.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/NetBase.h"
 #include "ui/resources/PeintresColonnes.h"
 #include "ui/resources/PeintresListes.h"
 #include "ui/resources/models/RoutinesListes.h"
@@ -59,6 +66,28 @@ void cppConseils(QPainter& p, TLigneColonnesProfesseurs& l, TListZoKDrawState et
 
 }  // namespace
 
+bool TPeintresColonnesProfesseursBase::HeuresP1Differentes(std::uint32_t professeur) {
+  TypeProfesseur p;
+  if (Base == nullptr || Base->Contexte() == nullptr || !TAccesProfesseurs::LireArticle(Base, professeur, p)) return false;
+  const TGrilleSemaine grille = GrilleDeBase(Base);
+  const TypeDomaineHebdomadaire semaines =
+      DomaineAffiche(*Base->Contexte(), Base->GetNumero()).Domaine & DomaineFrequence(grille, 0);
+  if (semaines.EstVide()) return false;
+  const std::uint64_t attendu = static_cast<std::uint64_t>(p.NombreHeuresP1) * grille.PasParHeure;
+  const std::vector<TVisiteCours> visites = TRelationCoursRessource::CollecterCoursDeRessource(
+      Base, GenreProfesseur, professeur, {SC_EnseignementNormal}, semaines, 0);
+  for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s) {
+    if (!semaines.Contient(s)) continue;
+    TypeDomaineHebdomadaire semaine;
+    semaine.Inclure(s);
+    std::uint64_t pas = 0;
+    for (const TVisiteCours& v : visites)
+      if (v.Domaine.Contient(s) && TCours::PlaceSurDomaineDe(Base, v.Cours, semaine)) pas += TCours::GetDuree(Base, v.Cours);
+    if (pas != attendu) return true;
+  }
+  return false;
+}
+
 void DessinerCelluleProfesseur(TZoKCustomList* liste, TLigneColonnesProfesseurs& ligne, std::int32_t colonne,
                                TListZoKDrawState etat, TRect& rect) {
   DessinerCelluleColonne(liste, DescriptionColonne(DescriptionsColonnesProfesseurs, colonne), ligne,
@@ -71,8 +100,8 @@ TPeintreCellule TPeintresColonnesProfesseurs::PeintreCellule(std::int32_t colonn
     if (liste == nullptr || liste->Canevas() == nullptr || peintres.Ligne == nullptr) return;
     TLigneColonnesProfesseurs& l = *peintres.Ligne;
     if (peintres.ProfesseurDeLigne) l.Professeur = peintres.ProfesseurDeLigne(rang);
-    static IPeintresColonnesProfesseurs aucun;
-    IPeintresColonnesProfesseurs& services = peintres.Services != nullptr ? *peintres.Services : aucun;
+    TPeintresColonnesProfesseursBase deLaBase(l.Base);
+    IPeintresColonnesProfesseurs& services = peintres.Services != nullptr ? *peintres.Services : deLaBase;
     QPainter& p = *liste->Canevas();
     const QFont police = p.font();
     const QPen crayon = p.pen();

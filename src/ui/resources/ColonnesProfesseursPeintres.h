@@ -12,6 +12,8 @@
 
 namespace brevanor {
 
+class TNetBase;
+
 // What the painters read besides the columns' services; every answer has a "none" default.
 class IPeintresColonnesProfesseurs {
  public:
@@ -23,11 +25,25 @@ class IPeintresColonnesProfesseurs {
   virtual bool HeuresP1Differentes(std::uint32_t /*professeur*/) { return false; }
 };
 
+// The painters' answers read in the base: a teacher's hours of the first period differ when,
+// in some week shown (the displayed weeks among the weeks of every week of the grid), the
+// length of his placed normal courses of that week differs from those hours in grid steps.
+// No window of the program gives its rows a style, so no name is bold. The teacher lists paint
+// with these answers unless they are given others.
+class TPeintresColonnesProfesseursBase : public IPeintresColonnesProfesseurs {
+ public:
+  explicit TPeintresColonnesProfesseursBase(TNetBase* base) : Base(base) {}
+  bool HeuresP1Differentes(std::uint32_t professeur) override;
+
+ private:
+  TNetBase* Base;
+};
+
 struct TPeintresColonnesProfesseurs {
   TLigneColonnesProfesseurs* Ligne = nullptr;  // not owned
   // The row's teacher (0: none); the list makes it the contents' teacher before painting.
   std::function<std::uint32_t(int ligne)> ProfesseurDeLigne;
-  IPeintresColonnesProfesseurs* Services = nullptr;  // none: every answer "none"
+  IPeintresColonnesProfesseurs* Services = nullptr;  // none: the answers of the row's base
   // The painter of a column: the standard one with its number, or the column's own.
   TPeintreCellule PeintreCellule(std::int32_t colonne) const;
 };

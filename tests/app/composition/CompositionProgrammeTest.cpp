@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,9 +19,12 @@
 #include "app/application/TablesAffichages.h"
 #include "app/application/menus/CommandesCommunes.h"
 #include "app/application/menus/CommandesMenus.h"
+#include "app/application/menus/MenusModele.h"
+#include "app/application/menus/MenusRegles.h"
 #include "app/application/GroupeDonnee.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/composition/Composition.h"
+#include "app/windows/FicheMenusVedaderir.h"
 #include "app/windows/Impression.h"
 #include "app/windows/OutilsEdition.h"
 #include "app/windows/OutilsGroupes.h"
@@ -33,6 +37,7 @@
 #include "model/people/Salles.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/Etablissements.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/OperationsCours.h"
 #include "model/timetable/ServicesListes.h"
 #include "model/settings/Reglages.h"
@@ -42,6 +47,10 @@
 #include "print/outputs/AffichageCourantImpressions.h"
 #include "ui/coursedialogs/LiaisonFicheCours.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/parameters/FicheParametresPrincipale.h"
+#include "kernel/Traduire.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/PreferencesGrillesBase.h"
 #include "ui/parameters/models/PagePreferencesGenerales.h"
@@ -301,6 +310,121 @@ TEST_F(CompositionApplication, TheConversionOfABaseReadCorrectsItsRoomsAndChoose
   const std::string cle = preferences->Preferences(base.GetNumero()).CleAffichage;
   EXPECT_TRUE(cle.ends_with(".SALLE.LISTE")) << cle;
   EXPECT_TRUE(Application->AffichageDisponibleParCle(cle)) << cle;
+}
+
+// The rooms an older base's read put right are the ones the room list then shows: they alone
+// are extracted, in place of the rooms extracted before, and the user is told once; a read
+// that put no room right leaves the extraction as it was and says nothing.
+TEST_F(CompositionApplication, TheRoomsPutRightByAReadAreTheOnesLeftExtracted) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TNetBaseZoK& base = Ouvrir();
+  TContexteApplication& contexte = *base.Contexte();
+  ASSERT_NE(ContexteGrilles(), nullptr);
+  TResultatParCode* r = nullptr;
+  std::vector<std::uint32_t> salles;
+  for (const std::uint32_t occurences : {0u, 1u, 0u, 4u}) {
+    ASSERT_TRUE(CreerSalle(&base, "R" + std::to_string(salles.size()), &r)) << (r ? r->Message() : "");
+    const std::uint32_t salle = TAccesSalles::Courante(&base);
+    TypeSalle s;
+    ASSERT_TRUE(TAccesSalles::LireArticle(&base, salle, s));
+    s.NombreDOccurences = occurences;
+    ASSERT_TRUE(TypeQo::Modifier(TAccesSalles::Table(&base)->Curseur(), salle, &s));
+    salles.push_back(salle);
+  }
+  ASSERT_TRUE(SetExtraitTousGenre(&base, 4, true));
+  ASSERT_TRUE(SetExtraitSalle(&base, salles[2], false));
+  static std::vector<std::string> messages;
+  messages.clear();
+  const TProcedureMessage crochet = CrochetAfficherMessage;
+  CrochetAfficherMessage = [](bool, const std::string& texte, const std::string&, std::uint8_t, std::uint8_t, QWidget*,
+                              int, int, int, bool) {
+    messages.push_back(texte);
+    return 1;
+  };
+  const auto extraites = [&] {
+    std::vector<bool> e;
+    for (const std::uint32_t s : salles) e.push_back(EstExtraitGenre(&base, 4, s));
+    return e;
+  };
+  using E = TEtapeConversion;
+  EXPECT_TRUE(ExecuterEtapeConversionB(contexte, base.GetNumero(), E::ExtraireSallesSimples, {}));
+  EXPECT_EQ(extraites(), (std::vector<bool>{true, true, false, true}));
+  EXPECT_TRUE(messages.empty());
+
+  EXPECT_TRUE(ExecuterEtapeConversionB(contexte, base.GetNumero(), E::CorrigerSalles, {}));
+  EXPECT_TRUE(ExecuterEtapeConversionB(contexte, base.GetNumero(), E::ExtraireSallesSimples, {}));
+  EXPECT_EQ(extraites(), (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(messages, std::vector<std::string>{TraduireOuCle("WinExtraCertainesSallesSimple")});
+  // Told once: the next read's step finds nothing more to show.
+  ASSERT_TRUE(SetExtraitSalle(&base, salles[3], true));
+  EXPECT_TRUE(ExecuterEtapeConversionB(contexte, base.GetNumero(), E::ExtraireSallesSimples, {}));
+  EXPECT_EQ(extraites(), (std::vector<bool>{true, false, true, true}));
+  EXPECT_EQ(messages.size(), 1u);
+  CrochetAfficherMessage = crochet;
+}
+
+// The Options menu of the composed program follows its preferences window: the page the window
+// shows is ticked; while the window shows its categories, the pages that hang on the base
+// (levels, modalities, absence reasons, students' families) are offered as the window offers
+// them; with no window open nothing is ticked.
+TEST_F(CompositionApplication, TheOptionsMenuFollowsTheOpenPreferencesWindow) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  (void)Ouvrir();
+  const std::unique_ptr<IApplicationMenus> etat = CreerApplicationMenusZOK(*Application);
+  // The program's page tree, as the application makes it at its start once composed.
+  ASSERT_TRUE(Application->Shell().ClasseGroupesParametres);
+  const std::unique_ptr<TGroupesParametres> arbre = Application->Shell().ClasseGroupesParametres();
+  ASSERT_NE(arbre, nullptr);
+  arbre->CreerGroupesDeTravail();
+  TGroupesParametres* groupes = arbre.get();
+  const auto options = [&] {
+    TModeleMenus m = CreerModeleMenus();
+    TContexteMiseAJourMenus(*etat, true).MettreAJourMenuOptions(m);
+    return m;
+  };
+  const auto onglet = [&](const char* groupe, const char* code) {
+    return groupes->Chercher(groupe)->Onglets()->Chercher(code);
+  };
+  const std::vector<std::string> coches = {"CmdHoraires", "CmdHorairesImpression", "CmdDisciplines", "CmdAlternances"};
+  const auto cochees = [&](const TModeleMenus& m) {
+    std::vector<std::string> c;
+    for (const std::string& n : coches)
+      if (m.Item(n).Checked) c.push_back(n);
+    return c;
+  };
+  EXPECT_TRUE(cochees(options()).empty());
+
+  ASSERT_TRUE(onglet("GEN", "DISC")->Activer(true, 0));
+  std::unique_ptr<TFicheParametresPrincipale> fiche(TFicheParametresPrincipale::Creer());
+  fiche->SetGroupesDeTravail(groupes);
+  fiche->show();
+  ASSERT_EQ(fiche->OngletCourant(), onglet("GEN", "DISC"));
+  TModeleMenus m = options();
+  EXPECT_EQ(cochees(m), std::vector<std::string>{"CmdDisciplines"});
+  // The students' families hang on students, which the new base does not manage.
+  EXPECT_FALSE(onglet("FAM", "FAMELEVE")->Visible);
+  struct TPageOfferte {
+    const char *Item, *Groupe, *Code;
+  };
+  for (const TPageOfferte& p : {TPageOfferte{"CmdNiveaux", "GEN", "NIV"}, TPageOfferte{"CmdModalites", "GEN", "MODALITE"},
+                                TPageOfferte{"CmdAbsence", "GEN", "MOTABS"}, TPageOfferte{"Eleve1", "FAM", "FAMELEVE"}})
+    EXPECT_EQ(m.Item(p.Item).Visible, onglet(p.Groupe, p.Code)->EstDisponible()) << p.Item;
+  EXPECT_FALSE(m.Item("Eleve1").Visible);
+  // A tab the window shows is offered, the same tab hidden is not.
+  TObjetAffichage* niveaux = onglet("GEN", "NIV");
+  const bool visible = niveaux->Visible;
+  for (const bool montre : {true, false}) {
+    niveaux->Visible = montre;
+    EXPECT_EQ(options().Item("CmdNiveaux").Visible, montre);
+  }
+  niveaux->Visible = visible;
+
+  ASSERT_TRUE(onglet("ETAB", "HORAIRES")->Activer(true, 0));
+  fiche->AfficherPage(onglet("ETAB", "HORAIRES"), fiche->SkinPanelArrondi);
+  EXPECT_EQ(cochees(options()), std::vector<std::string>{"CmdHoraires"});
+
+  fiche.reset();
+  EXPECT_TRUE(cochees(options()).empty());
 }
 
 // An older base read by the composed program: the steps whose services the program gives

@@ -11,7 +11,13 @@
 #include <memory>
 
 #include "kernel/Traduire.h"
+#include "engine/constraints/MoteurBase.h"
 #include "model/courses/ProceduresProfesseur.h"
+#include "model/orders/PositionGardee.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "netbase/NetBase.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/GenresRessourcesEx.h"
 #include "model/timetable/relations/Publications.h"
@@ -214,6 +220,86 @@ TEST_F(PeintresColonnesProfesseurs, BackgroundCheckMarkRateAndCouncils) {
   EXPECT_GT(encre(cellule(5, 1), true).first, 3);
   EXPECT_EQ(encre(cellule(5, 2), true).first, 0);
   EXPECT_GT(encre(cellule(5, 2), false).first, 3);
+}
+
+// The first period's hours read in the base: red when, in some week shown, the teacher's placed
+// courses last other than his declared hours; weeks not shown and unplaced courses do not count.
+TEST_F(PeintresColonnesProfesseurs, TheFirstPeriodsHoursAreComparedWithEachWeekShown) {
+  using TDH = TypeDomaineHebdomadaire;
+  const std::uint32_t prof = Ecole.Professeurs[0], matiere = Ecole.Matieres[0];
+  const std::uint32_t pasHeure = GrilleDeBase(Base).PasParHeure;
+  ASSERT_GT(pasHeure, 0u);
+  const auto declarer = [&](std::uint32_t heures) {
+    const TPositionGardee position(TAccesProfesseurs::Table(Base));
+    TAccesProfesseurs::Table(Base)->AllerA(prof);
+    ASSERT_TRUE(ModifierNombreHeuresP1Professeur(Base, heures));
+  };
+  const auto placer = [&](std::uint32_t cours, std::uint32_t place, const TDH& semaines) {
+    ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, cours, place, PS_SemaineAB, semaines, 0, 3)));
+  };
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(Contexte, 0, &erreur), nullptr) << erreur;
+  struct TMoteurLibere {
+    TContexteApplication& Contexte;
+    ~TMoteurLibere() { LibererMoteurBase(Contexte, 0); }
+  } libere{Contexte};
+  TPeintresColonnesProfesseursBase deLaBase(Base);
+  TDomaineAffiche& affiche = DomaineAffiche(Contexte, 0);
+  // An hour's course and a two hours' course, placed every week: three hours a week.
+  const std::uint32_t une = CreerCoursContenu(matiere, {prof}, {}, pasHeure);
+  const std::uint32_t deux = CreerCoursContenu(matiere, {prof}, {}, 2 * pasHeure);
+  declarer(3);
+  EXPECT_TRUE(deLaBase.HeuresP1Differentes(prof)) << "nothing placed yet";
+  placer(une, 0, TDH::AnneeEntiere());
+  placer(deux, 4 * pasHeure, TDH::AnneeEntiere());
+  EXPECT_FALSE(deLaBase.HeuresP1Differentes(prof));
+  declarer(2);
+  EXPECT_TRUE(deLaBase.HeuresP1Differentes(prof));
+  declarer(3);
+  // The two hours' course taken off weeks 10 to 12: a week of one hour, shown or not.
+  ASSERT_FALSE(DeposerUnCours(*Edt, deux, TDH::Intervalle(10, 12), 0));
+  EXPECT_TRUE(deLaBase.HeuresP1Differentes(prof));
+  affiche.Domaine = TDH::Intervalle(1, 9) | TDH::Intervalle(13, 52);
+  EXPECT_FALSE(deLaBase.HeuresP1Differentes(prof));
+  affiche.Domaine = TDH::Intervalle(11, 11);
+  EXPECT_TRUE(deLaBase.HeuresP1Differentes(prof));
+  // Another teacher, without courses or declared hours, agrees with his weeks.
+  EXPECT_FALSE(deLaBase.HeuresP1Differentes(Ecole.Professeurs[1]));
+  affiche.Domaine = TDH::Intervalle(1, 9) | TDH::Intervalle(13, 52);
+
+  // A list given no services paints with the base's: the cell red for the first teacher only
+  // once a week differs.
+  TLigneColonnesProfesseurs ligne;
+  ligne.Base = Base;
+  TPeintresColonnesProfesseurs peintres;
+  peintres.Ligne = &ligne;
+  peintres.ProfesseurDeLigne = [&](int rang) { return rang >= 1 && rang <= 2 ? Ecole.Professeurs[rang - 1] : 0u; };
+  TBVSkinListe liste;
+  liste.AjouterColonne(ColonnesProfesseurs[33], 80, {}, {}, peintres.PeintreCellule(33));
+  TZoKStringList& interne = *liste.ListeInterne();
+  interne.SetFixedCols(0);
+  interne.SetRowCount(3);
+  interne.SetDefaultRowHeight(20);
+  liste.resize(110, 90);
+  liste.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+  const auto rouges = [&](const QImage& image, int rang) {
+    const TRect r = interne.RectangleDeCellule(0, rang);
+    int n = 0;
+    for (int y = r.Top + 3; y < r.Bottom - 3; ++y)
+      for (int x = r.Left + 2; x < r.Right - 1; ++x) {
+        const QColor c(image.pixel(x, y));
+        n += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+      }
+    return n;
+  };
+  const QImage egales = KitTest::Rendu(interne, "liste-professeurs-heures-p1-egales");
+  EXPECT_EQ(rouges(egales, 1), 0);
+  ASSERT_FALSE(DeposerUnCours(*Edt, une, TDH::Intervalle(20, 20), 0));
+  interne.update();
+  const QImage differentes = KitTest::Rendu(interne, "liste-professeurs-heures-p1-differentes");
+  EXPECT_GT(rouges(differentes, 1), 3);
+  EXPECT_EQ(rouges(differentes, 2), 0);
 }
 
 // The header: the discipline's long caption centred (the short one in a narrow cell); the
