@@ -13,6 +13,9 @@
 namespace brevanor {
 
 class TBVCustomBoiteDeDialogue;
+}  // namespace brevanor
+class QLineEdit;
+namespace brevanor {
 class TBVSkinCheckBox;
 
 struct TReglesCasesACocher {
@@ -23,6 +26,17 @@ struct TReglesCasesACocher {
   std::function<bool()> Validable;
   // The text colour of a row (unset: the kit's).
   std::function<QColor(std::size_t)> Couleur;
+  // A row for typing a new element above the boxes (no titles: none), a field a title, each at
+  // most its width in characters. Return in a field hands its text over (Saisir: false stops
+  // the entry, the row emptied); Saisir true in the last field, or Termine, closes the dialog
+  // as validated (the element made or taken).
+  struct TChampCreation {
+    std::string Titre;
+    int Largeur = 0;
+  };
+  std::vector<TChampCreation> Creation;
+  std::function<bool(std::size_t champ, const std::string& texte)> Saisir;
+  std::function<bool()> Termine;
 };
 
 class TCadreCasesACocher : public TBVSkinFrame {
@@ -31,7 +45,10 @@ class TCadreCasesACocher : public TBVSkinFrame {
   void Configurer(TReglesCasesACocher regles, TBVCustomBoiteDeDialogue* dialogue);
   void Montrer();
   std::vector<TBVSkinCheckBox*> Cases;
+  std::vector<QLineEdit*> ChampsCreation;
   int Hauteur = 0;
+  // Return in the creation row's field.
+  void ValiderChamp(std::size_t champ);
 
  private:
   TReglesCasesACocher Regles;

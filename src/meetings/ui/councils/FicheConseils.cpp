@@ -19,6 +19,20 @@
 #include "model/people/Responsables.h"
 #include "ui/sheets/students/models/ServicesFichesResponsables.h"
 #include "meetings/ui/councils/models/EditeurPersonnesConseil.h"
+#include "meetings/ui/councils/models/ChoixResponsables.h"
+#include "meetings/ui/councils/models/SaisiePersonnesConseil.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/courses/Eleves.h"
+#include "core/services/Qo.h"
+#include "platform/Dates.h"
+#include "ui/coursedialogs/FicheListeSelection.h"
+#include "ui/coursedialogs/ListesSelectionPeintres.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/coursedialogs/models/EtatListeSelection.h"
+#include "ui/coursedialogs/models/ListesElevesSelection.h"
+#include "ui/kit/windows/Messages.h"
+#include <QApplication>
+#include <QDate>
 #include "meetings/ui/councils/models/EditionFicheConseils.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/Genres.h"
@@ -117,6 +131,83 @@ std::vector<std::uint32_t> fcOfferts(TNetBase* base, const TContenuFicheConseils
   return offerts;
 }
 
+// The kit's side of typing people: the homonyms of a typed student chosen among boxes (none
+// checked: a new student), the guardian identification window, a refusal beeped and shown.
+struct TServicesSaisieKit : IServicesSaisiePersonnes {
+  TIdentificationSaisie IdentifierEleve(TNetBase* base, const std::string& nom) override {
+    const std::vector<std::uint32_t> eleves = ElevesDeNom(base, nom);
+    if (eleves.empty()) return {};
+    std::size_t coche = eleves.size();
+    TReglesCasesACocher r;
+    for (const std::uint32_t e : eleves)
+      r.Libelles.push_back(TParticipantConseil::GetNom(base, GPC_Eleve, e) + " " +
+                           TParticipantConseil::GetPrenom(base, GPC_Eleve, e));
+    r.Cliquer = [&](std::size_t i) { coche = coche == i ? eleves.size() : i; };
+    r.Coche = [&](std::size_t i) { return coche == i; };
+    r.Validable = [] { return true; };
+    if (!ChoisirParCases("FicEdPrsRubEleveConseil", std::move(r))) return {.Annulee = true};
+    return {.Choisi = coche < eleves.size() ? eleves[coche] : 0};
+  }
+  TIdentificationSaisie IdentifierResponsable(TNetBase* base, const std::string& nom, std::uint32_t civilite) override {
+    const std::vector<std::uint32_t> h = HomonymesResponsable(base, nom, "", civilite);
+    if (h.empty()) return {};
+    return {.Choisi = ServicesFichesResponsables().IdentifierResponsable(base, nom, "", civilite, h)};
+  }
+  void Refus() override {
+    QApplication::beep();
+    (void)AfficherMessage(true, TraduireOuCle("FicEdPrsNomDansLste"), "", 3, MDBOk);
+  }
+};
+
+// A date typed "dd/mm/yyyy"; 0 when it is not one.
+double fcDate(const std::string& t) {
+  const QDate d = QDate::fromString(QString::fromStdString(t).trimmed(), "dd/MM/yyyy");
+  return d.isValid() ? platform::EncoderDate(d.year(), d.month(), d.day()) : 0;
+}
+
+// The class of the single selected council.
+std::uint32_t fcClasse(const TContenuFicheConseils& c) {
+  return c.Rubriques[RFC_Classe].size() > 1 ? c.Rubriques[RFC_Classe][1].Element : 0;
+}
+
+// In school-life mode the delegates are chosen among the students of the council's class, and
+// made delegates.
+bool fcChoisirDeleguesEleves(TNetBase* base, const TContenuFicheConseils& c, std::vector<std::uint32_t>& choisis) {
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr || TypeQo::NombreArticles(t->Curseur()) == 0) {
+    (void)AfficherMessage(true, TraduireOuCle("WinAffElevePasEleve"), "", 3, MDBOk);
+    return false;
+  }
+  if (base->Contexte() == nullptr) return false;
+  TEtatListeSelection& etat = EtatListeSelection(ContexteDialoguesCours(*base->Contexte()));
+  etat.Eleves.GenreCible = 2;
+  etat.Eleves.Cible = fcClasse(c);
+  std::vector<std::uint32_t> eleves;
+  TFicheListeSelection* fenetre = nullptr;
+  const auto fermeture = [&](QWidget* sender, int resultat) {
+    auto* f = dynamic_cast<TFicheListeSelection*>(sender);
+    if (f == nullptr || resultat != ResultatListeOK) return;
+    const std::vector<const TypeLigneListeSelection*> lignes = etat.Lignes.Index1();
+    for (int i = 0; i < f->ListeSelection->NombreLignesSelectionnees(); ++i) {
+      const std::uint32_t l = f->ListeSelection->LigneSelectionnee(i + 1);
+      if (l >= 1 && l <= lignes.size() && lignes[l - 1]->Genre == LigneSelectionEleve)
+        eleves.push_back(lignes[l - 1]->Numero);
+    }
+  };
+  const int r = ChoisirDansListe(fenetre, etat, nullptr, QPoint(300, 200),
+                                 QString::fromStdString(TraduireOuCle("FicLstSelectionSelectionnez")), {}, {}, true,
+                                 fermeture, InitialiseurElevesDUneClasse(base));
+  delete fenetre;
+  if (r != ResultatListeOK) return false;
+  choisis.clear();
+  for (const std::uint32_t e : eleves) {
+    TResultatParCode* refus = nullptr;
+    if (TEleve::ChangerStatutDelegueSur(base, e, true, false, false, &refus)) choisis.push_back(e);
+    delete refus;
+  }
+  return !choisis.empty();
+}
+
 // The chooser of a section's elements: busy ones in red, free ones in green.
 bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, bool unSeul,
                std::vector<std::uint32_t>& choisis) {
@@ -134,6 +225,8 @@ bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, b
     if (fait) choisis = responsables;
     return fait;
   }
+  if (r == RFC_Delegues && ServicesFichesResponsables().ModeVieScolaire())
+    return fcChoisirDeleguesEleves(base, c, choisis);
   const std::vector<std::uint32_t> offerts = fcOfferts(base, c, r);
   const std::uint8_t genre = GenreDeRubrique(r), gp = GenreParticipantDeRubrique(r);
   std::vector<bool> coches(offerts.size(), false);
@@ -168,7 +261,33 @@ bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, b
   static constexpr const char* titres[] = {"FicEdPrsRubPresidentConseil", "", "WinEdCnsProfesseurs", "",
                                            "FicEdPrsRubEleveConseil", "FicEdPrsRubParentDEleveConseil",
                                            "FicEdPrsRubAutreConseil", "WinEdCnsSalles"};
-  if (offerts.empty() || !ChoisirParCases(titres[r % 8], std::move(regles))) return false;
+  // People may be typed in: a new one, or an existing one taken, ends the choice with him.
+  TServicesSaisieKit saisies;
+  TSaisiePersonneConseil saisie(base, gp, fcClasse(c), saisies);
+  std::uint32_t tape = 0;
+  if (genre == 0xFF && !TServicesModificationsListesKit().ConsultationSeule()) {
+    using C = TChampPersonne;
+    std::vector<C> champs = {C::Nom, C::Prenom};
+    if (gp == GPC_Eleve) champs.push_back(C::DateNaissance);
+    static constexpr const char* cles[] = {"WinConstNom", "WinConstPrenom", "AffZOZ_ParticipantsConseilsDateNaissance"};
+    for (std::size_t i = 0; i < champs.size(); ++i)
+      regles.Creation.push_back({TraduireOuCle(cles[i]), champs[i] == C::DateNaissance
+                                                               ? 10
+                                                               : static_cast<int>(LargeurChampPersonne(gp, champs[i]))});
+    regles.Saisir = [&, champs](std::size_t i, const std::string& texte) {
+      const C champ = champs[i];
+      const TSuiteSaisiePersonne s =
+          saisie.SaisirNouveau(champ, texte, champ == C::DateNaissance ? fcDate(texte) : 0);
+      if (s == TSuiteSaisiePersonne::Creee || s == TSuiteSaisiePersonne::Choisie) tape = saisie.Personne();
+      return s != TSuiteSaisiePersonne::Abandonnee;
+    };
+    regles.Termine = [&] { return tape != 0; };
+  }
+  if ((offerts.empty() && regles.Creation.empty()) || !ChoisirParCases(titres[r % 8], std::move(regles))) return false;
+  if (tape != 0) {
+    choisis = {tape};
+    return true;
+  }
   choisis = selection();
   return !choisis.empty();
 }
