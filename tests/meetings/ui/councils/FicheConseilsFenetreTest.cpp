@@ -21,6 +21,9 @@
 #include "model/orders/ResultatParCode.h"
 #include "ui/kit/controls/Cases.h"
 #include <QTest>
+#include <QLineEdit>
+#include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/ConvocationsConseil.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "model/people/Salles.h"
@@ -162,6 +165,39 @@ TEST_F(FicheConseilsFenetre, ThePresidentsPlusChoosesAFreePresidentAndDeleteTake
   EXPECT_EQ(CoursDuConseil(a).PresidentConseil, 0u);
   EXPECT_EQ(fiche.Contenu().NombreElements(RFC_President), 0u);
   CrochetAfficherMessage = nullptr;
+}
+
+TEST_F(FicheConseilsFenetre, APersonTypedInTheChoosersNewRowIsCreatedAndConvoked) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t a = Conseil(s, 0, EC_Pose);
+  TypeOccupationConseils& o = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  o.Initialiser(Base, s);
+  o.AjouterConseil(a, true);
+  ActualiserFicheConseils(Base);
+  TFicheConseils& fiche = FicheConseilsApplication();
+  ASSERT_TRUE(fiche.isVisible());
+  CrochetAfficherMessage = &repondreOui;
+  // The name then the first name, each ended by Return, close the chooser with the new person.
+  int largeur = 0;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* nom = w->findChild<QLineEdit*>("Creation0");
+    auto* prenom = w->findChild<QLineEdit*>("Creation1");
+    ASSERT_NE(nom, nullptr);
+    ASSERT_NE(prenom, nullptr);
+    largeur = nom->maxLength();
+    QTest::keyClicks(nom, "  Noir ");
+    QTest::keyClick(nom, Qt::Key_Return);
+    QTest::keyClicks(prenom, "Eve");
+    QTest::keyClick(prenom, Qt::Key_Return);
+  });
+  const TRect tete = fiche.RectangleLigne(RFC_Autres, 0);
+  fiche.Cliquer(tete.Left + 5, tete.Top + 5);
+  CrochetAfficherMessage = nullptr;
+  EXPECT_EQ(largeur, 30);
+  const std::uint32_t eve = TAutreParticipantConseil::ChercherNomPrenom(Base, "Noir", "Eve");
+  ASSERT_NE(eve, 0u);
+  EXPECT_NE(TConvocationConseil::ChercherParticipant(Base, GPC_Autre, eve, a), 0u);
+  EXPECT_EQ(fiche.Contenu().NombreElements(RFC_Autres), 1u);
 }
 
 TEST_F(FicheConseilsFenetre, TheIdentificationWindowOffersEachHomonymAndANewGuardian) {
