@@ -31,6 +31,7 @@
 #include "ui/coursedialogs/models/EtatListeSelection.h"
 #include "ui/coursedialogs/models/ListesElevesSelection.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include <QApplication>
 #include <QDate>
 #include "meetings/ui/councils/models/EditionFicheConseils.h"
@@ -304,6 +305,17 @@ TFicheConseils::TFicheConseils() {
   police.setBold(true);
   setFont(police);
   resize(200, 250);
+  // The mail merge of the convocations waits for the program's mail merge: the buttons answer
+  // that the command is not available.
+  for (const bool sms : {false, true}) {
+    auto* b = new TBVFlatBoutonImage(this);
+    b->setObjectName(sms ? "EnvoiSMS" : "EnvoiCourrier");
+    b->ChargerImageBouton(sms ? "SystemeEnvoiSMS" : "SystemeEnvoiCourrier");
+    b->setToolTip(QString::fromStdString(TraduireOuCle(sms ? "FicRbCnsHintEnvoiSMS" : "FicRbCnsHintEnvoiCourrier")));
+    b->resize(18, 18);
+    b->OnClick = [sms] { (void)AfficherMessage(false, ReponsePublipostageFicheConseils(sms), "", 3, MDBOk); };
+    (sms ? EnvoiSMS : EnvoiCourrier) = b;
+  }
 }
 
 TRect TFicheConseils::RectangleLigne(std::uint8_t rubrique, std::uint32_t ligne) const {
@@ -334,6 +346,16 @@ void TFicheConseils::Disposer() {
   }
   const int minimum = HauteurMinimaleFicheConseils(lignes, fcHauteurLigne, fcHauteurEntete, 0, fcHautTitre + m.height(), 9);
   setFixedWidth(Largeurs.Client + 2 * fcGauche - 34);
+  IServicesFichesResponsables& services = ServicesFichesResponsables();
+  const TBoutonsFicheConseils b = BoutonsFicheConseils(width(), EnvoiCourrier->width(), services.GestionCourrier(),
+                                                       services.GestionSMS(),
+                                                       TServicesModificationsListesKit().ConsultationSeule());
+  EnvoiCourrier->move(b.Courrier, 1);
+  EnvoiSMS->move(b.SMS, 1);
+  EnvoiCourrier->setVisible(b.AvecCourrier);
+  EnvoiSMS->setVisible(b.AvecSMS);
+  EnvoiCourrier->setEnabled(b.Actifs);
+  EnvoiSMS->setEnabled(b.Actifs);
   setMinimumHeight(minimum);
   resize(width(), std::max(minimum, y + 12));
 }

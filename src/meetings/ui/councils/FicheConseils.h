@@ -17,6 +17,7 @@
 namespace brevanor {
 
 class TNetBase;
+class TBVFlatBoutonImage;
 
 class TFicheConseils : public TBVSkinFormRubrique {
  public:
@@ -50,6 +51,9 @@ class TFicheConseils : public TBVSkinFormRubrique {
   std::optional<std::uint32_t> PlaceDiagnostic() const { return Diagnostic; }
   // The base of the last refresh (compared only: it may be gone).
   const TNetBase* BaseFiche() const { return Base; }
+  // The mail-merge buttons of the title row (letters, SMS).
+  TBVFlatBoutonImage* EnvoiCourrier = nullptr;
+  TBVFlatBoutonImage* EnvoiSMS = nullptr;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -22,6 +22,7 @@
 #include "ui/kit/controls/Cases.h"
 #include <QTest>
 #include <QLineEdit>
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/ConvocationsConseil.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
@@ -193,6 +194,14 @@ TEST_F(FicheConseilsFenetre, APersonTypedInTheChoosersNewRowIsCreatedAndConvoked
   const TRect tete = fiche.RectangleLigne(RFC_Autres, 0);
   fiche.Cliquer(tete.Left + 5, tete.Top + 5);
   CrochetAfficherMessage = nullptr;
+  // The letters button answers that mail merge is not in the program, and changes nothing.
+  ASSERT_NE(fiche.EnvoiCourrier, nullptr);
+  questionsPosees.clear();
+  CrochetAfficherMessage = &repondreOui;
+  fiche.EnvoiCourrier->Click();
+  CrochetAfficherMessage = nullptr;
+  ASSERT_EQ(questionsPosees.size(), 1u);
+  EXPECT_EQ(questionsPosees[0], ReponsePublipostageFicheConseils(false));
   EXPECT_EQ(largeur, 30);
   const std::uint32_t eve = TAutreParticipantConseil::ChercherNomPrenom(Base, "Noir", "Eve");
   ASSERT_NE(eve, 0u);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/objects/Format.h"
+
 #include "kernel/Traduire.h"
 #include "meetings/councils/OccupationConseils.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
@@ -212,6 +214,24 @@ std::string TexteLigneFicheConseils(TNetBase* base, const TLigneFicheConseils& l
   const std::string prenom = TParticipantConseil::GetPrenom(base, gp, ligne.Element);
   if (!prenom.empty()) t += ' ' + prenom;
   return t;
+}
+
+TBoutonsFicheConseils BoutonsFicheConseils(int largeurFiche, int largeurBouton, bool courrier, bool sms,
+                                           bool consultation) {
+  TBoutonsFicheConseils b;
+  b.Fermer = largeurFiche - largeurBouton - 2;
+  b.Legende = b.Fermer - largeurBouton - 3;
+  b.SMS = b.Legende - largeurBouton - 3;
+  b.Courrier = (sms ? b.SMS : b.Legende) - largeurBouton - 3;
+  b.AvecCourrier = courrier;
+  b.AvecSMS = sms;
+  b.Actifs = !consultation;
+  return b;
+}
+
+std::string ReponsePublipostageFicheConseils(bool sms) {
+  return Formater(TraduireOuCle("FicMenus_RS_CommandeNonDisponible"),
+                  {TraduireOuCle(sms ? "FicRbCnsHintEnvoiSMS" : "FicRbCnsHintEnvoiCourrier")});
 }
 
 }  // namespace brevanor

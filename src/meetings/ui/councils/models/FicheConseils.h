@@ -162,4 +162,17 @@ const char* ImageEtatConseil(std::int32_t etat);
 // civilities, the label of a resource; "FicRbCnsAucun" when a resource has none).
 std::string TexteLigneFicheConseils(TNetBase* base, const TLigneFicheConseils& ligne, bool civilites);
 
+// The buttons of the card's title row, right to left from the card's right edge: close, legend,
+// SMS, letters, each of the width given, 3 pixels apart (2 from the edge). The mail buttons show
+// by the feature settings "GestionCourrier" and "GestionSMS", enabled unless in consultation.
+struct TBoutonsFicheConseils {
+  int Fermer = 0, Legende = 0, SMS = 0, Courrier = 0;  // lefts
+  bool AvecCourrier = false, AvecSMS = false, Actifs = false;
+};
+TBoutonsFicheConseils BoutonsFicheConseils(int largeurFiche, int largeurBouton, bool courrier, bool sms,
+                                           bool consultation);
+// What a mail button answers while the program has no mail merge: the command's name in
+// "Commande non disponible dans cette version : %s".
+std::string ReponsePublipostageFicheConseils(bool sms);
+
 }  // namespace brevanor

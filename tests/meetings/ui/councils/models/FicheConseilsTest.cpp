@@ -92,6 +92,28 @@ TEST(FicheConseils, MarkersAndNameColoursFollowTheCountsAndTheDiagnostic) {
   EXPECT_TRUE(PresenceAffichee(1, true));
 }
 
+TEST(FicheConseils, TheMailButtonsSitLeftOfTheLegendAndAnswerThatMailMergeIsNotAvailable) {
+  struct Cas {
+    bool Courrier, SMS, Consultation;
+    int GaucheCourrier;
+  };
+  // A card 300 wide, buttons 18: close at 280, legend at 259, SMS at 238.
+  for (const Cas c : {Cas{true, true, false, 217}, Cas{true, false, false, 238}, Cas{false, true, true, 217}}) {
+    const TBoutonsFicheConseils b = BoutonsFicheConseils(300, 18, c.Courrier, c.SMS, c.Consultation);
+    EXPECT_EQ(b.Fermer, 280);
+    EXPECT_EQ(b.Legende, 259);
+    EXPECT_EQ(b.SMS, 238);
+    EXPECT_EQ(b.Courrier, c.GaucheCourrier);
+    EXPECT_EQ(b.AvecCourrier, c.Courrier);
+    EXPECT_EQ(b.AvecSMS, c.SMS);
+    EXPECT_EQ(b.Actifs, !c.Consultation);
+  }
+  const std::string reponse = ReponsePublipostageFicheConseils(true);
+  EXPECT_NE(reponse.find("non disponible"), std::string::npos) << reponse;
+  EXPECT_NE(reponse.find("SMS"), std::string::npos) << reponse;
+  EXPECT_EQ(reponse.find("%s"), std::string::npos) << reponse;
+}
+
 TEST(FicheConseils, TheCardIsSizedByItsNamesHeadAndLegendAndAvoidsTheCouncil) {
   const TLargeursFicheConseils etroite = CalculerLargeursFicheConseils(40, 100, 4, 0);
   EXPECT_EQ(etroite.Liste, 18 + 88 + 41 + 15 + 3 + 2);
