@@ -270,7 +270,8 @@ void TFicheAffichagePlanningConseil::MettreAJourTitre() {
   if (s == 0 || (AvecParticipant && !Participant.Actif()) || !LireSessionBornee(Base, s, lue)) {
     Titre(QString(), 0, QString(), titre);
   } else {
-    Titre(QString::fromStdString(lue.Nom()), 1, QString(), titre);
+    Titre(QString::fromStdString(ElementTitrePlanningConseil(Base, Participant, AvecParticipant, lue.Nom())), 1,
+          QString(), titre);
     titre += apcTexte("FicZmCnsMettreAJourTitreDu") +
              QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", lue.Article.DateDebut)) +
              apcTexte("FicZmCnsMettreAJourTitreAu") +
