@@ -21,6 +21,7 @@
 #include "meetings/ui/councils/models/EditeurPersonnesConseil.h"
 #include "meetings/ui/councils/models/ChoixResponsables.h"
 #include "meetings/ui/councils/models/SaisiePersonnesConseil.h"
+#include "meetings/ui/councils/SaisiePersonnesKit.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/courses/Eleves.h"
 #include "core/services/Qo.h"
@@ -132,34 +133,6 @@ std::vector<std::uint32_t> fcOfferts(TNetBase* base, const TContenuFicheConseils
   return offerts;
 }
 
-// The kit's side of typing people: the homonyms of a typed student chosen among boxes (none
-// checked: a new student), the guardian identification window, a refusal beeped and shown.
-struct TServicesSaisieKit : IServicesSaisiePersonnes {
-  TIdentificationSaisie IdentifierEleve(TNetBase* base, const std::string& nom) override {
-    const std::vector<std::uint32_t> eleves = ElevesDeNom(base, nom);
-    if (eleves.empty()) return {};
-    std::size_t coche = eleves.size();
-    TReglesCasesACocher r;
-    for (const std::uint32_t e : eleves)
-      r.Libelles.push_back(TParticipantConseil::GetNom(base, GPC_Eleve, e) + " " +
-                           TParticipantConseil::GetPrenom(base, GPC_Eleve, e));
-    r.Cliquer = [&](std::size_t i) { coche = coche == i ? eleves.size() : i; };
-    r.Coche = [&](std::size_t i) { return coche == i; };
-    r.Validable = [] { return true; };
-    if (!ChoisirParCases("FicEdPrsRubEleveConseil", std::move(r))) return {.Annulee = true};
-    return {.Choisi = coche < eleves.size() ? eleves[coche] : 0};
-  }
-  TIdentificationSaisie IdentifierResponsable(TNetBase* base, const std::string& nom, std::uint32_t civilite) override {
-    const std::vector<std::uint32_t> h = HomonymesResponsable(base, nom, "", civilite);
-    if (h.empty()) return {};
-    return {.Choisi = ServicesFichesResponsables().IdentifierResponsable(base, nom, "", civilite, h)};
-  }
-  void Refus() override {
-    QApplication::beep();
-    (void)AfficherMessage(true, TraduireOuCle("FicEdPrsNomDansLste"), "", 3, MDBOk);
-  }
-};
-
 // A date typed "dd/mm/yyyy"; 0 when it is not one.
 double fcDate(const std::string& t) {
   const QDate d = QDate::fromString(QString::fromStdString(t).trimmed(), "dd/MM/yyyy");
@@ -217,7 +190,9 @@ bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, b
   if (r == RFC_Parents && ServicesFichesResponsables().ModeVieScolaire()) {
     const std::uint32_t classe = c.Rubriques[RFC_Classe].size() > 1 ? c.Rubriques[RFC_Classe][1].Element : 0;
     std::vector<std::uint32_t> responsables;
-    if (!ChoisirResponsablesConseil(base, classe, responsables) || responsables.empty()) return false;
+    if (!ChoisirResponsablesConseil(base, classe, responsables, !TServicesModificationsListesKit().ConsultationSeule()) ||
+        responsables.empty())
+      return false;
     TArrayOfNumero tableau;
     for (const std::uint32_t g : responsables) (void)tableau.Ajouter(g);
     TResultatParCode* refus = nullptr;
@@ -263,8 +238,7 @@ bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, b
                                            "FicEdPrsRubEleveConseil", "FicEdPrsRubParentDEleveConseil",
                                            "FicEdPrsRubAutreConseil", "WinEdCnsSalles"};
   // People may be typed in: a new one, or an existing one taken, ends the choice with him.
-  TServicesSaisieKit saisies;
-  TSaisiePersonneConseil saisie(base, gp, fcClasse(c), saisies);
+  TSaisiePersonneConseil saisie(base, gp, fcClasse(c), ServicesSaisiePersonnesKit());
   std::uint32_t tape = 0;
   if (genre == 0xFF && !TServicesModificationsListesKit().ConsultationSeule()) {
     using C = TChampPersonne;

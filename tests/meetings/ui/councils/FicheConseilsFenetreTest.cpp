@@ -267,5 +267,36 @@ TEST_F(FicheConseilsFenetre, TheGuardianSelectionFiltersTheClassAndOpensALetterG
   EXPECT_EQ(coches, 1);
 }
 
+TEST_F(FicheConseilsFenetre, AGuardianTypedInTheSelectionsNewRowIsCreatedADelegateAndChosen) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerResponsable(Base, "Aubert", "X", "", TAccesResponsables::CiviliteVide(Base), &r));
+  delete r;
+  TCadreSelectionResponsableConseil cadre;
+  cadre.Preparer(Base, 0, true);
+  cadre.show();
+  ASSERT_TRUE(cadre.NouveauNom->isVisible());
+  EXPECT_EQ(cadre.NouveauNom->maxLength(), 20);
+  QTest::keyClicks(cadre.NouveauNom, "Caron");
+  QTest::keyClick(cadre.NouveauNom, Qt::Key_Return);
+  cadre.NouveauxPrenoms->setText("Léa");
+  QTest::keyClick(cadre.NouveauxPrenoms, Qt::Key_Return);
+  ASSERT_EQ(cadre.Selection()->Choisis().size(), 1u);
+  const std::uint32_t lea = cadre.Selection()->Choisis()[0];
+  TypeResponsable g;
+  ASSERT_TRUE(TAccesResponsables::LireArticle(Base, lea, g));
+  EXPECT_EQ(LireTexteCourt(&g.Nom), "Caron");
+  EXPECT_EQ(g.EstDelegue, 1);
+  EXPECT_TRUE(cadre.NouveauNom->text().isEmpty());
+  // His group is open and his row checked; the A group stays closed.
+  QCoreApplication::processEvents();
+  ASSERT_EQ(cadre.Lignes.size(), 3u);
+  EXPECT_TRUE(cadre.Lignes[2]->Checked());
+  EXPECT_EQ(cadre.Lignes[2]->Caption(), "Caron Léa");
+  // Without creation there is no new row.
+  TCadreSelectionResponsableConseil sans;
+  sans.Preparer(Base, 0);
+  EXPECT_TRUE(sans.NouveauNom->isHidden());
+}
+
 }  // namespace
 }  // namespace brevanor
