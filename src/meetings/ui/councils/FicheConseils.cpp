@@ -341,6 +341,12 @@ void TFicheConseils::Actualiser(TNetBase* base) {
   if (base != nullptr && base->Contexte() != nullptr)
     ContenuCourant = ContenuDeOccupation(OccupationConseilsDeBase(*base->Contexte(), base->GetNumero()));
   EnteteCourant = EnteteFicheConseils(base, ContenuCourant, false);
+  // The remembered line selected again where it now is, or forgotten when gone.
+  TLigneRetenueFicheConseils retenue{Element, Rubrique, Rang};
+  (void)RestaurerLigneFicheConseils(ContenuCourant, retenue);
+  Element = retenue.Element;
+  Rubrique = retenue.Rubrique;
+  Rang = retenue.Rang;
   Disposer();
   if (!ContenuCourant.Conseils.empty()) {
     PlacerHorsDuConseil();
@@ -464,6 +470,7 @@ void TFicheConseils::Cliquer(int x, int y, bool doubleClic) {
           RequeteEdition(r, colonne, l.EnTete(), ContenuCourant.Conseils.size(), consultation);
       Rubrique = r;
       Element = l.Element;
+      Rang = l.EnTete() ? 0 : RangLigneFicheConseils(ContenuCourant, r, i);
       update();
       // A single click on an element's name only selects it; a double click replaces it.
       if (!l.EnTete() && colonne != 0 && !doubleClic) return;

@@ -66,6 +66,7 @@ class TFicheConseils : public TBVSkinFormRubrique {
   TNetBase* Base = nullptr;
   std::uint8_t Rubrique = 0;
   std::uint32_t Element = 0;
+  std::uint32_t Rang = 0;
   TContenuFicheConseils ContenuCourant;
   TEnteteFicheConseils EnteteCourant;
   TLargeursFicheConseils Largeurs;

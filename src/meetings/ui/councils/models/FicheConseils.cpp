@@ -234,4 +234,39 @@ std::string ReponsePublipostageFicheConseils(bool sms) {
                   {TraduireOuCle(sms ? "FicRbCnsHintEnvoiSMS" : "FicRbCnsHintEnvoiCourrier")});
 }
 
+std::uint32_t RangLigneFicheConseils(const TContenuFicheConseils& contenu, std::uint8_t rubrique, std::uint32_t ligne) {
+  std::uint32_t rang = 0;
+  for (std::uint8_t r = 0; r < rubrique && r < NombreRubriquesFicheConseils; ++r)
+    rang += static_cast<std::uint32_t>(contenu.Rubriques[r].size());
+  return rang + ligne;
+}
+
+std::optional<std::pair<std::uint8_t, std::uint32_t>> RestaurerLigneFicheConseils(const TContenuFicheConseils& contenu,
+                                                                                  TLigneRetenueFicheConseils& retenue) {
+  using TPlace = std::pair<std::uint8_t, std::uint32_t>;
+  const auto tient = [&](std::uint8_t r, std::uint32_t i) {
+    const TLigneFicheConseils& l = contenu.Rubriques[r][i];
+    return !l.EnTete() && l.Element == retenue.Element;
+  };
+  if (retenue.Element != 0 && retenue.Rang != 0) {
+    std::uint32_t rang = retenue.Rang;
+    for (std::uint8_t r = 0; r < NombreRubriquesFicheConseils; ++r) {
+      const std::uint32_t n = static_cast<std::uint32_t>(contenu.Rubriques[r].size());
+      if (rang < n) {
+        if (r == retenue.Rubrique && tient(r, rang)) return TPlace{r, rang};
+        break;
+      }
+      rang -= n;
+    }
+  }
+  if (retenue.Element != 0 && retenue.Rubrique < NombreRubriquesFicheConseils)
+    for (std::uint32_t i = 0; i < contenu.Rubriques[retenue.Rubrique].size(); ++i)
+      if (tient(retenue.Rubrique, i)) {
+        retenue.Rang = RangLigneFicheConseils(contenu, retenue.Rubrique, i);
+        return TPlace{retenue.Rubrique, i};
+      }
+  retenue = {};
+  return std::nullopt;
+}
+
 }  // namespace brevanor

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,19 @@ struct TContenuFicheConseils {
   }
 };
 TContenuFicheConseils ContenuDeOccupation(const TypeOccupationConseils& occupation);
+
+// The card's remembered line: its element, section and global rank (every row of the sections
+// counted in order from 0, header rows included; 0: none).
+struct TLigneRetenueFicheConseils {
+  std::uint32_t Element = 0;
+  std::uint8_t Rubrique = 0;
+  std::uint32_t Rang = 0;
+};
+std::uint32_t RangLigneFicheConseils(const TContenuFicheConseils& contenu, std::uint8_t rubrique, std::uint32_t ligne);
+// After a refresh: the row (section, index in it) holding the remembered element again, the
+// row of its rank first, else looked up in its section; gone, the memory is cleared.
+std::optional<std::pair<std::uint8_t, std::uint32_t>> RestaurerLigneFicheConseils(const TContenuFicheConseils& contenu,
+                                                                                  TLigneRetenueFicheConseils& retenue);
 
 // The header row's "+".
 bool PlusVisible(std::uint8_t rubrique, std::uint32_t nombreElements);
