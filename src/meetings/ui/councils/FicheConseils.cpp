@@ -290,6 +290,76 @@ TFicheConseils::TFicheConseils() {
     b->OnClick = [sms] { (void)AfficherMessage(false, ReponsePublipostageFicheConseils(sms), "", 3, MDBOk); };
     (sms ? EnvoiSMS : EnvoiCourrier) = b;
   }
+  BtnLegende = new TBVFlatBoutonImage(this);
+  BtnLegende->setObjectName("BtnLegende");
+  BtnLegende->ChargerImageBouton("MonsieurFiche");
+  BtnLegende->SetGroupIndex(1);
+  BtnLegende->SetAllowAllUp(true);
+  BtnLegende->setToolTip(QString::fromStdString(TraduireOuCle("FicRbCnsMontrerLegende")));
+  BtnLegende->resize(18, 18);
+  BtnLegende->OnClick = [this] { BasculerLegende(); };
+}
+
+namespace {
+
+QFont fcPoliceLegende(bool gras) {
+  QFont f("Arial");
+  f.setPixelSize(11);
+  f.setBold(gras);
+  return f;
+}
+
+}  // namespace
+
+void TFicheConseils::DisposerLegende() {
+  PlacesLegende.clear();
+  LargeurLegende = HauteurLegende = 0;
+  if (!LegendeVisible()) return;
+  const auto& lignes = LegendeFicheConseils();
+  constexpr int image = 12;
+  // The width: the widest line that does not wrap, its picture included, + 6.
+  for (const TLigneLegendeFicheConseils& l : lignes) {
+    if (l.Renvoi) continue;
+    const QFontMetrics m(fcPoliceLegende(l.Titre));
+    const int gauche = l.Avant ? 6 + image + 3 : 6;
+    const int apres = !l.Avant && l.Image != TImageLegende::Aucune ? 3 + image : 0;
+    LargeurLegende = std::max(LargeurLegende, gauche + m.horizontalAdvance(QString::fromStdString(TraduireOuCle(l.Cle))) + apres + 6);
+  }
+  int y = 0;
+  for (const TLigneLegendeFicheConseils& l : lignes) {
+    y += l.Ecart;
+    const QFontMetrics m(fcPoliceLegende(l.Titre));
+    const int gauche = l.Avant ? 6 + image + 3 : 6;
+    const QString texte = QString::fromStdString(TraduireOuCle(l.Cle));
+    const int largeur = l.Renvoi ? LargeurLegende - gauche - 6 : m.horizontalAdvance(texte);
+    const int hauteur =
+        l.Renvoi ? m.boundingRect(QRect(0, 0, largeur, 1000), Qt::TextWordWrap, texte).height() : m.height();
+    TPlaceLegende place{QRect(gauche, y, largeur, hauteur), {}};
+    if (l.Image != TImageLegende::Aucune)
+      place.Image = l.Avant ? QRect(6, y + (l.Renvoi ? 1 : (hauteur - image) / 2), image, image)
+                            : QRect(gauche + largeur + 3, y + (hauteur - image) / 2, image, image);
+    PlacesLegende.push_back(place);
+    y += hauteur;
+  }
+  HauteurLegende = y;
+}
+
+QRect TFicheConseils::RectangleLegende() const {
+  if (PlacesLegende.empty()) return {};
+  return {fcGauche + std::max(Largeurs.Liste, Largeurs.Entete) + 5, HautListes - fcHauteurEntete - 3, LargeurLegende,
+          HauteurLegende};
+}
+
+void TFicheConseils::BasculerLegende() {
+  const bool visible = isVisible();
+  hide();
+  LegendeDemandee = !LegendeDemandee;
+  BtnLegende->SetEnfonce(LegendeDemandee);
+  BtnLegende->setToolTip(
+      QString::fromStdString(TraduireOuCle(LegendeDemandee ? "FicRbCnsMasquerLegende" : "FicRbCnsMontrerLegende")));
+  Disposer();
+  if (visible) show();
+  update();
 }
 
 TRect TFicheConseils::RectangleLigne(std::uint8_t rubrique, std::uint32_t ligne) const {
@@ -307,8 +377,9 @@ void TFicheConseils::Disposer() {
   for (const auto& rubrique : ContenuCourant.Rubriques)
     for (const TLigneFicheConseils& l : rubrique)
       nom = std::max(nom, m.horizontalAdvance(QString::fromStdString(TexteLigneFicheConseils(Base, l, false))) + 10);
+  DisposerLegende();
   Largeurs = CalculerLargeursFicheConseils(nom, m.horizontalAdvance(QString::fromStdString(EnteteCourant.DureeEtDate)),
-                                           6, 0);
+                                           6, LargeurLegende);
   HautListes = fcHautTitre + m.height() + 3 + fcHauteurEntete + 3;
   HautRubriques.clear();
   int y = HautListes;
@@ -318,12 +389,14 @@ void TFicheConseils::Disposer() {
     lignes[r] = static_cast<std::uint32_t>(ContenuCourant.Rubriques[r].size());
     y += static_cast<int>(lignes[r]) * fcHauteurLigne + 1;
   }
-  const int minimum = HauteurMinimaleFicheConseils(lignes, fcHauteurLigne, fcHauteurEntete, 0, fcHautTitre + m.height(), 9);
+  const int minimum = HauteurMinimaleFicheConseils(lignes, fcHauteurLigne, fcHauteurEntete, HauteurLegende,
+                                                    fcHautTitre + m.height(), 9);
   setFixedWidth(Largeurs.Client + 2 * fcGauche - 34);
   IServicesFichesResponsables& services = ServicesFichesResponsables();
   const TBoutonsFicheConseils b = BoutonsFicheConseils(width(), EnvoiCourrier->width(), services.GestionCourrier(),
                                                        services.GestionSMS(),
                                                        TServicesModificationsListesKit().ConsultationSeule());
+  BtnLegende->move(b.Legende, 1);
   EnvoiCourrier->move(b.Courrier, 1);
   EnvoiSMS->move(b.SMS, 1);
   EnvoiCourrier->setVisible(b.AvecCourrier);
@@ -331,7 +404,8 @@ void TFicheConseils::Disposer() {
   EnvoiCourrier->setEnabled(b.Actifs);
   EnvoiSMS->setEnabled(b.Actifs);
   setMinimumHeight(minimum);
-  resize(width(), std::max(minimum, y + 12));
+  const QRect legende = RectangleLegende();
+  resize(width(), std::max({minimum, y + 12, legende.isEmpty() ? 0 : legende.bottom() + 13}));
 }
 
 void TFicheConseils::Actualiser(TNetBase* base) {
@@ -454,6 +528,30 @@ void TFicheConseils::paintEvent(QPaintEvent* e) {
       } else if (PresenceAffichee(ContenuCourant.Conseils.size(), false)) {
         p.drawText(compte, Qt::AlignCenter, QString::number(l.Presence));
       }
+    }
+  }
+  // The legend beside the sections.
+  const QRect legende = RectangleLegende();
+  const auto& lignesLegende = LegendeFicheConseils();
+  for (std::size_t i = 0; !legende.isEmpty() && i < PlacesLegende.size() && i < lignesLegende.size(); ++i) {
+    const TLigneLegendeFicheConseils& l = lignesLegende[i];
+    const QRect t = PlacesLegende[i].Texte.translated(legende.topLeft());
+    if (l.Separateur) {
+      p.setPen(QColor(0xA0, 0xA0, 0xA0));
+      p.drawLine(legende.left() + 6, t.top() - l.Ecart / 2, legende.right() - 6, t.top() - l.Ecart / 2);
+    }
+    p.setFont(fcPoliceLegende(l.Titre));
+    p.setPen(l.Couleur != 0 ? fcCouleur(l.Couleur) : QColor(Qt::black));
+    p.drawText(t, (l.Renvoi ? Qt::TextWordWrap : Qt::TextSingleLine) | Qt::AlignLeft | Qt::AlignTop,
+               QString::fromStdString(TraduireOuCle(l.Cle)));
+    const QRect im = PlacesLegende[i].Image.translated(legende.topLeft());
+    switch (l.Image) {
+      case TImageLegende::Aucune: break;
+      case TImageLegende::PointBleuEnRelief: fcImage(p, "PointBleuEnRelief", im, QColor(0x20, 0x50, 0xD0)); break;
+      case TImageLegende::PointBleu: fcImage(p, "PointBleu", im.adjusted(1, 1, -1, -1), QColor(0x20, 0x50, 0xD0)); break;
+      case TImageLegende::CoursPrioritaire: fcImage(p, "CoursPrioritairePetit", im, QColor(0xE0, 0x80, 0)); break;
+      case TImageLegende::Verrou: fcImage(p, "VerrouRougePetit", im, QColor(0xCC, 0, 0)); break;
+      case TImageLegende::CarreRouge: p.fillRect(im, fcCouleur(204)); break;
     }
   }
 }

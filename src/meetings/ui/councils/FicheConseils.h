@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QRect>
+
 #include "meetings/ui/councils/models/FicheConseils.h"
 #include "ui/kit/FormesSkin.h"
 #include "ui/kit/models/Rectangle.h"
@@ -51,9 +53,16 @@ class TFicheConseils : public TBVSkinFormRubrique {
   std::optional<std::uint32_t> PlaceDiagnostic() const { return Diagnostic; }
   // The base of the last refresh (compared only: it may be gone).
   const TNetBase* BaseFiche() const { return Base; }
-  // The mail-merge buttons of the title row (letters, SMS).
+  // The mail-merge buttons of the title row (letters, SMS), and the legend's button.
   TBVFlatBoutonImage* EnvoiCourrier = nullptr;
   TBVFlatBoutonImage* EnvoiSMS = nullptr;
+  TBVFlatBoutonImage* BtnLegende = nullptr;
+  // The legend asked for or not (for the whole run; it shows with exactly one council): the
+  // card hidden, widened or narrowed by the legend's width, and shown again.
+  void BasculerLegende();
+  bool LegendeVisible() const { return LegendeAffichee(LegendeDemandee, ContenuCourant.Conseils.size()); }
+  // The legend's rectangle in the card (empty when hidden).
+  QRect RectangleLegende() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -67,6 +76,13 @@ class TFicheConseils : public TBVSkinFormRubrique {
   std::uint8_t Rubrique = 0;
   std::uint32_t Element = 0;
   std::uint32_t Rang = 0;
+  bool LegendeDemandee = false;
+  struct TPlaceLegende {
+    QRect Texte, Image;
+  };
+  std::vector<TPlaceLegende> PlacesLegende;
+  int LargeurLegende = 0, HauteurLegende = 0;
+  void DisposerLegende();
   TContenuFicheConseils ContenuCourant;
   TEnteteFicheConseils EnteteCourant;
   TLargeursFicheConseils Largeurs;

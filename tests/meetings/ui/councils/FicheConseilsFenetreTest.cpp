@@ -298,5 +298,49 @@ TEST_F(FicheConseilsFenetre, AGuardianTypedInTheSelectionsNewRowIsCreatedADelega
   EXPECT_TRUE(sans.NouveauNom->isHidden());
 }
 
+TEST_F(FicheConseilsFenetre, TheLegendWidensTheCardForOneCouncilAndHidesWithSeveral) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t a = Conseil(s, 0, EC_Pose), b = Conseil(s, 3, EC_Pose);
+  TypeOccupationConseils& o = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  o.Initialiser(Base, s);
+  o.AjouterConseil(a, true);
+  ActualiserFicheConseils(Base);
+  TFicheConseils& fiche = FicheConseilsApplication();
+  ASSERT_TRUE(fiche.isVisible());
+  const int sans = fiche.width();
+  EXPECT_TRUE(fiche.RectangleLegende().isEmpty());
+  fiche.BtnLegende->Click();
+  ASSERT_TRUE(fiche.LegendeVisible());
+  ASSERT_TRUE(fiche.isVisible());
+  const QRect legende = fiche.RectangleLegende();
+  ASSERT_FALSE(legende.isEmpty());
+  EXPECT_EQ(fiche.width(), sans + legende.width());
+  EXPECT_LE(legende.bottom(), fiche.height());
+  EXPECT_TRUE(fiche.BtnLegende->Enfonce());
+  // Painted: the red title in colour 204 at its left, the red square of the fourth red line.
+  const QImage image = KitTest::Rendu(fiche, "fiche-conseils-legende");
+  int rouges = 0;
+  for (int x = legende.left(); x < legende.right(); ++x)
+    for (int y = legende.top(); y < legende.top() + 12; ++y) {
+      const QColor c = image.pixelColor(x, y);
+      rouges += c.red() > 150 && c.green() < 60 && c.blue() < 60;
+    }
+  EXPECT_GT(rouges, 10) << "the red title";
+  // Two councils: no legend, the card as narrow as before.
+  o.AjouterConseil(b, true);
+  ActualiserFicheConseils(Base);
+  EXPECT_FALSE(fiche.LegendeVisible());
+  EXPECT_TRUE(fiche.RectangleLegende().isEmpty());
+  // Back to one, then the button again: the legend goes and the card narrows back.
+  o.Initialiser(Base, s);
+  o.AjouterConseil(a, true);
+  ActualiserFicheConseils(Base);
+  EXPECT_EQ(fiche.width(), sans + legende.width());
+  fiche.BtnLegende->Click();
+  EXPECT_FALSE(fiche.LegendeVisible());
+  EXPECT_EQ(fiche.width(), sans);
+  EXPECT_FALSE(fiche.BtnLegende->Enfonce());
+}
+
 }  // namespace
 }  // namespace brevanor

@@ -269,4 +269,31 @@ std::optional<std::pair<std::uint8_t, std::uint32_t>> RestaurerLigneFicheConseil
   return std::nullopt;
 }
 
+const std::vector<TLigneLegendeFicheConseils>& LegendeFicheConseils() {
+  using I = TImageLegende;
+  constexpr std::uint32_t rouge = 204, orange = 39423;
+  static const std::vector<TLigneLegendeFicheConseils> lignes = {
+      {.Cle = "FicRbCnsTitreRouge", .Couleur = rouge, .Ecart = 0, .Titre = true},
+      {.Cle = "FicRbCnsInfosRouge1", .Image = I::PointBleuEnRelief, .Avant = true, .Ecart = 4},
+      {.Cle = "FicRbCnsInfosRouge2", .Image = I::PointBleu},
+      {.Cle = "FicRbCnsInfosRouge3", .Image = I::CoursPrioritaire},
+      {.Cle = "FicRbCnsInfosRouge4", .Image = I::CarreRouge},
+      {.Cle = "FicRbCnsTitreOrange", .Couleur = orange, .Ecart = 8, .Titre = true},
+      {.Cle = "FicRbCnsInfosOrange1", .Ecart = 4},
+      {.Cle = "FicRbCnsInfosOrange2", .Image = I::PointBleu},
+      {.Cle = "FicRbCnsInfosOrange3", .Image = I::CoursPrioritaire},
+      {.Cle = "FicRbCnsInfosOrange4", .Image = I::CarreRouge},
+      {.Cle = "FicRbCnsInfosOrange5", .Image = I::PointBleuEnRelief, .Avant = true, .Renvoi = true},
+      {.Cle = "FicRbCnsInfosGrille", .Renvoi = true, .Ecart = 8},
+      {.Cle = "FicRbCnsInfosDiagnostic1", .Image = I::PointBleuEnRelief, .Avant = true, .Ecart = 24, .Separateur = true},
+      {.Cle = "FicRbCnsInfosDiagnostic2", .Image = I::PointBleu, .Avant = true, .Renvoi = true},
+      {.Cle = "FicRbCnsInfosDiagnostic3", .Image = I::Verrou, .Avant = true},
+      {.Cle = "FicRbCnsInfosDiagnostic4", .Image = I::CoursPrioritaire, .Avant = true},
+      {.Cle = "FicRbCnsInfosDiagnostic5", .Image = I::CarreRouge, .Avant = true},
+  };
+  return lignes;
+}
+
+bool LegendeAffichee(bool demandee, std::size_t conseils) { return demandee && conseils == 1; }
+
 }  // namespace brevanor

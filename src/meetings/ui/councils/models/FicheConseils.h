@@ -189,4 +189,21 @@ TBoutonsFicheConseils BoutonsFicheConseils(int largeurFiche, int largeurBouton, 
 // "Commande non disponible dans cette version : %s".
 std::string ReponsePublipostageFicheConseils(bool sms);
 
+// The legend of the card, shown beside the sections while asked for and exactly one council is
+// selected: its lines top to bottom, each a text key, a colour (BGR; 0 black), the picture
+// drawn after the text or before it, whether the text wraps, and the gap above it.
+enum class TImageLegende : std::uint8_t { Aucune, PointBleuEnRelief, PointBleu, CoursPrioritaire, Verrou, CarreRouge };
+struct TLigneLegendeFicheConseils {
+  const char* Cle;
+  std::uint32_t Couleur = 0;
+  TImageLegende Image = TImageLegende::Aucune;
+  bool Avant = false;
+  bool Renvoi = false;
+  int Ecart = 1;
+  bool Titre = false;
+  bool Separateur = false;  // a rule drawn in the gap above the line
+};
+const std::vector<TLigneLegendeFicheConseils>& LegendeFicheConseils();
+bool LegendeAffichee(bool demandee, std::size_t conseils);
+
 }  // namespace brevanor
