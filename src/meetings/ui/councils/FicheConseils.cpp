@@ -1,6 +1,7 @@
 #include "meetings/ui/councils/FicheConseils.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "meetings/ui/councils/CasesACocher.h"
 #include "meetings/ui/councils/FicheSelectionResponsables.h"
 #include "meetings/ui/councils/PlanningConseils.h"
+#include "ui/grid/GrilleZoom.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/people/Responsables.h"
@@ -623,6 +625,9 @@ void TFicheConseils::mousePressEvent(QMouseEvent* e) {
       const TRect fin = RectangleLigne(r, static_cast<std::uint32_t>(ContenuCourant.Rubriques[r].size() - 1));
       if (p.y() >= debut.Top && p.y() < fin.Bottom && p.x() >= debut.Left && p.x() < debut.Right) {
         Cliquer(p.x(), p.y(), false);
+        // An element's name pressed may be dragged off the card.
+        const TRect ligne = RectangleLigne(Rubrique, 0);
+        if (Element != 0 && p.x() - ligne.Left >= 18) DepartGlisser = p;
         return;
       }
     }
@@ -632,6 +637,48 @@ void TFicheConseils::mousePressEvent(QMouseEvent* e) {
     else if (code == HitFicheHaut) w->startSystemResize(Qt::TopEdge);
     else w->startSystemMove();
   }
+}
+
+TZoneFantome TFicheConseils::ZoneSous(const QPoint& global) const {
+  if (frameGeometry().contains(global)) return TZoneFantome::Fiche;
+  for (QWidget* w = QApplication::widgetAt(global); w != nullptr; w = w->parentWidget())
+    if (dynamic_cast<TCustomGrilleZoom*>(w) != nullptr) return TZoneFantome::Grille;
+  return TZoneFantome::Ailleurs;
+}
+
+void TFicheConseils::mouseMoveEvent(QMouseEvent* e) {
+  const bool consultation = TServicesModificationsListesKit().ConsultationSeule();
+  if (!DepartGlisser || !(e->buttons() & Qt::LeftButton) || consultation) return TBVSkinFormRubrique::mouseMoveEvent(e);
+  if (Fantome == nullptr) {
+    if ((e->position().toPoint() - *DepartGlisser).manhattanLength() < QApplication::startDragDistance()) return;
+    TLigneFicheConseils ligne{.Element = Element, .Rubrique = Rubrique};
+    Fantome = new QLabel(QString::fromStdString(TexteLigneFicheConseils(Base, ligne, false)), this,
+                         Qt::ToolTip | Qt::FramelessWindowHint);
+    Fantome->setObjectName("FantomeFicheConseils");
+    Fantome->setAutoFillBackground(true);
+    Fantome->setMargin(3);
+    Fantome->setFont(font());
+  }
+  const QPoint global = e->globalPosition().toPoint();
+  QPalette pal = Fantome->palette();
+  pal.setColor(QPalette::Window, fcCouleur(FantomeFicheConseils(Rubrique, ZoneSous(global), consultation).Fond));
+  pal.setColor(QPalette::WindowText, Qt::white);
+  Fantome->setPalette(pal);
+  Fantome->adjustSize();
+  Fantome->move(global + QPoint(12, 4));
+  Fantome->show();
+}
+
+void TFicheConseils::mouseReleaseEvent(QMouseEvent* e) {
+  DepartGlisser.reset();
+  if (Fantome == nullptr) return TBVSkinFormRubrique::mouseReleaseEvent(e);
+  delete Fantome;
+  Fantome = nullptr;
+  // Dropped off the card (not on a timetable grid): the element leaves the selected councils.
+  if (FantomeFicheConseils(Rubrique, ZoneSous(e->globalPosition().toPoint()),
+                           TServicesModificationsListesKit().ConsultationSeule())
+          .Retire)
+    RetirerElement();
 }
 
 TFicheConseils& FicheConseilsApplication() {

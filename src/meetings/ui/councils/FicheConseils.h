@@ -20,6 +20,9 @@ namespace brevanor {
 
 class TNetBase;
 class TBVFlatBoutonImage;
+}  // namespace brevanor
+class QLabel;
+namespace brevanor {
 
 class TFicheConseils : public TBVSkinFormRubrique {
  public:
@@ -61,6 +64,8 @@ class TFicheConseils : public TBVSkinFormRubrique {
   // card hidden, widened or narrowed by the legend's width, and shown again.
   void BasculerLegende();
   bool LegendeVisible() const { return LegendeAffichee(LegendeDemandee, ContenuCourant.Conseils.size()); }
+  // The ghost of a line being dragged off the card (nil when none).
+  QLabel* Fantome = nullptr;
   // The legend's rectangle in the card (empty when hidden).
   QRect RectangleLegende() const;
 
@@ -69,6 +74,8 @@ class TFicheConseils : public TBVSkinFormRubrique {
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void Disposer();
@@ -83,6 +90,9 @@ class TFicheConseils : public TBVSkinFormRubrique {
   std::vector<TPlaceLegende> PlacesLegende;
   int LargeurLegende = 0, HauteurLegende = 0;
   void DisposerLegende();
+  // The line pressed, that a move of the pointer drags.
+  std::optional<QPoint> DepartGlisser;
+  TZoneFantome ZoneSous(const QPoint& global) const;
   TContenuFicheConseils ContenuCourant;
   TEnteteFicheConseils EnteteCourant;
   TLargeursFicheConseils Largeurs;

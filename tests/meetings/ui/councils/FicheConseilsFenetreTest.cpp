@@ -22,6 +22,7 @@
 #include "ui/kit/controls/Cases.h"
 #include <QTest>
 #include <QLineEdit>
+#include <QLabel>
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/ConvocationsConseil.h"
@@ -340,6 +341,54 @@ TEST_F(FicheConseilsFenetre, TheLegendWidensTheCardForOneCouncilAndHidesWithSeve
   EXPECT_FALSE(fiche.LegendeVisible());
   EXPECT_EQ(fiche.width(), sans);
   EXPECT_FALSE(fiche.BtnLegende->Enfonce());
+}
+
+TEST_F(FicheConseilsFenetre, ALineDraggedOffTheCardLeavesTheCouncilsAndDroppedBackStays) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t a = Conseil(s, 0, EC_Pose);
+  TTransactionCoursEtRelationPourConseil relations(Base);
+  ASSERT_NE(relations.CreerRelation(TConseilDeClasse::CoursDe(Base, a), GenreProfesseur, Professeur, false), 0u);
+  TypeOccupationConseils& o = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  o.Initialiser(Base, s);
+  o.AjouterConseil(a, true);
+  ActualiserFicheConseils(Base);
+  TFicheConseils& fiche = FicheConseilsApplication();
+  ASSERT_TRUE(fiche.isVisible());
+  ASSERT_EQ(fiche.Contenu().NombreElements(RFC_Professeurs), 1u);
+  questionsPosees.clear();
+  CrochetAfficherMessage = &repondreOui;
+  const TRect r = fiche.RectangleLigne(RFC_Professeurs, 1);
+  const QPoint depart(r.Left + 40, (r.Top + r.Bottom) / 2);
+  const auto glisser = [&](QPoint global) {
+    QTest::mousePress(&fiche, Qt::LeftButton, {}, depart);
+    for (const QPoint g : {fiche.mapToGlobal(depart + QPoint(20, 0)), global}) {
+      QMouseEvent m(QEvent::MouseMove, QPointF(fiche.mapFromGlobal(g)), QPointF(g), Qt::NoButton, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(&fiche, &m);
+    }
+  };
+  // Over the card the ghost is navy and shows the teacher; dropped there nothing changes.
+  glisser(fiche.mapToGlobal(depart + QPoint(0, 15)));
+  ASSERT_NE(fiche.Fantome, nullptr);
+  EXPECT_EQ(fiche.Fantome->palette().color(QPalette::Window), QColor(0, 0, 0x80));
+  EXPECT_FALSE(fiche.Fantome->text().isEmpty());
+  QMouseEvent lache(QEvent::MouseButtonRelease, QPointF(depart + QPoint(0, 15)), QPointF(fiche.mapToGlobal(depart + QPoint(0, 15))),
+                    Qt::LeftButton, Qt::NoButton, {});
+  QCoreApplication::sendEvent(&fiche, &lache);
+  EXPECT_EQ(fiche.Fantome, nullptr);
+  EXPECT_TRUE(questionsPosees.empty());
+  EXPECT_EQ(fiche.Contenu().NombreElements(RFC_Professeurs), 1u);
+  // Dropped off the card: red, and after the question the teacher leaves the council.
+  const QPoint dehors = fiche.mapToGlobal(QPoint(fiche.width() + 200, 10));
+  glisser(dehors);
+  ASSERT_NE(fiche.Fantome, nullptr);
+  EXPECT_EQ(fiche.Fantome->palette().color(QPalette::Window), QColor(0xFF, 0, 0));
+  QMouseEvent dehorsLache(QEvent::MouseButtonRelease, QPointF(fiche.mapFromGlobal(dehors)), QPointF(dehors),
+                          Qt::LeftButton, Qt::NoButton, {});
+  QCoreApplication::sendEvent(&fiche, &dehorsLache);
+  CrochetAfficherMessage = nullptr;
+  EXPECT_EQ(questionsPosees.size(), 1u);
+  ActualiserFicheConseils(Base);
+  EXPECT_EQ(fiche.Contenu().NombreElements(RFC_Professeurs), 0u);
 }
 
 }  // namespace

@@ -296,4 +296,11 @@ const std::vector<TLigneLegendeFicheConseils>& LegendeFicheConseils() {
 
 bool LegendeAffichee(bool demandee, std::size_t conseils) { return demandee && conseils == 1; }
 
+TFantomeFicheConseils FantomeFicheConseils(std::uint8_t rubrique, TZoneFantome zone, bool consultation) {
+  TFantomeFicheConseils f;
+  f.Fond = zone == TZoneFantome::Fiche ? 0x800000u : zone == TZoneFantome::Grille ? 0x008000u : 0x0000FFu;
+  f.Retire = zone == TZoneFantome::Ailleurs && RetraitPermis(rubrique, consultation);
+  return f;
+}
+
 }  // namespace brevanor

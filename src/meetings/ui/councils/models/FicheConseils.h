@@ -206,4 +206,14 @@ struct TLigneLegendeFicheConseils {
 const std::vector<TLigneLegendeFicheConseils>& LegendeFicheConseils();
 bool LegendeAffichee(bool demandee, std::size_t conseils);
 
+// A line dragged off the card: where the pointer is decides its ghost's colours (white text
+// on navy over the card, on green over a timetable grid, on red elsewhere) and whether the
+// drop there takes the element off the selected councils (elsewhere only, as Delete does).
+enum class TZoneFantome : std::uint8_t { Fiche, Grille, Ailleurs };
+struct TFantomeFicheConseils {
+  std::uint32_t Fond = 0;  // BGR
+  bool Retire = false;
+};
+TFantomeFicheConseils FantomeFicheConseils(std::uint8_t rubrique, TZoneFantome zone, bool consultation);
+
 }  // namespace brevanor
