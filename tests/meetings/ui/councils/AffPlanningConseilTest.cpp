@@ -318,6 +318,12 @@ TEST_F(AffPlanningConseilTest, TheCouncilCardFollowsThePlanningsSelectionAndStan
   g.Echapper();
   EXPECT_FALSE(carte.isVisible());
   EXPECT_TRUE(OccupationConseilsDeBase(Contexte, Base->GetNumero()).Conseils().empty());
+  // Escape typed in the hindering-course filter is the same escape.
+  g.SelectionnerBloc(CarteConseil, A, false, false);
+  ASSERT_TRUE(carte.isVisible());
+  QTest::keyClick(Fiche->FiltreCoursPrioritaires, Qt::Key_Escape);
+  EXPECT_FALSE(carte.isVisible());
+  EXPECT_TRUE(OccupationConseilsDeBase(Contexte, Base->GetNumero()).Conseils().empty());
   // The display shows the card on its refresh and hides it at its exit.
   g.SelectionnerBloc(CarteConseil, B, false, false);
   carte.hide();
