@@ -9,6 +9,8 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QTest>
+
+#include "model/timetable/ServicesFicheCours.h"
 #include <functional>
 #include <memory>
 
@@ -397,6 +399,29 @@ TEST_F(AffPlanningConseilTest, ACardsRightClickSelectsItAndOpensTheMenuOfItsKind
   EXPECT_TRUE(cours.Cours);
   EXPECT_FALSE(cours.Conseil);
   EXPECT_EQ(g.Selection().Cours, std::vector<std::uint32_t>{lecon});
+  // A click on a hindering card gives its course to the course sheet, emptied first; Ctrl takes
+  // it back out; Escape empties the sheet.
+  {
+    struct TFeuille : IServicesFicheCours {
+      std::vector<std::uint32_t> Cours;
+      void InitialiserFicheCours() override { Cours.clear(); }
+      void AjouterCoursFicheCours(std::uint32_t c) override { Cours.push_back(c); }
+      void ActualiserSyntheseFicheCours() override {}
+      void SupprimerLignesEnDouble() override {}
+      void RegrouperLignesRessources(std::uint8_t) override {}
+    } feuille;
+    InstallerServicesFicheCours(Contexte, Base->GetNumero(), &feuille);
+    feuille.Cours = {999};
+    g.SelectionnerBloc(CarteCoursGenant, lecon, false, false);
+    EXPECT_EQ(feuille.Cours, std::vector<std::uint32_t>{lecon});
+    g.SelectionnerBloc(CarteCoursGenant, lecon, true, false);
+    EXPECT_TRUE(feuille.Cours.empty());
+    g.SelectionnerBloc(CarteCoursGenant, lecon, true, false);
+    EXPECT_EQ(feuille.Cours, std::vector<std::uint32_t>{lecon});
+    g.Echapper();
+    EXPECT_TRUE(feuille.Cours.empty());
+    InstallerServicesFicheCours(Contexte, Base->GetNumero(), nullptr);
+  }
   Fiche.reset();
   Kit->CatalogueCommandes = nullptr;
   DetruireFicheConseils();
