@@ -1,5 +1,6 @@
 #include "meetings/ui/councils/CasesACocher.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <memory>
@@ -35,6 +36,7 @@ void TCadreCasesACocher::Configurer(TReglesCasesACocher regles, TBVCustomBoiteDe
       e->setObjectName(QString("Creation%1").arg(i));
       e->setPlaceholderText(QString::fromStdString(champ.Titre));
       if (champ.Largeur > 0) e->setMaxLength(champ.Largeur);
+      e->setText(QString::fromStdString(champ.Valeur));
       e->setGeometry(6 + i * (l + 4), y, l, 22);
       QObject::connect(e, &QLineEdit::returnPressed, this, [this, i] { ValiderChamp(static_cast<std::size_t>(i)); });
       ChampsCreation.push_back(e);
@@ -61,6 +63,7 @@ void TCadreCasesACocher::Configurer(TReglesCasesACocher regles, TBVCustomBoiteDe
       Regles.Cliquer(i);
       Montrer();
     };
+    c->installEventFilter(this);
     Cases.push_back(c);
     y += 22;
   }
@@ -84,6 +87,20 @@ void TCadreCasesACocher::ValiderChamp(std::size_t champ) {
   }
   if (suite && champ + 1 < ChampsCreation.size()) ChampsCreation[champ + 1]->setFocus();
   else if (!ChampsCreation.empty()) ChampsCreation.front()->setFocus();
+}
+
+bool TCadreCasesACocher::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonDblClick && Regles.Editer)
+    for (std::size_t i = 0; i < Cases.size(); ++i)
+      if (Cases[i] == objet) {
+        if (const std::optional<std::string> texte = Regles.Editer(i)) {
+          Regles.Libelles[i] = *texte;
+          Cases[i]->SetCaption(QString::fromStdString(*texte));
+        }
+        Montrer();
+        return true;
+      }
+  return TBVSkinFrame::eventFilter(objet, e);
 }
 
 void TCadreCasesACocher::Montrer() {

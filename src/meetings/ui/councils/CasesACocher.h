@@ -5,6 +5,7 @@
 #include <QColor>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,13 @@ struct TReglesCasesACocher {
   struct TChampCreation {
     std::string Titre;
     int Largeur = 0;
+    std::string Valeur;  // the text the field starts with
   };
   std::vector<TChampCreation> Creation;
   std::function<bool(std::size_t champ, const std::string& texte)> Saisir;
   std::function<bool()> Termine;
+  // A double click on a row edits its element (unset: nothing); the row's new text when changed.
+  std::function<std::optional<std::string>(std::size_t)> Editer;
 };
 
 class TCadreCasesACocher : public TBVSkinFrame {
@@ -49,6 +53,11 @@ class TCadreCasesACocher : public TBVSkinFrame {
   int Hauteur = 0;
   // Return in the creation row's field.
   void ValiderChamp(std::size_t champ);
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+ public:
 
  private:
   TReglesCasesACocher Regles;

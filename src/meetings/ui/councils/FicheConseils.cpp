@@ -259,6 +259,45 @@ bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, b
       return s != TSuiteSaisiePersonne::Abandonnee;
     };
     regles.Termine = [&] { return tape != 0; };
+    // A double click on a person edits his name, first name, birth date or function, each
+    // change its own order, and his civility.
+    regles.Editer = [&, r, gp](std::size_t i) -> std::optional<std::string> {
+      const std::uint32_t n = offerts[i];
+      std::vector<C> modifiables = {C::Nom, C::Prenom};
+      if (gp == GPC_Eleve) modifiables.push_back(C::DateNaissance);
+      if (gp == GPC_Autre) modifiables.push_back(C::Fonction);
+      TReglesCasesACocher e;
+      for (const C champ : modifiables) {
+        const char* cle = champ == C::Nom           ? "WinConstNom"
+                          : champ == C::Prenom        ? "WinConstPrenom"
+                          : champ == C::Fonction      ? "WinAffParticipantConseilComposerTitreFonction"
+                                                      : "AffZOZ_ParticipantsConseilsDateNaissance";
+        e.Creation.push_back({TraduireOuCle(cle),
+                              champ == C::DateNaissance ? 10 : static_cast<int>(LargeurChampPersonne(gp, champ)),
+                              TextePersonne(base, gp, n, champ)});
+      }
+      e.Saisir = [&, n, modifiables](std::size_t k, const std::string& texte) {
+        const C champ = modifiables[k];
+        (void)saisie.Modifier(n, champ, texte, champ == C::DateNaissance ? fcDate(texte) : 0);
+        return true;
+      };
+      std::vector<std::pair<std::uint32_t, std::string>> civilites;
+      if (gp != GPC_Eleve && ServicesFichesResponsables().GestionCivilite()) civilites = CivilitesPersonnes(base);
+      const std::uint32_t avant = CivilitePersonne(base, gp, n);
+      std::size_t coche = civilites.size();
+      for (std::size_t k = 0; k < civilites.size(); ++k) {
+        e.Libelles.push_back(civilites[k].second.empty() ? "-" : civilites[k].second);
+        if (civilites[k].first == avant) coche = k;
+      }
+      e.Cliquer = [&](std::size_t k) { coche = k; };
+      e.Coche = [&](std::size_t k) { return coche == k; };
+      e.Validable = [] { return true; };
+      if (!ChoisirParCases(titres[r % 8], std::move(e))) return std::nullopt;
+      if (coche < civilites.size() && civilites[coche].first != avant)
+        (void)saisie.ModifierCivilite(n, civilites[coche].first);
+      TLigneFicheConseils l{.Element = n, .Rubrique = r};
+      return TexteLigneFicheConseils(base, l, false);
+    };
   }
   if ((offerts.empty() && regles.Creation.empty()) || !ChoisirParCases(titres[r % 8], std::move(regles))) return false;
   if (tape != 0) {

@@ -391,5 +391,57 @@ TEST_F(FicheConseilsFenetre, ALineDraggedOffTheCardLeavesTheCouncilsAndDroppedBa
   EXPECT_EQ(fiche.Contenu().NombreElements(RFC_Professeurs), 0u);
 }
 
+TEST_F(FicheConseilsFenetre, ADoubleClickedPersonIsRenamedInTheChooser) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t a = Conseil(s, 0, EC_Pose);
+  TResultatParCode* r = nullptr;
+  std::uint32_t eve = 0;
+  ASSERT_TRUE(CreerAutreParticipantConseil(Base, "Noir", "Eve", &r, 0, &eve));
+  delete r;
+  TypeOccupationConseils& o = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  o.Initialiser(Base, s);
+  o.AjouterConseil(a, true);
+  ActualiserFicheConseils(Base);
+  TFicheConseils& fiche = FicheConseilsApplication();
+  QString avant, apres, fonction;
+  AgirSurProchaineFenetreModale([&](QWidget* choix) {
+    auto* boite = dynamic_cast<TBVCustomBoiteDeDialogue*>(choix);
+    ASSERT_NE(boite, nullptr);
+    auto* cadre = dynamic_cast<TCadreCasesACocher*>(boite->Cadre());
+    ASSERT_NE(cadre, nullptr);
+    ASSERT_EQ(cadre->Cases.size(), 1u);
+    avant = cadre->Cases[0]->Caption();
+    // The edit dialog starts with the person's texts; each Return is one change.
+    AgirSurProchaineFenetreModale([&](QWidget* edition) {
+      auto* nom = edition->findChild<QLineEdit*>("Creation0");
+      auto* f = edition->findChild<QLineEdit*>("Creation2");
+      ASSERT_NE(nom, nullptr);
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(nom->text(), "Noir");
+      EXPECT_EQ(f->maxLength(), 16);
+      nom->setText("Noiret");
+      QTest::keyClick(nom, Qt::Key_Return);
+      f->setText("CPE");
+      QTest::keyClick(f, Qt::Key_Return);
+      fonction = f->text();
+      if (auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(edition)) d->Bouton(BVBOK)->Cliquer();
+    });
+    QMouseEvent clic(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(cadre->Cases[0]->mapToGlobal(QPoint(5, 5))),
+                     Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(cadre->Cases[0], &clic);
+    apres = cadre->Cases[0]->Caption();
+    if (auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(choix)) d->Bouton(BVBCancel)->Cliquer();
+  });
+  const TRect tete = fiche.RectangleLigne(RFC_Autres, 0);
+  fiche.Cliquer(tete.Left + 5, tete.Top + 5);
+  EXPECT_NE(avant.indexOf("Noir"), -1) << avant.toStdString();
+  EXPECT_NE(apres.indexOf("Noiret"), -1) << apres.toStdString();
+  EXPECT_EQ(TParticipantConseil::GetNom(Base, GPC_Autre, eve), "Noiret");
+  TypeAutreParticipantConseil article;
+  ASSERT_TRUE(TAutreParticipantConseil::LireArticle(Base, eve, article));
+  EXPECT_EQ(LireTexteCourt(&article.Fonction), "CPE");
+  EXPECT_EQ(TConvocationConseil::ChercherParticipant(Base, GPC_Autre, eve, a), 0u) << "cancelled: nobody convoked";
+}
+
 }  // namespace
 }  // namespace brevanor

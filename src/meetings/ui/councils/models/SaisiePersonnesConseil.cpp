@@ -1,7 +1,9 @@
 #include "meetings/ui/councils/models/SaisiePersonnesConseil.h"
 
 #include "core/services/Qo.h"
+#include "model/administration/Civilites.h"
 #include "model/administration/ProceduresPresidentsConseil.h"
+#include "platform/Dates.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
@@ -28,6 +30,46 @@ std::uint32_t spcCourante(TNetBase* base, std::uint8_t genre) {
 }
 
 }  // namespace
+
+std::vector<std::pair<std::uint32_t, std::string>> CivilitesPersonnes(TNetBase* base) {
+  std::vector<std::pair<std::uint32_t, std::string>> r;
+  TNetGenre* t = TableCivilite(base);
+  if (t == nullptr) return r;
+  for (const std::uint32_t n : NumerosSelonIndex(t, 3)) {
+    std::string libelle;
+    if (LireTexteChampGenre(t, n, "Libelle", libelle)) r.emplace_back(n, libelle);
+  }
+  return r;
+}
+
+std::uint32_t CivilitePersonne(TNetBase* base, std::uint8_t genre, std::uint32_t personne) {
+  std::uint32_t civilite = 0;
+  TNetGenre* t = genre == GPC_Eleve ? nullptr : TParticipantConseil::Table(base, genre);
+  return t != nullptr && LireNombreChampGenre(t, personne, "Civilite", civilite) ? civilite : 0;
+}
+
+std::string TextePersonne(TNetBase* base, std::uint8_t genre, std::uint32_t personne, TChampPersonne champ) {
+  switch (champ) {
+    case TChampPersonne::Nom: return TParticipantConseil::GetNom(base, genre, personne);
+    case TChampPersonne::Prenom: {
+      TypeResponsable g;
+      if (genre == GPC_ParentDEleve && TAccesResponsables::LireArticle(base, personne, g)) return LireTexteCourt(&g.Prenoms);
+      return TParticipantConseil::GetPrenom(base, genre, personne);
+    }
+    case TChampPersonne::Fonction: {
+      TypeAutreParticipantConseil a;
+      return genre == GPC_Autre && TAutreParticipantConseil::LireArticle(base, personne, a) ? LireTexteCourt(&a.Fonction)
+                                                                                            : std::string();
+    }
+    case TChampPersonne::DateNaissance: {
+      TypeEleve e;
+      return genre == GPC_Eleve && TEleve::LireArticle(base, personne, e) && e.Date != 0
+                 ? platform::FormaterDate("dd/mm/yyyy", e.Date)
+                 : std::string();
+    }
+  }
+  return {};
+}
 
 std::uint32_t LargeurChampPersonne(std::uint8_t genre, TChampPersonne champ) {
   switch (champ) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/PresidentsConseil.h"
@@ -48,6 +50,13 @@ enum class TSuiteSaisiePersonne : std::uint8_t {
   Creee,      // the person was created (Personne())
   Refusee,    // the order was refused and reported; the row keeps what was typed
 };
+
+// The civilities a person may take, in the order of their labels (number, label), and a
+// person's own (0 for a kind without civility: students).
+std::vector<std::pair<std::uint32_t, std::string>> CivilitesPersonnes(TNetBase* base);
+std::uint32_t CivilitePersonne(TNetBase* base, std::uint8_t genre, std::uint32_t personne);
+// What an existing row shows in a column: the name, first name, function or birth date.
+std::string TextePersonne(TNetBase* base, std::uint8_t genre, std::uint32_t personne, TChampPersonne champ);
 
 class TSaisiePersonneConseil {
  public:
