@@ -35,6 +35,8 @@
 #include "ui/coursedialogs/models/ListesElevesSelection.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "model/orders/TableGenre.h"
 #include <QApplication>
 #include <QDate>
 #include "meetings/ui/councils/models/EditionFicheConseils.h"

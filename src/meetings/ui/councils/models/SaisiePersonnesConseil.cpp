@@ -7,6 +7,7 @@
 #include "model/councils/ParticipantsConseil.h"
 #include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 
