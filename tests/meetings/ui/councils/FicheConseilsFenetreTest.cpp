@@ -190,6 +190,7 @@ TEST_F(FicheConseilsFenetre, APersonTypedInTheChoosersNewRowIsCreatedAndConvoked
     QTest::keyClicks(nom, "  Noir ");
     QTest::keyClick(nom, Qt::Key_Return);
     QTest::keyClicks(prenom, "Eve");
+    (void)KitTest::Rendu(*w, "choix-personnes-nouveau");
     QTest::keyClick(prenom, Qt::Key_Return);
   });
   const TRect tete = fiche.RectangleLigne(RFC_Autres, 0);
@@ -293,6 +294,7 @@ TEST_F(FicheConseilsFenetre, AGuardianTypedInTheSelectionsNewRowIsCreatedADelega
   ASSERT_EQ(cadre.Lignes.size(), 3u);
   EXPECT_TRUE(cadre.Lignes[2]->Checked());
   EXPECT_EQ(cadre.Lignes[2]->Caption(), "Caron Léa");
+  (void)KitTest::Rendu(cadre, "selection-responsables-nouveau");
   // Without creation there is no new row.
   TCadreSelectionResponsableConseil sans;
   sans.Preparer(Base, 0);
