@@ -6,6 +6,8 @@
 // school with BREVANOR_PARCOURS_EXEMPLE=1 (scripts/parcours.sh).
 #include <gtest/gtest.h>
 
+#include "ui/kit/controls/BoutonsPlats.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QApplication>
@@ -1904,6 +1906,13 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_NE(fiche.Entete().Titre.find("1 "), std::string::npos);
     ParcoursImage(fiche, "28-fiche-conseil");
     ParcoursImage(*Ecran, "28-fiche-conseil-liste");
+    // Its legend button widens it by the legend, and narrows it back.
+    const int largeur = fiche.width();
+    fiche.BtnLegende->Click();
+    EXPECT_GT(fiche.width(), largeur);
+    ParcoursImage(fiche, "28-fiche-conseil-legende");
+    fiche.BtnLegende->Click();
+    EXPECT_EQ(fiche.width(), largeur);
     // The main window's menus hide it with the course card.
     IFicheMenus* menus = FicheMenusProgramme();
     ASSERT_NE(menus, nullptr);

@@ -1,6 +1,8 @@
 // The council planning display (see the header).
 #include "meetings/ui/councils/AffPlanningConseil.h"
 
+#include <QKeyEvent>
+
 #include <QApplication>
 #include <QLabel>
 #include <QResizeEvent>
@@ -76,6 +78,8 @@ TFicheAffichagePlanningConseil::TFicheAffichagePlanningConseil(TNetBase* base, I
   for (const char* cle : {"FicZmCnsTousLesCours", "FicZmCnsCoursprioritaires", "FicZmCnsAucunCours"})
     FiltreCoursPrioritaires->addItem(apcTexte(cle));
   FiltreCoursPrioritaires->setCurrentIndex(0);
+  // Escape in the filter is the display's escape: both selections emptied, the card hidden.
+  FiltreCoursPrioritaires->installEventFilter(this);
   QObject::connect(FiltreCoursPrioritaires, QOverload<int>::of(&QComboBox::activated), FiltreCoursPrioritaires,
                    [this](int i) {
                      if (i >= 0) ProtegerGestionnaire([this, i] { SetFiltreCours(static_cast<std::uint8_t>(i)); });
@@ -270,7 +274,8 @@ void TFicheAffichagePlanningConseil::MettreAJourTitre() {
   if (s == 0 || (AvecParticipant && !Participant.Actif()) || !LireSessionBornee(Base, s, lue)) {
     Titre(QString(), 0, QString(), titre);
   } else {
-    Titre(QString::fromStdString(lue.Nom()), 1, QString(), titre);
+    Titre(QString::fromStdString(ElementTitrePlanningConseil(Base, Participant, AvecParticipant, lue.Nom())), 1,
+          QString(), titre);
     titre += apcTexte("FicZmCnsMettreAJourTitreDu") +
              QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", lue.Article.DateDebut)) +
              apcTexte("FicZmCnsMettreAJourTitreAu") +
@@ -287,6 +292,11 @@ void TFicheAffichagePlanningConseil::resizeEvent(QResizeEvent* e) {
 
 bool TFicheAffichagePlanningConseil::eventFilter(QObject* objet, QEvent* e) {
   if (objet == PanelAffichagePlanningConseil && e->type() == QEvent::Resize) Disposer();
+  if (objet == FiltreCoursPrioritaires && e->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && Grille != nullptr) {
+    ProtegerGestionnaire([this] { Grille->Echapper(); });
+    return true;
+  }
   return TFormAffichageZOK::eventFilter(objet, e);
 }
 

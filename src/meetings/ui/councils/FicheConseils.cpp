@@ -1,6 +1,7 @@
 #include "meetings/ui/councils/FicheConseils.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
 #include <QPainter>
@@ -14,11 +15,30 @@
 #include "meetings/ui/councils/CasesACocher.h"
 #include "meetings/ui/councils/FicheSelectionResponsables.h"
 #include "meetings/ui/councils/PlanningConseils.h"
+#include "ui/grid/GrilleZoom.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/people/Responsables.h"
 #include "ui/sheets/students/models/ServicesFichesResponsables.h"
 #include "meetings/ui/councils/models/EditeurPersonnesConseil.h"
+#include "meetings/ui/councils/models/ChoixResponsables.h"
+#include "meetings/ui/councils/models/SaisiePersonnesConseil.h"
+#include "meetings/ui/councils/SaisiePersonnesKit.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/courses/Eleves.h"
+#include "core/services/Qo.h"
+#include "platform/Dates.h"
+#include "ui/coursedialogs/FicheListeSelection.h"
+#include "ui/coursedialogs/ListesSelectionPeintres.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/coursedialogs/models/EtatListeSelection.h"
+#include "ui/coursedialogs/models/ListesElevesSelection.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "model/orders/TableGenre.h"
+#include <QApplication>
+#include <QDate>
 #include "meetings/ui/councils/models/EditionFicheConseils.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/Genres.h"
@@ -117,6 +137,55 @@ std::vector<std::uint32_t> fcOfferts(TNetBase* base, const TContenuFicheConseils
   return offerts;
 }
 
+// A date typed "dd/mm/yyyy"; 0 when it is not one.
+double fcDate(const std::string& t) {
+  const QDate d = QDate::fromString(QString::fromStdString(t).trimmed(), "dd/MM/yyyy");
+  return d.isValid() ? platform::EncoderDate(d.year(), d.month(), d.day()) : 0;
+}
+
+// The class of the single selected council.
+std::uint32_t fcClasse(const TContenuFicheConseils& c) {
+  return c.Rubriques[RFC_Classe].size() > 1 ? c.Rubriques[RFC_Classe][1].Element : 0;
+}
+
+// In school-life mode the delegates are chosen among the students of the council's class, and
+// made delegates.
+bool fcChoisirDeleguesEleves(TNetBase* base, const TContenuFicheConseils& c, std::vector<std::uint32_t>& choisis) {
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr || TypeQo::NombreArticles(t->Curseur()) == 0) {
+    (void)AfficherMessage(true, TraduireOuCle("WinAffElevePasEleve"), "", 3, MDBOk);
+    return false;
+  }
+  if (base->Contexte() == nullptr) return false;
+  TEtatListeSelection& etat = EtatListeSelection(ContexteDialoguesCours(*base->Contexte()));
+  etat.Eleves.GenreCible = 2;
+  etat.Eleves.Cible = fcClasse(c);
+  std::vector<std::uint32_t> eleves;
+  TFicheListeSelection* fenetre = nullptr;
+  const auto fermeture = [&](QWidget* sender, int resultat) {
+    auto* f = dynamic_cast<TFicheListeSelection*>(sender);
+    if (f == nullptr || resultat != ResultatListeOK) return;
+    const std::vector<const TypeLigneListeSelection*> lignes = etat.Lignes.Index1();
+    for (int i = 0; i < f->ListeSelection->NombreLignesSelectionnees(); ++i) {
+      const std::uint32_t l = f->ListeSelection->LigneSelectionnee(i + 1);
+      if (l >= 1 && l <= lignes.size() && lignes[l - 1]->Genre == LigneSelectionEleve)
+        eleves.push_back(lignes[l - 1]->Numero);
+    }
+  };
+  const int r = ChoisirDansListe(fenetre, etat, nullptr, QPoint(300, 200),
+                                 QString::fromStdString(TraduireOuCle("FicLstSelectionSelectionnez")), {}, {}, true,
+                                 fermeture, InitialiseurElevesDUneClasse(base));
+  delete fenetre;
+  if (r != ResultatListeOK) return false;
+  choisis.clear();
+  for (const std::uint32_t e : eleves) {
+    TResultatParCode* refus = nullptr;
+    if (TEleve::ChangerStatutDelegueSur(base, e, true, false, false, &refus)) choisis.push_back(e);
+    delete refus;
+  }
+  return !choisis.empty();
+}
+
 // The chooser of a section's elements: busy ones in red, free ones in green.
 bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, bool unSeul,
                std::vector<std::uint32_t>& choisis) {
@@ -125,7 +194,9 @@ bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, b
   if (r == RFC_Parents && ServicesFichesResponsables().ModeVieScolaire()) {
     const std::uint32_t classe = c.Rubriques[RFC_Classe].size() > 1 ? c.Rubriques[RFC_Classe][1].Element : 0;
     std::vector<std::uint32_t> responsables;
-    if (!ChoisirResponsablesConseil(base, classe, responsables) || responsables.empty()) return false;
+    if (!ChoisirResponsablesConseil(base, classe, responsables, !TServicesModificationsListesKit().ConsultationSeule()) ||
+        responsables.empty())
+      return false;
     TArrayOfNumero tableau;
     for (const std::uint32_t g : responsables) (void)tableau.Ajouter(g);
     TResultatParCode* refus = nullptr;
@@ -134,6 +205,8 @@ bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, b
     if (fait) choisis = responsables;
     return fait;
   }
+  if (r == RFC_Delegues && ServicesFichesResponsables().ModeVieScolaire())
+    return fcChoisirDeleguesEleves(base, c, choisis);
   const std::vector<std::uint32_t> offerts = fcOfferts(base, c, r);
   const std::uint8_t genre = GenreDeRubrique(r), gp = GenreParticipantDeRubrique(r);
   std::vector<bool> coches(offerts.size(), false);
@@ -168,7 +241,71 @@ bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, b
   static constexpr const char* titres[] = {"FicEdPrsRubPresidentConseil", "", "WinEdCnsProfesseurs", "",
                                            "FicEdPrsRubEleveConseil", "FicEdPrsRubParentDEleveConseil",
                                            "FicEdPrsRubAutreConseil", "WinEdCnsSalles"};
-  if (offerts.empty() || !ChoisirParCases(titres[r % 8], std::move(regles))) return false;
+  // People may be typed in: a new one, or an existing one taken, ends the choice with him.
+  TSaisiePersonneConseil saisie(base, gp, fcClasse(c), ServicesSaisiePersonnesKit());
+  std::uint32_t tape = 0;
+  if (genre == 0xFF && !TServicesModificationsListesKit().ConsultationSeule()) {
+    using C = TChampPersonne;
+    std::vector<C> champs = {C::Nom, C::Prenom};
+    if (gp == GPC_Eleve) champs.push_back(C::DateNaissance);
+    static constexpr const char* cles[] = {"WinConstNom", "WinConstPrenom", "AffZOZ_ParticipantsConseilsDateNaissance"};
+    for (std::size_t i = 0; i < champs.size(); ++i)
+      regles.Creation.push_back({TraduireOuCle(cles[i]), champs[i] == C::DateNaissance
+                                                               ? 10
+                                                               : static_cast<int>(LargeurChampPersonne(gp, champs[i]))});
+    regles.Saisir = [&, champs](std::size_t i, const std::string& texte) {
+      const C champ = champs[i];
+      const TSuiteSaisiePersonne s =
+          saisie.SaisirNouveau(champ, texte, champ == C::DateNaissance ? fcDate(texte) : 0);
+      if (s == TSuiteSaisiePersonne::Creee || s == TSuiteSaisiePersonne::Choisie) tape = saisie.Personne();
+      return s != TSuiteSaisiePersonne::Abandonnee;
+    };
+    regles.Termine = [&] { return tape != 0; };
+    // A double click on a person edits his name, first name, birth date or function, each
+    // change its own order, and his civility.
+    regles.Editer = [&, r, gp](std::size_t i) -> std::optional<std::string> {
+      const std::uint32_t n = offerts[i];
+      std::vector<C> modifiables = {C::Nom, C::Prenom};
+      if (gp == GPC_Eleve) modifiables.push_back(C::DateNaissance);
+      if (gp == GPC_Autre) modifiables.push_back(C::Fonction);
+      TReglesCasesACocher e;
+      for (const C champ : modifiables) {
+        const char* cle = champ == C::Nom           ? "WinConstNom"
+                          : champ == C::Prenom        ? "WinConstPrenom"
+                          : champ == C::Fonction      ? "WinAffParticipantConseilComposerTitreFonction"
+                                                      : "AffZOZ_ParticipantsConseilsDateNaissance";
+        e.Creation.push_back({TraduireOuCle(cle),
+                              champ == C::DateNaissance ? 10 : static_cast<int>(LargeurChampPersonne(gp, champ)),
+                              TextePersonne(base, gp, n, champ)});
+      }
+      e.Saisir = [&, n, modifiables](std::size_t k, const std::string& texte) {
+        const C champ = modifiables[k];
+        (void)saisie.Modifier(n, champ, texte, champ == C::DateNaissance ? fcDate(texte) : 0);
+        return true;
+      };
+      std::vector<std::pair<std::uint32_t, std::string>> civilites;
+      if (gp != GPC_Eleve && ServicesFichesResponsables().GestionCivilite()) civilites = CivilitesPersonnes(base);
+      const std::uint32_t avant = CivilitePersonne(base, gp, n);
+      std::size_t coche = civilites.size();
+      for (std::size_t k = 0; k < civilites.size(); ++k) {
+        e.Libelles.push_back(civilites[k].second.empty() ? "-" : civilites[k].second);
+        if (civilites[k].first == avant) coche = k;
+      }
+      e.Cliquer = [&](std::size_t k) { coche = k; };
+      e.Coche = [&](std::size_t k) { return coche == k; };
+      e.Validable = [] { return true; };
+      if (!ChoisirParCases(titres[r % 8], std::move(e))) return std::nullopt;
+      if (coche < civilites.size() && civilites[coche].first != avant)
+        (void)saisie.ModifierCivilite(n, civilites[coche].first);
+      TLigneFicheConseils l{.Element = n, .Rubrique = r};
+      return TexteLigneFicheConseils(base, l, false);
+    };
+  }
+  if ((offerts.empty() && regles.Creation.empty()) || !ChoisirParCases(titres[r % 8], std::move(regles))) return false;
+  if (tape != 0) {
+    choisis = {tape};
+    return true;
+  }
   choisis = selection();
   return !choisis.empty();
 }
@@ -185,6 +322,87 @@ TFicheConseils::TFicheConseils() {
   police.setBold(true);
   setFont(police);
   resize(200, 250);
+  // The mail merge of the convocations waits for the program's mail merge: the buttons answer
+  // that the command is not available.
+  for (const bool sms : {false, true}) {
+    auto* b = new TBVFlatBoutonImage(this);
+    b->setObjectName(sms ? "EnvoiSMS" : "EnvoiCourrier");
+    b->ChargerImageBouton(sms ? "SystemeEnvoiSMS" : "SystemeEnvoiCourrier");
+    b->setToolTip(QString::fromStdString(TraduireOuCle(sms ? "FicRbCnsHintEnvoiSMS" : "FicRbCnsHintEnvoiCourrier")));
+    b->resize(18, 18);
+    b->OnClick = [sms] { (void)AfficherMessage(false, ReponsePublipostageFicheConseils(sms), "", 3, MDBOk); };
+    (sms ? EnvoiSMS : EnvoiCourrier) = b;
+  }
+  BtnLegende = new TBVFlatBoutonImage(this);
+  BtnLegende->setObjectName("BtnLegende");
+  BtnLegende->ChargerImageBouton("MonsieurFiche");
+  BtnLegende->SetGroupIndex(1);
+  BtnLegende->SetAllowAllUp(true);
+  BtnLegende->setToolTip(QString::fromStdString(TraduireOuCle("FicRbCnsMontrerLegende")));
+  BtnLegende->resize(18, 18);
+  BtnLegende->OnClick = [this] { BasculerLegende(); };
+}
+
+namespace {
+
+QFont fcPoliceLegende(bool gras) {
+  QFont f("Arial");
+  f.setPixelSize(11);
+  f.setBold(gras);
+  return f;
+}
+
+}  // namespace
+
+void TFicheConseils::DisposerLegende() {
+  PlacesLegende.clear();
+  LargeurLegende = HauteurLegende = 0;
+  if (!LegendeVisible()) return;
+  const auto& lignes = LegendeFicheConseils();
+  constexpr int image = 12;
+  // The width: the widest line that does not wrap, its picture included, + 6.
+  for (const TLigneLegendeFicheConseils& l : lignes) {
+    if (l.Renvoi) continue;
+    const QFontMetrics m(fcPoliceLegende(l.Titre));
+    const int gauche = l.Avant ? 6 + image + 3 : 6;
+    const int apres = !l.Avant && l.Image != TImageLegende::Aucune ? 3 + image : 0;
+    LargeurLegende = std::max(LargeurLegende, gauche + m.horizontalAdvance(QString::fromStdString(TraduireOuCle(l.Cle))) + apres + 6);
+  }
+  int y = 0;
+  for (const TLigneLegendeFicheConseils& l : lignes) {
+    y += l.Ecart;
+    const QFontMetrics m(fcPoliceLegende(l.Titre));
+    const int gauche = l.Avant ? 6 + image + 3 : 6;
+    const QString texte = QString::fromStdString(TraduireOuCle(l.Cle));
+    const int largeur = l.Renvoi ? LargeurLegende - gauche - 6 : m.horizontalAdvance(texte);
+    const int hauteur =
+        l.Renvoi ? m.boundingRect(QRect(0, 0, largeur, 1000), Qt::TextWordWrap, texte).height() : m.height();
+    TPlaceLegende place{QRect(gauche, y, largeur, hauteur), {}};
+    if (l.Image != TImageLegende::Aucune)
+      place.Image = l.Avant ? QRect(6, y + (l.Renvoi ? 1 : (hauteur - image) / 2), image, image)
+                            : QRect(gauche + largeur + 3, y + (hauteur - image) / 2, image, image);
+    PlacesLegende.push_back(place);
+    y += hauteur;
+  }
+  HauteurLegende = y;
+}
+
+QRect TFicheConseils::RectangleLegende() const {
+  if (PlacesLegende.empty()) return {};
+  return {fcGauche + std::max(Largeurs.Liste, Largeurs.Entete) + 5, HautListes - fcHauteurEntete - 3, LargeurLegende,
+          HauteurLegende};
+}
+
+void TFicheConseils::BasculerLegende() {
+  const bool visible = isVisible();
+  hide();
+  LegendeDemandee = !LegendeDemandee;
+  BtnLegende->SetEnfonce(LegendeDemandee);
+  BtnLegende->setToolTip(
+      QString::fromStdString(TraduireOuCle(LegendeDemandee ? "FicRbCnsMasquerLegende" : "FicRbCnsMontrerLegende")));
+  Disposer();
+  if (visible) show();
+  update();
 }
 
 TRect TFicheConseils::RectangleLigne(std::uint8_t rubrique, std::uint32_t ligne) const {
@@ -202,8 +420,9 @@ void TFicheConseils::Disposer() {
   for (const auto& rubrique : ContenuCourant.Rubriques)
     for (const TLigneFicheConseils& l : rubrique)
       nom = std::max(nom, m.horizontalAdvance(QString::fromStdString(TexteLigneFicheConseils(Base, l, false))) + 10);
+  DisposerLegende();
   Largeurs = CalculerLargeursFicheConseils(nom, m.horizontalAdvance(QString::fromStdString(EnteteCourant.DureeEtDate)),
-                                           6, 0);
+                                           6, LargeurLegende);
   HautListes = fcHautTitre + m.height() + 3 + fcHauteurEntete + 3;
   HautRubriques.clear();
   int y = HautListes;
@@ -213,10 +432,23 @@ void TFicheConseils::Disposer() {
     lignes[r] = static_cast<std::uint32_t>(ContenuCourant.Rubriques[r].size());
     y += static_cast<int>(lignes[r]) * fcHauteurLigne + 1;
   }
-  const int minimum = HauteurMinimaleFicheConseils(lignes, fcHauteurLigne, fcHauteurEntete, 0, fcHautTitre + m.height(), 9);
+  const int minimum = HauteurMinimaleFicheConseils(lignes, fcHauteurLigne, fcHauteurEntete, HauteurLegende,
+                                                    fcHautTitre + m.height(), 9);
   setFixedWidth(Largeurs.Client + 2 * fcGauche - 34);
+  IServicesFichesResponsables& services = ServicesFichesResponsables();
+  const TBoutonsFicheConseils b = BoutonsFicheConseils(width(), EnvoiCourrier->width(), services.GestionCourrier(),
+                                                       services.GestionSMS(),
+                                                       TServicesModificationsListesKit().ConsultationSeule());
+  BtnLegende->move(b.Legende, 1);
+  EnvoiCourrier->move(b.Courrier, 1);
+  EnvoiSMS->move(b.SMS, 1);
+  EnvoiCourrier->setVisible(b.AvecCourrier);
+  EnvoiSMS->setVisible(b.AvecSMS);
+  EnvoiCourrier->setEnabled(b.Actifs);
+  EnvoiSMS->setEnabled(b.Actifs);
   setMinimumHeight(minimum);
-  resize(width(), std::max(minimum, y + 12));
+  const QRect legende = RectangleLegende();
+  resize(width(), std::max({minimum, y + 12, legende.isEmpty() ? 0 : legende.bottom() + 13}));
 }
 
 void TFicheConseils::Actualiser(TNetBase* base) {
@@ -226,6 +458,12 @@ void TFicheConseils::Actualiser(TNetBase* base) {
   if (base != nullptr && base->Contexte() != nullptr)
     ContenuCourant = ContenuDeOccupation(OccupationConseilsDeBase(*base->Contexte(), base->GetNumero()));
   EnteteCourant = EnteteFicheConseils(base, ContenuCourant, false);
+  // The remembered line selected again where it now is, or forgotten when gone.
+  TLigneRetenueFicheConseils retenue{Element, Rubrique, Rang};
+  (void)RestaurerLigneFicheConseils(ContenuCourant, retenue);
+  Element = retenue.Element;
+  Rubrique = retenue.Rubrique;
+  Rang = retenue.Rang;
   Disposer();
   if (!ContenuCourant.Conseils.empty()) {
     PlacerHorsDuConseil();
@@ -335,6 +573,30 @@ void TFicheConseils::paintEvent(QPaintEvent* e) {
       }
     }
   }
+  // The legend beside the sections.
+  const QRect legende = RectangleLegende();
+  const auto& lignesLegende = LegendeFicheConseils();
+  for (std::size_t i = 0; !legende.isEmpty() && i < PlacesLegende.size() && i < lignesLegende.size(); ++i) {
+    const TLigneLegendeFicheConseils& l = lignesLegende[i];
+    const QRect t = PlacesLegende[i].Texte.translated(legende.topLeft());
+    if (l.Separateur) {
+      p.setPen(QColor(0xA0, 0xA0, 0xA0));
+      p.drawLine(legende.left() + 6, t.top() - l.Ecart / 2, legende.right() - 6, t.top() - l.Ecart / 2);
+    }
+    p.setFont(fcPoliceLegende(l.Titre));
+    p.setPen(l.Couleur != 0 ? fcCouleur(l.Couleur) : QColor(Qt::black));
+    p.drawText(t, (l.Renvoi ? Qt::TextWordWrap : Qt::TextSingleLine) | Qt::AlignLeft | Qt::AlignTop,
+               QString::fromStdString(TraduireOuCle(l.Cle)));
+    const QRect im = PlacesLegende[i].Image.translated(legende.topLeft());
+    switch (l.Image) {
+      case TImageLegende::Aucune: break;
+      case TImageLegende::PointBleuEnRelief: fcImage(p, "PointBleuEnRelief", im, QColor(0x20, 0x50, 0xD0)); break;
+      case TImageLegende::PointBleu: fcImage(p, "PointBleu", im.adjusted(1, 1, -1, -1), QColor(0x20, 0x50, 0xD0)); break;
+      case TImageLegende::CoursPrioritaire: fcImage(p, "CoursPrioritairePetit", im, QColor(0xE0, 0x80, 0)); break;
+      case TImageLegende::Verrou: fcImage(p, "VerrouRougePetit", im, QColor(0xCC, 0, 0)); break;
+      case TImageLegende::CarreRouge: p.fillRect(im, fcCouleur(204)); break;
+    }
+  }
 }
 
 void TFicheConseils::Cliquer(int x, int y, bool doubleClic) {
@@ -349,6 +611,7 @@ void TFicheConseils::Cliquer(int x, int y, bool doubleClic) {
           RequeteEdition(r, colonne, l.EnTete(), ContenuCourant.Conseils.size(), consultation);
       Rubrique = r;
       Element = l.Element;
+      Rang = l.EnTete() ? 0 : RangLigneFicheConseils(ContenuCourant, r, i);
       update();
       // A single click on an element's name only selects it; a double click replaces it.
       if (!l.EnTete() && colonne != 0 && !doubleClic) return;
@@ -403,6 +666,9 @@ void TFicheConseils::mousePressEvent(QMouseEvent* e) {
       const TRect fin = RectangleLigne(r, static_cast<std::uint32_t>(ContenuCourant.Rubriques[r].size() - 1));
       if (p.y() >= debut.Top && p.y() < fin.Bottom && p.x() >= debut.Left && p.x() < debut.Right) {
         Cliquer(p.x(), p.y(), false);
+        // An element's name pressed may be dragged off the card.
+        const TRect ligne = RectangleLigne(Rubrique, 0);
+        if (Element != 0 && p.x() - ligne.Left >= 18) DepartGlisser = p;
         return;
       }
     }
@@ -412,6 +678,48 @@ void TFicheConseils::mousePressEvent(QMouseEvent* e) {
     else if (code == HitFicheHaut) w->startSystemResize(Qt::TopEdge);
     else w->startSystemMove();
   }
+}
+
+TZoneFantome TFicheConseils::ZoneSous(const QPoint& global) const {
+  if (frameGeometry().contains(global)) return TZoneFantome::Fiche;
+  for (QWidget* w = QApplication::widgetAt(global); w != nullptr; w = w->parentWidget())
+    if (dynamic_cast<TCustomGrilleZoom*>(w) != nullptr) return TZoneFantome::Grille;
+  return TZoneFantome::Ailleurs;
+}
+
+void TFicheConseils::mouseMoveEvent(QMouseEvent* e) {
+  const bool consultation = TServicesModificationsListesKit().ConsultationSeule();
+  if (!DepartGlisser || !(e->buttons() & Qt::LeftButton) || consultation) return TBVSkinFormRubrique::mouseMoveEvent(e);
+  if (Fantome == nullptr) {
+    if ((e->position().toPoint() - *DepartGlisser).manhattanLength() < QApplication::startDragDistance()) return;
+    TLigneFicheConseils ligne{.Element = Element, .Rubrique = Rubrique};
+    Fantome = new QLabel(QString::fromStdString(TexteLigneFicheConseils(Base, ligne, false)), this,
+                         Qt::ToolTip | Qt::FramelessWindowHint);
+    Fantome->setObjectName("FantomeFicheConseils");
+    Fantome->setAutoFillBackground(true);
+    Fantome->setMargin(3);
+    Fantome->setFont(font());
+  }
+  const QPoint global = e->globalPosition().toPoint();
+  QPalette pal = Fantome->palette();
+  pal.setColor(QPalette::Window, fcCouleur(FantomeFicheConseils(Rubrique, ZoneSous(global), consultation).Fond));
+  pal.setColor(QPalette::WindowText, Qt::white);
+  Fantome->setPalette(pal);
+  Fantome->adjustSize();
+  Fantome->move(global + QPoint(12, 4));
+  Fantome->show();
+}
+
+void TFicheConseils::mouseReleaseEvent(QMouseEvent* e) {
+  DepartGlisser.reset();
+  if (Fantome == nullptr) return TBVSkinFormRubrique::mouseReleaseEvent(e);
+  delete Fantome;
+  Fantome = nullptr;
+  // Dropped off the card (not on a timetable grid): the element leaves the selected councils.
+  if (FantomeFicheConseils(Rubrique, ZoneSous(e->globalPosition().toPoint()),
+                           TServicesModificationsListesKit().ConsultationSeule())
+          .Retire)
+    RetirerElement();
 }
 
 TFicheConseils& FicheConseilsApplication() {

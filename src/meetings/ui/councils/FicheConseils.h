@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QRect>
+
 #include "meetings/ui/councils/models/FicheConseils.h"
 #include "ui/kit/FormesSkin.h"
 #include "ui/kit/models/Rectangle.h"
@@ -17,6 +19,10 @@
 namespace brevanor {
 
 class TNetBase;
+class TBVFlatBoutonImage;
+}  // namespace brevanor
+class QLabel;
+namespace brevanor {
 
 class TFicheConseils : public TBVSkinFormRubrique {
  public:
@@ -50,18 +56,43 @@ class TFicheConseils : public TBVSkinFormRubrique {
   std::optional<std::uint32_t> PlaceDiagnostic() const { return Diagnostic; }
   // The base of the last refresh (compared only: it may be gone).
   const TNetBase* BaseFiche() const { return Base; }
+  // The mail-merge buttons of the title row (letters, SMS), and the legend's button.
+  TBVFlatBoutonImage* EnvoiCourrier = nullptr;
+  TBVFlatBoutonImage* EnvoiSMS = nullptr;
+  TBVFlatBoutonImage* BtnLegende = nullptr;
+  // The legend asked for or not (for the whole run; it shows with exactly one council): the
+  // card hidden, widened or narrowed by the legend's width, and shown again.
+  void BasculerLegende();
+  bool LegendeVisible() const { return LegendeAffichee(LegendeDemandee, ContenuCourant.Conseils.size()); }
+  // The ghost of a line being dragged off the card (nil when none).
+  QLabel* Fantome = nullptr;
+  // The legend's rectangle in the card (empty when hidden).
+  QRect RectangleLegende() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void Disposer();
   TNetBase* Base = nullptr;
   std::uint8_t Rubrique = 0;
   std::uint32_t Element = 0;
+  std::uint32_t Rang = 0;
+  bool LegendeDemandee = false;
+  struct TPlaceLegende {
+    QRect Texte, Image;
+  };
+  std::vector<TPlaceLegende> PlacesLegende;
+  int LargeurLegende = 0, HauteurLegende = 0;
+  void DisposerLegende();
+  // The line pressed, that a move of the pointer drags.
+  std::optional<QPoint> DepartGlisser;
+  TZoneFantome ZoneSous(const QPoint& global) const;
   TContenuFicheConseils ContenuCourant;
   TEnteteFicheConseils EnteteCourant;
   TLargeursFicheConseils Largeurs;

@@ -1,10 +1,13 @@
 #include "meetings/ui/councils/FicheSelectionResponsables.h"
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <algorithm>
 #include <memory>
 
 #include "kernel/Traduire.h"
+#include "meetings/ui/councils/SaisiePersonnesKit.h"
+#include "model/councils/ParticipantsConseil.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
@@ -31,8 +34,22 @@ TCadreSelectionResponsableConseil::TCadreSelectionResponsableConseil(QWidget* pa
     : TBVSkinFrame(parent),
       CBFiltreClasse(new TBVSkinCheckBox(this)),
       BoutonDeploiement(new TBVSkinCheckBox(this)),
+      NouveauNom(new QLineEdit(this)),
+      NouveauxPrenoms(new QLineEdit(this)),
       Defilement(new QScrollArea(this)),
       Contenu(new QWidget) {
+  NouveauNom->setObjectName("NouveauNom");
+  NouveauxPrenoms->setObjectName("NouveauxPrenoms");
+  NouveauNom->setPlaceholderText(fsrTexte("CadreSelectionResponsableConseilNom"));
+  NouveauxPrenoms->setPlaceholderText(fsrTexte("CadreSelectionResponsableConseilPrenoms"));
+  NouveauNom->setMaxLength(static_cast<int>(LargeurChampPersonne(GPC_ParentDEleve, TChampPersonne::Nom)));
+  NouveauxPrenoms->setMaxLength(static_cast<int>(LargeurChampPersonne(GPC_ParentDEleve, TChampPersonne::Prenom)));
+  NouveauNom->setGeometry(0, 46, fsrLargeur / 2 - 2, 22);
+  NouveauxPrenoms->setGeometry(fsrLargeur / 2 + 2, 46, fsrLargeur / 2 - 2, 22);
+  NouveauNom->hide();
+  NouveauxPrenoms->hide();
+  QObject::connect(NouveauNom, &QLineEdit::returnPressed, this, [this] { SaisirNouveau(false); });
+  QObject::connect(NouveauxPrenoms, &QLineEdit::returnPressed, this, [this] { SaisirNouveau(true); });
   CBFiltreClasse->SetCaption(fsrTexte("CadreSelectionResponsableConseilUniquementResp"));
   CBFiltreClasse->setGeometry(0, 0, fsrLargeur, 20);
   BoutonDeploiement->SetCaption(fsrTexte("CadreSelectionResponsableConseilDeployer"));
@@ -51,8 +68,13 @@ TCadreSelectionResponsableConseil::TCadreSelectionResponsableConseil(QWidget* pa
   };
 }
 
-void TCadreSelectionResponsableConseil::Preparer(TNetBase* base, std::uint32_t classe) {
+void TCadreSelectionResponsableConseil::Preparer(TNetBase* base, std::uint32_t classe, bool creation) {
   Modele = std::make_unique<TSelectionResponsables>(base);
+  Saisie = creation ? std::make_unique<TSaisiePersonneConseil>(base, GPC_ParentDEleve, classe, ServicesSaisiePersonnesKit())
+                    : nullptr;
+  NouveauNom->setVisible(creation);
+  NouveauxPrenoms->setVisible(creation);
+  Defilement->setGeometry(0, creation ? 72 : 46, fsrLargeur, creation ? 374 : 400);
   Classe = classe;
   CBFiltreClasse->setVisible(classe != 0);
   CBFiltreClasse->SetCoche(classe != 0);
@@ -96,13 +118,37 @@ void TCadreSelectionResponsableConseil::Remplir() {
   EnRemplissage = false;
 }
 
-bool ChoisirResponsablesConseil(TNetBase* base, std::uint32_t classe, std::vector<std::uint32_t>& choisis) {
+// The new row: the name goes to the homonyms (one taken ends the entry), the first names
+// create the guardian, a parent delegate; either way he is chosen in his opened group.
+void TCadreSelectionResponsableConseil::SaisirNouveau(bool prenoms) {
+  if (!Saisie || !Modele) return;
+  const TSuiteSaisiePersonne s =
+      prenoms ? Saisie->SaisirNouveau(TChampPersonne::Prenom, NouveauxPrenoms->text().toStdString())
+              : Saisie->SaisirNouveau(TChampPersonne::Nom, NouveauNom->text().toStdString());
+  if (s == TSuiteSaisiePersonne::Continuer && !prenoms) {
+    NouveauxPrenoms->setFocus();
+    return;
+  }
+  if (s == TSuiteSaisiePersonne::Creee || s == TSuiteSaisiePersonne::Choisie) {
+    Modele->Reprendre(Saisie->Personne(), Classe != 0 && CBFiltreClasse->Checked() ? Classe : 0,
+                      BoutonDeploiement->Checked());
+    Remplir();
+  }
+  if (s != TSuiteSaisiePersonne::Refusee && s != TSuiteSaisiePersonne::Rien) {
+    NouveauNom->clear();
+    NouveauxPrenoms->clear();
+    NouveauNom->setFocus();
+  }
+}
+
+bool ChoisirResponsablesConseil(TNetBase* base, std::uint32_t classe, std::vector<std::uint32_t>& choisis,
+                                bool creation) {
   std::unique_ptr<TBVCustomBoiteDeDialogue> d(CreerBoiteDeDialogue<TBVSkinBoiteDeDialogue>(
       nullptr, BoutonBD(BVBCancel) | BoutonBD(BVBOK), fsrTexte("CadreSelectionResponsableConseilResponsables"),
       &ClasseCadre<TCadreSelectionResponsableConseil>, nullptr, fsrSkin()));
   auto* cadre = dynamic_cast<TCadreSelectionResponsableConseil*>(d->Cadre());
   if (cadre == nullptr) return false;
-  cadre->Preparer(base, classe);
+  cadre->Preparer(base, classe, creation);
   d->SetClientWidth(fsrLargeur);
   d->SetClientHeight(446);
   if (ResultatDuBouton(d.get(), d->Executer()) != mrOk) return false;

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "meetings/ui/councils/models/ChoixResponsables.h"
+#include "meetings/ui/councils/models/SaisiePersonnesConseil.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
 class QScrollArea;
+class QLineEdit;
 
 namespace brevanor {
 
@@ -18,16 +20,21 @@ class TBVSkinCheckBox;
 class TCadreSelectionResponsableConseil : public TBVSkinFrame {
  public:
   explicit TCadreSelectionResponsableConseil(QWidget* parent = nullptr);
-  void Preparer(TNetBase* base, std::uint32_t classe);
+  // creation: a row for typing a new guardian (his name, then his first names) heads the list.
+  void Preparer(TNetBase* base, std::uint32_t classe, bool creation = false);
   void Remplir();
   TSelectionResponsables* Selection() { return Modele.get(); }
 
   TBVSkinCheckBox* CBFiltreClasse;
   TBVSkinCheckBox* BoutonDeploiement;
   std::vector<TBVSkinCheckBox*> Lignes;
+  QLineEdit* NouveauNom;
+  QLineEdit* NouveauxPrenoms;
 
  private:
+  void SaisirNouveau(bool prenoms);
   std::unique_ptr<TSelectionResponsables> Modele;
+  std::unique_ptr<TSaisiePersonneConseil> Saisie;
   std::uint32_t Classe = 0;
   QScrollArea* Defilement;
   QWidget* Contenu;
@@ -35,6 +42,7 @@ class TCadreSelectionResponsableConseil : public TBVSkinFrame {
 };
 
 // The dialog for the class: true with the chosen guardians when validated.
-bool ChoisirResponsablesConseil(TNetBase* base, std::uint32_t classe, std::vector<std::uint32_t>& choisis);
+bool ChoisirResponsablesConseil(TNetBase* base, std::uint32_t classe, std::vector<std::uint32_t>& choisis,
+                                bool creation = false);
 
 }  // namespace brevanor

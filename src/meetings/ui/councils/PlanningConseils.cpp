@@ -1,6 +1,10 @@
 // The council planning grid (see the header).
 #include "meetings/ui/councils/PlanningConseils.h"
 
+#include "model/timetable/OperationsCours.h"
+#include "model/timetable/ServicesFicheCours.h"
+#include "ui/resources/AffichageCoursFiches.h"
+
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -229,7 +233,7 @@ void TPlanningConseils::MasquerBlocsFlottants() {
 
 void TPlanningConseils::SelectionnerBloc(std::uint8_t genre, std::uint32_t numero, bool ctrl, bool alt) {
   if (genre != CarteConseil) {
-    (void)SelectionGrille.CliquerCours(numero, ctrl, alt);
+    if (SelectionGrille.CliquerCours(numero, ctrl, alt) != TSelectionPlanningConseils::Rien) PublierCours();
   } else {
     const TSelectionPlanningConseils::TEffet effet = SelectionGrille.CliquerConseil(numero, ctrl, alt);
     if (effet == TSelectionPlanningConseils::DebutPlacement) {
@@ -292,9 +296,25 @@ void TPlanningConseils::ConfirmerNouvelleDuree(std::uint32_t duree) {
   Reconstruire();
 }
 
+void TPlanningConseils::PublierCours() {
+  if (BaseGrille == nullptr || BaseGrille->Contexte() == nullptr) return;
+  // The sheet emptied and given the selected courses.
+  if (IServicesFicheCours* fiche = ServicesFicheCours(*BaseGrille->Contexte(), BaseGrille->GetNumero()))
+    (void)ConstruireFicheCours(BaseGrille, *fiche, SelectionGrille.Cours, TypeDomaineHebdomadaire::AnneeEntiere());
+  // The course displays select them, and the sheet's window is refreshed.
+  if (TContexteFichesCours* f = ContexteFichesCours()) {
+    TTableauIndices t;
+    for (const std::uint32_t c : SelectionGrille.Cours) t.AjouterEnFin(c);
+    AfficherCoursDansFiches(t, nullptr);
+    f->GetAffichages().ActualiserFicheCours(false);
+  }
+}
+
 void TPlanningConseils::Echapper() {
   MasquerBlocsFlottants();
+  const bool avecCours = !SelectionGrille.Cours.empty();
   SelectionGrille.Echapper();
+  if (avecCours) PublierCours();
   ContenuPlacement.Initialiser(BaseGrille, 0);
   // The council card empties and hides with the selection.
   if (BaseGrille != nullptr && BaseGrille->Contexte() != nullptr)

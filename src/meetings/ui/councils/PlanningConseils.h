@@ -70,6 +70,9 @@ class TPlanningConseils : public TCustomGrilleZoom {
   // of its mandatory participants up to its day's end.
   void ConfirmerNouvelleDuree(std::uint32_t duree);
   void Echapper();
+  // The hindering courses selected on the grid become the course sheet's and the course
+  // displays' selection.
+  void PublierCours();
   // The course's cards taken again from the base; true when a card held it before or after.
   bool MettreAJourCours(std::uint32_t cours, bool ajoute);
   // The day column and row under a point of the drawing surface; false outside the cells.

@@ -9,6 +9,8 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QTest>
+
+#include "model/timetable/ServicesFicheCours.h"
 #include <functional>
 #include <memory>
 
@@ -318,6 +320,12 @@ TEST_F(AffPlanningConseilTest, TheCouncilCardFollowsThePlanningsSelectionAndStan
   g.Echapper();
   EXPECT_FALSE(carte.isVisible());
   EXPECT_TRUE(OccupationConseilsDeBase(Contexte, Base->GetNumero()).Conseils().empty());
+  // Escape typed in the hindering-course filter is the same escape.
+  g.SelectionnerBloc(CarteConseil, A, false, false);
+  ASSERT_TRUE(carte.isVisible());
+  QTest::keyClick(Fiche->FiltreCoursPrioritaires, Qt::Key_Escape);
+  EXPECT_FALSE(carte.isVisible());
+  EXPECT_TRUE(OccupationConseilsDeBase(Contexte, Base->GetNumero()).Conseils().empty());
   // The display shows the card on its refresh and hides it at its exit.
   g.SelectionnerBloc(CarteConseil, B, false, false);
   carte.hide();
@@ -391,6 +399,29 @@ TEST_F(AffPlanningConseilTest, ACardsRightClickSelectsItAndOpensTheMenuOfItsKind
   EXPECT_TRUE(cours.Cours);
   EXPECT_FALSE(cours.Conseil);
   EXPECT_EQ(g.Selection().Cours, std::vector<std::uint32_t>{lecon});
+  // A click on a hindering card gives its course to the course sheet, emptied first; Ctrl takes
+  // it back out; Escape empties the sheet.
+  {
+    struct TFeuille : IServicesFicheCours {
+      std::vector<std::uint32_t> Cours;
+      void InitialiserFicheCours() override { Cours.clear(); }
+      void AjouterCoursFicheCours(std::uint32_t c) override { Cours.push_back(c); }
+      void ActualiserSyntheseFicheCours() override {}
+      void SupprimerLignesEnDouble() override {}
+      void RegrouperLignesRessources(std::uint8_t) override {}
+    } feuille;
+    InstallerServicesFicheCours(Contexte, Base->GetNumero(), &feuille);
+    feuille.Cours = {999};
+    g.SelectionnerBloc(CarteCoursGenant, lecon, false, false);
+    EXPECT_EQ(feuille.Cours, std::vector<std::uint32_t>{lecon});
+    g.SelectionnerBloc(CarteCoursGenant, lecon, true, false);
+    EXPECT_TRUE(feuille.Cours.empty());
+    g.SelectionnerBloc(CarteCoursGenant, lecon, true, false);
+    EXPECT_EQ(feuille.Cours, std::vector<std::uint32_t>{lecon});
+    g.Echapper();
+    EXPECT_TRUE(feuille.Cours.empty());
+    InstallerServicesFicheCours(Contexte, Base->GetNumero(), nullptr);
+  }
   Fiche.reset();
   Kit->CatalogueCommandes = nullptr;
   DetruireFicheConseils();

@@ -21,6 +21,11 @@
 #include "model/orders/ResultatParCode.h"
 #include "ui/kit/controls/Cases.h"
 #include <QTest>
+#include <QLineEdit>
+#include <QLabel>
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/ConvocationsConseil.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "model/people/Salles.h"
@@ -164,6 +169,48 @@ TEST_F(FicheConseilsFenetre, ThePresidentsPlusChoosesAFreePresidentAndDeleteTake
   CrochetAfficherMessage = nullptr;
 }
 
+TEST_F(FicheConseilsFenetre, APersonTypedInTheChoosersNewRowIsCreatedAndConvoked) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t a = Conseil(s, 0, EC_Pose);
+  TypeOccupationConseils& o = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  o.Initialiser(Base, s);
+  o.AjouterConseil(a, true);
+  ActualiserFicheConseils(Base);
+  TFicheConseils& fiche = FicheConseilsApplication();
+  ASSERT_TRUE(fiche.isVisible());
+  CrochetAfficherMessage = &repondreOui;
+  // The name then the first name, each ended by Return, close the chooser with the new person.
+  int largeur = 0;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* nom = w->findChild<QLineEdit*>("Creation0");
+    auto* prenom = w->findChild<QLineEdit*>("Creation1");
+    ASSERT_NE(nom, nullptr);
+    ASSERT_NE(prenom, nullptr);
+    largeur = nom->maxLength();
+    QTest::keyClicks(nom, "  Noir ");
+    QTest::keyClick(nom, Qt::Key_Return);
+    QTest::keyClicks(prenom, "Eve");
+    (void)KitTest::Rendu(*w, "choix-personnes-nouveau");
+    QTest::keyClick(prenom, Qt::Key_Return);
+  });
+  const TRect tete = fiche.RectangleLigne(RFC_Autres, 0);
+  fiche.Cliquer(tete.Left + 5, tete.Top + 5);
+  CrochetAfficherMessage = nullptr;
+  // The letters button answers that mail merge is not in the program, and changes nothing.
+  ASSERT_NE(fiche.EnvoiCourrier, nullptr);
+  questionsPosees.clear();
+  CrochetAfficherMessage = &repondreOui;
+  fiche.EnvoiCourrier->Click();
+  CrochetAfficherMessage = nullptr;
+  ASSERT_EQ(questionsPosees.size(), 1u);
+  EXPECT_EQ(questionsPosees[0], ReponsePublipostageFicheConseils(false));
+  EXPECT_EQ(largeur, 30);
+  const std::uint32_t eve = TAutreParticipantConseil::ChercherNomPrenom(Base, "Noir", "Eve");
+  ASSERT_NE(eve, 0u);
+  EXPECT_NE(TConvocationConseil::ChercherParticipant(Base, GPC_Autre, eve, a), 0u);
+  EXPECT_EQ(fiche.Contenu().NombreElements(RFC_Autres), 1u);
+}
+
 TEST_F(FicheConseilsFenetre, TheIdentificationWindowOffersEachHomonymAndANewGuardian) {
   const std::uint32_t vide = TAccesResponsables::CiviliteVide(Base);
   std::vector<std::uint32_t> homonymes;
@@ -220,6 +267,182 @@ TEST_F(FicheConseilsFenetre, TheGuardianSelectionFiltersTheClassAndOpensALetterG
   int coches = 0;
   for (TBVSkinCheckBox* c : cadre.Lignes) coches += c->Checked() ? 1 : 0;
   EXPECT_EQ(coches, 1);
+}
+
+TEST_F(FicheConseilsFenetre, AGuardianTypedInTheSelectionsNewRowIsCreatedADelegateAndChosen) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerResponsable(Base, "Aubert", "X", "", TAccesResponsables::CiviliteVide(Base), &r));
+  delete r;
+  TCadreSelectionResponsableConseil cadre;
+  cadre.Preparer(Base, 0, true);
+  cadre.show();
+  ASSERT_TRUE(cadre.NouveauNom->isVisible());
+  EXPECT_EQ(cadre.NouveauNom->maxLength(), 20);
+  QTest::keyClicks(cadre.NouveauNom, "Caron");
+  QTest::keyClick(cadre.NouveauNom, Qt::Key_Return);
+  cadre.NouveauxPrenoms->setText("Léa");
+  QTest::keyClick(cadre.NouveauxPrenoms, Qt::Key_Return);
+  ASSERT_EQ(cadre.Selection()->Choisis().size(), 1u);
+  const std::uint32_t lea = cadre.Selection()->Choisis()[0];
+  TypeResponsable g;
+  ASSERT_TRUE(TAccesResponsables::LireArticle(Base, lea, g));
+  EXPECT_EQ(LireTexteCourt(&g.Nom), "Caron");
+  EXPECT_EQ(g.EstDelegue, 1);
+  EXPECT_TRUE(cadre.NouveauNom->text().isEmpty());
+  // His group is open and his row checked; the A group stays closed.
+  QCoreApplication::processEvents();
+  ASSERT_EQ(cadre.Lignes.size(), 3u);
+  EXPECT_TRUE(cadre.Lignes[2]->Checked());
+  EXPECT_EQ(cadre.Lignes[2]->Caption(), "Caron Léa");
+  (void)KitTest::Rendu(cadre, "selection-responsables-nouveau");
+  // Without creation there is no new row.
+  TCadreSelectionResponsableConseil sans;
+  sans.Preparer(Base, 0);
+  EXPECT_TRUE(sans.NouveauNom->isHidden());
+}
+
+TEST_F(FicheConseilsFenetre, TheLegendWidensTheCardForOneCouncilAndHidesWithSeveral) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t a = Conseil(s, 0, EC_Pose), b = Conseil(s, 3, EC_Pose);
+  TypeOccupationConseils& o = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  o.Initialiser(Base, s);
+  o.AjouterConseil(a, true);
+  ActualiserFicheConseils(Base);
+  TFicheConseils& fiche = FicheConseilsApplication();
+  ASSERT_TRUE(fiche.isVisible());
+  const int sans = fiche.width();
+  EXPECT_TRUE(fiche.RectangleLegende().isEmpty());
+  fiche.BtnLegende->Click();
+  ASSERT_TRUE(fiche.LegendeVisible());
+  ASSERT_TRUE(fiche.isVisible());
+  const QRect legende = fiche.RectangleLegende();
+  ASSERT_FALSE(legende.isEmpty());
+  EXPECT_EQ(fiche.width(), sans + legende.width());
+  EXPECT_LE(legende.bottom(), fiche.height());
+  EXPECT_TRUE(fiche.BtnLegende->Enfonce());
+  // Painted: the red title in colour 204 at its left, the red square of the fourth red line.
+  const QImage image = KitTest::Rendu(fiche, "fiche-conseils-legende");
+  int rouges = 0;
+  for (int x = legende.left(); x < legende.right(); ++x)
+    for (int y = legende.top(); y < legende.top() + 12; ++y) {
+      const QColor c = image.pixelColor(x, y);
+      rouges += c.red() > 150 && c.green() < 60 && c.blue() < 60;
+    }
+  EXPECT_GT(rouges, 10) << "the red title";
+  // Two councils: no legend, the card as narrow as before.
+  o.AjouterConseil(b, true);
+  ActualiserFicheConseils(Base);
+  EXPECT_FALSE(fiche.LegendeVisible());
+  EXPECT_TRUE(fiche.RectangleLegende().isEmpty());
+  // Back to one, then the button again: the legend goes and the card narrows back.
+  o.Initialiser(Base, s);
+  o.AjouterConseil(a, true);
+  ActualiserFicheConseils(Base);
+  EXPECT_EQ(fiche.width(), sans + legende.width());
+  fiche.BtnLegende->Click();
+  EXPECT_FALSE(fiche.LegendeVisible());
+  EXPECT_EQ(fiche.width(), sans);
+  EXPECT_FALSE(fiche.BtnLegende->Enfonce());
+}
+
+TEST_F(FicheConseilsFenetre, ALineDraggedOffTheCardLeavesTheCouncilsAndDroppedBackStays) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t a = Conseil(s, 0, EC_Pose);
+  TTransactionCoursEtRelationPourConseil relations(Base);
+  ASSERT_NE(relations.CreerRelation(TConseilDeClasse::CoursDe(Base, a), GenreProfesseur, Professeur, false), 0u);
+  TypeOccupationConseils& o = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  o.Initialiser(Base, s);
+  o.AjouterConseil(a, true);
+  ActualiserFicheConseils(Base);
+  TFicheConseils& fiche = FicheConseilsApplication();
+  ASSERT_TRUE(fiche.isVisible());
+  ASSERT_EQ(fiche.Contenu().NombreElements(RFC_Professeurs), 1u);
+  questionsPosees.clear();
+  CrochetAfficherMessage = &repondreOui;
+  const TRect r = fiche.RectangleLigne(RFC_Professeurs, 1);
+  const QPoint depart(r.Left + 40, (r.Top + r.Bottom) / 2);
+  const auto glisser = [&](QPoint global) {
+    QTest::mousePress(&fiche, Qt::LeftButton, {}, depart);
+    for (const QPoint g : {fiche.mapToGlobal(depart + QPoint(20, 0)), global}) {
+      QMouseEvent m(QEvent::MouseMove, QPointF(fiche.mapFromGlobal(g)), QPointF(g), Qt::NoButton, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(&fiche, &m);
+    }
+  };
+  // Over the card the ghost is navy and shows the teacher; dropped there nothing changes.
+  glisser(fiche.mapToGlobal(depart + QPoint(0, 15)));
+  ASSERT_NE(fiche.Fantome, nullptr);
+  EXPECT_EQ(fiche.Fantome->palette().color(QPalette::Window), QColor(0, 0, 0x80));
+  EXPECT_FALSE(fiche.Fantome->text().isEmpty());
+  QMouseEvent lache(QEvent::MouseButtonRelease, QPointF(depart + QPoint(0, 15)), QPointF(fiche.mapToGlobal(depart + QPoint(0, 15))),
+                    Qt::LeftButton, Qt::NoButton, {});
+  QCoreApplication::sendEvent(&fiche, &lache);
+  EXPECT_EQ(fiche.Fantome, nullptr);
+  EXPECT_TRUE(questionsPosees.empty());
+  EXPECT_EQ(fiche.Contenu().NombreElements(RFC_Professeurs), 1u);
+  // Dropped off the card: red, and after the question the teacher leaves the council.
+  const QPoint dehors = fiche.mapToGlobal(QPoint(fiche.width() + 200, 10));
+  glisser(dehors);
+  ASSERT_NE(fiche.Fantome, nullptr);
+  EXPECT_EQ(fiche.Fantome->palette().color(QPalette::Window), QColor(0xFF, 0, 0));
+  QMouseEvent dehorsLache(QEvent::MouseButtonRelease, QPointF(fiche.mapFromGlobal(dehors)), QPointF(dehors),
+                          Qt::LeftButton, Qt::NoButton, {});
+  QCoreApplication::sendEvent(&fiche, &dehorsLache);
+  CrochetAfficherMessage = nullptr;
+  EXPECT_EQ(questionsPosees.size(), 1u);
+  ActualiserFicheConseils(Base);
+  EXPECT_EQ(fiche.Contenu().NombreElements(RFC_Professeurs), 0u);
+}
+
+TEST_F(FicheConseilsFenetre, ADoubleClickedPersonIsRenamedInTheChooser) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t a = Conseil(s, 0, EC_Pose);
+  TResultatParCode* r = nullptr;
+  std::uint32_t eve = 0;
+  ASSERT_TRUE(CreerAutreParticipantConseil(Base, "Noir", "Eve", &r, 0, &eve));
+  delete r;
+  TypeOccupationConseils& o = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  o.Initialiser(Base, s);
+  o.AjouterConseil(a, true);
+  ActualiserFicheConseils(Base);
+  TFicheConseils& fiche = FicheConseilsApplication();
+  QString avant, apres, fonction;
+  AgirSurProchaineFenetreModale([&](QWidget* choix) {
+    auto* boite = dynamic_cast<TBVCustomBoiteDeDialogue*>(choix);
+    ASSERT_NE(boite, nullptr);
+    auto* cadre = dynamic_cast<TCadreCasesACocher*>(boite->Cadre());
+    ASSERT_NE(cadre, nullptr);
+    ASSERT_EQ(cadre->Cases.size(), 1u);
+    avant = cadre->Cases[0]->Caption();
+    // The edit dialog starts with the person's texts; each Return is one change.
+    AgirSurProchaineFenetreModale([&](QWidget* edition) {
+      auto* nom = edition->findChild<QLineEdit*>("Creation0");
+      auto* f = edition->findChild<QLineEdit*>("Creation2");
+      ASSERT_NE(nom, nullptr);
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(nom->text(), "Noir");
+      EXPECT_EQ(f->maxLength(), 16);
+      nom->setText("Noiret");
+      QTest::keyClick(nom, Qt::Key_Return);
+      f->setText("CPE");
+      QTest::keyClick(f, Qt::Key_Return);
+      fonction = f->text();
+      if (auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(edition)) d->Bouton(BVBOK)->Cliquer();
+    });
+    QMouseEvent clic(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(cadre->Cases[0]->mapToGlobal(QPoint(5, 5))),
+                     Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(cadre->Cases[0], &clic);
+    apres = cadre->Cases[0]->Caption();
+    if (auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(choix)) d->Bouton(BVBCancel)->Cliquer();
+  });
+  const TRect tete = fiche.RectangleLigne(RFC_Autres, 0);
+  fiche.Cliquer(tete.Left + 5, tete.Top + 5);
+  EXPECT_NE(avant.indexOf("Noir"), -1) << avant.toStdString();
+  EXPECT_NE(apres.indexOf("Noiret"), -1) << apres.toStdString();
+  EXPECT_EQ(TParticipantConseil::GetNom(Base, GPC_Autre, eve), "Noiret");
+  TypeAutreParticipantConseil article;
+  ASSERT_TRUE(TAutreParticipantConseil::LireArticle(Base, eve, article));
+  EXPECT_EQ(LireTexteCourt(&article.Fonction), "CPE");
+  EXPECT_EQ(TConvocationConseil::ChercherParticipant(Base, GPC_Autre, eve, a), 0u) << "cancelled: nobody convoked";
 }
 
 }  // namespace

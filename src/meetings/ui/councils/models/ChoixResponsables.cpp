@@ -138,4 +138,14 @@ void TSelectionResponsables::Choisir(std::uint32_t responsable, bool choisi) {
   if (!choisi && i != Choix.end()) Choix.erase(i);
 }
 
+void TSelectionResponsables::Reprendre(std::uint32_t responsable, std::uint32_t classe, bool deploye) {
+  Remplir(classe, deploye);
+  for (const TLigne& l : Toutes)
+    if (l.Responsable == responsable && classe == 0) {
+      OuvrirGroupe(crInitiale(l.Texte));
+      break;
+    }
+  Choisir(responsable, true);
+}
+
 }  // namespace brevanor

@@ -57,6 +57,9 @@ class TSelectionResponsables {
   // The chosen guardians.
   void Choisir(std::uint32_t responsable, bool choisi);
   const std::vector<std::uint32_t>& Choisis() const { return Choix; }
+  // A guardian just created or taken from the new row: the rows refilled, his letter's group
+  // opened, and he is chosen.
+  void Reprendre(std::uint32_t responsable, std::uint32_t classe, bool deploye);
 
  private:
   TNetBase* Base;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/objects/Format.h"
+
 #include "kernel/Traduire.h"
 #include "meetings/councils/OccupationConseils.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
@@ -212,6 +214,93 @@ std::string TexteLigneFicheConseils(TNetBase* base, const TLigneFicheConseils& l
   const std::string prenom = TParticipantConseil::GetPrenom(base, gp, ligne.Element);
   if (!prenom.empty()) t += ' ' + prenom;
   return t;
+}
+
+TBoutonsFicheConseils BoutonsFicheConseils(int largeurFiche, int largeurBouton, bool courrier, bool sms,
+                                           bool consultation) {
+  TBoutonsFicheConseils b;
+  b.Fermer = largeurFiche - largeurBouton - 2;
+  b.Legende = b.Fermer - largeurBouton - 3;
+  b.SMS = b.Legende - largeurBouton - 3;
+  b.Courrier = (sms ? b.SMS : b.Legende) - largeurBouton - 3;
+  b.AvecCourrier = courrier;
+  b.AvecSMS = sms;
+  b.Actifs = !consultation;
+  return b;
+}
+
+std::string ReponsePublipostageFicheConseils(bool sms) {
+  return Formater(TraduireOuCle("FicMenus_RS_CommandeNonDisponible"),
+                  {TraduireOuCle(sms ? "FicRbCnsHintEnvoiSMS" : "FicRbCnsHintEnvoiCourrier")});
+}
+
+std::uint32_t RangLigneFicheConseils(const TContenuFicheConseils& contenu, std::uint8_t rubrique, std::uint32_t ligne) {
+  std::uint32_t rang = 0;
+  for (std::uint8_t r = 0; r < rubrique && r < NombreRubriquesFicheConseils; ++r)
+    rang += static_cast<std::uint32_t>(contenu.Rubriques[r].size());
+  return rang + ligne;
+}
+
+std::optional<std::pair<std::uint8_t, std::uint32_t>> RestaurerLigneFicheConseils(const TContenuFicheConseils& contenu,
+                                                                                  TLigneRetenueFicheConseils& retenue) {
+  using TPlace = std::pair<std::uint8_t, std::uint32_t>;
+  const auto tient = [&](std::uint8_t r, std::uint32_t i) {
+    const TLigneFicheConseils& l = contenu.Rubriques[r][i];
+    return !l.EnTete() && l.Element == retenue.Element;
+  };
+  if (retenue.Element != 0 && retenue.Rang != 0) {
+    std::uint32_t rang = retenue.Rang;
+    for (std::uint8_t r = 0; r < NombreRubriquesFicheConseils; ++r) {
+      const std::uint32_t n = static_cast<std::uint32_t>(contenu.Rubriques[r].size());
+      if (rang < n) {
+        if (r == retenue.Rubrique && tient(r, rang)) return TPlace{r, rang};
+        break;
+      }
+      rang -= n;
+    }
+  }
+  if (retenue.Element != 0 && retenue.Rubrique < NombreRubriquesFicheConseils)
+    for (std::uint32_t i = 0; i < contenu.Rubriques[retenue.Rubrique].size(); ++i)
+      if (tient(retenue.Rubrique, i)) {
+        retenue.Rang = RangLigneFicheConseils(contenu, retenue.Rubrique, i);
+        return TPlace{retenue.Rubrique, i};
+      }
+  retenue = {};
+  return std::nullopt;
+}
+
+const std::vector<TLigneLegendeFicheConseils>& LegendeFicheConseils() {
+  using I = TImageLegende;
+  constexpr std::uint32_t rouge = 204, orange = 39423;
+  static const std::vector<TLigneLegendeFicheConseils> lignes = {
+      {.Cle = "FicRbCnsTitreRouge", .Couleur = rouge, .Ecart = 0, .Titre = true},
+      {.Cle = "FicRbCnsInfosRouge1", .Image = I::PointBleuEnRelief, .Avant = true, .Ecart = 4},
+      {.Cle = "FicRbCnsInfosRouge2", .Image = I::PointBleu},
+      {.Cle = "FicRbCnsInfosRouge3", .Image = I::CoursPrioritaire},
+      {.Cle = "FicRbCnsInfosRouge4", .Image = I::CarreRouge},
+      {.Cle = "FicRbCnsTitreOrange", .Couleur = orange, .Ecart = 8, .Titre = true},
+      {.Cle = "FicRbCnsInfosOrange1", .Ecart = 4},
+      {.Cle = "FicRbCnsInfosOrange2", .Image = I::PointBleu},
+      {.Cle = "FicRbCnsInfosOrange3", .Image = I::CoursPrioritaire},
+      {.Cle = "FicRbCnsInfosOrange4", .Image = I::CarreRouge},
+      {.Cle = "FicRbCnsInfosOrange5", .Image = I::PointBleuEnRelief, .Avant = true, .Renvoi = true},
+      {.Cle = "FicRbCnsInfosGrille", .Renvoi = true, .Ecart = 8},
+      {.Cle = "FicRbCnsInfosDiagnostic1", .Image = I::PointBleuEnRelief, .Avant = true, .Ecart = 24, .Separateur = true},
+      {.Cle = "FicRbCnsInfosDiagnostic2", .Image = I::PointBleu, .Avant = true, .Renvoi = true},
+      {.Cle = "FicRbCnsInfosDiagnostic3", .Image = I::Verrou, .Avant = true},
+      {.Cle = "FicRbCnsInfosDiagnostic4", .Image = I::CoursPrioritaire, .Avant = true},
+      {.Cle = "FicRbCnsInfosDiagnostic5", .Image = I::CarreRouge, .Avant = true},
+  };
+  return lignes;
+}
+
+bool LegendeAffichee(bool demandee, std::size_t conseils) { return demandee && conseils == 1; }
+
+TFantomeFicheConseils FantomeFicheConseils(std::uint8_t rubrique, TZoneFantome zone, bool consultation) {
+  TFantomeFicheConseils f;
+  f.Fond = zone == TZoneFantome::Fiche ? 0x800000u : zone == TZoneFantome::Grille ? 0x008000u : 0x0000FFu;
+  f.Retire = zone == TZoneFantome::Ailleurs && RetraitPermis(rubrique, consultation);
+  return f;
 }
 
 }  // namespace brevanor

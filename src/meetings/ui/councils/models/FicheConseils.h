@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,19 @@ struct TContenuFicheConseils {
 };
 TContenuFicheConseils ContenuDeOccupation(const TypeOccupationConseils& occupation);
 
+// The card's remembered line: its element, section and global rank (every row of the sections
+// counted in order from 0, header rows included; 0: none).
+struct TLigneRetenueFicheConseils {
+  std::uint32_t Element = 0;
+  std::uint8_t Rubrique = 0;
+  std::uint32_t Rang = 0;
+};
+std::uint32_t RangLigneFicheConseils(const TContenuFicheConseils& contenu, std::uint8_t rubrique, std::uint32_t ligne);
+// After a refresh: the row (section, index in it) holding the remembered element again, the
+// row of its rank first, else looked up in its section; gone, the memory is cleared.
+std::optional<std::pair<std::uint8_t, std::uint32_t>> RestaurerLigneFicheConseils(const TContenuFicheConseils& contenu,
+                                                                                  TLigneRetenueFicheConseils& retenue);
+
 // The header row's "+".
 bool PlusVisible(std::uint8_t rubrique, std::uint32_t nombreElements);
 // The marker of an element row: the light grey cell, and the picture (none, "PointGrisEnRelief"
@@ -161,5 +175,45 @@ const char* ImageEtatConseil(std::int32_t etat);
 // The text of an element row (names of the people with their civility when the base keeps
 // civilities, the label of a resource; "FicRbCnsAucun" when a resource has none).
 std::string TexteLigneFicheConseils(TNetBase* base, const TLigneFicheConseils& ligne, bool civilites);
+
+// The buttons of the card's title row, right to left from the card's right edge: close, legend,
+// SMS, letters, each of the width given, 3 pixels apart (2 from the edge). The mail buttons show
+// by the feature settings "GestionCourrier" and "GestionSMS", enabled unless in consultation.
+struct TBoutonsFicheConseils {
+  int Fermer = 0, Legende = 0, SMS = 0, Courrier = 0;  // lefts
+  bool AvecCourrier = false, AvecSMS = false, Actifs = false;
+};
+TBoutonsFicheConseils BoutonsFicheConseils(int largeurFiche, int largeurBouton, bool courrier, bool sms,
+                                           bool consultation);
+// What a mail button answers while the program has no mail merge: the command's name in
+// "Commande non disponible dans cette version : %s".
+std::string ReponsePublipostageFicheConseils(bool sms);
+
+// The legend of the card, shown beside the sections while asked for and exactly one council is
+// selected: its lines top to bottom, each a text key, a colour (BGR; 0 black), the picture
+// drawn after the text or before it, whether the text wraps, and the gap above it.
+enum class TImageLegende : std::uint8_t { Aucune, PointBleuEnRelief, PointBleu, CoursPrioritaire, Verrou, CarreRouge };
+struct TLigneLegendeFicheConseils {
+  const char* Cle;
+  std::uint32_t Couleur = 0;
+  TImageLegende Image = TImageLegende::Aucune;
+  bool Avant = false;
+  bool Renvoi = false;
+  int Ecart = 1;
+  bool Titre = false;
+  bool Separateur = false;  // a rule drawn in the gap above the line
+};
+const std::vector<TLigneLegendeFicheConseils>& LegendeFicheConseils();
+bool LegendeAffichee(bool demandee, std::size_t conseils);
+
+// A line dragged off the card: where the pointer is decides its ghost's colours (white text
+// on navy over the card, on green over a timetable grid, on red elsewhere) and whether the
+// drop there takes the element off the selected councils (elsewhere only, as Delete does).
+enum class TZoneFantome : std::uint8_t { Fiche, Grille, Ailleurs };
+struct TFantomeFicheConseils {
+  std::uint32_t Fond = 0;  // BGR
+  bool Retire = false;
+};
+TFantomeFicheConseils FantomeFicheConseils(std::uint8_t rubrique, TZoneFantome zone, bool consultation);
 
 }  // namespace brevanor

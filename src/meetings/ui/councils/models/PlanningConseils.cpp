@@ -2,6 +2,9 @@
 #include "meetings/ui/councils/models/PlanningConseils.h"
 
 #include <algorithm>
+
+#include "model/councils/ParticipantsConseil.h"
+#include "model/courses/Professeurs.h"
 #include <cmath>
 #include <functional>
 #include <map>
@@ -201,6 +204,17 @@ bool ParticipeAuConseil(TNetBase* base, std::uint32_t conseil, const TFiltrePart
   return std::any_of(o.Participants().begin(), o.Participants().end(), [&](const TypeParticipantOccupation& p) {
     return !p.EstEnTete() && p.Ressource == participant.Ressource && pcGenreCorrespond(p.Genre, participant.Genre);
   });
+}
+
+std::string ElementTitrePlanningConseil(TNetBase* base, const TFiltreParticipantPlanning& participant,
+                                        bool ongletParticipant, const std::string& session) {
+  if (!ongletParticipant || !participant.Actif()) return session;
+  const std::uint32_t n = participant.Ressource;
+  const bool professeur = participant.Genre == GPC_Professeur;
+  const std::string prenom = professeur ? TAccesProfesseurs::GetPrenom(base, n)
+                                        : TParticipantConseil::GetPrenom(base, participant.Genre, n);
+  return (professeur ? TAccesProfesseurs::GetNom(base, n) : TParticipantConseil::GetNom(base, participant.Genre, n)) +
+         (prenom.empty() ? "" : " " + prenom) + " (" + session + ")";
 }
 
 std::vector<TCartePlanningConseil> CartesConseilsPlanning(TNetBase* base, const TGeometriePlanningConseil& g,

@@ -109,6 +109,10 @@ struct TFiltreParticipantPlanning {
 };
 // Whether the participant takes part in the council.
 bool ParticipeAuConseil(TNetBase* base, std::uint32_t conseil, const TFiltreParticipantPlanning& participant);
+// The element of the planning's title: the session's name, or on a participant tab the
+// participant's name and first name, then " (", the session's name and ")".
+std::string ElementTitrePlanningConseil(TNetBase* base, const TFiltreParticipantPlanning& participant,
+                                        bool ongletParticipant, const std::string& session);
 
 // The filters of the hindering courses: every course of the participants, only those the
 // session keeps as hindering (priority), none.

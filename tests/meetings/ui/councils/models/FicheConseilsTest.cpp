@@ -92,6 +92,60 @@ TEST(FicheConseils, MarkersAndNameColoursFollowTheCountsAndTheDiagnostic) {
   EXPECT_TRUE(PresenceAffichee(1, true));
 }
 
+TEST(FicheConseils, TheMailButtonsSitLeftOfTheLegendAndAnswerThatMailMergeIsNotAvailable) {
+  struct Cas {
+    bool Courrier, SMS, Consultation;
+    int GaucheCourrier;
+  };
+  // A card 300 wide, buttons 18: close at 280, legend at 259, SMS at 238.
+  for (const Cas c : {Cas{true, true, false, 217}, Cas{true, false, false, 238}, Cas{false, true, true, 217}}) {
+    const TBoutonsFicheConseils b = BoutonsFicheConseils(300, 18, c.Courrier, c.SMS, c.Consultation);
+    EXPECT_EQ(b.Fermer, 280);
+    EXPECT_EQ(b.Legende, 259);
+    EXPECT_EQ(b.SMS, 238);
+    EXPECT_EQ(b.Courrier, c.GaucheCourrier);
+    EXPECT_EQ(b.AvecCourrier, c.Courrier);
+    EXPECT_EQ(b.AvecSMS, c.SMS);
+    EXPECT_EQ(b.Actifs, !c.Consultation);
+  }
+  const std::string reponse = ReponsePublipostageFicheConseils(true);
+  EXPECT_NE(reponse.find("non disponible"), std::string::npos) << reponse;
+  EXPECT_NE(reponse.find("SMS"), std::string::npos) << reponse;
+  EXPECT_EQ(reponse.find("%s"), std::string::npos) << reponse;
+}
+
+TEST(FicheConseils, TheRememberedLineIsFoundAgainByItsRankThenInItsSection) {
+  // Sections of header rows only, teachers 7 and 9, rooms 9.
+  const auto contenu = [](std::vector<std::uint32_t> professeurs) {
+    TContenuFicheConseils c;
+    for (std::uint8_t r = 0; r < NombreRubriquesFicheConseils; ++r) c.Rubriques[r].push_back({.Rubrique = r});
+    for (const std::uint32_t p : professeurs) c.Rubriques[RFC_Professeurs].push_back({.Element = p, .Rubrique = RFC_Professeurs});
+    c.Rubriques[RFC_Salle].push_back({.Element = 9, .Rubrique = RFC_Salle});
+    return c;
+  };
+  const TContenuFicheConseils avant = contenu({7, 9});
+  EXPECT_EQ(RangLigneFicheConseils(avant, RFC_Professeurs, 2), 4u);
+  using P = std::optional<std::pair<std::uint8_t, std::uint32_t>>;
+  struct Cas {
+    std::vector<std::uint32_t> Professeurs;
+    TLigneRetenueFicheConseils Retenue;
+    P Attendu;
+    std::uint32_t Rang;
+  };
+  for (const Cas& c : {
+           Cas{{7, 9}, {9, RFC_Professeurs, 4}, P{{RFC_Professeurs, 2}}, 4},  // at its rank
+           Cas{{9}, {9, RFC_Professeurs, 4}, P{{RFC_Professeurs, 1}}, 3},     // moved up: looked up
+           Cas{{7}, {9, RFC_Professeurs, 4}, std::nullopt, 0},                // gone: the room 9 is not him
+           Cas{{7, 9}, {9, RFC_Salle, 0}, P{{RFC_Salle, 1}}, 10},            // no rank yet
+           Cas{{7, 9}, {}, std::nullopt, 0},
+       }) {
+    TLigneRetenueFicheConseils r = c.Retenue;
+    EXPECT_EQ(RestaurerLigneFicheConseils(contenu(c.Professeurs), r), c.Attendu) << c.Professeurs.size();
+    EXPECT_EQ(r.Rang, c.Rang);
+    EXPECT_EQ(r.Element, c.Attendu ? c.Retenue.Element : 0u);
+  }
+}
+
 TEST(FicheConseils, TheCardIsSizedByItsNamesHeadAndLegendAndAvoidsTheCouncil) {
   const TLargeursFicheConseils etroite = CalculerLargeursFicheConseils(40, 100, 4, 0);
   EXPECT_EQ(etroite.Liste, 18 + 88 + 41 + 15 + 3 + 2);

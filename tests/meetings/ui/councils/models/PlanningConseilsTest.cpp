@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/orders/ResultatParCode.h"
+
 #include <functional>
 
 #include "meetings/councils/OccupationConseils.h"
@@ -153,6 +157,16 @@ TEST_F(PlanningConseilsModele, CardsArePlacedCouncilsSideBySideAndOfTheChosenPar
   ASSERT_EQ(cartes.size(), 1u);
   EXPECT_EQ(std::tuple(cartes[0].Conseil, cartes[0].Colonnes), std::tuple(b, 1u));
   EXPECT_TRUE(CartesConseilsPlanning(Base, g, {1, 12345}).empty());
+}
+
+TEST_F(PlanningConseilsModele, TheTitleNamesTheParticipantOnAParticipantTab) {
+  TResultatParCode* r = nullptr;
+  std::uint32_t eve = 0;
+  ASSERT_TRUE(CreerAutreParticipantConseil(Base, "Noir", "Eve", &r, 0, &eve));
+  delete r;
+  EXPECT_EQ(ElementTitrePlanningConseil(Base, {GPC_Autre, eve}, true, "Hiver"), "Noir Eve (Hiver)");
+  EXPECT_EQ(ElementTitrePlanningConseil(Base, {GPC_Autre, eve}, false, "Hiver"), "Hiver") << "the councils tab";
+  EXPECT_EQ(ElementTitrePlanningConseil(Base, {GPC_Autre, 0}, true, "Hiver"), "Hiver") << "no participant chosen";
 }
 
 TEST_F(PlanningConseilsModele, ClicksSelectTogglePlaceAndEscapeEmptiesBoth) {
