@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "model/OutilsSubstituts.h"
 #include "model/OutilsVerification.h"
 #include "core/objects/Version.h"
+#include "kernel/Traduire.h"
 #include "model/absences/Absences.h"
 #include "model/absences/AbsencesAnciennes.h"
 #include "model/absences/AbsencesCours.h"
@@ -948,6 +950,56 @@ TEST_F(AbsencesAnciennes, TheConversionLaysTheReplacementsAsSubstituteCourses) {
   Rouvrir();
   EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, professeur).size(), 2u);
   EXPECT_TRUE(brevanor::AbsencesAnciennes(base).empty());
+}
+
+// What the substitutes of a converted base bring: the replacing teacher (not the course's own),
+// the study hall's word, the durations, the place a resource holds, the weeks between dates, and
+// how the course stands for the absent teacher, for another and after a cancellation by hand.
+TEST_F(AbsencesAnciennes, TheSubstitutesOfACourseTellWhoReplacesWhatAndHow) {
+  ASSERT_NO_FATAL_FAILURE(Convertie());
+  const TypeDomaineHebdomadaire s3 = SemainesDe({3}), s4 = SemainesDe({4});
+  EXPECT_EQ(ProfesseursRemplacants(base, mardi, s3), std::vector<std::uint32_t>{remplacant});
+  EXPECT_TRUE(ProfesseursRemplacants(base, mardi, s4).empty());
+  EXPECT_TRUE(ProfesseursRemplacants(base, jeudi, s3).empty());
+  const TRessourcesParGenre apportees = RessourcesApporteesParSubstituts(base, mardi, 0, s3);
+  EXPECT_EQ(apportees[GenreProfesseur], std::set<std::uint32_t>{remplacant});
+  for (std::uint8_t g = 1; g < NombreGenresRessources; ++g) EXPECT_TRUE(apportees[g].empty()) << int{g};
+  const std::string nom = TexteListeProfesseurs(base, {remplacant});
+  ASSERT_FALSE(nom.empty());
+  EXPECT_EQ(TexteListeProfesseurs(base, {remplacant, professeur}),
+            nom + ", " + TexteListeProfesseurs(base, {professeur}));
+  EXPECT_EQ(TexteRemplacement(base, mardi, s3), nom);
+  EXPECT_EQ(TexteRemplacement(base, jeudi, s3), TraduireOuCle("WinOutilSubstitutPermanence"));
+  EXPECT_EQ(TexteRemplacement(base, mardi, s4), "");
+
+  EXPECT_EQ(DureeSubstituts(base, mardi, s3), 2u);
+  EXPECT_EQ(DureeSubstituts(base, jeudi, s3, SansPermanences), 0u);
+  EXPECT_FALSE(SansSubstitut(base, jeudi, s3));
+  EXPECT_TRUE(SansSubstitut(base, jeudi, s3, SansPermanences));
+  EXPECT_FALSE(ASubstitutSansRessource(base, mardi, s3));
+  const std::uint32_t remplacement = SubstitutsDuCours(base, mardi, s3).at(0);
+  EXPECT_TRUE(RessourceDansCoursALaPlace(base, remplacement, GenreProfesseur, 3, 11, remplacant));
+  EXPECT_FALSE(RessourceDansCoursALaPlace(base, remplacement, GenreProfesseur, 3, 12, remplacant));
+  EXPECT_FALSE(RessourceDansCoursALaPlace(base, remplacement, GenreProfesseur, 4, 11, remplacant));
+  EXPECT_FALSE(RessourceDansCoursALaPlace(base, remplacement, GenreProfesseur, 3, 11, professeur));
+
+  EXPECT_TRUE(EstAnnuleParAbsenceSurDomaine(base, mardi, s3));
+  EXPECT_FALSE(EstAnnuleParAbsenceSurDomaine(base, mardi, SemainesDe({3, 4})));
+  EXPECT_FALSE(EstAnnuleParAbsenceSurDomaine(base, mardi, {}));
+  EXPECT_EQ(DomaineSubstitueEntreDates(base, mardi, Debut + 14, Debut + 20), s3);
+  EXPECT_TRUE(DomaineSubstitueEntreDates(base, mardi, Debut + 21, Debut + 27).EstVide());
+
+  // The absent teacher's own absence and a substitute; another teacher sees another's absence.
+  EXPECT_EQ(EtatAnnulationPourRessource(base, mardi, GenreProfesseur, s3, professeur),
+            AnnulationParRessource | ModificationSansAbsence);
+  EXPECT_EQ(EtatAnnulationPourRessource(base, mardi, GenreProfesseur, s3, remplacant),
+            AnnulationParAutreAbsence | ModificationSansAbsence);
+  const std::uint32_t lundi = Cours(0, 1);
+  ASSERT_EQ(CreerAnnulationCours(base, lundi, CauseAnnulationSansCause, SemainesDe({3, 5})), nullptr);
+  EXPECT_EQ(EtatAnnulationPourRessource(base, lundi, GenreProfesseur, s3, professeur), ModificationSansAbsence);
+  EXPECT_EQ(EtatAnnulationPourRessource(base, lundi, GenreProfesseur, s4, professeur), 0);
+  const std::uint32_t annulation = ChercherAnnulationCours(base, lundi, CauseAnnulationSansCause);
+  EXPECT_EQ(DomaineAnnulationEntreDates(base, annulation, Debut + 14, Debut + 27), SemainesDe({3}));
 }
 
 // What replaces a course at a place (the teacher, a study hall), and the week's arrangements:
