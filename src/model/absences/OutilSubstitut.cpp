@@ -146,9 +146,10 @@ std::vector<std::uint32_t> ProfesseursRemplacants(TNetBase* base, std::uint32_t 
                                                   const TypeDomaineHebdomadaire& semaines) {
   std::set<std::uint32_t> professeurs;
   for (std::uint32_t s : SubstitutsDuCours(base, cours, semaines, SansSubstitutsAnnules))
-    if (TCours::GetStatut(base, s) == SC_Remplacement)
-      for (std::uint32_t p : RessourcesApporteesParSubstituts(base, cours, s, semaines)[GenreProfesseur])
-        professeurs.insert(p);
+    if (TCours::GetStatut(base, s) == SC_Remplacement) {
+      const TRessourcesParGenre apportees = RessourcesApporteesParSubstituts(base, cours, s, semaines);
+      professeurs.insert(apportees[GenreProfesseur].begin(), apportees[GenreProfesseur].end());
+    }
   return {professeurs.begin(), professeurs.end()};
 }
 

@@ -121,32 +121,36 @@ TEST_F(PermanenceEcole, LesPartiesOccupeesDecidentDeLaClasseSurLAnnee) {
   EXPECT_EQ(liste->Element(3)->GetPlace(), 3u);
 }
 
-// Each class keeps its own day span: a second class whose lessons run later (steps 0, 3 and 9)
-// neither widens nor narrows the first one's (steps 1 to 5).
+// Each class keeps its own day span, over the year and over one week: a second class whose
+// lessons run later (steps 0, 3 and 9) neither widens nor narrows the first one's (steps 1 to 5).
 TEST_F(PermanenceEcole, ChaqueClasseGardeSaPropreJournee) {
   CoursDeLaClasse();
-  const std::uint32_t autre = Classe("3B", 15);
+  const std::uint32_t autre = essai::TEcolePermanenceEssai::Classe("3B", 15);
   for (std::uint32_t pas : {0u, 3u, 9u}) CoursA(GenreClasse, autre, pas);
-  std::unique_ptr<TPermanence> m = Modele(false, false, MotifPlacesSansCours);
-  ASSERT_TRUE(m->Calculer());
-  struct TCas {
-    std::uint32_t Pas;
-    std::vector<std::uint32_t> Classes;
-  };
-  for (const TCas& c : {TCas{1, {classe, autre}}, TCas{3, {classe}}, TCas{5, {classe, autre}}, TCas{6, {autre}},
-                        TCas{7, {autre}}, TCas{9, {}}}) {
-    SCOPED_TRACE(c.Pas);
-    TPlagePermanence* p = m->GetPlage(c.Pas);
-    if (c.Classes.empty()) {
-      EXPECT_TRUE(p == nullptr || p->NombreRessources() == 0u);
-      continue;
+  for (const bool uneSemaine : {false, true}) {
+    SCOPED_TRACE(uneSemaine);
+    std::unique_ptr<TPermanence> m =
+        Modele(uneSemaine, false, MotifPlacesSansCours, uneSemaine ? SemaineDeLAnnee() : 0);
+    ASSERT_TRUE(m->Calculer());
+    struct TCas {
+      std::uint32_t Pas;
+      std::vector<std::uint32_t> Classes;
+    };
+    for (const TCas& c : {TCas{1, {classe, autre}}, TCas{3, {classe}}, TCas{5, {classe, autre}}, TCas{6, {autre}},
+                          TCas{7, {autre}}, TCas{9, {}}}) {
+      SCOPED_TRACE(c.Pas);
+      TPlagePermanence* p = m->GetPlage(c.Pas);
+      if (c.Classes.empty()) {
+        EXPECT_TRUE(p == nullptr || p->NombreRessources() == 0u);
+        continue;
+      }
+      ASSERT_NE(p, nullptr);
+      std::vector<std::uint32_t> classes = Classe(p).Classes;
+      std::sort(classes.begin(), classes.end());
+      std::vector<std::uint32_t> attendues = c.Classes;
+      std::sort(attendues.begin(), attendues.end());
+      EXPECT_EQ(classes, attendues);
     }
-    ASSERT_NE(p, nullptr);
-    std::vector<std::uint32_t> classes = Classe(p).Classes;
-    std::sort(classes.begin(), classes.end());
-    std::vector<std::uint32_t> attendues = c.Classes;
-    std::sort(attendues.begin(), attendues.end());
-    EXPECT_EQ(classes, attendues);
   }
 }
 

@@ -952,6 +952,46 @@ TEST_F(AbsencesAnciennes, TheConversionLaysTheReplacementsAsSubstituteCourses) {
   EXPECT_TRUE(brevanor::AbsencesAnciennes(base).empty());
 }
 
+// A base of 12.0.3 merged into this one: opened as the merge's other base, its absences kept
+// aside by the older layout are converted as any older base read, then come over as this
+// version's absences (the Thursday and Friday ones merged into one).
+TEST_F(AbsencesAnciennes, AnOlderBaseMergedBringsItsAbsences) {
+  ASSERT_NO_FATAL_FAILURE(Ancienne(12, 0, 3));
+  AbsenceAncienne(Y(3, 1, 0), Y(3, 1, 9), 0, 0);
+  AbsenceAncienne(Y(3, 3, 0), Y(3, 3, 9), 0, 0);
+  AbsenceAncienne(Y(3, 4, 0), Y(3, 4, 9), 0, 0);
+  ASSERT_EQ(SauverEtRelire(), "");
+  ASSERT_EQ(Nombre(), 0u);
+  TNetBase* autre = brevanor::Creer<TNetBaseZoK>(&contexte, 8, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
+  autre->DefinirEntete(versionAncienneAbsences);
+  autre->DeclarerTablesDe(RegistreGenresTables());
+  ServicesParametres(contexte, 8).Grille = &grille;
+  TResultat* lu = autre->LireFichiers(nullptr);
+  EXPECT_EQ(lu, nullptr) << TexteResultat(lu);
+  Liberer(lu);
+  ASSERT_EQ(brevanor::AbsencesAnciennes(autre).size(), 3u);
+  ASSERT_TRUE(ConvertirAbsencesAvecRemplacement(autre));
+  ASSERT_EQ(TableAbsence(autre)->NombreArticles(), 2u);
+
+  TOptionsFusionCours options;
+  options.AvecSubstituts = true;
+  auto parametres = CreerPossede<TNetParametresFusion>(0, &options);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  parametres->Correspondances.NoterCorrespondanceFusion(TableMotifAbsence(autre), maladie, maladie);
+  parametres->Correspondances.NoterCorrespondanceFusion(TableDuGenre(autre, "PROFESSEUR"), professeur, professeur);
+  (void)TCustomNetTable::Fusionner(TableAbsence(base), TableAbsence(autre), parametres.get());
+  TResultat* r = nullptr;
+  parametres->TransfererResultat(r);
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  Liberer(r);
+  EXPECT_EQ(Plages(), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{Y(3, 1, 0), Y(3, 1, 9)},
+                                                                           {Y(3, 3, 0), Y(3, 4, 9)}}));
+  ServicesParametres(contexte, 8).Grille = nullptr;
+  Liberer(autre);
+}
+
 // What the substitutes of a converted base bring: the replacing teacher (not the course's own),
 // the study hall's word, the durations, the place a resource holds, the weeks between dates, and
 // how the course stands for the absent teacher, for another and after a cancellation by hand.
