@@ -5,8 +5,11 @@
 
 #include "engine/constraints/InfosBaseMoteur.h"
 #include "model/courses/Cours.h"
+#include "core/services/Resultat.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
+#include "model/people/PrioriteGroupeDeSalles.h"
+#include "model/people/Salles.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -129,7 +132,24 @@ bool TApplicateurSubstitutionRessource::Travailler(TEmploiDuTemps& edt, std::vec
     if (!Remplacer(edt, c)) return false;
   for (const std::uint32_t cours : CoursQuinzaine)
     if (!AjusterSallesALaFrequence(edt, cours, Emplacements[cours].Periode)) return false;
-  return Replacer(edt);
+  if (!Replacer(edt)) return false;
+  // The rooms given up or taken that are room groups: their lists of priorities follow the
+  // courses that now use them.
+  std::set<std::uint32_t> salles;
+  for (const TChangement& c : changements) {
+    if (c.Genre != GenreSalle) continue;
+    salles.insert(c.Ressource);
+    for (std::int32_t s = 1; s <= 52; ++s)
+      if (c.Semaines.Contient(s)) salles.insert(c.Valeurs[static_cast<std::size_t>(s - 1)]);
+  }
+  for (const std::uint32_t salle : salles) {
+    if (salle == 0 || !TAccesSalles::EstGroupe(Base, salle)) continue;
+    TResultat* r = RecalculerPrioritesGroupeDeSalles(Base, salle);
+    const bool refuse = r != nullptr && r->EstErreur();
+    Liberer(r);
+    if (refuse) return false;
+  }
+  return true;
 }
 
 bool TApplicateurSubstitutionRessource::Preparer(TEmploiDuTemps& edt, const std::vector<TChangement>& changements) {

@@ -4,7 +4,8 @@
 // resource. The courses concerned are taken off the grid on those weeks, a course placed every
 // week whose replacement differs between the two fortnights is split into two fortnight
 // courses, the relations are rewritten (a resource the course already holds has its relation
-// widened), and the courses are put back where they were. The whole application runs in one
+// widened), the courses are put back where they were, and each room group given up or taken
+// has its list of priorities brought in step with the courses using it. The whole application runs in one
 // transaction of the base, rolled back whole when it answers false or raises; the compaction
 // lock taken for its time is given back in every case.
 #include <array>
