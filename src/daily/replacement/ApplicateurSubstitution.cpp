@@ -1,5 +1,6 @@
 #include "daily/replacement/ApplicateurSubstitution.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -127,6 +128,10 @@ bool TApplicateurSubstitutionRessource::Appliquer(const TSubstitutionRessources&
 
 bool TApplicateurSubstitutionRessource::Travailler(TEmploiDuTemps& edt, std::vector<TChangement>& changements) {
   if (!Preparer(edt, changements)) return false;
+  for (int fait = 1; fait == 1;) {
+    fait = DecouperFamille(edt, changements);
+    if (fait < 0) return false;
+  }
   if (!Decouper(edt, changements)) return false;
   for (const TChangement& c : changements)
     if (!Remplacer(edt, c)) return false;
@@ -228,6 +233,64 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
     }
   }
   return true;
+}
+
+int TApplicateurSubstitutionRessource::DecouperFamille(TEmploiDuTemps& edt, std::vector<TChangement>& changements) {
+  for (std::size_t i = 0; i < changements.size(); ++i) {
+    const TChangement c = changements[i];
+    const std::uint8_t parente = TCours::GetParente(Base, c.Cours);
+    if (parente == PC_CoursSimple || c.Semaines.EstVide()) continue;
+    if (valeurUnique(c.Valeurs, c.Semaines) != TSubstitutionRessources::RemplacantsDivers) continue;
+    TypeDomaineHebdomadaire premiere;
+    premiere.Inclure(TMethodesDomaine::PremiereSemaine(c.Semaines));
+    TypeDomaineHebdomadaire p = SurCalendrier(c.Cours, premiere);
+    if (p.EstVide()) p = premiere;
+    if ((c.Semaines - p).EstVide()) continue;  // one period: its weeks are changed one by one
+    // The family, and the courses already sharing each member's identifier.
+    const std::uint32_t pere = parente == PC_CoursFils ? TCours::GetCoursPere(Base, c.Cours) : c.Cours;
+    if (pere == 0) continue;
+    std::vector<std::uint32_t> famille{pere};
+    for (std::uint32_t fils : TCours::GetCoursFils(Base, pere)) famille.push_back(fils);
+    const auto identifiant = [&](std::uint32_t n) {
+      TypeCours a;
+      return TCours::Lire(Base, n, a) ? a.IdentifiantCours : 0u;
+    };
+    std::map<std::uint32_t, std::vector<std::uint32_t>> avant;
+    for (std::uint32_t m : famille) avant[m] = TCours::CoursDeMemeIdentifiant(Base, identifiant(m));
+    if (FractionnerCours(edt, c.Cours, p) != 0) return -1;
+    // Each copy takes the replacement of the weeks left and the saved placement.
+    const std::size_t nombre = changements.size();
+    for (std::uint32_t m : famille) {
+      const std::vector<std::uint32_t>& deja = avant[m];
+      for (std::uint32_t k : TCours::CoursDeMemeIdentifiant(Base, identifiant(m))) {
+        if (std::find(deja.begin(), deja.end(), k) != deja.end()) continue;
+        if (const auto e = Emplacements.find(m); e != Emplacements.end()) Emplacements[k] = e->second;
+        for (std::size_t j = 0; j < nombre; ++j) {
+          if (changements[j].Cours != m) continue;
+          TChangement d = changements[j];
+          d.Relation = TRelationCoursRessource::NumeroRelation(Base, k, d.Genre, d.Ressource);
+          if (d.Relation == 0) continue;
+          d.Cours = k;
+          d.Place = TCours::GetParente(Base, k) == PC_CoursFils ? TCours::GetCoursPere(Base, k) : k;
+          for (std::int32_t s = 1; s <= 52; ++s)
+            if (p.Contient(s)) d.Valeurs[static_cast<std::size_t>(s - 1)] = 0;
+          d.Semaines = (d.Semaines - p) & TRelationCoursRessource::GetDomaine(Base, d.Relation) &
+                       TCours::GetDomainePotentiel(Base, k);
+          if (!d.Semaines.EstVide()) changements.push_back(d);
+        }
+      }
+    }
+    // The family keeps the replacement of the period only.
+    for (std::size_t j = 0; j < nombre; ++j) {
+      TChangement& d = changements[j];
+      if (std::find(famille.begin(), famille.end(), d.Cours) == famille.end()) continue;
+      for (std::int32_t s = 1; s <= 52; ++s)
+        if (!p.Contient(s)) d.Valeurs[static_cast<std::size_t>(s - 1)] = 0;
+      d.Semaines = d.Semaines & p;
+    }
+    return 1;
+  }
+  return 0;
 }
 
 bool TApplicateurSubstitutionRessource::Remplacer(TEmploiDuTemps& edt, const TChangement& c) {
