@@ -199,7 +199,8 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
     if (!differe) continue;
     const TypeDomaineHebdomadaire p = e->second.Semaines;
     // The part on those weeks stands alone first when the course has other weeks.
-    if (!(TCours::GetDomainePotentiel(Base, cours) - p).EstVide() && FractionnerCours(edt, cours, p) != 0) return false;
+    if (!(TCours::GetDomainePotentiel(Base, cours) - p).EstVide() && !FractionnerAvecReport(edt, cours, p, changements))
+      return false;
     const std::uint32_t copie = DupliquerCours(edt, cours, p, 0);
     if (copie == 0) continue;  // no copy: the course goes on whole
     TEmplacementCours premier = e->second;
@@ -235,6 +236,56 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
   return true;
 }
 
+bool TApplicateurSubstitutionRessource::FractionnerAvecReport(TEmploiDuTemps& edt, std::uint32_t cours,
+                                                              const TypeDomaineHebdomadaire& p,
+                                                              std::vector<TChangement>& changements) {
+  // The family, and the courses already sharing each member's identifier.
+  const std::uint8_t parente = TCours::GetParente(Base, cours);
+  const std::uint32_t pere = parente == PC_CoursFils ? TCours::GetCoursPere(Base, cours) : cours;
+  if (pere == 0) return false;
+  std::vector<std::uint32_t> famille{pere};
+  if (parente != PC_CoursSimple)
+    for (std::uint32_t fils : TCours::GetCoursFils(Base, pere)) famille.push_back(fils);
+  const auto identifiant = [&](std::uint32_t n) {
+    TypeCours a;
+    return TCours::Lire(Base, n, a) ? a.IdentifiantCours : 0u;
+  };
+  std::map<std::uint32_t, std::vector<std::uint32_t>> avant;
+  for (std::uint32_t m : famille) avant[m] = TCours::CoursDeMemeIdentifiant(Base, identifiant(m));
+  if (FractionnerCours(edt, cours, p) != 0) return false;
+  // Each copy takes the replacement of the weeks left and the saved placement.
+  const std::size_t nombre = changements.size();
+  for (std::uint32_t m : famille) {
+    const std::vector<std::uint32_t>& deja = avant[m];
+    for (std::uint32_t k : TCours::CoursDeMemeIdentifiant(Base, identifiant(m))) {
+      if (std::find(deja.begin(), deja.end(), k) != deja.end()) continue;
+      if (const auto e = Emplacements.find(m); e != Emplacements.end()) Emplacements[k] = e->second;
+      for (std::size_t j = 0; j < nombre; ++j) {
+        if (changements[j].Cours != m) continue;
+        TChangement d = changements[j];
+        d.Relation = TRelationCoursRessource::NumeroRelation(Base, k, d.Genre, d.Ressource);
+        if (d.Relation == 0) continue;
+        d.Cours = k;
+        d.Place = TCours::GetParente(Base, k) == PC_CoursFils ? TCours::GetCoursPere(Base, k) : k;
+        for (std::int32_t s = 1; s <= 52; ++s)
+          if (p.Contient(s)) d.Valeurs[static_cast<std::size_t>(s - 1)] = 0;
+        d.Semaines = (d.Semaines - p) & TRelationCoursRessource::GetDomaine(Base, d.Relation) &
+                     TCours::GetDomainePotentiel(Base, k);
+        if (!d.Semaines.EstVide()) changements.push_back(d);
+      }
+    }
+  }
+  // The family keeps the replacement of those weeks only.
+  for (std::size_t j = 0; j < nombre; ++j) {
+    TChangement& d = changements[j];
+    if (std::find(famille.begin(), famille.end(), d.Cours) == famille.end()) continue;
+    for (std::int32_t s = 1; s <= 52; ++s)
+      if (!p.Contient(s)) d.Valeurs[static_cast<std::size_t>(s - 1)] = 0;
+    d.Semaines = d.Semaines & p;
+  }
+  return true;
+}
+
 int TApplicateurSubstitutionRessource::DecouperFamille(TEmploiDuTemps& edt, std::vector<TChangement>& changements) {
   for (std::size_t i = 0; i < changements.size(); ++i) {
     const TChangement c = changements[i];
@@ -246,48 +297,7 @@ int TApplicateurSubstitutionRessource::DecouperFamille(TEmploiDuTemps& edt, std:
     TypeDomaineHebdomadaire p = SurCalendrier(c.Cours, premiere);
     if (p.EstVide()) p = premiere;
     if ((c.Semaines - p).EstVide()) continue;  // one period: its weeks are changed one by one
-    // The family, and the courses already sharing each member's identifier.
-    const std::uint32_t pere = parente == PC_CoursFils ? TCours::GetCoursPere(Base, c.Cours) : c.Cours;
-    if (pere == 0) continue;
-    std::vector<std::uint32_t> famille{pere};
-    for (std::uint32_t fils : TCours::GetCoursFils(Base, pere)) famille.push_back(fils);
-    const auto identifiant = [&](std::uint32_t n) {
-      TypeCours a;
-      return TCours::Lire(Base, n, a) ? a.IdentifiantCours : 0u;
-    };
-    std::map<std::uint32_t, std::vector<std::uint32_t>> avant;
-    for (std::uint32_t m : famille) avant[m] = TCours::CoursDeMemeIdentifiant(Base, identifiant(m));
-    if (FractionnerCours(edt, c.Cours, p) != 0) return -1;
-    // Each copy takes the replacement of the weeks left and the saved placement.
-    const std::size_t nombre = changements.size();
-    for (std::uint32_t m : famille) {
-      const std::vector<std::uint32_t>& deja = avant[m];
-      for (std::uint32_t k : TCours::CoursDeMemeIdentifiant(Base, identifiant(m))) {
-        if (std::find(deja.begin(), deja.end(), k) != deja.end()) continue;
-        if (const auto e = Emplacements.find(m); e != Emplacements.end()) Emplacements[k] = e->second;
-        for (std::size_t j = 0; j < nombre; ++j) {
-          if (changements[j].Cours != m) continue;
-          TChangement d = changements[j];
-          d.Relation = TRelationCoursRessource::NumeroRelation(Base, k, d.Genre, d.Ressource);
-          if (d.Relation == 0) continue;
-          d.Cours = k;
-          d.Place = TCours::GetParente(Base, k) == PC_CoursFils ? TCours::GetCoursPere(Base, k) : k;
-          for (std::int32_t s = 1; s <= 52; ++s)
-            if (p.Contient(s)) d.Valeurs[static_cast<std::size_t>(s - 1)] = 0;
-          d.Semaines = (d.Semaines - p) & TRelationCoursRessource::GetDomaine(Base, d.Relation) &
-                       TCours::GetDomainePotentiel(Base, k);
-          if (!d.Semaines.EstVide()) changements.push_back(d);
-        }
-      }
-    }
-    // The family keeps the replacement of the period only.
-    for (std::size_t j = 0; j < nombre; ++j) {
-      TChangement& d = changements[j];
-      if (std::find(famille.begin(), famille.end(), d.Cours) == famille.end()) continue;
-      for (std::int32_t s = 1; s <= 52; ++s)
-        if (!p.Contient(s)) d.Valeurs[static_cast<std::size_t>(s - 1)] = 0;
-      d.Semaines = d.Semaines & p;
-    }
+    if (!FractionnerAvecReport(edt, c.Cours, p, changements)) return -1;
     return 1;
   }
   return 0;

@@ -63,6 +63,11 @@ class TApplicateurSubstitutionRessource : public IApplicateurSubstitutionRessour
   // IdentifiantCours take the replacement of the other weeks and the saved placement. -1 on a
   // failure, 1 when a course was split (asked again), 0 when none was to split.
   int DecouperFamille(TEmploiDuTemps& edt, std::vector<TChangement>& changements);
+  // Splits the course (a child through its father) so that its part on the weeks stands alone;
+  // each copy made for a course of its family takes that course's replacement of the other
+  // weeks and its saved placement, the family keeps the replacement of the weeks only.
+  bool FractionnerAvecReport(TEmploiDuTemps& edt, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                             std::vector<TChangement>& changements);
   bool Remplacer(TEmploiDuTemps& edt, const TChangement& c);
   // The rooms of a course made a fortnight course kept to its fortnight: a room relation on
   // the other fortnight's weeks alone is deleted, another takes those of the other

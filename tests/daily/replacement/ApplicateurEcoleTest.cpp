@@ -46,16 +46,16 @@ class ApplicateurEcole : public ::testing::Test {
         CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 1, ecole.Matieres[0], 0, GenreProfesseur, p);
     EXPECT_NE(c, 0u);
     const std::uint32_t cible[] = {c};
-    for (const auto &r : ModifierRessourcesCours(*edt, cible, GenreSalle, {}, {salle}, annee)) EXPECT_EQ(r.Nombre, 0u);
+    for (const auto& r : ModifierRessourcesCours(*edt, cible, GenreSalle, {}, {salle}, annee)) EXPECT_EQ(r.Nombre, 0u);
     EXPECT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, c, place, PS_SemaineAB, annee, 0, 3)));
     return c;
   }
 
   TReglagesTemporaires reglages;
   TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK *base = nullptr;
+  TNetBaseZoK* base = nullptr;
   essai::TEcoleConstruite ecole;
-  TEmploiDuTemps *edt = nullptr;
+  TEmploiDuTemps* edt = nullptr;
   TypeDomaineHebdomadaire annee;
   std::uint32_t groupe = 0;
 };
@@ -105,7 +105,7 @@ TEST_F(ApplicateurEcole, AChildReplacedDifferentlyOnItsWeeksIsSplitWithItsFamily
   const std::uint32_t fils = CreerCoursFils(*edt, pere, PS_SemaineAB, 0, 0);
   ASSERT_NE(fils, 0u);
   const std::uint32_t cible[] = {fils};
-  for (const auto &r : ModifierRessourcesCours(*edt, cible, GenreProfesseur, {}, {ecole.Professeurs[1]}, annee))
+  for (const auto& r : ModifierRessourcesCours(*edt, cible, GenreProfesseur, {}, {ecole.Professeurs[1]}, annee))
     ASSERT_EQ(r.Nombre, 0u);
   const std::uint32_t relation =
       TRelationCoursRessource::NumeroRelation(base, fils, GenreProfesseur, ecole.Professeurs[1]);
@@ -122,7 +122,7 @@ TEST_F(ApplicateurEcole, AChildReplacedDifferentlyOnItsWeeksIsSplitWithItsFamily
   TypeCours p;
   ASSERT_TRUE(TCours::Lire(base, pere, p));
   const auto parPremiereSemaine = [](std::vector<TypeDomaineHebdomadaire> d) {
-    std::sort(d.begin(), d.end(), [](const auto &x, const auto &y) {
+    std::sort(d.begin(), d.end(), [](const auto& x, const auto& y) {
       return TMethodesDomaine::PremiereSemaine(x) < TMethodesDomaine::PremiereSemaine(y);
     });
     return d;
