@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "core/services/Qo.h"
 #include "core/services/Resultat.h"
 #include "kernel/Traduire.h"
 #include "model/absences/Absences.h"
@@ -204,6 +205,37 @@ TypeDomaineHebdomadaire DomaineAnnulationEntreDates(TNetBase* base, std::uint32_
 
 TypeDomaineHebdomadaire DomaineSubstitueEntreDates(TNetBase* base, std::uint32_t cours, double debut, double fin) {
   return DomaineSubstitueDuCours(base, cours) & DomaineCoursEntreDates(base, cours, debut, fin);
+}
+
+bool CoursCourantEnPermanence(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool tous, std::int64_t place) {
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  if (table == nullptr) return false;
+  return EstEnPermanence(base, TypeQo::ArticleCourant(table->Curseur()), semaines, place, tous);
+}
+
+std::map<std::uint32_t, TypeDomaineHebdomadaire> SubstitutsEntreDates(TNetBase* base, std::uint32_t cours,
+                                                                      std::uint8_t filtre, bool parAbsence,
+                                                                      double debut, double fin) {
+  std::map<std::uint32_t, TypeDomaineHebdomadaire> substituts;
+  const TypeDomaineHebdomadaire duCours = DomaineCoursEntreDates(base, cours, debut, fin);
+  if (duCours.EstVide()) return substituts;
+  const TypeDomaineHebdomadaire parAbsences = DomaineAnnuleParAbsence(base, cours);
+  for (std::uint32_t s : SubstitutsDuCours(base, cours, duCours, filtre)) {
+    TypeDomaineHebdomadaire gardees = DomaineCoursEntreDates(base, s, debut, fin);
+    if (parAbsence && !gardees.EstVide()) {
+      TypeRelationCoursSubstitut lien;
+      const TypeDomaineHebdomadaire semainesLien =
+          LireRelationCoursSubstitut(base, ExisteRelationCoursSubstitut(base, cours, s), lien) ? lien.Domaine
+                                                                                                : TypeDomaineHebdomadaire{};
+      if (!(semainesLien & TCours::GetDomaine(base, s)).EstVide())
+        gardees = gardees & parAbsences;
+      else if ((semainesLien & parAbsences).EstVide())
+        gardees = {};
+    }
+    gardees = gardees & duCours;
+    if (!gardees.EstVide()) substituts[s] = gardees;
+  }
+  return substituts;
 }
 
 std::uint8_t EtatAnnulationPourRessource(TNetBase* base, std::uint32_t cours, std::uint8_t genre,

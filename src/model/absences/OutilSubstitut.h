@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,6 +78,17 @@ bool CoursFilsModifieSurDomaine(TNetBase* base, std::uint32_t pere, const TypeDo
 // course lies between the days, both included.
 TypeDomaineHebdomadaire DomaineAnnulationEntreDates(TNetBase* base, std::uint32_t annulation, double debut, double fin);
 TypeDomaineHebdomadaire DomaineSubstitueEntreDates(TNetBase* base, std::uint32_t cours, double debut, double fin);
+
+// EstEnPermanence for the current course of the base's course table.
+bool CoursCourantEnPermanence(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool tous, std::int64_t place);
+// The substitutes of the course on the weeks whose date of the course lies between the days
+// (filter as SubstitutsDuCours), each with those of its own placed weeks between the days that
+// are weeks of the course there; with parAbsence, only the weeks its course is cancelled on by an
+// absence when its link meets its placed weeks, else all of them or none as its link meets the
+// weeks its course is cancelled on by an absence. Substitutes left without a week are left out.
+std::map<std::uint32_t, TypeDomaineHebdomadaire> SubstitutsEntreDates(TNetBase* base, std::uint32_t cours,
+                                                                      std::uint8_t filtre, bool parAbsence,
+                                                                      double debut, double fin);
 
 // How the course stands on the weeks for one of its resources, as flags: 8 a substitute that is
 // not a cancelled replacement, or a cancellation not made by an absence; 1 a cancellation by an

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -998,6 +999,7 @@ TEST_F(AbsencesAnciennes, AnOlderBaseMergedBringsItsAbsences) {
 TEST_F(AbsencesAnciennes, TheSubstitutesOfACourseTellWhoReplacesWhatAndHow) {
   ASSERT_NO_FATAL_FAILURE(Convertie());
   const TypeDomaineHebdomadaire s3 = SemainesDe({3}), s4 = SemainesDe({4});
+  const std::uint32_t remplacement = SubstitutsDuCours(base, mardi, s3).at(0);
   EXPECT_EQ(ProfesseursRemplacants(base, mardi, s3), std::vector<std::uint32_t>{remplacant});
   EXPECT_TRUE(ProfesseursRemplacants(base, mardi, s4).empty());
   EXPECT_TRUE(ProfesseursRemplacants(base, jeudi, s3).empty());
@@ -1017,7 +1019,6 @@ TEST_F(AbsencesAnciennes, TheSubstitutesOfACourseTellWhoReplacesWhatAndHow) {
   EXPECT_FALSE(SansSubstitut(base, jeudi, s3));
   EXPECT_TRUE(SansSubstitut(base, jeudi, s3, SansPermanences));
   EXPECT_FALSE(ASubstitutSansRessource(base, mardi, s3));
-  const std::uint32_t remplacement = SubstitutsDuCours(base, mardi, s3).at(0);
   EXPECT_TRUE(RessourceDansCoursALaPlace(base, remplacement, GenreProfesseur, 3, 11, remplacant));
   EXPECT_FALSE(RessourceDansCoursALaPlace(base, remplacement, GenreProfesseur, 3, 12, remplacant));
   EXPECT_FALSE(RessourceDansCoursALaPlace(base, remplacement, GenreProfesseur, 4, 11, remplacant));
@@ -1028,6 +1029,11 @@ TEST_F(AbsencesAnciennes, TheSubstitutesOfACourseTellWhoReplacesWhatAndHow) {
   EXPECT_FALSE(EstAnnuleParAbsenceSurDomaine(base, mardi, {}));
   EXPECT_EQ(DomaineSubstitueEntreDates(base, mardi, Debut + 14, Debut + 20), s3);
   EXPECT_TRUE(DomaineSubstitueEntreDates(base, mardi, Debut + 21, Debut + 27).EstVide());
+  const std::map<std::uint32_t, TypeDomaineHebdomadaire> semaine3{{remplacement, s3}};
+  EXPECT_EQ(SubstitutsEntreDates(base, mardi, 0, false, Debut + 14, Debut + 20), semaine3);
+  EXPECT_EQ(SubstitutsEntreDates(base, mardi, 0, true, Debut, Debut + 60), semaine3);
+  EXPECT_TRUE(SubstitutsEntreDates(base, mardi, 0, false, Debut + 21, Debut + 27).empty());
+  EXPECT_TRUE(SubstitutsEntreDates(base, jeudi, SansPermanences, false, Debut + 14, Debut + 20).empty());
 
   // The absent teacher's own absence and a substitute; another teacher sees another's absence.
   EXPECT_EQ(EtatAnnulationPourRessource(base, mardi, GenreProfesseur, s3, professeur),
