@@ -1,12 +1,16 @@
 #include "daily/replacement/ApplicateurSubstitution.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
 #include "engine/constraints/InfosBaseMoteur.h"
 #include "model/courses/Cours.h"
+#include "core/services/Resultat.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
+#include "model/people/PrioriteGroupeDeSalles.h"
+#include "model/people/Salles.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -124,12 +128,33 @@ bool TApplicateurSubstitutionRessource::Appliquer(const TSubstitutionRessources&
 
 bool TApplicateurSubstitutionRessource::Travailler(TEmploiDuTemps& edt, std::vector<TChangement>& changements) {
   if (!Preparer(edt, changements)) return false;
+  for (int fait = 1; fait == 1;) {
+    fait = DecouperFamille(edt, changements);
+    if (fait < 0) return false;
+  }
   if (!Decouper(edt, changements)) return false;
   for (const TChangement& c : changements)
     if (!Remplacer(edt, c)) return false;
   for (const std::uint32_t cours : CoursQuinzaine)
     if (!AjusterSallesALaFrequence(edt, cours, Emplacements[cours].Periode)) return false;
-  return Replacer(edt);
+  if (!Replacer(edt)) return false;
+  // The rooms given up or taken that are room groups: their lists of priorities follow the
+  // courses that now use them.
+  std::set<std::uint32_t> salles;
+  for (const TChangement& c : changements) {
+    if (c.Genre != GenreSalle) continue;
+    salles.insert(c.Ressource);
+    for (std::int32_t s = 1; s <= 52; ++s)
+      if (c.Semaines.Contient(s)) salles.insert(c.Valeurs[static_cast<std::size_t>(s - 1)]);
+  }
+  for (const std::uint32_t salle : salles) {
+    if (salle == 0 || !TAccesSalles::EstGroupe(Base, salle)) continue;
+    TResultat* r = RecalculerPrioritesGroupeDeSalles(Base, salle);
+    const bool refuse = r != nullptr && r->EstErreur();
+    Liberer(r);
+    if (refuse) return false;
+  }
+  return true;
 }
 
 bool TApplicateurSubstitutionRessource::Preparer(TEmploiDuTemps& edt, const std::vector<TChangement>& changements) {
@@ -174,7 +199,8 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
     if (!differe) continue;
     const TypeDomaineHebdomadaire p = e->second.Semaines;
     // The part on those weeks stands alone first when the course has other weeks.
-    if (!(TCours::GetDomainePotentiel(Base, cours) - p).EstVide() && FractionnerCours(edt, cours, p) != 0) return false;
+    if (!(TCours::GetDomainePotentiel(Base, cours) - p).EstVide() && !FractionnerAvecReport(edt, cours, p, changements))
+      return false;
     const std::uint32_t copie = DupliquerCours(edt, cours, p, 0);
     if (copie == 0) continue;  // no copy: the course goes on whole
     TEmplacementCours premier = e->second;
@@ -208,6 +234,73 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
     }
   }
   return true;
+}
+
+bool TApplicateurSubstitutionRessource::FractionnerAvecReport(TEmploiDuTemps& edt, std::uint32_t cours,
+                                                              const TypeDomaineHebdomadaire& p,
+                                                              std::vector<TChangement>& changements) {
+  // The family, and the courses already sharing each member's identifier.
+  const std::uint8_t parente = TCours::GetParente(Base, cours);
+  const std::uint32_t pere = parente == PC_CoursFils ? TCours::GetCoursPere(Base, cours) : cours;
+  if (pere == 0) return false;
+  std::vector<std::uint32_t> famille{pere};
+  if (parente != PC_CoursSimple)
+    for (std::uint32_t fils : TCours::GetCoursFils(Base, pere)) famille.push_back(fils);
+  const auto identifiant = [&](std::uint32_t n) {
+    TypeCours a;
+    return TCours::Lire(Base, n, a) ? a.IdentifiantCours : 0u;
+  };
+  std::map<std::uint32_t, std::vector<std::uint32_t>> avant;
+  for (std::uint32_t m : famille) avant[m] = TCours::CoursDeMemeIdentifiant(Base, identifiant(m));
+  if (FractionnerCours(edt, cours, p) != 0) return false;
+  // Each copy takes the replacement of the weeks left and the saved placement.
+  const std::size_t nombre = changements.size();
+  for (std::uint32_t m : famille) {
+    const std::vector<std::uint32_t>& deja = avant[m];
+    for (std::uint32_t k : TCours::CoursDeMemeIdentifiant(Base, identifiant(m))) {
+      if (std::find(deja.begin(), deja.end(), k) != deja.end()) continue;
+      if (const auto e = Emplacements.find(m); e != Emplacements.end()) Emplacements[k] = e->second;
+      for (std::size_t j = 0; j < nombre; ++j) {
+        if (changements[j].Cours != m) continue;
+        TChangement d = changements[j];
+        d.Relation = TRelationCoursRessource::NumeroRelation(Base, k, d.Genre, d.Ressource);
+        if (d.Relation == 0) continue;
+        d.Cours = k;
+        d.Place = TCours::GetParente(Base, k) == PC_CoursFils ? TCours::GetCoursPere(Base, k) : k;
+        for (std::int32_t s = 1; s <= 52; ++s)
+          if (p.Contient(s)) d.Valeurs[static_cast<std::size_t>(s - 1)] = 0;
+        d.Semaines = (d.Semaines - p) & TRelationCoursRessource::GetDomaine(Base, d.Relation) &
+                     TCours::GetDomainePotentiel(Base, k);
+        if (!d.Semaines.EstVide()) changements.push_back(d);
+      }
+    }
+  }
+  // The family keeps the replacement of those weeks only.
+  for (std::size_t j = 0; j < nombre; ++j) {
+    TChangement& d = changements[j];
+    if (std::find(famille.begin(), famille.end(), d.Cours) == famille.end()) continue;
+    for (std::int32_t s = 1; s <= 52; ++s)
+      if (!p.Contient(s)) d.Valeurs[static_cast<std::size_t>(s - 1)] = 0;
+    d.Semaines = d.Semaines & p;
+  }
+  return true;
+}
+
+int TApplicateurSubstitutionRessource::DecouperFamille(TEmploiDuTemps& edt, std::vector<TChangement>& changements) {
+  for (std::size_t i = 0; i < changements.size(); ++i) {
+    const TChangement c = changements[i];
+    const std::uint8_t parente = TCours::GetParente(Base, c.Cours);
+    if (parente == PC_CoursSimple || c.Semaines.EstVide()) continue;
+    if (valeurUnique(c.Valeurs, c.Semaines) != TSubstitutionRessources::RemplacantsDivers) continue;
+    TypeDomaineHebdomadaire premiere;
+    premiere.Inclure(TMethodesDomaine::PremiereSemaine(c.Semaines));
+    TypeDomaineHebdomadaire p = SurCalendrier(c.Cours, premiere);
+    if (p.EstVide()) p = premiere;
+    if ((c.Semaines - p).EstVide()) continue;  // one period: its weeks are changed one by one
+    if (!FractionnerAvecReport(edt, c.Cours, p, changements)) return -1;
+    return 1;
+  }
+  return 0;
 }
 
 bool TApplicateurSubstitutionRessource::Remplacer(TEmploiDuTemps& edt, const TChangement& c) {

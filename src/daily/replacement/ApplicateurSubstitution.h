@@ -3,10 +3,12 @@
 // each relation named gives, on the weeks where its vector holds a resource, its place to that
 // resource. The courses concerned are taken off the grid on those weeks, a course placed every
 // week whose replacement differs between the two fortnights is split into two fortnight
-// courses, the relations are rewritten (a resource the course already holds has its relation
-// widened), and the courses are put back where they were. The whole application runs in one
-// transaction of the base, rolled back whole when it answers false or raises; the compaction
-// lock taken for its time is given back in every case.
+// courses, a father or child course is split at calendar periods so that each part takes one
+// resource, the relations are rewritten (a resource the course already holds has its relation
+// widened), the courses are put back where they were, and each room group given up or taken
+// has its list of priorities brought in step with the courses using it. The whole
+// application runs in one transaction of the base, rolled back whole when it answers false or
+// raises; the compaction lock taken for its time is given back in every case.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -56,6 +58,16 @@ class TApplicateurSubstitutionRessource : public IApplicateurSubstitutionRessour
   bool Travailler(TEmploiDuTemps& edt, std::vector<TChangement>& changements);
   bool Preparer(TEmploiDuTemps& edt, const std::vector<TChangement>& changements);
   bool Decouper(TEmploiDuTemps& edt, std::vector<TChangement>& changements);
+  // A father or child course whose replacement differs within its weeks is split at the
+  // calendar period of its first changed week; the copies of its family sharing each one's
+  // IdentifiantCours take the replacement of the other weeks and the saved placement. -1 on a
+  // failure, 1 when a course was split (asked again), 0 when none was to split.
+  int DecouperFamille(TEmploiDuTemps& edt, std::vector<TChangement>& changements);
+  // Splits the course (a child through its father) so that its part on the weeks stands alone;
+  // each copy made for a course of its family takes that course's replacement of the other
+  // weeks and its saved placement, the family keeps the replacement of the weeks only.
+  bool FractionnerAvecReport(TEmploiDuTemps& edt, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                             std::vector<TChangement>& changements);
   bool Remplacer(TEmploiDuTemps& edt, const TChangement& c);
   // The rooms of a course made a fortnight course kept to its fortnight: a room relation on
   // the other fortnight's weeks alone is deleted, another takes those of the other

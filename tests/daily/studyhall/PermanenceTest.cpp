@@ -4,6 +4,7 @@
 // measures and the computations the prints read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "OutilsPermanence.h"
@@ -118,6 +119,80 @@ TEST_F(PermanenceEcole, LesPartiesOccupeesDecidentDeLaClasseSurLAnnee) {
   EXPECT_EQ(liste->Element(1)->GetPlace(), 4u);
   EXPECT_EQ(liste->Element(2)->GetPlace(), 5u);
   EXPECT_EQ(liste->Element(3)->GetPlace(), 3u);
+}
+
+// Each class keeps its own day span, over the year and over one week, by class and by student: a
+// second class whose lessons run later (steps 0, 3 and 9) neither widens nor narrows the first
+// one's (steps 1 to 5).
+TEST_F(PermanenceEcole, ChaqueClasseGardeSaPropreJournee) {
+  CoursDeLaClasse();
+  const std::uint32_t autre = essai::TEcolePermanenceEssai::Classe("3B", 15);
+  for (std::uint32_t pas : {0u, 3u, 9u}) CoursA(GenreClasse, autre, pas);
+  for (const bool uneSemaine : {false, true}) {
+    SCOPED_TRACE(uneSemaine);
+    std::unique_ptr<TPermanence> m =
+        Modele(uneSemaine, false, MotifPlacesSansCours, uneSemaine ? SemaineDeLAnnee() : 0);
+    ASSERT_TRUE(m->Calculer());
+    struct TCas {
+      std::uint32_t Pas;
+      std::vector<std::uint32_t> Classes;
+    };
+    for (const TCas& c : {TCas{1, {classe, autre}}, TCas{3, {classe}}, TCas{5, {classe, autre}}, TCas{6, {autre}},
+                          TCas{7, {autre}}, TCas{9, {}}}) {
+      SCOPED_TRACE(c.Pas);
+      TPlagePermanence* p = m->GetPlage(c.Pas);
+      if (c.Classes.empty()) {
+        EXPECT_TRUE(p == nullptr || p->NombreRessources() == 0u);
+        continue;
+      }
+      ASSERT_NE(p, nullptr);
+      std::vector<std::uint32_t> classes = Classe(p).Classes;
+      std::sort(classes.begin(), classes.end());
+      std::vector<std::uint32_t> attendues = c.Classes;
+      std::sort(attendues.begin(), attendues.end());
+      EXPECT_EQ(classes, attendues);
+    }
+  }
+
+  // The same spans by student: one student in each class.
+  std::vector<std::uint32_t> eleves;
+  for (const std::uint32_t c : {classe, autre}) {
+    TypeEleve el = TEleve::Vierge(base);
+    EcrireTexteCourt(&el.Nom, LongueurNomEleve, "E" + std::to_string(c));
+    const std::uint32_t e = essai::detail::ecoleOrdresCreer(base, "ELEVE", "TOrdreCreerEleveSurModele", el, ecole);
+    ASSERT_NE(e, 0u) << ecole.Erreur;
+    ASSERT_TRUE(AffecterEleveARessource(base, c, e, GenreClasse, false));
+    eleves.push_back(e);
+  }
+  TypeEleve lu;
+  ASSERT_TRUE(TEleve::LireArticle(base, eleves[0], lu));
+  const std::uint32_t deA = eleves[0], deB = eleves[1];
+  for (const bool uneSemaine : {false, true}) {
+    SCOPED_TRACE(uneSemaine);
+    std::unique_ptr<TPermanence> m =
+        Modele(uneSemaine, true, MotifPlacesSansCours, uneSemaine ? SemaineDeLAnnee() : 0);
+    m->SetRegimes({lu.InfosScolarite[0].Regime});
+    ASSERT_TRUE(m->Calculer());
+    struct TCas {
+      std::uint32_t Pas;
+      std::vector<std::uint32_t> Eleves;
+    };
+    for (const TCas& c : {TCas{1, {deA, deB}}, TCas{3, {deA}}, TCas{5, {deA, deB}}, TCas{6, {deB}}, TCas{7, {deB}},
+                          TCas{9, {}}}) {
+      SCOPED_TRACE(c.Pas);
+      TPlagePermanence* p = m->GetPlage(c.Pas);
+      if (c.Eleves.empty()) {
+        EXPECT_TRUE(p == nullptr || p->NombreRessources() == 0u);
+        continue;
+      }
+      ASSERT_NE(p, nullptr);
+      std::vector<std::uint32_t> trouves = dynamic_cast<TPlagePermanenceEleve&>(*p).Eleves;
+      std::sort(trouves.begin(), trouves.end());
+      std::vector<std::uint32_t> attendus = c.Eleves;
+      std::sort(attendus.begin(), attendus.end());
+      EXPECT_EQ(trouves, attendus);
+    }
+  }
 }
 
 TEST_F(PermanenceEcole, UneClasseOccupeeEnSemaineASeulementEstEvalueeEnSemaineB) {

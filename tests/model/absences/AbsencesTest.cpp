@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "model/OutilsSubstituts.h"
 #include "model/OutilsVerification.h"
 #include "core/objects/Version.h"
+#include "kernel/Traduire.h"
 #include "model/absences/Absences.h"
 #include "model/absences/AbsencesAnciennes.h"
 #include "model/absences/AbsencesCours.h"
@@ -948,6 +951,101 @@ TEST_F(AbsencesAnciennes, TheConversionLaysTheReplacementsAsSubstituteCourses) {
   Rouvrir();
   EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, professeur).size(), 2u);
   EXPECT_TRUE(brevanor::AbsencesAnciennes(base).empty());
+}
+
+// A base of 12.0.3 merged into this one: opened as the merge's other base, its absences kept
+// aside by the older layout are converted as any older base read, then come over as this
+// version's absences (the Thursday and Friday ones merged into one).
+TEST_F(AbsencesAnciennes, AnOlderBaseMergedBringsItsAbsences) {
+  ASSERT_NO_FATAL_FAILURE(Ancienne(12, 0, 3));
+  AbsenceAncienne(Y(3, 1, 0), Y(3, 1, 9), 0, 0);
+  AbsenceAncienne(Y(3, 3, 0), Y(3, 3, 9), 0, 0);
+  AbsenceAncienne(Y(3, 4, 0), Y(3, 4, 9), 0, 0);
+  ASSERT_EQ(SauverEtRelire(), "");
+  ASSERT_EQ(Nombre(), 0u);
+  TNetBase* autre = brevanor::Creer<TNetBaseZoK>(&contexte, 8, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
+  autre->DefinirEntete(versionAncienneAbsences);
+  autre->DeclarerTablesDe(RegistreGenresTables());
+  ServicesParametres(contexte, 8).Grille = &grille;
+  TResultat* lu = autre->LireFichiers(nullptr);
+  EXPECT_EQ(lu, nullptr) << TexteResultat(lu);
+  Liberer(lu);
+  ASSERT_EQ(brevanor::AbsencesAnciennes(autre).size(), 3u);
+  ASSERT_TRUE(ConvertirAbsencesAvecRemplacement(autre));
+  ASSERT_EQ(TableAbsence(autre)->NombreArticles(), 2u);
+
+  TOptionsFusionCours options;
+  options.AvecSubstituts = true;
+  auto parametres = CreerPossede<TNetParametresFusion>(0, &options);
+  parametres->SetBaseSource(autre);
+  parametres->SetBaseDestination(base);
+  parametres->Genre = 1;
+  parametres->Correspondances.NoterCorrespondanceFusion(TableMotifAbsence(autre), maladie, maladie);
+  parametres->Correspondances.NoterCorrespondanceFusion(TableDuGenre(autre, "PROFESSEUR"), professeur, professeur);
+  (void)TCustomNetTable::Fusionner(TableAbsence(base), TableAbsence(autre), parametres.get());
+  TResultat* r = nullptr;
+  parametres->TransfererResultat(r);
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  Liberer(r);
+  EXPECT_EQ(Plages(), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{Y(3, 1, 0), Y(3, 1, 9)},
+                                                                           {Y(3, 3, 0), Y(3, 4, 9)}}));
+  ServicesParametres(contexte, 8).Grille = nullptr;
+  Liberer(autre);
+}
+
+// What the substitutes of a converted base bring: the replacing teacher (not the course's own),
+// the study hall's word, the durations, the place a resource holds, the weeks between dates, and
+// how the course stands for the absent teacher, for another and after a cancellation by hand.
+TEST_F(AbsencesAnciennes, TheSubstitutesOfACourseTellWhoReplacesWhatAndHow) {
+  ASSERT_NO_FATAL_FAILURE(Convertie());
+  const TypeDomaineHebdomadaire s3 = SemainesDe({3}), s4 = SemainesDe({4});
+  const std::uint32_t remplacement = SubstitutsDuCours(base, mardi, s3).at(0);
+  EXPECT_EQ(ProfesseursRemplacants(base, mardi, s3), std::vector<std::uint32_t>{remplacant});
+  EXPECT_TRUE(ProfesseursRemplacants(base, mardi, s4).empty());
+  EXPECT_TRUE(ProfesseursRemplacants(base, jeudi, s3).empty());
+  const TRessourcesParGenre apportees = RessourcesApporteesParSubstituts(base, mardi, 0, s3);
+  EXPECT_EQ(apportees[GenreProfesseur], std::set<std::uint32_t>{remplacant});
+  for (std::uint8_t g = 1; g < NombreGenresRessources; ++g) EXPECT_TRUE(apportees[g].empty()) << int{g};
+  const std::string nom = TexteListeProfesseurs(base, {remplacant});
+  ASSERT_FALSE(nom.empty());
+  EXPECT_EQ(TexteListeProfesseurs(base, {remplacant, professeur}),
+            nom + ", " + TexteListeProfesseurs(base, {professeur}));
+  EXPECT_EQ(TexteRemplacement(base, mardi, s3), nom);
+  EXPECT_EQ(TexteRemplacement(base, jeudi, s3), TraduireOuCle("WinOutilSubstitutPermanence"));
+  EXPECT_EQ(TexteRemplacement(base, mardi, s4), "");
+
+  EXPECT_EQ(DureeSubstituts(base, mardi, s3), 2u);
+  EXPECT_EQ(DureeSubstituts(base, jeudi, s3, SansPermanences), 0u);
+  EXPECT_FALSE(SansSubstitut(base, jeudi, s3));
+  EXPECT_TRUE(SansSubstitut(base, jeudi, s3, SansPermanences));
+  EXPECT_FALSE(ASubstitutSansRessource(base, mardi, s3));
+  EXPECT_TRUE(RessourceDansCoursALaPlace(base, remplacement, GenreProfesseur, 3, 11, remplacant));
+  EXPECT_FALSE(RessourceDansCoursALaPlace(base, remplacement, GenreProfesseur, 3, 12, remplacant));
+  EXPECT_FALSE(RessourceDansCoursALaPlace(base, remplacement, GenreProfesseur, 4, 11, remplacant));
+  EXPECT_FALSE(RessourceDansCoursALaPlace(base, remplacement, GenreProfesseur, 3, 11, professeur));
+
+  EXPECT_TRUE(EstAnnuleParAbsenceSurDomaine(base, mardi, s3));
+  EXPECT_FALSE(EstAnnuleParAbsenceSurDomaine(base, mardi, SemainesDe({3, 4})));
+  EXPECT_FALSE(EstAnnuleParAbsenceSurDomaine(base, mardi, {}));
+  EXPECT_EQ(DomaineSubstitueEntreDates(base, mardi, Debut + 14, Debut + 20), s3);
+  EXPECT_TRUE(DomaineSubstitueEntreDates(base, mardi, Debut + 21, Debut + 27).EstVide());
+  const std::map<std::uint32_t, TypeDomaineHebdomadaire> semaine3{{remplacement, s3}};
+  EXPECT_EQ(SubstitutsEntreDates(base, mardi, 0, false, Debut + 14, Debut + 20), semaine3);
+  EXPECT_EQ(SubstitutsEntreDates(base, mardi, 0, true, Debut, Debut + 60), semaine3);
+  EXPECT_TRUE(SubstitutsEntreDates(base, mardi, 0, false, Debut + 21, Debut + 27).empty());
+  EXPECT_TRUE(SubstitutsEntreDates(base, jeudi, SansPermanences, false, Debut + 14, Debut + 20).empty());
+
+  // The absent teacher's own absence and a substitute; another teacher sees another's absence.
+  EXPECT_EQ(EtatAnnulationPourRessource(base, mardi, GenreProfesseur, s3, professeur),
+            AnnulationParRessource | ModificationSansAbsence);
+  EXPECT_EQ(EtatAnnulationPourRessource(base, mardi, GenreProfesseur, s3, remplacant),
+            AnnulationParAutreAbsence | ModificationSansAbsence);
+  const std::uint32_t lundi = Cours(0, 1);
+  ASSERT_EQ(CreerAnnulationCours(base, lundi, CauseAnnulationSansCause, SemainesDe({3, 5})), nullptr);
+  EXPECT_EQ(EtatAnnulationPourRessource(base, lundi, GenreProfesseur, s3, professeur), ModificationSansAbsence);
+  EXPECT_EQ(EtatAnnulationPourRessource(base, lundi, GenreProfesseur, s4, professeur), 0);
+  const std::uint32_t annulation = ChercherAnnulationCours(base, lundi, CauseAnnulationSansCause);
+  EXPECT_EQ(DomaineAnnulationEntreDates(base, annulation, Debut + 14, Debut + 27), SemainesDe({3}));
 }
 
 // What replaces a course at a place (the teacher, a study hall), and the week's arrangements:

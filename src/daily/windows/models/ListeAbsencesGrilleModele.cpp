@@ -255,12 +255,7 @@ TRemplacementLigne TListeAbsencesGrilleModele::RemplacementLigne(std::uint32_t n
   }
   TRemplacementLigne r;
   const TypeDomaineHebdomadaire& w = l->Semaines;
-  const std::vector<std::uint32_t> siens =
-      TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, l->Cours, GenreProfesseur, w);
-  for (std::uint32_t s : SubstitutsDuCours(Base, l->Cours, w, SansSubstitutsAnnules))
-    if (TCours::GetStatut(Base, s) == SC_Remplacement)
-      for (std::uint32_t p : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, s, GenreProfesseur, w))
-        if (std::find(siens.begin(), siens.end(), p) == siens.end()) r.Professeurs.insert(p);
+  for (std::uint32_t p : ProfesseursRemplacants(Base, l->Cours, w)) r.Professeurs.insert(p);
   if (EstEnPermanence(Base, l->Cours, w, -1, false)) r.Drapeaux |= RemplacementPermanenceLigne;
   if (EstMaintenu(Base, l->Cours, w, -1, false)) r.Drapeaux |= RemplacementMaintenuLigne;
   return r;

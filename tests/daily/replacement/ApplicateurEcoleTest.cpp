@@ -1,0 +1,160 @@
+// The application of a substitution on a school built through the orders, with
+// its engine: a room group taken or given up has its list of priorities brought
+// in step with the courses that now use it; a child replaced differently on its
+// weeks is split with its family.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "common/ReglagesTemporaires.h"
+#include "daily/replacement/ApplicateurSubstitution.h"
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/MoteurBase.h"
+#include "model/courses/Cours.h"
+#include "model/people/PrioriteGroupeDeSalles.h"
+#include "model/people/Salles.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+
+namespace brevanor::test {
+
+class ApplicateurEcole : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "salles.ZOK");
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(0, 1, 4, 1, 2);
+    d.GroupesDeSalles = 1;
+    d.SallesParGroupe = 2;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    ASSERT_EQ(ecole.GroupesDeSalles.size(), 1u);
+    groupe = ecole.GroupesDeSalles[0];
+    ASSERT_TRUE(TAccesSalles::EstGroupe(base, groupe));
+    edt = TEmploiDuTemps::Instance(contexte, base->GetNumero());
+    ASSERT_NE(edt, nullptr);
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, base->GetNumero(), &erreur), nullptr) << erreur;
+    annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  }
+
+  // A course of the teacher in the room, placed at the place.
+  std::uint32_t Cours(std::uint32_t professeur, std::uint32_t salle, std::uint32_t place) {
+    const std::uint32_t p[] = {professeur};
+    const std::uint32_t c =
+        CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 1, ecole.Matieres[0], 0, GenreProfesseur, p);
+    EXPECT_NE(c, 0u);
+    const std::uint32_t cible[] = {c};
+    for (const auto& r : ModifierRessourcesCours(*edt, cible, GenreSalle, {}, {salle}, annee)) EXPECT_EQ(r.Nombre, 0u);
+    EXPECT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, c, place, PS_SemaineAB, annee, 0, 3)));
+    return c;
+  }
+
+  TReglagesTemporaires reglages;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  TEmploiDuTemps* edt = nullptr;
+  TypeDomaineHebdomadaire annee;
+  std::uint32_t groupe = 0;
+};
+
+// A course moved from a plain room into the group on weeks 1 to 10 puts its
+// teacher on the group's list; given back to the plain room on all its weeks,
+// the teacher leaves the list.
+TEST_F(ApplicateurEcole, ARoomGroupTakenOrGivenUpHasItsPrioritiesInStep) {
+  ASSERT_GE(ecole.Salles.size(), 1u);
+  const std::uint32_t salle = ecole.Salles[0], professeur = ecole.Professeurs[0];
+  const std::uint32_t c = Cours(professeur, salle, 2);
+  ASSERT_FALSE(ExistePrioriteRessourceGroupeDeSalles(base, groupe, GenreProfesseur, professeur));
+
+  const std::uint32_t relation = TRelationCoursRessource::NumeroRelation(base, c, GenreSalle, salle);
+  ASSERT_NE(relation, 0u);
+  TSubstitutionRessources vers;
+  vers.Domaine = annee;
+  std::array<std::uint32_t, 52> valeurs{};
+  for (std::size_t s = 0; s < 10; ++s) valeurs[s] = groupe;
+  vers.ParRelation[relation] = valeurs;
+  TApplicateurSubstitutionRessource applicateur(contexte, base->GetNumero());
+  ASSERT_TRUE(applicateur.Appliquer(vers));
+  const std::uint32_t dansGroupe = TRelationCoursRessource::NumeroRelation(base, c, GenreSalle, groupe);
+  ASSERT_NE(dansGroupe, 0u);
+  EXPECT_EQ(TRelationCoursRessource::GetDomaine(base, dansGroupe), TypeDomaineHebdomadaire::Intervalle(1, 10));
+  EXPECT_TRUE(ExistePrioriteRessourceGroupeDeSalles(base, groupe, GenreProfesseur, professeur));
+  EXPECT_EQ(TCours::GetPlace(base, c), 2u);
+
+  TSubstitutionRessources retour;
+  retour.Domaine = annee;
+  valeurs.fill(salle);
+  retour.ParRelation[dansGroupe] = valeurs;
+  ASSERT_TRUE(applicateur.Appliquer(retour));
+  EXPECT_EQ(TRelationCoursRessource::NumeroRelation(base, c, GenreSalle, groupe), 0u);
+  EXPECT_FALSE(ExistePrioriteRessourceGroupeDeSalles(base, groupe, GenreProfesseur, professeur));
+}
+
+// A child whose teacher is replaced by one teacher on weeks 1 and 2 and another
+// on weeks 3 and 4: its family is split off week 1, then week 2 (each week its
+// own period here), the copies sharing the identifiers; each part takes one
+// teacher on its weeks and is put back in place, and the compaction given back
+// joins again the parts left alike (weeks 1 and 2).
+TEST_F(ApplicateurEcole, AChildReplacedDifferentlyOnItsWeeksIsSplitWithItsFamily) {
+  ASSERT_GE(ecole.Professeurs.size(), 4u);
+  const std::uint32_t a = ecole.Professeurs[2], b = ecole.Professeurs[3];
+  const std::uint32_t pere = Cours(ecole.Professeurs[0], ecole.Salles[0], 2);
+  const std::uint32_t fils = CreerCoursFils(*edt, pere, PS_SemaineAB, 0, 0);
+  ASSERT_NE(fils, 0u);
+  const std::uint32_t cible[] = {fils};
+  for (const auto& r : ModifierRessourcesCours(*edt, cible, GenreProfesseur, {}, {ecole.Professeurs[1]}, annee))
+    ASSERT_EQ(r.Nombre, 0u);
+  const std::uint32_t relation =
+      TRelationCoursRessource::NumeroRelation(base, fils, GenreProfesseur, ecole.Professeurs[1]);
+  ASSERT_NE(relation, 0u);
+  TSubstitutionRessources substitution;
+  substitution.Domaine = annee;
+  std::array<std::uint32_t, 52> valeurs{};
+  valeurs[0] = valeurs[1] = a;
+  valeurs[2] = valeurs[3] = b;
+  substitution.ParRelation[relation] = valeurs;
+  TApplicateurSubstitutionRessource applicateur(contexte, base->GetNumero());
+  ASSERT_TRUE(applicateur.Appliquer(substitution));
+
+  TypeCours p;
+  ASSERT_TRUE(TCours::Lire(base, pere, p));
+  const auto parPremiereSemaine = [](std::vector<TypeDomaineHebdomadaire> d) {
+    std::sort(d.begin(), d.end(), [](const auto& x, const auto& y) {
+      return TMethodesDomaine::PremiereSemaine(x) < TMethodesDomaine::PremiereSemaine(y);
+    });
+    return d;
+  };
+  std::vector<TypeDomaineHebdomadaire> parties;
+  for (std::uint32_t n : TCours::CoursDeMemeIdentifiant(base, p.IdentifiantCours)) {
+    TypeCours c;
+    ASSERT_TRUE(TCours::Lire(base, n, c));
+    parties.push_back(c.DomainePotentiel);
+    EXPECT_EQ(c.Place, 2u) << n;
+    EXPECT_EQ(c.Etat, EC_Pose) << n;
+  }
+  EXPECT_EQ(parPremiereSemaine(parties),
+            (std::vector<TypeDomaineHebdomadaire>{TypeDomaineHebdomadaire::Intervalle(1, 2),
+                                                  TypeDomaineHebdomadaire::Intervalle(3, 4),
+                                                  TypeDomaineHebdomadaire::Intervalle(5, 52)}));
+  // Each teacher in the child of the part of his weeks, the replaced one in the
+  // rest.
+  const auto semainesDe = [&](std::uint32_t professeur) {
+    std::vector<TypeDomaineHebdomadaire> d;
+    for (std::uint32_t r : TRelationCoursRessource::RelationsDeRessource(base, GenreProfesseur, professeur)) {
+      TypeRelationCoursRessource x;
+      EXPECT_TRUE(TRelationCoursRessource::Lire(base, r, x));
+      if (TCours::GetParente(base, x.Cours) == PC_CoursFils)
+        d.push_back(x.DomaineRelation & TCours::GetDomainePotentiel(base, x.Cours));
+    }
+    return parPremiereSemaine(d);
+  };
+  EXPECT_EQ(semainesDe(a), std::vector<TypeDomaineHebdomadaire>{TypeDomaineHebdomadaire::Intervalle(1, 2)});
+  EXPECT_EQ(semainesDe(b), std::vector<TypeDomaineHebdomadaire>{TypeDomaineHebdomadaire::Intervalle(3, 4)});
+  EXPECT_EQ(semainesDe(ecole.Professeurs[1]),
+            std::vector<TypeDomaineHebdomadaire>{TypeDomaineHebdomadaire::Intervalle(5, 52)});
+}
+
+}  // namespace brevanor::test
