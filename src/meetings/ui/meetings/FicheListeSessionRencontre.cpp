@@ -9,6 +9,8 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
+#include "meetings/ui/meetings/IndisponibiliteRencontreFiches.h"
+#include "meetings/ui/meetings/OngletsResponsable.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
@@ -395,6 +397,8 @@ void InstallerFichesRencontres() {
   EnregistrerFicheTableRencontre(basePrincipale);
   EnregistrerFicheGrilleRencontre(basePrincipale);
   EnregistrerFichesPersonnesRencontre(basePrincipale);
+  EnregistrerFicheIndisponibiliteRencontre(basePrincipale);
+  EnregistrerFichesOngletsResponsable(basePrincipale);
 }
 
 void RetirerFichesRencontres() {
@@ -403,6 +407,8 @@ void RetirerFichesRencontres() {
   RetirerFicheTableRencontre();
   RetirerFicheGrilleRencontre();
   RetirerFichesPersonnesRencontre();
+  RetirerFicheIndisponibiliteRencontre();
+  RetirerFichesOngletsResponsable();
 }
 
 }  // namespace brevanor
