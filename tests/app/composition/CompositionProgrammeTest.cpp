@@ -71,12 +71,9 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheModificationZOK", "daily"}, {"TFicheRecapitulatifCoursNonAssures", "daily"},
     {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
     // meetings: meetings and councils
-    {"TFicheAffDesideratasRencontre", "meetings"}, {"TFicheAffIndisponibiliteRencontre", "meetings"},
+    {"TFicheAffDesideratasRencontre", "meetings"},
     {"TFicheAffichageListeRencontre", "meetings"}, {"TFicheAffichageOngletDesideratasResponsable", "meetings"},
-    {"TFicheAffichageOngletDisponibiliteResponsable", "meetings"},
-    {"TFicheAffichageOngletGrilleResponsable", "meetings"},
     {"TFicheAffichageOngletListeRencontreResponsable", "meetings"},
-    {"TFichePlanningRencontre", "meetings"},
     // comm: mail, SMS and letters
     {"TFicheAffSMSEnvoyes", "comm"}, {"TFicheAffSMSType", "comm"}, {"TFicheArchiveCourrier", "comm"},
     {"TFicheLettreType", "comm"},

@@ -11,6 +11,7 @@
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/IndisponibiliteRencontreFiches.h"
 #include "meetings/ui/meetings/OngletsResponsable.h"
+#include "meetings/ui/meetings/PlanningRencontreFiche.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
@@ -399,6 +400,7 @@ void InstallerFichesRencontres() {
   EnregistrerFichesPersonnesRencontre(basePrincipale);
   EnregistrerFicheIndisponibiliteRencontre(basePrincipale);
   EnregistrerFichesOngletsResponsable(basePrincipale);
+  EnregistrerFichePlanningRencontre(basePrincipale);
 }
 
 void RetirerFichesRencontres() {
@@ -409,6 +411,7 @@ void RetirerFichesRencontres() {
   RetirerFichesPersonnesRencontre();
   RetirerFicheIndisponibiliteRencontre();
   RetirerFichesOngletsResponsable();
+  RetirerFichePlanningRencontre();
 }
 
 }  // namespace brevanor

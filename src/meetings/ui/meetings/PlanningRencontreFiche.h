@@ -1,0 +1,97 @@
+#pragma once
+// The teachers' meeting planning ("PLANNING" of the meetings tab): one column per teacher of
+// the current session's meetings, grouped by room when asked, one row per minute of the
+// session, the meetings as blocks in their teacher's column, under a title list of rooms and
+// teachers, with the session chooser above it. The rules are models/PlanningRencontre.h.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "meetings/ui/meetings/models/GrilleRencontreModele.h"
+#include "meetings/ui/meetings/models/PlacementGrilleRencontre.h"
+#include "meetings/ui/meetings/models/PlanningRencontre.h"
+#include "meetings/ui/meetings/models/TableRencontres.h"
+#include "ui/kit/displays/Composition.h"
+
+class QLabel;
+
+namespace brevanor {
+
+class TBVCheckBox;
+class TBVLabel;
+class TCustomGrille;
+class TFicheChoixSessionRencontre;
+class TInterfaceurAffGrilleRencontre;
+class TNetBase;
+class TPanneauGrilleRencontre;
+struct IServicesRencontres;
+
+// The columns are grouped by room; on when the program starts, not saved.
+bool& RegrouperPlanningParSalle();
+
+// The title list: one row of teachers' names, under a row of room titles spanning their
+// teachers when grouped.
+class TTitresPlanningRencontre : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::vector<std::string> Salles, Professeurs;
+  std::vector<TTitreSallePlanning> TitresSalles;
+  int LargeurColonne = 40;
+  static constexpr int HauteurLigne = 16;
+  int Lignes() const { return TitresSalles.empty() ? 1 : 2; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
+class TFichePlanningRencontre : public TFormAffichageZOK {
+ public:
+  TFichePlanningRencontre(TNetBase* base, IServicesRencontres* services = nullptr, QWidget* parent = nullptr);
+  ~TFichePlanningRencontre() override;
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::uint8_t option) override;
+  void GetTailleNecessaire(const TInfosDisposition&, QSize&) override {}
+  QWidget* ControlePrincipal() override;
+
+  // The grouping flipped, the planning rebuilt.
+  void BasculerRegroupement();
+  const std::vector<TColonneTableRencontres>& Colonnes() const { return Table.Colonnes(); }
+  const TJourneeRencontreModele& Journee(std::size_t c) const { return Journees[c]; }
+  const std::vector<QLabel*>& Blocs() const { return FormesBlocs; }
+
+  TPanneauGrilleRencontre* Panneau;
+  TBVLabel* LabelTitre;
+  TBVLabel* LabelMessage;
+  QWidget* PanelChoixSession;
+  TFicheChoixSessionRencontre* ChoixSession = nullptr;
+  TBVCheckBox* CheckBoxRegroupement;
+  TTitresPlanningRencontre* ListeTitrePlanning;
+  TCustomGrille* Grille = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void CreerGrille();
+  void LibererGrille();
+  void RemplirTitres();
+  void AlignerTitres();
+  void Disposer();
+  void DessinerCase(QPainter& p, int col, int row, const TRect& r);
+  TNetBase* Base;
+  IServicesRencontres* Services;
+  std::unique_ptr<IServicesRencontres> ServicesKit;
+  TInterfaceurAffGrilleRencontre* Interfaceur = nullptr;
+  TTableRencontres Table;
+  TSessionGrille SessionAffichee;
+  std::vector<TJourneeRencontreModele> Journees;
+  std::vector<std::vector<std::uint32_t>> Drapeaux;
+  std::vector<QLabel*> FormesBlocs;
+};
+
+void EnregistrerFichePlanningRencontre(std::function<TNetBase*()> base);
+void RetirerFichePlanningRencontre();
+
+}  // namespace brevanor
