@@ -71,8 +71,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheModificationZOK", "daily"}, {"TFicheRecapitulatifCoursNonAssures", "daily"},
     {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
     // meetings: meetings and councils
-    {"TFicheAffDesideratasRencontre", "meetings"},
-    {"TFicheAffichageListeRencontre", "meetings"}, {"TFicheAffichageOngletDesideratasResponsable", "meetings"},
+    {"TFicheAffichageListeRencontre", "meetings"},
     {"TFicheAffichageOngletListeRencontreResponsable", "meetings"},
     // comm: mail, SMS and letters
     {"TFicheAffSMSEnvoyes", "comm"}, {"TFicheAffSMSType", "comm"}, {"TFicheArchiveCourrier", "comm"},

@@ -8,6 +8,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
+#include "meetings/ui/meetings/DesideratasRencontreFiche.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/IndisponibiliteRencontreFiches.h"
 #include "meetings/ui/meetings/OngletsResponsable.h"
@@ -401,6 +402,7 @@ void InstallerFichesRencontres() {
   EnregistrerFicheIndisponibiliteRencontre(basePrincipale);
   EnregistrerFichesOngletsResponsable(basePrincipale);
   EnregistrerFichePlanningRencontre(basePrincipale);
+  EnregistrerFichesDesideratasRencontre(basePrincipale);
 }
 
 void RetirerFichesRencontres() {
@@ -412,6 +414,7 @@ void RetirerFichesRencontres() {
   RetirerFicheIndisponibiliteRencontre();
   RetirerFichesOngletsResponsable();
   RetirerFichePlanningRencontre();
+  RetirerFichesDesideratasRencontre();
 }
 
 }  // namespace brevanor

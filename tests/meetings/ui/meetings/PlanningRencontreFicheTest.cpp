@@ -16,6 +16,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/grid/Grille.h"
 
