@@ -115,6 +115,7 @@
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
+#include "meetings/ui/meetings/PlanningRencontreFiche.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "core/services/Qo.h"
@@ -2305,6 +2306,35 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(indispo->Modele().Cellule(0, 1).Fond, TFondIndispoConseil::Rouge);
     EXPECT_TRUE(indispo->TitreAffichageIndispoConseil->Caption().startsWith("C1 - ")) << "the council's class in the title";
     ParcoursImage(*Ecran, "40-indisponibilites-conseil");
+  });
+  // 41. The teachers' meeting planning: one column per teacher of the session's meetings,
+  // each placed meeting of the first teacher a block in his column at its minutes from the
+  // session's start.
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RENC", "PLANNING")); });
+  ajouter([&] {
+    TFichePlanningRencontre* planning = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFichePlanningRencontre*>(w); f != nullptr && f->Grille != nullptr) planning = f;
+    ASSERT_NE(planning, nullptr) << "the meeting planning";
+    const std::vector<TColonneTableRencontres>& colonnes = planning->Colonnes();
+    const auto colonne = std::ranges::find_if(
+        colonnes, [&](const TColonneTableRencontres& c) { return c.Professeur == Ecole.Professeurs[0]; });
+    ASSERT_NE(colonne, colonnes.end());
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const TSessionGrille s = SessionGrille(base, SessionRencontreCourante(base));
+    const TJourneeRencontreModele& j = planning->Journee(static_cast<std::size_t>(colonne - colonnes.begin()));
+    std::size_t placees = 0;
+    for (const std::uint32_t n : RencontresDeProfesseurDansSession(base, Ecole.Professeurs[0], s.Numero)) {
+      TypeRencontre m;
+      if (!TRencontre::LireArticle(base, n, m) || !TRencontre::EstPlacee(m)) continue;
+      ++placees;
+      const TBlocJourneeRencontre* bloc = j.BlocDe(n);
+      ASSERT_NE(bloc, nullptr) << n;
+      EXPECT_LE(bloc->Place, static_cast<std::int32_t>(m.Place - s.Debut));
+    }
+    EXPECT_GE(placees, 2u) << "Martin's meeting and the one placed on the unplaced page";
+    EXPECT_EQ(planning->Grille->RowCount(), static_cast<int>(s.Duree));
+    ParcoursImage(*Ecran, "41-planning-rencontres");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
