@@ -23,6 +23,7 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/grid/Grille.h"
