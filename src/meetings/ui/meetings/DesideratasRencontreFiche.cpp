@@ -123,12 +123,8 @@ std::string TFicheAffDesideratasRencontre::TexteSansSelection() const {
   if (GenreAffichage == GenreElevesRencontre) {
     if (SelectionsParGenre()[GenreElevesRencontre].Selection.Nombre() == 0)
       return TraduireOuCle("FicAffOngletResponsableDesideratasRencontreSansSelec3");
-    for (const TLigneListeEleveRencontre& l :
-         ElevesListeRencontre(Base, SessionRencontreCourante(Base), ContexteRencontres(Base).ClasseRencontreCourante))
-      if (l.SansResponsable)
-        return TraduireOuCle("FicAffOngletResponsableDesideratasRencontreSansSelec1") + "\r\n" +
-               TraduireOuCle("FicAffOngletResponsableDesideratasRencontreSansSelec2");
-    return {};
+    return TexteElevesSansResponsable(Base, SessionRencontreCourante(Base),
+                                      ContexteRencontres(Base).ClasseRencontreCourante);
   }
   if (GenreAffichage == GenreProfesseursRencontre) return TraduireOuCle("FicAffRencontreProfesseurSansSelecDes");
   if (GenreAffichage == GenreResponsablesRencontre) return TraduireOuCle("FicAffRencontreResponsableSansSelecDes");
@@ -345,16 +341,9 @@ TFicheAffichageOngletDesideratasResponsable::TFicheAffichageOngletDesideratasRes
           "FicAffOngletResponsableDesideratasRencontreSansSelec3", parent) {}
 
 void EnregistrerFichesDesideratasRencontre(std::function<TNetBase*()> base) {
-  EnregistrerClasseFiche(fdrClasse, [base]() -> QWidget* {
-    TNetBase* b = base ? base() : nullptr;
-    if (b == nullptr) throw std::runtime_error("désidératas des rencontres sans base ouverte");
-    return new TFicheAffDesideratasRencontre(b);
-  });
-  EnregistrerClasseFiche("TFicheAffichageOngletDesideratasResponsable", [base]() -> QWidget* {
-    TNetBase* b = base ? base() : nullptr;
-    if (b == nullptr) throw std::runtime_error("désidératas des responsables sans base ouverte");
-    return new TFicheAffichageOngletDesideratasResponsable(b);
-  });
+  EnregistrerFicheRencontre<TFicheAffDesideratasRencontre>(fdrClasse, base);
+  EnregistrerFicheRencontre<TFicheAffichageOngletDesideratasResponsable>("TFicheAffichageOngletDesideratasResponsable",
+                                                                         base);
 }
 
 void RetirerFichesDesideratasRencontre() {

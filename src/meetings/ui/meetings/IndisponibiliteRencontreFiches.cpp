@@ -7,6 +7,7 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "meetings/ui/meetings/OngletsResponsable.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
 #include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
@@ -233,12 +234,8 @@ std::string TFicheAffIndisponibiliteRencontre::TexteSansSelection() const {
   if (GenreAffichage == 4) {
     if (SelectionsParGenre()[4].Selection.Nombre() == 0)
       return TraduireOuCle("FicAffOngletResponsableDisponibiliteRencontreSansSelec3");
-    for (const TLigneListeEleveRencontre& l :
-         ElevesListeRencontre(Base, SessionRencontreCourante(Base), ContexteRencontres(Base).ClasseRencontreCourante))
-      if (l.SansResponsable)
-        return TraduireOuCle("FicAffOngletResponsableDesideratasRencontreSansSelec1") + "\r\n" +
-               TraduireOuCle("FicAffOngletResponsableDesideratasRencontreSansSelec2");
-    return {};
+    return TexteElevesSansResponsable(Base, SessionRencontreCourante(Base),
+                                      ContexteRencontres(Base).ClasseRencontreCourante);
   }
   if (GenreAffichage == 2) return TraduireOuCle("FicAffRencontreProfesseurSansSelecIndisp");
   return {};
@@ -384,11 +381,7 @@ void TFicheAffIndisponibiliteRencontre::SourisHaut(int col, int row) {
 }
 
 void EnregistrerFicheIndisponibiliteRencontre(std::function<TNetBase*()> base) {
-  EnregistrerClasseFiche(firClasse, [base]() -> QWidget* {
-    TNetBase* b = base ? base() : nullptr;
-    if (b == nullptr) throw std::runtime_error("indisponibilités des rencontres sans base ouverte");
-    return new TFicheAffIndisponibiliteRencontre(b);
-  });
+  EnregistrerFicheRencontre<TFicheAffIndisponibiliteRencontre>(firClasse, base);
 }
 
 void RetirerFicheIndisponibiliteRencontre() { RetirerClasseFiche(firClasse); }

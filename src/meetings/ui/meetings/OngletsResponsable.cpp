@@ -80,14 +80,9 @@ void TFicheOngletsResponsable::Afficher() {
     Onglets[1]->SetCaption(orTexte(CiviliteNomResponsable(Base, re.Responsable2)));
     Cible = Onglets[option - 1];
   }
-  bool sansResponsable = false;
-  for (const TLigneListeEleveRencontre& l :
-       ElevesListeRencontre(Base, SessionRencontreCourante(Base), ContexteRencontres(Base).ClasseRencontreCourante))
-    sansResponsable = sansResponsable || l.SansResponsable;
-  LabelSansSelection->SetCaption(orTexte(
-      sansResponsable ? TraduireOuCle("FicAffOngletResponsableDesideratasRencontreSansSelec1") + "\r\n" +
-                            TraduireOuCle("FicAffOngletResponsableDesideratasRencontreSansSelec2")
-                      : TraduireOuCle(CleSansSelection)));
+  const std::string sansResponsable = TexteElevesSansResponsable(Base, SessionRencontreCourante(Base),
+                                                                ContexteRencontres(Base).ClasseRencontreCourante);
+  LabelSansSelection->SetCaption(orTexte(!sansResponsable.empty() ? sansResponsable : TraduireOuCle(CleSansSelection)));
   if (FicheInterieure) {
     if (QWidget* c = FicheInterieure->ControlePrincipal()) {
       c->setParent(Cible);
@@ -137,22 +132,9 @@ TFicheAffichageOngletDisponibiliteResponsable::TFicheAffichageOngletDisponibilit
           base, [base, services] { return new TFicheAffIndisponibiliteRencontre(base, services); },
           "FicAffOngletResponsableDisponibiliteRencontreSansSelec3", parent) {}
 
-namespace {
-
-template <class T>
-void orEnregistrer(const char* classe, const std::function<TNetBase*()>& base) {
-  EnregistrerClasseFiche(classe, [base]() -> QWidget* {
-    TNetBase* b = base ? base() : nullptr;
-    if (b == nullptr) throw std::runtime_error("pages des responsables sans base ouverte");
-    return new T(b);
-  });
-}
-
-}  // namespace
-
 void EnregistrerFichesOngletsResponsable(std::function<TNetBase*()> base) {
-  orEnregistrer<TFicheAffichageOngletGrilleResponsable>("TFicheAffichageOngletGrilleResponsable", base);
-  orEnregistrer<TFicheAffichageOngletDisponibiliteResponsable>("TFicheAffichageOngletDisponibiliteResponsable", base);
+  EnregistrerFicheRencontre<TFicheAffichageOngletGrilleResponsable>("TFicheAffichageOngletGrilleResponsable", base);
+  EnregistrerFicheRencontre<TFicheAffichageOngletDisponibiliteResponsable>("TFicheAffichageOngletDisponibiliteResponsable", base);
 }
 
 void RetirerFichesOngletsResponsable() {

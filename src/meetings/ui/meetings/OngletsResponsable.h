@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "ui/kit/ApplicationKit.h"
 
 #include "ui/kit/displays/Composition.h"
 
@@ -66,6 +70,17 @@ class TFicheAffichageOngletDisponibiliteResponsable : public TFicheOngletsRespon
   explicit TFicheAffichageOngletDisponibiliteResponsable(TNetBase* base, IServicesRencontres* services = nullptr,
                                                          QWidget* parent = nullptr);
 };
+
+// A meeting display's class, built over the base the source gives at each build (none: the
+// build raises).
+template <class T>
+void EnregistrerFicheRencontre(const char* classe, const std::function<TNetBase*()>& base) {
+  EnregistrerClasseFiche(classe, [base, classe]() -> QWidget* {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error(std::string(classe) + " sans base ouverte");
+    return new T(b);
+  });
+}
 
 void EnregistrerFichesOngletsResponsable(std::function<TNetBase*()> base);
 void RetirerFichesOngletsResponsable();

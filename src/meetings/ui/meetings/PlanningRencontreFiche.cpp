@@ -10,6 +10,7 @@
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "meetings/ui/meetings/OngletsResponsable.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "model/courses/ElevesRecherche.h"
 #include "model/courses/Professeurs.h"
@@ -308,11 +309,7 @@ void TFichePlanningRencontre::DessinerCase(QPainter& p, int col, int row, const 
 }
 
 void EnregistrerFichePlanningRencontre(std::function<TNetBase*()> base) {
-  EnregistrerClasseFiche(fplrClasse, [base]() -> QWidget* {
-    TNetBase* b = base ? base() : nullptr;
-    if (b == nullptr) throw std::runtime_error("planning des rencontres sans base ouverte");
-    return new TFichePlanningRencontre(b);
-  });
+  EnregistrerFicheRencontre<TFichePlanningRencontre>(fplrClasse, base);
 }
 
 void RetirerFichePlanningRencontre() { RetirerClasseFiche(fplrClasse); }

@@ -9,7 +9,7 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/DesideratasRencontreFiche.h"
-#include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "meetings/ui/meetings/EssaiFenetresRencontres.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -21,25 +21,9 @@
 namespace brevanor::test {
 namespace {
 
-class DesideratasRencontreFicheTest : public EssaiRencontres {
+class DesideratasRencontreFicheTest : public EssaiFenetresRencontres {
  protected:
-  void SetUp() override {
-    EssaiRencontres::SetUp();
-    Kit = std::make_unique<TContexteKit>();
-    InstallerApplicationKit(&Application);
-  }
-  void TearDown() override {
-    Fiche.reset();
-    for (std::uint8_t g : {2, 4, 17}) SelectionsParGenre()[g].Selection.Liberer();
-    InstallerApplicationKit(nullptr);
-    Kit.reset();
-    EssaiRencontres::TearDown();
-  }
-  static void Selectionner(std::uint8_t genre, const std::vector<std::uint32_t>& elements) {
-    TypeTableauIndices& s = SelectionsParGenre()[genre].Selection;
-    s.Liberer();
-    for (std::uint32_t e : elements) s.Ajouter(e);
-  }
+  void Fermer() override { Fiche.reset(); }
   void Ouvrir(std::uint8_t genre) {
     Services.Genre = genre;
     Fiche = std::make_unique<TFicheAffDesideratasRencontre>(Base, &Services);
@@ -64,8 +48,6 @@ class DesideratasRencontreFicheTest : public EssaiRencontres {
     return false;
   }
 
-  std::unique_ptr<TContexteKit> Kit;
-  TApplicationEssai Application;
   std::unique_ptr<TFicheAffDesideratasRencontre> Fiche;
 };
 

@@ -11,7 +11,7 @@
 
 #include "meetings/ui/meetings/IndisponibiliteRencontreFiches.h"
 #include "meetings/ui/meetings/OngletsResponsable.h"
-#include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "meetings/ui/meetings/EssaiFenetresRencontres.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "model/courses/TablesComposition.h"
 #include "model/meetings/DisponibilitesRencontre.h"
@@ -33,31 +33,15 @@ namespace {
 
 using TMIR = TMethodesIndisponibiliteRencontre;
 
-class IndisponibiliteRencontreFichesTest : public EssaiRencontres {
+class IndisponibiliteRencontreFichesTest : public EssaiFenetresRencontres {
  protected:
-  void SetUp() override {
-    EssaiRencontres::SetUp();
-    Kit = std::make_unique<TContexteKit>();
-    InstallerApplicationKit(&Application);
-  }
-  void TearDown() override {
-    Fiche.reset();
-    for (std::uint8_t g : {2, 4, 17}) SelectionsParGenre()[g].Selection.Liberer();
-    InstallerApplicationKit(nullptr);
-    Kit.reset();
-    EssaiRencontres::TearDown();
-  }
+  void Fermer() override { Fiche.reset(); }
   void Ouvrir(std::uint8_t genre) {
     Services.Genre = genre;
     Fiche = std::make_unique<TFicheAffIndisponibiliteRencontre>(Base, &Services);
     Fiche->resize(655, 615);
     Fiche->Entrer();
     Fiche->show();
-  }
-  static void Selectionner(std::uint8_t genre, const std::vector<std::uint32_t>& elements) {
-    TypeTableauIndices& s = SelectionsParGenre()[genre].Selection;
-    s.Liberer();
-    for (std::uint32_t e : elements) s.Ajouter(e);
   }
   // The surface point at the middle of cell (c, r).
   QPoint Milieu(int c, int r) const {
@@ -91,8 +75,6 @@ class IndisponibiliteRencontreFichesTest : public EssaiRencontres {
     delete r;
   }
 
-  std::unique_ptr<TContexteKit> Kit;
-  TApplicationEssai Application;
   std::unique_ptr<TFicheAffIndisponibiliteRencontre> Fiche;
 };
 

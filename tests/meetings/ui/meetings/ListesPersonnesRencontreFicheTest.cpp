@@ -7,7 +7,7 @@
 
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
-#include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "meetings/ui/meetings/EssaiFenetresRencontres.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -19,21 +19,7 @@
 namespace brevanor::test {
 namespace {
 
-class ListesPersonnesRencontreFicheTest : public EssaiRencontres {
- protected:
-  void SetUp() override {
-    EssaiRencontres::SetUp();
-    Kit = std::make_unique<TContexteKit>();
-    InstallerApplicationKit(&Application);
-  }
-  void TearDown() override {
-    InstallerApplicationKit(nullptr);
-    Kit.reset();
-    EssaiRencontres::TearDown();
-  }
-  std::unique_ptr<TContexteKit> Kit;
-  TApplicationEssai Application;
-};
+class ListesPersonnesRencontreFicheTest : public EssaiFenetresRencontres {};
 
 TEST_F(ListesPersonnesRencontreFicheTest, TheSessionChosenAboveTheListGivesItsPeople) {
   const std::uint32_t a = Session("Automne"), b = Session("Printemps");

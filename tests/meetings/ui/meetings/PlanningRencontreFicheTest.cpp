@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
-#include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "meetings/ui/meetings/EssaiFenetresRencontres.h"
 #include "model/courses/TablesComposition.h"
 #include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/SallesProfesseursSession.h"
@@ -23,19 +23,11 @@
 namespace brevanor::test {
 namespace {
 
-class PlanningRencontreFicheTest : public EssaiRencontres {
+class PlanningRencontreFicheTest : public EssaiFenetresRencontres {
  protected:
-  void SetUp() override {
-    EssaiRencontres::SetUp();
-    Kit = std::make_unique<TContexteKit>();
-    InstallerApplicationKit(&Application);
-  }
-  void TearDown() override {
+  void Fermer() override {
     Fiche.reset();
     RegrouperPlanningParSalle() = true;
-    InstallerApplicationKit(nullptr);
-    Kit.reset();
-    EssaiRencontres::TearDown();
   }
   // Near the left edge of cell (c, r), clear of the separators' marks: at its bottom (the
   // hour line) or in its middle.
@@ -53,8 +45,6 @@ class PlanningRencontreFicheTest : public EssaiRencontres {
     return false;
   }
 
-  std::unique_ptr<TContexteKit> Kit;
-  TApplicationEssai Application;
   std::unique_ptr<TFichePlanningRencontre> Fiche;
 };
 
