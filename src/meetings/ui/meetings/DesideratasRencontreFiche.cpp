@@ -62,12 +62,7 @@ TFicheAffDesideratasRencontre::TFicheAffDesideratasRencontre(TNetBase* base, ISe
   Edition = std::make_unique<TEditionRencontres>(Base, Services);
   ChoisirPortee = fdrChoisirPortee;
   Panneau->SurRedimensionnement = [this] { Disposer(); };
-  QFont f = LabelTitre->font();
-  f.setBold(true);
-  LabelTitre->setFont(f);
-  LabelMessage->setFont(f);
-  LabelMessage->setAlignment(Qt::AlignCenter);
-  LabelMessage->setWordWrap(true);
+  MettreEnFormeTitreEtMessage(LabelTitre, LabelMessage);
   TBVSkinListe& l = *ListeDesiderata;
   if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(fdrHauteurLigne);
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };

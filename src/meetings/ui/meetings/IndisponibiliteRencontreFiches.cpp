@@ -67,12 +67,7 @@ TFicheAffIndisponibiliteRencontre::TFicheAffIndisponibiliteRencontre(TNetBase* b
     Services = ServicesKit.get();
   }
   Panneau->SurRedimensionnement = [this] { Disposer(); };
-  QFont f = LabelMessage->font();
-  f.setBold(true);
-  LabelMessage->setFont(f);
-  LabelTitre->setFont(f);
-  LabelMessage->setAlignment(Qt::AlignCenter);
-  LabelMessage->setWordWrap(true);
+  MettreEnFormeTitreEtMessage(LabelTitre, LabelMessage);
   Grille->SetCellulesParLigne(3);
   Grille->SetRowCount(12);
   Grille->SetVisibleRow(12);

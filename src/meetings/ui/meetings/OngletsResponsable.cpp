@@ -20,6 +20,15 @@ namespace {
 QString orTexte(const std::string& t) { return QString::fromStdString(t); }
 }  // namespace
 
+void MettreEnFormeTitreEtMessage(TBVLabel* titre, TBVLabel* message) {
+  QFont f = message->font();
+  f.setBold(true);
+  titre->setFont(f);
+  message->setFont(f);
+  message->setAlignment(Qt::AlignCenter);
+  message->setWordWrap(true);
+}
+
 TFicheOngletsResponsable::TFicheOngletsResponsable(TNetBase* base, std::function<TFormAffichageZOK*()> creerInterieur,
                                                    const char* cleSansSelection, QWidget* parent)
     : TFormAffichageZOK(parent), Panneau(new TPanneauGrilleRencontre(this)), Pages(new TBVbsSkinPageControl(Panneau)),

@@ -71,6 +71,9 @@ class TFicheAffichageOngletDisponibiliteResponsable : public TFicheOngletsRespon
                                                          QWidget* parent = nullptr);
 };
 
+// A meeting display's title and message in bold, the message centred and wrapped.
+void MettreEnFormeTitreEtMessage(TBVLabel* titre, TBVLabel* message);
+
 // A meeting display's class, built over the base the source gives at each build (none: the
 // build raises).
 template <class T>

@@ -88,12 +88,7 @@ TFichePlanningRencontre::TFichePlanningRencontre(TNetBase* base, IServicesRencon
     Services = ServicesKit.get();
   }
   Panneau->SurRedimensionnement = [this] { Disposer(); };
-  QFont f = LabelTitre->font();
-  f.setBold(true);
-  LabelTitre->setFont(f);
-  LabelMessage->setFont(f);
-  LabelMessage->setAlignment(Qt::AlignCenter);
-  LabelMessage->setWordWrap(true);
+  MettreEnFormeTitreEtMessage(LabelTitre, LabelMessage);
   LabelTitre->SetCaption(fplrTexte(TraduireOuCle("FicAffPlanningRencontrePlanDesProfs")));
   CheckBoxRegroupement->SetCaption(fplrTexte(TraduireOuCle("FicAffPlanningRencontreRegrouper")));
   CheckBoxRegroupement->OnClick = [this](QWidget*) {
