@@ -1,7 +1,9 @@
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPolygon>
 #include <algorithm>
 #include <stdexcept>
@@ -16,6 +18,7 @@
 #include "model/courses/Professeurs.h"
 #include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/Rencontres.h"
+#include "model/meetings/SelectionRencontres.h"
 #include "model/people/Salles.h"
 #include "netbase/NetBase.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
@@ -29,7 +32,7 @@ namespace brevanor {
 namespace {
 
 constexpr const char* fplrClasse = "TFichePlanningRencontre";
-constexpr TColor fplrRougeHeure = 0x0000FF;
+constexpr TColor fplrRougeHeure = 0x0000FF, fplrVertDeplacement = 0x00BF00;
 QString fplrTexte(const std::string& t) { return QString::fromStdString(t); }
 
 // Silver, the pause and the unavailability hatched on a 12-pixel step, in surface coordinates.
@@ -49,6 +52,58 @@ void fplrHachurer(QPainter& p, const QRect& r) {
 }
 
 }  // namespace
+
+TBlocPlanningRencontre::TBlocPlanningRencontre(TFichePlanningRencontre* fiche, QWidget* parent, std::uint8_t genre)
+    : QLabel(parent), Genre(genre), Fiche(fiche) {
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, VersQColor(genre == 1 ? fplrVertDeplacement : clSilver));
+  setPalette(pal);
+  setFrameShape(QFrame::Box);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont f("Arial");
+  f.setPointSize(7);
+  setFont(f);
+  hide();
+}
+
+void TBlocPlanningRencontre::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || Rencontres.empty()) return;
+  if (Genre == 0) {
+    // The planning rebuilds its blocks later, never under this handler.
+    const std::uint32_t m = Rencontres.front();
+    QPointer<TFichePlanningRencontre> fiche(Fiche);
+    QMetaObject::invokeMethod(Fiche, [fiche, m] { if (fiche) fiche->CliquerBloc(m); }, Qt::QueuedConnection);
+    return;
+  }
+  if (Fiche->Consultation()) return;
+  Glisse = true;
+  Prise = static_cast<int>(e->position().y()) / std::max(Fiche->Grille != nullptr ? Fiche->Grille->RowHeight() : 1, 1);
+}
+
+void TBlocPlanningRencontre::mouseMoveEvent(QMouseEvent* e) {
+  if (!Glisse || Fiche->Grille == nullptr) return;
+  const QPoint surface = mapToParent(e->position().toPoint());
+  Fiche->GlisserBloc(surface.y() / std::max(Fiche->Grille->RowHeight(), 1), Prise);
+}
+
+void TBlocPlanningRencontre::mouseReleaseEvent(QMouseEvent*) {
+  if (!Glisse) return;
+  Glisse = false;
+  if (Place != PlaceInitiale) {
+    QPointer<TFichePlanningRencontre> fiche(Fiche);
+    QMetaObject::invokeMethod(Fiche, [fiche] { if (fiche) fiche->ConfirmerPlacement(); }, Qt::QueuedConnection);
+  }
+}
+
+void TBlocPlanningRencontre::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (Genre != 1 || e->button() != Qt::LeftButton || Fiche->Consultation()) return;
+  // A double-click on an unmoved block of a placed meeting does nothing.
+  if (Place != PlaceInitiale) {
+    QPointer<TFichePlanningRencontre> fiche(Fiche);
+    QMetaObject::invokeMethod(Fiche, [fiche] { if (fiche) fiche->ConfirmerPlacement(); }, Qt::QueuedConnection);
+  }
+}
 
 bool& RegrouperPlanningParSalle() {
   static bool regrouper = true;
@@ -89,6 +144,8 @@ TFichePlanningRencontre::TFichePlanningRencontre(TNetBase* base, IServicesRencon
   }
   Panneau->SurRedimensionnement = [this] { Disposer(); };
   MettreEnFormeTitreEtMessage(LabelTitre, LabelMessage);
+  Reglages = ReglagesPlacementRencontre(Base);
+  Placement = std::make_unique<TPlacementGrilleRencontre>(Base, Services, Reglages);
   LabelTitre->SetCaption(fplrTexte(TraduireOuCle("FicAffPlanningRencontrePlanDesProfs")));
   CheckBoxRegroupement->SetCaption(fplrTexte(TraduireOuCle("FicAffPlanningRencontreRegrouper")));
   CheckBoxRegroupement->OnClick = [this](QWidget*) {
@@ -152,8 +209,16 @@ void TFichePlanningRencontre::Actualiser(std::uint8_t) {
 }
 
 void TFichePlanningRencontre::LibererGrille() {
-  for (QLabel* b : FormesBlocs) b->deleteLater();
+  for (TBlocPlanningRencontre* b : FormesBlocs) {
+    b->hide();
+    b->deleteLater();
+  }
   FormesBlocs.clear();
+  if (Deplacement != nullptr) {
+    Deplacement->hide();
+    Deplacement->deleteLater();
+    Deplacement = nullptr;
+  }
   Journees.clear();
   Drapeaux.clear();
   if (Grille == nullptr) return;
@@ -207,19 +272,11 @@ void TFichePlanningRencontre::CreerGrille() {
     j.Reconstruire(RencontresDeJournee(Base, SessionAffichee, GenreJourneeProfesseur, professeur, 0, true));
     Drapeaux.push_back(DrapeauxMinutesRencontre(Base, SessionAffichee, GenreJourneeProfesseur, professeur, 0));
     for (const TBlocJourneeRencontre& b : j.Blocs()) {
-      auto* forme = new QLabel(g->Surface());
-      forme->setAutoFillBackground(true);
-      QPalette pal = forme->palette();
-      pal.setColor(QPalette::Window, VersQColor(clSilver));
-      forme->setPalette(pal);
-      forme->setFrameShape(QFrame::Box);
-      forme->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      QFont f("Arial");
-      f.setPointSize(7);
-      forme->setFont(f);
-      forme->setProperty("colonne", i);
-      forme->setProperty("place", b.Place);
-      forme->setProperty("longueur", b.Longueur);
+      auto* forme = new TBlocPlanningRencontre(this, g->Surface(), 0);
+      forme->Colonne = i;
+      forme->Place = b.Place;
+      forme->Longueur = b.Longueur;
+      forme->Rencontres = b.Rencontres;
       TypeRencontre r;
       if (!b.Rencontres.empty() && TRencontre::LireArticle(Base, b.Rencontres.front(), r))
         forme->setText(fplrTexte(eleve::GetNomPrenom(Base, r.PointeurEleve)));
@@ -227,7 +284,71 @@ void TFichePlanningRencontre::CreerGrille() {
       FormesBlocs.push_back(forme);
     }
   }
+  Deplacement = new TBlocPlanningRencontre(this, g->Surface(), 1);
   g->show();
+}
+
+bool TFichePlanningRencontre::Consultation() const { return Services->Consultation(); }
+
+void TFichePlanningRencontre::PlacerBloc(TBlocPlanningRencontre* b) {
+  if (Grille == nullptr || b == nullptr) return;
+  const int place = std::max(b->Place, 0), longueur = std::max(b->Longueur, 1);
+  const TRect a = Grille->RectangleCase({b->Colonne, place}), z = Grille->RectangleCase({b->Colonne, place + longueur - 1});
+  b->setGeometry(a.Left + 1, a.Top + 1, a.Right - a.Left - 2, z.Bottom - a.Top - 2);
+}
+
+void TFichePlanningRencontre::CliquerBloc(std::uint32_t rencontre) {
+  if (Grille == nullptr || Deplacement == nullptr) return;
+  const std::vector<std::uint32_t> selection = SelectionRencontres(Base);
+  TypeRencontre r;
+  if (selection.size() == 1 && selection.front() == rencontre && TRencontre::LireArticle(Base, rencontre, r)) {
+    if (!BlocDeplacementPermis(r.Etat, Reglages.PermettreDeplacementVerrouillees)) return;
+    // The moving block in its teacher's column, at its place or at the scheduler's best one.
+    (void)Placement->Evaluer(rencontre);
+    (void)TRencontre::LireArticle(Base, rencontre, r);
+    const auto colonne = std::ranges::find_if(
+        Table.Colonnes(), [&](const TColonneTableRencontres& c) { return c.Professeur == r.PointeurProfesseur; });
+    if (colonne == Table.Colonnes().end()) return;
+    const std::uint32_t d = SessionAffichee.Debut, l = SessionAffichee.Duree;
+    const std::uint32_t relative = TRencontre::EstPlacee(r) ? RelativeDePlace(r.Place, d, l, true) : PlaceRelativeAucune;
+    const std::uint32_t meilleure = r.MeilleurePlace < 1440 ? RelativeDePlace(r.MeilleurePlace, d, l, true) : PlaceRelativeAucune;
+    Deplacement->Rencontres = {rencontre};
+    Deplacement->Colonne = static_cast<int>(colonne - Table.Colonnes().begin());
+    Deplacement->Longueur = static_cast<std::int32_t>(std::clamp<std::uint32_t>(r.Duree, 3, 30));
+    Deplacement->Place = static_cast<std::int32_t>(relative < 1440 ? relative : meilleure < 1440 ? meilleure : 0);
+    Deplacement->PlaceInitiale = relative < 1440 ? Deplacement->Place : -1;
+    PlacerBloc(Deplacement);
+    Deplacement->show();
+    Deplacement->raise();
+    Grille->Surface()->update();
+    return;
+  }
+  Deplacement->hide();
+  TContenuFicheRencontre& contenu = ContexteRencontres(Base).ContenuFicheRencontre;
+  contenu.Reinitialiser(Base, SessionAffichee.Numero);
+  (void)contenu.Ajouter(Base, rencontre);
+  DefinirSelectionRencontres(Base, {rencontre});
+  Grille->Surface()->update();
+}
+
+void TFichePlanningRencontre::GlisserBloc(int ligne, int prise) {
+  if (Grille == nullptr || Deplacement == nullptr || static_cast<std::size_t>(Deplacement->Colonne) >= Journees.size())
+    return;
+  const TPlacesJourneeRencontre& places = Journees[static_cast<std::size_t>(Deplacement->Colonne)].Places();
+  Deplacement->Place = LigneGlisseePlanning(ligne, prise, places, Deplacement->Longueur, SessionAffichee.Debut);
+  PlacerBloc(Deplacement);
+}
+
+void TFichePlanningRencontre::ConfirmerPlacement() {
+  if (Deplacement == nullptr || Deplacement->Rencontres.empty()) return;
+  const std::uint32_t m = Deplacement->Rencontres.front();
+  const std::uint32_t p = PlaceDeRelative(static_cast<std::uint32_t>(std::max(Deplacement->Place, 0)),
+                                          SessionAffichee.Debut, true);
+  const bool fait = Placement->Deposer(m, p, nullptr);
+  Deplacement->hide();
+  // The planning follows the base whatever the scheduler did.
+  Actualiser(0);
+  if (fait) Services->ActualiserAffichages();
 }
 
 void TFichePlanningRencontre::RemplirTitres() {
@@ -257,12 +378,8 @@ void TFichePlanningRencontre::AlignerTitres() {
   const QPoint origine = Grille->Surface()->mapTo(Panneau, QPoint(0, 0));
   t.setGeometry(origine.x(), t.y(), Grille->ColCount() * Grille->ColWidth(), t.Lignes() * t.HauteurLigne);
   t.update();
-  for (QLabel* b : FormesBlocs) {
-    const int c = b->property("colonne").toInt(), place = b->property("place").toInt(),
-              longueur = std::max(b->property("longueur").toInt(), 1);
-    const TRect a = Grille->RectangleCase({c, place}), z = Grille->RectangleCase({c, place + longueur - 1});
-    b->setGeometry(a.Left + 1, a.Top + 1, a.Right - a.Left - 2, z.Bottom - a.Top - 2);
-  }
+  for (TBlocPlanningRencontre* b : FormesBlocs) PlacerBloc(b);
+  PlacerBloc(Deplacement);
 }
 
 void TFichePlanningRencontre::Disposer() {
@@ -293,7 +410,10 @@ void TFichePlanningRencontre::DessinerCase(QPainter& p, int col, int row, const 
   const std::vector<std::uint32_t>* drapeaux =
       col >= 0 && static_cast<std::size_t>(col) < Drapeaux.size() ? &Drapeaux[static_cast<std::size_t>(col)] : nullptr;
   const std::uint32_t f = drapeaux != nullptr && m < drapeaux->size() ? (*drapeaux)[m] : 0;
-  const TCasePlanning c = CasePlanning((f & MasqueSession) != 0, (f & MasqueElement) != 0, false);
+  // While the moving block shows, the minutes its teacher's meeting could take are cream.
+  const bool libre = BlocDeplacementVisible() && Deplacement->Colonne == col && Placement != nullptr &&
+                     Placement->Evaluee() != 0 && Placement->Causes(m).empty();
+  const TCasePlanning c = CasePlanning((f & MasqueSession) != 0, (f & MasqueElement) != 0, libre);
   const QRect q = VersQRect(r);
   if (c.Hachure)
     fplrHachurer(p, q);

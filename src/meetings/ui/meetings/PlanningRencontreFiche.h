@@ -14,7 +14,7 @@
 #include "meetings/ui/meetings/models/TableRencontres.h"
 #include "ui/kit/displays/Composition.h"
 
-class QLabel;
+#include <QLabel>
 
 namespace brevanor {
 
@@ -45,6 +45,33 @@ class TTitresPlanningRencontre : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 };
 
+class TFichePlanningRencontre;
+
+// A block of the planning: genre 0 the meetings of a run of rows of one teacher, genre 1 the
+// moving block of the selected meeting, which a vertical drag moves within its teacher's
+// column and a release or a double-click drops.
+class TBlocPlanningRencontre : public QLabel {
+ public:
+  TBlocPlanningRencontre(TFichePlanningRencontre* fiche, QWidget* parent, std::uint8_t genre);
+  std::uint8_t Genre;
+  int Colonne = 0;
+  std::int32_t Place = 0, Longueur = 1;
+  // The moving block: its place when it received its meeting (-1 not placed).
+  std::int32_t PlaceInitiale = -1;
+  std::vector<std::uint32_t> Rencontres;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  TFichePlanningRencontre* Fiche;
+  bool Glisse = false;
+  int Prise = 0;
+};
+
 class TFichePlanningRencontre : public TFormAffichageZOK {
  public:
   TFichePlanningRencontre(TNetBase* base, IServicesRencontres* services = nullptr, QWidget* parent = nullptr);
@@ -59,7 +86,18 @@ class TFichePlanningRencontre : public TFormAffichageZOK {
   void BasculerRegroupement();
   const std::vector<TColonneTableRencontres>& Colonnes() const { return Table.Colonnes(); }
   const TJourneeRencontreModele& Journee(std::size_t c) const { return Journees[c]; }
-  const std::vector<QLabel*>& Blocs() const { return FormesBlocs; }
+  const std::vector<TBlocPlanningRencontre*>& Blocs() const { return FormesBlocs; }
+  // A click on a meeting's block: the meeting alone becomes the selection; a second click on the
+  // only selected one shows its moving block (unless it is locked and may not move).
+  void CliquerBloc(std::uint32_t rencontre);
+  TBlocPlanningRencontre* BlocDeplacement() const { return Deplacement; }
+  bool BlocDeplacementVisible() const { return Deplacement != nullptr && !Deplacement->isHidden(); }
+  // The moving block dragged to a row of the surface, grabbed at row `prise` of the block.
+  void GlisserBloc(int ligne, int prise);
+  // The moving block's meeting dropped at its row through the scheduler.
+  void ConfirmerPlacement();
+  void PlacerBloc(TBlocPlanningRencontre* b);
+  bool Consultation() const;
 
   TPanneauGrilleRencontre* Panneau;
   TBVLabel* LabelTitre;
@@ -88,7 +126,10 @@ class TFichePlanningRencontre : public TFormAffichageZOK {
   TSessionGrille SessionAffichee;
   std::vector<TJourneeRencontreModele> Journees;
   std::vector<std::vector<std::uint32_t>> Drapeaux;
-  std::vector<QLabel*> FormesBlocs;
+  std::vector<TBlocPlanningRencontre*> FormesBlocs;
+  TBlocPlanningRencontre* Deplacement = nullptr;
+  std::unique_ptr<TPlacementGrilleRencontre> Placement;
+  TReglagesPlacementRencontre Reglages;
 };
 
 void EnregistrerFichePlanningRencontre(std::function<TNetBase*()> base);

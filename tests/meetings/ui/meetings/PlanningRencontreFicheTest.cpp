@@ -11,6 +11,7 @@
 #include "meetings/ui/meetings/EssaiFenetresRencontres.h"
 #include "model/courses/TablesComposition.h"
 #include "model/meetings/DisponibilitesRencontre.h"
+#include "model/meetings/SelectionRencontres.h"
 #include "model/meetings/SallesProfesseursSession.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/kit/ApplicationKit.h"
@@ -100,13 +101,37 @@ TEST_F(PlanningRencontreFicheTest, TeachersGroupedByRoomUnderOneTitleEachWithThe
   EXPECT_EQ(Pixel(image, static_cast<int>(c2), 15), VersQColor(CouleurIndisponibleRencontre));  // 17:05
   EXPECT_EQ(Pixel(image, static_cast<int>(c2), 20), gris);                                      // 17:10
   // The blocks lie over their rows: p1's from 16:55 to 17:04.
-  const QLabel* bloc = nullptr;
-  for (const QLabel* b : Fiche->Blocs())
-    if (b->property("colonne").toInt() == static_cast<int>(c1)) bloc = b;
+  const TBlocPlanningRencontre* bloc = nullptr;
+  for (const TBlocPlanningRencontre* b : Fiche->Blocs())
+    if (b->Colonne == static_cast<int>(c1)) bloc = b;
   ASSERT_NE(bloc, nullptr);
   EXPECT_EQ(bloc->y(), g.RectangleCase({static_cast<int>(c1), 5}).Top + 1);
   EXPECT_GT(bloc->height(), 8 * g.RowHeight());
   EXPECT_EQ(Fiche->ListeTitrePlanning->LargeurColonne, g.ColWidth());
+
+  // A click selects the meeting, a second one shows its moving block in its teacher's column,
+  // the minutes it could take in cream; dragged to 17:20 and dropped, the meeting moves there.
+  Fiche->CliquerBloc(a);
+  EXPECT_EQ(SelectionRencontres(Base), std::vector<std::uint32_t>{a});
+  EXPECT_FALSE(Fiche->BlocDeplacementVisible());
+  Fiche->CliquerBloc(a);
+  ASSERT_TRUE(Fiche->BlocDeplacementVisible());
+  TBlocPlanningRencontre& deplacement = *Fiche->BlocDeplacement();
+  EXPECT_EQ(deplacement.Colonne, static_cast<int>(c1));
+  EXPECT_EQ(deplacement.Place, 5);
+  EXPECT_EQ(Pixel(KitTest::Rendu(*Fiche, "planning-rencontres-deplacement"), static_cast<int>(c1), 40),
+            VersQColor(CouleurLibreDeplacement));
+  Fiche->GlisserBloc(30, 0);
+  EXPECT_EQ(deplacement.Place, 30);
+  // A 10-minute meeting dragged to 17:55 would cross 18:00, the session's end: it ends there.
+  Fiche->GlisserBloc(65, 0);
+  EXPECT_EQ(deplacement.Place, 60);
+  Fiche->GlisserBloc(30, 0);
+  Fiche->ConfirmerPlacement();
+  EXPECT_EQ(ArticleRencontre(a).Place, 1040u);
+  EXPECT_FALSE(Fiche->BlocDeplacementVisible());
+  ASSERT_NE(Fiche->Journee(c1).BlocDe(a), nullptr);
+  EXPECT_EQ(Fiche->Journee(c1).BlocDe(a)->Place, 30);
 
   // Ungrouped: one row of titles, the teachers in name order.
   Fiche->BasculerRegroupement();
