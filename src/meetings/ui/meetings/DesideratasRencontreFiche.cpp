@@ -14,6 +14,7 @@
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Messages.h"
@@ -61,6 +62,11 @@ TFicheAffDesideratasRencontre::TFicheAffDesideratasRencontre(TNetBase* base, ISe
   }
   Edition = std::make_unique<TEditionRencontres>(Base, Services);
   ChoisirPortee = fdrChoisirPortee;
+  EditerDuree = [this](int ligne, QString& texte) {
+    TypeToucheDeValidation touche = tvAucune;
+    return EditerCelluleTexte(ListeDesiderata->ListeInterne(), 6, ColonneCliquee, ligne, 2, true, true, ToucheRetour,
+                              touche, texte);
+  };
   Panneau->SurRedimensionnement = [this] { Disposer(); };
   MettreEnFormeTitreEtMessage(LabelTitre, LabelMessage);
   TBVSkinListe& l = *ListeDesiderata;
@@ -70,6 +76,7 @@ TFicheAffDesideratasRencontre::TFicheAffDesideratasRencontre(TNetBase* base, ISe
   l.OnMouseDown = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
     if (b != Qt::LeftButton) return;
     const TListCoord c = ListeDesiderata->CelluleAuPoint(x, y, ListeDesiderata->CalculerInfosDessin());
+    ColonneCliquee = c.X;
     for (const std::string& nom : Colonnes()) {
       const int gauche = ListeDesiderata->XColonneNommee(nom);
       if (x >= gauche && x < gauche + ListeDesiderata->ListeInterne()->GetLargeurColonneNommee(nom)) {
@@ -278,7 +285,26 @@ std::vector<std::uint32_t> TFicheAffDesideratasRencontre::RencontresSelectionnee
 
 void TFicheAffDesideratasRencontre::CliquerCellule(const std::string& colonne, int ligne) {
   const std::int32_t niveau = NiveauColonneSouhait(colonne);
-  if (niveau < 0 || Services->Consultation()) return;
+  if (Services->Consultation()) return;
+  if (colonne == "ColDureeRencontre") {
+    // The length edited in place; its checks apply and a refusal is shown.
+    const int rang = ligne - PremiereLigne();
+    if (rang < 0 || static_cast<std::size_t>(rang) >= LignesSouhaits.Nombre()) return;
+    const TypeLigneRencontre& l = LignesSouhaits.Ligne(static_cast<std::size_t>(rang));
+    const std::uint32_t n = l.Rencontre;
+    QString texte = QString::number(l.Duree);
+    if (!EditerDuree(ligne, texte)) return;
+    bool ok = false;
+    const int duree = texte.trimmed().toInt(&ok);
+    if (!ok || Edition->RefuserDuree(duree, {n}) || !Edition->ModifierDuree({n}, duree)) {
+      Remplir();
+      return;
+    }
+    Remplir();
+    Services->ActualiserAffichages();
+    return;
+  }
+  if (niveau < 0) return;
   const bool professeur = DispositionCourante.Professeur;
   if (ligne == PremiereLigne() - 1) {
     // The quick-entry row.

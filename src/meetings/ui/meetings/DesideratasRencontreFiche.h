@@ -46,6 +46,9 @@ class TFicheAffDesideratasRencontre : public TFormAffichageZOK {
   // none (the two-choice question).
   std::function<std::uint8_t(const std::string& question, const std::string& premier, const std::string& second)>
       ChoisirPortee;
+  // The in-place editor of a row's length (the number's text given and answered): true when
+  // validated.
+  std::function<bool(int ligne, QString& texte)> EditerDuree;
   std::string TexteTitre() const { return Titre; }
 
   TPanneauGrilleRencontre* Panneau;
@@ -75,6 +78,7 @@ class TFicheAffDesideratasRencontre : public TFormAffichageZOK {
   int Taille = 4;
   bool Entre = false;
   std::string Titre;
+  int ColonneCliquee = 0;
 };
 
 // "DESI" of the students' tabs: the wishes of the student's guardians, a page each.

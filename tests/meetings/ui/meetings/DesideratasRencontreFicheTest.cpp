@@ -111,6 +111,24 @@ TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryE
   Fiche->CliquerCellule("ColVoeuSouhaite", 1);
   for (const std::uint32_t n : m) EXPECT_EQ(ArticleRencontre(n).VoeuProfesseur, VoeuSouhaite) << n;
 
+  // The length edited in its cell: 12 minutes taken, 40 refused with its reason shown.
+  std::string saisie = "12";
+  Fiche->EditerDuree = [&](int, QString& texte) {
+    EXPECT_EQ(texte, "5");
+    texte = QString::fromStdString(saisie);
+    return true;
+  };
+  Fiche->CliquerCellule("ColDureeRencontre", Ligne(m[2]));
+  EXPECT_EQ(ArticleRencontre(m[2]).Duree, 12u);
+  Fiche->EditerDuree = [&](int, QString& texte) {
+    texte = QStringLiteral("40");
+    return true;
+  };
+  const std::size_t messages = Services.Messages.size();
+  Fiche->CliquerCellule("ColDureeRencontre", Ligne(m[1]));
+  EXPECT_EQ(ArticleRencontre(m[1]).Duree, 5u);
+  EXPECT_EQ(Services.Messages.size(), messages + 1);
+
   // In consultation nothing changes and there is no quick-entry row.
   Fiche.reset();
   Services.Consulte = true;
