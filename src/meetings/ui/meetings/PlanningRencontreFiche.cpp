@@ -302,7 +302,8 @@ void TFichePlanningRencontre::CliquerBloc(std::uint32_t rencontre) {
   const std::vector<std::uint32_t> selection = SelectionRencontres(Base);
   TypeRencontre r;
   if (selection.size() == 1 && selection.front() == rencontre && TRencontre::LireArticle(Base, rencontre, r)) {
-    if (!BlocDeplacementPermis(r.Etat, Reglages.PermettreDeplacementVerrouillees)) return;
+    // In consultation, or for a locked meeting that may not move, no moving block.
+    if (Consultation() || !BlocDeplacementPermis(r.Etat, Reglages.PermettreDeplacementVerrouillees)) return;
     // The moving block in its teacher's column, at its place or at the scheduler's best one.
     (void)Placement->Evaluer(rencontre);
     (void)TRencontre::LireArticle(Base, rencontre, r);

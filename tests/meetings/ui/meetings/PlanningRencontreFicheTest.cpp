@@ -133,6 +133,12 @@ TEST_F(PlanningRencontreFicheTest, TeachersGroupedByRoomUnderOneTitleEachWithThe
   ASSERT_NE(Fiche->Journee(c1).BlocDe(a), nullptr);
   EXPECT_EQ(Fiche->Journee(c1).BlocDe(a)->Place, 30);
 
+  // In consultation the second click shows no moving block.
+  Services.Consulte = true;
+  Fiche->CliquerBloc(a);
+  EXPECT_FALSE(Fiche->BlocDeplacementVisible());
+  Services.Consulte = false;
+
   // Ungrouped: one row of titles, the teachers in name order.
   Fiche->BasculerRegroupement();
   EXPECT_FALSE(RegrouperPlanningParSalle());
