@@ -116,6 +116,12 @@
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
+#include "meetings/ui/meetings/IndisponibiliteRencontreFiches.h"
+#include "meetings/ui/meetings/DesideratasRencontreFiche.h"
+#include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
+#include "model/courses/TablesComposition.h"
+#include "model/meetings/DisponibilitesRencontre.h"
+#include "ui/kit/grid/Grille.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "core/services/Qo.h"
@@ -2335,6 +2341,67 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_GE(placees, 2u) << "Martin's meeting and the one placed on the unplaced page";
     EXPECT_EQ(planning->Grille->RowCount(), static_cast<int>(s.Duree));
     ParcoursImage(*Ecran, "41-planning-rencontres");
+  });
+  // 42. The teachers' meeting unavailabilities: the first teacher chosen in the teachers' list,
+  // a drag over the session's first quarter of an hour makes him unavailable there.
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "PROF", "INDISPO")); });
+  ajouter([&] {
+    TFicheListePersonnesRencontre* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListePersonnesRencontre*>(w);
+          l != nullptr && l->Genre() == GenreProfesseursRencontre && l->PanelFenetre->isVisible())
+        liste = l;
+    ASSERT_NE(liste, nullptr) << "the meeting teachers' list";
+    const auto rang = std::ranges::find(liste->Personnes(), Ecole.Professeurs[0]);
+    ASSERT_NE(rang, liste->Personnes().end());
+    liste->ListePersonnes->ViderSelection();
+    liste->ListePersonnes->SelectionnerLigne(static_cast<int>(rang - liste->Personnes().begin()) + 1);
+    liste->SelectionChangee();
+    QCoreApplication::processEvents();
+    TFicheAffIndisponibiliteRencontre* indispo = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffIndisponibiliteRencontre*>(w); f != nullptr && f->Grille->isVisible())
+        indispo = f;
+    ASSERT_NE(indispo, nullptr) << "the meeting unavailability display";
+    EXPECT_EQ(indispo->Ressources(), std::vector<std::uint32_t>{Ecole.Professeurs[0]});
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t session = SessionRencontreCourante(base);
+    const TSessionGrille s = SessionGrille(base, session);
+    TCustomGrille& g = *indispo->Grille;
+    const int ligne = static_cast<int>(s.Debut % 60) / 5;
+    const TRect a = g.RectangleCase({0, ligne}), b = g.RectangleCase({0, ligne + 2});
+    const TEtatSouris bas{Qt::LeftButton, Qt::NoModifier};
+    g.SourisBas(Qt::LeftButton, bas, (a.Left + a.Right) / 2, (a.Top + a.Bottom) / 2);
+    g.SourisDeplacee(bas, (b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+    g.SourisHaut(Qt::LeftButton, {Qt::NoButton, Qt::NoModifier}, (b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+    QCoreApplication::processEvents();
+    const TIndisponibiliteRencontre e =
+        TDisponibiliteRencontre::Ensemble(base, session, GER_Professeur, Ecole.Professeurs[0]);
+    for (std::uint32_t m = s.Debut; m < s.Debut + 15; ++m)
+      EXPECT_TRUE(TMethodesIndisponibiliteRencontre::Indisponible(e, static_cast<std::uint16_t>(m))) << m;
+    EXPECT_FALSE(TMethodesIndisponibiliteRencontre::Indisponible(e, static_cast<std::uint16_t>(s.Debut + 15)));
+    // The grid shows them at once.
+    EXPECT_EQ(indispo->DrapeauxMinute(s.Debut) & (MasqueElement | MasqueTous), MasqueElement | MasqueTous);
+    ParcoursImage(*Ecran, "42-indisponibilites-rencontres");
+  });
+  // 43. The teachers' wishes: the first teacher's meetings with both wishes; a click on the
+  // first row's "Indispensable" cell makes that meeting indispensable for him.
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "PROF", "DESI")); });
+  ajouter([&] {
+    TFicheAffDesideratasRencontre* desi = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffDesideratasRencontre*>(w); f != nullptr && f->ListeDesiderata->isVisible())
+        desi = f;
+    ASSERT_NE(desi, nullptr) << "the meeting wishes display";
+    ASSERT_GE(desi->Lignes().Nombre(), 2u) << desi->LabelMessage->Caption().toStdString();
+    const std::uint32_t premiere = desi->Lignes().Ligne(0).Rencontre;
+    desi->CliquerCellule("ColVoeuIndispensable", desi->PremiereLigne());
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TypeRencontre m;
+    ASSERT_TRUE(TRencontre::LireArticle(base, premiere, m));
+    EXPECT_EQ(m.VoeuProfesseur, VoeuIndispensable);
+    QCoreApplication::processEvents();
+    ParcoursImage(*Ecran, "43-desideratas-rencontres");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -369,10 +369,10 @@ void TFicheAffIndisponibiliteRencontre::SourisHaut(int col, int row) {
                                                   ListeRessources, minutes, Pinceau == clGray, &r);
   if (!fait) Services->Information(TexteRefus(r, "FicAffGrilleIndisponibiliteRencontreModificationImpossible"));
   delete r;
-  if (GenreAffichage == 2 && fait)
-    Services->ActualiserAffichages();
-  else
-    CalculerMinutes();
+  // The grid shows what the base holds whatever the refresh of the other displays does; on the
+  // teachers' tab the other displays follow too.
+  CalculerMinutes();
+  if (GenreAffichage == 2 && fait) Services->ActualiserAffichages();
 }
 
 void EnregistrerFicheIndisponibiliteRencontre(std::function<TNetBase*()> base) {
