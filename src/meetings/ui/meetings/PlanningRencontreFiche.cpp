@@ -78,18 +78,37 @@ void TBlocPlanningRencontre::mousePressEvent(QMouseEvent* e) {
   }
   if (Fiche->Consultation()) return;
   Glisse = true;
-  Prise = static_cast<int>(e->position().y()) / std::max(Fiche->Grille != nullptr ? Fiche->Grille->RowHeight() : 1, 1);
+  const int y = static_cast<int>(e->position().y());
+  // An edge of the unmoved block of a placed meeting stretches it.
+  Bord = Place != PlaceInitiale ? 0 : y < 4 ? 2 : y >= height() - 4 ? 3 : 0;
+  DepartY = y + this->y();
+  LongueurDepart = Longueur;
+  Prise = y / std::max(Fiche->Grille != nullptr ? Fiche->Grille->RowHeight() : 1, 1);
 }
 
 void TBlocPlanningRencontre::mouseMoveEvent(QMouseEvent* e) {
   if (!Glisse || Fiche->Grille == nullptr) return;
   const QPoint surface = mapToParent(e->position().toPoint());
-  Fiche->GlisserBloc(surface.y() / std::max(Fiche->Grille->RowHeight(), 1), Prise);
+  const int h = std::max(Fiche->Grille->RowHeight(), 1);
+  if (Bord != 0) {
+    Longueur = LongueurDepart;
+    Fiche->EtirerBloc(Bord == 2, (surface.y() - DepartY) / h);
+    return;
+  }
+  Fiche->GlisserBloc(surface.y() / h, Prise);
 }
 
 void TBlocPlanningRencontre::mouseReleaseEvent(QMouseEvent*) {
   if (!Glisse) return;
   Glisse = false;
+  if (Bord != 0) {
+    Bord = 0;
+    if (Longueur != LongueurDepart) {
+      QPointer<TFichePlanningRencontre> fiche(Fiche);
+      QMetaObject::invokeMethod(Fiche, [fiche] { if (fiche) fiche->ConfirmerNouvelleDuree(); }, Qt::QueuedConnection);
+    }
+    return;
+  }
   if (Place != PlaceInitiale) {
     QPointer<TFichePlanningRencontre> fiche(Fiche);
     QMetaObject::invokeMethod(Fiche, [fiche] { if (fiche) fiche->ConfirmerPlacement(); }, Qt::QueuedConnection);
@@ -318,6 +337,8 @@ void TFichePlanningRencontre::CliquerBloc(std::uint32_t rencontre) {
     Deplacement->Longueur = static_cast<std::int32_t>(std::clamp<std::uint32_t>(r.Duree, 3, 30));
     Deplacement->Place = static_cast<std::int32_t>(relative < 1440 ? relative : meilleure < 1440 ? meilleure : 0);
     Deplacement->PlaceInitiale = relative < 1440 ? Deplacement->Place : -1;
+    Deplacement->MaximumAvant = LongueurMaximaleRencontre(Base, rencontre, -1);
+    Deplacement->MaximumApres = LongueurMaximaleRencontre(Base, rencontre, +1);
     PlacerBloc(Deplacement);
     Deplacement->show();
     Deplacement->raise();
@@ -338,6 +359,29 @@ void TFichePlanningRencontre::GlisserBloc(int ligne, int prise) {
   const TPlacesJourneeRencontre& places = Journees[static_cast<std::size_t>(Deplacement->Colonne)].Places();
   Deplacement->Place = LigneGlisseePlanning(ligne, prise, places, Deplacement->Longueur, SessionAffichee.Debut);
   PlacerBloc(Deplacement);
+}
+
+void TFichePlanningRencontre::EtirerBloc(bool haut, int lignes) {
+  if (Deplacement == nullptr || Deplacement->Rencontres.empty() || Deplacement->PlaceInitiale < 0) return;
+  TypeRencontre r;
+  if (!TRencontre::LireArticle(Base, Deplacement->Rencontres.front(), r)) return;
+  const TEtirement t = Etirer(haut, Deplacement->PlaceInitiale, Deplacement->Longueur, lignes, Deplacement->MaximumAvant,
+                              Deplacement->MaximumApres);
+  Deplacement->Place = t.Place;
+  Deplacement->Longueur = t.Duree;
+  PlacerBloc(Deplacement);
+}
+
+void TFichePlanningRencontre::ConfirmerNouvelleDuree() {
+  if (Deplacement == nullptr || Deplacement->Rencontres.empty()) return;
+  const std::uint32_t m = Deplacement->Rencontres.front();
+  const std::uint32_t p = PlaceDeRelative(static_cast<std::uint32_t>(std::max(Deplacement->Place, 0)),
+                                          SessionAffichee.Debut, true);
+  const bool fait =
+      Placement->ChangerDuree(m, p, static_cast<std::uint32_t>(std::max(Deplacement->Longueur, 1)), nullptr);
+  Deplacement->hide();
+  Actualiser(0);
+  if (fait) Services->ActualiserAffichages();
 }
 
 void TFichePlanningRencontre::ConfirmerPlacement() {

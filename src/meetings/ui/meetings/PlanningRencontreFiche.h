@@ -58,6 +58,8 @@ class TBlocPlanningRencontre : public QLabel {
   std::int32_t Place = 0, Longueur = 1;
   // The moving block: its place when it received its meeting (-1 not placed).
   std::int32_t PlaceInitiale = -1;
+  // The longest lengths the meeting reaches by its start and by its end.
+  std::int32_t MaximumAvant = 0, MaximumApres = 0;
   std::vector<std::uint32_t> Rencontres;
 
  protected:
@@ -69,7 +71,8 @@ class TBlocPlanningRencontre : public QLabel {
  private:
   TFichePlanningRencontre* Fiche;
   bool Glisse = false;
-  int Prise = 0;
+  // 2 the top edge, 3 the bottom edge is stretched, 0 the block is moved.
+  int Bord = 0, Prise = 0, DepartY = 0, LongueurDepart = 0;
 };
 
 class TFichePlanningRencontre : public TFormAffichageZOK {
@@ -96,6 +99,11 @@ class TFichePlanningRencontre : public TFormAffichageZOK {
   void GlisserBloc(int ligne, int prise);
   // The moving block's meeting dropped at its row through the scheduler.
   void ConfirmerPlacement();
+  // The moving block of a placed meeting stretched by its top or bottom edge by that many rows
+  // from its length when shown (3 to 30 minutes, within the free minutes of its clock hour),
+  // and the new length given through the scheduler, in one transaction.
+  void EtirerBloc(bool haut, int lignes);
+  void ConfirmerNouvelleDuree();
   void PlacerBloc(TBlocPlanningRencontre* b);
   bool Consultation() const;
 

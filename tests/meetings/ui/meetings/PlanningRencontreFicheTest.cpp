@@ -133,6 +133,20 @@ TEST_F(PlanningRencontreFicheTest, TeachersGroupedByRoomUnderOneTitleEachWithThe
   ASSERT_NE(Fiche->Journee(c1).BlocDe(a), nullptr);
   EXPECT_EQ(Fiche->Journee(c1).BlocDe(a)->Place, 30);
 
+  // Its bottom edge stretched by 5 rows: 15 minutes from 17:20; by 30 more it stops at 30
+  // minutes (17:20 - 17:50, free to the clock hour's end).
+  Fiche->CliquerBloc(a);
+  ASSERT_TRUE(Fiche->BlocDeplacementVisible());
+  Fiche->EtirerBloc(false, 30);
+  EXPECT_EQ(Fiche->BlocDeplacement()->Longueur, 30);
+  Fiche->BlocDeplacement()->Longueur = 10;
+  Fiche->EtirerBloc(false, 5);
+  EXPECT_EQ(Fiche->BlocDeplacement()->Longueur, 15);
+  Fiche->ConfirmerNouvelleDuree();
+  EXPECT_EQ(ArticleRencontre(a).Duree, 15u);
+  EXPECT_EQ(ArticleRencontre(a).Place, 1040u);
+  EXPECT_EQ(Fiche->Journee(c1).BlocDe(a)->Longueur, 15);
+
   // In consultation the second click shows no moving block.
   Services.Consulte = true;
   Fiche->CliquerBloc(a);
