@@ -73,6 +73,11 @@ TFicheAffDesideratasRencontre::TFicheAffDesideratasRencontre(TNetBase* base, ISe
   if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(fdrHauteurLigne);
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
+  l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& colonne, int&) -> QString {
+    const int rang = ligne - PremiereLigne();
+    if (!Entre || rang < 0 || static_cast<std::size_t>(rang) >= LignesSouhaits.Nombre()) return {};
+    return fdrTexte(HintCelluleSouhaits(Base, LignesSouhaits.Ligne(static_cast<std::size_t>(rang)), colonne));
+  };
   l.OnMouseDown = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
     if (b != Qt::LeftButton) return;
     const TListCoord c = ListeDesiderata->CelluleAuPoint(x, y, ListeDesiderata->CalculerInfosDessin());

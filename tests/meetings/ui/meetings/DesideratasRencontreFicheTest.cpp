@@ -9,6 +9,7 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/DesideratasRencontreFiche.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "meetings/ui/meetings/EssaiFenetresRencontres.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
@@ -67,6 +68,11 @@ TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryE
   EXPECT_EQ(colonnes.back(), "ColVoeuPasRencontre");
   ASSERT_EQ(Fiche->Lignes().Nombre(), 3u);
   EXPECT_EQ(Fiche->PremiereLigne(), 2);
+  // The hints: the student's name, the family's wish, none on a level column.
+  const TypeLigneRencontre& ligne = Fiche->Lignes().Ligne(0);
+  EXPECT_EQ(HintCelluleSouhaits(Base, ligne, "ColNomEleve"), NomPrenomEleve(Base, ligne.Eleve));
+  EXPECT_EQ(HintCelluleSouhaits(Base, ligne, "ColVoeuEleve"), TraduireOuCle("WinRencontreSouhaitee"));
+  EXPECT_EQ(HintCelluleSouhaits(Base, ligne, "ColVoeuSouhaite"), "");
 
   // A click on a level cell sets that meeting's teacher wish only.
   Fiche->CliquerCellule("ColVoeuIndispensable", Ligne(m[1]));

@@ -68,6 +68,16 @@ std::string TexteCelluleSouhaits(TNetBase* base, const TypeLigneRencontre& l, st
   return {};
 }
 
+std::string HintCelluleSouhaits(TNetBase* base, const TypeLigneRencontre& l, std::string_view colonne) {
+  if (colonne == "ColNomEleve") return NomPrenomEleve(base, l.Eleve);
+  if (colonne == "ColNomProfesseur") return NomProfesseurRencontre(base, l.Professeur, 7);
+  if (colonne == "ColMatiereRencontre") return l.Matiere != 0 ? TMatiere::GetCode(base, l.Matiere) : std::string();
+  if (colonne == "ColResponsable" || colonne == "ColVoeuEleve" || colonne == "ColVoeuProfesseur" ||
+      colonne == "ColClasseEleve")
+    return TexteCelluleSouhaits(base, l, colonne);
+  return {};
+}
+
 int LargeurColonneSouhaits(std::string_view colonne, const TDispositionSouhaitsRencontre& d, int taille) {
   const bool niveau = NiveauColonneSouhait(colonne) >= 0;
   if (d.Professeur) {

@@ -28,6 +28,10 @@ std::uint8_t SouhaitAffiche(const TypeLigneRencontre& l, const TDispositionSouha
 // The text of a row's cell (empty for the wish level columns, drawn as marks).
 std::string TexteCelluleSouhaits(TNetBase* base, const TypeLigneRencontre& l, std::string_view colonne);
 
+// The hint of a row's cell: the guardians' civility and names, the student's name and first
+// name, the wish's text, the teacher's name, the subject's code, the class; empty elsewhere.
+std::string HintCelluleSouhaits(TNetBase* base, const TypeLigneRencontre& l, std::string_view colonne);
+
 // The width of a column at display size s (1 to 7; out of range taken to the nearest), and the
 // width the display asks.
 int LargeurColonneSouhaits(std::string_view colonne, const TDispositionSouhaitsRencontre& d, int taille);
