@@ -73,6 +73,11 @@ TFicheAffDesideratasRencontre::TFicheAffDesideratasRencontre(TNetBase* base, ISe
   if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(fdrHauteurLigne);
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
+  // A sort chosen on a title: kept for the layout, the rows sorted again.
+  l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
+    ColonneTriSouhaits(DispositionCourante.Professeur) = ListeDesiderata->GetColonneTri(1);
+    if (Entre && LignesSouhaits.Nombre() != 0) Remplir();
+  };
   l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& colonne, int&) -> QString {
     const int rang = ligne - PremiereLigne();
     if (!Entre || rang < 0 || static_cast<std::size_t>(rang) >= LignesSouhaits.Nombre()) return {};
@@ -153,6 +158,7 @@ void TFicheAffDesideratasRencontre::DefinirColonnes() {
         nom, LargeurColonneSouhaits(nom, DispositionCourante, Taille), {}, {},
         [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) { PeindreCellule(nom, r, rect); }, {},
         [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) { PeindreTitre(nom, r, rect); });
+  if (const std::string& tri = ColonneTriSouhaits(DispositionCourante.Professeur); !tri.empty()) l.SetColonneTri(1, tri);
   l.show();
 }
 
@@ -241,8 +247,7 @@ void TFicheAffDesideratasRencontre::Remplir() {
   source.OptionResponsables = contexte.OptionResponsablesRencontre;
   source.Classe = contexte.ClasseRencontreCourante;
   LignesSouhaits.Remplir(Base, SessionRencontreCourante(Base), source);
-  LignesSouhaits.Trier(Base, DispositionCourante.Professeur ? contexte.ColonneTriProfesseurs : contexte.ColonneTriEleves,
-                       GenreAffichage);
+  LignesSouhaits.Trier(Base, ColonneTriSouhaits(DispositionCourante.Professeur), GenreAffichage);
   // The title.
   QString titre;
   const std::vector<std::uint32_t> ressources = Ressources();
@@ -365,6 +370,11 @@ TFicheAffichageOngletDesideratasResponsable::TFicheAffichageOngletDesideratasRes
     : TFicheOngletsResponsable(
           base, [base, services] { return new TFicheAffDesideratasRencontre(base, services); },
           "FicAffOngletResponsableDesideratasRencontreSansSelec3", parent) {}
+
+std::string& ColonneTriSouhaits(bool professeur) {
+  static std::string colonnes[2];
+  return colonnes[professeur ? 0 : 1];
+}
 
 void EnregistrerFichesDesideratasRencontre(std::function<TNetBase*()> base) {
   EnregistrerFicheRencontre<TFicheAffDesideratasRencontre>(fdrClasse, base);

@@ -88,6 +88,10 @@ class TFicheAffichageOngletDesideratasResponsable : public TFicheOngletsResponsa
                                                        QWidget* parent = nullptr);
 };
 
+// The sort column of each layout (the teachers', the families'), kept for the program's run;
+// empty: the rows' own order.
+std::string& ColonneTriSouhaits(bool professeur);
+
 void EnregistrerFichesDesideratasRencontre(std::function<TNetBase*()> base);
 void RetirerFichesDesideratasRencontre();
 

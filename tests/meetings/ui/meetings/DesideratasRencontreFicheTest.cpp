@@ -16,6 +16,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/lists/CurseursTri.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 
@@ -24,7 +25,11 @@ namespace {
 
 class DesideratasRencontreFicheTest : public EssaiFenetresRencontres {
  protected:
-  void Fermer() override { Fiche.reset(); }
+  void Fermer() override {
+    Fiche.reset();
+    ColonneTriSouhaits(true).clear();
+    ColonneTriSouhaits(false).clear();
+  }
   void Ouvrir(std::uint8_t genre) {
     Services.Genre = genre;
     Fiche = std::make_unique<TFicheAffDesideratasRencontre>(Base, &Services);
@@ -79,6 +84,10 @@ TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryE
   EXPECT_EQ(ArticleRencontre(m[1]).VoeuProfesseur, VoeuIndispensable);
   EXPECT_EQ(ArticleRencontre(m[1]).VoeuEleve, VoeuSouhaite);
   EXPECT_EQ(ArticleRencontre(m[0]).VoeuProfesseur, VoeuSouhaite);
+  // Sorted on the "Indispensable" column, the indispensable meeting comes first.
+  Fiche->ListeDesiderata->SetColonneTri(1, "ColVoeuIndispensable");
+  Fiche->ListeDesiderata->SurTrierColonnes(Fiche->ListeDesiderata, TriNiveau(1));
+  EXPECT_EQ(Fiche->Lignes().Position(m[1]), 0);
   const QImage image = KitTest::Rendu(*Fiche, "desideratas-rencontres");
   const QColor vert(0, 160, 0);
   EXPECT_TRUE(Marque(image, "ColVoeuIndispensable", Ligne(m[1]), vert));
