@@ -80,12 +80,8 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheModificationZOK", "daily"}, {"TFicheRecapitulatifCoursNonAssures", "daily"},
     {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
     // meetings: meetings and councils
-    {"TFicheAffDesideratasRencontre", "meetings"}, {"TFicheAffIndisponibiliteRencontre", "meetings"},
-    {"TFicheAffichageListeRencontre", "meetings"}, {"TFicheAffichageOngletDesideratasResponsable", "meetings"},
-    {"TFicheAffichageOngletDisponibiliteResponsable", "meetings"},
-    {"TFicheAffichageOngletGrilleResponsable", "meetings"},
+    {"TFicheAffichageListeRencontre", "meetings"},
     {"TFicheAffichageOngletListeRencontreResponsable", "meetings"},
-    {"TFichePlanningRencontre", "meetings"},
     // comm: mail, SMS and letters
     {"TFicheAffSMSEnvoyes", "comm"}, {"TFicheAffSMSType", "comm"}, {"TFicheArchiveCourrier", "comm"},
     {"TFicheLettreType", "comm"},

@@ -117,6 +117,13 @@
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
+#include "meetings/ui/meetings/PlanningRencontreFiche.h"
+#include "meetings/ui/meetings/IndisponibiliteRencontreFiches.h"
+#include "meetings/ui/meetings/DesideratasRencontreFiche.h"
+#include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
+#include "model/courses/TablesComposition.h"
+#include "model/meetings/DisponibilitesRencontre.h"
+#include "ui/kit/grid/Grille.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "core/services/Qo.h"
@@ -2364,6 +2371,96 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_TRUE(TSessionConseil::LireArticle(base, session, apres));
     EXPECT_EQ(apres.DureeParJour, avant.DureeParJour);
     EXPECT_EQ(apres.PlaceRelativeAZoZ, avant.PlaceRelativeAZoZ);
+  });
+  // 42. The teachers' meeting planning: one column per teacher of the session's meetings,
+  // each placed meeting of the first teacher a block in his column at its minutes from the
+  // session's start.
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RENC", "PLANNING")); });
+  ajouter([&] {
+    TFichePlanningRencontre* planning = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFichePlanningRencontre*>(w); f != nullptr && f->Grille != nullptr) planning = f;
+    ASSERT_NE(planning, nullptr) << "the meeting planning";
+    const std::vector<TColonneTableRencontres>& colonnes = planning->Colonnes();
+    const auto colonne = std::ranges::find_if(
+        colonnes, [&](const TColonneTableRencontres& c) { return c.Professeur == Ecole.Professeurs[0]; });
+    ASSERT_NE(colonne, colonnes.end());
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const TSessionGrille s = SessionGrille(base, SessionRencontreCourante(base));
+    const TJourneeRencontreModele& j = planning->Journee(static_cast<std::size_t>(colonne - colonnes.begin()));
+    std::size_t placees = 0;
+    for (const std::uint32_t n : RencontresDeProfesseurDansSession(base, Ecole.Professeurs[0], s.Numero)) {
+      TypeRencontre m;
+      if (!TRencontre::LireArticle(base, n, m) || !TRencontre::EstPlacee(m)) continue;
+      ++placees;
+      const TBlocJourneeRencontre* bloc = j.BlocDe(n);
+      ASSERT_NE(bloc, nullptr) << n;
+      EXPECT_LE(bloc->Place, static_cast<std::int32_t>(m.Place - s.Debut));
+    }
+    EXPECT_GE(placees, 2u) << "Martin's meeting and the one placed on the unplaced page";
+    EXPECT_EQ(planning->Grille->RowCount(), static_cast<int>(s.Duree));
+    ParcoursImage(*Ecran, "42-planning-rencontres");
+  });
+  // 43. The teachers' meeting unavailabilities: the first teacher chosen in the teachers' list,
+  // a drag over the session's first quarter of an hour makes him unavailable there.
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "PROF", "INDISPO")); });
+  ajouter([&] {
+    TFicheListePersonnesRencontre* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListePersonnesRencontre*>(w);
+          l != nullptr && l->Genre() == GenreProfesseursRencontre && l->PanelFenetre->isVisible())
+        liste = l;
+    ASSERT_NE(liste, nullptr) << "the meeting teachers' list";
+    const auto rang = std::ranges::find(liste->Personnes(), Ecole.Professeurs[0]);
+    ASSERT_NE(rang, liste->Personnes().end());
+    liste->ListePersonnes->ViderSelection();
+    liste->ListePersonnes->SelectionnerLigne(static_cast<int>(rang - liste->Personnes().begin()) + 1);
+    liste->SelectionChangee();
+    QCoreApplication::processEvents();
+    TFicheAffIndisponibiliteRencontre* indispo = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffIndisponibiliteRencontre*>(w); f != nullptr && f->Grille->isVisible())
+        indispo = f;
+    ASSERT_NE(indispo, nullptr) << "the meeting unavailability display";
+    EXPECT_EQ(indispo->Ressources(), std::vector<std::uint32_t>{Ecole.Professeurs[0]});
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t session = SessionRencontreCourante(base);
+    const TSessionGrille s = SessionGrille(base, session);
+    TCustomGrille& g = *indispo->Grille;
+    const int ligne = static_cast<int>(s.Debut % 60) / 5;
+    const TRect a = g.RectangleCase({0, ligne}), b = g.RectangleCase({0, ligne + 2});
+    const TEtatSouris bas{Qt::LeftButton, Qt::NoModifier};
+    g.SourisBas(Qt::LeftButton, bas, (a.Left + a.Right) / 2, (a.Top + a.Bottom) / 2);
+    g.SourisDeplacee(bas, (b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+    g.SourisHaut(Qt::LeftButton, {Qt::NoButton, Qt::NoModifier}, (b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+    QCoreApplication::processEvents();
+    const TIndisponibiliteRencontre e =
+        TDisponibiliteRencontre::Ensemble(base, session, GER_Professeur, Ecole.Professeurs[0]);
+    for (std::uint32_t m = s.Debut; m < s.Debut + 15; ++m)
+      EXPECT_TRUE(TMethodesIndisponibiliteRencontre::Indisponible(e, static_cast<std::uint16_t>(m))) << m;
+    EXPECT_FALSE(TMethodesIndisponibiliteRencontre::Indisponible(e, static_cast<std::uint16_t>(s.Debut + 15)));
+    // The grid shows them at once.
+    EXPECT_EQ(indispo->DrapeauxMinute(s.Debut) & (MasqueElement | MasqueTous), MasqueElement | MasqueTous);
+    ParcoursImage(*Ecran, "43-indisponibilites-rencontres");
+  });
+  // 44. The teachers' wishes: the first teacher's meetings with both wishes; a click on the
+  // first row's "Indispensable" cell makes that meeting indispensable for him.
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "PROF", "DESI")); });
+  ajouter([&] {
+    TFicheAffDesideratasRencontre* desi = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffDesideratasRencontre*>(w); f != nullptr && f->ListeDesiderata->isVisible())
+        desi = f;
+    ASSERT_NE(desi, nullptr) << "the meeting wishes display";
+    ASSERT_GE(desi->Lignes().Nombre(), 2u) << desi->LabelMessage->Caption().toStdString();
+    const std::uint32_t premiere = desi->Lignes().Ligne(0).Rencontre;
+    desi->CliquerCellule("ColVoeuIndispensable", desi->PremiereLigne());
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TypeRencontre m;
+    ASSERT_TRUE(TRencontre::LireArticle(base, premiere, m));
+    EXPECT_EQ(m.VoeuProfesseur, VoeuIndispensable);
+    QCoreApplication::processEvents();
+    ParcoursImage(*Ecran, "44-desideratas-rencontres");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -859,6 +859,8 @@ void OuvrirLegendeGrilleRencontre(TOptionsAffichageRencontre& options, bool prof
   (void)d->Executer();
 }
 
+TReglagesPlacementRencontre ReglagesPlacementRencontre(TNetBase* base) { return fgrReglages(base); }
+
 void EnregistrerFicheGrilleRencontre(std::function<TNetBase*()> base) {
   EnregistrerClasseFiche(fgrClasse, [base]() -> QWidget* {
     TNetBase* b = base ? base() : nullptr;

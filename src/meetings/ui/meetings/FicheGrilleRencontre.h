@@ -215,6 +215,10 @@ class TFrameLegendeGrilleRencontre : public TBVSkinFrame {
 // The legend dialog over the options given, for the teachers' grid or the guardians'.
 void OuvrirLegendeGrilleRencontre(TOptionsAffichageRencontre& options, bool professeurs);
 
+// The settings of the hand changes from the user's preferences of the base (the defaults
+// without an application that keeps them).
+TReglagesPlacementRencontre ReglagesPlacementRencontre(TNetBase* base);
+
 // The display's class ("TFicheGrilleRencontre") over the base the source gives, and its removal.
 void EnregistrerFicheGrilleRencontre(std::function<TNetBase*()> base);
 void RetirerFicheGrilleRencontre();

@@ -8,7 +8,11 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
+#include "meetings/ui/meetings/DesideratasRencontreFiche.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
+#include "meetings/ui/meetings/IndisponibiliteRencontreFiches.h"
+#include "meetings/ui/meetings/OngletsResponsable.h"
+#include "meetings/ui/meetings/PlanningRencontreFiche.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
@@ -395,6 +399,10 @@ void InstallerFichesRencontres() {
   EnregistrerFicheTableRencontre(basePrincipale);
   EnregistrerFicheGrilleRencontre(basePrincipale);
   EnregistrerFichesPersonnesRencontre(basePrincipale);
+  EnregistrerFicheIndisponibiliteRencontre(basePrincipale);
+  EnregistrerFichesOngletsResponsable(basePrincipale);
+  EnregistrerFichePlanningRencontre(basePrincipale);
+  EnregistrerFichesDesideratasRencontre(basePrincipale);
 }
 
 void RetirerFichesRencontres() {
@@ -403,6 +411,10 @@ void RetirerFichesRencontres() {
   RetirerFicheTableRencontre();
   RetirerFicheGrilleRencontre();
   RetirerFichesPersonnesRencontre();
+  RetirerFicheIndisponibiliteRencontre();
+  RetirerFichesOngletsResponsable();
+  RetirerFichePlanningRencontre();
+  RetirerFichesDesideratasRencontre();
 }
 
 }  // namespace brevanor

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "kernel/Traduire.h"
+#include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
@@ -24,9 +25,9 @@ namespace brevanor {
 
 namespace {
 
-constexpr int flprHauteurTitre = 20, flprHauteurLigne = 19;
+constexpr int flprHauteurTitre = 20, flprHauteurLigne = 19, flprHauteurChoix = 27;
 // Hosting option: the page of the meetings still to place under the list.
-constexpr std::uint16_t flprAvecNonPlacees = 16;
+constexpr std::uint16_t flprAvecNonPlacees = 16, flprChoixEmpile = 4;
 
 struct TDeclarationListePersonnes {
   const char* Classe;
@@ -62,6 +63,7 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
       PanelTitre(new TBVSkinPanelTitre(PanelFenetre)),
       ListePersonnes(new TBVSkinListe(PanelFenetre)),
       PanelNonPlaces(new TBVSkinPanel(PanelFenetre)),
+      PanelChoixSession(new QWidget(PanelFenetre)),
       Base(base),
       GenreListe(genre) {
   if (services == nullptr) {
@@ -70,6 +72,7 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
   }
   Services = services;
   RencontresNonPlacees = std::make_unique<TFicheRencontresNonPlacees>(base, services);
+  ChoixSession = new TFicheChoixSessionRencontre(base, false, services, PanelChoixSession);
   resize(320, 480);
   PanelFenetre->BevelOuter = bvNone;
   PanelNonPlaces->BevelOuter = bvNone;
@@ -91,6 +94,12 @@ TFicheListePersonnesRencontre::~TFicheListePersonnesRencontre() {
 void TFicheListePersonnesRencontre::Installer(QWidget* hote, std::uint16_t options) {
   PanelFenetre->hide();
   AvecNonPlacees = (options & flprAvecNonPlacees) != 0;
+  if (const bool empile = (options & flprChoixEmpile) != 0; empile != ChoixEmpile) {
+    delete ChoixSession;
+    ChoixEmpile = empile;
+    ChoixSession = new TFicheChoixSessionRencontre(Base, empile, Services, PanelChoixSession);
+    ChoixSession->show();
+  }
   DefinirColonnes();
   if (hote != nullptr) {
     PanelFenetre->setParent(hote);
@@ -140,10 +149,13 @@ void TFicheListePersonnesRencontre::Disposer() {
   const int w = PanelFenetre->width(), h = PanelFenetre->height();
   const int lw = std::max(0, w - 10);
   PanelTitre->setGeometry(5, 0, lw, flprHauteurTitre);
+  const int hc = ChoixEmpile ? 2 * flprHauteurChoix : flprHauteurChoix, haut = flprHauteurTitre + 5 + hc;
+  PanelChoixSession->setGeometry(0, flprHauteurTitre + 5, w, hc);
+  if (ChoixSession != nullptr) ChoixSession->setGeometry(5, 0, std::max(0, w - 10), std::max(0, hc - 5));
   const int hn = AvecNonPlacees && RencontresNonPlacees->Heberge()
                      ? std::min(RencontresNonPlacees->HauteurListe() + 60, h / 2)
                      : 0;
-  ListePersonnes->setGeometry(5, flprHauteurTitre + 5, lw, std::max(0, h - flprHauteurTitre - 10 - hn));
+  ListePersonnes->setGeometry(5, haut, lw, std::max(0, h - haut - 5 - hn));
   PanelNonPlaces->setGeometry(5, std::max(0, h - hn), lw, hn);
   PanelNonPlaces->setVisible(hn > 0);
   if (hn > 0) RencontresNonPlacees->PanelPere->setGeometry(0, 0, lw, hn);
@@ -154,6 +166,7 @@ void TFicheListePersonnesRencontre::Actualiser(std::uint8_t) {
   const std::uint32_t classe = ContexteRencontres(Base).ClasseRencontreCourante;
   Lignes.clear();
   Rouges.clear();
+  if (ChoixSession != nullptr) ChoixSession->Montrer();
   if (GenreListe == GenreElevesRencontre) {
     for (const TLigneListeEleveRencontre& l : ElevesListeRencontre(Base, session, classe)) {
       Lignes.push_back(l.Eleve);

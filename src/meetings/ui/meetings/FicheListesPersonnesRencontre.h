@@ -20,6 +20,7 @@ namespace brevanor {
 class TBVSkinListe;
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
+class TFicheChoixSessionRencontre;
 class TFicheRencontresNonPlacees;
 class TNetBase;
 struct IServicesRencontres;
@@ -55,6 +56,10 @@ class TFicheListePersonnesRencontre : public TCustomFicheListe {
   TBVSkinPanelTitre* PanelTitre;
   TBVSkinListe* ListePersonnes;
   TBVSkinPanel* PanelNonPlaces;
+  // The session chooser above the list: its combos side by side, or stacked when hosted with
+  // option 4.
+  QWidget* PanelChoixSession;
+  TFicheChoixSessionRencontre* ChoixSession = nullptr;
 
  private:
   void PeindreCellule(const char* colonne, int ligne, TRect& rect);
@@ -68,6 +73,7 @@ class TFicheListePersonnesRencontre : public TCustomFicheListe {
   std::vector<bool> Rouges;
   std::unique_ptr<TFicheRencontresNonPlacees> RencontresNonPlacees;
   bool AvecNonPlacees = false;
+  bool ChoixEmpile = false;
 };
 
 // The three lists' classes with the displays, over the base the source gives at each build

@@ -1,6 +1,8 @@
 // The people of the meeting lists.
 #include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
 
+#include "kernel/Traduire.h"
+
 #include <algorithm>
 #include <set>
 
@@ -133,6 +135,14 @@ std::string TextePersonneRencontre(TNetBase* base, std::uint32_t session, std::u
   if (colonne == "ColResponsableCivilite") return LibelleCiviliteRencontre(base, g.Civilite);
   if (colonne == "ColResponsableNom") return LireTexteCourt(&g.Nom);
   if (colonne == "ColResponsablePrenom") return LireTexteCourt(&g.Prenoms);
+  return {};
+}
+
+std::string TexteElevesSansResponsable(TNetBase* base, std::uint32_t session, std::uint32_t classe) {
+  for (const TLigneListeEleveRencontre& l : ElevesListeRencontre(base, session, classe))
+    if (l.SansResponsable)
+      return TraduireOuCle("FicAffOngletResponsableDesideratasRencontreSansSelec1") + "\r\n" +
+             TraduireOuCle("FicAffOngletResponsableDesideratasRencontreSansSelec2");
   return {};
 }
 

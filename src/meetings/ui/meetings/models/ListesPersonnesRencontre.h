@@ -25,6 +25,9 @@ struct TLigneListeEleveRencontre {
 // class when one is given), then the other students of that class, or of every class of the
 // session without one, each once.
 std::vector<TLigneListeEleveRencontre> ElevesListeRencontre(TNetBase* base, std::uint32_t session, std::uint32_t classe);
+// The two lines a students' tab shows in place of its guardians when the session's students
+// list holds a student without guardian; empty otherwise.
+std::string TexteElevesSansResponsable(TNetBase* base, std::uint32_t session, std::uint32_t classe);
 // The teachers of the session's meetings (of the class when one is given), each once, in the
 // order of the meetings.
 std::vector<std::uint32_t> ProfesseursListeRencontre(TNetBase* base, std::uint32_t session, std::uint32_t classe);

@@ -31,7 +31,9 @@ struct TServicesRencontresEssai : IServicesRencontres {
   int Bips = 0, Actualisations = 0;
   std::vector<std::vector<std::uint32_t>> Selections;
   std::vector<std::uint32_t> ClassesChoisies;
+  std::uint8_t Genre = 0;
   bool Consultation() override { return Consulte; }
+  std::uint8_t GenreAffichageCourant() override { return Genre; }
   bool Question(const std::string& t) override { return Questions.push_back(t), Reponse; }
   TReponsePauseRencontres QuestionAvecAnnuler(const std::string& t) override {
     return Questions.push_back(t), ReponseAnnuler;

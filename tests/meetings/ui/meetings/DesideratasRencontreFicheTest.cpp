@@ -1,0 +1,175 @@
+// The wishes display opened offscreen on meetings made by the orders: its columns for one or
+// two teachers, a click on a level cell, the quick entry with and without selected rows, the
+// marks painted at computed cells, and the message without selection.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <memory>
+
+#include "kernel/Traduire.h"
+#include "meetings/ui/meetings/DesideratasRencontreFiche.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
+#include "meetings/ui/meetings/EssaiFenetresRencontres.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/lists/CurseursTri.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/kit/lists/SkinListe.h"
+
+namespace brevanor::test {
+namespace {
+
+class DesideratasRencontreFicheTest : public EssaiFenetresRencontres {
+ protected:
+  void Fermer() override {
+    Fiche.reset();
+    ColonneTriSouhaits(true).clear();
+    ColonneTriSouhaits(false).clear();
+  }
+  void Ouvrir(std::uint8_t genre) {
+    Services.Genre = genre;
+    Fiche = std::make_unique<TFicheAffDesideratasRencontre>(Base, &Services);
+    Fiche->resize(900, 500);
+    Fiche->Entrer();
+    Fiche->show();
+  }
+  // The row of a meeting in the list.
+  int Ligne(std::uint32_t rencontre) const { return Fiche->Lignes().Position(rencontre) + Fiche->PremiereLigne(); }
+  // Some pixel of the cell is mostly of that colour (the marks are smoothed).
+  bool Marque(const QImage& image, const std::string& colonne, int ligne, const QColor& couleur) const {
+    const auto proche = [&couleur](const QColor& c) {
+      return std::abs(c.red() - couleur.red()) < 40 && std::abs(c.green() - couleur.green()) < 40 &&
+             std::abs(c.blue() - couleur.blue()) < 40;
+    };
+    TBVSkinListe& l = *Fiche->ListeDesiderata;
+    const TRect r = l.RectangleDeCellule(0, ligne);
+    const int gauche = l.XColonneNommee(colonne), droite = gauche + l.ListeInterne()->GetLargeurColonneNommee(colonne);
+    for (int x = gauche; x < droite; ++x)
+      for (int y = r.Top; y < r.Bottom; ++y)
+        if (proche(image.pixelColor(l.ListeInterne()->mapTo(Fiche.get(), QPoint(x, y))))) return true;
+    return false;
+  }
+
+  std::unique_ptr<TFicheAffDesideratasRencontre> Fiche;
+};
+
+TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryEachInOneOrder) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::vector<std::uint32_t> m = {Rencontre(s, Ecole.Eleves[0], p), Rencontre(s, Ecole.Eleves[1], p),
+                                        Rencontre(s, Ecole.Eleves[2], p)};
+  (void)Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[1]);  // another teacher's
+  Selectionner(2, {p});
+  Ouvrir(2);
+  // One teacher: no teacher column, the long level titles.
+  ASSERT_TRUE(Fiche->Disposition().Professeur);
+  const auto colonnes = Fiche->Colonnes();
+  EXPECT_EQ(std::ranges::count(colonnes, "ColNomProfesseur"), 0);
+  EXPECT_EQ(colonnes.back(), "ColVoeuPasRencontre");
+  ASSERT_EQ(Fiche->Lignes().Nombre(), 3u);
+  EXPECT_EQ(Fiche->PremiereLigne(), 2);
+  // The hints: the student's name, the family's wish, none on a level column.
+  const TypeLigneRencontre& ligne = Fiche->Lignes().Ligne(0);
+  EXPECT_EQ(HintCelluleSouhaits(Base, ligne, "ColNomEleve"), NomPrenomEleve(Base, ligne.Eleve));
+  EXPECT_EQ(HintCelluleSouhaits(Base, ligne, "ColVoeuEleve"), TraduireOuCle("WinRencontreSouhaitee"));
+  EXPECT_EQ(HintCelluleSouhaits(Base, ligne, "ColVoeuSouhaite"), "");
+
+  // A click on a level cell sets that meeting's teacher wish only.
+  Fiche->CliquerCellule("ColVoeuIndispensable", Ligne(m[1]));
+  EXPECT_EQ(ArticleRencontre(m[1]).VoeuProfesseur, VoeuIndispensable);
+  EXPECT_EQ(ArticleRencontre(m[1]).VoeuEleve, VoeuSouhaite);
+  EXPECT_EQ(ArticleRencontre(m[0]).VoeuProfesseur, VoeuSouhaite);
+  // Sorted on the "Indispensable" column, the indispensable meeting comes first.
+  Fiche->ListeDesiderata->SetColonneTri(1, "ColVoeuIndispensable");
+  Fiche->ListeDesiderata->SurTrierColonnes(Fiche->ListeDesiderata, TriNiveau(1));
+  EXPECT_EQ(Fiche->Lignes().Position(m[1]), 0);
+  const QImage image = KitTest::Rendu(*Fiche, "desideratas-rencontres");
+  const QColor vert(0, 160, 0);
+  EXPECT_TRUE(Marque(image, "ColVoeuIndispensable", Ligne(m[1]), vert));
+  EXPECT_FALSE(Marque(image, "ColVoeuIndispensable", Ligne(m[0]), vert));
+  EXPECT_TRUE(Marque(image, "ColVoeuSouhaite", Ligne(m[0]), vert));
+
+  // The quick entry without selection asks once and changes every listed meeting.
+  Services.Reponse = true;
+  Fiche->ListeDesiderata->ViderSelection();
+  Fiche->CliquerCellule("ColVoeuPasRencontre", 1);
+  EXPECT_EQ(Services.Questions.size(), 1u);
+  for (const std::uint32_t n : m) EXPECT_EQ(ArticleRencontre(n).VoeuProfesseur, VoeuAucuneRencontre) << n;
+  EXPECT_TRUE(Marque(KitTest::Rendu(*Fiche, "desideratas-rencontres-aucune"), "ColVoeuPasRencontre", Ligne(m[2]),
+                     QColor(220, 0, 0)));
+
+  // With a selected row: the first choice changes the selected meeting, the second every one;
+  // No changes nothing.
+  std::vector<std::string> questions;
+  std::uint8_t reponse = 2;
+  Fiche->ChoisirPortee = [&](const std::string& q, const std::string&, const std::string&) {
+    questions.push_back(q);
+    return reponse;
+  };
+  Fiche->ListeDesiderata->SelectionnerLigne(Ligne(m[0]));
+  Fiche->CliquerCellule("ColVoeuFacultatif", 1);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], TraduireOuCle("FicAffdesideratasRencontreVoulezVousRendreFacultatif"));
+  EXPECT_EQ(ArticleRencontre(m[0]).VoeuProfesseur, VoeuFacultatif);
+  EXPECT_EQ(ArticleRencontre(m[1]).VoeuProfesseur, VoeuAucuneRencontre);
+  reponse = 0;
+  Fiche->ListeDesiderata->SelectionnerLigne(Ligne(m[0]));
+  Fiche->CliquerCellule("ColVoeuSouhaite", 1);
+  EXPECT_EQ(ArticleRencontre(m[0]).VoeuProfesseur, VoeuFacultatif);
+  reponse = 1;
+  Fiche->ListeDesiderata->SelectionnerLigne(Ligne(m[0]));
+  Fiche->CliquerCellule("ColVoeuSouhaite", 1);
+  for (const std::uint32_t n : m) EXPECT_EQ(ArticleRencontre(n).VoeuProfesseur, VoeuSouhaite) << n;
+
+  // The length edited in its cell: 12 minutes taken, 40 refused with its reason shown.
+  std::string saisie = "12";
+  Fiche->EditerDuree = [&](int, QString& texte) {
+    EXPECT_EQ(texte, "5");
+    texte = QString::fromStdString(saisie);
+    return true;
+  };
+  Fiche->CliquerCellule("ColDureeRencontre", Ligne(m[2]));
+  EXPECT_EQ(ArticleRencontre(m[2]).Duree, 12u);
+  Fiche->EditerDuree = [&](int, QString& texte) {
+    texte = QStringLiteral("40");
+    return true;
+  };
+  const std::size_t messages = Services.Messages.size();
+  Fiche->CliquerCellule("ColDureeRencontre", Ligne(m[1]));
+  EXPECT_EQ(ArticleRencontre(m[1]).Duree, 5u);
+  EXPECT_EQ(Services.Messages.size(), messages + 1);
+
+  // In consultation nothing changes and there is no quick-entry row.
+  Fiche.reset();
+  Services.Consulte = true;
+  Ouvrir(2);
+  EXPECT_EQ(Fiche->PremiereLigne(), 1);
+  Fiche->CliquerCellule("ColVoeuIndispensable", Ligne(m[0]));
+  EXPECT_EQ(ArticleRencontre(m[0]).VoeuProfesseur, VoeuSouhaite);
+}
+
+TEST_F(DesideratasRencontreFicheTest, TwoTeachersShowTheTeacherColumnAndNoGuardianSelectedShowsTheMessage) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  (void)Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0]);
+  (void)Rencontre(s, Ecole.Eleves[1], Ecole.Professeurs[1]);
+  Selectionner(2, {Ecole.Professeurs[0], Ecole.Professeurs[1]});
+  Ouvrir(2);
+  EXPECT_EQ(std::ranges::count(Fiche->Colonnes(), "ColNomProfesseur"), 1);
+  EXPECT_EQ(Fiche->Lignes().Nombre(), 2u);
+  EXPECT_EQ(Fiche->TexteTitre().rfind("2 professeurs", 0), 0u) << Fiche->TexteTitre();
+  // The guardians' tab with no guardian selected, whatever teachers are selected.
+  Fiche.reset();
+  Ouvrir(17);
+  EXPECT_FALSE(Fiche->LabelMessage->isHidden());
+  EXPECT_EQ(Fiche->LabelMessage->Caption().toStdString(), TraduireOuCle("FicAffRencontreResponsableSansSelecDes"));
+  EXPECT_EQ(Fiche->Lignes().Nombre(), 0u);
+}
+
+}  // namespace
+}  // namespace brevanor::test

@@ -1,0 +1,62 @@
+// The people lists' session chooser: above the list under the title, its combos side by side
+// or stacked with option 4, and a session chosen there refills the list with its people.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <memory>
+
+#include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
+#include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
+#include "meetings/ui/meetings/EssaiFenetresRencontres.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/lists/SkinListe.h"
+
+namespace brevanor::test {
+namespace {
+
+class ListesPersonnesRencontreFicheTest : public EssaiFenetresRencontres {};
+
+TEST_F(ListesPersonnesRencontreFicheTest, TheSessionChosenAboveTheListGivesItsPeople) {
+  const std::uint32_t a = Session("Automne"), b = Session("Printemps");
+  const std::uint32_t p1 = Ecole.Professeurs[0], p2 = Ecole.Professeurs[1];
+  (void)Rencontre(a, Ecole.Eleves[0], p1);
+  (void)Rencontre(b, Ecole.Eleves[1], p2);
+  ChoisirSessionRencontre(Base, a);
+  QWidget hote;
+  hote.resize(320, 420);
+  TFicheListePersonnesRencontre professeurs(Base, GenreProfesseursRencontre, &Services);
+  professeurs.Installer(&hote, 0);
+  hote.show();
+  ASSERT_NE(professeurs.ChoixSession, nullptr);
+  EXPECT_EQ(professeurs.Personnes(), std::vector<std::uint32_t>{p1});
+  // Under the title, above the list, the combos side by side.
+  const QRect choix = professeurs.PanelChoixSession->geometry();
+  EXPECT_GE(choix.top(), professeurs.PanelTitre->geometry().bottom());
+  EXPECT_LE(choix.bottom(), professeurs.ListePersonnes->geometry().top());
+  EXPECT_EQ(professeurs.ChoixSession->ComboSession->y(), professeurs.ChoixSession->ComboClasse->y());
+  (void)KitTest::Rendu(hote, "professeurs-rencontres-session");
+  // Choosing the second session there: the list shows its teacher.
+  TBVbsSkinComboBox& combo = *professeurs.ChoixSession->ComboSession;
+  int item = -1;
+  for (int k = 0; k < combo.count(); ++k)
+    if (combo.itemText(k).startsWith(QStringLiteral("Printemps"))) item = k;
+  ASSERT_GE(item, 0) << combo.itemText(0).toStdString();
+  ASSERT_TRUE(professeurs.ChoixSession->Modele().ChoisirSession(item));
+  EXPECT_EQ(SessionRencontreCourante(Base), b);
+  professeurs.Actualiser(0);
+  EXPECT_EQ(professeurs.Personnes(), std::vector<std::uint32_t>{p2});
+  // Option 4: the chooser twice as high, its combos stacked.
+  professeurs.Detacher();
+  professeurs.Installer(&hote, 4);
+  EXPECT_EQ(professeurs.PanelChoixSession->height(), 2 * choix.height());
+  EXPECT_GT(professeurs.ChoixSession->ComboClasse->y(), professeurs.ChoixSession->ComboSession->y());
+  EXPECT_LE(professeurs.PanelChoixSession->geometry().bottom(), professeurs.ListePersonnes->geometry().top());
+}
+
+}  // namespace
+}  // namespace brevanor::test

@@ -1,0 +1,171 @@
+// The teachers' meeting planning opened offscreen on a base made by the orders, painted and
+// checked at computed cells: one column per teacher grouped by room under one title per room,
+// the meetings' blocks, the teacher's unavailability and the red line closing each clock hour.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <memory>
+
+#include "meetings/ui/meetings/PlanningRencontreFiche.h"
+#include "meetings/ui/meetings/EssaiFenetresRencontres.h"
+#include "model/courses/TablesComposition.h"
+#include "model/meetings/DisponibilitesRencontre.h"
+#include "model/meetings/SelectionRencontres.h"
+#include "model/meetings/SallesProfesseursSession.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/grid/Grille.h"
+
+namespace brevanor::test {
+namespace {
+
+class PlanningRencontreFicheTest : public EssaiFenetresRencontres {
+ protected:
+  void Fermer() override {
+    Fiche.reset();
+    RegrouperPlanningParSalle() = true;
+  }
+  // Near the left edge of cell (c, r), clear of the separators' marks: at its bottom (the
+  // hour line) or in its middle.
+  QColor Pixel(const QImage& image, int c, int r) const {
+    const TRect rect = Fiche->Grille->RectangleCase({c, r});
+    return image.pixelColor(
+        Fiche->Grille->Surface()->mapTo(Fiche.get(), QPoint(rect.Left + 4, (rect.Top + rect.Bottom) / 2 - 1)));
+  }
+  // Some pixel of the cell's left edge column is of the hour line's red.
+  bool LigneRouge(const QImage& image, int c, int r) const {
+    const TRect rect = Fiche->Grille->RectangleCase({c, r});
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+      if (image.pixelColor(Fiche->Grille->Surface()->mapTo(Fiche.get(), QPoint(rect.Left + 4, y))) == QColor(255, 0, 0))
+        return true;
+    return false;
+  }
+
+  std::unique_ptr<TFichePlanningRencontre> Fiche;
+};
+
+TEST_F(PlanningRencontreFicheTest, TeachersGroupedByRoomUnderOneTitleEachWithTheirBlocksAndHourLines) {
+  const std::uint32_t s = Session("Octobre", 1010, 70);  // 16:50 - 18:00
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p1 = Ecole.Professeurs[0], p2 = Ecole.Professeurs[1], p3 = Ecole.Professeurs[2];
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(AffecterSalleDuProfesseurPourSessionRencontre(Base, p1, s, Ecole.Salles[0], &r, 0));
+  ASSERT_TRUE(AffecterSalleDuProfesseurPourSessionRencontre(Base, p3, s, Ecole.Salles[0], &r, 0));
+  ASSERT_TRUE(AffecterSalleDuProfesseurPourSessionRencontre(Base, p2, s, Ecole.Salles[1], &r, 0));
+  TIndisponibiliteRencontre e{};
+  for (std::uint16_t m = 1020; m < 1030; ++m) TMethodesIndisponibiliteRencontre::DefinirIndisponible(e, m, true);
+  ASSERT_TRUE(CreerDisponibiliteRencontre(Base, s, p2, GER_Professeur, e, &r, 0));
+  delete r;
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p1, 1015, 10);
+  (void)Rencontre(s, Ecole.Eleves[1], p2, 1040, 5);
+  (void)Rencontre(s, Ecole.Eleves[2], p3);  // not placed
+
+  Fiche = std::make_unique<TFichePlanningRencontre>(Base, &Services);
+  Fiche->resize(689, 900);
+  Fiche->Entrer();
+  Fiche->show();
+  EXPECT_TRUE(FicheAffPlanningRencontreOuverte());
+  EXPECT_EQ(ContexteRencontres(Base).TypeGrilleRencontreCourant, 2);
+  ASSERT_NE(Fiche->Grille, nullptr);
+  TCustomGrille& g = *Fiche->Grille;
+  ASSERT_EQ(g.ColCount(), 3);
+  EXPECT_EQ(g.RowCount(), 70);
+  EXPECT_EQ(g.TitreLignes().value(5), "16h55");
+  // Room A's two teachers share one title, room B's one.
+  ASSERT_EQ(Fiche->ListeTitrePlanning->TitresSalles.size(), 2u);
+  EXPECT_EQ(Fiche->ListeTitrePlanning->TitresSalles[0].Nombre + Fiche->ListeTitrePlanning->TitresSalles[1].Nombre, 3u);
+  const std::size_t colonneA = Fiche->Colonnes()[0].Salle == Ecole.Salles[0] ? 0 : 1;
+  EXPECT_EQ(Fiche->ListeTitrePlanning->TitresSalles[colonneA == 0 ? 0 : 1].Nombre, 2u);
+  std::size_t c1 = 0, c2 = 0;
+  for (std::size_t c = 0; c < 3; ++c) {
+    if (Fiche->Colonnes()[c].Professeur == p1) c1 = c;
+    if (Fiche->Colonnes()[c].Professeur == p2) c2 = c;
+  }
+  // p1's meeting 16:55-17:05 is one block of rows 5 to 14.
+  ASSERT_EQ(Fiche->Journee(c1).Blocs().size(), 1u);
+  EXPECT_EQ(Fiche->Journee(c1).Blocs()[0], (TBlocJourneeRencontre{5, 10, {a}}));
+  EXPECT_EQ(Fiche->Blocs().size(), 2u);
+
+  const QImage image = KitTest::Rendu(*Fiche, "planning-rencontres");
+  const QColor gris = VersQColor(clGray);
+  const int libre = static_cast<int>(3 - c1 - c2);  // the teacher without placed meeting
+  EXPECT_TRUE(LigneRouge(image, libre, 9));  // under 16:59
+  EXPECT_EQ(Pixel(image, libre, 9), gris);
+  EXPECT_FALSE(LigneRouge(image, libre, 8));
+  EXPECT_FALSE(LigneRouge(image, libre, 10));  // 17:00
+  EXPECT_EQ(Pixel(image, static_cast<int>(c2), 15), VersQColor(CouleurIndisponibleRencontre));  // 17:05
+  EXPECT_EQ(Pixel(image, static_cast<int>(c2), 20), gris);                                      // 17:10
+  // The blocks lie over their rows: p1's from 16:55 to 17:04.
+  const TBlocPlanningRencontre* bloc = nullptr;
+  for (const TBlocPlanningRencontre* b : Fiche->Blocs())
+    if (b->Colonne == static_cast<int>(c1)) bloc = b;
+  ASSERT_NE(bloc, nullptr);
+  EXPECT_EQ(bloc->y(), g.RectangleCase({static_cast<int>(c1), 5}).Top + 1);
+  EXPECT_GT(bloc->height(), 8 * g.RowHeight());
+  EXPECT_EQ(Fiche->ListeTitrePlanning->LargeurColonne, g.ColWidth());
+
+  // A click selects the meeting, a second one shows its moving block in its teacher's column,
+  // the minutes it could take in cream; dragged to 17:20 and dropped, the meeting moves there.
+  Fiche->CliquerBloc(a);
+  EXPECT_EQ(SelectionRencontres(Base), std::vector<std::uint32_t>{a});
+  EXPECT_FALSE(Fiche->BlocDeplacementVisible());
+  Fiche->CliquerBloc(a);
+  ASSERT_TRUE(Fiche->BlocDeplacementVisible());
+  TBlocPlanningRencontre& deplacement = *Fiche->BlocDeplacement();
+  EXPECT_EQ(deplacement.Colonne, static_cast<int>(c1));
+  EXPECT_EQ(deplacement.Place, 5);
+  EXPECT_EQ(Pixel(KitTest::Rendu(*Fiche, "planning-rencontres-deplacement"), static_cast<int>(c1), 40),
+            VersQColor(CouleurLibreDeplacement));
+  Fiche->GlisserBloc(30, 0);
+  EXPECT_EQ(deplacement.Place, 30);
+  // A 10-minute meeting dragged to 17:55 would cross 18:00, the session's end: it ends there.
+  Fiche->GlisserBloc(65, 0);
+  EXPECT_EQ(deplacement.Place, 60);
+  Fiche->GlisserBloc(30, 0);
+  Fiche->ConfirmerPlacement();
+  EXPECT_EQ(ArticleRencontre(a).Place, 1040u);
+  EXPECT_FALSE(Fiche->BlocDeplacementVisible());
+  ASSERT_NE(Fiche->Journee(c1).BlocDe(a), nullptr);
+  EXPECT_EQ(Fiche->Journee(c1).BlocDe(a)->Place, 30);
+
+  // Its bottom edge stretched by 5 rows: 15 minutes from 17:20; by 30 more it stops at 30
+  // minutes (17:20 - 17:50, free to the clock hour's end).
+  Fiche->CliquerBloc(a);
+  ASSERT_TRUE(Fiche->BlocDeplacementVisible());
+  Fiche->EtirerBloc(false, 30);
+  EXPECT_EQ(Fiche->BlocDeplacement()->Longueur, 30);
+  Fiche->BlocDeplacement()->Longueur = 10;
+  Fiche->EtirerBloc(false, 5);
+  EXPECT_EQ(Fiche->BlocDeplacement()->Longueur, 15);
+  Fiche->ConfirmerNouvelleDuree();
+  EXPECT_EQ(ArticleRencontre(a).Duree, 15u);
+  EXPECT_EQ(ArticleRencontre(a).Place, 1040u);
+  EXPECT_EQ(Fiche->Journee(c1).BlocDe(a)->Longueur, 15);
+
+  // In consultation the second click shows no moving block.
+  Services.Consulte = true;
+  Fiche->CliquerBloc(a);
+  EXPECT_FALSE(Fiche->BlocDeplacementVisible());
+  Services.Consulte = false;
+
+  // Ungrouped: one row of titles, the teachers in name order.
+  Fiche->BasculerRegroupement();
+  EXPECT_FALSE(RegrouperPlanningParSalle());
+  EXPECT_TRUE(Fiche->ListeTitrePlanning->TitresSalles.empty());
+  EXPECT_EQ(Fiche->ListeTitrePlanning->Lignes(), 1);
+  // Without session the message replaces the planning.
+  ChoisirSessionRencontre(Base, 0);
+  Fiche->Actualiser(0);
+  EXPECT_EQ(Fiche->Grille, nullptr);
+  EXPECT_FALSE(Fiche->LabelMessage->isHidden());
+  Fiche->Sortir();
+  EXPECT_FALSE(FicheAffPlanningRencontreOuverte());
+}
+
+}  // namespace
+}  // namespace brevanor::test
