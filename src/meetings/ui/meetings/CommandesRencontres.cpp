@@ -79,6 +79,15 @@ bool TCommandesSessionsRencontre::ModifierEtatRencontres(const TCommandeMenu& c)
                        LibellesRencontres(static_cast<std::uint8_t>(c.Genre), GenreRencontres, 0));
 }
 
+bool TCommandesSessionsRencontre::CreerNouvelleRencontre(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  IServicesRencontres& s = Servir(base);
+  const std::uint8_t genre = s.GenreAffichageCourant();
+  TEditionRencontres e(base, &s);
+  return e.CreerNouvelleRencontre(genre, s.ElementsSelectionnesGenre(genre));
+}
+
 void InstallerCommandesRencontres(TApplicationClientServeur& application, TCommandesMenus& commandes) {
   TApplicationClientServeur* a = &application;
   commandes.ConseilsRencontres = std::make_unique<TCommandesSessionsRencontre>(

@@ -31,11 +31,12 @@ class TCommandesSessionsRencontre : public ICommandesConseilsRencontres {
   bool SupprimerRencontres(const TCommandeMenu& c) override;
   bool ModifierPrioriteRencontres(const TCommandeMenu& c) override;
   bool ModifierEtatRencontres(const TCommandeMenu& c) override;
+  // The creation over the selection of the teachers', students' or guardians' page shown.
+  bool CreerNouvelleRencontre(const TCommandeMenu& c) override;
 #define BV_RELAIS_RENCONTRES(nom) \
   bool nom(const TCommandeMenu& c) override { return Installe ? Installe->nom(c) : NonDisponible(c); }
   BV_RELAIS_RENCONTRES(MettreAJourRencontresSession)
   BV_RELAIS_RENCONTRES(SelectionnerToutesRencontres)
-  BV_RELAIS_RENCONTRES(CreerNouvelleRencontre)
   BV_RELAIS_RENCONTRES(NettoyerRessourcesConvoquees)
   BV_RELAIS_RENCONTRES(AjouterConseilListe)
   BV_RELAIS_RENCONTRES(DupliquerSessionListe)

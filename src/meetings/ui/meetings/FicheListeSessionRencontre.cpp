@@ -13,11 +13,19 @@
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
+#include "meetings/ui/meetings/models/ChoixEtClassesSession.h"
+#include "meetings/ui/meetings/models/ImpressionsFenetresRencontres.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "ui/coursedialogs/FicheListeSelection.h"
+#include "ui/coursedialogs/models/EtatListeSelection.h"
+#include "ui/coursedialogs/ListesSelectionPeintres.h"
 #include "ui/displays/ChoixRessources.h"
+#include "ui/kit/windows/MessagesOptions.h"
+#include "model/administration/ResponsablesEleve.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
@@ -116,6 +124,64 @@ class TServicesRencontresKit : public IServicesRencontres {
   }
   void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& elements) override {
     Kit.RemplacerSelection(genre, elements);
+  }
+  std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t genre) override {
+    return Kit.ElementsSelectionnes(genre);
+  }
+  bool ChoisirElevesRencontre(std::uint32_t classe, std::vector<std::uint32_t>& eleves) override {
+    TEtatListeSelection etat;
+    etat.Eleves.ClasseRencontres = classe;
+    TFicheListeSelection* fenetre = nullptr;
+    const auto fermeture = [&etat, &eleves](QWidget* sender, int resultat) {
+      auto* f = dynamic_cast<TFicheListeSelection*>(sender);
+      if (f == nullptr || resultat != ResultatListeOK) return;
+      const std::vector<const TypeLigneListeSelection*> index = etat.Lignes.Index1();
+      for (int i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i) {
+        const int r = static_cast<int>(f->ListeSelection->LigneSelectionnee(i)) - 1;
+        if (r < 0 || r >= static_cast<int>(index.size())) continue;
+        const TypeLigneListeSelection* l = index[static_cast<std::size_t>(r)];
+        if (l->Genre == LigneSelectionEleve && l->Numero != 0) eleves.push_back(l->Numero);
+      }
+    };
+    TNetBase* base = Base;
+    const int resultat = ChoisirDansListe(
+        fenetre, etat, nullptr, QPoint(300, 200), flrTexte(TraduireOuCle("FicLstSelectionSelectionnez")), {},
+        [base, &etat](void*, int) { SurAucunEleveRencontre(base, etat.Eleves); }, false, fermeture,
+        InitialiseurElevesRencontres(Base));
+    delete fenetre;
+    return resultat == ResultatListeOK && !eleves.empty();
+  }
+  bool ChoisirProfesseursRencontre(const std::vector<std::uint32_t>& proposes,
+                                   std::vector<std::uint32_t>& professeurs) override {
+    TEtatChoixRessources etat;
+    const auto choisies = ChoisirRessourcesPlanningDeBase(Base, etat, static_cast<std::uint8_t>(GenreProfesseur));
+    if (!choisies) return false;
+    for (const auto& [genre, numero] : *choisies)
+      if (genre == GenreProfesseur && std::ranges::find(proposes, numero) != proposes.end()) professeurs.push_back(numero);
+    return true;
+  }
+  // The confirmation with a box for each guardian, Yes enabled while one is ticked.
+  bool ChoisirResponsablesSurCreation(std::uint32_t eleve, std::uint8_t& option) override {
+    TypeResponsablesEleve re;
+    if (TResponsablesEleve::PourEleve(Base, eleve, &re) == 0) return false;
+    TBVbsSkinData* skin = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                              ? EtatAffichages().Application->SkinPrincipale()
+                              : nullptr;
+    std::unique_ptr<TBVConfirmationNCheckBox> boite(TBVConfirmationNCheckBox::Creer(nullptr, skin));
+    INCheckBox& n = *boite->NCheckBox;
+    TBVConfirmationNCheckBox* b = boite.get();
+    const auto suivre = [b, &n](QWidget*) {
+      if (TBVbsSkinButton* oui = b->Bouton(BVBYes)) oui->setEnabled(n.EstCoche("Resp1") || n.EstCoche("Resp2"));
+    };
+    n.SetMessage(flrTexte(TraduireOuCle("WinAffRencontreChoisirResponsableSurCreation")));
+    n.AjouterCheckBox(flrTexte(CiviliteNomResponsable(Base, re.Responsable1)), 0, "Resp1", 1, false, suivre);
+    n.AjouterCheckBox(flrTexte(CiviliteNomResponsable(Base, re.Responsable2)), 0, "Resp2", 2, false, suivre);
+    suivre(nullptr);
+    if (ResultatDuBouton(b, b->Executer()) != mrYes) return false;
+    const bool un = n.EstCoche("Resp1"), deux = n.EstCoche("Resp2");
+    if (!un && !deux) return false;
+    option = un && deux ? 3 : un ? 1 : 2;
+    return true;
   }
   void MettreAJourArborescence() override {
     if (ContexteKit() == nullptr || EtatAffichages().Groupes == nullptr) return;
@@ -382,6 +448,43 @@ void EnregistrerFicheListeSessionRencontre(std::function<TNetBase*()> base) {
   });
 }
 
+namespace {
+std::unique_ptr<TRencontresImpFenetres> flrImpressions;
+std::unique_ptr<TServicesChoixClassesRencontre> flrChoixClasses;
+std::unique_ptr<IServicesRencontres> flrServicesImpressions;
+TNetBase* flrBaseImpressions = nullptr;
+}  // namespace
+
+void InstallerImpressionsRencontres(std::function<TNetBase*()> base) {
+  const auto services = [base]() -> IServicesRencontres* {
+    TNetBase* b = base();
+    if (b == nullptr || ContexteKit() == nullptr) return nullptr;
+    if (flrServicesImpressions == nullptr || flrBaseImpressions != b) {
+      flrServicesImpressions = CreerServicesRencontresKit(b);
+      flrBaseImpressions = b;
+    }
+    return flrServicesImpressions.get();
+  };
+  flrImpressions = std::make_unique<TRencontresImpFenetres>(base, services);
+  RencontresImpProgramme() = flrImpressions.get();
+  FenetresRencontresImpProgramme() = flrImpressions.get();
+  flrChoixClasses = std::make_unique<TServicesChoixClassesRencontre>(base, [services]() -> std::uint8_t {
+    IServicesRencontres* s = services();
+    return s != nullptr ? s->GenreAffichageCourant() : 0;
+  });
+  ServicesChoixClassesProgramme() = flrChoixClasses.get();
+}
+
+void RetirerImpressionsRencontres() {
+  if (RencontresImpProgramme() == flrImpressions.get()) RencontresImpProgramme() = nullptr;
+  if (FenetresRencontresImpProgramme() == flrImpressions.get()) FenetresRencontresImpProgramme() = nullptr;
+  if (ServicesChoixClassesProgramme() == flrChoixClasses.get()) ServicesChoixClassesProgramme() = nullptr;
+  flrImpressions.reset();
+  flrChoixClasses.reset();
+  flrServicesImpressions.reset();
+  flrBaseImpressions = nullptr;
+}
+
 void InstallerFichesRencontres() {
   const auto basePrincipale = []() -> TNetBase* {
     auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
@@ -395,6 +498,7 @@ void InstallerFichesRencontres() {
   EnregistrerFicheTableRencontre(basePrincipale);
   EnregistrerFicheGrilleRencontre(basePrincipale);
   EnregistrerFichesPersonnesRencontre(basePrincipale);
+  InstallerImpressionsRencontres(basePrincipale);
 }
 
 void RetirerFichesRencontres() {
@@ -403,6 +507,7 @@ void RetirerFichesRencontres() {
   RetirerFicheTableRencontre();
   RetirerFicheGrilleRencontre();
   RetirerFichesPersonnesRencontre();
+  RetirerImpressionsRencontres();
 }
 
 }  // namespace brevanor

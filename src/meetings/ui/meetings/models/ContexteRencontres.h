@@ -111,6 +111,23 @@ struct IServicesRencontres {
   virtual void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& elements) {
     (void)genre, (void)elements;
   }
+  // The selected elements of a display genre, in their order.
+  virtual std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t genre) {
+    (void)genre;
+    return {};
+  }
+  // The student selection dialog of the meetings (the students of the class, every student
+  // of the session's classes for 0): true with the students chosen when validated.
+  virtual bool ChoisirElevesRencontre(std::uint32_t classe, std::vector<std::uint32_t>& eleves) {
+    (void)classe, (void)eleves;
+    return false;
+  }
+  // The teacher selection dialog on the teachers offered: true with those chosen when validated.
+  virtual bool ChoisirProfesseursRencontre(const std::vector<std::uint32_t>& proposes,
+                                           std::vector<std::uint32_t>& professeurs) {
+    (void)proposes, (void)professeurs;
+    return false;
+  }
 };
 
 }  // namespace brevanor

@@ -7,8 +7,11 @@
 #include "core/objects/Classe.h"
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
+#include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/LignesRencontres.h"
 #include "model/administration/ResponsablesEleve.h"
+#include "model/courses/Professeurs.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/OrdonnanceurRencontres.h"
 #include "model/meetings/RelationsRencontre.h"
@@ -295,6 +298,137 @@ bool TEditionRencontres::CreerRencontres(const std::vector<std::uint32_t>& eleve
   creees = faites;
   Servir().ActualiserAffichages();
   return true;
+}
+
+std::vector<std::uint32_t> ProfesseursProposesRencontre(TNetBase* base, std::uint32_t session, std::uint8_t genre,
+                                                        const std::vector<std::uint32_t>& selection) {
+  // The teachers each family of the selection already meets.
+  std::vector<std::vector<std::uint32_t>> rencontres;
+  TypeRencontre a;
+  for (const std::uint32_t x : selection) {
+    std::vector<std::uint32_t> profs;
+    const std::vector<std::uint32_t> liste = genre == GenreResponsablesRencontre
+                                                 ? RencontresDeResponsableDansSession(base, x, session)
+                                                 : TRencontre::RencontresDEleveDansSession(base, x, session);
+    for (const std::uint32_t m : liste)
+      if (TRencontre::LireArticle(base, m, a)) profs.push_back(a.PointeurProfesseur);
+    rencontres.push_back(std::move(profs));
+  }
+  std::vector<std::uint32_t> proposes;
+  const std::uint32_t vide = TAccesProfesseurs::NumeroVide(base);
+  (void)TAccesProfesseurs::PourChaque(base, 3, [&](std::uint32_t p) {
+    if (p == vide) return false;
+    for (const auto& profs : rencontres)
+      if (std::ranges::find(profs, p) == profs.end()) {
+        proposes.push_back(p);
+        break;
+      }
+    return false;
+  });
+  return proposes;
+}
+
+void SelectionnerRencontres(TNetBase* base, const std::vector<std::uint32_t>& rencontres) {
+  TContexteRencontres& c = ContexteRencontres(base);
+  c.ContenuFicheRencontre.Reinitialiser(base, SessionRencontreCourante(base));
+  std::vector<std::uint32_t> retenues;
+  for (const std::uint32_t n : rencontres)
+    if (c.ContenuFicheRencontre.Ajouter(base, n)) retenues.push_back(n);
+  DefinirSelectionRencontres(base, retenues);
+}
+
+bool TEditionRencontres::CreerRencontresResponsables(const std::vector<std::uint32_t>& responsables,
+                                                     const std::vector<std::uint32_t>& professeurs,
+                                                     std::uint32_t classe, std::vector<std::uint32_t>& creees) {
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  if (session == 0 || responsables.empty() || professeurs.empty()) return false;
+  const std::vector<std::uint32_t> classes =
+      classe != 0 ? std::vector<std::uint32_t>{classe} : ClassesDeSessionRencontre(Base, session);
+  std::vector<std::uint32_t> faites;
+  const auto ajouter = [&faites](std::uint32_t n) {
+    if (!std::ranges::binary_search(faites, n)) faites.insert(std::ranges::upper_bound(faites, n), n);
+  };
+  if (!Executer([&](TResultatParCode** r) {
+        for (const std::uint32_t p : professeurs)
+          for (const std::uint32_t g : responsables)
+            for (const std::uint32_t eleve : TResponsablesEleve::ElevesDeResponsable(Base, g)) {
+              TypeResponsablesEleve re;
+              if (TResponsablesEleve::PourEleve(Base, eleve, &re) == 0 ||
+                  std::ranges::find(classes, TRelationRessourceEleve::ClasseDEleve(Base, eleve)) == classes.end())
+                continue;
+              const bool separes = re.RencontresSeparees != 0;
+              std::vector<std::uint32_t> aAttacher;
+              if (separes) aAttacher.push_back(g);
+              else
+                for (const std::uint32_t x : {re.Responsable1, re.Responsable2})
+                  if (x != 0) aAttacher.push_back(x);
+              // The guardian's own meeting when they meet separately, else the student's.
+              std::uint32_t n = 0;
+              TypeRencontre a;
+              const std::vector<std::uint32_t> existantes = separes
+                                                                ? RencontresDeResponsableEtEleve(Base, g, eleve, session)
+                                                                : TRencontre::RencontresDEleveDansSession(Base, eleve, session);
+              for (const std::uint32_t m : existantes)
+                if (n == 0 && TRencontre::LireArticle(Base, m, a) && a.PointeurProfesseur == p) n = m;
+              if (n == 0 && !CreerRencontre(Base, session, eleve, p, r, 0, &n)) return false;
+              if (!ModifierRencontreNumero(Base, n, "CreationManuelle", 1, r, 0)) return false;
+              for (const std::uint32_t x : aAttacher) {
+                if (LienRencontreResponsable(Base, n, x) != 0) continue;
+                if (!CreerLien(GenreRelationRencontreResponsable, Base, n, x, 0, r, 0)) return false;
+                ajouter(n);
+              }
+            }
+        return true;
+      }))
+    return false;
+  creees = faites;
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+bool TEditionRencontres::CreerNouvelleRencontre(std::uint8_t genre, const std::vector<std::uint32_t>& selection) {
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  if (session == 0) return false;
+  TContexteRencontres& c = ContexteRencontres(Base);
+  std::vector<std::uint32_t> creees;
+  bool fait = false;
+  // The teachers the dialog offers; none: the families already meet them all.
+  const auto choisirProfesseurs = [&](std::vector<std::uint32_t>& professeurs) {
+    const std::vector<std::uint32_t> proposes = ProfesseursProposesRencontre(Base, session, genre, selection);
+    if (proposes.empty()) {
+      if (Servir().ConfirmationsActives()) Servir().Information(T("WinAffRencontreLesResponsablesRencontrent"));
+      return false;
+    }
+    return Servir().ChoisirProfesseursRencontre(proposes, professeurs) && !professeurs.empty();
+  };
+  switch (genre) {
+    case GenreProfesseursRencontre: {
+      std::vector<std::uint32_t> eleves;
+      if (selection.empty() || !Servir().ChoisirElevesRencontre(c.ClasseRencontreCourante, eleves)) return false;
+      fait = CreerRencontres(eleves, selection, genre, c.OptionResponsablesRencontre, creees);
+      break;
+    }
+    case GenreElevesRencontre: {
+      std::vector<std::uint32_t> professeurs;
+      if (selection.empty() || !choisirProfesseurs(professeurs)) return false;
+      std::uint8_t option = c.OptionResponsablesRencontre;
+      TypeResponsablesEleve re;
+      if (selection.size() == 1 && TResponsablesEleve::PourEleve(Base, selection[0], &re) != 0 &&
+          re.RencontresSeparees != 0 && !Servir().ChoisirResponsablesSurCreation(selection[0], option))
+        return false;
+      fait = CreerRencontres(selection, professeurs, genre, option, creees);
+      break;
+    }
+    case GenreResponsablesRencontre: {
+      std::vector<std::uint32_t> professeurs;
+      if (selection.empty() || !choisirProfesseurs(professeurs)) return false;
+      fait = CreerRencontresResponsables(selection, professeurs, c.ClasseRencontreCourante, creees);
+      break;
+    }
+    default: return false;
+  }
+  if (fait) SelectionnerRencontres(Base, creees);
+  return fait;
 }
 
 }  // namespace brevanor

@@ -28,6 +28,13 @@ std::vector<std::uint32_t> FiltrerRencontresParEtat(TNetBase* base, const std::v
 // The longest length a placed meeting's start allows: at most 30 minutes, up to the next
 // meeting of its teacher or of one of its guardians and the end of its session.
 std::int32_t DureeMaximaleRencontre(TNetBase* base, std::uint32_t rencontre);
+// The teachers who may still meet one of the families of the selection (students in the
+// students' genre, guardians in the guardians' genre) in the session: those without a meeting
+// with one of them, in name order.
+std::vector<std::uint32_t> ProfesseursProposesRencontre(TNetBase* base, std::uint32_t session, std::uint8_t genre,
+                                                        const std::vector<std::uint32_t>& selection);
+// The meetings become the selection and the card's contents.
+void SelectionnerRencontres(TNetBase* base, const std::vector<std::uint32_t>& rencontres);
 
 class TEditionRencontres {
  public:
@@ -51,6 +58,17 @@ class TEditionRencontres {
   // 2 the second, 3 both); those made or completed are added to creees (sorted, each once).
   bool CreerRencontres(const std::vector<std::uint32_t>& eleves, const std::vector<std::uint32_t>& professeurs,
                        std::uint8_t genre, std::uint8_t option, std::vector<std::uint32_t>& creees);
+  // The meetings of each guardian with each teacher in the current session: one for each of
+  // the guardian's students of the class (every class of the session for 0), both guardians
+  // attached unless they meet separately; those made or completed added to creees.
+  bool CreerRencontresResponsables(const std::vector<std::uint32_t>& responsables,
+                                   const std::vector<std::uint32_t>& professeurs, std::uint32_t classe,
+                                   std::vector<std::uint32_t>& creees);
+  // The menu's creation over the selection of the genre shown: the teachers' genre asks for
+  // the students (of the class filter), the students' and the guardians' genres for the
+  // teachers; one student whose guardians meet separately asks which guardians. The meetings
+  // made or completed become the selection. False when nothing was validated or made.
+  bool CreerNouvelleRencontre(std::uint8_t genre, const std::vector<std::uint32_t>& selection);
 
  private:
   IServicesRencontres& Servir();
