@@ -22,11 +22,14 @@ namespace brevanor {
 
 namespace {
 constexpr const char* flrcClasse = "TFicheListeRencontre";
+constexpr const char* flrcClasseAffichage = "TFicheAffichageListeRencontre";
 constexpr int flrcColonnes = 11;
+constexpr int flrcHauteurLigne = 19;
 QString flrcTexte(const std::string& t) { return QString::fromStdString(t); }
 }  // namespace
 
-TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* services, QWidget* parent)
+TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* services, QWidget* parent,
+                                           std::uint8_t genre)
     : TCustomFicheListe(parent),
       PanelListeRencontre(new TBVSkinPanel(this)),
       PanelTitreListeRencontre(new TBVSkinPanelTitre(PanelListeRencontre)),
@@ -37,7 +40,7 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
     ServicesKit = CreerServicesRencontresKit(base);
     services = ServicesKit.get();
   }
-  ModeleListe = std::make_unique<TModeleListeRencontres>(base, services);
+  ModeleListe = std::make_unique<TModeleListeRencontres>(base, services, genre);
   Commandes = std::make_unique<TEditionRencontres>(base, services);
   PanelNonPlaces->BevelOuter = bvNone;
   RencontresNonPlacees = std::make_unique<TFicheRencontresNonPlacees>(base, services);
@@ -51,8 +54,16 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
   l->SurRequeteCreation = [](QWidget*, TListCoord) { return false; };
   l->SurRequeteModification = [](QWidget*, TListCoord) { return false; };
   l->SurRequeteSuppression = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
-  if (TZoKStringList* interne = l->ListeInterne()) interne->SetDefaultRowHeight(19);
+  if (TZoKStringList* interne = l->ListeInterne()) interne->SetDefaultRowHeight(flrcHauteurLigne);
   l->SurSelection = [this](QWidget*) { LignesSelectionnees(); };
+  // A click on a column's title sorts on that column, kept for the list's genre.
+  l->OnMouseDown = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+    if (b != Qt::LeftButton || y < 0 || y >= flrcHauteurLigne) return;
+    const std::string colonne = ListeRencontres->NomColonneEnX(x);
+    if (colonne.empty()) return;
+    ModeleListe->Trier(colonne);
+    Actualiser(0);
+  };
   l->SurSuppression = [this](QWidget*) {
     if (Commandes->Supprimer(SelectionRencontres(Base))) Actualiser(0);
   };
@@ -81,7 +92,7 @@ void TFicheListeRencontre::Installer(QWidget* hote, std::uint16_t options) {
     PanelListeRencontre->setParent(hote);
     PanelListeRencontre->setGeometry(0, 0, hote->width(), hote->height());
   }
-  RencontresNonPlacees->Heberger(PanelNonPlaces);
+  if (ModeleListe->GenreLignes() == GenreRencontres) RencontresNonPlacees->Heberger(PanelNonPlaces);
   Actualiser(0);
   PanelListeRencontre->show();
   Disposer();
@@ -186,7 +197,52 @@ void TFicheListeRencontre::PeindreCellule(const char* colonne, int ligne, TRect&
   p->setPen(avant);
 }
 
+TFicheAffichageListeRencontre::TFicheAffichageListeRencontre(TNetBase* base, IServicesRencontres* services,
+                                                             std::uint8_t genre, QWidget* parent)
+    : TFormAffichageZOK(parent), Base(base), Services(services), Genre(genre) {
+  if (Services == nullptr) {
+    ServicesKit = CreerServicesRencontresKit(base);
+    Services = ServicesKit.get();
+  }
+  resize(760, 480);
+}
+
+TFicheAffichageListeRencontre::~TFicheAffichageListeRencontre() {
+  if (ListeGenre) ListeGenre->Detacher();
+}
+
+void TFicheAffichageListeRencontre::Entrer() {
+  const std::uint8_t genre = Genre != 0 ? Genre : Services->GenreAffichageCourant();
+  if (ListeGenre == nullptr || ListeGenre->Modele().GenreLignes() != genre) {
+    if (ListeGenre) ListeGenre->Detacher();
+    ListeGenre = std::make_unique<TFicheListeRencontre>(Base, Services, nullptr, genre);
+  }
+  ListeGenre->Installer(this, 0);
+  resizeEvent(nullptr);
+  MasquerFicheRencontreProgramme();
+}
+
+void TFicheAffichageListeRencontre::Sortir() {
+  if (ListeGenre) ListeGenre->Detacher();
+}
+
+void TFicheAffichageListeRencontre::Actualiser(std::uint8_t option) {
+  if (ListeGenre) ListeGenre->Actualiser(option);
+}
+
+void TFicheAffichageListeRencontre::resizeEvent(QResizeEvent* e) {
+  if (e != nullptr) TFormAffichageZOK::resizeEvent(e);
+  if (ListeGenre == nullptr) return;
+  ListeGenre->PanelListeRencontre->setGeometry(0, 0, width(), height());
+  ListeGenre->Disposer();
+}
+
 void EnregistrerFicheListeRencontre(std::function<TNetBase*()> base) {
+  EnregistrerClasseFiche(flrcClasseAffichage, [base]() -> QWidget* {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("rencontres des personnes sans base ouverte");
+    return new TFicheAffichageListeRencontre(b);
+  });
   EnregistrerClasseFiche(flrcClasse, [base]() -> QWidget* {
     TNetBase* b = base ? base() : nullptr;
     if (b == nullptr) throw std::runtime_error("liste des rencontres sans base ouverte");
@@ -195,6 +251,7 @@ void EnregistrerFicheListeRencontre(std::function<TNetBase*()> base) {
 }
 
 void RetirerFicheListeRencontre() {
+  RetirerClasseFiche(flrcClasseAffichage);
   RetirerClasseFiche(flrcClasse);
   DetruireFicheRencontreProgramme();
 }

@@ -14,6 +14,7 @@
 namespace brevanor {
 
 class TBVLabel;
+class TBVSkinCheckBox;
 class TBVSkinListe;
 class TBVbsSkinData;
 class TNetBase;
@@ -31,6 +32,8 @@ class TFicheTableRencontre : public TFormAffichageZOK {
   void InverserRegroupement();
 
   TBVLabel* LabelMessage;
+  // "Regrouper par salle": the table's columns grouped by room.
+  TBVSkinCheckBox* CheckBoxRegroupement;
   TBVSkinListe* TableRencontre;
   const TTableRencontres& Table() const { return Donnees; }
 

@@ -5,6 +5,7 @@
 
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/LignesRencontres.h"
+#include "meetings/ui/meetings/models/ListeRencontres.h"
 #include "meetings/ui/meetings/models/TableRencontres.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "model/courses/Professeurs.h"
@@ -223,14 +224,10 @@ std::vector<TVoeuRencontreImp> TRencontresImpFenetres::LignesListeRencontres() {
 std::string TRencontresImpFenetres::ColonneTri(std::int32_t genre) {
   TNetBase* base = Base();
   if (base == nullptr) return {};
-  const TContexteRencontres& c = ContexteRencontres(base);
-  const auto ou = [](const std::string& colonne, const char* defaut) { return colonne.empty() ? defaut : colonne; };
-  switch (genre) {
-    case GenreProfesseursRencontre: return ou(c.ColonneTriProfesseurs, ColonneTriProfesseursDefaut);
-    case GenreElevesRencontre: return ou(c.ColonneTriEleves, ColonneTriElevesDefaut);
-    case GenreResponsablesRencontre: return ou(c.ColonneTriResponsables, ColonneTriResponsablesDefaut);
-    default: return c.ColonneTriRencontres;
-  }
+  const bool personnes = genre == GenreProfesseursRencontre || genre == GenreElevesRencontre ||
+                         genre == GenreResponsablesRencontre;
+  return TModeleListeRencontres(base, nullptr, personnes ? static_cast<std::uint8_t>(genre) : GenreRencontres)
+      .ColonneTri();
 }
 
 std::vector<TVoeuRencontreImp> TRencontresImpFenetres::TableVoeux(const std::vector<TRencontreImp>& rencontres,

@@ -22,11 +22,6 @@ struct IServicesRencontres;
 // guardians in the order of their links, kept when the meeting list's filter admits it.
 TRencontreImp RencontreImpDe(TNetBase* base, std::uint32_t rencontre);
 
-// The default sort columns of the meeting lists of teachers, students and guardians.
-inline constexpr const char* ColonneTriProfesseursDefaut = "ColNomEleve";
-inline constexpr const char* ColonneTriElevesDefaut = "ColNomProfesseur";
-inline constexpr const char* ColonneTriResponsablesDefaut = "ColResponsable";
-
 class TRencontresImpFenetres final : public IRencontresImp, public IFenetresRencontresImp {
  public:
   // The base the meeting windows show and the services that read the windows' selections (none:
