@@ -33,10 +33,15 @@ class TCommandesSessionsRencontre : public ICommandesConseilsRencontres {
   bool ModifierEtatRencontres(const TCommandeMenu& c) override;
   // The creation over the selection of the teachers', students' or guardians' page shown.
   bool CreerNouvelleRencontre(const TCommandeMenu& c) override;
+  // The session's meetings made again; every listed meeting selected; the extraction by the
+  // command's tag over the selected meetings, or over the meetings of the selected teachers or
+  // students.
+  bool MettreAJourRencontresSession(const TCommandeMenu& c) override;
+  bool SelectionnerToutesRencontres(const TCommandeMenu& c) override;
+  bool ExtraireRencontres(const TCommandeMenu& c) override;
+  bool ExtraireRencontresDeSelection(const TCommandeMenu& c) override;
 #define BV_RELAIS_RENCONTRES(nom) \
   bool nom(const TCommandeMenu& c) override { return Installe ? Installe->nom(c) : NonDisponible(c); }
-  BV_RELAIS_RENCONTRES(MettreAJourRencontresSession)
-  BV_RELAIS_RENCONTRES(SelectionnerToutesRencontres)
   BV_RELAIS_RENCONTRES(NettoyerRessourcesConvoquees)
   BV_RELAIS_RENCONTRES(AjouterConseilListe)
   BV_RELAIS_RENCONTRES(DupliquerSessionListe)
@@ -54,8 +59,6 @@ class TCommandesSessionsRencontre : public ICommandesConseilsRencontres {
   BV_RELAIS_RENCONTRES(ToutSelectionnerConseils)
   BV_RELAIS_RENCONTRES(ToutSelectionnerParticipantsConseil)
   BV_RELAIS_RENCONTRES(ExtraireConseils)
-  BV_RELAIS_RENCONTRES(ExtraireRencontres)
-  BV_RELAIS_RENCONTRES(ExtraireRencontresDeSelection)
   BV_RELAIS_RENCONTRES(ModifierEtatConseils)
 #undef BV_RELAIS_RENCONTRES
   bool ChangerPrioriteCoursGenants(const TCommandeMenu& c, bool selectionSeule, bool prioritaires) override {

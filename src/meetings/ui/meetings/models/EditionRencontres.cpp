@@ -14,7 +14,9 @@
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/OrdonnanceurRencontres.h"
+#include "model/meetings/GenerationRencontres.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
@@ -429,6 +431,56 @@ bool TEditionRencontres::CreerNouvelleRencontre(std::uint8_t genre, const std::v
   }
   if (fait) SelectionnerRencontres(Base, creees);
   return fait;
+}
+
+bool MarquerRencontreExtraite(TNetBase* base, std::uint32_t rencontre, bool extraite) {
+  TypeRencontre a;
+  if (!TRencontre::LireArticle(base, rencontre, a)) return false;
+  const bool permise = a.VoeuEleve != VoeuAucuneRencontre && a.VoeuProfesseur != VoeuAucuneRencontre &&
+                       !(a.VoeuEleve == VoeuFacultatif && a.VoeuProfesseur == VoeuFacultatif);
+  return ExtraireRencontre(base, rencontre, extraite && permise);
+}
+
+std::vector<std::uint32_t> RencontresDesRessourcesSelectionnees(TNetBase* base, std::uint8_t genre,
+                                                                const std::vector<std::uint32_t>& ressources) {
+  const std::uint32_t session = SessionRencontreCourante(base);
+  std::vector<std::uint32_t> rencontres;
+  if (session == 0) return rencontres;
+  for (const std::uint32_t x : ressources)
+    for (const std::uint32_t n : genre == GenreProfesseursRencontre
+                                     ? RencontresDeProfesseurDansSession(base, x, session)
+                                     : TRencontre::RencontresDEleveDansSession(base, x, session))
+      if (std::ranges::find(rencontres, n) == rencontres.end()) rencontres.push_back(n);
+  return rencontres;
+}
+
+bool TEditionRencontres::Extraire(std::uint8_t mode, const std::vector<std::uint32_t>& ensemble) {
+  TNetGenre* table = TRencontre::Table(Base);
+  if (table == nullptr) return false;
+  TypeRencontre a;
+  for (const std::uint32_t n : NumerosSelonIndex(table, 1)) {
+    if (!TRencontre::LireArticle(Base, n, a)) continue;
+    const bool avant = a.Extraite != 0, dedans = std::ranges::find(ensemble, n) != ensemble.end();
+    const bool apres = mode == 0 ? true : mode == 2 ? avant && !dedans : mode == 3 ? avant || dedans : dedans;
+    (void)MarquerRencontreExtraite(Base, n, apres);
+  }
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+bool TEditionRencontres::MettreAJourSession() {
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  if (session == 0) return false;
+  if (!Executer([&](TResultatParCode** r) { return ActualiserRencontresDeSession(Base, session, r, 0); })) return false;
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+bool TEditionRencontres::ToutSelectionner() {
+  const std::vector<std::uint32_t> lignes = ContexteRencontres(Base).LignesRencontres.RencontresTriees();
+  SelectionnerRencontres(Base, lignes);
+  Servir().ActualiserAffichages();
+  return !lignes.empty();
 }
 
 }  // namespace brevanor

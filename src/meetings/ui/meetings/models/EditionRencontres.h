@@ -35,6 +35,13 @@ std::vector<std::uint32_t> ProfesseursProposesRencontre(TNetBase* base, std::uin
                                                         const std::vector<std::uint32_t>& selection);
 // The meetings become the selection and the card's contents.
 void SelectionnerRencontres(TNetBase* base, const std::vector<std::uint32_t>& rencontres);
+// A meeting's extraction mark: set only when its wishes allow a meeting (neither side's is "no
+// meeting" and not both optional), always cleared. False when the meeting does not exist.
+bool MarquerRencontreExtraite(TNetBase* base, std::uint32_t rencontre, bool extraite);
+// The current session's meetings of the selected resources: of the teachers in the teachers'
+// genre, else of the students.
+std::vector<std::uint32_t> RencontresDesRessourcesSelectionnees(TNetBase* base, std::uint8_t genre,
+                                                                const std::vector<std::uint32_t>& ressources);
 
 class TEditionRencontres {
  public:
@@ -64,6 +71,13 @@ class TEditionRencontres {
   bool CreerRencontresResponsables(const std::vector<std::uint32_t>& responsables,
                                    const std::vector<std::uint32_t>& professeurs, std::uint32_t classe,
                                    std::vector<std::uint32_t>& creees);
+  // Every meeting's extraction mark by the mode against the set: 0 every meeting, 1 those of the
+  // set, 2 those extracted but not in it, 3 those extracted or in it.
+  bool Extraire(std::uint8_t mode, const std::vector<std::uint32_t>& ensemble);
+  // The current session's meetings made again from the classes and guardians, in one transaction.
+  bool MettreAJourSession();
+  // Every row of the meeting list becomes the selection.
+  bool ToutSelectionner();
   // The menu's creation over the selection of the genre shown: the teachers' genre asks for
   // the students (of the class filter), the students' and the guardians' genres for the
   // teachers; one student whose guardians meet separately asks which guardians. The meetings

@@ -11,6 +11,7 @@
 #include "model/meetings/RelationsRencontre.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
+#include "model/timetable/MarquesExtraction.h"
 
 namespace brevanor::test {
 namespace {
@@ -148,6 +149,7 @@ TEST_F(EditionRencontresTest, OnAReadOnlyBaseTheCommandsShowTheRefusal) {
       [&] { return e.Supprimer({a}); },
       [&] { return e.ModifierVoeux({a}, VoeuIndispensable, -1); },
       [&] { return e.CreerRencontres({Ecole.Eleves[1]}, {Ecole.Professeurs[0]}, GenreElevesRencontre, 3, creees); },
+      [&] { return e.MettreAJourSession(); },
   };
   for (const auto& c : cas) {
     Services.Messages.clear(), Services.Actualisations = 0;
@@ -157,6 +159,52 @@ TEST_F(EditionRencontresTest, OnAReadOnlyBaseTheCommandsShowTheRefusal) {
   }
   EXPECT_EQ(EtatDe(a), EtatRencontrePlacee);
   EXPECT_TRUE(TRencontre::Existe(Base, a));
+}
+
+TEST_F(EditionRencontresTest, TheExtractionFollowsItsModeAndAMeetingNotWantedIsOnlyTakenOut) {
+  const std::uint32_t p0 = Ecole.Professeurs[0], p1 = Ecole.Professeurs[1];
+  const std::uint32_t a = Rencontre(S, Ecole.Eleves[0], p0), b = Rencontre(S, Ecole.Eleves[1], p0),
+                      c = Rencontre(S, Ecole.Eleves[2], p1);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierRencontreNumero(Base, b, "VoeuProfesseur", VoeuAucuneRencontre, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, c, "VoeuProfesseur", VoeuFacultatif, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, c, "VoeuEleve", VoeuFacultatif, &r, 0));
+  delete r;
+  const auto extraites = [&] {
+    std::vector<std::uint32_t> v;
+    for (const std::uint32_t n : {a, b, c})
+      if (ArticleRencontre(n).Extraite != 0) v.push_back(n);
+    return v;
+  };
+  using L = std::vector<std::uint32_t>;
+  TEditionRencontres e(Base, &Services);
+  const struct {
+    std::uint8_t Mode;
+    L Ensemble, Attendues;
+  } cas[] = {
+      {0, {}, {a}},         // every meeting: b (no meeting) and c (both optional) refused
+      {2, {a}, {}},         // taken out of the set
+      {3, {a, b}, {a}},     // added: b still refused
+      {1, {c}, {}},         // the set alone
+  };
+  for (const auto& k : cas) {
+    ASSERT_TRUE(e.Extraire(k.Mode, k.Ensemble));
+    EXPECT_EQ(extraites(), k.Attendues) << int(k.Mode);
+  }
+  // One marked before its wish changed is still taken out by "Enlever".
+  ASSERT_TRUE(ExtraireRencontre(Base, b, true));
+  ASSERT_TRUE(e.Extraire(2, {b}));
+  EXPECT_EQ(extraites(), L{});
+  // The meetings of the selected resources: the teachers' in their genre, else the students'.
+  EXPECT_EQ(RencontresDesRessourcesSelectionnees(Base, GenreProfesseursRencontre, {p0, p0}), (L{a, b}));
+  EXPECT_EQ(RencontresDesRessourcesSelectionnees(Base, GenreElevesRencontre, {Ecole.Eleves[2]}), L{c});
+  // Select all: every listed meeting.
+  ContexteRencontres(Base).LignesRencontres.Remplir(Base, S, {});
+  ASSERT_TRUE(e.ToutSelectionner());
+  L selection = SelectionRencontres(Base);
+  std::ranges::sort(selection);
+  EXPECT_EQ(selection, (L{a, b, c}));
+  EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 3u);
 }
 
 }  // namespace
