@@ -24,6 +24,7 @@
 #include "ui/coursedialogs/ListesSelectionPeintres.h"
 #include "ui/displays/ChoixRessources.h"
 #include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/PatienceSkin.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/ApplicationKit.h"
@@ -124,6 +125,9 @@ class TServicesRencontresKit : public IServicesRencontres {
   }
   void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& elements) override {
     Kit.RemplacerSelection(genre, elements);
+  }
+  void Patienter(const std::string& texte, const std::function<void()>& travail) override {
+    ExecuterAvecPatienceSkin(flrTexte(texte), travail);
   }
   std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t genre) override {
     return Kit.ElementsSelectionnes(genre);

@@ -4,6 +4,7 @@
 // application context: each base (and each test) has its own. A session read from a base is
 // bounded before use: its start within the day, its window ending by minute 1440.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,11 @@ struct IServicesRencontres {
   // The selected and marked elements of a display genre replaced by these.
   virtual void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& elements) {
     (void)genre, (void)elements;
+  }
+  // The work done while the wait window shows the text; the window is removed in every case.
+  virtual void Patienter(const std::string& texte, const std::function<void()>& travail) {
+    (void)texte;
+    travail();
   }
   // The selected elements of a display genre, in their order.
   virtual std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t genre) {

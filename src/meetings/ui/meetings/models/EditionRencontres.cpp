@@ -125,10 +125,13 @@ bool TEditionRencontres::ChangerEtat(const std::vector<std::uint32_t>& rencontre
     const char* question = action == 1 ? "WinAffRencontreConfimerVerrouillage" : "WinAffRencontreConfimerDeverrouillage";
     if (Servir().ConfirmationsActives() && !Servir().Question(T(question) + " " + libelles.Texte(n))) return false;
     const std::uint32_t etat = action == 1 ? EtatRencontreVerrouilleDure : EtatRencontrePlacee;
-    if (!Executer([&](TResultatParCode** r) {
-          return ModifierTableau(Base, "TOrdreModifierEtatTableauRencontres", traitees, etat, r);
-        }))
-      return false;
+    bool fait = false;
+    Servir().Patienter(T("WinAffRencontreTraitementEnCours"), [&] {
+      fait = Executer([&](TResultatParCode** r) {
+        return ModifierTableau(Base, "TOrdreModifierEtatTableauRencontres", traitees, etat, r);
+      });
+    });
+    if (!fait) return false;
     Servir().ActualiserAffichages();
     return true;
   }
@@ -150,14 +153,16 @@ bool TEditionRencontres::ChangerEtat(const std::vector<std::uint32_t>& rencontre
   // the meetings it refuses are counted out.
   std::size_t faites = 0;
   IOrdonnanceurRencontres* ordonnanceur = OrdonnanceurRencontres(Base);
-  for (const std::uint32_t m : FiltrerRencontresParEtat(Base, rencontres, Masque({0, 3}))) {
-    if (ordonnanceur == nullptr) break;
-    TResultat* r = ordonnanceur->ChangerEtatEtPlaceRencontre(m, EtatRencontreNonPlacee, PlaceRencontreAucune, 0);
-    if (r == nullptr)
-      ++faites;
-    else
-      Liberer(r);
-  }
+  Servir().Patienter(T("WinAffRencontreTraitementEnCours"), [&] {
+    for (const std::uint32_t m : FiltrerRencontresParEtat(Base, rencontres, Masque({0, 3}))) {
+      if (ordonnanceur == nullptr) break;
+      TResultat* r = ordonnanceur->ChangerEtatEtPlaceRencontre(m, EtatRencontreNonPlacee, PlaceRencontreAucune, 0);
+      if (r == nullptr)
+        ++faites;
+      else
+        Liberer(r);
+    }
+  });
   if (faites == 0) {
     Servir().Information(T("WinAffRencontreAucuneRencontreTraitee"));
     return false;

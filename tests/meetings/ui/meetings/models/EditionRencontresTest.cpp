@@ -47,11 +47,13 @@ TEST_F(EditionRencontresTest, LockingUnlockingAndUnplacingFollowTheirStateMasks)
   Etat(a, EtatRencontreVerrouilleDure);
   EXPECT_FALSE(e.ChangerEtat({a}, 1, Libelles));
   EXPECT_EQ(Services.Messages.back(), TraduireOuCle("WinAffRencontreAucuneRencontreTraitee"));
+  EXPECT_TRUE(Services.Attentes.empty()) << "no wait window when nothing is treated";
   // Unlocking never touches a green lock.
   Etat(b, EtatRencontreVerrouilleSouple);
   EXPECT_TRUE(e.ChangerEtat({a, b}, 2, Libelles));
   EXPECT_EQ(EtatDe(a), EtatRencontrePlacee);
   EXPECT_EQ(EtatDe(b), EtatRencontreVerrouilleSouple);
+  EXPECT_EQ(Services.Attentes, std::vector<std::string>{TraduireOuCle("WinAffRencontreTraitementEnCours")});
   EXPECT_EQ(Services.Questions.back(),
             TraduireOuCle("WinAffRencontreConfimerDeverrouillage") + " " + Libelles.Plusieurs);
 
@@ -71,6 +73,7 @@ TEST_F(EditionRencontresTest, LockingUnlockingAndUnplacingFollowTheirStateMasks)
   EXPECT_TRUE(sans.ChangerEtat({a, b, c}, 3, Libelles));
   ASSERT_EQ(sansConfirmation.Questions.size(), 1u);
   EXPECT_NE(sansConfirmation.Questions[0].find(" ( 1 / 3 )."), std::string::npos) << sansConfirmation.Questions[0];
+  EXPECT_EQ(sansConfirmation.Attentes.size(), 1u) << "the unplacing loop under the wait window";
   EXPECT_EQ(EtatDe(a), EtatRencontreNonPlacee);
   EXPECT_EQ(EtatDe(b), EtatRencontreVerrouilleSouple);
   EXPECT_EQ(EtatDe(c), EtatRencontreNonPlacee);
