@@ -120,6 +120,20 @@ bool TCommandesSessionsRencontre::ExtraireRencontresDeSelection(const TCommandeM
                     RencontresDesRessourcesSelectionnees(base, genre, s.ElementsSelectionnesGenre(genre)));
 }
 
+bool TCommandesSessionsRencontre::ModifierMatiereRencontres(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  TEditionRencontres e(base, &Servir(base));
+  return e.ModifierMatiere(SelectionRencontres(base));
+}
+
+bool TCommandesSessionsRencontre::ModifierDureeRencontres(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  TEditionRencontres e(base, &Servir(base));
+  return e.ModifierDureeSaisie(SelectionRencontres(base));
+}
+
 void InstallerCommandesRencontres(TApplicationClientServeur& application, TCommandesMenus& commandes) {
   TApplicationClientServeur* a = &application;
   commandes.ConseilsRencontres = std::make_unique<TCommandesSessionsRencontre>(

@@ -37,6 +37,9 @@ class TCommandesSessionsRencontre : public ICommandesConseilsRencontres {
   // command's tag over the selected meetings, or over the meetings of the selected teachers or
   // students.
   bool MettreAJourRencontresSession(const TCommandeMenu& c) override;
+  // The selected meetings' subject and length.
+  bool ModifierMatiereRencontres(const TCommandeMenu& c) override;
+  bool ModifierDureeRencontres(const TCommandeMenu& c) override;
   bool SelectionnerToutesRencontres(const TCommandeMenu& c) override;
   bool ExtraireRencontres(const TCommandeMenu& c) override;
   bool ExtraireRencontresDeSelection(const TCommandeMenu& c) override;
@@ -48,8 +51,6 @@ class TCommandesSessionsRencontre : public ICommandesConseilsRencontres {
   BV_RELAIS_RENCONTRES(ModifierCouleurListe)
   BV_RELAIS_RENCONTRES(ModifierSessionConseils)
   BV_RELAIS_RENCONTRES(ModifierPeriodeSessionConseils)
-  BV_RELAIS_RENCONTRES(ModifierMatiereRencontres)
-  BV_RELAIS_RENCONTRES(ModifierDureeRencontres)
   BV_RELAIS_RENCONTRES(RecupererIndisposZoK)
   BV_RELAIS_RENCONTRES(SupprimerParticipantsConseil)
   BV_RELAIS_RENCONTRES(ModifierDureeConseils)

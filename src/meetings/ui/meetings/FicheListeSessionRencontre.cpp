@@ -1,6 +1,7 @@
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFont>
 #include <QPainter>
 #include <stdexcept>
@@ -25,6 +26,8 @@
 #include "ui/displays/ChoixRessources.h"
 #include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/windows/PatienceSkin.h"
+#include "ui/kit/windows/SaisiesStd.h"
+#include "ui/sheets/students/models/ServicesFichesEleves.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/ApplicationKit.h"
@@ -128,6 +131,16 @@ class TServicesRencontresKit : public IServicesRencontres {
   }
   void Patienter(const std::string& texte, const std::function<void()>& travail) override {
     ExecuterAvecPatienceSkin(flrTexte(texte), travail);
+  }
+  bool ChoisirMatiereRencontre(std::uint32_t& matiere) override {
+    return ServicesFichesEleves().ChoisirMatiere(0, 0, 0, 0, matiere);
+  }
+  bool SaisirDureeRencontre(std::int32_t courante, std::int32_t& duree) override {
+    const int d = TSaisie().ChoisirNombre(flrTexte(TraduireOuCle("FicMenusModifierDureeRencontre")), 1, 60,
+                                          std::clamp(courante, 1, 60), -1, {});
+    if (d < 1) return false;
+    duree = d;
+    return true;
   }
   std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t genre) override {
     return Kit.ElementsSelectionnes(genre);

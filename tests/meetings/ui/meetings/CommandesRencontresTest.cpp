@@ -22,7 +22,7 @@ struct TServicesCommandes : TServicesRencontresEssai {
 
 struct TCommandesAvant : ICommandesConseilsRencontres {
   int Relayees = 0;
-  bool ModifierMatiereRencontres(const TCommandeMenu&) override { return ++Relayees, true; }
+  bool NettoyerRessourcesConvoquees(const TCommandeMenu&) override { return ++Relayees, true; }
 };
 
 using CommandesRencontres = EssaiRencontres;
@@ -46,7 +46,7 @@ TEST_F(CommandesRencontres, TheMenuOpensTheDialogInItsModeDeletesAfterAskingAndR
   EXPECT_TRUE(commandes.SupprimerSessionRencontre(TCommandeMenu{element}));
   EXPECT_FALSE(TSessionRencontre::Existe(Base, b));
   EXPECT_TRUE(TSessionRencontre::Existe(Base, a));
-  EXPECT_TRUE(commandes.ModifierMatiereRencontres(TCommandeMenu{element}));
+  EXPECT_TRUE(commandes.NettoyerRessourcesConvoquees(TCommandeMenu{element}));
   EXPECT_EQ(installe->Relayees, 1);
   // The selected meetings: locked from the menu (mode 1, the selection), then deleted.
   ChoisirSessionRencontre(Base, a);

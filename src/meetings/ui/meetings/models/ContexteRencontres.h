@@ -117,6 +117,16 @@ struct IServicesRencontres {
     (void)texte;
     travail();
   }
+  // The subject chooser: true with the subject chosen when validated.
+  virtual bool ChoisirMatiereRencontre(std::uint32_t& matiere) {
+    (void)matiere;
+    return false;
+  }
+  // The length entry opened on the current length: true with the length typed when validated.
+  virtual bool SaisirDureeRencontre(std::int32_t courante, std::int32_t& duree) {
+    (void)courante, (void)duree;
+    return false;
+  }
   // The selected elements of a display genre, in their order.
   virtual std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t genre) {
     (void)genre;

@@ -488,4 +488,29 @@ bool TEditionRencontres::ToutSelectionner() {
   return !lignes.empty();
 }
 
+bool TEditionRencontres::ModifierMatiere(const std::vector<std::uint32_t>& rencontres) {
+  std::uint32_t matiere = 0;
+  if (rencontres.empty() || !Servir().ChoisirMatiereRencontre(matiere) || matiere == 0) return false;
+  if (rencontres.size() > 1 && Servir().ConfirmationsActives() &&
+      !Servir().Question(T("WinAffRencontreConfirmerModifMatiere")))
+    return false;
+  if (!Executer([&](TResultatParCode** r) {
+        return ModifierTableau(Base, "TOrdreModifierMatiereTableauRencontres", rencontres, matiere, r);
+      }))
+    return false;
+  SelectionnerRencontres(Base, rencontres);
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+bool TEditionRencontres::ModifierDureeSaisie(const std::vector<std::uint32_t>& rencontres) {
+  TypeRencontre a;
+  if (rencontres.empty() || !TRencontre::LireArticle(Base, rencontres.front(), a)) return false;
+  std::int32_t duree = 0;
+  if (!Servir().SaisirDureeRencontre(static_cast<std::int32_t>(a.Duree), duree)) return false;
+  if (!ModifierDuree(rencontres, duree)) return false;
+  SelectionnerRencontres(Base, rencontres);
+  return true;
+}
+
 }  // namespace brevanor

@@ -58,6 +58,11 @@ class TEditionRencontres {
   // start allows), after showing why.
   bool RefuserDuree(std::int32_t duree, const std::vector<std::uint32_t>& rencontres);
   bool ModifierDuree(const std::vector<std::uint32_t>& rencontres, std::int32_t duree);
+  // The subject chosen written on every meeting (asked first for several); the card rebuilt.
+  bool ModifierMatiere(const std::vector<std::uint32_t>& rencontres);
+  // The length typed, from the first meeting's, written on every meeting as ModifierDuree does;
+  // the card rebuilt.
+  bool ModifierDureeSaisie(const std::vector<std::uint32_t>& rencontres);
   // The wishes given (-1: left as they are) written on every meeting.
   bool ModifierVoeux(const std::vector<std::uint32_t>& rencontres, std::int32_t voeuEleve, std::int32_t voeuProfesseur);
   // The meetings of each student with each teacher in the current session, the guardians

@@ -210,5 +210,31 @@ TEST_F(EditionRencontresTest, TheExtractionFollowsItsModeAndAMeetingNotWantedIsO
   EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 3u);
 }
 
+TEST_F(EditionRencontresTest, TheSubjectAndTheLengthChosenAreWrittenOnEveryMeeting) {
+  struct : TServicesRencontresEssai {
+    std::uint32_t Matiere = 0;
+    std::int32_t Duree = 0, Courante = 0;
+    bool ChoisirMatiereRencontre(std::uint32_t& m) override { return m = Matiere, m != 0; }
+    bool SaisirDureeRencontre(std::int32_t c, std::int32_t& d) override { return Courante = c, d = Duree, d != 0; }
+  } s;
+  const std::uint32_t a = Rencontre(S, Ecole.Eleves[0], Ecole.Professeurs[0]),
+                      b = Rencontre(S, Ecole.Eleves[1], Ecole.Professeurs[0]);
+  TEditionRencontres e(Base, &s);
+  EXPECT_FALSE(e.ModifierMatiere({a, b})) << "the chooser cancelled";
+  s.Matiere = Ecole.Matieres[0];
+  ASSERT_TRUE(e.ModifierMatiere({a, b}));
+  EXPECT_EQ(s.Questions.size(), 1u) << "asked for several meetings";
+  for (const std::uint32_t n : {a, b}) EXPECT_EQ(ArticleRencontre(n).PointeurMatiere, s.Matiere);
+  EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 2u) << "the card rebuilt";
+  s.Duree = 31;
+  EXPECT_FALSE(e.ModifierDureeSaisie({a, b}));
+  EXPECT_EQ(s.Courante, 5) << "the entry opens on the first meeting's length";
+  EXPECT_EQ(s.Messages.back(), TraduireOuCle("WinAffRencontreDureeHorsLimite"));
+  EXPECT_EQ(ArticleRencontre(b).Duree, 5u);
+  s.Duree = 12;
+  ASSERT_TRUE(e.ModifierDureeSaisie({a, b}));
+  for (const std::uint32_t n : {a, b}) EXPECT_EQ(ArticleRencontre(n).Duree, 12u);
+}
+
 }  // namespace
 }  // namespace brevanor::test
