@@ -5,6 +5,7 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
+#include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
@@ -25,6 +26,7 @@ constexpr const char* flrcClasse = "TFicheListeRencontre";
 constexpr const char* flrcClasseAffichage = "TFicheAffichageListeRencontre";
 constexpr int flrcColonnes = 11;
 constexpr int flrcHauteurLigne = 19;
+constexpr int flrcHauteurChoix = 30;
 QString flrcTexte(const std::string& t) { return QString::fromStdString(t); }
 }  // namespace
 
@@ -43,6 +45,7 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
   ModeleListe = std::make_unique<TModeleListeRencontres>(base, services, genre);
   Commandes = std::make_unique<TEditionRencontres>(base, services);
   PanelNonPlaces->BevelOuter = bvNone;
+  if (genre == GenreRencontres) ChoixSession = new TFicheChoixSessionRencontre(base, false, services, PanelListeRencontre);
   RencontresNonPlacees = std::make_unique<TFicheRencontresNonPlacees>(base, services);
   resize(760, 480);
   PanelListeRencontre->BevelOuter = bvNone;
@@ -125,8 +128,9 @@ void TFicheListeRencontre::Placer(const TInfosDisposition& disposition, TRect& r
 
 void TFicheListeRencontre::Disposer() {
   const int w = PanelListeRencontre->width(), h = PanelListeRencontre->height();
-  const int lw = std::max(0, w - 10), ht = 20;
-  PanelTitreListeRencontre->setGeometry(5, 0, lw, ht);
+  const int lw = std::max(0, w - 10), hc = ChoixSession != nullptr ? flrcHauteurChoix : 0, ht = hc + 20;
+  if (ChoixSession != nullptr) ChoixSession->setGeometry(5, 0, lw, hc);
+  PanelTitreListeRencontre->setGeometry(5, hc, lw, 20);
   // The unplaced page under the list: its list's height and its title and buttons.
   const int hn = RencontresNonPlacees->Heberge() ? std::min(RencontresNonPlacees->HauteurListe() + 60, h / 2) : 0;
   ListeRencontres->setGeometry(5, ht + 5, lw, std::max(0, h - ht - 10 - hn));
@@ -139,6 +143,7 @@ void TFicheListeRencontre::Actualiser(std::uint8_t) {
   ModeleListe->Remplir();
   Titre = TitreSelection = flrcTexte(ModeleListe->Titre());
   PanelTitreListeRencontre->SetCaption(Titre);
+  if (ChoixSession != nullptr) ChoixSession->Montrer();
   TBVSkinListe& l = *ListeRencontres;
   l.InitialiserLignes(static_cast<int>(ModeleListe->Nombre()), 1, 0);
   l.ViderSelection();

@@ -20,6 +20,7 @@ class TBVSkinPanelTitre;
 class TBVSkinListe;
 class TNetBase;
 class TFicheRencontresNonPlacees;
+class TFicheChoixSessionRencontre;
 
 class TFicheListeRencontre : public TCustomFicheListe {
  public:
@@ -46,6 +47,8 @@ class TFicheListeRencontre : public TCustomFicheListe {
 
   TBVSkinPanel* PanelListeRencontre;
   TBVSkinPanelTitre* PanelTitreListeRencontre;
+  // The session and class chooser above the meetings' list (none on a people's page).
+  TFicheChoixSessionRencontre* ChoixSession = nullptr;
   TBVSkinListe* ListeRencontres;
   // The page of the meetings still to place, under the list.
   TBVSkinPanel* PanelNonPlaces;

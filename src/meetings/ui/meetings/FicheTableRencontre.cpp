@@ -6,6 +6,7 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
+#include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "model/courses/Professeurs.h"
@@ -29,6 +30,7 @@ QPainter* ftrCanevas(TBVSkinListe* l) { return l->ListeInterne() != nullptr ? l-
 TFicheTableRencontre::TFicheTableRencontre(TNetBase* base, QWidget* parent)
     : TFormAffichageZOK(parent),
       LabelMessage(new TBVLabel(this)),
+      ChoixSession(new TFicheChoixSessionRencontre(base, false, nullptr, this)),
       CheckBoxRegroupement(new TBVSkinCheckBox(this)),
       TableRencontre(new TBVSkinListe(this)),
       Base(base) {
@@ -66,9 +68,10 @@ void TFicheTableRencontre::InverserRegroupement() {
 
 void TFicheTableRencontre::resizeEvent(QResizeEvent* e) {
   TFormAffichageZOK::resizeEvent(e);
-  LabelMessage->setGeometry(0, 0, width(), height());
-  CheckBoxRegroupement->setGeometry(5, 5, 200, 20);
-  TableRencontre->setGeometry(5, 30, std::max(0, width() - 10), std::max(0, height() - 35));
+  LabelMessage->setGeometry(0, 30, width(), std::max(0, height() - 30));
+  ChoixSession->setGeometry(5, 0, std::max(0, width() - 10), 30);
+  CheckBoxRegroupement->setGeometry(5, 35, 200, 20);
+  TableRencontre->setGeometry(5, 60, std::max(0, width() - 10), std::max(0, height() - 65));
 }
 
 void TFicheTableRencontre::Actualiser(std::uint8_t) {
@@ -78,6 +81,7 @@ void TFicheTableRencontre::Actualiser(std::uint8_t) {
   TableRencontre->setVisible(message.empty());
   CheckBoxRegroupement->setVisible(message.empty());
   CheckBoxRegroupement->SetCoche(ContexteRencontres(Base).RegrouperParSalle);
+  ChoixSession->Montrer();
   if (!message.empty()) return;
   const TContexteRencontres& c = ContexteRencontres(Base);
   Donnees.Remplir(Base, SessionRencontreCourante(Base), c.ClasseRencontreCourante, c.RegrouperParSalle);

@@ -15,6 +15,7 @@ namespace brevanor {
 
 class TBVLabel;
 class TBVSkinCheckBox;
+class TFicheChoixSessionRencontre;
 class TBVSkinListe;
 class TBVbsSkinData;
 class TNetBase;
@@ -32,6 +33,8 @@ class TFicheTableRencontre : public TFormAffichageZOK {
   void InverserRegroupement();
 
   TBVLabel* LabelMessage;
+  // The session and class chooser above the table.
+  TFicheChoixSessionRencontre* ChoixSession;
   // "Regrouper par salle": the table's columns grouped by room.
   TBVSkinCheckBox* CheckBoxRegroupement;
   TBVSkinListe* TableRencontre;

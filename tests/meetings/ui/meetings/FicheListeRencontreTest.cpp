@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "kernel/Traduire.h"
+#include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
@@ -33,6 +34,7 @@
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -116,6 +118,12 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   EXPECT_EQ(ordre, (std::vector<std::uint32_t>{tot, tard, nonPlacee}));
   EXPECT_EQ(Fiche->PanelTitreListeRencontre->Caption().toStdString(),
             "Octobre - 3 " + TraduireOuCle("FicRubriqueRencontreRencontres"));
+  // The session chooser above the title, on the current session.
+  ASSERT_NE(Fiche->ChoixSession, nullptr);
+  EXPECT_TRUE(Fiche->ChoixSession->isVisible());
+  EXPECT_LE(Fiche->ChoixSession->geometry().bottom(), Fiche->PanelTitreListeRencontre->geometry().top());
+  ASSERT_EQ(Fiche->ChoixSession->ComboSession->count(), 1);
+  EXPECT_EQ(Fiche->ChoixSession->ComboSession->currentIndex(), 0);
 
   const QImage image = KitTest::Rendu(*Hote, "liste-rencontres");
   const QFontMetrics m(l.ListeInterne()->font());
@@ -211,6 +219,9 @@ TEST_F(FicheListeRencontreTest, TheTableSplitsACellIntoTheTeachersWishAboveTheDi
   EXPECT_EQ(image.pixelColor(c.right() - 6, c.top() + 5), QColor(249, 89, 89));
   EXPECT_EQ(image.pixelColor(c.left() + 6, c.bottom() - 5), QColor(255, 255, 255));
   // "Regrouper par salle" groups the columns under a header row of their rooms, and back.
+  ASSERT_TRUE(table.ChoixSession->isVisible());
+  EXPECT_EQ(table.ChoixSession->ComboSession->currentIndex(), 0) << "the current session chosen";
+  EXPECT_LE(table.ChoixSession->geometry().bottom(), table.TableRencontre->geometry().top());
   ASSERT_TRUE(table.CheckBoxRegroupement->isVisible());
   EXPECT_FALSE(table.CheckBoxRegroupement->Checked());
   EXPECT_EQ(l.FixedRows(), 1);
@@ -382,6 +393,7 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
   // Only the selected teacher's meetings, by student first; the unplaced page is not shown.
   EXPECT_EQ(ContexteRencontres(Base).LignesRencontres.RencontresTriees(), (std::vector<std::uint32_t>{tard, tot}));
   EXPECT_FALSE(liste.PanelNonPlaces->isVisible());
+  EXPECT_EQ(liste.ChoixSession, nullptr) << "a people's page has no chooser";
   TBVSkinListe& l = *liste.ListeRencontres;
   ASSERT_EQ(l.RowCount(), 1 + 2);
   const auto titre = [&](const char* colonne) {
