@@ -2362,6 +2362,21 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
         << "the new meeting is listed";
     ParcoursImage(*Ecran, "41-creation-rencontre");
   });
+  // The teachers' tab's meetings page shows the selected teacher's meetings: the new one.
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "PROF", "COURS")); });
+  ajouter([&] {
+    TFicheAffichageListeRencontre* page = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* p = dynamic_cast<TFicheAffichageListeRencontre*>(w); p != nullptr) page = p;
+    ASSERT_NE(page, nullptr) << "the teacher's meetings page";
+    ASSERT_NE(page->Liste(), nullptr);
+    EXPECT_TRUE(page->Liste()->PanelListeRencontre->isVisible());
+    page->Actualiser(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->Liste()->Modele().GenreLignes(), GenreProfesseursRencontre);
+    EXPECT_EQ(LignesListe(*page->Liste()->ListeRencontres), 1) << "the second teacher's meeting with Martin";
+    ParcoursImage(*Ecran, "41-rencontres-professeur");
+  });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
   const QtMessageHandler avant = qInstallMessageHandler(&noterAvertissementQt);

@@ -204,13 +204,17 @@ void TFicheListeRencontre::PeindreCellule(const char* colonne, int ligne, TRect&
 
 TFicheAffichageListeRencontre::TFicheAffichageListeRencontre(TNetBase* base, IServicesRencontres* services,
                                                              std::uint8_t genre, QWidget* parent)
-    : TFormAffichageZOK(parent), Base(base), Services(services), Genre(genre) {
+    : TFormAffichageZOK(parent), Panneau(new TBVSkinPanel(this)), Base(base), Services(services), Genre(genre) {
   if (Services == nullptr) {
     ServicesKit = CreerServicesRencontresKit(base);
     Services = ServicesKit.get();
   }
+  Panneau->BevelOuter = bvNone;
+  Panneau->OnPreResize = [this] { Disposer(); };
   resize(760, 480);
 }
+
+QWidget* TFicheAffichageListeRencontre::ControlePrincipal() { return Panneau; }
 
 TFicheAffichageListeRencontre::~TFicheAffichageListeRencontre() {
   if (ListeGenre) ListeGenre->Detacher();
@@ -222,8 +226,8 @@ void TFicheAffichageListeRencontre::Entrer() {
     if (ListeGenre) ListeGenre->Detacher();
     ListeGenre = std::make_unique<TFicheListeRencontre>(Base, Services, nullptr, genre);
   }
-  ListeGenre->Installer(this, 0);
-  resizeEvent(nullptr);
+  ListeGenre->Installer(Panneau, 0);
+  Disposer();
   MasquerFicheRencontreProgramme();
 }
 
@@ -236,9 +240,15 @@ void TFicheAffichageListeRencontre::Actualiser(std::uint8_t option) {
 }
 
 void TFicheAffichageListeRencontre::resizeEvent(QResizeEvent* e) {
-  if (e != nullptr) TFormAffichageZOK::resizeEvent(e);
+  TFormAffichageZOK::resizeEvent(e);
+  // Not hosted: the panel fills the window.
+  if (Panneau->parentWidget() == this) Panneau->setGeometry(0, 0, width(), height());
+  Disposer();
+}
+
+void TFicheAffichageListeRencontre::Disposer() {
   if (ListeGenre == nullptr) return;
-  ListeGenre->PanelListeRencontre->setGeometry(0, 0, width(), height());
+  ListeGenre->PanelListeRencontre->setGeometry(0, 0, Panneau->width(), Panneau->height());
   ListeGenre->Disposer();
 }
 

@@ -77,6 +77,8 @@ class TFicheAffichageListeRencontre : public TFormAffichageZOK {
   void Sortir() override;
   void Actualiser(std::uint8_t option) override;
   void GetTailleNecessaire(const TInfosDisposition&, QSize&) override {}
+  // The panel the display hosts, the list inside it.
+  QWidget* ControlePrincipal() override;
   // The list shown (none before entering).
   TFicheListeRencontre* Liste() { return ListeGenre.get(); }
 
@@ -84,6 +86,8 @@ class TFicheAffichageListeRencontre : public TFormAffichageZOK {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  void Disposer();
+  TBVSkinPanel* Panneau;
   TNetBase* Base;
   IServicesRencontres* Services;
   std::unique_ptr<IServicesRencontres> ServicesKit;

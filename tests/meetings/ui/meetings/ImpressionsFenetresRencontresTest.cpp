@@ -24,6 +24,8 @@
 #include "print/outputs/OutilsDialoguesListes.h"
 #include "print/outputs/OutilsPDF.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor::test {
