@@ -8,6 +8,7 @@
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/FramePrioriteRencontre.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/Images.h"
@@ -55,7 +56,11 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
   l->SurAvancer = [](QWidget*, TListCoord) { return true; };
   l->SurAfficherInfos = [](QWidget*) {};
   l->SurRequeteCreation = [](QWidget*, TListCoord) { return false; };
-  l->SurRequeteModification = [](QWidget*, TListCoord) { return false; };
+  // The edit of a subject, length or wish cell is the commands' own; the list's is not done.
+  l->SurRequeteModification = [this](QWidget*, TListCoord c) {
+    EditerCellule(c);
+    return false;
+  };
   l->SurRequeteSuppression = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
   if (TZoKStringList* interne = l->ListeInterne()) interne->SetDefaultRowHeight(flrcHauteurLigne);
   l->SurSelection = [this](QWidget*) { LignesSelectionnees(); };
@@ -116,7 +121,9 @@ void TFicheListeRencontre::DefinirColonnes() {
                         PeindreCellule(nom, r, rect);
                       },
                       {}, titre);
-    l->SetColonneModifiable(nom, false);
+    const std::string_view n = nom;
+    l->SetColonneModifiable(nom, n == "ColMatiereRencontre" || n == "ColDureeRencontre" ||
+                                     n == "ColPrioriteRencontre" || n == "ColVoeuEleve" || n == "ColVoeuProfesseur");
   }
 }
 
@@ -168,6 +175,21 @@ void TFicheListeRencontre::LignesSelectionnees() {
       lignes.push_back(static_cast<std::size_t>(rang));
   ModeleListe->SelectionChangee(lignes);
   FicheRencontreProgramme().Reconstruire(Base, !lignes.empty());
+}
+
+void TFicheListeRencontre::EditerCellule(TListCoord cellule) {
+  const int rang = RangDeLigne(cellule.Y);
+  if (rang < 0 || ModeleListe->Servir().Consultation()) return;
+  const std::vector<std::uint32_t> rencontre{ModeleListe->Ligne(static_cast<std::size_t>(rang)).Rencontre};
+  const std::string colonne = ListeRencontres->GetNomColonne(cellule.X);
+  bool fait = false;
+  if (colonne == "ColMatiereRencontre")
+    fait = Commandes->ModifierMatiere(rencontre, true);
+  else if (colonne == "ColDureeRencontre")
+    fait = Commandes->ModifierDureeSaisie(rencontre);
+  else if (colonne == "ColPrioriteRencontre" || colonne == "ColVoeuEleve" || colonne == "ColVoeuProfesseur")
+    fait = ModifierPrioriteRencontresParDialogue(Base, ModeleListe->Servir(), rencontre);
+  if (fait) Actualiser(0);
 }
 
 void TFicheListeRencontre::PeindreCellule(const char* colonne, int ligne, TRect& rect) {

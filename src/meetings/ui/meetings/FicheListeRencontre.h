@@ -56,6 +56,8 @@ class TFicheListeRencontre : public TCustomFicheListe {
 
  private:
   void LignesSelectionnees();
+  // The list's edit request on a cell: the subject, the length or the wishes of its meeting.
+  void EditerCellule(TListCoord cellule);
   void PeindreCellule(const char* colonne, int ligne, TRect& rect);
 
   TNetBase* Base;

@@ -422,3 +422,46 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
 
 }  // namespace
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(FicheListeRencontreTest, EditingASubjectOrLengthCellRunsTheCommandOnItsMeeting) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t m = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1030);
+  struct : TServicesRencontresEssai {
+    std::uint32_t Matiere = 0;
+    std::int32_t Duree = 0;
+    bool ChoisirMatiereRencontre(std::uint32_t& x) override { return x = Matiere, x != 0; }
+    bool SaisirDureeRencontre(std::int32_t, std::int32_t& d) override { return d = Duree, d != 0; }
+  } services;
+  services.Matiere = Ecole.Matieres[0], services.Duree = 10;
+  Hote = std::make_unique<QWidget>();
+  Hote->resize(860, 300);
+  TFicheListeRencontre fiche(Base, &services);
+  fiche.ListeRencontres->SetBVSkinData(&Skin);
+  fiche.Installer(Hote.get(), 0);
+  TBVSkinListe& l = *fiche.ListeRencontres;
+  ASSERT_TRUE(l.SurRequeteModification);
+  const auto colonne = [&](std::string_view nom) {
+    for (int i = 0; i < 11; ++i)
+      if (l.GetNomColonne(i) == nom) return i;
+    return -1;
+  };
+  EXPECT_FALSE(l.SurRequeteModification(&l, {colonne("ColMatiereRencontre"), 1})) << "the list's own edit is not done";
+  EXPECT_EQ(ArticleRencontre(m).PointeurMatiere, Ecole.Matieres[0]);
+  EXPECT_EQ(services.Questions.size(), 1u) << "a cell's subject is asked even for one meeting";
+  (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), 1});
+  EXPECT_EQ(ArticleRencontre(m).Duree, 10u);
+  // The title row and, in consultation, every row edit nothing.
+  services.Duree = 15;
+  (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), 0});
+  services.Consulte = true;
+  (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), 1});
+  EXPECT_EQ(ArticleRencontre(m).Duree, 10u);
+  fiche.Detacher();
+}
+
+}  // namespace
+}  // namespace brevanor::test

@@ -488,10 +488,10 @@ bool TEditionRencontres::ToutSelectionner() {
   return !lignes.empty();
 }
 
-bool TEditionRencontres::ModifierMatiere(const std::vector<std::uint32_t>& rencontres) {
+bool TEditionRencontres::ModifierMatiere(const std::vector<std::uint32_t>& rencontres, bool demander) {
   std::uint32_t matiere = 0;
   if (rencontres.empty() || !Servir().ChoisirMatiereRencontre(matiere) || matiere == 0) return false;
-  if (rencontres.size() > 1 && Servir().ConfirmationsActives() &&
+  if ((demander || rencontres.size() > 1) && Servir().ConfirmationsActives() &&
       !Servir().Question(T("WinAffRencontreConfirmerModifMatiere")))
     return false;
   if (!Executer([&](TResultatParCode** r) {

@@ -58,8 +58,9 @@ class TEditionRencontres {
   // start allows), after showing why.
   bool RefuserDuree(std::int32_t duree, const std::vector<std::uint32_t>& rencontres);
   bool ModifierDuree(const std::vector<std::uint32_t>& rencontres, std::int32_t duree);
-  // The subject chosen written on every meeting (asked first for several); the card rebuilt.
-  bool ModifierMatiere(const std::vector<std::uint32_t>& rencontres);
+  // The subject chosen written on every meeting (asked first for several, or always for a
+  // list's cell when demander is set); the card rebuilt.
+  bool ModifierMatiere(const std::vector<std::uint32_t>& rencontres, bool demander = false);
   // The length typed, from the first meeting's, written on every meeting as ModifierDuree does;
   // the card rebuilt.
   bool ModifierDureeSaisie(const std::vector<std::uint32_t>& rencontres);
