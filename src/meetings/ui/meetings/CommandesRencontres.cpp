@@ -116,8 +116,11 @@ bool TCommandesSessionsRencontre::ExtraireRencontresDeSelection(const TCommandeM
   const std::uint8_t genre =
       s.GenreAffichageCourant() == GenreProfesseursRencontre ? GenreProfesseursRencontre : GenreElevesRencontre;
   TEditionRencontres e(base, &s);
-  return e.Extraire(static_cast<std::uint8_t>(c.Mode),
-                    RencontresDesRessourcesSelectionnees(base, genre, s.ElementsSelectionnesGenre(genre)));
+  if (!e.Extraire(static_cast<std::uint8_t>(c.Mode),
+                  RencontresDesRessourcesSelectionnees(base, genre, s.ElementsSelectionnesGenre(genre))))
+    return false;
+  s.MontrerOngletRencontres();
+  return true;
 }
 
 bool TCommandesSessionsRencontre::ModifierMatiereRencontres(const TCommandeMenu& c) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "app/windows/ApplicationZOK.h"
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
@@ -141,6 +142,11 @@ class TServicesRencontresKit : public IServicesRencontres {
     if (d < 1) return false;
     duree = d;
     return true;
+  }
+  void MontrerOngletRencontres() override {
+    if (ContexteKit() == nullptr || EtatAffichages().Application == nullptr) return;
+    if (auto* a = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&ApplicationKit()))
+      (void)a->ActiverAffichage("RENC", "RENC", false, {});
   }
   std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t genre) override {
     return Kit.ElementsSelectionnes(genre);

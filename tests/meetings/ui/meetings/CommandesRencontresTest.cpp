@@ -70,6 +70,8 @@ struct TServicesCreation : TServicesRencontresEssai {
   std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t g) override {
     return g == Genre ? Selection : std::vector<std::uint32_t>{};
   }
+  int OngletsMontres = 0;
+  void MontrerOngletRencontres() override { ++OngletsMontres; }
   bool ChoisirElevesRencontre(std::uint32_t classe, std::vector<std::uint32_t>& eleves) override {
     ClassesDemandees.push_back(classe);
     eleves = Eleves;
@@ -181,6 +183,18 @@ TEST_F(CreationRencontresMenu, NoTeacherLeftToMeetTellsSoAndOtherPagesDoNothing)
   Services.Genre = GenreProfesseursRencontre, Services.Selection = {Ecole.Professeurs[0]}, Services.Eleves = {e0};
   EXPECT_FALSE(Creer()) << "no session";
   EXPECT_EQ(TRencontre::RencontresDeSession(Base, S).size(), avant);
+}
+
+TEST_F(CreationRencontresMenu, TheSelectedTeachersMeetingsAreExtractedFromTheMenuThenTheMeetingsTabShown) {
+  const std::uint32_t p0 = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(S, Ecole.Eleves[0], p0), b = Rencontre(S, Ecole.Eleves[1], Ecole.Professeurs[1]);
+  Services.Genre = GenreProfesseursRencontre, Services.Selection = {p0};
+  TCommandesSessionsRencontre commandes([this] { return Base; }, nullptr, &Services);
+  TElementMenu element;
+  ASSERT_TRUE(commandes.ExtraireRencontresDeSelection(TCommandeMenu{element, 1}));
+  EXPECT_EQ(ArticleRencontre(a).Extraite, 1);
+  EXPECT_EQ(ArticleRencontre(b).Extraite, 0);
+  EXPECT_EQ(Services.OngletsMontres, 1);
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ struct IServicesRencontres {
     (void)courante, (void)duree;
     return false;
   }
+  // The meetings tab of the meetings work group shown, on its current display.
+  virtual void MontrerOngletRencontres() {}
   // The selected elements of a display genre, in their order.
   virtual std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t genre) {
     (void)genre;
