@@ -12,6 +12,7 @@
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "meetings/ui/meetings/models/ListeRencontres.h"
 #include "ui/kit/displays/FichesListes.h"
+#include "ui/kit/lists/ListeGeometrie.h"
 
 namespace brevanor {
 
