@@ -14,6 +14,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
+#include "ui/resources/models/ChoixEleveClasses.h"
 #include "app/application/ClesAffichages.h"
 #include "app/application/GroupesDeTravail.h"
 #include "app/application/TablesAffichages.h"
@@ -80,7 +82,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheModificationZOK", "daily"}, {"TFicheRecapitulatifCoursNonAssures", "daily"},
     {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
     // meetings: meetings and councils
-    {"TFicheAffichageListeRencontre", "meetings"},
     {"TFicheAffichageOngletListeRencontreResponsable", "meetings"},
     // comm: mail, SMS and letters
     {"TFicheAffSMSEnvoyes", "comm"}, {"TFicheAffSMSType", "comm"}, {"TFicheArchiveCourrier", "comm"},
@@ -167,6 +168,10 @@ TEST_F(CompositionApplication, TheShellAndTheMenusSlotsAreFilled) {
   EXPECT_TRUE(shell.EditerHeuresAHE);
   EXPECT_TRUE(shell.OuvrirBaseLigneDeCommande);
   EXPECT_FALSE(shell.CreateursFiches.empty());
+  // What the meeting prints and the class choosers read of the meeting windows.
+  EXPECT_NE(RencontresImpProgramme(), nullptr);
+  EXPECT_NE(FenetresRencontresImpProgramme(), nullptr);
+  EXPECT_NE(ServicesChoixClassesProgramme(), nullptr);
   // The parameters window's page tree is the program's, not the display model's plain one.
   ASSERT_TRUE(shell.ClasseGroupesParametres);
   EXPECT_NE(shell.ClasseGroupesParametres(), nullptr);

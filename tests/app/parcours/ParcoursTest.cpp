@@ -126,6 +126,12 @@
 #include "ui/kit/grid/Grille.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
+#include "meetings/ui/meetings/models/LignesRencontres.h"
+#include "model/meetings/RelationsRencontre.h"
+#include "ui/coursedialogs/FicheListeSelection.h"
+#include "ui/coursedialogs/models/EtatListeSelection.h"
+#include "ui/coursedialogs/models/ListesElevesSelection.h"
+#include "ui/resources/ModificationsListes.h"
 #include "core/services/Qo.h"
 #include "model/courses/Eleves.h"
 #include "model/settings/ReglagesBase.h"
@@ -2461,6 +2467,71 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(m.VoeuProfesseur, VoeuIndispensable);
     QCoreApplication::processEvents();
     ParcoursImage(*Ecran, "44-desideratas-rencontres");
+  });
+  // 45. A meeting created from the menu: on the meetings work group's teachers' tab, with the
+  // second teacher selected, "Créer une nouvelle rencontre" offers the students; choosing
+  // Martin makes his meeting with that teacher and his guardian, which becomes the selection.
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "PROF", "FICHE")); });
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t session = SessionRencontreCourante(base);
+    ASSERT_NE(session, 0u);
+    const std::uint32_t professeur = Ecole.Professeurs[1];
+    TServicesModificationsListesKit().RemplacerSelection(GenreProfesseursRencontre, {professeur});
+    bool choisi = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* f = dynamic_cast<TFicheListeSelection*>(w);
+      ASSERT_NE(f, nullptr) << "the student chooser";
+      const std::vector<int> rangs = RangsDesEleves(f->Etat().Lignes, {eleveRencontres});
+      ASSERT_EQ(rangs.size(), 1u) << "Martin is offered";
+      f->ListeSelection->SelectionnerLigne(rangs[0] + 1);
+      f->MettreAJourValider();
+      ParcoursImage(*f, "45-creation-rencontre-choix");
+      choisi = true;
+      f->BtnValider->Cliquer();
+    });
+    const TElementMenu element{.Nom = "CmdCreerNouvelleRencontre"};
+    ASSERT_TRUE(CommandesMenus(*Application).ConseilsRencontres->CreerNouvelleRencontre(TCommandeMenu{element}));
+    EXPECT_TRUE(choisi);
+    const std::vector<std::uint32_t> creees = SelectionRencontres(base);
+    ASSERT_EQ(creees.size(), 1u);
+    TypeRencontre a;
+    ASSERT_TRUE(TRencontre::LireArticle(base, creees[0], a));
+    EXPECT_EQ(a.PointeurEleve, eleveRencontres);
+    EXPECT_EQ(a.PointeurProfesseur, professeur);
+    EXPECT_EQ(a.CreationManuelle, 1);
+    EXPECT_EQ(ResponsablesDeRencontre(base, creees[0]).size(), 1u) << "Martin's guardian";
+    ASSERT_TRUE(Afficher("RENC", "RENC", "LISTE"));
+  });
+  ajouter([&] {
+    TFicheListeRencontre* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeRencontre*>(w); l != nullptr && l->PanelListeRencontre->isVisible()) liste = l;
+    ASSERT_NE(liste, nullptr) << "the meeting list";
+    liste->Actualiser(0);
+    QCoreApplication::processEvents();
+    const std::vector<std::uint32_t> listees = ContexteRencontres(Application->Contexte().BaseParNumero(0))
+                                                   .LignesRencontres.RencontresTriees();
+    EXPECT_EQ(LignesListe(*liste->ListeRencontres), static_cast<int>(listees.size()));
+    ASSERT_EQ(SelectionRencontres(Application->Contexte().BaseParNumero(0)).size(), 1u);
+    EXPECT_NE(std::ranges::find(listees, SelectionRencontres(Application->Contexte().BaseParNumero(0))[0]), listees.end())
+        << "the new meeting is listed";
+    ParcoursImage(*Ecran, "45-creation-rencontre");
+  });
+  // The teachers' tab's meetings page shows the selected teacher's meetings: the new one.
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "PROF", "COURS")); });
+  ajouter([&] {
+    TFicheAffichageListeRencontre* page = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* p = dynamic_cast<TFicheAffichageListeRencontre*>(w); p != nullptr) page = p;
+    ASSERT_NE(page, nullptr) << "the teacher's meetings page";
+    ASSERT_NE(page->Liste(), nullptr);
+    EXPECT_TRUE(page->Liste()->PanelListeRencontre->isVisible());
+    page->Actualiser(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->Liste()->Modele().GenreLignes(), GenreProfesseursRencontre);
+    EXPECT_EQ(LignesListe(*page->Liste()->ListeRencontres), 1) << "the second teacher's meeting with Martin";
+    ParcoursImage(*Ecran, "45-rencontres-professeur");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -79,6 +79,64 @@ bool TCommandesSessionsRencontre::ModifierEtatRencontres(const TCommandeMenu& c)
                        LibellesRencontres(static_cast<std::uint8_t>(c.Genre), GenreRencontres, 0));
 }
 
+bool TCommandesSessionsRencontre::CreerNouvelleRencontre(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  IServicesRencontres& s = Servir(base);
+  const std::uint8_t genre = s.GenreAffichageCourant();
+  TEditionRencontres e(base, &s);
+  return e.CreerNouvelleRencontre(genre, s.ElementsSelectionnesGenre(genre));
+}
+
+bool TCommandesSessionsRencontre::MettreAJourRencontresSession(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  TEditionRencontres e(base, &Servir(base));
+  return e.MettreAJourSession();
+}
+
+bool TCommandesSessionsRencontre::SelectionnerToutesRencontres(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  TEditionRencontres e(base, &Servir(base));
+  return e.ToutSelectionner();
+}
+
+bool TCommandesSessionsRencontre::ExtraireRencontres(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr || c.Mode < 0 || c.Mode > 3) return NonDisponible(c);
+  TEditionRencontres e(base, &Servir(base));
+  return e.Extraire(static_cast<std::uint8_t>(c.Mode), c.Mode == 0 ? std::vector<std::uint32_t>{} : SelectionRencontres(base));
+}
+
+bool TCommandesSessionsRencontre::ExtraireRencontresDeSelection(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr || c.Mode < 1 || c.Mode > 3) return NonDisponible(c);
+  IServicesRencontres& s = Servir(base);
+  const std::uint8_t genre =
+      s.GenreAffichageCourant() == GenreProfesseursRencontre ? GenreProfesseursRencontre : GenreElevesRencontre;
+  TEditionRencontres e(base, &s);
+  if (!e.Extraire(static_cast<std::uint8_t>(c.Mode),
+                  RencontresDesRessourcesSelectionnees(base, genre, s.ElementsSelectionnesGenre(genre))))
+    return false;
+  s.MontrerOngletRencontres();
+  return true;
+}
+
+bool TCommandesSessionsRencontre::ModifierMatiereRencontres(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  TEditionRencontres e(base, &Servir(base));
+  return e.ModifierMatiere(SelectionRencontres(base));
+}
+
+bool TCommandesSessionsRencontre::ModifierDureeRencontres(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  TEditionRencontres e(base, &Servir(base));
+  return e.ModifierDureeSaisie(SelectionRencontres(base));
+}
+
 void InstallerCommandesRencontres(TApplicationClientServeur& application, TCommandesMenus& commandes) {
   TApplicationClientServeur* a = &application;
   commandes.ConseilsRencontres = std::make_unique<TCommandesSessionsRencontre>(

@@ -31,19 +31,26 @@ class TCommandesSessionsRencontre : public ICommandesConseilsRencontres {
   bool SupprimerRencontres(const TCommandeMenu& c) override;
   bool ModifierPrioriteRencontres(const TCommandeMenu& c) override;
   bool ModifierEtatRencontres(const TCommandeMenu& c) override;
+  // The creation over the selection of the teachers', students' or guardians' page shown.
+  bool CreerNouvelleRencontre(const TCommandeMenu& c) override;
+  // The session's meetings made again; every listed meeting selected; the extraction by the
+  // command's tag over the selected meetings, or over the meetings of the selected teachers or
+  // students.
+  bool MettreAJourRencontresSession(const TCommandeMenu& c) override;
+  // The selected meetings' subject and length.
+  bool ModifierMatiereRencontres(const TCommandeMenu& c) override;
+  bool ModifierDureeRencontres(const TCommandeMenu& c) override;
+  bool SelectionnerToutesRencontres(const TCommandeMenu& c) override;
+  bool ExtraireRencontres(const TCommandeMenu& c) override;
+  bool ExtraireRencontresDeSelection(const TCommandeMenu& c) override;
 #define BV_RELAIS_RENCONTRES(nom) \
   bool nom(const TCommandeMenu& c) override { return Installe ? Installe->nom(c) : NonDisponible(c); }
-  BV_RELAIS_RENCONTRES(MettreAJourRencontresSession)
-  BV_RELAIS_RENCONTRES(SelectionnerToutesRencontres)
-  BV_RELAIS_RENCONTRES(CreerNouvelleRencontre)
   BV_RELAIS_RENCONTRES(NettoyerRessourcesConvoquees)
   BV_RELAIS_RENCONTRES(AjouterConseilListe)
   BV_RELAIS_RENCONTRES(DupliquerSessionListe)
   BV_RELAIS_RENCONTRES(ModifierCouleurListe)
   BV_RELAIS_RENCONTRES(ModifierSessionConseils)
   BV_RELAIS_RENCONTRES(ModifierPeriodeSessionConseils)
-  BV_RELAIS_RENCONTRES(ModifierMatiereRencontres)
-  BV_RELAIS_RENCONTRES(ModifierDureeRencontres)
   BV_RELAIS_RENCONTRES(RecupererIndisposZoK)
   BV_RELAIS_RENCONTRES(SupprimerParticipantsConseil)
   BV_RELAIS_RENCONTRES(ModifierDureeConseils)
@@ -53,8 +60,6 @@ class TCommandesSessionsRencontre : public ICommandesConseilsRencontres {
   BV_RELAIS_RENCONTRES(ToutSelectionnerConseils)
   BV_RELAIS_RENCONTRES(ToutSelectionnerParticipantsConseil)
   BV_RELAIS_RENCONTRES(ExtraireConseils)
-  BV_RELAIS_RENCONTRES(ExtraireRencontres)
-  BV_RELAIS_RENCONTRES(ExtraireRencontresDeSelection)
   BV_RELAIS_RENCONTRES(ModifierEtatConseils)
 #undef BV_RELAIS_RENCONTRES
   bool ChangerPrioriteCoursGenants(const TCommandeMenu& c, bool selectionSeule, bool prioritaires) override {

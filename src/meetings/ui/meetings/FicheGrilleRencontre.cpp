@@ -11,6 +11,7 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/Rencontres.h"
@@ -691,6 +692,10 @@ void TFicheGrilleRencontre::Actualiser(std::uint8_t) {
   GrilleRencontre->DefinirGenre(p.Genre);
   GrilleRencontre->DefinirRessources(p.Ressource1, p.Ressource2);
   GrilleRencontre->ReconstruireJournees();
+  // On the meetings tab the person shown becomes the only selection of its kind's genre.
+  if (Services != nullptr && GenreAffichageCourant() == GenreRencontres)
+    SelectionnerElementGrilleRencontre(Base, ContexteRencontres(Base).TypeGrilleRencontreCourant, p.Ressource1,
+                                       *Services);
   // A lone selected meeting not placed shows its moving block as soon as its person does.
   const std::vector<std::uint32_t> selection = SelectionRencontres(Base);
   TypeRencontre r;

@@ -5,8 +5,10 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
+#include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/FramePrioriteRencontre.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/Images.h"
@@ -22,11 +24,15 @@ namespace brevanor {
 
 namespace {
 constexpr const char* flrcClasse = "TFicheListeRencontre";
+constexpr const char* flrcClasseAffichage = "TFicheAffichageListeRencontre";
 constexpr int flrcColonnes = 11;
+constexpr int flrcHauteurLigne = 19;
+constexpr int flrcHauteurChoix = 30;
 QString flrcTexte(const std::string& t) { return QString::fromStdString(t); }
 }  // namespace
 
-TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* services, QWidget* parent)
+TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* services, QWidget* parent,
+                                           std::uint8_t genre)
     : TCustomFicheListe(parent),
       PanelListeRencontre(new TBVSkinPanel(this)),
       PanelTitreListeRencontre(new TBVSkinPanelTitre(PanelListeRencontre)),
@@ -37,9 +43,10 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
     ServicesKit = CreerServicesRencontresKit(base);
     services = ServicesKit.get();
   }
-  ModeleListe = std::make_unique<TModeleListeRencontres>(base, services);
+  ModeleListe = std::make_unique<TModeleListeRencontres>(base, services, genre);
   Commandes = std::make_unique<TEditionRencontres>(base, services);
   PanelNonPlaces->BevelOuter = bvNone;
+  if (genre == GenreRencontres) ChoixSession = new TFicheChoixSessionRencontre(base, false, services, PanelListeRencontre);
   RencontresNonPlacees = std::make_unique<TFicheRencontresNonPlacees>(base, services);
   resize(760, 480);
   PanelListeRencontre->BevelOuter = bvNone;
@@ -49,10 +56,22 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
   l->SurAvancer = [](QWidget*, TListCoord) { return true; };
   l->SurAfficherInfos = [](QWidget*) {};
   l->SurRequeteCreation = [](QWidget*, TListCoord) { return false; };
-  l->SurRequeteModification = [](QWidget*, TListCoord) { return false; };
+  // The edit of a subject, length or wish cell is the commands' own; the list's is not done.
+  l->SurRequeteModification = [this](QWidget*, TListCoord c) {
+    EditerCellule(c);
+    return false;
+  };
   l->SurRequeteSuppression = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
-  if (TZoKStringList* interne = l->ListeInterne()) interne->SetDefaultRowHeight(19);
+  if (TZoKStringList* interne = l->ListeInterne()) interne->SetDefaultRowHeight(flrcHauteurLigne);
   l->SurSelection = [this](QWidget*) { LignesSelectionnees(); };
+  // A click on a column's title sorts on that column, kept for the list's genre.
+  l->OnMouseDown = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+    if (b != Qt::LeftButton || y < 0 || y >= flrcHauteurLigne) return;
+    const std::string colonne = ListeRencontres->NomColonneEnX(x);
+    if (colonne.empty()) return;
+    ModeleListe->Trier(colonne);
+    Actualiser(0);
+  };
   l->SurSuppression = [this](QWidget*) {
     if (Commandes->Supprimer(SelectionRencontres(Base))) Actualiser(0);
   };
@@ -81,7 +100,7 @@ void TFicheListeRencontre::Installer(QWidget* hote, std::uint16_t options) {
     PanelListeRencontre->setParent(hote);
     PanelListeRencontre->setGeometry(0, 0, hote->width(), hote->height());
   }
-  RencontresNonPlacees->Heberger(PanelNonPlaces);
+  if (ModeleListe->GenreLignes() == GenreRencontres) RencontresNonPlacees->Heberger(PanelNonPlaces);
   Actualiser(0);
   PanelListeRencontre->show();
   Disposer();
@@ -102,7 +121,9 @@ void TFicheListeRencontre::DefinirColonnes() {
                         PeindreCellule(nom, r, rect);
                       },
                       {}, titre);
-    l->SetColonneModifiable(nom, false);
+    const std::string_view n = nom;
+    l->SetColonneModifiable(nom, n == "ColMatiereRencontre" || n == "ColDureeRencontre" ||
+                                     n == "ColPrioriteRencontre" || n == "ColVoeuEleve" || n == "ColVoeuProfesseur");
   }
 }
 
@@ -114,8 +135,9 @@ void TFicheListeRencontre::Placer(const TInfosDisposition& disposition, TRect& r
 
 void TFicheListeRencontre::Disposer() {
   const int w = PanelListeRencontre->width(), h = PanelListeRencontre->height();
-  const int lw = std::max(0, w - 10), ht = 20;
-  PanelTitreListeRencontre->setGeometry(5, 0, lw, ht);
+  const int lw = std::max(0, w - 10), hc = ChoixSession != nullptr ? flrcHauteurChoix : 0, ht = hc + 20;
+  if (ChoixSession != nullptr) ChoixSession->setGeometry(5, 0, lw, hc);
+  PanelTitreListeRencontre->setGeometry(5, hc, lw, 20);
   // The unplaced page under the list: its list's height and its title and buttons.
   const int hn = RencontresNonPlacees->Heberge() ? std::min(RencontresNonPlacees->HauteurListe() + 60, h / 2) : 0;
   ListeRencontres->setGeometry(5, ht + 5, lw, std::max(0, h - ht - 10 - hn));
@@ -128,6 +150,7 @@ void TFicheListeRencontre::Actualiser(std::uint8_t) {
   ModeleListe->Remplir();
   Titre = TitreSelection = flrcTexte(ModeleListe->Titre());
   PanelTitreListeRencontre->SetCaption(Titre);
+  if (ChoixSession != nullptr) ChoixSession->Montrer();
   TBVSkinListe& l = *ListeRencontres;
   l.InitialiserLignes(static_cast<int>(ModeleListe->Nombre()), 1, 0);
   l.ViderSelection();
@@ -152,6 +175,21 @@ void TFicheListeRencontre::LignesSelectionnees() {
       lignes.push_back(static_cast<std::size_t>(rang));
   ModeleListe->SelectionChangee(lignes);
   FicheRencontreProgramme().Reconstruire(Base, !lignes.empty());
+}
+
+void TFicheListeRencontre::EditerCellule(TListCoord cellule) {
+  const int rang = RangDeLigne(cellule.Y);
+  if (rang < 0 || ModeleListe->Servir().Consultation()) return;
+  const std::vector<std::uint32_t> rencontre{ModeleListe->Ligne(static_cast<std::size_t>(rang)).Rencontre};
+  const std::string colonne = ListeRencontres->GetNomColonne(cellule.X);
+  bool fait = false;
+  if (colonne == "ColMatiereRencontre")
+    fait = Commandes->ModifierMatiere(rencontre, true);
+  else if (colonne == "ColDureeRencontre")
+    fait = Commandes->ModifierDureeSaisie(rencontre);
+  else if (colonne == "ColPrioriteRencontre" || colonne == "ColVoeuEleve" || colonne == "ColVoeuProfesseur")
+    fait = ModifierPrioriteRencontresParDialogue(Base, ModeleListe->Servir(), rencontre);
+  if (fait) Actualiser(0);
 }
 
 void TFicheListeRencontre::PeindreCellule(const char* colonne, int ligne, TRect& rect) {
@@ -186,7 +224,62 @@ void TFicheListeRencontre::PeindreCellule(const char* colonne, int ligne, TRect&
   p->setPen(avant);
 }
 
+TFicheAffichageListeRencontre::TFicheAffichageListeRencontre(TNetBase* base, IServicesRencontres* services,
+                                                             std::uint8_t genre, QWidget* parent)
+    : TFormAffichageZOK(parent), Panneau(new TBVSkinPanel(this)), Base(base), Services(services), Genre(genre) {
+  if (Services == nullptr) {
+    ServicesKit = CreerServicesRencontresKit(base);
+    Services = ServicesKit.get();
+  }
+  Panneau->BevelOuter = bvNone;
+  Panneau->OnPreResize = [this] { Disposer(); };
+  resize(760, 480);
+}
+
+QWidget* TFicheAffichageListeRencontre::ControlePrincipal() { return Panneau; }
+
+TFicheAffichageListeRencontre::~TFicheAffichageListeRencontre() {
+  if (ListeGenre) ListeGenre->Detacher();
+}
+
+void TFicheAffichageListeRencontre::Entrer() {
+  const std::uint8_t genre = Genre != 0 ? Genre : Services->GenreAffichageCourant();
+  if (ListeGenre == nullptr || ListeGenre->Modele().GenreLignes() != genre) {
+    if (ListeGenre) ListeGenre->Detacher();
+    ListeGenre = std::make_unique<TFicheListeRencontre>(Base, Services, nullptr, genre);
+  }
+  ListeGenre->Installer(Panneau, 0);
+  Disposer();
+  MasquerFicheRencontreProgramme();
+}
+
+void TFicheAffichageListeRencontre::Sortir() {
+  if (ListeGenre) ListeGenre->Detacher();
+}
+
+void TFicheAffichageListeRencontre::Actualiser(std::uint8_t option) {
+  if (ListeGenre) ListeGenre->Actualiser(option);
+}
+
+void TFicheAffichageListeRencontre::resizeEvent(QResizeEvent* e) {
+  TFormAffichageZOK::resizeEvent(e);
+  // Not hosted: the panel fills the window.
+  if (Panneau->parentWidget() == this) Panneau->setGeometry(0, 0, width(), height());
+  Disposer();
+}
+
+void TFicheAffichageListeRencontre::Disposer() {
+  if (ListeGenre == nullptr) return;
+  ListeGenre->PanelListeRencontre->setGeometry(0, 0, Panneau->width(), Panneau->height());
+  ListeGenre->Disposer();
+}
+
 void EnregistrerFicheListeRencontre(std::function<TNetBase*()> base) {
+  EnregistrerClasseFiche(flrcClasseAffichage, [base]() -> QWidget* {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("rencontres des personnes sans base ouverte");
+    return new TFicheAffichageListeRencontre(b);
+  });
   EnregistrerClasseFiche(flrcClasse, [base]() -> QWidget* {
     TNetBase* b = base ? base() : nullptr;
     if (b == nullptr) throw std::runtime_error("liste des rencontres sans base ouverte");
@@ -195,6 +288,7 @@ void EnregistrerFicheListeRencontre(std::function<TNetBase*()> base) {
 }
 
 void RetirerFicheListeRencontre() {
+  RetirerClasseFiche(flrcClasseAffichage);
   RetirerClasseFiche(flrcClasse);
   DetruireFicheRencontreProgramme();
 }

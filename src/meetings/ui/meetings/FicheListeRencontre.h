@@ -12,6 +12,7 @@
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "meetings/ui/meetings/models/ListeRencontres.h"
 #include "ui/kit/displays/FichesListes.h"
+#include "ui/kit/lists/ListeGeometrie.h"
 
 namespace brevanor {
 
@@ -20,11 +21,15 @@ class TBVSkinPanelTitre;
 class TBVSkinListe;
 class TNetBase;
 class TFicheRencontresNonPlacees;
+class TFicheChoixSessionRencontre;
 
 class TFicheListeRencontre : public TCustomFicheListe {
  public:
-  // The base outlives the window (not owned); the services are the kit's unless given.
-  TFicheListeRencontre(TNetBase* base, IServicesRencontres* services = nullptr, QWidget* parent = nullptr);
+  // The base outlives the window (not owned); the services are the kit's unless given. The
+  // genre of its rows: the meetings, or those of the selected teachers, students or guardians
+  // (then without the unplaced page).
+  TFicheListeRencontre(TNetBase* base, IServicesRencontres* services = nullptr, QWidget* parent = nullptr,
+                       std::uint8_t genre = GenreRencontres);
   ~TFicheListeRencontre() override;
 
   TBVSkinListe* Liste() override { return ListeRencontres; }
@@ -43,6 +48,8 @@ class TFicheListeRencontre : public TCustomFicheListe {
 
   TBVSkinPanel* PanelListeRencontre;
   TBVSkinPanelTitre* PanelTitreListeRencontre;
+  // The session and class chooser above the meetings' list (none on a people's page).
+  TFicheChoixSessionRencontre* ChoixSession = nullptr;
   TBVSkinListe* ListeRencontres;
   // The page of the meetings still to place, under the list.
   TBVSkinPanel* PanelNonPlaces;
@@ -50,6 +57,8 @@ class TFicheListeRencontre : public TCustomFicheListe {
 
  private:
   void LignesSelectionnees();
+  // The list's edit request on a cell: the subject, the length or the wishes of its meeting.
+  void EditerCellule(TListCoord cellule);
   void PeindreCellule(const char* colonne, int ligne, TRect& rect);
 
   TNetBase* Base;
@@ -59,8 +68,39 @@ class TFicheListeRencontre : public TCustomFicheListe {
   std::unique_ptr<TFicheRencontresNonPlacees> RencontresNonPlacees;
 };
 
-// The list's class with the displays ("TFicheListeRencontre"), over the base the source gives
-// at each build (none: the build raises), and its removal.
+// The meetings of the people selected on a teachers', students' or guardians' tab: the meeting
+// list of that genre shown as the tab's display, a click on a title sorting it.
+class TFicheAffichageListeRencontre : public TFormAffichageZOK {
+ public:
+  // The genre of the rows (0: the current display genre's, read when entering).
+  explicit TFicheAffichageListeRencontre(TNetBase* base, IServicesRencontres* services = nullptr,
+                                         std::uint8_t genre = 0, QWidget* parent = nullptr);
+  ~TFicheAffichageListeRencontre() override;
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::uint8_t option) override;
+  void GetTailleNecessaire(const TInfosDisposition&, QSize&) override {}
+  // The panel the display hosts, the list inside it.
+  QWidget* ControlePrincipal() override;
+  // The list shown (none before entering).
+  TFicheListeRencontre* Liste() { return ListeGenre.get(); }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Disposer();
+  TBVSkinPanel* Panneau;
+  TNetBase* Base;
+  IServicesRencontres* Services;
+  std::unique_ptr<IServicesRencontres> ServicesKit;
+  std::uint8_t Genre;
+  std::unique_ptr<TFicheListeRencontre> ListeGenre;
+};
+
+// The list's class with the displays ("TFicheListeRencontre") and the people's meetings display
+// ("TFicheAffichageListeRencontre"), over the base the source gives at each build (none: the
+// build raises), and their removal.
 void EnregistrerFicheListeRencontre(std::function<TNetBase*()> base);
 void RetirerFicheListeRencontre();
 

@@ -1,11 +1,13 @@
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFont>
 #include <QPainter>
 #include <stdexcept>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "app/windows/ApplicationZOK.h"
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "meetings/ui/meetings/DesideratasRencontreFiche.h"
@@ -17,11 +19,22 @@
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
+#include "meetings/ui/meetings/models/ChoixEtClassesSession.h"
+#include "meetings/ui/meetings/models/ImpressionsFenetresRencontres.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "ui/coursedialogs/FicheListeSelection.h"
+#include "ui/coursedialogs/models/EtatListeSelection.h"
+#include "ui/coursedialogs/ListesSelectionPeintres.h"
 #include "ui/displays/ChoixRessources.h"
+#include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/PatienceSkin.h"
+#include "ui/kit/windows/SaisiesStd.h"
+#include "ui/sheets/students/models/ServicesFichesEleves.h"
+#include "model/administration/ResponsablesEleve.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
@@ -120,6 +133,82 @@ class TServicesRencontresKit : public IServicesRencontres {
   }
   void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& elements) override {
     Kit.RemplacerSelection(genre, elements);
+  }
+  void Patienter(const std::string& texte, const std::function<void()>& travail) override {
+    ExecuterAvecPatienceSkin(flrTexte(texte), travail);
+  }
+  bool ChoisirMatiereRencontre(std::uint32_t& matiere) override {
+    return ServicesFichesEleves().ChoisirMatiere(0, 0, 0, 0, matiere);
+  }
+  bool SaisirDureeRencontre(std::int32_t courante, std::int32_t& duree) override {
+    const int d = TSaisie().ChoisirNombre(flrTexte(TraduireOuCle("FicMenusModifierDureeRencontre")), 1, 60,
+                                          std::clamp(courante, 1, 60), -1, {});
+    if (d < 1) return false;
+    duree = d;
+    return true;
+  }
+  void MontrerOngletRencontres() override {
+    if (ContexteKit() == nullptr || EtatAffichages().Application == nullptr) return;
+    if (auto* a = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&ApplicationKit()))
+      (void)a->ActiverAffichage("RENC", "RENC", false, {});
+  }
+  std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t genre) override {
+    return Kit.ElementsSelectionnes(genre);
+  }
+  bool ChoisirElevesRencontre(std::uint32_t classe, std::vector<std::uint32_t>& eleves) override {
+    TEtatListeSelection etat;
+    etat.Eleves.ClasseRencontres = classe;
+    TFicheListeSelection* fenetre = nullptr;
+    const auto fermeture = [&etat, &eleves](QWidget* sender, int resultat) {
+      auto* f = dynamic_cast<TFicheListeSelection*>(sender);
+      if (f == nullptr || resultat != ResultatListeOK) return;
+      const std::vector<const TypeLigneListeSelection*> index = etat.Lignes.Index1();
+      for (int i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i) {
+        const int r = static_cast<int>(f->ListeSelection->LigneSelectionnee(i)) - 1;
+        if (r < 0 || r >= static_cast<int>(index.size())) continue;
+        const TypeLigneListeSelection* l = index[static_cast<std::size_t>(r)];
+        if (l->Genre == LigneSelectionEleve && l->Numero != 0) eleves.push_back(l->Numero);
+      }
+    };
+    TNetBase* base = Base;
+    const int resultat = ChoisirDansListe(
+        fenetre, etat, nullptr, QPoint(300, 200), flrTexte(TraduireOuCle("FicLstSelectionSelectionnez")), {},
+        [base, &etat](void*, int) { SurAucunEleveRencontre(base, etat.Eleves); }, false, fermeture,
+        InitialiseurElevesRencontres(Base));
+    delete fenetre;
+    return resultat == ResultatListeOK && !eleves.empty();
+  }
+  bool ChoisirProfesseursRencontre(const std::vector<std::uint32_t>& proposes,
+                                   std::vector<std::uint32_t>& professeurs) override {
+    TEtatChoixRessources etat;
+    const auto choisies = ChoisirRessourcesPlanningDeBase(Base, etat, static_cast<std::uint8_t>(GenreProfesseur));
+    if (!choisies) return false;
+    for (const auto& [genre, numero] : *choisies)
+      if (genre == GenreProfesseur && std::ranges::find(proposes, numero) != proposes.end()) professeurs.push_back(numero);
+    return true;
+  }
+  // The confirmation with a box for each guardian, Yes enabled while one is ticked.
+  bool ChoisirResponsablesSurCreation(std::uint32_t eleve, std::uint8_t& option) override {
+    TypeResponsablesEleve re;
+    if (TResponsablesEleve::PourEleve(Base, eleve, &re) == 0) return false;
+    TBVbsSkinData* skin = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                              ? EtatAffichages().Application->SkinPrincipale()
+                              : nullptr;
+    std::unique_ptr<TBVConfirmationNCheckBox> boite(TBVConfirmationNCheckBox::Creer(nullptr, skin));
+    INCheckBox& n = *boite->NCheckBox;
+    TBVConfirmationNCheckBox* b = boite.get();
+    const auto suivre = [b, &n](QWidget*) {
+      if (TBVbsSkinButton* oui = b->Bouton(BVBYes)) oui->setEnabled(n.EstCoche("Resp1") || n.EstCoche("Resp2"));
+    };
+    n.SetMessage(flrTexte(TraduireOuCle("WinAffRencontreChoisirResponsableSurCreation")));
+    n.AjouterCheckBox(flrTexte(CiviliteNomResponsable(Base, re.Responsable1)), 0, "Resp1", 1, false, suivre);
+    n.AjouterCheckBox(flrTexte(CiviliteNomResponsable(Base, re.Responsable2)), 0, "Resp2", 2, false, suivre);
+    suivre(nullptr);
+    if (ResultatDuBouton(b, b->Executer()) != mrYes) return false;
+    const bool un = n.EstCoche("Resp1"), deux = n.EstCoche("Resp2");
+    if (!un && !deux) return false;
+    option = un && deux ? 3 : un ? 1 : 2;
+    return true;
   }
   void MettreAJourArborescence() override {
     if (ContexteKit() == nullptr || EtatAffichages().Groupes == nullptr) return;
@@ -386,6 +475,43 @@ void EnregistrerFicheListeSessionRencontre(std::function<TNetBase*()> base) {
   });
 }
 
+namespace {
+std::unique_ptr<TRencontresImpFenetres> flrImpressions;
+std::unique_ptr<TServicesChoixClassesRencontre> flrChoixClasses;
+std::unique_ptr<IServicesRencontres> flrServicesImpressions;
+TNetBase* flrBaseImpressions = nullptr;
+}  // namespace
+
+void InstallerImpressionsRencontres(std::function<TNetBase*()> base) {
+  const auto services = [base]() -> IServicesRencontres* {
+    TNetBase* b = base();
+    if (b == nullptr || ContexteKit() == nullptr) return nullptr;
+    if (flrServicesImpressions == nullptr || flrBaseImpressions != b) {
+      flrServicesImpressions = CreerServicesRencontresKit(b);
+      flrBaseImpressions = b;
+    }
+    return flrServicesImpressions.get();
+  };
+  flrImpressions = std::make_unique<TRencontresImpFenetres>(base, services);
+  RencontresImpProgramme() = flrImpressions.get();
+  FenetresRencontresImpProgramme() = flrImpressions.get();
+  flrChoixClasses = std::make_unique<TServicesChoixClassesRencontre>(base, [services]() -> std::uint8_t {
+    IServicesRencontres* s = services();
+    return s != nullptr ? s->GenreAffichageCourant() : 0;
+  });
+  ServicesChoixClassesProgramme() = flrChoixClasses.get();
+}
+
+void RetirerImpressionsRencontres() {
+  if (RencontresImpProgramme() == flrImpressions.get()) RencontresImpProgramme() = nullptr;
+  if (FenetresRencontresImpProgramme() == flrImpressions.get()) FenetresRencontresImpProgramme() = nullptr;
+  if (ServicesChoixClassesProgramme() == flrChoixClasses.get()) ServicesChoixClassesProgramme() = nullptr;
+  flrImpressions.reset();
+  flrChoixClasses.reset();
+  flrServicesImpressions.reset();
+  flrBaseImpressions = nullptr;
+}
+
 void InstallerFichesRencontres() {
   const auto basePrincipale = []() -> TNetBase* {
     auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
@@ -403,6 +529,7 @@ void InstallerFichesRencontres() {
   EnregistrerFichesOngletsResponsable(basePrincipale);
   EnregistrerFichePlanningRencontre(basePrincipale);
   EnregistrerFichesDesideratasRencontre(basePrincipale);
+  InstallerImpressionsRencontres(basePrincipale);
 }
 
 void RetirerFichesRencontres() {
@@ -415,6 +542,7 @@ void RetirerFichesRencontres() {
   RetirerFichesOngletsResponsable();
   RetirerFichePlanningRencontre();
   RetirerFichesDesideratasRencontre();
+  RetirerImpressionsRencontres();
 }
 
 }  // namespace brevanor

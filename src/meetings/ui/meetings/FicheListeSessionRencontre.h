@@ -68,6 +68,10 @@ class TFicheListeSessionRencontre : public TCustomFicheListe {
 // The kit's services of the meeting windows: the questions and messages, the display model's
 // selections and refreshes, the session dialog and the period and class choosers.
 std::unique_ptr<IServicesRencontres> CreerServicesRencontresKit(TNetBase* base);
+// What the meeting prints read of the meetings and their windows, and what a class chooser asks
+// of them, over the base given (the program's main base), installed; taken out again.
+void InstallerImpressionsRencontres(std::function<TNetBase*()> base);
+void RetirerImpressionsRencontres();
 
 // The list's class with the displays ("TFicheListeSessionRencontre"), over the base the source
 // gives at each build (none: the build raises); over the program's application's main base;

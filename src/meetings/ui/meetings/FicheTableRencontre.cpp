@@ -6,6 +6,7 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
+#include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "model/courses/Professeurs.h"
@@ -13,6 +14,7 @@
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -26,7 +28,16 @@ QPainter* ftrCanevas(TBVSkinListe* l) { return l->ListeInterne() != nullptr ? l-
 }  // namespace
 
 TFicheTableRencontre::TFicheTableRencontre(TNetBase* base, QWidget* parent)
-    : TFormAffichageZOK(parent), LabelMessage(new TBVLabel(this)), TableRencontre(new TBVSkinListe(this)), Base(base) {
+    : TFormAffichageZOK(parent),
+      LabelMessage(new TBVLabel(this)),
+      ChoixSession(new TFicheChoixSessionRencontre(base, false, nullptr, this)),
+      CheckBoxRegroupement(new TBVSkinCheckBox(this)),
+      TableRencontre(new TBVSkinListe(this)),
+      Base(base) {
+  CheckBoxRegroupement->SetCaption(ftrTexte(TraduireOuCle("FicTableRencontreRegrouperParSalle")));
+  CheckBoxRegroupement->OnClick = [this](QWidget*) {
+    if (CheckBoxRegroupement->Checked() != ContexteRencontres(Base).RegrouperParSalle) InverserRegroupement();
+  };
   TBVSkinListe* l = TableRencontre;
   l->SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l->SurAvancer = [](QWidget*, TListCoord) { return true; };
@@ -57,8 +68,10 @@ void TFicheTableRencontre::InverserRegroupement() {
 
 void TFicheTableRencontre::resizeEvent(QResizeEvent* e) {
   TFormAffichageZOK::resizeEvent(e);
-  LabelMessage->setGeometry(0, 0, width(), height());
-  TableRencontre->setGeometry(5, 10, std::max(0, width() - 10), std::max(0, height() - 15));
+  LabelMessage->setGeometry(0, 30, width(), std::max(0, height() - 30));
+  ChoixSession->setGeometry(5, 0, std::max(0, width() - 10), 30);
+  CheckBoxRegroupement->setGeometry(5, 35, 200, 20);
+  TableRencontre->setGeometry(5, 60, std::max(0, width() - 10), std::max(0, height() - 65));
 }
 
 void TFicheTableRencontre::Actualiser(std::uint8_t) {
@@ -66,6 +79,9 @@ void TFicheTableRencontre::Actualiser(std::uint8_t) {
   LabelMessage->SetCaption(ftrTexte(message));
   LabelMessage->setVisible(!message.empty());
   TableRencontre->setVisible(message.empty());
+  CheckBoxRegroupement->setVisible(message.empty());
+  CheckBoxRegroupement->SetCoche(ContexteRencontres(Base).RegrouperParSalle);
+  ChoixSession->Montrer();
   if (!message.empty()) return;
   const TContexteRencontres& c = ContexteRencontres(Base);
   Donnees.Remplir(Base, SessionRencontreCourante(Base), c.ClasseRencontreCourante, c.RegrouperParSalle);
@@ -82,7 +98,8 @@ void TFicheTableRencontre::Actualiser(std::uint8_t) {
     l->AjouterColonne(std::to_string(k + 2), 80, {}, {},
                       [this, k](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) { PeindreCellule(k, r, rect); },
                       {}, entete);
-  l->InitialiserLignes(static_cast<int>(Donnees.Lignes().size()), fixes, 0);
+  l->SetFixedRows(fixes);
+  l->InitialiserLignes(static_cast<int>(Donnees.Lignes().size()), 1, 0);
   l->Invalidate();
   resizeEvent(nullptr);
 }

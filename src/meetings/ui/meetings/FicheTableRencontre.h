@@ -14,6 +14,8 @@
 namespace brevanor {
 
 class TBVLabel;
+class TBVSkinCheckBox;
+class TFicheChoixSessionRencontre;
 class TBVSkinListe;
 class TBVbsSkinData;
 class TNetBase;
@@ -31,6 +33,10 @@ class TFicheTableRencontre : public TFormAffichageZOK {
   void InverserRegroupement();
 
   TBVLabel* LabelMessage;
+  // The session and class chooser above the table.
+  TFicheChoixSessionRencontre* ChoixSession;
+  // "Regrouper par salle": the table's columns grouped by room.
+  TBVSkinCheckBox* CheckBoxRegroupement;
   TBVSkinListe* TableRencontre;
   const TTableRencontres& Table() const { return Donnees; }
 

@@ -64,6 +64,11 @@ std::vector<TPlaceBoiteEleve> TModeleChoixEleve::Disposer(int largeurClient, int
 
 // ---------------------------------------------------------------------------
 
+IServicesChoixClasses*& ServicesChoixClassesProgramme() {
+  static IServicesChoixClasses* services = nullptr;
+  return services;
+}
+
 std::int32_t TModeleSelectionClasses::Remplir(TNetBase* base) {
   Lignes.clear();
   Vide = TAccesClasses::NumeroVide(base);

@@ -69,11 +69,15 @@ struct IServicesChoixClasses {
   }
 };
 
+// The meeting windows' answers the program installs (none: no meeting display); a chooser
+// given none asks them.
+IServicesChoixClasses*& ServicesChoixClassesProgramme();
+
 class TModeleSelectionClasses {
  public:
   static constexpr std::int32_t GenreClasses = 2;
   TModeleSelectionClasses(bool avecVide, IServicesChoixClasses* services = nullptr)
-      : AvecVide(avecVide), Services(services) {}
+      : AvecVide(avecVide), Services(services != nullptr ? services : ServicesChoixClassesProgramme()) {}
 
   std::int32_t Genre = GenreClasses;
   bool AvecVide = false;

@@ -6,6 +6,11 @@
 #include "app/application/menus/MenusModele.h"
 #include "meetings/ui/meetings/CommandesRencontres.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "kernel/Traduire.h"
+#include "model/administration/ResponsablesEleve.h"
+#include "model/courses/Professeurs.h"
+#include "model/meetings/RelationsRencontre.h"
+#include "model/people/RelationsRessourceEleve.h"
 
 namespace brevanor::test {
 namespace {
@@ -17,7 +22,7 @@ struct TServicesCommandes : TServicesRencontresEssai {
 
 struct TCommandesAvant : ICommandesConseilsRencontres {
   int Relayees = 0;
-  bool CreerNouvelleRencontre(const TCommandeMenu&) override { return ++Relayees, true; }
+  bool NettoyerRessourcesConvoquees(const TCommandeMenu&) override { return ++Relayees, true; }
 };
 
 using CommandesRencontres = EssaiRencontres;
@@ -41,7 +46,7 @@ TEST_F(CommandesRencontres, TheMenuOpensTheDialogInItsModeDeletesAfterAskingAndR
   EXPECT_TRUE(commandes.SupprimerSessionRencontre(TCommandeMenu{element}));
   EXPECT_FALSE(TSessionRencontre::Existe(Base, b));
   EXPECT_TRUE(TSessionRencontre::Existe(Base, a));
-  EXPECT_TRUE(commandes.CreerNouvelleRencontre(TCommandeMenu{element}));
+  EXPECT_TRUE(commandes.NettoyerRessourcesConvoquees(TCommandeMenu{element}));
   EXPECT_EQ(installe->Relayees, 1);
   // The selected meetings: locked from the menu (mode 1, the selection), then deleted.
   ChoisirSessionRencontre(Base, a);
@@ -53,6 +58,143 @@ TEST_F(CommandesRencontres, TheMenuOpensTheDialogInItsModeDeletesAfterAskingAndR
   EXPECT_TRUE(commandes.ModifierEtatRencontres(TCommandeMenu{element, 2, 1}));
   EXPECT_TRUE(commandes.SupprimerRencontres(TCommandeMenu{element}));
   EXPECT_FALSE(TRencontre::Existe(Base, m));
+}
+
+// The genre shown with its selection, and the dialogs' answers.
+struct TServicesCreation : TServicesRencontresEssai {
+  std::uint8_t Genre = 0;
+  std::vector<std::uint32_t> Selection, Eleves, Professeurs, Proposes;
+  std::uint8_t OptionChoisie = 0;  // 0: the guardians' question cancelled
+  std::vector<std::uint32_t> ClassesDemandees, ElevesDemandes;
+  std::uint8_t GenreAffichageCourant() override { return Genre; }
+  std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t g) override {
+    return g == Genre ? Selection : std::vector<std::uint32_t>{};
+  }
+  int OngletsMontres = 0;
+  void MontrerOngletRencontres() override { ++OngletsMontres; }
+  bool ChoisirElevesRencontre(std::uint32_t classe, std::vector<std::uint32_t>& eleves) override {
+    ClassesDemandees.push_back(classe);
+    eleves = Eleves;
+    return !eleves.empty();
+  }
+  bool ChoisirProfesseursRencontre(const std::vector<std::uint32_t>& proposes,
+                                   std::vector<std::uint32_t>& professeurs) override {
+    Proposes = proposes;
+    professeurs = Professeurs;
+    return !professeurs.empty();
+  }
+  bool ChoisirResponsablesSurCreation(std::uint32_t eleve, std::uint8_t& option) override {
+    ElevesDemandes.push_back(eleve);
+    if (OptionChoisie == 0) return false;
+    option = OptionChoisie;
+    return true;
+  }
+};
+
+class CreationRencontresMenu : public EssaiRencontres {
+ protected:
+  void SetUp() override {
+    EssaiRencontres::SetUp();
+    S = Session("Octobre");
+    ChoisirSessionRencontre(Base, S);
+  }
+  bool Creer() {
+    TCommandesSessionsRencontre commandes([this] { return Base; }, nullptr, &Services);
+    TElementMenu element;
+    return commandes.CreerNouvelleRencontre(TCommandeMenu{element});
+  }
+  TypeResponsablesEleve Responsables(std::uint32_t eleve) {
+    TypeResponsablesEleve re;
+    EXPECT_NE(TResponsablesEleve::PourEleve(Base, eleve, &re), 0u);
+    return re;
+  }
+  // Each meeting of the selection as (student, teacher, guardians).
+  std::vector<std::tuple<std::uint32_t, std::uint32_t, std::vector<std::uint32_t>>> Selectionnees() {
+    std::vector<std::tuple<std::uint32_t, std::uint32_t, std::vector<std::uint32_t>>> v;
+    for (const std::uint32_t m : SelectionRencontres(Base)) {
+      const TypeRencontre a = ArticleRencontre(m);
+      EXPECT_EQ(a.CreationManuelle, 1);
+      v.emplace_back(a.PointeurEleve, a.PointeurProfesseur, ResponsablesDeRencontre(Base, m));
+    }
+    return v;
+  }
+  std::uint32_t S = 0;
+  TServicesCreation Services;
+};
+
+TEST_F(CreationRencontresMenu, EachPageAsksForTheOtherSideAndSelectsWhatItMade) {
+  const std::uint32_t p0 = Ecole.Professeurs[0], p1 = Ecole.Professeurs[1];
+  const std::uint32_t e0 = Ecole.Eleves[0], e1 = Ecole.Eleves[1];
+  const TypeResponsablesEleve r0 = Responsables(e0), r1 = Responsables(e1);
+  ContexteRencontres(Base).ClasseRencontreCourante = TRelationRessourceEleve::ClasseDEleve(Base, e0);
+
+  // The teachers' page: the students chosen among the class filter's, both guardians each.
+  Services.Genre = GenreProfesseursRencontre, Services.Selection = {p0}, Services.Eleves = {e0, e1};
+  ASSERT_TRUE(Creer());
+  EXPECT_EQ(Services.ClassesDemandees, std::vector<std::uint32_t>{ContexteRencontres(Base).ClasseRencontreCourante});
+  using L = std::vector<std::uint32_t>;
+  EXPECT_EQ(Selectionnees().size(), 2u);
+  for (const auto& [eleve, professeur, responsables] : Selectionnees()) {
+    EXPECT_EQ(professeur, p0);
+    const TypeResponsablesEleve& re = eleve == e0 ? r0 : r1;
+    EXPECT_EQ(responsables, (L{re.Responsable1, re.Responsable2}));
+  }
+  EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 2u) << "the card shows them";
+
+  // The students' page, one student met separately: the guardians asked, only the second one.
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierResponsablesEleveNumero(Base, TResponsablesEleve::PourEleve(Base, e1),
+                                              "TOrdreModifierRencontresSepareesResponsablesEleve", 1, &r));
+  delete r;
+  Services.Genre = GenreElevesRencontre, Services.Selection = {e1}, Services.Professeurs = {p1};
+  Services.OptionChoisie = 0;
+  EXPECT_FALSE(Creer()) << "the guardians' question cancelled";
+  Services.OptionChoisie = 2;
+  ASSERT_TRUE(Creer());
+  EXPECT_EQ(Services.ElevesDemandes, (L{e1, e1}));
+  EXPECT_EQ(std::ranges::find(Services.Proposes, p0), Services.Proposes.end()) << "e1 already meets p0";
+  EXPECT_EQ(Selectionnees(), (std::vector<std::tuple<std::uint32_t, std::uint32_t, L>>{{e1, p1, {r1.Responsable2}}}));
+  EXPECT_EQ(ContexteRencontres(Base).OptionResponsablesRencontre, 3) << "the option is left as it was";
+
+  // The guardians' page: the guardian's student of the class filter, both guardians.
+  Services.Genre = GenreResponsablesRencontre, Services.Selection = {r0.Responsable1}, Services.Professeurs = {p1};
+  ASSERT_TRUE(Creer());
+  EXPECT_EQ(Selectionnees(), (std::vector<std::tuple<std::uint32_t, std::uint32_t, L>>{
+                                 {e0, p1, {r0.Responsable1, r0.Responsable2}}}));
+}
+
+TEST_F(CreationRencontresMenu, NoTeacherLeftToMeetTellsSoAndOtherPagesDoNothing) {
+  const std::uint32_t e0 = Ecole.Eleves[0];
+  const std::uint32_t vide = TAccesProfesseurs::NumeroVide(Base);
+  (void)TAccesProfesseurs::PourChaque(Base, 1, [&](std::uint32_t p) {
+    if (p != vide) Rencontre(S, e0, p);
+    return false;
+  });
+  Services.Genre = GenreElevesRencontre, Services.Selection = {e0}, Services.Professeurs = {Ecole.Professeurs[0]};
+  EXPECT_FALSE(Creer());
+  EXPECT_EQ(Services.Messages, std::vector<std::string>{TraduireOuCle("WinAffRencontreLesResponsablesRencontrent")});
+  EXPECT_TRUE(Services.Proposes.empty()) << "the dialog is not opened";
+  const std::size_t avant = TRencontre::RencontresDeSession(Base, S).size();
+  for (const std::uint8_t g : {std::uint8_t{0}, GenreRencontres}) {
+    Services.Genre = g, Services.Selection = {e0};
+    EXPECT_FALSE(Creer()) << int(g);
+  }
+  ChoisirSessionRencontre(Base, 0);
+  Services.Genre = GenreProfesseursRencontre, Services.Selection = {Ecole.Professeurs[0]}, Services.Eleves = {e0};
+  EXPECT_FALSE(Creer()) << "no session";
+  EXPECT_EQ(TRencontre::RencontresDeSession(Base, S).size(), avant);
+}
+
+TEST_F(CreationRencontresMenu, TheSelectedTeachersMeetingsAreExtractedFromTheMenuThenTheMeetingsTabShown) {
+  const std::uint32_t p0 = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(S, Ecole.Eleves[0], p0), b = Rencontre(S, Ecole.Eleves[1], Ecole.Professeurs[1]);
+  Services.Genre = GenreProfesseursRencontre, Services.Selection = {p0};
+  TCommandesSessionsRencontre commandes([this] { return Base; }, nullptr, &Services);
+  TElementMenu element;
+  ASSERT_TRUE(commandes.ExtraireRencontresDeSelection(TCommandeMenu{element, 1}));
+  EXPECT_EQ(ArticleRencontre(a).Extraite, 1);
+  EXPECT_EQ(ArticleRencontre(b).Extraite, 0);
+  EXPECT_EQ(Services.OngletsMontres, 1);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QTest>
 #include <memory>
 
 #include "kernel/Traduire.h"
+#include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
@@ -30,7 +32,9 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -114,6 +118,12 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   EXPECT_EQ(ordre, (std::vector<std::uint32_t>{tot, tard, nonPlacee}));
   EXPECT_EQ(Fiche->PanelTitreListeRencontre->Caption().toStdString(),
             "Octobre - 3 " + TraduireOuCle("FicRubriqueRencontreRencontres"));
+  // The session chooser above the title, on the current session.
+  ASSERT_NE(Fiche->ChoixSession, nullptr);
+  EXPECT_TRUE(Fiche->ChoixSession->isVisible());
+  EXPECT_LE(Fiche->ChoixSession->geometry().bottom(), Fiche->PanelTitreListeRencontre->geometry().top());
+  ASSERT_EQ(Fiche->ChoixSession->ComboSession->count(), 1);
+  EXPECT_EQ(Fiche->ChoixSession->ComboSession->currentIndex(), 0);
 
   const QImage image = KitTest::Rendu(*Hote, "liste-rencontres");
   const QFontMetrics m(l.ListeInterne()->font());
@@ -151,6 +161,16 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   EXPECT_LT(qGray(dessin.pixel(carte.width() / 2, carte.height() / 2)), 255) << "painted";
   MasquerFicheRencontreProgramme();
   EXPECT_FALSE(carte.isVisible());
+
+  // A click on the students' title sorts on that column and keeps it; one on a row does not.
+  QWidget* interne = l.ListeInterne();
+  QTest::mouseClick(interne, Qt::LeftButton, {}, interne->mapFrom(Hote.get(), Cellule("ColNomEleve", 2).center()));
+  EXPECT_EQ(ContexteRencontres(Base).ColonneTriRencontres, "ColDebutRencontre");
+  QTest::mouseClick(interne, Qt::LeftButton, {}, interne->mapFrom(Hote.get(), Cellule("ColNomEleve", 0).center()));
+  EXPECT_EQ(ContexteRencontres(Base).ColonneTriRencontres, "ColNomEleve");
+  EXPECT_EQ(ContexteRencontres(Base).LignesRencontres.RencontresTriees(),
+            (std::vector<std::uint32_t>{nonPlacee, tard, tot}));
+  EXPECT_EQ(l.RowCount(), 1 + 3);
 }
 
 TEST_F(FicheListeRencontreTest, WithoutCurrentSessionTheTitleSaysSoAndNoRowIsShown) {
@@ -198,6 +218,19 @@ TEST_F(FicheListeRencontreTest, TheTableSplitsACellIntoTheTeachersWishAboveTheDi
   // A point above the diagonal near the top right, one below near the bottom left.
   EXPECT_EQ(image.pixelColor(c.right() - 6, c.top() + 5), QColor(249, 89, 89));
   EXPECT_EQ(image.pixelColor(c.left() + 6, c.bottom() - 5), QColor(255, 255, 255));
+  // "Regrouper par salle" groups the columns under a header row of their rooms, and back.
+  ASSERT_TRUE(table.ChoixSession->isVisible());
+  EXPECT_EQ(table.ChoixSession->ComboSession->currentIndex(), 0) << "the current session chosen";
+  EXPECT_LE(table.ChoixSession->geometry().bottom(), table.TableRencontre->geometry().top());
+  ASSERT_TRUE(table.CheckBoxRegroupement->isVisible());
+  EXPECT_FALSE(table.CheckBoxRegroupement->Checked());
+  EXPECT_EQ(l.FixedRows(), 1);
+  table.CheckBoxRegroupement->SetChecked(true);
+  EXPECT_TRUE(ContexteRencontres(Base).RegrouperParSalle);
+  EXPECT_EQ(l.FixedRows(), 2);
+  table.CheckBoxRegroupement->SetChecked(false);
+  EXPECT_FALSE(ContexteRencontres(Base).RegrouperParSalle);
+  EXPECT_EQ(l.FixedRows(), 1);
   EXPECT_TRUE(ContexteRencontres(Base).TableRencontreAffichee);
   table.Sortir();
   EXPECT_FALSE(ContexteRencontres(Base).TableRencontreAffichee);
@@ -323,6 +356,111 @@ TEST_F(FicheListeRencontreTest, ThePeopleListsShowTheSessionsPeopleAndTheirSelec
   EXPECT_EQ(professeurs.NonPlacees()->Rencontres().size(), 2u);
   professeurs.Detacher();
   eleves.Detacher();
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// The genre shown and its selection.
+struct TServicesPage : TServicesRencontresEssai {
+  std::uint8_t Genre = GenreProfesseursRencontre;
+  std::vector<std::uint32_t> Selection;
+  std::uint8_t GenreAffichageCourant() override { return Genre; }
+  std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t g) override {
+    return g == Genre ? Selection : std::vector<std::uint32_t>{};
+  }
+};
+
+TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSortedByTheirTitles) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p0 = Ecole.Professeurs[0], p1 = Ecole.Professeurs[1];
+  const std::uint32_t tard = Rencontre(s, Ecole.Eleves[0], p0, 1100), tot = Rencontre(s, Ecole.Eleves[1], p0, 1030);
+  (void)Rencontre(s, Ecole.Eleves[2], p1, 1040);
+  TServicesPage services;
+  services.Selection = {p0};
+  TFicheAffichageListeRencontre page(Base, &services);
+  page.resize(860, 300);
+  page.show();
+  page.Entrer();
+  ASSERT_NE(page.Liste(), nullptr);
+  TFicheListeRencontre& liste = *page.Liste();
+  liste.ListeRencontres->SetBVSkinData(&Skin);
+  EXPECT_EQ(liste.Modele().GenreLignes(), GenreProfesseursRencontre);
+  // Only the selected teacher's meetings, by student first; the unplaced page is not shown.
+  EXPECT_EQ(ContexteRencontres(Base).LignesRencontres.RencontresTriees(), (std::vector<std::uint32_t>{tard, tot}));
+  EXPECT_FALSE(liste.PanelNonPlaces->isVisible());
+  EXPECT_EQ(liste.ChoixSession, nullptr) << "a people's page has no chooser";
+  TBVSkinListe& l = *liste.ListeRencontres;
+  ASSERT_EQ(l.RowCount(), 1 + 2);
+  const auto titre = [&](const char* colonne) {
+    const TRect rangee = l.RectangleDeCellule(0, 0);
+    return QPoint(l.XColonneNommee(colonne) + l.GetLargeurColonneNommee(colonne) / 2, rangee.Top + rangee.Hauteur() / 2);
+  };
+  QTest::mouseClick(l.ListeInterne(), Qt::LeftButton, {}, titre("ColDebutRencontre"));
+  EXPECT_EQ(ContexteRencontres(Base).ColonneTriProfesseurs, "ColDebutRencontre");
+  EXPECT_TRUE(ContexteRencontres(Base).ColonneTriRencontres.empty()) << "the meetings' list keeps its own";
+  EXPECT_EQ(ContexteRencontres(Base).LignesRencontres.RencontresTriees(), (std::vector<std::uint32_t>{tot, tard}));
+  // Painted: the first row's start in the start column.
+  const QImage image = KitTest::Rendu(page, "rencontres-professeur");
+  const TRect rangee = l.RectangleDeCellule(0, 1);
+  const QRect debut = QRect(l.XColonneNommee("ColDebutRencontre"), rangee.Top, l.GetLargeurColonneNommee("ColDebutRencontre"),
+                            rangee.Hauteur())
+                          .translated(l.ListeInterne()->mapTo(&page, QPoint(0, 0)))
+                          .adjusted(1, 1, -1, -1);
+  EXPECT_GT(Encre(image, debut).Droite, 0) << "the start is written";
+  // The guardians' page of the same display class.
+  services.Genre = GenreResponsablesRencontre, services.Selection = {};
+  page.Sortir();
+  page.Entrer();
+  EXPECT_EQ(page.Liste()->Modele().GenreLignes(), GenreResponsablesRencontre);
+  EXPECT_EQ(page.Liste()->ListeRencontres->RowCount(), 1) << "no guardian selected";
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(FicheListeRencontreTest, EditingASubjectOrLengthCellRunsTheCommandOnItsMeeting) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t m = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1030);
+  struct : TServicesRencontresEssai {
+    std::uint32_t Matiere = 0;
+    std::int32_t Duree = 0;
+    bool ChoisirMatiereRencontre(std::uint32_t& x) override { return x = Matiere, x != 0; }
+    bool SaisirDureeRencontre(std::int32_t, std::int32_t& d) override { return d = Duree, d != 0; }
+  } services;
+  services.Matiere = Ecole.Matieres[0], services.Duree = 10;
+  Hote = std::make_unique<QWidget>();
+  Hote->resize(860, 300);
+  TFicheListeRencontre fiche(Base, &services);
+  fiche.ListeRencontres->SetBVSkinData(&Skin);
+  fiche.Installer(Hote.get(), 0);
+  TBVSkinListe& l = *fiche.ListeRencontres;
+  ASSERT_TRUE(l.SurRequeteModification);
+  const auto colonne = [&](std::string_view nom) {
+    for (int i = 0; i < 11; ++i)
+      if (l.GetNomColonne(i) == nom) return i;
+    return -1;
+  };
+  EXPECT_FALSE(l.SurRequeteModification(&l, {colonne("ColMatiereRencontre"), 1})) << "the list's own edit is not done";
+  EXPECT_EQ(ArticleRencontre(m).PointeurMatiere, Ecole.Matieres[0]);
+  EXPECT_EQ(services.Questions.size(), 1u) << "a cell's subject is asked even for one meeting";
+  (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), 1});
+  EXPECT_EQ(ArticleRencontre(m).Duree, 10u);
+  // The title row and, in consultation, every row edit nothing.
+  services.Duree = 15;
+  (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), 0});
+  services.Consulte = true;
+  (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), 1});
+  EXPECT_EQ(ArticleRencontre(m).Duree, 10u);
+  fiche.Detacher();
 }
 
 }  // namespace

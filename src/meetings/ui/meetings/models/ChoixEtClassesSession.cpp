@@ -158,4 +158,10 @@ bool TModeleClassesSessionRencontre::Supprimer(const std::vector<std::uint32_t>&
   return fait;
 }
 
+bool TServicesChoixClassesRencontre::ClasseDansSessionRencontre(std::uint32_t classe) {
+  TNetBase* base = Base ? Base() : nullptr;
+  const std::uint32_t session = SessionRencontreCourante(base);
+  return base != nullptr && session != 0 && brevanor::ClasseDansSessionRencontre(base, classe, session);
+}
+
 }  // namespace brevanor

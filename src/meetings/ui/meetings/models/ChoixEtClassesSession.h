@@ -5,12 +5,14 @@
 // removed one at a time, each command one base transaction with the refresh of the class's
 // meetings for the session).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
+#include "ui/resources/models/ChoixEleveClasses.h"
 
 namespace brevanor {
 
@@ -64,6 +66,20 @@ class TModeleClassesSessionRencontre {
   TNetBase* Base;
   IServicesRencontres* Services;
   IServicesRencontres Defaut;
+};
+
+// What a class chooser asks of the meeting windows: the sessions display is the one shown, and
+// a class already takes part in the current session (it is then not offered).
+class TServicesChoixClassesRencontre final : public IServicesChoixClasses {
+ public:
+  TServicesChoixClassesRencontre(std::function<TNetBase*()> base, std::function<std::uint8_t()> genreAffiche)
+      : Base(std::move(base)), GenreAffiche(std::move(genreAffiche)) {}
+  bool AffichageRencontres() override { return GenreAffiche && GenreAffiche() == GenreSessionsRencontre; }
+  bool ClasseDansSessionRencontre(std::uint32_t classe) override;
+
+ private:
+  std::function<TNetBase*()> Base;
+  std::function<std::uint8_t()> GenreAffiche;
 };
 
 }  // namespace brevanor

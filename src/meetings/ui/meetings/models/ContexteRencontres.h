@@ -4,6 +4,7 @@
 // application context: each base (and each test) has its own. A session read from a base is
 // bounded before use: its start within the day, its window ending by minute 1440.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,40 @@ struct IServicesRencontres {
   // The selected and marked elements of a display genre replaced by these.
   virtual void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& elements) {
     (void)genre, (void)elements;
+  }
+  // The work done while the wait window shows the text; the window is removed in every case.
+  virtual void Patienter(const std::string& texte, const std::function<void()>& travail) {
+    (void)texte;
+    travail();
+  }
+  // The subject chooser: true with the subject chosen when validated.
+  virtual bool ChoisirMatiereRencontre(std::uint32_t& matiere) {
+    (void)matiere;
+    return false;
+  }
+  // The length entry opened on the current length: true with the length typed when validated.
+  virtual bool SaisirDureeRencontre(std::int32_t courante, std::int32_t& duree) {
+    (void)courante, (void)duree;
+    return false;
+  }
+  // The meetings tab of the meetings work group shown, on its current display.
+  virtual void MontrerOngletRencontres() {}
+  // The selected elements of a display genre, in their order.
+  virtual std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t genre) {
+    (void)genre;
+    return {};
+  }
+  // The student selection dialog of the meetings (the students of the class, every student
+  // of the session's classes for 0): true with the students chosen when validated.
+  virtual bool ChoisirElevesRencontre(std::uint32_t classe, std::vector<std::uint32_t>& eleves) {
+    (void)classe, (void)eleves;
+    return false;
+  }
+  // The teacher selection dialog on the teachers offered: true with those chosen when validated.
+  virtual bool ChoisirProfesseursRencontre(const std::vector<std::uint32_t>& proposes,
+                                           std::vector<std::uint32_t>& professeurs) {
+    (void)proposes, (void)professeurs;
+    return false;
   }
 };
 

@@ -7,11 +7,16 @@
 #include "core/objects/Classe.h"
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
+#include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/LignesRencontres.h"
 #include "model/administration/ResponsablesEleve.h"
+#include "model/courses/Professeurs.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/OrdonnanceurRencontres.h"
+#include "model/meetings/GenerationRencontres.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
@@ -120,10 +125,13 @@ bool TEditionRencontres::ChangerEtat(const std::vector<std::uint32_t>& rencontre
     const char* question = action == 1 ? "WinAffRencontreConfimerVerrouillage" : "WinAffRencontreConfimerDeverrouillage";
     if (Servir().ConfirmationsActives() && !Servir().Question(T(question) + " " + libelles.Texte(n))) return false;
     const std::uint32_t etat = action == 1 ? EtatRencontreVerrouilleDure : EtatRencontrePlacee;
-    if (!Executer([&](TResultatParCode** r) {
-          return ModifierTableau(Base, "TOrdreModifierEtatTableauRencontres", traitees, etat, r);
-        }))
-      return false;
+    bool fait = false;
+    Servir().Patienter(T("WinAffRencontreTraitementEnCours"), [&] {
+      fait = Executer([&](TResultatParCode** r) {
+        return ModifierTableau(Base, "TOrdreModifierEtatTableauRencontres", traitees, etat, r);
+      });
+    });
+    if (!fait) return false;
     Servir().ActualiserAffichages();
     return true;
   }
@@ -145,14 +153,16 @@ bool TEditionRencontres::ChangerEtat(const std::vector<std::uint32_t>& rencontre
   // the meetings it refuses are counted out.
   std::size_t faites = 0;
   IOrdonnanceurRencontres* ordonnanceur = OrdonnanceurRencontres(Base);
-  for (const std::uint32_t m : FiltrerRencontresParEtat(Base, rencontres, Masque({0, 3}))) {
-    if (ordonnanceur == nullptr) break;
-    TResultat* r = ordonnanceur->ChangerEtatEtPlaceRencontre(m, EtatRencontreNonPlacee, PlaceRencontreAucune, 0);
-    if (r == nullptr)
-      ++faites;
-    else
-      Liberer(r);
-  }
+  Servir().Patienter(T("WinAffRencontreTraitementEnCours"), [&] {
+    for (const std::uint32_t m : FiltrerRencontresParEtat(Base, rencontres, Masque({0, 3}))) {
+      if (ordonnanceur == nullptr) break;
+      TResultat* r = ordonnanceur->ChangerEtatEtPlaceRencontre(m, EtatRencontreNonPlacee, PlaceRencontreAucune, 0);
+      if (r == nullptr)
+        ++faites;
+      else
+        Liberer(r);
+    }
+  });
   if (faites == 0) {
     Servir().Information(T("WinAffRencontreAucuneRencontreTraitee"));
     return false;
@@ -294,6 +304,212 @@ bool TEditionRencontres::CreerRencontres(const std::vector<std::uint32_t>& eleve
     return false;
   creees = faites;
   Servir().ActualiserAffichages();
+  return true;
+}
+
+std::vector<std::uint32_t> ProfesseursProposesRencontre(TNetBase* base, std::uint32_t session, std::uint8_t genre,
+                                                        const std::vector<std::uint32_t>& selection) {
+  // The teachers each family of the selection already meets.
+  std::vector<std::vector<std::uint32_t>> rencontres;
+  TypeRencontre a;
+  for (const std::uint32_t x : selection) {
+    std::vector<std::uint32_t> profs;
+    const std::vector<std::uint32_t> liste = genre == GenreResponsablesRencontre
+                                                 ? RencontresDeResponsableDansSession(base, x, session)
+                                                 : TRencontre::RencontresDEleveDansSession(base, x, session);
+    for (const std::uint32_t m : liste)
+      if (TRencontre::LireArticle(base, m, a)) profs.push_back(a.PointeurProfesseur);
+    rencontres.push_back(std::move(profs));
+  }
+  std::vector<std::uint32_t> proposes;
+  const std::uint32_t vide = TAccesProfesseurs::NumeroVide(base);
+  (void)TAccesProfesseurs::PourChaque(base, 3, [&](std::uint32_t p) {
+    if (p == vide) return false;
+    for (const auto& profs : rencontres)
+      if (std::ranges::find(profs, p) == profs.end()) {
+        proposes.push_back(p);
+        break;
+      }
+    return false;
+  });
+  return proposes;
+}
+
+void SelectionnerRencontres(TNetBase* base, const std::vector<std::uint32_t>& rencontres) {
+  TContexteRencontres& c = ContexteRencontres(base);
+  c.ContenuFicheRencontre.Reinitialiser(base, SessionRencontreCourante(base));
+  std::vector<std::uint32_t> retenues;
+  for (const std::uint32_t n : rencontres)
+    if (c.ContenuFicheRencontre.Ajouter(base, n)) retenues.push_back(n);
+  DefinirSelectionRencontres(base, retenues);
+}
+
+bool TEditionRencontres::CreerRencontresResponsables(const std::vector<std::uint32_t>& responsables,
+                                                     const std::vector<std::uint32_t>& professeurs,
+                                                     std::uint32_t classe, std::vector<std::uint32_t>& creees) {
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  if (session == 0 || responsables.empty() || professeurs.empty()) return false;
+  const std::vector<std::uint32_t> classes =
+      classe != 0 ? std::vector<std::uint32_t>{classe} : ClassesDeSessionRencontre(Base, session);
+  std::vector<std::uint32_t> faites;
+  const auto ajouter = [&faites](std::uint32_t n) {
+    if (!std::ranges::binary_search(faites, n)) faites.insert(std::ranges::upper_bound(faites, n), n);
+  };
+  if (!Executer([&](TResultatParCode** r) {
+        for (const std::uint32_t p : professeurs)
+          for (const std::uint32_t g : responsables)
+            for (const std::uint32_t eleve : TResponsablesEleve::ElevesDeResponsable(Base, g)) {
+              TypeResponsablesEleve re;
+              if (TResponsablesEleve::PourEleve(Base, eleve, &re) == 0 ||
+                  std::ranges::find(classes, TRelationRessourceEleve::ClasseDEleve(Base, eleve)) == classes.end())
+                continue;
+              const bool separes = re.RencontresSeparees != 0;
+              std::vector<std::uint32_t> aAttacher;
+              if (separes) aAttacher.push_back(g);
+              else
+                for (const std::uint32_t x : {re.Responsable1, re.Responsable2})
+                  if (x != 0) aAttacher.push_back(x);
+              // The guardian's own meeting when they meet separately, else the student's.
+              std::uint32_t n = 0;
+              TypeRencontre a;
+              const std::vector<std::uint32_t> existantes = separes
+                                                                ? RencontresDeResponsableEtEleve(Base, g, eleve, session)
+                                                                : TRencontre::RencontresDEleveDansSession(Base, eleve, session);
+              for (const std::uint32_t m : existantes)
+                if (n == 0 && TRencontre::LireArticle(Base, m, a) && a.PointeurProfesseur == p) n = m;
+              if (n == 0 && !CreerRencontre(Base, session, eleve, p, r, 0, &n)) return false;
+              if (!ModifierRencontreNumero(Base, n, "CreationManuelle", 1, r, 0)) return false;
+              for (const std::uint32_t x : aAttacher) {
+                if (LienRencontreResponsable(Base, n, x) != 0) continue;
+                if (!CreerLien(GenreRelationRencontreResponsable, Base, n, x, 0, r, 0)) return false;
+                ajouter(n);
+              }
+            }
+        return true;
+      }))
+    return false;
+  creees = faites;
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+bool TEditionRencontres::CreerNouvelleRencontre(std::uint8_t genre, const std::vector<std::uint32_t>& selection) {
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  if (session == 0) return false;
+  TContexteRencontres& c = ContexteRencontres(Base);
+  std::vector<std::uint32_t> creees;
+  bool fait = false;
+  // The teachers the dialog offers; none: the families already meet them all.
+  const auto choisirProfesseurs = [&](std::vector<std::uint32_t>& professeurs) {
+    const std::vector<std::uint32_t> proposes = ProfesseursProposesRencontre(Base, session, genre, selection);
+    if (proposes.empty()) {
+      if (Servir().ConfirmationsActives()) Servir().Information(T("WinAffRencontreLesResponsablesRencontrent"));
+      return false;
+    }
+    return Servir().ChoisirProfesseursRencontre(proposes, professeurs) && !professeurs.empty();
+  };
+  switch (genre) {
+    case GenreProfesseursRencontre: {
+      std::vector<std::uint32_t> eleves;
+      if (selection.empty() || !Servir().ChoisirElevesRencontre(c.ClasseRencontreCourante, eleves)) return false;
+      fait = CreerRencontres(eleves, selection, genre, c.OptionResponsablesRencontre, creees);
+      break;
+    }
+    case GenreElevesRencontre: {
+      std::vector<std::uint32_t> professeurs;
+      if (selection.empty() || !choisirProfesseurs(professeurs)) return false;
+      std::uint8_t option = c.OptionResponsablesRencontre;
+      TypeResponsablesEleve re;
+      if (selection.size() == 1 && TResponsablesEleve::PourEleve(Base, selection[0], &re) != 0 &&
+          re.RencontresSeparees != 0 && !Servir().ChoisirResponsablesSurCreation(selection[0], option))
+        return false;
+      fait = CreerRencontres(selection, professeurs, genre, option, creees);
+      break;
+    }
+    case GenreResponsablesRencontre: {
+      std::vector<std::uint32_t> professeurs;
+      if (selection.empty() || !choisirProfesseurs(professeurs)) return false;
+      fait = CreerRencontresResponsables(selection, professeurs, c.ClasseRencontreCourante, creees);
+      break;
+    }
+    default: return false;
+  }
+  if (fait) SelectionnerRencontres(Base, creees);
+  return fait;
+}
+
+bool MarquerRencontreExtraite(TNetBase* base, std::uint32_t rencontre, bool extraite) {
+  TypeRencontre a;
+  if (!TRencontre::LireArticle(base, rencontre, a)) return false;
+  const bool permise = a.VoeuEleve != VoeuAucuneRencontre && a.VoeuProfesseur != VoeuAucuneRencontre &&
+                       !(a.VoeuEleve == VoeuFacultatif && a.VoeuProfesseur == VoeuFacultatif);
+  return ExtraireRencontre(base, rencontre, extraite && permise);
+}
+
+std::vector<std::uint32_t> RencontresDesRessourcesSelectionnees(TNetBase* base, std::uint8_t genre,
+                                                                const std::vector<std::uint32_t>& ressources) {
+  const std::uint32_t session = SessionRencontreCourante(base);
+  std::vector<std::uint32_t> rencontres;
+  if (session == 0) return rencontres;
+  for (const std::uint32_t x : ressources)
+    for (const std::uint32_t n : genre == GenreProfesseursRencontre
+                                     ? RencontresDeProfesseurDansSession(base, x, session)
+                                     : TRencontre::RencontresDEleveDansSession(base, x, session))
+      if (std::ranges::find(rencontres, n) == rencontres.end()) rencontres.push_back(n);
+  return rencontres;
+}
+
+bool TEditionRencontres::Extraire(std::uint8_t mode, const std::vector<std::uint32_t>& ensemble) {
+  TNetGenre* table = TRencontre::Table(Base);
+  if (table == nullptr) return false;
+  TypeRencontre a;
+  for (const std::uint32_t n : NumerosSelonIndex(table, 1)) {
+    if (!TRencontre::LireArticle(Base, n, a)) continue;
+    const bool avant = a.Extraite != 0, dedans = std::ranges::find(ensemble, n) != ensemble.end();
+    const bool apres = mode == 0 ? true : mode == 2 ? avant && !dedans : mode == 3 ? avant || dedans : dedans;
+    (void)MarquerRencontreExtraite(Base, n, apres);
+  }
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+bool TEditionRencontres::MettreAJourSession() {
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  if (session == 0) return false;
+  if (!Executer([&](TResultatParCode** r) { return ActualiserRencontresDeSession(Base, session, r, 0); })) return false;
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+bool TEditionRencontres::ToutSelectionner() {
+  const std::vector<std::uint32_t> lignes = ContexteRencontres(Base).LignesRencontres.RencontresTriees();
+  SelectionnerRencontres(Base, lignes);
+  Servir().ActualiserAffichages();
+  return !lignes.empty();
+}
+
+bool TEditionRencontres::ModifierMatiere(const std::vector<std::uint32_t>& rencontres, bool demander) {
+  std::uint32_t matiere = 0;
+  if (rencontres.empty() || !Servir().ChoisirMatiereRencontre(matiere) || matiere == 0) return false;
+  if ((demander || rencontres.size() > 1) && Servir().ConfirmationsActives() &&
+      !Servir().Question(T("WinAffRencontreConfirmerModifMatiere")))
+    return false;
+  if (!Executer([&](TResultatParCode** r) {
+        return ModifierTableau(Base, "TOrdreModifierMatiereTableauRencontres", rencontres, matiere, r);
+      }))
+    return false;
+  SelectionnerRencontres(Base, rencontres);
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+bool TEditionRencontres::ModifierDureeSaisie(const std::vector<std::uint32_t>& rencontres) {
+  TypeRencontre a;
+  if (rencontres.empty() || !TRencontre::LireArticle(Base, rencontres.front(), a)) return false;
+  std::int32_t duree = 0;
+  if (!Servir().SaisirDureeRencontre(static_cast<std::int32_t>(a.Duree), duree)) return false;
+  if (!ModifierDuree(rencontres, duree)) return false;
+  SelectionnerRencontres(Base, rencontres);
   return true;
 }
 

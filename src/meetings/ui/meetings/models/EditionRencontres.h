@@ -28,6 +28,20 @@ std::vector<std::uint32_t> FiltrerRencontresParEtat(TNetBase* base, const std::v
 // The longest length a placed meeting's start allows: at most 30 minutes, up to the next
 // meeting of its teacher or of one of its guardians and the end of its session.
 std::int32_t DureeMaximaleRencontre(TNetBase* base, std::uint32_t rencontre);
+// The teachers who may still meet one of the families of the selection (students in the
+// students' genre, guardians in the guardians' genre) in the session: those without a meeting
+// with one of them, in name order.
+std::vector<std::uint32_t> ProfesseursProposesRencontre(TNetBase* base, std::uint32_t session, std::uint8_t genre,
+                                                        const std::vector<std::uint32_t>& selection);
+// The meetings become the selection and the card's contents.
+void SelectionnerRencontres(TNetBase* base, const std::vector<std::uint32_t>& rencontres);
+// A meeting's extraction mark: set only when its wishes allow a meeting (neither side's is "no
+// meeting" and not both optional), always cleared. False when the meeting does not exist.
+bool MarquerRencontreExtraite(TNetBase* base, std::uint32_t rencontre, bool extraite);
+// The current session's meetings of the selected resources: of the teachers in the teachers'
+// genre, else of the students.
+std::vector<std::uint32_t> RencontresDesRessourcesSelectionnees(TNetBase* base, std::uint8_t genre,
+                                                                const std::vector<std::uint32_t>& ressources);
 
 class TEditionRencontres {
  public:
@@ -44,6 +58,12 @@ class TEditionRencontres {
   // start allows), after showing why.
   bool RefuserDuree(std::int32_t duree, const std::vector<std::uint32_t>& rencontres);
   bool ModifierDuree(const std::vector<std::uint32_t>& rencontres, std::int32_t duree);
+  // The subject chosen written on every meeting (asked first for several, or always for a
+  // list's cell when demander is set); the card rebuilt.
+  bool ModifierMatiere(const std::vector<std::uint32_t>& rencontres, bool demander = false);
+  // The length typed, from the first meeting's, written on every meeting as ModifierDuree does;
+  // the card rebuilt.
+  bool ModifierDureeSaisie(const std::vector<std::uint32_t>& rencontres);
   // The wishes given (-1: left as they are) written on every meeting.
   bool ModifierVoeux(const std::vector<std::uint32_t>& rencontres, std::int32_t voeuEleve, std::int32_t voeuProfesseur);
   // The meetings of each student with each teacher in the current session, the guardians
@@ -51,6 +71,24 @@ class TEditionRencontres {
   // 2 the second, 3 both); those made or completed are added to creees (sorted, each once).
   bool CreerRencontres(const std::vector<std::uint32_t>& eleves, const std::vector<std::uint32_t>& professeurs,
                        std::uint8_t genre, std::uint8_t option, std::vector<std::uint32_t>& creees);
+  // The meetings of each guardian with each teacher in the current session: one for each of
+  // the guardian's students of the class (every class of the session for 0), both guardians
+  // attached unless they meet separately; those made or completed added to creees.
+  bool CreerRencontresResponsables(const std::vector<std::uint32_t>& responsables,
+                                   const std::vector<std::uint32_t>& professeurs, std::uint32_t classe,
+                                   std::vector<std::uint32_t>& creees);
+  // Every meeting's extraction mark by the mode against the set: 0 every meeting, 1 those of the
+  // set, 2 those extracted but not in it, 3 those extracted or in it.
+  bool Extraire(std::uint8_t mode, const std::vector<std::uint32_t>& ensemble);
+  // The current session's meetings made again from the classes and guardians, in one transaction.
+  bool MettreAJourSession();
+  // Every row of the meeting list becomes the selection.
+  bool ToutSelectionner();
+  // The menu's creation over the selection of the genre shown: the teachers' genre asks for
+  // the students (of the class filter), the students' and the guardians' genres for the
+  // teachers; one student whose guardians meet separately asks which guardians. The meetings
+  // made or completed become the selection. False when nothing was validated or made.
+  bool CreerNouvelleRencontre(std::uint8_t genre, const std::vector<std::uint32_t>& selection);
 
  private:
   IServicesRencontres& Servir();

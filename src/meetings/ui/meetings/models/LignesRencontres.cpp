@@ -193,6 +193,18 @@ void TLignesRencontres::RemplirRencontresEleve(TNetBase* base, std::uint32_t ses
     Ajouter(base, n, {false, false, 0}, classe);
 }
 
+void TLignesRencontres::AjouterRencontres(TNetBase* base, const std::vector<std::uint32_t>& rencontres,
+                                          std::uint32_t classe) {
+  TypeRencontre a;
+  for (const std::uint32_t n : rencontres) {
+    TypeSessionRencontre s;
+    if (!TRencontre::LireArticle(base, n, a) || !LireSessionRencontreBornee(base, a.PointeurSessionRencontre, s))
+      continue;
+    DateSession = std::floor(s.Jour), DebutSession = s.DebutSession, DureeSession = s.Duree;
+    Ajouter(base, n, {false, false, 0}, classe);
+  }
+}
+
 void TLignesRencontres::Trier(TNetBase* base, std::string_view colonne, std::uint8_t genre) {
   const std::string nom = TexteCoupe(colonne, 30);
   const TColonneTriRencontre* c = nullptr;

@@ -82,6 +82,9 @@ class TLignesRencontres {
                               bool exclureVoeuProfesseur, bool sansClasse, std::uint32_t classe);
   // The keys of every row from the column (an unknown name keeps them), then the order by
   // (key 1, key 2); the wish columns read the teacher's wish in the teachers' genre.
+  // The meetings given added, each of its own session, of the class when not 0 (a print's
+  // table; the rows kept).
+  void AjouterRencontres(TNetBase* base, const std::vector<std::uint32_t>& rencontres, std::uint32_t classe);
   void Trier(TNetBase* base, std::string_view colonne, std::uint8_t genre);
   void Vider() { Rangees.clear(), Ordre.clear(), Presentes.clear(); }
 

@@ -31,17 +31,37 @@ IServicesRencontres& TModeleListeRencontres::Servir() {
   return Services != nullptr ? *Services : rien;
 }
 
+std::string& TModeleListeRencontres::ColonneTriGardee() const {
+  TContexteRencontres& c = ContexteRencontres(Base);
+  switch (Genre) {
+    case GenreProfesseursRencontre: return c.ColonneTriProfesseurs;
+    case GenreElevesRencontre: return c.ColonneTriEleves;
+    case GenreResponsablesRencontre: return c.ColonneTriResponsables;
+    default: return c.ColonneTriRencontres;
+  }
+}
+
+std::string TModeleListeRencontres::ColonneTri() const {
+  const std::string& gardee = ColonneTriGardee();
+  if (!gardee.empty() || Genre == GenreRencontres) return gardee;
+  return Genre == GenreProfesseursRencontre ? "ColNomEleve"
+         : Genre == GenreElevesRencontre    ? "ColNomProfesseur"
+                                            : "ColResponsable";
+}
+
 void TModeleListeRencontres::Remplir() {
   TContexteRencontres& c = ContexteRencontres(Base);
+  const bool rencontres = Genre == GenreRencontres;
   c.LignesRencontres.Remplir(Base, SessionRencontreCourante(Base),
-                             {GenreRencontres, {}, c.OptionResponsablesRencontre, c.ClasseRencontreCourante, 4});
-  c.LignesRencontres.Trier(Base, c.ColonneTriRencontres, GenreRencontres);
+                             {Genre, rencontres ? std::vector<std::uint32_t>{} : Servir().ElementsSelectionnesGenre(Genre),
+                              c.OptionResponsablesRencontre, c.ClasseRencontreCourante,
+                              static_cast<std::uint8_t>(rencontres ? 4 : 0)});
+  c.LignesRencontres.Trier(Base, ColonneTri(), Genre);
 }
 
 void TModeleListeRencontres::Trier(const std::string& colonne) {
-  TContexteRencontres& c = ContexteRencontres(Base);
-  c.ColonneTriRencontres = colonne;
-  c.LignesRencontres.Trier(Base, colonne, GenreRencontres);
+  ColonneTriGardee() = colonne;
+  ContexteRencontres(Base).LignesRencontres.Trier(Base, colonne, Genre);
 }
 
 std::size_t TModeleListeRencontres::Nombre() const { return ContexteRencontres(Base).LignesRencontres.Nombre(); }

@@ -16,11 +16,18 @@ extern const TColonneListeConseils ColonnesListeRencontres[11];
 
 class TModeleListeRencontres {
  public:
-  TModeleListeRencontres(TNetBase* base, IServicesRencontres* services) : Base(base), Services(services) {}
+  // The genre of the rows: the meetings (the required and extracted ones), or the meetings of
+  // the selected teachers, students or guardians.
+  TModeleListeRencontres(TNetBase* base, IServicesRencontres* services, std::uint8_t genre = GenreRencontres)
+      : Base(base), Services(services), Genre(genre) {}
   // The rows filled again and sorted by the genre's kept column.
   void Remplir();
-  // Sorting by a column keeps it for the meetings genre.
+  // Sorting by a column keeps it for the genre.
   void Trier(const std::string& colonne);
+  // The genre's kept sort column (the teachers' pages sort by student, the students' by
+  // teacher, the guardians' by guardian until another is chosen).
+  std::string ColonneTri() const;
+  std::uint8_t GenreLignes() const { return Genre; }
   std::size_t Nombre() const;
   const TypeLigneRencontre& Ligne(std::size_t i) const;
   // The text of a cell ("" for the picture columns), its picture (none for text columns), and
@@ -38,8 +45,10 @@ class TModeleListeRencontres {
   IServicesRencontres& Servir();
 
  private:
+  std::string& ColonneTriGardee() const;
   TNetBase* Base;
   IServicesRencontres* Services;
+  std::uint8_t Genre;
 };
 
 }  // namespace brevanor

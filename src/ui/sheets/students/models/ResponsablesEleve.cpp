@@ -306,7 +306,7 @@ bool TModeleResponsablesEleve::ChangerRencontresSeparees(bool separees, std::siz
   const bool fait = EnvoyerEnTransaction(Base, envois, TexteRefusResponsablesEleve());
   if (fait) {
     sessions = liste.size();
-    if (sessions > 0) services.SignalerRencontresEleveMisesAJour(Base);
+    if (sessions > 0) services.SignalerRencontresEleveMisesAJour(Base, eleve, liste);
   }
   Actualiser(Eleves, Consultation);
   return fait;

@@ -2,7 +2,7 @@
 // What the guardian sheets ask of the program and of the subsystems built later: the feature
 // settings they read, the school-life mode, the reference-list editor, the guardian
 // identification window, the mail-merge actions of the current display composition and the
-// meetings of a student (none until the meetings subsystem fills them). One
+// meetings of a student, kept in line with its guardians by the meeting kinds' orders. One
 // interface with the program's answers until those subsystems fill it: the features are the
 // current base's, school-life mode off, no editor, no mail-merge action (the
 // SMS and letter hooks of the view frames stay off); the identification answers no guardian
@@ -27,6 +27,11 @@ using TIdentificationResponsable =
 // Set once by the window layer; the program's services answer through it (none: no guardian).
 void DefinirIdentificationResponsable(TIdentificationResponsable identification);
 const TIdentificationResponsable& IdentificationResponsable();
+
+// The report of a student's meetings made again: "WinAffRencontreRencontresEleveMisesAJour"
+// with the student's name and first names, then a line "   - label du date" per session.
+std::string TexteRencontresEleveMisesAJour(TNetBase* base, std::uint32_t eleve,
+                                           const std::vector<std::uint32_t>& sessions);
 
 class IServicesFichesResponsables {
  public:
@@ -53,29 +58,27 @@ class IServicesFichesResponsables {
   virtual bool ActionPublipostageCourrier() { return false; }
   // Clicks the main window's button of that name ("BtnSMS", "BtnCourrier"); nothing without it.
   virtual void CliquerBoutonPrincipal(const std::string& nom) { (void)nom; }
-  // The meetings of a student: the meeting sessions in which it has some (none until the
-  // meetings subsystem fills it: a student without meetings).
-  virtual std::vector<std::uint32_t> SessionsRencontresEleve(TNetBase* base, std::uint32_t eleve) {
-    (void)base;
-    (void)eleve;
-    return {};
-  }
+  // The meetings of a student: the meeting sessions in which it has some, in session order.
+  virtual std::vector<std::uint32_t> SessionsRencontresEleve(TNetBase* base, std::uint32_t eleve);
   // One session's convocations of the student's two guardians switched to separate ones
   // ("TOrdreSeparerResponsablesDElevePourSessionRencontre") or to a joint one
-  // ("TOrdreReunirResponsablesDElevePourSession"): true when accepted, a refusal into resultat.
-  // Without the meetings subsystem no session exists and the switch is refused.
+  // ("TOrdreReunirResponsablesDElevePourSession"), inside the caller's transaction: true when
+  // accepted, a refusal into resultat.
   virtual bool ConvocationsSessionRencontre(TNetBase* base, std::uint32_t eleve, std::uint32_t session, bool separees,
-                                            TResultatParCode** resultat) {
-    (void)base;
-    (void)eleve;
-    (void)session;
-    (void)separees;
-    (void)resultat;
-    return false;
-  }
-  // Tells the user that the convocations of a student's meetings changed
-  // ("WinAffRencontreRencontresEleveMisesAJour", through the data layers' message hook).
-  virtual void SignalerRencontresEleveMisesAJour(TNetBase* base);
+                                            TResultatParCode** resultat);
+  // The student's meetings of every session in which it has some, made again after a change
+  // of its guardians: joined again (reunir), else served as valeur says (1 the first guardian,
+  // 2 the second, 3 both). One transaction, rolled back whole on a refusal, which is shown;
+  // when accepted the report lists the sessions. False when refused.
+  virtual bool MettreAJourRencontresEleve(TNetBase* base, std::uint32_t eleve, std::uint8_t valeur, bool reunir);
+  // The same for the guardians met separately (separer) or together again.
+  virtual bool SeparerResponsablesEleve(TNetBase* base, std::uint32_t eleve, bool separer);
+  // A notice with its OK button (through the data layers' message hook).
+  virtual void Informer(TNetBase* base, const std::string& texte);
+  // Tells the user that the convocations of a student's meetings changed in these sessions
+  // (TexteRencontresEleveMisesAJour through Informer; nothing without a session).
+  virtual void SignalerRencontresEleveMisesAJour(TNetBase* base, std::uint32_t eleve,
+                                                 const std::vector<std::uint32_t>& sessions);
 };
 
 // The services installed, else the program's answers above.

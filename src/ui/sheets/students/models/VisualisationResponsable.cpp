@@ -175,6 +175,16 @@ void TMessagesCarteResponsable::Avertir(const std::string& texte) {
   (void)AfficherMessageDonnees(Base != nullptr ? Base->Contexte() : nullptr, texte);
 }
 
+void TMessagesCarteResponsable::RencontresNouveauResponsable(TNetBase* base, std::uint32_t eleve, std::uint32_t role,
+                                                             bool avecAutre) {
+  (void)ServicesFichesResponsables().MettreAJourRencontresEleve(base, eleve,
+                                                                static_cast<std::uint8_t>(avecAutre ? 3 : role), false);
+}
+
+void TMessagesCarteResponsable::RencontresSepareesModifiees(TNetBase* base, std::uint32_t eleve, bool separees) {
+  (void)ServicesFichesResponsables().SeparerResponsablesEleve(base, eleve, separees);
+}
+
 TModeleMultiResponsables::TModeleMultiResponsables(TNetBase* base) : Messages(base), Handle(base, &Messages), Base(base) {}
 
 void TModeleMultiResponsables::Actualiser(const std::vector<std::uint32_t>& selection) {

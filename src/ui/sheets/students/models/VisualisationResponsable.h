@@ -95,11 +95,15 @@ struct TChoixMultiResponsables {
   int Index = 0;
 };
 
-// The guardians' notices shown through the data layers' message hook.
+// The guardians' notices shown through the data layers' message hook; the student's meetings
+// made again by the guardian sheets' services after a new guardian (both guardians served when
+// they meet together, else the new one) or a change of the separate meetings.
 class TMessagesCarteResponsable : public IServicesCarteResponsable {
  public:
   explicit TMessagesCarteResponsable(TNetBase* base) : Base(base) {}
   void Avertir(const std::string& texte) override;
+  void RencontresNouveauResponsable(TNetBase* base, std::uint32_t eleve, std::uint32_t role, bool avecAutre) override;
+  void RencontresSepareesModifiees(TNetBase* base, std::uint32_t eleve, bool separees) override;
 
  private:
   TNetBase* Base;

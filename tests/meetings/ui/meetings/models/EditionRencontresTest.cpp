@@ -11,6 +11,7 @@
 #include "model/meetings/RelationsRencontre.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
+#include "model/timetable/MarquesExtraction.h"
 
 namespace brevanor::test {
 namespace {
@@ -46,11 +47,13 @@ TEST_F(EditionRencontresTest, LockingUnlockingAndUnplacingFollowTheirStateMasks)
   Etat(a, EtatRencontreVerrouilleDure);
   EXPECT_FALSE(e.ChangerEtat({a}, 1, Libelles));
   EXPECT_EQ(Services.Messages.back(), TraduireOuCle("WinAffRencontreAucuneRencontreTraitee"));
+  EXPECT_TRUE(Services.Attentes.empty()) << "no wait window when nothing is treated";
   // Unlocking never touches a green lock.
   Etat(b, EtatRencontreVerrouilleSouple);
   EXPECT_TRUE(e.ChangerEtat({a, b}, 2, Libelles));
   EXPECT_EQ(EtatDe(a), EtatRencontrePlacee);
   EXPECT_EQ(EtatDe(b), EtatRencontreVerrouilleSouple);
+  EXPECT_EQ(Services.Attentes, std::vector<std::string>{TraduireOuCle("WinAffRencontreTraitementEnCours")});
   EXPECT_EQ(Services.Questions.back(),
             TraduireOuCle("WinAffRencontreConfimerDeverrouillage") + " " + Libelles.Plusieurs);
 
@@ -70,6 +73,7 @@ TEST_F(EditionRencontresTest, LockingUnlockingAndUnplacingFollowTheirStateMasks)
   EXPECT_TRUE(sans.ChangerEtat({a, b, c}, 3, Libelles));
   ASSERT_EQ(sansConfirmation.Questions.size(), 1u);
   EXPECT_NE(sansConfirmation.Questions[0].find(" ( 1 / 3 )."), std::string::npos) << sansConfirmation.Questions[0];
+  EXPECT_EQ(sansConfirmation.Attentes.size(), 1u) << "the unplacing loop under the wait window";
   EXPECT_EQ(EtatDe(a), EtatRencontreNonPlacee);
   EXPECT_EQ(EtatDe(b), EtatRencontreVerrouilleSouple);
   EXPECT_EQ(EtatDe(c), EtatRencontreNonPlacee);
@@ -148,6 +152,7 @@ TEST_F(EditionRencontresTest, OnAReadOnlyBaseTheCommandsShowTheRefusal) {
       [&] { return e.Supprimer({a}); },
       [&] { return e.ModifierVoeux({a}, VoeuIndispensable, -1); },
       [&] { return e.CreerRencontres({Ecole.Eleves[1]}, {Ecole.Professeurs[0]}, GenreElevesRencontre, 3, creees); },
+      [&] { return e.MettreAJourSession(); },
   };
   for (const auto& c : cas) {
     Services.Messages.clear(), Services.Actualisations = 0;
@@ -157,6 +162,78 @@ TEST_F(EditionRencontresTest, OnAReadOnlyBaseTheCommandsShowTheRefusal) {
   }
   EXPECT_EQ(EtatDe(a), EtatRencontrePlacee);
   EXPECT_TRUE(TRencontre::Existe(Base, a));
+}
+
+TEST_F(EditionRencontresTest, TheExtractionFollowsItsModeAndAMeetingNotWantedIsOnlyTakenOut) {
+  const std::uint32_t p0 = Ecole.Professeurs[0], p1 = Ecole.Professeurs[1];
+  const std::uint32_t a = Rencontre(S, Ecole.Eleves[0], p0), b = Rencontre(S, Ecole.Eleves[1], p0),
+                      c = Rencontre(S, Ecole.Eleves[2], p1);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierRencontreNumero(Base, b, "VoeuProfesseur", VoeuAucuneRencontre, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, c, "VoeuProfesseur", VoeuFacultatif, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, c, "VoeuEleve", VoeuFacultatif, &r, 0));
+  delete r;
+  const auto extraites = [&] {
+    std::vector<std::uint32_t> v;
+    for (const std::uint32_t n : {a, b, c})
+      if (ArticleRencontre(n).Extraite != 0) v.push_back(n);
+    return v;
+  };
+  using L = std::vector<std::uint32_t>;
+  TEditionRencontres e(Base, &Services);
+  const struct {
+    std::uint8_t Mode;
+    L Ensemble, Attendues;
+  } cas[] = {
+      {0, {}, {a}},         // every meeting: b (no meeting) and c (both optional) refused
+      {2, {a}, {}},         // taken out of the set
+      {3, {a, b}, {a}},     // added: b still refused
+      {1, {c}, {}},         // the set alone
+  };
+  for (const auto& k : cas) {
+    ASSERT_TRUE(e.Extraire(k.Mode, k.Ensemble));
+    EXPECT_EQ(extraites(), k.Attendues) << int(k.Mode);
+  }
+  // One marked before its wish changed is still taken out by "Enlever".
+  ASSERT_TRUE(ExtraireRencontre(Base, b, true));
+  ASSERT_TRUE(e.Extraire(2, {b}));
+  EXPECT_EQ(extraites(), L{});
+  // The meetings of the selected resources: the teachers' in their genre, else the students'.
+  EXPECT_EQ(RencontresDesRessourcesSelectionnees(Base, GenreProfesseursRencontre, {p0, p0}), (L{a, b}));
+  EXPECT_EQ(RencontresDesRessourcesSelectionnees(Base, GenreElevesRencontre, {Ecole.Eleves[2]}), L{c});
+  // Select all: every listed meeting.
+  ContexteRencontres(Base).LignesRencontres.Remplir(Base, S, {});
+  ASSERT_TRUE(e.ToutSelectionner());
+  L selection = SelectionRencontres(Base);
+  std::ranges::sort(selection);
+  EXPECT_EQ(selection, (L{a, b, c}));
+  EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 3u);
+}
+
+TEST_F(EditionRencontresTest, TheSubjectAndTheLengthChosenAreWrittenOnEveryMeeting) {
+  struct : TServicesRencontresEssai {
+    std::uint32_t Matiere = 0;
+    std::int32_t Duree = 0, Courante = 0;
+    bool ChoisirMatiereRencontre(std::uint32_t& m) override { return m = Matiere, m != 0; }
+    bool SaisirDureeRencontre(std::int32_t c, std::int32_t& d) override { return Courante = c, d = Duree, d != 0; }
+  } s;
+  const std::uint32_t a = Rencontre(S, Ecole.Eleves[0], Ecole.Professeurs[0]),
+                      b = Rencontre(S, Ecole.Eleves[1], Ecole.Professeurs[0]);
+  TEditionRencontres e(Base, &s);
+  EXPECT_FALSE(e.ModifierMatiere({a, b})) << "the chooser cancelled";
+  s.Matiere = Ecole.Matieres[0];
+  ASSERT_TRUE(e.ModifierMatiere({a, b}));
+  EXPECT_EQ(s.Questions.size(), 1u) << "asked for several meetings";
+  for (const std::uint32_t n : {a, b}) EXPECT_EQ(ArticleRencontre(n).PointeurMatiere, s.Matiere);
+  EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 2u) << "the card rebuilt";
+  s.Duree = 31;
+  EXPECT_FALSE(e.ModifierDureeSaisie({a, b}));
+  EXPECT_EQ(s.Courante, 5) << "the entry opens on the first meeting's length";
+  EXPECT_EQ(s.Messages.back(), TraduireOuCle("WinAffRencontreDureeHorsLimite"));
+  EXPECT_EQ(ArticleRencontre(b).Duree, 5u);
+  s.Duree = 12;
+  ASSERT_TRUE(e.ModifierDureeSaisie({a, b}));
+  for (const std::uint32_t n : {a, b}) EXPECT_EQ(ArticleRencontre(n).Duree, 12u);
 }
 
 }  // namespace

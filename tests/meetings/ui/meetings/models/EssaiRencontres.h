@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ struct TServicesRencontresEssai : IServicesRencontres {
     return Questions.push_back(t), ReponseAnnuler;
   }
   void Information(const std::string& t) override { Messages.push_back(t); }
+  // The texts of the wait windows shown, each around its work.
+  std::vector<std::string> Attentes;
+  void Patienter(const std::string& t, const std::function<void()>& travail) override {
+    Attentes.push_back(t);
+    travail();
+  }
   void Bip() override { ++Bips; }
   void ActualiserAffichages() override { ++Actualisations; }
   void SelectionnerSessions(const std::vector<std::uint32_t>& s) override { Selections.push_back(s); }

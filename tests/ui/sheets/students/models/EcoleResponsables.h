@@ -52,7 +52,9 @@ class TServicesResponsablesEssai : public IServicesFichesResponsables {
     Convocations.emplace_back(session, separees);
     return true;
   }
-  void SignalerRencontresEleveMisesAJour(TNetBase*) override { ++Signalements; }
+  void SignalerRencontresEleveMisesAJour(TNetBase*, std::uint32_t, const std::vector<std::uint32_t>&) override {
+    ++Signalements;
+  }
   bool Civilite = true, SMS = true, Rencontre = true, Courrier = true, VieScolaire = false;
   bool ActionSMS = false, ActionCourrier = false;
   IEditeurListeReference* Editeur = nullptr;
