@@ -918,6 +918,16 @@ bool TJeuDeContraintesCours::GenantExclu(const TCoursMoteur& h, TMotSemaines sem
   return h.EstPlace() && (ctx.SemainesCours(h) & semaines) == 0;
 }
 
+inline TJeuDeContraintesCours::TRelationPassee TJeuDeContraintesCours::EntreePassee(
+    const void* table, std::span<const ISourceCours::TRelationLue> relations, std::size_t i) {
+  const ISourceCours::TRelationLue& lue = relations[i];
+  TSourceCoursBase::TEtatCours e;
+  if (!lue.Lue || !TSourceCoursBase::LireEtatCoursDe(table, lue.Relation.Cours, e) || e.Etat == EtatEnEchec ||
+      e.Etat == EtatNonPlace)
+    return {};
+  return {static_cast<std::uint32_t>(i), lue.Relation.Cours, e.CoursPere, e.Parente == ParenteFils, true};
+}
+
 void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
                                                bool avecGroupeDeSalles) {
   TContexteContraintesCours& ctx = ContexteCours();
@@ -1041,27 +1051,23 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     const bool memeListe =
         p.EstampilleRelations == estampilleRelations && p.Debut == relations.data() && p.Taille == relations.size();
     if (memeListe && p.EstampilleCours != estampilleCours &&
-        SourceBase->CoursDeRessourceNonEcrits(lie.Genre, lie.Numero, p.EstampilleCours))
+        (SourceBase->CoursDeRessourceNonEcrits(lie.Genre, lie.Numero, p.EstampilleCours) ||
+         RafraichirPassees(p, relations)))
       p.EstampilleCours = estampilleCours;
     if (!memeListe || p.EstampilleCours != estampilleCours) {
-      if (!memeListe) p.Generation = ++GenerationPassees;
+      if (!memeListe) {
+        p.Generation = ++GenerationPassees;
+        p.ParCours.clear();
+        p.ParCoursFait = false;
+      }
       p.EstampilleCours = estampilleCours;
       p.EstampilleRelations = estampilleRelations;
       p.Debut = relations.data();
       p.Taille = relations.size();
-      p.Passees.clear();
-      p.Rangs.assign(relations.size(), TPasseesRessource::Absente);
+      p.Entrees.resize(relations.size());
       // The course table read once for the list (it does not change while the list is gathered).
       const void* table = SourceBase->TableCours();
-      for (std::size_t i = 0; i < relations.size(); ++i) {
-        const ISourceCours::TRelationLue& lue = relations[i];
-        TSourceCoursBase::TEtatCours e;
-        if (!lue.Lue || !TSourceCoursBase::LireEtatCoursDe(table, lue.Relation.Cours, e) || e.Etat == EtatEnEchec ||
-            e.Etat == EtatNonPlace)
-          continue;
-        p.Rangs[i] = static_cast<std::uint32_t>(p.Passees.size());
-        p.Passees.push_back({static_cast<std::uint32_t>(i), lue.Relation.Cours, e.CoursPere, e.Parente == ParenteFils});
-      }
+      for (std::size_t i = 0; i < relations.size(); ++i) p.Entrees[i] = EntreePassee(table, relations, i);
     }
     return p;
   };
@@ -1125,10 +1131,9 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       }
       const TPasseesRessource* const* listes = PasseesRassemblees.data();
       for (const TRelationFusionnee& x : f.Relations) {
-        const TPasseesRessource& p = *listes[x.Liee];
-        const std::uint32_t rang = p.Rangs[x.Indice];
-        if (rang == TPasseesRessource::Absente) continue;
-        lirePassee(ListesRassemblees[x.Liee][x.Indice], p.Passees[rang]);
+        const TRelationPassee& q = listes[x.Liee]->Entrees[x.Indice];
+        if (!q.Passe) continue;
+        lirePassee(ListesRassemblees[x.Liee][x.Indice], q);
       }
       fusionnee = true;
     }
@@ -1147,7 +1152,8 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
         return false;
       }
       const TPasseesRessource& p = passeesDe(lie, relations);
-      for (const TRelationPassee& q : p.Passees) lirePassee(relations[q.Indice], q);
+      for (const TRelationPassee& q : p.Entrees)
+        if (q.Passe) lirePassee(relations[q.Indice], q);
       return false;
     });
   // In relation order, each relation once, with what was read (a relation met twice was read
@@ -1215,6 +1221,27 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     lus.swap(GenantsTries);
   }
   ctx.ListeGenantsLus = Genants;
+}
+
+bool TJeuDeContraintesCours::RafraichirPassees(TPasseesRessource& p,
+                                               std::span<const ISourceCours::TRelationLue> relations) {
+  const void* table = SourceBase->TableCours();
+  std::span<const TEcritQo> ecrits;
+  if (table == nullptr || !TypeQo::EcritsDepuis(table, p.EstampilleCours, ecrits) || ecrits.size() > relations.size())
+    return false;
+  if (!p.ParCoursFait) {
+    p.ParCours.clear();
+    for (std::size_t i = 0; i < relations.size(); ++i)
+      if (relations[i].Lue) p.ParCours.emplace_back(relations[i].Relation.Cours, static_cast<std::uint32_t>(i));
+    std::ranges::sort(p.ParCours);
+    p.ParCoursFait = true;
+  }
+  // Each relation of a course written given its entry again (a course written twice, twice alike).
+  for (const TEcritQo& x : ecrits)
+    for (auto it = std::ranges::lower_bound(p.ParCours, std::pair<std::uint32_t, std::uint32_t>{x.Numero, 0});
+         it != p.ParCours.end() && it->first == x.Numero; ++it)
+      p.Entrees[it->second] = EntreePassee(table, relations, it->second);
+  return true;
 }
 
 namespace {

@@ -292,26 +292,40 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // list whose course exists and is neither failed nor unplaced, each with its place in the
   // list, its course and that course's father when it is a child: all the gathering keeps of
   // the list outside the potential weeks but for the course evaluated and its children. Derived
-  // again once the relation table changed, the source gave another list, or one of the courses
-  // its relations name was written (as the source tells from the course table's record of the
-  // records written).
+  // again once the relation table changed or the source gave another list; once one of the
+  // courses its relations name was written (as the source tells from the course table's record
+  // of the records written), the relations of the courses written alone are looked at again,
+  // or the whole list where the table's record does not tell them all.
   struct TRelationPassee {
     std::uint32_t Indice = 0;
     std::uint32_t Cours = 0;
     std::uint32_t Pere = 0;
     bool Fils = false;
+    bool Passe = false;  // the relation passes the look (false: the rest is not read)
   };
   struct TPasseesRessource {
     std::uint64_t EstampilleCours = ~std::uint64_t{0}, EstampilleRelations = ~std::uint64_t{0};
     const ISourceCours::TRelationLue* Debut = nullptr;
     std::size_t Taille = 0;
-    std::vector<TRelationPassee> Passees;
-    // For each relation of the list, its rank among Passees (Absente: none).
-    static constexpr std::uint32_t Absente = ~std::uint32_t{0};
-    std::vector<std::uint32_t> Rangs;
+    // One entry for each relation of the list, in the list's order: those that pass marked.
+    std::vector<TRelationPassee> Entrees;
     // Given anew (from GenerationPassees) each time the source's list or the relations change.
     std::uint64_t Generation = 0;
+    // The list's relations by course (course, place in the list), sorted, for the relations
+    // read; made at the first look at the courses written, kept while the list is the same.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ParCours;
+    bool ParCoursFait = false;
   };
+  // The same list (relations, source's list) brought up to the course table as it is by the
+  // relations of the courses written since its stamp alone, as the course table's record of
+  // the records written tells: false, nothing changed, where the table does not know them all
+  // or they are more than the list's relations (the list is then derived again).
+  [[gnu::noinline]] bool RafraichirPassees(TPasseesRessource& p, std::span<const ISourceCours::TRelationLue> relations);
+  // The entry of relation i of a list over the course table as it stands: it passes when the
+  // relation read, its course exists and is neither failed nor unplaced.
+  static TRelationPassee EntreePassee(const void* table, std::span<const ISourceCours::TRelationLue> relations,
+                                      std::size_t i);
+
   static constexpr std::uint32_t PorteePassees = 1u << 22;
   std::array<std::vector<TPasseesRessource>, NombreGenresMoteur> PasseesParGenre;
   std::uint64_t GenerationPassees = 0;
@@ -319,7 +333,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // the lists above, the relations of the source's lists merged in relation order, each relation
   // once (the first met in the walk of the linked resources), kept with the linked resources
   // walked, their lists' generations and the links asked: the gathering walks them in that order,
-  // each relation that passes the look before the read (Rangs) read as the walk of its list reads
+  // each relation that passes the look before the read (its entry marked) read as the walk of its list reads
   // it, and finds its courses in the way in the order it would sort them into. Merged again once
   // any of these differs.
   struct TLieePassee {

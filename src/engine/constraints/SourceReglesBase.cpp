@@ -421,6 +421,8 @@ std::uint32_t TTauxOccupationBase::TauxOccupation(std::uint8_t genre, std::uint3
 TChargesRessourcesBase::TChargesRessourcesBase(TNetBase* base, ISourceCours& source, TSourceCoursBase& suivie)
     : Base(base), Source(source), Suivie(suivie) {
   EstampillesAlternances.Suivre(base, {"ALTERNANCE", "RELATIONALTERNANCEPERIODECALENDRIER", "PERIODE", "CALENDRIER"});
+  EstampillesAlternancesMinutes.Suivre(base,
+                                       {"ALTERNANCE", "RELATIONALTERNANCEPERIODECALENDRIER", "PERIODE", "CALENDRIER"});
 }
 
 double TChargesRessourcesBase::JoursRelation(std::uint8_t genre, std::uint32_t relation, const TRelationMoteur& rel,
@@ -521,22 +523,79 @@ const std::array<std::uint32_t, 52>* TChargesRessourcesBase::ChargesGardees(std:
   return s != nullptr ? &s->ParSemaine : nullptr;
 }
 
+TChargesRessourcesBase::TLectureMinutes TChargesRessourcesBase::LectureMinutes(std::uint32_t r, TRelationMoteur& rel,
+                                                                              const void* curseur,
+                                                                              const TypeQo* enPlace) {
+  TLectureMinutes l;
+  TCoursMoteur c;
+  l.Lue = Source.LireRelation(r, rel) && Source.LireCours(rel.Cours, c);
+  if (!l.Lue) return l;
+  l.StatutCours = c.StatutCours;
+  l.Parente = c.Parente;
+  // A course the sum leaves out: its record is not read.
+  if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere) return l;
+  if (curseur == nullptr || rel.Cours == 0) return l;
+  const auto noter = [&](const TypeCours& e) {
+    l.Enregistrement = true;
+    l.Duree = e.Duree;
+    l.Alternance = e.Alternance;
+    l.Calendrier = e.Calendrier;
+    l.Potentiel = e.DomainePotentiel;
+    l.Periode = e.Periode;
+  };
+  if (enPlace != nullptr) {
+    if (enPlace->ExisteArticle(rel.Cours)) noter(*reinterpret_cast<const TypeCours*>(enPlace->AdresseArticle(rel.Cours)));
+    return l;
+  }
+  TypeCours e;
+  if (TCours::Lire(Base, rel.Cours, e)) noter(e);
+  return l;
+}
+
 std::uint32_t TChargesRessourcesBase::MinutesHebdomadaires(std::uint8_t genre, std::uint32_t ressource) {
   if (genre >= NombreGenresMoteur) return 0;
   TCharges& charges = Entree(genre, ressource);
-  if (!AJour(charges.Minutes, genre, ressource)) {
-    double jours = 0;  // stored durations are in days
-    // The grid's step length, read once for the resource's relations (the walk writes no setting).
-    const double longueurPas = GrilleDeBase(Base).LongueurPas;
-    for (const std::uint32_t r : Source.RelationsDeRessource(genre, ressource)) {
+  const TGardee avant = charges.Minutes;
+  if (AJour(charges.Minutes, genre, ressource)) return charges.MinutesSemaine;
+  if (!EstampillesAlternancesMinutes.AJour()) ++GenerationAlternancesMinutes;
+  // The grid's step length, read once for the resource's relations (the walk writes no setting).
+  const double longueurPas = GrilleDeBase(Base).LongueurPas;
+  const std::span<const std::uint32_t> relations = Source.RelationsDeRessource(genre, ressource);
+  // The course table as TCours::Lire reads it (JoursRelation's read), looked up once: its records
+  // read in place where they have the course's own layout, copied otherwise.
+  TNetGenre* table = TCours::Table(Base);
+  const void* curseur = table != nullptr ? table->Curseur() : nullptr;
+  const TypeQo* q = curseur != nullptr ? TypeQo::Etat(curseur) : nullptr;
+  const TypeQo* enPlace =
+      q != nullptr && q->Taille == sizeof(TypeCours) && q->RoutineCopie == nullptr && q->RoutineEffacement == nullptr
+          ? q
+          : nullptr;
+  // A course of the resource was written since (or nothing was kept): with the same relations,
+  // step length and alternations, the time stays while every course reads as it was summed.
+  const bool gardables = genre != GenreMoteurClasse && genre != GenreMoteurPartie;
+  if (gardables && avant.Calculee && avant.Relations == charges.Minutes.Relations && charges.LecturesValides &&
+      charges.LongueurPas == longueurPas && charges.GenerationAlternances == GenerationAlternancesMinutes &&
+      charges.Lectures.size() == relations.size()) {
+    bool memes = true;
+    for (std::size_t i = 0; i < relations.size() && memes; ++i) {
       TRelationMoteur rel;
-      TCoursMoteur c;
-      if (!Source.LireRelation(r, rel) || !Source.LireCours(rel.Cours, c)) continue;
-      if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere) continue;
-      jours += JoursRelation(genre, r, rel, longueurPas);
+      memes = LectureMinutes(relations[i], rel, curseur, enPlace) == charges.Lectures[i];
     }
-    charges.MinutesSemaine = static_cast<std::uint32_t>(std::lround(std::max(jours, 0.0) * 1440.0));
+    if (memes) return charges.MinutesSemaine;
   }
+  charges.Lectures.clear();
+  charges.LecturesValides = gardables;
+  charges.LongueurPas = longueurPas;
+  charges.GenerationAlternances = GenerationAlternancesMinutes;
+  double jours = 0;  // stored durations are in days
+  for (const std::uint32_t r : relations) {
+    TRelationMoteur rel;
+    const TLectureMinutes l = LectureMinutes(r, rel, curseur, enPlace);
+    if (gardables) charges.Lectures.push_back(l);
+    if (!l.Lue || l.StatutCours != StatutEnseignement || l.Parente == ParentePere) continue;
+    jours += JoursRelation(genre, r, rel, longueurPas);
+  }
+  charges.MinutesSemaine = static_cast<std::uint32_t>(std::lround(std::max(jours, 0.0) * 1440.0));
   return charges.MinutesSemaine;
 }
 

@@ -141,7 +141,9 @@ class TTauxOccupationBase : public ITauxOccupation {
 // course and its relation share) and its weekly course time in minutes (the weekly-equivalent
 // duration of those courses, placed or not). Each is computed for a resource on first use and
 // kept while the relations are the same and none of the courses they name was written (the
-// weeks' loads and the minutes apart: a rule asks the one or the other).
+// weeks' loads and the minutes apart: a rule asks the one or the other); a teacher's or a
+// room's minutes are kept too after such a write while each course reads as it was summed
+// (a placement changes none of what they count).
 class TChargesRessourcesBase : public IChargesRessources {
  public:
   TChargesRessourcesBase(TNetBase* base, ISourceCours& source, TSourceCoursBase& suivie);
@@ -160,12 +162,34 @@ class TChargesRessourcesBase : public IChargesRessources {
     bool Calculee = false;
     std::uint64_t Cours = 0, Relations = 0;
   };
+  // What the weekly time reads of one relation's course: whether the relation and the course
+  // read, the course's status and parentage as the engine reads them, and the fields of its
+  // record that its weekly-equivalent duration is computed from (whether the record read, its
+  // stored duration, alternation, calendar, potential weeks and period).
+  struct TLectureMinutes {
+    bool Lue = false, Enregistrement = false;
+    std::uint8_t StatutCours = 0, Parente = 0, Periode = 0;
+    std::uint32_t Duree = 0, Alternance = 0, Calendrier = 0;
+    TypeDomaineHebdomadaire Potentiel;
+    bool operator==(const TLectureMinutes&) const = default;
+  };
   struct TCharges {
     TGardee Semaines, Minutes;
     std::array<std::uint32_t, 52> ParSemaine{};
     bool Egales = true;  // the same load on every week
     std::uint32_t MinutesSemaine = 0;
+    // What the weekly time was summed from (a teacher's or a room's: a class's or a part's reads
+    // the items of its courses too), in the order of the resource's relations, with the grid's
+    // step length and the generation of the alternations' tables: while the relations are the
+    // same and each course reads alike, a write of one of them (a placement) leaves the time.
+    bool LecturesValides = false;
+    double LongueurPas = 0;
+    std::uint64_t GenerationAlternances = 0;
+    std::vector<TLectureMinutes> Lectures;
   };
+  // What the weekly time reads of the course of relation r (read into rel), as the sum reads it:
+  // the course's record from the table's cursor, in place through enPlace where it is not nil.
+  TLectureMinutes LectureMinutes(std::uint32_t r, TRelationMoteur& rel, const void* curseur, const TypeQo* enPlace);
   // True when the value kept still holds for the resource (its stamps then brought up to date);
   // false when it is to be computed again (its stamps then set).
   bool AJour(TGardee& gardee, std::uint8_t genre, std::uint32_t ressource);
@@ -194,6 +218,10 @@ class TChargesRessourcesBase : public IChargesRessources {
   std::vector<TJoursRelation> JoursParRelation;  // by relation number
   std::uint64_t RelationsJours = 0;              // the relation table's stamp they hold for
   TEstampillesTables EstampillesAlternances;
+  // The alternations' tables followed apart for the weekly times kept, and their generation
+  // (one more at each change seen).
+  TEstampillesTables EstampillesAlternancesMinutes;
+  std::uint64_t GenerationAlternancesMinutes = 1;
 };
 
 // The half-board settings of an open base as the week-by-week layer and the engine read them,

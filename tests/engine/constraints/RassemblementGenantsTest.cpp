@@ -22,6 +22,7 @@
 #include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/SourceCoursBase.h"
+#include "engine/search/InterfacesCalcul.h"
 #include "engine/search/PiloteCalcul.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/RelationCours.h"
@@ -413,18 +414,41 @@ void verifierCommeGenantsPlains(TJeuDeContraintesCours& jeu, ISourceCours& sourc
   }
 }
 
+// A follower of the automatic placement that asks it to stop once it was polled more than a
+// bound of times: a gathering that hands the search wrong lists may keep it from ending.
+class TSuiviBorneEssai : public TObjetInterfacable, public ISuiviCalculPlacement {
+  BV_CLASSE(TSuiviBorneEssai)
+
+ public:
+  explicit TSuiviBorneEssai(std::uint64_t borne) : TObjetInterfacable(nullptr, false), Borne(borne) {}
+  bool EstInterrompu() override { return ++Sondages > Borne; }
+  void MontrerCoursPlace(std::uint32_t, std::int32_t) override {}
+  void ChangerPhase(std::uint8_t, bool) override {}
+  void ActualiserAvancement() override {}
+  void AfficherReste(std::uint32_t) override {}
+  void AvancerJauge(std::int32_t) override {}
+  std::uint64_t Borne, Sondages = 0;
+};
+
 class RassemblementGenantsBaseEssai : public essai::TMoteurSurBaseEssai {
  protected:
   // The small school with a quarter of fathers, built through the orders, extracted and placed,
-  // and the engine's grid settings read.
+  // and the engine's grid settings read. The placement, which asks whether to stop about 400 times,
+  // fails the test past a bound far above (in place of running on).
   void ConstruireEcolePlacee(TParametresGrilleMoteur& parametres) {
     essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
     d.PourcentPeres = 25;
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
     ExtraireTousLesCours(contexte, 0);
-    LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(PlacerDansLaBorne());
     ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
   }
+  void PlacerDansLaBorne() {
+    TSuiviBorneEssai suivi(BorneSondages);
+    LancerPlacementAutomatique(contexte, 0, &suivi, 0);
+    ASSERT_LE(suivi.Sondages, suivi.Borne) << "the automatic placement did not end within its bound";
+  }
+  static constexpr std::uint64_t BorneSondages = 20'000;
 };
 
 // Every course of a placed school with fathers evaluated, yearly and week by week, alone and
@@ -631,14 +655,15 @@ TEST_F(RassemblementGenantsBaseEssai, LesGenantsSontCeuxDuRassemblementSimple) {
 
 
 // A resource's list of the courses its relations name, kept by the gathering, holds until one
-// of those courses is written: a course in a teacher's way changed in place to not placed, where
-// the table is not told of it, stays in the teacher's way while other courses are written (the
-// list kept), and leaves it once a course of the teacher is written (the list derived again,
-// which looks at the course in place).
-TEST_F(RassemblementGenantsBaseEssai, UneListeGardeeEstDeriveeDeNouveauSeulementApresUneEcritureDeSesCours) {
+// of those courses is written, and then looks again at the courses written alone: a course in a
+// teacher's way changed in place to not placed, where the table is not told of it, stays in the
+// teacher's way while other courses are written (the list kept), and while another course of the
+// teacher is written (its relations alone looked at again); it leaves the teacher's way once it
+// is written itself (its relation looked at again, which reads the course in place).
+TEST_F(RassemblementGenantsBaseEssai, UneListeGardeeNeRelitQueLesCoursEcrits) {
   ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionPetiteEcole(), ecole)) << ecole.Erreur;
   ExtraireTousLesCours(contexte, 0);
-  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+  ASSERT_NO_FATAL_FAILURE(PlacerDansLaBorne());
   TParametresGrilleMoteur parametres;
   ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
   TSourceCoursBase source(base);
@@ -717,7 +742,9 @@ TEST_F(RassemblementGenantsBaseEssai, UneListeGardeeEstDeriveeDeNouveauSeulement
   }
   EXPECT_TRUE(genantVu()) << "another course written and rolled back";
   Reecrire<TypeCours>(GenreCours.Nom, evalue, [](TypeCours& c) { c.Matiere += 1; });
-  EXPECT_FALSE(genantVu()) << "a course of the teacher written";
+  EXPECT_TRUE(genantVu()) << "another course of the teacher written";
+  Reecrire<TypeCours>(GenreCours.Nom, genant, [](TypeCours& c) { c.Matiere += 1; });
+  EXPECT_FALSE(genantVu()) << "the course in the way written";
 }
 
 
@@ -785,4 +812,5 @@ TEST_F(RassemblementGenantsBaseEssai, LesEntreesPrisesDesLecturesGardeesSontCell
 }
 
 }  // namespace
+BV_DEFINIR_CLASSE(TSuiviBorneEssai, TObjetInterfacable, ISuiviCalculPlacement, IInterruptible)
 }  // namespace brevanor

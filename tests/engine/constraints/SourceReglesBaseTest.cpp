@@ -674,7 +674,8 @@ TEST_F(ReglesSurBase, LesChargesHebdomadairesAttirentUnCoursVersLesSemainesLibre
 
 // A teacher's weekly course time kept by relation answers as the sum computed anew at each
 // step: a fortnight course placed on week A and taken off, one course's weeks changed, one more
-// course given to the teacher.
+// course given to the teacher and placed, its stored duration and another course's status
+// written in their records (the relations left as they are).
 TEST_F(ReglesSurBase, LesMinutesGardeesParRelationSontCellesDUnCalculDirect) {
   ASSERT_NO_FATAL_FAILURE(Ecole(0));
   const std::uint32_t professeur = ecole.Professeurs.front();
@@ -723,6 +724,28 @@ TEST_F(ReglesSurBase, LesMinutesGardeesParRelationSontCellesDUnCalculDirect) {
   EXPECT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(
       edt, cible, GenreProfesseur, {}, std::vector{professeur}, TypeDomaineHebdomadaire::AnneeEntiere())));
   verifier("un cours de plus");
+  // Writes of the teacher's courses that leave the relations as they are: a placement, which
+  // changes none of what the time counts, then a record's stored duration, then its status.
+  std::uint64_t relations = 0, relationsApres = 0;
+  ASSERT_TRUE(source.EstampilleRelations(relations));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(
+      PlacerCours(edt, autre, 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0)));
+  verifier("le cours de plus placé");
+  const std::uint32_t placees = charges->MinutesHebdomadaires(GenreMoteurProfesseur, professeur);
+  void* table = *base->CelluleTable(GenreCours.Nom);
+  const auto reecrire = [&](std::uint32_t cours, auto&& changer) {
+    TypeCours a;
+    ASSERT_TRUE(TypeQo::LireArticle(table, cours, &a)) << cours;
+    changer(a);
+    ASSERT_TRUE(TypeQo::Modifier(table, cours, &a)) << cours;
+  };
+  ASSERT_NO_FATAL_FAILURE(reecrire(autre, [](TypeCours& a) { a.Duree *= 2; }));
+  verifier("la durée du cours placé doublée dans son article");
+  EXPECT_GT(charges->MinutesHebdomadaires(GenreMoteurProfesseur, professeur), placees);
+  ASSERT_NO_FATAL_FAILURE(reecrire(siens[1], [](TypeCours& a) { a.StatutCours = SC_Permanence; }));
+  verifier("un cours devenu une permanence dans son article");
+  ASSERT_TRUE(source.EstampilleRelations(relationsApres));
+  EXPECT_EQ(relationsApres, relations) << "the relations were written";
 }
 
 // A class's weekly loads answer as the sum of its placed courses' steps week by week computed
