@@ -1,5 +1,6 @@
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 
+#include "forecast/servicedisplays/FicheAffichageServices.h"
 #include "forecast/servicedisplays/FicheImpPreparationAlignement.h"
 #include "forecast/servicedisplays/FicheCoutStructurePRV.h"
 #include "forecast/servicedisplays/FicheImpPreparationServiceClasse.h"
@@ -437,12 +438,14 @@ void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base) {
   EnregistrerFicheRecapitulatifServiceClasse(base);
   EnregistrerFicheCoutStructurePRV(base);
   EnregistrerFicheRepartitionClassesPrev(base);
+  EnregistrerFichesAffichageServices(base);
 }
 
 void RetirerFicheAlignementClasse() {
   RetirerClasseFiche(facClasse);
   RetirerFicheImpPreparationAlignement();
   RetirerFicheImpPreparationServiceClasse();
+  RetirerFichesAffichageServices();
   RetirerFicheRecapitulatifServiceClasse();
   RetirerFicheCoutStructurePRV();
   RetirerFicheRepartitionClassesPrev();

@@ -63,8 +63,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffRechercheSalleLibre", "ui/displays"},
     {"TFicheAffSalleGestionGroupe", "ui/displays"}, {"TFicheContraintesMatiere", "ui/displays"},
     {"TFichePoidsMatieres", "ui/displays"},
-    // forecast: the forecast and the services' preparation and distribution
-    {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"},
     {"TFicheEtatDebutCours", "daily"}, {"TFicheListeAbsenceClasses", "daily"},

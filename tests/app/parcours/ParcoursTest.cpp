@@ -163,6 +163,7 @@
 #include "forecast/windows/FichePreparationService.h"
 #include "daily/windows/CoursNonAssuresFiche.h"
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
+#include "forecast/servicedisplays/FicheAffichageServices.h"
 #include "forecast/servicedisplays/FicheRecapitulatifServiceClasse.h"
 #include "forecast/windows/models/ListeClassesPrev.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -2305,6 +2306,22 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(indispo->Modele().Cellule(0, 1).Fond, TFondIndispoConseil::Rouge);
     EXPECT_TRUE(indispo->TitreAffichageIndispoConseil->Caption().startsWith("C1 - ")) << "the council's class in the title";
     ParcoursImage(*Ecran, "40-indisponibilites-conseil");
+  });
+  // 41. The class service display: the services of the selected classes at the remembered
+  // level, its title, its level buttons; level 3 unfolds every class to its courses.
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "CLA", "SERV")); });
+  ajouter([&] {
+    auto* services = dynamic_cast<TFicheAffichageServiceClasse*>(Application->FicheAffichageCourante());
+    ASSERT_NE(services, nullptr) << "the class service display";
+    ASSERT_NE(services->Modele(), nullptr);
+    EXPECT_EQ(ListeServicesAffichee(), services->Modele()) << "the services export reads the display";
+    ASSERT_EQ(services->BoutonsDeploiement.size(), 3u);
+    services->BoutonsDeploiement[2]->click();
+    EXPECT_FALSE(services->Modele()->Affichees().empty()) << "the sample's courses";
+    EXPECT_NE(services->PanelTitreService->text().toStdString().find(
+                  TraduireOuCle("FicAffServiceProfesseurModifTitreTousLesCours")),
+              std::string::npos);
+    ParcoursImage(*Ecran, "41-services-classes");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
