@@ -32,12 +32,16 @@ std::uint32_t PartitionAutomatique(TNetBase* base, std::uint32_t classe, std::ui
     (void)CreerPartitionNomUnique(base, NomGenrePartitionAutomatique(base, genre), classe, genre, partition);
     for (const std::uint32_t valeur : {1u, 2u}) {
       std::uint32_t partie = 0;
-      (void)CreerPartieNomUnique(base, NomPartieAutomatique(base, genre, valeur == 1), partition, partie);
+      (void)CreerPartieNommee(base, NomPartieAutomatique(base, genre, valeur == 1), partition, partie);
       if (!ModifierGenerationPartie(base, partie, genre, valeur)) return false;
     }
     return true;
   });
   return fait ? partition : 0;
+}
+
+std::uint32_t CreerPartieNommee(TNetBase* base, const std::string& nom, std::uint32_t partition, std::uint32_t& partie) {
+  return CreerPartieNomUnique(base, nom, partition, partie, true);
 }
 
 std::uint32_t PartieDeDedoublement(TNetBase* base, std::uint32_t classe, bool premiere) {

@@ -17,6 +17,12 @@ std::string NomPartieAutomatique(TNetBase* base, std::uint8_t genre, bool premie
 // The partition of that kind of the class, made with its two parts when missing; 0 for a kind
 // other than 2, 3 or 4, or when the creation was refused.
 std::uint32_t PartitionAutomatique(TNetBase* base, std::uint32_t classe, std::uint8_t genre);
+// Creates a class part of the preparation in the partition: "X#" gives X1, X2..., "X&" XA,
+// XB..., an empty name _1, _2..., any other name is tried as it is, then numbered after "_"
+// within the 16 characters, the "_" cut first: a name of 15 or 16 characters is tried next as
+// its first 15 characters and "1". The part is current; its number in `partie`. Raises
+// ENommageRessource after the thousandth refusal.
+std::uint32_t CreerPartieNommee(TNetBase* base, const std::string& nom, std::uint32_t partition, std::uint32_t& partie);
 // The first or the second half of the class (its half partition made when missing); 0 when none.
 std::uint32_t PartieDeDedoublement(TNetBase* base, std::uint32_t classe, bool premiere);
 

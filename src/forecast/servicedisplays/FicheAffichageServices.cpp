@@ -8,6 +8,7 @@
 #include "kernel/Traduire.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/displays/Affichages.h"
@@ -118,7 +119,7 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
   const int basListe = Liste.ModeProfesseur() ? height() - fasHauteurTotaux : height();
   for (std::size_t rang = 0; rang < affichees.size(); ++rang) {
     const TLigneListeServices& l = Liste.Toutes()[affichees[rang]];
-    if (RectangleCellule(rang, 0).top() > basListe) break;
+    if (RectangleCellule(rang, 0).bottom() > basListe) break;
     const bool groupe = l.Textes.Cours == 0;
     const bool autreBase = !groupe && l.NumeroBase != 0 && l.NumeroBase != Liste.Toutes().front().NumeroBase;
     for (std::size_t c = 0; c < colonnes.size(); ++c) {

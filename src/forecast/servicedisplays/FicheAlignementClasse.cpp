@@ -1,6 +1,7 @@
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 
 #include "forecast/servicedisplays/FicheAffichageServices.h"
+#include "forecast/servicedisplays/FicheImpPreparationRecapitulatifServiceClasse.h"
 #include "forecast/servicedisplays/FicheImpPreparationAlignement.h"
 #include "forecast/servicedisplays/FicheCoutStructurePRV.h"
 #include "forecast/servicedisplays/FicheImpPreparationServiceClasse.h"
@@ -439,6 +440,7 @@ void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base) {
   EnregistrerFicheCoutStructurePRV(base);
   EnregistrerFicheRepartitionClassesPrev(base);
   EnregistrerFichesAffichageServices(base);
+  EnregistrerFicheImpPreparationRecapitulatifServiceClasse(base);
 }
 
 void RetirerFicheAlignementClasse() {
@@ -446,6 +448,7 @@ void RetirerFicheAlignementClasse() {
   RetirerFicheImpPreparationAlignement();
   RetirerFicheImpPreparationServiceClasse();
   RetirerFichesAffichageServices();
+  RetirerFicheImpPreparationRecapitulatifServiceClasse();
   RetirerFicheRecapitulatifServiceClasse();
   RetirerFicheCoutStructurePRV();
   RetirerFicheRepartitionClassesPrev();

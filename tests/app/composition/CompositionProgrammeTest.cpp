@@ -84,7 +84,6 @@ const std::map<std::string, std::string> classesEnAttente = {
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL",
-    "TFicheImpPreparationRecapitulatifServiceClasse",
 };
 
 // The menus' slots that no built subsystem fills yet, each with the subsystem that will fill it.

@@ -1,6 +1,6 @@
 // The automatic partitions and the named class parts of the service preparation, through the
-// orders on a product base: the part patterns and their numbering, a refused name cut to make
-// room for its number, the automatic half partition made once with its two halves, and a
+// orders on a product base: the part patterns and their numbering, a refused full-width name
+// cut to make room for its number, the automatic half partition made once with its two halves, and a
 // naming failure that leaves nothing behind.
 #include "forecast/preparation/PartiesPreparation.h"
 
@@ -28,7 +28,7 @@ class PartiesPreparation : public EssaiStructures {
   }
   std::string Partie(std::uint32_t partition, const std::string& motif) {
     std::uint32_t p = 0;
-    (void)CreerPartieNomUnique(Base, motif, partition, p);
+    (void)CreerPartieNommee(Base, motif, partition, p);
     return TAccesPartiesDeClasse::GetNomFormate(Base, p, 0);
   }
 };
@@ -44,8 +44,9 @@ TEST_F(PartiesPreparation, PartPatternsAreNumberedAsTheyAsk) {
       {"LV#", {"LV1", "LV2"}},
       {"LV&", {"LVA", "LVB"}},
       {"LV", {"LV", "LV_1", "LV_2"}},
-      // A full-width name keeps its separator: the base is cut to make room for "_1".
-      {seize, {seize, "ABCDEFGHIJKLMN_1", "ABCDEFGHIJKLMN_2"}},
+      // A refused full-width name loses its last character and the separator to its number.
+      {seize, {seize, "ABCDEFGHIJKLMNO1", "ABCDEFGHIJKLMNO2"}},
+      {"ABCDEFGHIJKLMN", {"ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN_1"}},
       {"", {"_1", "_2"}},
   };
   int n = 0;

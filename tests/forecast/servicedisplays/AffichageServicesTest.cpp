@@ -19,6 +19,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Saisies.h"
 
 namespace brevanor::test {
 namespace {
@@ -70,7 +71,9 @@ TEST_F(AffichageServices, TeacherRowsGoByDisciplineTeacherSubjectAndCourseAndFol
   // Level 1 shows the disciplines only; the teachers' rows carry their names and contributions.
   EXPECT_EQ(a.Affichees().size(), Nombre(a, TProfondeurServices::Discipline, false));
   for (const TLigneListeServices& l : a.Toutes())
-    if (l.Profondeur == TProfondeurServices::Ressource) EXPECT_FALSE(l.Textes.Niveau2.empty());
+    if (l.Profondeur == TProfondeurServices::Ressource) {
+      EXPECT_FALSE(l.Textes.Niveau2.empty());
+    }
 
   // A click on the discipline row unfolds its teachers, a second click folds them.
   a.Basculer(0);
@@ -131,7 +134,9 @@ TEST_F(AffichageServices, TheSelectionKeepsItsResourcesRows) {
   EXPECT_EQ(Nombre(c, TProfondeurServices::Discipline, false), 0u);
   for (const TLigneListeServices& l : c.Toutes()) {
     EXPECT_EQ(l.Classe, Ecole.Classes[1]);
-    if (l.Profondeur == TProfondeurServices::Cours) EXPECT_FALSE(l.Textes.Liees.empty());
+    if (l.Profondeur == TProfondeurServices::Cours) {
+      EXPECT_FALSE(l.Textes.Liees.empty());
+    }
   }
 }
 
@@ -172,7 +177,9 @@ TEST_F(AffichageServices, TheExportWalksEveryRowAndThePrintsReadTheShownOnes) {
   ASSERT_EQ(lc.size(), c.Toutes().size());
   for (const TLigneServiceClasseImp& l : lc) {
     EXPECT_FALSE(l.Classe.empty());
-    if (l.AvecCours) EXPECT_FALSE(l.Professeurs.empty());
+    if (l.AvecCours) {
+      EXPECT_FALSE(l.Professeurs.empty());
+    }
   }
 }
 

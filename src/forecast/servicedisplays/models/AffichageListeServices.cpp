@@ -124,10 +124,8 @@ void TAffichageListeServices::Calculer(const std::set<std::uint32_t>& ressources
         if (c->Genre == LC_Partie) t.Partie = c->Nom;
       }
     }
-    // The resources kept: the rows of the others leave the list.
-    if (!ressources.empty() && l.Ressource != 0 && !ressources.contains(Professeur ? l.Ressource : l.Classe) &&
-        !ressources.contains(l.Ressource))
-      continue;
+    // The resources kept (teachers; classes, with their parts): the rows of the others leave.
+    if (!ressources.empty() && l.Ressource != 0 && !ressources.contains(Professeur ? l.Ressource : l.Classe)) continue;
     if (ligneMatiere >= 1 && ligneMatiere <= matieres.size() && (s.PositionMatiere != 0 || s.LigneMatiere != 0)) {
       t.AvecMatiere = true;
       t.Matiere = matieres[ligneMatiere - 1].Libelle;
