@@ -1,10 +1,12 @@
 #include "forecast/servicedisplays/FicheAffichageServices.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <stdexcept>
 
 #include "app/application/EtatProgramme.h"
+#include "forecast/servicedisplays/models/ServicesAffichesImp.h"
 #include "kernel/Traduire.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -32,7 +34,38 @@ bool fasDuree(TColonneServices c) {
 // ---- The list ----
 
 TListeServicesWidget::TListeServicesWidget(TAffichageListeServices& liste, QWidget* parent)
-    : QWidget(parent), Liste(liste) {}
+    : QWidget(parent), Defilement(new QScrollBar(Qt::Vertical, this)), Liste(liste) {
+  Defilement->setObjectName("DefilementServices");
+  QObject::connect(Defilement, &QScrollBar::valueChanged, this, [this](int) { update(); });
+  MettreAJourDefilement();
+}
+
+int TListeServicesWidget::PremiereLigne() const { return Defilement->value(); }
+
+int TListeServicesWidget::LignesVisibles() const {
+  const int bas = Liste.ModeProfesseur() ? height() - fasHauteurTotaux : height();
+  return std::max(0, (bas - HauteurLigne * LignesEntete()) / HauteurLigne);
+}
+
+void TListeServicesWidget::Defiler(int premiere) { Defilement->setValue(premiere); }
+
+void TListeServicesWidget::MettreAJourDefilement() {
+  const int lignes = static_cast<int>(Liste.Affichees().size());
+  const int place = LignesVisibles();
+  Defilement->setRange(0, std::max(0, lignes - place));
+  Defilement->setPageStep(std::max(1, place));
+  Defilement->setGeometry(width() - Defilement->sizeHint().width(), HauteurLigne * LignesEntete(),
+                          Defilement->sizeHint().width(), std::max(0, HauteurLigne * place));
+  Defilement->setVisible(lignes > place);
+  update();
+}
+
+void TListeServicesWidget::wheelEvent(QWheelEvent* e) {
+  Defiler(PremiereLigne() - e->angleDelta().y() / 40);
+  e->accept();
+}
+
+void TListeServicesWidget::resizeEvent(QResizeEvent*) { MettreAJourDefilement(); }
 
 int TListeServicesWidget::LignesEntete() const { return Liste.ModeProfesseur() ? 2 : 1; }
 
@@ -47,7 +80,7 @@ QRect TListeServicesWidget::RectangleCellule(std::size_t rangAffiche, std::size_
 int TListeServicesWidget::LargeurNecessaire() const {
   int x = 0;
   for (const TColonneServicesDeclaree& c : Liste.Colonnes()) x += c.Largeur;
-  return x + 2;
+  return x + 2 + Defilement->sizeHint().width();
 }
 
 QRect TListeServicesWidget::RectangleTotal(std::size_t colonne) const {
@@ -117,8 +150,9 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
   // The rows shown.
   const std::vector<std::size_t> affichees = Liste.Affichees();
   const int basListe = Liste.ModeProfesseur() ? height() - fasHauteurTotaux : height();
-  for (std::size_t rang = 0; rang < affichees.size(); ++rang) {
-    const TLigneListeServices& l = Liste.Toutes()[affichees[rang]];
+  const std::size_t premiere = static_cast<std::size_t>(PremiereLigne());
+  for (std::size_t rang = 0; premiere + rang < affichees.size(); ++rang) {
+    const TLigneListeServices& l = Liste.Toutes()[affichees[premiere + rang]];
     if (RectangleCellule(rang, 0).bottom() > basListe) break;
     const bool groupe = l.Textes.Cours == 0;
     const bool autreBase = !groupe && l.NumeroBase != 0 && l.NumeroBase != Liste.Toutes().front().NumeroBase;
@@ -160,8 +194,10 @@ void TListeServicesWidget::mousePressEvent(QMouseEvent* e) {
   const QPoint pt = e->position().toPoint();
   const int rang = pt.y() / HauteurLigne - LignesEntete();
   const std::vector<std::size_t> affichees = Liste.Affichees();
-  if (rang < 0 || static_cast<std::size_t>(rang) >= affichees.size()) return;
-  if (SurClic) SurClic(affichees[static_cast<std::size_t>(rang)]);
+  if (rang < 0 || rang >= LignesVisibles()) return;
+  const std::size_t ligne = static_cast<std::size_t>(rang + PremiereLigne());
+  if (ligne >= affichees.size()) return;
+  if (SurClic) SurClic(affichees[ligne]);
 }
 
 // ---- The displays ----
@@ -225,7 +261,7 @@ void TFicheAffichageServices::Entrer() {
   ListeServices->SurClic = [this](std::size_t ligne) {
     if (!Donnees) return;
     Donnees->Basculer(ligne);
-    ListeServices->update();
+    ListeServices->MettreAJourDefilement();
   };
   ListeServices->show();
   if (ComboPonderation != nullptr) ComboPonderation->setCurrentIndex(EtatListesServices().ChoixPonderation);
@@ -276,7 +312,11 @@ void TFicheAffichageServices::Remplir() {
                                                              : "FicAffServiceProfesseurModifTitreTousLesCours");
   PanelTitreService->setText(titre);
   Disposer();
-  if (ListeServices != nullptr) ListeServices->update();
+  if (ListeServices != nullptr) ListeServices->MettreAJourDefilement();
+}
+
+void TFicheAffichageServices::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
+  if (ListeServices != nullptr) taille.setWidth(ListeServices->LargeurNecessaire() + 2);
 }
 
 void TFicheAffichageServices::Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) {

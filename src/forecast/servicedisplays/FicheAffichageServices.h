@@ -7,6 +7,7 @@
 // models/AffichageListeServices.h.
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@ namespace brevanor {
 class TBVSkinPanel;
 class TBVbsSkinComboBox;
 class TNetBase;
+class TServicesClassesAffiches;
+class TServicesProfesseursAffiches;
 
 class TListeServicesWidget : public QWidget {
  public:
@@ -33,6 +36,14 @@ class TListeServicesWidget : public QWidget {
   // The rectangle of the totals cell under the column (teacher display).
   QRect RectangleTotal(std::size_t colonne) const;
   std::function<void(std::size_t ligne)> SurClic;  // the row's index in the model
+  // The first shown row drawn under the header (the vertical scroll bar's value), and the rows
+  // the list has room for.
+  int PremiereLigne() const;
+  int LignesVisibles() const;
+  void Defiler(int premiere);
+  // The scroll bar takes the rows shown and the room; called after each change.
+  void MettreAJourDefilement();
+  QScrollBar* Defilement;
 
   // The colours of a row's cell by its depth and the column's level.
   static QColor Fond(TProfondeurServices profondeur, int niveauColonne);
@@ -41,6 +52,8 @@ class TListeServicesWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   std::string TexteTotal(TColonneServices colonne) const;
@@ -58,6 +71,8 @@ class TFicheAffichageServices : public TFormAffichageZOK {
   void Actualiser(std::uint8_t) override;
   void Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) override;
   QWidget* ControlePrincipal() override;
+  // The list's full width (its scroll bar's with it), the host's at most.
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
 
   TAffichageListeServices* Modele() const { return Donnees.get(); }
   // The resources the list keeps (none: every one); when unset, the work group's selection.

@@ -8,7 +8,9 @@
 #include "forecast/servicedisplays/FicheRecapitulatifServiceClasse.h"
 #include "forecast/servicedisplays/FicheRepartitionClassesPrev.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QPainter>
 #include <stdexcept>
 
@@ -20,6 +22,10 @@
 #include "model/forecast/ServicesPrevisionnels.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
+#include "ui/coursedialogs/FicheSelection.h"
+#include "ui/coursedialogs/models/ListeSelection.h"
+#include "ui/coursedialogs/models/SelectionDialogue.h"
+#include "ui/kit/lists/SkinListe.h"
 #include "ui/displays/ChoixRessources.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -60,6 +66,7 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
   bool Dialogue(TDialogueAlignement& dialogue) override {
     TFicheAlignement fiche(dialogue, Fenetre);
     fiche.ChoisirProfesseurs = [this](std::vector<std::uint32_t>& p) { return ChoisirProfesseurs(p); };
+    fiche.ChoisirMatieres = [this] { return ChoisirMatieresKit(); };
     fiche.ChoisirCouleur = [](std::uint32_t& couleur) {
       TBVbsSkinColorDialog d;
       d.Color = static_cast<TColor>(couleur);
@@ -80,6 +87,25 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
     std::vector<std::uint32_t> classes;
     if (!brevanor::ChoisirClasses(Base, false, true, &classes)) return {};
     return classes;
+  }
+  // The subjects' selection dialog, beside a rectangle 110 by 300 at a third of the screen's
+  // width and two thirds of its height.
+  std::vector<std::uint32_t> ChoisirMatieresKit() {
+    std::vector<std::uint32_t> choisies;
+    TSessionSelection session;
+    TSourceSelectionBase source(Base);
+    std::unique_ptr<TFicheSelection> f(TFicheSelection::Creer(session, source));
+    f->hide();
+    f->Preparer(SelectionMatieres, 0, false, false, false);
+    const QRect ecran = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->geometry()
+                                                                      : QRect(0, 0, 1024, 768);
+    const int x = ecran.width() / 3, y = ecran.height() * 2 / 3;
+    const TRect ancre{x, y, x + 110, y + 300};
+    if (f->Executer(ancre, f->NombreLignesListe(), {}, {}, false, 0) != 1 || f->ListeSelection == nullptr) return choisies;
+    for (int i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i)
+      if (session.Liste.AllerALigne(f->ListeSelection->LigneSelectionnee(i)) && session.Liste.Courante() != nullptr)
+        choisies.push_back(session.Liste.Courante()->Numero);
+    return choisies;
   }
 
  private:
@@ -262,8 +288,8 @@ void TFicheAlignement::paintEvent(QPaintEvent*) {
   }
   const int y = height() - fadBas + 4;
   p.setPen(Qt::black);
-  p.drawText(QRect(4, y, width() - 8, fadHauteur), Qt::AlignVCenter,
-             QStringLiteral("Matière générique :") + QString::fromStdString(Dialogue.TexteMatiere()));
+  p.drawText(QRect(4, y, fadXCouleur - 8, fadHauteur), Qt::AlignVCenter, QStringLiteral("Matière générique :"));
+  p.drawText(RectangleMatiere(), Qt::AlignVCenter, QString::fromStdString(Dialogue.TexteMatiere()));
   p.drawText(QRect(4, y + 22, fadXCouleur - 8, fadHauteur), Qt::AlignVCenter, QStringLiteral("Couleur de l'alignement : "));
   p.fillRect(RectangleCouleur(), facFond(Dialogue.Couleur));
   p.setPen(Qt::gray);
@@ -274,11 +300,21 @@ QRect TFicheAlignement::RectangleCouleur() const {
   return {fadXCouleur, height() - fadBas + 4 + 22, fadLargeurCouleur, fadHauteur};
 }
 
+QRect TFicheAlignement::RectangleMatiere() const {
+  return {fadXCouleur - 40, height() - fadBas + 4, std::max(0, width() - fadXCouleur + 36), fadHauteur};
+}
+
 void TFicheAlignement::mouseDoubleClickEvent(QMouseEvent* e) {
   const QPoint pt = e->position().toPoint();
   if (RectangleCouleur().contains(pt)) {
     std::uint32_t couleur = Dialogue.Couleur;
     if (ChoisirCouleur && ChoisirCouleur(couleur)) Dialogue.Couleur = couleur;
+    update();
+    return;
+  }
+  if (RectangleMatiere().contains(pt)) {
+    const std::vector<std::uint32_t> matieres = ChoisirMatieres ? ChoisirMatieres() : std::vector<std::uint32_t>{};
+    if (!matieres.empty()) Dialogue.Matiere = matieres.front();
     update();
     return;
   }

@@ -45,11 +45,14 @@ class TGrilleAlignementWidget : public QWidget {
 class TFicheAlignement : public QDialog {
  public:
   TFicheAlignement(TDialogueAlignement& dialogue, QWidget* parent = nullptr);
-  // A double click on the colour panel or on a row's teachers: the pickers (true: chosen).
+  // A double click on the colour panel, on a row's teachers or on the subject panel: the
+  // pickers (true: chosen; of the subjects chosen, the first becomes the alignment's subject).
   std::function<bool(std::uint32_t& couleur)> ChoisirCouleur;
   std::function<bool(std::vector<std::uint32_t>& professeurs)> ChoisirProfesseurs;
-  // The colour panel's rectangle.
+  std::function<std::vector<std::uint32_t>()> ChoisirMatieres;
+  // The colour panel's and the subject panel's rectangles.
   QRect RectangleCouleur() const;
+  QRect RectangleMatiere() const;
   TBVbsSkinButton* BtnValider;
   TBVbsSkinButton* BtnAnnuler;
   TBVbsSkinButton* BtnEnlever;

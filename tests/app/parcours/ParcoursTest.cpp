@@ -2308,7 +2308,22 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ParcoursImage(*Ecran, "40-indisponibilites-conseil");
   });
   // 41. The class service display: the services of the selected classes at the remembered
-  // level, its title, its level buttons; level 3 unfolds every class to its courses.
+  // level, its title, its level buttons; level 3 unfolds every class to its courses. Its tab
+  // shows with the feature "GestionServices" (off in the sample), switched on as the feature
+  // settings do, on the classes' tab.
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "CLA", "ZOK")); });
+  ajouter([&] {
+    IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
+    ASSERT_NE(f, nullptr);
+    TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
+    DefinirFonctionnalite(fonctionnalites, "GestionServices", true);
+    f->EcrireFonctionnalites(fonctionnalites);
+    f->ActualiserMenuPrincipal();
+    bool change = false;
+    Application->GroupesDeTravail()->MettreAJourArborescence(change);
+    Ecran->BVControleGroupesDeTravail->MettreAJour(false);
+    Ecran->BVControleOngletsEtAffichages->MettreAJour(false);
+  });
   ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "CLA", "SERV")); });
   ajouter([&] {
     auto* services = dynamic_cast<TFicheAffichageServiceClasse*>(Application->FicheAffichageCourante());

@@ -13,6 +13,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "forecast/servicedisplays/FicheAffichageServices.h"
+#include "forecast/servicedisplays/models/ServicesAffichesImp.h"
 #include "model/reference/OutilDuree.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/ApplicationKit.h"
@@ -214,6 +215,16 @@ TEST_F(AffichageServices, TheWindowsPaintTheirRowsAndLendThemWhileEntered) {
     EXPECT_GT(fiche.Modele()->Affichees().size(), classes);
     fiche.BoutonsDeploiement[2]->click();
     EXPECT_EQ(fiche.Modele()->Affichees().size(), fiche.Modele()->Toutes().size());
+    // More rows than room: the scroll bar shows; scrolled, a click reaches the row drawn there.
+    TListeServicesWidget& liste = *fiche.ListeServices;
+    ASSERT_LT(liste.LignesVisibles(), static_cast<int>(fiche.Modele()->Affichees().size()));
+    EXPECT_TRUE(liste.Defilement->isVisible());
+    std::size_t sujet = 1;
+    while (fiche.Modele()->Toutes()[sujet].Profondeur != TProfondeurServices::Matiere) ++sujet;
+    liste.Defiler(static_cast<int>(sujet));
+    const std::size_t avant = fiche.Modele()->Affichees().size();
+    QTest::mouseClick(&liste, Qt::LeftButton, {}, liste.RectangleCellule(0, 2).center());
+    EXPECT_LT(fiche.Modele()->Affichees().size(), avant) << "the subject row folds its courses";
     (void)TRenduServices::Rendu(fiche, "services-classes-cours");
     fiche.Sortir();
     EXPECT_EQ(ListeServicesAffichee(), nullptr);

@@ -288,6 +288,15 @@ TEST_F(ListeAlignementTest, TheDialogShowsTheKeptRowsAndRemovesAClickedOne) {
     EXPECT_EQ(dialogue.Couleur, PaletteAlignementsPrevisionnels[3]);
     QTest::mouseDClick(&fiche, Qt::LeftButton, {}, QPoint(120 + 80 + 80 + 20, 2 * 19 + 19 / 2));
     EXPECT_EQ(dialogue.ProfesseursDe(Maths), std::vector<std::uint32_t>{dupont});
+    // The subject panel: the first subject chosen becomes the alignment's; none chosen keeps it.
+    const std::uint32_t francais = Matiere("FRANCAIS");
+    const QPoint matiere = fiche.RectangleMatiere().center();
+    fiche.ChoisirMatieres = [] { return std::vector<std::uint32_t>{}; };
+    QTest::mouseDClick(&fiche, Qt::LeftButton, {}, matiere);
+    EXPECT_EQ(dialogue.Matiere, Maths);
+    fiche.ChoisirMatieres = [francais, this] { return std::vector<std::uint32_t>{francais, Maths}; };
+    QTest::mouseDClick(&fiche, Qt::LeftButton, {}, matiere);
+    EXPECT_EQ(dialogue.Matiere, francais);
     QTest::mouseClick(&fiche, Qt::LeftButton, {}, QPoint(50, 19 + 19 / 2));
     EXPECT_TRUE(fiche.BtnEnlever->isEnabled());
     fiche.BtnEnlever->OnClick(fiche.BtnEnlever);

@@ -1,5 +1,7 @@
 #include "forecast/servicedisplays/models/AffichageListeServices.h"
 
+#include "forecast/servicedisplays/models/ServicesAffichesImp.h"
+
 #include <algorithm>
 #include <map>
 
@@ -405,7 +407,7 @@ std::vector<TLigneServiceProfesseurImp> TAffichageListeServices::LignesProfesseu
 
 bool TAffichageListeServices::AvecBesoinsTRMD() const { return Options.PrevisionServices && Options.BesoinsRepartition; }
 
-TTotauxServiceProfesseur TAffichageListeServices::Totaux() const {
+std::array<std::string, 10> TAffichageListeServices::Totaux() const {
   const TTotauxListeServices t = TotauxLigne();
   std::string hsa = t.HSAPlus;
   return {t.Apport, t.Occupation, t.Ecart, t.Ponderee, t.AHE, hsa, t.HSAMoins, t.NonAssure, t.BesoinsReels,

@@ -13,12 +13,12 @@
 
 #include "exchange/columns/ExportsServices.h"
 #include "forecast/servicedisplays/models/TextesListeServices.h"
-#include "print/lists/ServicesClassesImp.h"
-#include "print/lists/ServicesProfesseursImp.h"
 
 namespace brevanor {
 
 class TNetBase;
+struct TLigneServiceClasseImp;
+struct TLigneServiceProfesseurImp;
 
 // What the service displays keep while the program runs: the level of each display (1 at
 // start), the weighting column's choice (0 the weighting difference, 1 the weightings' names)
@@ -95,11 +95,12 @@ class TAffichageListeServices : public IContenuListeServices {
   std::string Texte(TTexteListeService colonne) override;
   std::uint32_t Cours() override;
 
-  // ---- What the two service prints read: the shown rows.
+  // ---- What the two service prints read (models/ServicesAffichesImp.h): the shown rows.
   std::vector<TLigneServiceClasseImp> LignesClasses() const;
   std::vector<TLigneServiceProfesseurImp> LignesProfesseurs() const;
   bool AvecBesoinsTRMD() const;
-  TTotauxServiceProfesseur Totaux() const;
+  // The print's grand totals (TTotauxServiceProfesseur).
+  std::array<std::string, 10> Totaux() const;
 
  private:
   std::string Duree(TDuree d) const;
@@ -110,28 +111,6 @@ class TAffichageListeServices : public IContenuListeServices {
   std::size_t Courante = 0;
   TDuree TotalApport, TotalOccupation, TotalEcart, TotalAHE, TotalHSAPlus, TotalHSAMoins, TotalNonAssure,
       TotalBesoinsReels, TotalBesoinsRepartition;
-};
-
-// The service lists as the two prints read them.
-class TServicesClassesAffiches : public IServicesClassesImp {
- public:
-  explicit TServicesClassesAffiches(TAffichageListeServices& liste) : Liste(liste) {}
-  std::vector<TLigneServiceClasseImp> Lignes() override { return Liste.LignesClasses(); }
-
- private:
-  TAffichageListeServices& Liste;
-};
-class TServicesProfesseursAffiches : public IServicesProfesseursImp {
- public:
-  explicit TServicesProfesseursAffiches(TAffichageListeServices& liste) : Liste(liste) {}
-  std::vector<TLigneServiceProfesseurImp> Lignes() override { return Liste.LignesProfesseurs(); }
-  std::int32_t NiveauDeploiement() override { return Liste.Niveau(); }
-  bool NomsPonderations() override { return Liste.NomsPonderations(); }
-  bool AvecBesoinsTRMD() override { return Liste.AvecBesoinsTRMD(); }
-  TTotauxServiceProfesseur Totaux() override { return Liste.Totaux(); }
-
- private:
-  TAffichageListeServices& Liste;
 };
 
 }  // namespace brevanor
