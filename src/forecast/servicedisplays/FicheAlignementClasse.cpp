@@ -1,5 +1,6 @@
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 
+#include "forecast/servicedisplays/FicheAffectationProfesseur.h"
 #include "forecast/servicedisplays/FicheAffichageServices.h"
 #include "forecast/servicedisplays/FicheImpPreparationRecapitulatifServiceClasse.h"
 #include "forecast/servicedisplays/FicheImpPreparationAlignement.h"
@@ -74,6 +75,11 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
       couleur = static_cast<std::uint32_t>(d.Color);
       return true;
     };
+    return fiche.exec() == QDialog::Accepted;
+  }
+  bool AffectationProfesseurs(TDialogueAlignement& affectation) override {
+    TFicheAffectationProfesseur fiche(affectation, Fenetre);
+    fiche.ChoisirProfesseurs = [this](std::vector<std::uint32_t>& p) { return ChoisirProfesseurs(p); };
     return fiche.exec() == QDialog::Accepted;
   }
   bool ChoisirProfesseurs(std::vector<std::uint32_t>& professeurs) override {

@@ -11,6 +11,7 @@
 
 #include "forecast/preparation/CoursDesClasses.h"
 #include "forecast/preparation/RecuperationClassesPrev.h"
+#include "forecast/servicedisplays/FicheAffectationProfesseur.h"
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 #include "forecast/windows/models/EssaiStructures.h"
 #include "kernel/Traduire.h"
@@ -50,9 +51,17 @@ struct TDialoguesEssai : IDialoguesListeAlignement {
     p = Professeurs;
     return Ok;
   }
+  // The assignment dialog: each subject's teachers chosen once, then OK.
+  bool AffectationProfesseurs(TDialogueAlignement& d) override {
+    ++Affectations;
+    std::set<std::uint32_t> matieres;
+    for (const TDialogueAlignement::TLigne* l : d.LignesGardees())
+      if (matieres.insert(l->Matiere).second && !ChoisirProfesseurs(d.ProfesseursDe(l->Matiere))) return false;
+    return Ok;
+  }
   std::vector<std::uint32_t> ChoisirClasses() override { return Classes; }
   bool Oui = true, Ok = true;
-  int Dialogues = 0, Choix = 0;
+  int Dialogues = 0, Choix = 0, Affectations = 0;
   std::function<void(TDialogueAlignement&)> Modifier;
   std::vector<std::uint32_t> Professeurs, Classes;
   std::vector<std::string> Questions, Messages;
@@ -184,7 +193,8 @@ TEST_F(ListeAlignementTest, TeacherModeGivesAndRemovesTeachersAndConsultationCha
   TDialoguesEssai d;
   d.Professeurs = {dupont};
   ASSERT_TRUE(l->Agir(d));
-  EXPECT_EQ(d.Choix, 1);  // once for the subject
+  EXPECT_EQ(d.Affectations, 1);  // the assignment dialog
+  EXPECT_EQ(d.Choix, 1);        // once for the subject
   const std::size_t apres = LigneDe(*l, Maths);
   for (std::size_t c = 0; c < 2; ++c)
     for (const std::uint32_t s : l->Cellule(apres, c)) EXPECT_EQ(l->TexteBoite(s), "DUPONT") << c;
@@ -307,4 +317,65 @@ TEST_F(ListeAlignementTest, TheDialogShowsTheKeptRowsAndRemovesAClickedOne) {
 }
 
 }  // namespace
+// The teacher-assignment dialog of several services: the MATHS services of two classes with
+// different teachers form one group starting with the union of them; a double click on the
+// group's teachers changes the set; Valider gives both services the set, no teacher included.
+TEST_F(ListeAlignementTest, TheAssignmentDialogGivesEachGroupItsTeachersOnce) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  {
+    const std::uint32_t dupont = Prof("DUPONT"), martin = Prof("MARTIN");
+    {
+      auto l = Liste(TModeListeAlignement::Professeurs);
+      const std::size_t m = LigneDe(*l, Maths);
+      ASSERT_TRUE(AffecterProfesseursAuService(Base, l->Cellule(m, 0)[0], {dupont}));
+      ASSERT_TRUE(AffecterProfesseursAuService(Base, l->Cellule(m, 1)[0], {martin}));
+    }
+    // The services of the two cells as the list shows them now, and their boxes' texts.
+    const auto services = [this] {
+      auto l = Liste(TModeListeAlignement::Professeurs);
+      const std::size_t m = LigneDe(*l, Maths);
+      return std::vector<std::uint32_t>{l->Cellule(m, 0)[0], l->Cellule(m, 1)[0]};
+    };
+    const auto boites = [this] {
+      auto l = Liste(TModeListeAlignement::Professeurs);
+      const std::size_t m = LigneDe(*l, Maths);
+      return std::vector<std::string>{l->TexteBoite(l->Cellule(m, 0)[0]), l->TexteBoite(l->Cellule(m, 1)[0])};
+    };
+    TDialogueAlignement affectation(Base, services(), CouleurAucuneAlignementPrevisionnel);
+    ASSERT_EQ(affectation.LignesGardees().size(), 2u);
+    EXPECT_EQ(affectation.LignesGardees()[1]->RangGroupe, 2);
+    std::vector<std::uint32_t> union_ = affectation.ProfesseursDe(Maths);
+    std::sort(union_.begin(), union_.end());
+    EXPECT_EQ(union_, (std::vector<std::uint32_t>{std::min(dupont, martin), std::max(dupont, martin)}));
+
+    TFicheAffectationProfesseur fiche(affectation);
+    fiche.show();
+    const QImage image = TRenduEssai::Rendu(fiche, "affectation-professeurs");
+    // One teachers' cell over the two rows, white; the class cells on the button colour.
+    const QRect profs = fiche.RectangleProfesseurs(1);
+    EXPECT_EQ(profs, fiche.RectangleProfesseurs(0));
+    EXPECT_EQ(profs.height(), 2 * fiche.HauteurLigne());
+    EXPECT_EQ(image.pixelColor(profs.right() - 3, profs.bottom() - 3), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(TFicheAffectationProfesseur::LargeurMatiere + 3, profs.bottom() - 3),
+              fiche.palette().button().color());
+    fiche.ChoisirProfesseurs = [martin](std::vector<std::uint32_t>& p) {
+      p = {martin};
+      return true;
+    };
+    QTest::mouseDClick(&fiche, Qt::LeftButton, {}, profs.center());
+    EXPECT_EQ(affectation.ProfesseursDe(Maths), std::vector<std::uint32_t>{martin});
+    std::string erreur;
+    ASSERT_TRUE(affectation.AffecterProfesseurs(erreur)) << erreur;
+    EXPECT_EQ(boites(), (std::vector<std::string>{"MARTIN", "MARTIN"}));
+    // No teacher chosen: both services lose theirs.
+    TDialogueAlignement sans(Base, services(), CouleurAucuneAlignementPrevisionnel);
+    sans.ProfesseursDe(Maths).clear();
+    ASSERT_TRUE(sans.AffecterProfesseurs(erreur)) << erreur;
+    EXPECT_EQ(boites(), (std::vector<std::string>{"-", "-"}));
+  }
+  InstallerApplicationKit(nullptr);
+}
+
 }  // namespace brevanor::test

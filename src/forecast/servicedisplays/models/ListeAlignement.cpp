@@ -111,6 +111,16 @@ std::vector<std::string> TDialogueAlignement::TextesLigne(const TLigne& ligne) c
           heures, profs};
 }
 
+bool TDialogueAlignement::AffecterProfesseurs(std::string& erreur) {
+  std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> affectations;
+  for (const TLigne* l : LignesGardees()) affectations.emplace_back(l->Service, Professeurs[l->Matiere]);
+  TResultatParCode* r = nullptr;
+  const bool fait = AffecterProfesseursAuxServices(Base, affectations, &r);
+  if (!fait) erreur = laTexteRefus(r);
+  Liberer(r);
+  return fait;
+}
+
 std::string TDialogueAlignement::TexteMatiere() const {
   if (Matiere < 2) return "    " + TraduireOuCle("FicAlignementMatiereNonDesignee");
   return "    " + TMatiere::GetCode(Base, Matiere);
@@ -351,18 +361,15 @@ bool TListeAlignement::Agir(IDialoguesListeAlignement& dialogues) {
         if (!dialogues.ChoisirProfesseurs(profs)) return false;
         return Fin(AffecterProfesseursAuService(Base, OrdreSelection.front(), profs, &r), r, dialogues);
       }
-      // By subject, the union of the services' teachers, chosen once for all of them.
-      std::map<std::uint32_t, std::vector<std::uint32_t>> parMatiere;
-      for (const std::uint32_t s : OrdreSelection) {
-        std::vector<std::uint32_t>& p = parMatiere[laService(Base, s).Matiere];
-        for (const std::uint32_t prof : ProfesseursDuServicePreparation(Base, s))
-          if (std::find(p.begin(), p.end(), prof) == p.end()) p.push_back(prof);
-      }
-      for (auto& [matiere, profs] : parMatiere)
-        if (!dialogues.ChoisirProfesseurs(profs)) return false;
-      std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> affectations;
-      for (const std::uint32_t s : OrdreSelection) affectations.emplace_back(s, parMatiere[laService(Base, s).Matiere]);
-      return Fin(AffecterProfesseursAuxServices(Base, affectations, &r), r, dialogues);
+      // The assignment dialog: by subject, the union of the services' teachers, chosen once for
+      // all of them.
+      TDialogueAlignement affectation(Base, OrdreSelection, CouleurAucuneAlignementPrevisionnel);
+      if (!dialogues.AffectationProfesseurs(affectation)) return false;
+      std::string erreur;
+      const bool fait = affectation.AffecterProfesseurs(erreur);
+      if (!fait) dialogues.Message(erreur);
+      Reconstruire();
+      return fait;
     }
     default: return false;
   }
