@@ -10,6 +10,7 @@
 #include "forecast/servicedisplays/FicheRepartitionClassesPrev.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QPainter>
@@ -29,6 +30,7 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/displays/ChoixRessources.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -149,8 +151,12 @@ void TGrilleAlignementWidget::paintEvent(QPaintEvent*) {
   petit.setPointSize(7);
   p.setPen(Qt::black);
   p.setFont(gras);
-  p.drawText(QRect(2, 0, LargeurMatieres - 4, HauteurLigne), Qt::AlignVCenter | Qt::AlignLeft,
-             facTexte("FicAffPreparationAlignementMatières"));
+  // The sort mark, then the family of the sort or the subjects' title.
+  const QImage tri = ChargerImageRessource(TClasseGraphique::Png, "+AjoutItem");
+  const int marque = tri.isNull() ? 0 : 16;
+  if (!tri.isNull()) p.drawImage(QRect(2, (HauteurLigne - 14) / 2, 14, 14), tri);
+  p.drawText(QRect(2 + marque, 0, LargeurMatieres - 4 - marque, HauteurLigne), Qt::AlignVCenter | Qt::AlignLeft,
+             QString::fromStdString(Liste.TexteEnteteMatieres()));
   for (std::size_t c = 0; c < g.Classes.size(); ++c)
     p.drawText(QRect(LargeurMatieres + static_cast<int>(c) * LargeurClasse, 0, LargeurClasse, HauteurLigne),
                Qt::AlignCenter, QString::fromStdString(TAccesClasses::GetNom(Base, g.Classes[c])));
@@ -197,6 +203,29 @@ void TGrilleAlignementWidget::paintEvent(QPaintEvent*) {
 void TGrilleAlignementWidget::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   const QPoint pt = e->position().toPoint();
+  if (pt.x() < LargeurMatieres && pt.y() < HauteurLigne) {
+    const std::vector<std::string> items = Liste.ItemsTri();
+    const int coche = Liste.ItemTri();
+    int choix = -1;
+    if (ChoisirTri) {
+      choix = ChoisirTri(items, coche, pt);
+    } else {
+      QMenu menu(this);
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        QAction* a = menu.addAction(QString::fromStdString(items[i]));
+        a->setCheckable(true);
+        a->setChecked(static_cast<int>(i) == coche);
+        a->setData(static_cast<int>(i));
+      }
+      if (QAction* a = menu.exec(mapToGlobal(pt))) choix = a->data().toInt();
+    }
+    if (choix >= 0) {
+      Liste.ChoisirTri(choix);
+      update();
+      if (SurChangement) SurChangement();
+    }
+    return;
+  }
   const TGrilleAlignement& g = Liste.Grille();
   if (pt.x() < LargeurMatieres || pt.y() < HauteurLigne) return;
   const auto colonne = static_cast<std::size_t>((pt.x() - LargeurMatieres) / LargeurClasse);

@@ -29,6 +29,9 @@ class TGrilleAlignementWidget : public QWidget {
   QRect RectangleBoite(std::size_t ligne, std::size_t colonne, std::size_t boite) const;
   std::function<void()> SurChangement;
   std::function<void()> SurEdition;
+  // A left click on the top-left header cell: the sort menu of the subjects, its items with
+  // the ticked one; the item chosen (-1: none). Unset: the kit's popup menu at the click.
+  std::function<int(const std::vector<std::string>& items, int coche, QPoint ou)> ChoisirTri;
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -21,6 +21,7 @@
 #include "model/forecast/AlignementsPrevisionnels.h"
 #include "model/forecast/CouleursAlignements.h"
 #include "model/forecast/ServicesPrevisionnels.h"
+#include "model/reference/Familles.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -73,7 +74,7 @@ class ListeAlignementTest : public EssaiStructures {
     EssaiStructures::SetUp();
     const std::uint32_t mef = MefNiveau("M1");
     Maths = Matiere("MATHS");
-    const std::uint32_t anglais = Matiere("ANGLAIS");
+    const std::uint32_t anglais = Anglais = Matiere("ANGLAIS");
     // 6A and 6B: MATHS 3 h; 6C: MATHS 3 h and 1 h split; all three ANGLAIS 2 h.
     const std::vector<std::uint32_t> relations{RelationDe(mef, Maths, 3 * Heure), RelationDe(mef, anglais, 2 * Heure)};
     ClassePrev("6A", relations);
@@ -103,7 +104,7 @@ class ListeAlignementTest : public EssaiStructures {
     EXPECT_TRUE(LireServicePrevisionnel(Base, service, s));
     return s.AlignementMatierePrevisionnel != 0 ? AlignementDeAlignementMatiere(Base, s.AlignementMatierePrevisionnel) : 0;
   }
-  std::uint32_t Maths = 0;
+  std::uint32_t Maths = 0, Anglais = 0;
 };
 
 // Service mode: one service leaves the button disabled; Ctrl adds a service of the same
@@ -374,6 +375,57 @@ TEST_F(ListeAlignementTest, TheAssignmentDialogGivesEachGroupItsTeachersOnce) {
     sans.ProfesseursDe(Maths).clear();
     ASSERT_TRUE(sans.AffecterProfesseurs(erreur)) << erreur;
     EXPECT_EQ(boites(), (std::vector<std::string>{"-", "-"}));
+  }
+  InstallerApplicationKit(nullptr);
+}
+
+// The sort menu of the subjects' header: alphabetical first; a subject family puts the subjects
+// by the rank of their sub-family in it, its name in the header; the choice is kept for the
+// base's list.
+TEST_F(ListeAlignementTest, TheSortMenuOrdersTheSubjectsByTheSubFamiliesOfAFamily) {
+  const std::uint32_t anglais = Anglais;
+  ASSERT_TRUE(CreerFamille(Base, "Poles", 1, nullptr));
+  const std::uint32_t famille = FamillesDeGenre(Base, 1).back();
+  ASSERT_TRUE(CreerSousFamille(Base, "A-Sciences", famille, nullptr));
+  ASSERT_TRUE(CreerSousFamille(Base, "B-Langues", famille, nullptr));
+  std::uint32_t sciences = 0, langues = 0;
+  for (const std::uint32_t sf : SousFamillesDeFamille(Base, famille))
+    (RangSousFamille(Base, sf) == 1 ? sciences : langues) = sf;
+  ASSERT_TRUE(AssocierSousFamilleAElement(Base, sciences, Maths, nullptr));
+  ASSERT_TRUE(AssocierSousFamilleAElement(Base, langues, anglais, nullptr));
+
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  {
+    auto l = Liste(TModeListeAlignement::Services);
+    const auto matieres = [&] {
+      std::vector<std::uint32_t> v;
+      for (const TLigneGrilleAlignement& ligne : l->Grille().Lignes) v.push_back(ligne.Matiere);
+      return v;
+    };
+    EXPECT_EQ(matieres(), (std::vector<std::uint32_t>{anglais, Maths}));  // by label
+    EXPECT_EQ(l->TexteEnteteMatieres(), TraduireOuCle("FicAffPreparationAlignementMatières"));
+    TGrilleAlignementWidget grille(Base, *l, nullptr);
+    grille.resize(500, 200);
+    std::vector<std::string> offerts;
+    int coche = -1;
+    grille.ChoisirTri = [&](const std::vector<std::string>& items, int c, QPoint) {
+      offerts = items;
+      coche = c;
+      return 1;
+    };
+    QTest::mouseClick(&grille, Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(offerts, (std::vector<std::string>{TraduireOuCle("FicAffPreparationAlignementAlphabétique"), "Poles"}));
+    EXPECT_EQ(coche, 0);
+    EXPECT_EQ(matieres(), (std::vector<std::uint32_t>{Maths, anglais}));
+    EXPECT_EQ(l->TexteEnteteMatieres(), "Poles");
+    // Kept for the next entry; alphabetical again.
+    auto suivante = Liste(TModeListeAlignement::Services);
+    EXPECT_EQ(suivante->ItemTri(), 1);
+    EXPECT_EQ(suivante->Grille().Lignes.front().Matiere, Maths);
+    suivante->ChoisirTri(0);
+    EXPECT_EQ(suivante->Grille().Lignes.front().Matiere, anglais);
   }
   InstallerApplicationKit(nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include "core/objects/Duree.h"
 #include "forecast/preparation/CoursDesClasses.h"
+#include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
@@ -14,6 +15,7 @@
 #include "model/forecast/RoutinesCoursPrevisionnels.h"
 #include "model/forecast/ServicesPrevisionnels.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/Familles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
 
@@ -211,8 +213,41 @@ void TListeAlignement::ChoisirNiveau(int item, IDialoguesListeAlignement& dialog
   ActualiserBouton();
 }
 
+namespace {
+// The subject families of the sort menu, by name; the family kept when it still exists.
+constexpr std::uint8_t laGenreFamillesMatieres = 1;
+std::uint32_t laFamilleTri(TNetBase* base) {
+  const std::uint32_t f = SessionPrevision(base).FamilleTriAlignement;
+  return f != 0 && ExisteFamille(base, f) && GenreDeFamille(base, f) == laGenreFamillesMatieres ? f : 0;
+}
+}  // namespace
+
+std::vector<std::string> TListeAlignement::ItemsTri() const {
+  std::vector<std::string> items{TraduireOuCle("FicAffPreparationAlignementAlphabétique")};
+  for (const std::uint32_t f : FamillesDeGenre(Base, laGenreFamillesMatieres)) items.push_back(NomFamille(Base, f));
+  return items;
+}
+
+int TListeAlignement::ItemTri() const {
+  const std::vector<std::uint32_t> familles = FamillesDeGenre(Base, laGenreFamillesMatieres);
+  const auto it = std::find(familles.begin(), familles.end(), laFamilleTri(Base));
+  return it == familles.end() ? 0 : static_cast<int>(it - familles.begin()) + 1;
+}
+
+void TListeAlignement::ChoisirTri(int item) {
+  const std::vector<std::uint32_t> familles = FamillesDeGenre(Base, laGenreFamillesMatieres);
+  SessionPrevision(Base).FamilleTriAlignement =
+      item >= 1 && static_cast<std::size_t>(item) <= familles.size() ? familles[static_cast<std::size_t>(item) - 1] : 0;
+  Reconstruire();
+}
+
+std::string TListeAlignement::TexteEnteteMatieres() const {
+  const std::uint32_t f = laFamilleTri(Base);
+  return f != 0 ? NomFamille(Base, f) : TraduireOuCle("FicAffPreparationAlignementMatières");
+}
+
 void TListeAlignement::Reconstruire() {
-  GrilleCourante = ConstruireTableAlignement(Base, Classes);
+  GrilleCourante = ConstruireTableAlignement(Base, Classes, laFamilleTri(Base));
   // Services gone since are no longer selected.
   const std::vector<std::uint32_t> presents = ServicesDeLaGrille(GrilleCourante);
   std::vector<std::uint32_t> ordre;

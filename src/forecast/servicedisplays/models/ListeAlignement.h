@@ -98,6 +98,14 @@ class TListeAlignement {
   void ChoisirNiveau(int item, IDialoguesListeAlignement& dialogues);
 
   const TGrilleAlignement& Grille() const { return GrilleCourante; }
+  // The sort menu of the subjects' header: "FicAffPreparationAlignementAlphabétique", then the
+  // subject families by name; the item ticked; choosing one keeps its family (none for the
+  // first) for the base's list and rebuilds the grid. The header reads the family's name, or
+  // "FicAffPreparationAlignementMatières" without one.
+  std::vector<std::string> ItemsTri() const;
+  int ItemTri() const;
+  void ChoisirTri(int item);
+  std::string TexteEnteteMatieres() const;
   // The services of the cell (subject row, class column).
   const std::vector<std::uint32_t>& Cellule(std::size_t ligne, std::size_t colonne) const;
   // The text of a service's box: its hours in service mode, its teachers (or "-") in teacher

@@ -57,6 +57,8 @@ struct TSessionPrevision {
   // The level the class service summary shows (0: the classes without level), which its print
   // prints.
   std::uint32_t NiveauPreparation = 0;
+  // The subject family the alignment list sorts its subjects by (0: by label).
+  std::uint32_t FamilleTriAlignement = 0;
 };
 
 // The base's state, made when missing; a scratch state without a base.
