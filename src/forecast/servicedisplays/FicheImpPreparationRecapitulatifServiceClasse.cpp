@@ -8,6 +8,7 @@
 #include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
 #include "print/outputs/ModuleImpressionListes.h"
+#include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "print/outputs/RapportListeZOK.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/RetraitClassesFiches.h"
