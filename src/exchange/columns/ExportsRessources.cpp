@@ -5,6 +5,7 @@
 
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
+#include "exchange/columns/ExportsServices.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/Genres.h"
@@ -156,7 +157,7 @@ bool TServicesExportRessources::EstAffichageCourant(std::string_view /*groupe*/,
   return false;
 }
 
-IContenuListeServices* TServicesExportRessources::ContenuListeServices() { return nullptr; }
+IContenuListeServices* TServicesExportRessources::ContenuListeServices() { return ListeServicesAffichee(); }
 
 // ---- The shape of a kind ---------------------------------------------------------------
 

@@ -67,7 +67,8 @@ class TServicesExportRessources {
   virtual TDuree Occupation(std::uint8_t genre, std::uint32_t numero);
   // The current display is that one (work group, tab, display: "SERV", "CLA", "LISTE").
   virtual bool EstAffichageCourant(std::string_view groupe, std::string_view onglet, std::string_view affichage);
-  // The contents of the services list the user is looking at; nil when none is shown.
+  // The contents of the services list the user is looking at (by default the display entered,
+  // ListeServicesAffichee); nil when none is shown.
   virtual IContenuListeServices* ContenuListeServices();
 
   TypeFonctionnalites Fonctionnalites{};

@@ -7,6 +7,11 @@ namespace brevanor {
 
 IContenuListeServices::~IContenuListeServices() = default;
 
+IContenuListeServices*& ListeServicesAffichee() {
+  static IContenuListeServices* liste = nullptr;
+  return liste;
+}
+
 // ---- The shared walk -------------------------------------------------------------------
 
 template <class TGenre>

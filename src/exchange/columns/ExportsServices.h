@@ -48,6 +48,10 @@ class IContenuListeServices {
   virtual std::uint32_t Cours() = 0;
 };
 
+// The contents of the services list display the user is looking at (nil: none), set by the
+// display while it is entered, not owned; what the exports read by default.
+IContenuListeServices*& ListeServicesAffichee();
+
 // One display of the services list: work group, tab, display.
 struct TAffichageServices {
   std::string_view Groupe, Onglet, Affichage;

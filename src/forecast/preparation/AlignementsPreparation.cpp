@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "core/objects/Duree.h"
 #include "model/courses/Classes.h"
@@ -20,6 +21,7 @@
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/Familles.h"
 #include "model/reference/Matieres.h"
 #include "netbase/NetBase.h"
 #include "netbase/Transactions.h"
@@ -222,24 +224,34 @@ std::vector<std::uint32_t> ProfesseursDuServicePreparation(TNetBase* base, std::
   return {};
 }
 
-TGrilleAlignement ConstruireTableAlignement(TNetBase* base, const std::vector<std::uint32_t>& classes) {
+TGrilleAlignement ConstruireTableAlignement(TNetBase* base, const std::vector<std::uint32_t>& classes,
+                                            std::uint32_t familleTri) {
   TGrilleAlignement grille;
   for (const std::uint32_t c : classes)
     if (TAccesClasses::Existe(base, c)) grille.Classes.push_back(c);
+  // The rank of the subject's sub-family in the family of the sort, -1 without one.
+  const auto rangSousFamille = [&](std::uint32_t matiere) -> std::int32_t {
+    if (familleTri == 0) return -1;
+    TypeRelationFamille r;
+    const std::uint32_t relation = ChercherRelationFamille(base, familleTri, matiere);
+    if (relation == 0 || !LireRelationFamille(base, relation, r) || r.SousFamille == 0) return -1;
+    return static_cast<std::int32_t>(RangSousFamille(base, r.SousFamille));
+  };
   // By subject, the services of each class in the order found.
-  std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<std::vector<std::uint32_t>>> parMatiere;
+  std::map<std::tuple<std::int32_t, std::uint32_t, std::uint32_t>, std::vector<std::vector<std::uint32_t>>> parMatiere;
   for (std::size_t i = 0; i < grille.Classes.size(); ++i)
     for (const std::uint32_t n : ListeServicesDeLaClasse(base, grille.Classes[i], true)) {
       TypeServicePrevisionnel s;
       if (!LireServicePrevisionnel(base, n, s) || !ServiceDansGrilleAlignement(s)) continue;
-      auto& cellules = parMatiere[{TMatiere::RangLibelle(base, s.Matiere), s.Matiere}];
+      auto& cellules = parMatiere[{rangSousFamille(s.Matiere), TMatiere::RangLibelle(base, s.Matiere), s.Matiere}];
       cellules.resize(grille.Classes.size());
       cellules[i].push_back(n);
     }
   for (auto& [cle, cellules] : parMatiere) {
     TLigneGrilleAlignement ligne;
-    ligne.RangMatiere = cle.first;
-    ligne.Matiere = cle.second;
+    ligne.RangSousFamille = std::get<0>(cle);
+    ligne.RangMatiere = std::get<1>(cle);
+    ligne.Matiere = std::get<2>(cle);
     ligne.Cellules = std::move(cellules);
     for (const std::vector<std::uint32_t>& cellule : ligne.Cellules) {
       std::vector<std::uint32_t> couleurs;

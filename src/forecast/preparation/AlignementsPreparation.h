@@ -41,7 +41,10 @@ struct TGrilleAlignement {
   std::map<std::uint32_t, std::vector<std::uint32_t>> Professeurs;
 };
 // The grid of the classes (class numbers, in the order shown); a missing class is skipped.
-TGrilleAlignement ConstruireTableAlignement(TNetBase* base, const std::vector<std::uint32_t>& classes);
+// With a subject family (0: none, the subjects by label), the subjects go by the rank of their
+// sub-family in it first (those in none of its sub-families first).
+TGrilleAlignement ConstruireTableAlignement(TNetBase* base, const std::vector<std::uint32_t>& classes,
+                                            std::uint32_t familleTri = 0);
 // Every service of every cell, sorted, without repeats.
 std::vector<std::uint32_t> ServicesDeLaGrille(const TGrilleAlignement& grille);
 

@@ -141,4 +141,39 @@ std::vector<TPageRecapitulatif> PagesRecapitulatif(std::size_t tranches, std::si
   return pages;
 }
 
+TImpressionRecapitulatif MettreEnPageRecapitulatif(const std::vector<std::uint8_t>& genresClasses,
+                                                   std::size_t lignesMatieres, int colonnesParPage,
+                                                   std::size_t lignesParPage) {
+  TImpressionRecapitulatif mise;
+  mise.ColonnesParPage = colonnesParPage;
+  std::vector<int> colonnes;
+  for (const std::uint8_t g : genresClasses) colonnes.push_back(ColonnesGenresDeClasse(g));
+  std::size_t debut = 0;
+  for (const std::size_t n : TranchesRecapitulatif(colonnes, colonnesParPage)) {
+    mise.Tranches.emplace_back(debut, n);
+    debut += n;
+  }
+  const std::size_t parPage = std::max<std::size_t>(lignesParPage, 3);
+  const std::vector<TPageRecapitulatif> pages = PagesRecapitulatif(mise.Tranches.size(), lignesMatieres, parPage);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const TPageRecapitulatif& p = pages[i];
+    mise.Lignes.push_back({TGenreLigneImpRecapitulatif::Titre, p.Tranche, 0});
+    mise.Lignes.push_back({TGenreLigneImpRecapitulatif::Genres, p.Tranche, 0});
+    for (std::size_t m = 0; m < p.NombreLignes; ++m)
+      mise.Lignes.push_back({TGenreLigneImpRecapitulatif::Matiere, p.Tranche, p.PremiereLigne + m});
+    if (i + 1 == pages.size()) break;  // the last page is not filled
+    for (std::size_t b = p.NombreLignes + 2; b < parPage; ++b)
+      mise.Lignes.push_back({TGenreLigneImpRecapitulatif::Blanche, p.Tranche, 0});
+  }
+  return mise;
+}
+
+std::vector<std::int8_t> GenresImprimesDeClasse(std::uint8_t genres) {
+  std::vector<std::int8_t> v;
+  for (const std::int8_t g : {std::int8_t{0}, std::int8_t{2}, std::int8_t{1}})
+    if ((genres & (1u << g)) != 0) v.push_back(g);
+  if (v.empty()) v.push_back(-1);
+  return v;
+}
+
 }  // namespace brevanor

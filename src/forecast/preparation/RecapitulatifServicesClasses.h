@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brevanor {
@@ -81,5 +82,29 @@ struct TPageRecapitulatif {
 // Chunk by chunk of subject lines, one page per slice.
 std::vector<TPageRecapitulatif> PagesRecapitulatif(std::size_t tranches, std::size_t lignesMatieres,
                                                    std::size_t lignesParPage);
+
+// The printed lines of the summary: on each page two header lines (the title line with the
+// class names, then the kinds line), the page's subject lines, and blank lines filling the
+// page, so that every slice starts on a page of its own.
+enum class TGenreLigneImpRecapitulatif : std::uint8_t { Blanche, Titre, Genres, Matiere };
+struct TLigneImpRecapitulatif {
+  TGenreLigneImpRecapitulatif Genre = TGenreLigneImpRecapitulatif::Blanche;
+  std::size_t Tranche = 0;
+  std::size_t Matiere = 0;  // the summary's column (subject lines)
+};
+struct TImpressionRecapitulatif {
+  int ColonnesParPage = 3;  // K
+  // The summary's rows (classes) of each slice: first one and count.
+  std::vector<std::pair<std::size_t, std::size_t>> Tranches;
+  std::vector<TLigneImpRecapitulatif> Lignes;
+};
+// The layout for the classes' kinds bytes, the subject lines, the kind columns per page and
+// the lines per page.
+TImpressionRecapitulatif MettreEnPageRecapitulatif(const std::vector<std::uint8_t>& genresClasses,
+                                                   std::size_t lignesMatieres, int colonnesParPage,
+                                                   std::size_t lignesParPage);
+// The kinds a class prints, in the order whole class, reduced, split (0 whole, 1 split, 2
+// reduced); at least one column (an empty label) for a class without duration.
+std::vector<std::int8_t> GenresImprimesDeClasse(std::uint8_t genres);
 
 }  // namespace brevanor

@@ -1,12 +1,18 @@
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 
+#include "forecast/servicedisplays/FicheAffectationProfesseur.h"
+#include "forecast/servicedisplays/FicheAffichageServices.h"
+#include "forecast/servicedisplays/FicheImpPreparationRecapitulatifServiceClasse.h"
 #include "forecast/servicedisplays/FicheImpPreparationAlignement.h"
 #include "forecast/servicedisplays/FicheCoutStructurePRV.h"
 #include "forecast/servicedisplays/FicheImpPreparationServiceClasse.h"
 #include "forecast/servicedisplays/FicheRecapitulatifServiceClasse.h"
 #include "forecast/servicedisplays/FicheRepartitionClassesPrev.h"
 
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QPainter>
 #include <stdexcept>
 
@@ -18,8 +24,13 @@
 #include "model/forecast/ServicesPrevisionnels.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
+#include "ui/coursedialogs/FicheSelection.h"
+#include "ui/coursedialogs/models/ListeSelection.h"
+#include "ui/coursedialogs/models/SelectionDialogue.h"
+#include "ui/kit/lists/SkinListe.h"
 #include "ui/displays/ChoixRessources.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -58,6 +69,7 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
   bool Dialogue(TDialogueAlignement& dialogue) override {
     TFicheAlignement fiche(dialogue, Fenetre);
     fiche.ChoisirProfesseurs = [this](std::vector<std::uint32_t>& p) { return ChoisirProfesseurs(p); };
+    fiche.ChoisirMatieres = [this] { return ChoisirMatieresKit(); };
     fiche.ChoisirCouleur = [](std::uint32_t& couleur) {
       TBVbsSkinColorDialog d;
       d.Color = static_cast<TColor>(couleur);
@@ -65,6 +77,11 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
       couleur = static_cast<std::uint32_t>(d.Color);
       return true;
     };
+    return fiche.exec() == QDialog::Accepted;
+  }
+  bool AffectationProfesseurs(TDialogueAlignement& affectation) override {
+    TFicheAffectationProfesseur fiche(affectation, Fenetre);
+    fiche.ChoisirProfesseurs = [this](std::vector<std::uint32_t>& p) { return ChoisirProfesseurs(p); };
     return fiche.exec() == QDialog::Accepted;
   }
   bool ChoisirProfesseurs(std::vector<std::uint32_t>& professeurs) override {
@@ -78,6 +95,25 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
     std::vector<std::uint32_t> classes;
     if (!brevanor::ChoisirClasses(Base, false, true, &classes)) return {};
     return classes;
+  }
+  // The subjects' selection dialog, beside a rectangle 110 by 300 at a third of the screen's
+  // width and two thirds of its height.
+  std::vector<std::uint32_t> ChoisirMatieresKit() {
+    std::vector<std::uint32_t> choisies;
+    TSessionSelection session;
+    TSourceSelectionBase source(Base);
+    std::unique_ptr<TFicheSelection> f(TFicheSelection::Creer(session, source));
+    f->hide();
+    f->Preparer(SelectionMatieres, 0, false, false, false);
+    const QRect ecran = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->geometry()
+                                                                      : QRect(0, 0, 1024, 768);
+    const int x = ecran.width() / 3, y = ecran.height() * 2 / 3;
+    const TRect ancre{x, y, x + 110, y + 300};
+    if (f->Executer(ancre, f->NombreLignesListe(), {}, {}, false, 0) != 1 || f->ListeSelection == nullptr) return choisies;
+    for (int i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i)
+      if (session.Liste.AllerALigne(f->ListeSelection->LigneSelectionnee(i)) && session.Liste.Courante() != nullptr)
+        choisies.push_back(session.Liste.Courante()->Numero);
+    return choisies;
   }
 
  private:
@@ -115,8 +151,12 @@ void TGrilleAlignementWidget::paintEvent(QPaintEvent*) {
   petit.setPointSize(7);
   p.setPen(Qt::black);
   p.setFont(gras);
-  p.drawText(QRect(2, 0, LargeurMatieres - 4, HauteurLigne), Qt::AlignVCenter | Qt::AlignLeft,
-             facTexte("FicAffPreparationAlignementMatières"));
+  // The sort mark, then the family of the sort or the subjects' title.
+  const QImage tri = ChargerImageRessource(TClasseGraphique::Png, "+AjoutItem");
+  const int marque = tri.isNull() ? 0 : 16;
+  if (!tri.isNull()) p.drawImage(QRect(2, (HauteurLigne - 14) / 2, 14, 14), tri);
+  p.drawText(QRect(2 + marque, 0, LargeurMatieres - 4 - marque, HauteurLigne), Qt::AlignVCenter | Qt::AlignLeft,
+             QString::fromStdString(Liste.TexteEnteteMatieres()));
   for (std::size_t c = 0; c < g.Classes.size(); ++c)
     p.drawText(QRect(LargeurMatieres + static_cast<int>(c) * LargeurClasse, 0, LargeurClasse, HauteurLigne),
                Qt::AlignCenter, QString::fromStdString(TAccesClasses::GetNom(Base, g.Classes[c])));
@@ -163,6 +203,29 @@ void TGrilleAlignementWidget::paintEvent(QPaintEvent*) {
 void TGrilleAlignementWidget::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   const QPoint pt = e->position().toPoint();
+  if (pt.x() < LargeurMatieres && pt.y() < HauteurLigne) {
+    const std::vector<std::string> items = Liste.ItemsTri();
+    const int coche = Liste.ItemTri();
+    int choix = -1;
+    if (ChoisirTri) {
+      choix = ChoisirTri(items, coche, pt);
+    } else {
+      QMenu menu(this);
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        QAction* a = menu.addAction(QString::fromStdString(items[i]));
+        a->setCheckable(true);
+        a->setChecked(static_cast<int>(i) == coche);
+        a->setData(static_cast<int>(i));
+      }
+      if (QAction* a = menu.exec(mapToGlobal(pt))) choix = a->data().toInt();
+    }
+    if (choix >= 0) {
+      Liste.ChoisirTri(choix);
+      update();
+      if (SurChangement) SurChangement();
+    }
+    return;
+  }
   const TGrilleAlignement& g = Liste.Grille();
   if (pt.x() < LargeurMatieres || pt.y() < HauteurLigne) return;
   const auto colonne = static_cast<std::size_t>((pt.x() - LargeurMatieres) / LargeurClasse);
@@ -260,8 +323,8 @@ void TFicheAlignement::paintEvent(QPaintEvent*) {
   }
   const int y = height() - fadBas + 4;
   p.setPen(Qt::black);
-  p.drawText(QRect(4, y, width() - 8, fadHauteur), Qt::AlignVCenter,
-             QStringLiteral("Matière générique :") + QString::fromStdString(Dialogue.TexteMatiere()));
+  p.drawText(QRect(4, y, fadXCouleur - 8, fadHauteur), Qt::AlignVCenter, QStringLiteral("Matière générique :"));
+  p.drawText(RectangleMatiere(), Qt::AlignVCenter, QString::fromStdString(Dialogue.TexteMatiere()));
   p.drawText(QRect(4, y + 22, fadXCouleur - 8, fadHauteur), Qt::AlignVCenter, QStringLiteral("Couleur de l'alignement : "));
   p.fillRect(RectangleCouleur(), facFond(Dialogue.Couleur));
   p.setPen(Qt::gray);
@@ -272,11 +335,21 @@ QRect TFicheAlignement::RectangleCouleur() const {
   return {fadXCouleur, height() - fadBas + 4 + 22, fadLargeurCouleur, fadHauteur};
 }
 
+QRect TFicheAlignement::RectangleMatiere() const {
+  return {fadXCouleur - 40, height() - fadBas + 4, std::max(0, width() - fadXCouleur + 36), fadHauteur};
+}
+
 void TFicheAlignement::mouseDoubleClickEvent(QMouseEvent* e) {
   const QPoint pt = e->position().toPoint();
   if (RectangleCouleur().contains(pt)) {
     std::uint32_t couleur = Dialogue.Couleur;
     if (ChoisirCouleur && ChoisirCouleur(couleur)) Dialogue.Couleur = couleur;
+    update();
+    return;
+  }
+  if (RectangleMatiere().contains(pt)) {
+    const std::vector<std::uint32_t> matieres = ChoisirMatieres ? ChoisirMatieres() : std::vector<std::uint32_t>{};
+    if (!matieres.empty()) Dialogue.Matiere = matieres.front();
     update();
     return;
   }
@@ -437,12 +510,16 @@ void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base) {
   EnregistrerFicheRecapitulatifServiceClasse(base);
   EnregistrerFicheCoutStructurePRV(base);
   EnregistrerFicheRepartitionClassesPrev(base);
+  EnregistrerFichesAffichageServices(base);
+  EnregistrerFicheImpPreparationRecapitulatifServiceClasse(base);
 }
 
 void RetirerFicheAlignementClasse() {
   RetirerClasseFiche(facClasse);
   RetirerFicheImpPreparationAlignement();
   RetirerFicheImpPreparationServiceClasse();
+  RetirerFichesAffichageServices();
+  RetirerFicheImpPreparationRecapitulatifServiceClasse();
   RetirerFicheRecapitulatifServiceClasse();
   RetirerFicheCoutStructurePRV();
   RetirerFicheRepartitionClassesPrev();

@@ -29,6 +29,9 @@ class TGrilleAlignementWidget : public QWidget {
   QRect RectangleBoite(std::size_t ligne, std::size_t colonne, std::size_t boite) const;
   std::function<void()> SurChangement;
   std::function<void()> SurEdition;
+  // A left click on the top-left header cell: the sort menu of the subjects, its items with
+  // the ticked one; the item chosen (-1: none). Unset: the kit's popup menu at the click.
+  std::function<int(const std::vector<std::string>& items, int coche, QPoint ou)> ChoisirTri;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -45,11 +48,14 @@ class TGrilleAlignementWidget : public QWidget {
 class TFicheAlignement : public QDialog {
  public:
   TFicheAlignement(TDialogueAlignement& dialogue, QWidget* parent = nullptr);
-  // A double click on the colour panel or on a row's teachers: the pickers (true: chosen).
+  // A double click on the colour panel, on a row's teachers or on the subject panel: the
+  // pickers (true: chosen; of the subjects chosen, the first becomes the alignment's subject).
   std::function<bool(std::uint32_t& couleur)> ChoisirCouleur;
   std::function<bool(std::vector<std::uint32_t>& professeurs)> ChoisirProfesseurs;
-  // The colour panel's rectangle.
+  std::function<std::vector<std::uint32_t>()> ChoisirMatieres;
+  // The colour panel's and the subject panel's rectangles.
   QRect RectangleCouleur() const;
+  QRect RectangleMatiere() const;
   TBVbsSkinButton* BtnValider;
   TBVbsSkinButton* BtnAnnuler;
   TBVbsSkinButton* BtnEnlever;

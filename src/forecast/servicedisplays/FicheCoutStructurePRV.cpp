@@ -1,18 +1,27 @@
 #include "forecast/servicedisplays/FicheCoutStructurePRV.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
 #include <QPainter>
 #include <stdexcept>
 
 #include "forecast/windows/models/CoutStructures.h"
+#include "forecast/windows/FicheStructurePRV.h"
 #include "kernel/Traduire.h"
+#include "model/reference/Matieres.h"
+#include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 
@@ -25,16 +34,135 @@ QString fcQ(const std::string& t) { return QString::fromStdString(t); }
 
 QColor fcEntete() { return VersQColor(JeuCouleursPredefini(0).Foncee); }
 
+// The calculation mode's dialog of the kit; consultation from the program when it hosts the
+// display.
+class TServicesModeCoutKit : public IServicesStructurePrev {
+ public:
+  explicit TServicesModeCoutKit(bool consultationHorsAffichage) : HorsAffichage(consultationHorsAffichage) {}
+  bool ConsultationSeule() override {
+    return ContexteKit() != nullptr && EtatAffichages().Application != nullptr ? ApplicationKit().ModeConsultation()
+                                                                               : HorsAffichage;
+  }
+  void Information(const std::string& texte) override { AfficherMessage(false, texte, {}, 0, MDBOk); }
+  int ChoisirParmi(const char* titre, const char* texte, const std::vector<const char*>& items, int courant) override {
+    return ChoisirParmiKit(titre, texte, items, courant);
+  }
+
+ private:
+  bool HorsAffichage;
+};
+
 }  // namespace
 
 // ---- The table ----
 
 TTableauCoutWidget::TTableauCoutWidget(TNetBase* base, const TAffichageCoutStructure& affichage, QWidget* parent)
-    : QWidget(parent), Base(base), Affichage(affichage) {}
+    : QWidget(parent),
+      Vertical(new QScrollBar(Qt::Vertical, this)),
+      Horizontal(new QScrollBar(Qt::Horizontal, this)),
+      Base(base),
+      Affichage(affichage) {
+  Vertical->setObjectName("VertScrollBar");
+  Horizontal->setObjectName("HorzScrollBar");
+  for (QScrollBar* b : {Vertical, Horizontal}) {
+    b->hide();
+    QObject::connect(b, &QScrollBar::valueChanged, this, [this](int) { update(); });
+  }
+}
+
+int TTableauCoutWidget::NiveauxVisibles() const {
+  const int niveaux = static_cast<int>(Affichage.Cout().NiveauxCout().size());
+  const int matieres = static_cast<int>(Affichage.Cout().MatieresCout().size());
+  const int barreV = Vertical->sizeHint().width(), barreH = Horizontal->sizeHint().height();
+  // The vertical bar is needed when the rows do not fit, the horizontal one's room taken first
+  // when the columns do not fit either.
+  const bool colonnesSansBarre = LargeurTetes + LargeurNiveau * (niveaux + 1) <= width();
+  const int hauteur = height() - (colonnesSansBarre ? 0 : barreH);
+  const bool barreVerticale = HauteurLigne * (LignesEnTete + 2 + matieres) > hauteur;
+  const int place = width() - LargeurTetes - LargeurNiveau - (barreVerticale ? barreV : 0);
+  return std::clamp(place / LargeurNiveau, 0, niveaux);
+}
+
+int TTableauCoutWidget::MatieresVisibles() const {
+  const int niveaux = static_cast<int>(Affichage.Cout().NiveauxCout().size());
+  const int matieres = static_cast<int>(Affichage.Cout().MatieresCout().size());
+  const int barreH = NiveauxVisibles() < niveaux ? Horizontal->sizeHint().height() : 0;
+  const int place = height() - barreH - HauteurLigne * (LignesEnTete + 2);
+  return std::clamp(place / HauteurLigne, 0, matieres);
+}
+
+void TTableauCoutWidget::MettreAJourDefilement() {
+  const int niveaux = static_cast<int>(Affichage.Cout().NiveauxCout().size());
+  const int matieres = static_cast<int>(Affichage.Cout().MatieresCout().size());
+  const int nv = NiveauxVisibles(), mv = MatieresVisibles();
+  Vertical->setRange(0, std::max(0, matieres - mv));
+  Vertical->setPageStep(std::max(1, mv));
+  Horizontal->setRange(0, std::max(0, niveaux - nv));
+  Horizontal->setPageStep(std::max(1, nv));
+  const int droite = LargeurTetes + LargeurNiveau * (nv + 1);
+  Vertical->setGeometry(droite, HauteurLigne * LignesEnTete, Vertical->sizeHint().width(), HauteurLigne * mv);
+  Horizontal->setGeometry(LargeurTetes, HauteurLigne * (LignesEnTete + mv + 2), LargeurNiveau * nv,
+                          Horizontal->sizeHint().height());
+  Vertical->setVisible(mv < matieres);
+  Horizontal->setVisible(nv < niveaux);
+  update();
+}
+
+void TTableauCoutWidget::resizeEvent(QResizeEvent*) { MettreAJourDefilement(); }
+
+void TTableauCoutWidget::wheelEvent(QWheelEvent* e) {
+  Vertical->setValue(Vertical->value() - e->angleDelta().y() / 40);
+  e->accept();
+}
 
 QRect TTableauCoutWidget::RectangleCellule(std::size_t ligne, std::size_t colonne) const {
-  const int x = colonne == 0 ? 0 : LargeurTetes + LargeurNiveau * static_cast<int>(colonne - 1);
-  return {x, HauteurLigne * static_cast<int>(ligne), colonne == 0 ? LargeurTetes : LargeurNiveau, HauteurLigne};
+  const TCoutStructures& c = Affichage.Cout();
+  const int niveaux = static_cast<int>(c.NiveauxCout().size()), matieres = static_cast<int>(c.MatieresCout().size());
+  const int nv = NiveauxVisibles(), mv = MatieresVisibles();
+  const int k = static_cast<int>(colonne), l = static_cast<int>(ligne);
+  int x = 0;
+  if (k > niveaux) {
+    x = LargeurTetes + LargeurNiveau * nv;  // the totals follow the last level shown
+  } else if (k > 0) {
+    const int rang = k - 1 - PremierNiveau();
+    if (rang < 0 || rang >= nv) return {};
+    x = LargeurTetes + LargeurNiveau * rang;
+  }
+  int y = HauteurLigne * l;
+  if (l >= LignesEnTete + matieres) {
+    y = HauteurLigne * (LignesEnTete + mv + (l - LignesEnTete - matieres));
+  } else if (l >= LignesEnTete) {
+    const int rang = l - LignesEnTete - PremiereMatiere();
+    if (rang < 0 || rang >= mv) return {};
+    y = HauteurLigne * (LignesEnTete + rang);
+  }
+  return {x, y, colonne == 0 ? LargeurTetes : LargeurNiveau, HauteurLigne};
+}
+
+QString TTableauCoutWidget::Bulle(QPoint point) const {
+  const TCoutStructures& c = Affichage.Cout();
+  for (std::size_t m = 0; m < c.MatieresCout().size(); ++m) {
+    if (!RectangleCellule(LignesEnTete + m, 0).contains(point)) continue;
+    const TMatiereCout& mc = c.MatieresCout()[m];
+    if (mc.EstEntete()) return {};
+    return fcQ(TMatiere::LibelleDe(Base, mc.Matiere) + " " + c.TexteModaliteMatiere(m));
+  }
+  return {};
+}
+
+bool TTableauCoutWidget::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* aide = static_cast<QHelpEvent*>(e);
+    const QString texte = Bulle(aide->pos());
+    if (texte.isEmpty()) {
+      QToolTip::hideText();
+      e->ignore();
+    } else {
+      QToolTip::showText(aide->globalPos(), texte, this);
+    }
+    return true;
+  }
+  return QWidget::event(e);
 }
 
 QSize TTableauCoutWidget::TailleNecessaire() const {
@@ -86,6 +214,7 @@ void TTableauCoutWidget::paintEvent(QPaintEvent*) {
   for (std::size_t l = 0; l < lignes; ++l)
     for (std::size_t k = 0; k <= niveaux + 1; ++k) {
       const QRect r = RectangleCellule(l, k);
+      if (r.isEmpty()) continue;
       const bool entete = l < LignesEnTete || l >= LignesEnTete + matieres || k == niveaux + 1 || k == 0;
       const bool sousFamille = l >= LignesEnTete && l < LignesEnTete + matieres && c.MatieresCout()[l - LignesEnTete].EstEntete();
       const bool rang = l >= LignesEnTete && l < LignesEnTete + matieres && k > 0 && k <= niveaux;
@@ -171,6 +300,7 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(TNetBase* base, QWidget* parent,
       ComboFamilles(new TBVbsSkinComboBox(PanelFond)),
       LabelMessage(new QLabel(PanelFond)),
       Tableau(nullptr),
+      BtnConfiguration(new TBVbsSkinButton(PanelFond)),
       Base(base),
       Donnees(base),
       ChoisirNiveaux(std::move(choisirNiveaux)) {
@@ -192,6 +322,23 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(TNetBase* base, QWidget* parent,
   LabelMessage->setText(fcTexte("FicCoutStructurePRVMessageFond"));
   LabelMessage->setWordWrap(true);
   LabelMessage->setAlignment(Qt::AlignCenter);
+  BtnConfiguration->setObjectName("BtnConfiguration");
+  BtnConfiguration->SetCaption(QStringLiteral("..."));
+  BtnConfiguration->setToolTip(fcTexte("FicCoutStructurePRVHintBtnConfiguration"));
+  if (!ChoisirMode)
+    ChoisirMode = [this] {
+      TServicesModeCoutKit services(ConsultationHorsAffichage);
+      return ChoisirModeCalculStructures(Base, services);
+    };
+  BtnConfiguration->OnClick = [this](QWidget*) {
+    if (!Entre || !ChoisirMode || !ChoisirMode()) return;
+    // The mode read again, the title rebuilt, the cost computed in the new mode.
+    Donnees.Entrer();
+    QString titre;
+    NomAffichage(titre);
+    LabelTitre->setText(fcQ(Donnees.Titre(titre.toStdString())));
+    Remplir();
+  };
   BtnNiveaux->OnClick = [this](QWidget*) {
     if (ChoisirNiveaux && ChoisirNiveaux(Donnees.NiveauxChoisis())) {
       Donnees.Actualiser();
@@ -254,13 +401,20 @@ void TFicheCoutStructurePRV::Placer(const TInfosDisposition& disposition, QSize 
 
 void TFicheCoutStructurePRV::Disposer() {
   PanelFond->setGeometry(0, 0, width(), height());
-  LabelTitre->setGeometry(4, 2, std::max(0, width() - 8), 22);
+  LabelTitre->setGeometry(4, 2, std::max(0, width() - 8 - 28), 22);
+  BtnConfiguration->setGeometry(std::max(0, width() - 4 - 24), 2, 24, 22);
   LabelNiveaux->setGeometry(4, 28, 150, 24);
   BtnNiveaux->setGeometry(158, 28, 28, 24);
   ComboFamilles->setGeometry(200, 28, 180, 24);
   const int haut = 58;
   const QSize t = Tableau->TailleNecessaire();
-  Tableau->setGeometry(4, haut, std::min(t.width(), std::max(0, width() - 8)), std::min(t.height(), std::max(0, height() - haut)));
+  // A table that does not fit takes the room and its scroll bars.
+  const int barreV = Tableau->Vertical->sizeHint().width(), barreH = Tableau->Horizontal->sizeHint().height();
+  const int largeur0 = std::max(0, width() - 8), hauteur0 = std::max(0, height() - haut);
+  const bool horizontale = t.width() > largeur0, verticale = t.height() > hauteur0;
+  Tableau->setGeometry(4, haut, std::min(t.width() + (verticale ? barreV : 0), largeur0),
+                       std::min(t.height() + (horizontale ? barreH : 0), hauteur0));
+  Tableau->MettreAJourDefilement();
   const int largeur = std::max(0, width() - 20);
   LabelMessage->setGeometry((width() - largeur) / 2, haut, largeur, std::max(0, height() - haut));
 }

@@ -6,6 +6,7 @@
 // is nothing to show. Its logic is models/AffichageCoutStructure.h.
 #include <QDialog>
 #include <QLabel>
+#include <QScrollBar>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -31,11 +32,27 @@ class TTableauCoutWidget : public QWidget {
   // column 0 the heads, 1 to n the levels, n + 1 the totals.
   QRect RectangleCellule(std::size_t ligne, std::size_t colonne) const;
   QSize TailleNecessaire() const;
+  // The subject rows and the level columns scroll together: the heads' column and the right
+  // totals follow the rows, the header rows and the bottom totals follow the columns. The first
+  // subject and level shown; the bars appear only when rows or columns do not all fit.
+  int PremiereMatiere() const { return Vertical->value(); }
+  int PremierNiveau() const { return Horizontal->value(); }
+  void MettreAJourDefilement();
+  QScrollBar* Vertical;
+  QScrollBar* Horizontal;
+  // The hint of a subject's head: its label, a blank and its election mode.
+  QString Bulle(QPoint point) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void wheelEvent(QWheelEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
+  // The rows and level columns that fit.
+  int MatieresVisibles() const;
+  int NiveauxVisibles() const;
   QString Texte(std::size_t ligne, std::size_t colonne) const;
   TNetBase* Base;
   const TAffichageCoutStructure& Affichage;
@@ -81,6 +98,12 @@ class TFicheCoutStructurePRV : public TFormAffichageZOK {
   TBVbsSkinComboBox* ComboFamilles;
   QLabel* LabelMessage;
   TTableauCoutWidget* Tableau;
+  // The title's configuration button: the calculation mode's dialog (ChoisirMode, the kit's
+  // radio dialog unless set; true when a mode was written), then the display rebuilt.
+  TBVbsSkinButton* BtnConfiguration;
+  std::function<bool()> ChoisirMode;
+  // Consultation when the window is not hosted by the program (tests).
+  bool ConsultationHorsAffichage = false;
 
  private:
   void Remplir();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <stdexcept>
 
+#include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
 #include "ui/kit/ApplicationKit.h"
@@ -202,6 +203,7 @@ void TFicheAffPreparationRecapitulatifServiceClasse::Remplir() {
   ComboNiveau->setCurrentIndex(Donnees->ItemCourant());
   ComboNiveau->blockSignals(false);
   NiveauRetenu = Donnees->Recapitulatif().Niveau();
+  SessionPrevision(Base).NiveauPreparation = NiveauRetenu;
   const bool vide = Donnees->Niveaux().Vide();
   PanelDroitGris->setText(vide ? frTexte("FicAffPreparationRecapitulatifServiceAucuneClasse") : QString());
   QPalette rouge = PanelDroitGris->palette();

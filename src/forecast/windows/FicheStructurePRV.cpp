@@ -66,17 +66,7 @@ class TServicesStructureKit : public IServicesStructurePrev {
   void Information(const std::string& texte) override { AfficherMessage(false, texte, {}, 0, MDBOk); }
   void Bip() override { QApplication::beep(); }
   int ChoisirParmi(const char* titre, const char* texte, const std::vector<const char*>& items, int courant) override {
-    TypeTableauCheckBox table{};
-    const int n = std::min(static_cast<int>(items.size()), NombreCasesTableau);
-    for (int i = 0; i < n; ++i) {
-      table[static_cast<std::size_t>(i)].Texte = fswTexte(items[static_cast<std::size_t>(i)]);
-      table[static_cast<std::size_t>(i)].Coche = i == courant;
-    }
-    if (AfficherMessageNRadioButton(fswTexte(titre), fswTexte(texte), table, n, true, MDBOk | MDBCancel, 0) != mrOk)
-      return -1;
-    for (int i = 0; i < n; ++i)
-      if (table[static_cast<std::size_t>(i)].Coche) return i;
-    return -1;
+    return ChoisirParmiKit(titre, texte, items, courant);
   }
   bool ChoisirDiscipline(std::uint32_t& discipline) override {
     if (!::brevanor::ChoisirDiscipline(Base, Fiche->ListeEffectif)) return false;
@@ -498,6 +488,20 @@ void TFicheStructurePRV::Cliquer(std::uint8_t colonne, int ligne) {
     surCartouche = souris.x() >= x && souris.x() < x + largeur + 2;
   }
   if (Logique->Cliquer(n, colonne, surCartouche)) Rafraichir(true);
+}
+
+int ChoisirParmiKit(const char* titre, const char* texte, const std::vector<const char*>& items, int courant) {
+  TypeTableauCheckBox table{};
+  const int n = std::min(static_cast<int>(items.size()), NombreCasesTableau);
+  for (int i = 0; i < n; ++i) {
+    table[static_cast<std::size_t>(i)].Texte = fswTexte(items[static_cast<std::size_t>(i)]);
+    table[static_cast<std::size_t>(i)].Coche = i == courant;
+  }
+  if (AfficherMessageNRadioButton(fswTexte(titre), fswTexte(texte), table, n, true, MDBOk | MDBCancel, 0) != mrOk)
+    return -1;
+  for (int i = 0; i < n; ++i)
+    if (table[static_cast<std::size_t>(i)].Coche) return i;
+  return -1;
 }
 
 void EnregistrerFicheStructurePRV(std::function<TNetBase*()> base) {

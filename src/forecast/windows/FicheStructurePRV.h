@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "forecast/windows/models/FenetreStructurePrev.h"
 #include "ui/kit/displays/Composition.h"
@@ -77,6 +78,10 @@ class TFicheStructurePRV : public TFormAffichageZOK {
 
 // The window's class with the displays ("TFicheStructurePRV"), over the base the source gives
 // at each build (none: the build raises); and its removal.
+// The kit's radio dialog of the forecast windows: the index of the item chosen (items are text
+// keys), -1 when cancelled.
+int ChoisirParmiKit(const char* titre, const char* texte, const std::vector<const char*>& items, int courant);
+
 void EnregistrerFicheStructurePRV(std::function<TNetBase*()> base);
 void RetirerFicheStructurePRV();
 

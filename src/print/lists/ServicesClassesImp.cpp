@@ -62,7 +62,8 @@ std::vector<TLigneListeRessource> LignesServiceClasse(const std::vector<TLigneSe
                                                       std::int32_t basePrincipale, const TJeuxCouleurs& couleurs) {
   TPagesListe pages(lignesParPage, SorteBlancheServiceClasse);
   for (const TLigneServiceClasseImp& m : lignes) {
-    const bool classe = !m.AvecMatiere && m.Reference == m.GroupeReference;
+    // A part and its class are numbered in tables of their own: a part's row names its part.
+    const bool classe = !m.AvecMatiere && m.Reference == m.GroupeReference && m.Partie.empty();
     if (unePageParClasse && classe && pages.Nombre() > 0) {
       pages.FinirBloc();
       pages.CompleterPage();

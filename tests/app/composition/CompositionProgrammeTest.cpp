@@ -74,8 +74,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffRechercheSalleLibre", "ui/displays"},
     {"TFicheAffSalleGestionGroupe", "ui/displays"}, {"TFicheContraintesMatiere", "ui/displays"},
     {"TFichePoidsMatieres", "ui/displays"},
-    // forecast: the forecast and the services' preparation and distribution
-    {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"},
     {"TFicheEtatDebutCours", "daily"}, {"TFicheListeAbsenceClasses", "daily"},
@@ -92,7 +90,6 @@ const std::map<std::string, std::string> classesEnAttente = {
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL",
-    "TFicheImpPreparationRecapitulatifServiceClasse",
 };
 
 // The menus' slots that no built subsystem fills yet, each with the subsystem that will fill it.

@@ -178,6 +178,7 @@
 #include "forecast/windows/FichePreparationService.h"
 #include "daily/windows/CoursNonAssuresFiche.h"
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
+#include "forecast/servicedisplays/FicheAffichageServices.h"
 #include "forecast/servicedisplays/FicheRecapitulatifServiceClasse.h"
 #include "forecast/windows/models/ListeClassesPrev.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -2532,6 +2533,37 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(page->Liste()->Modele().GenreLignes(), GenreProfesseursRencontre);
     EXPECT_EQ(LignesListe(*page->Liste()->ListeRencontres), 1) << "the second teacher's meeting with Martin";
     ParcoursImage(*Ecran, "45-rencontres-professeur");
+  });
+  // 46. The class service display: the services of the selected classes at the remembered
+  // level, its title, its level buttons; level 3 unfolds every class to its courses. Its tab
+  // shows with the feature "GestionServices" (off in the sample), switched on as the feature
+  // settings do, on the classes' tab.
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "CLA", "ZOK")); });
+  ajouter([&] {
+    IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
+    ASSERT_NE(f, nullptr);
+    TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
+    DefinirFonctionnalite(fonctionnalites, "GestionServices", true);
+    f->EcrireFonctionnalites(fonctionnalites);
+    f->ActualiserMenuPrincipal();
+    bool change = false;
+    Application->GroupesDeTravail()->MettreAJourArborescence(change);
+    Ecran->BVControleGroupesDeTravail->MettreAJour(false);
+    Ecran->BVControleOngletsEtAffichages->MettreAJour(false);
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "CLA", "SERV")); });
+  ajouter([&] {
+    auto* services = dynamic_cast<TFicheAffichageServiceClasse*>(Application->FicheAffichageCourante());
+    ASSERT_NE(services, nullptr) << "the class service display";
+    ASSERT_NE(services->Modele(), nullptr);
+    EXPECT_EQ(ListeServicesAffichee(), services->Modele()) << "the services export reads the display";
+    ASSERT_EQ(services->BoutonsDeploiement.size(), 3u);
+    services->BoutonsDeploiement[2]->click();
+    EXPECT_FALSE(services->Modele()->Affichees().empty()) << "the sample's courses";
+    EXPECT_NE(services->PanelTitreService->text().toStdString().find(
+                  TraduireOuCle("FicAffServiceProfesseurModifTitreTousLesCours")),
+              std::string::npos);
+    ParcoursImage(*Ecran, "46-services-classes");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -1,11 +1,12 @@
 // The automatic partitions and the named class parts of the service preparation, through the
-// orders on a product base: the part patterns and their numbering, a refused name cut to make
-// room for its number, the automatic half partition made once with its two halves, and a
+// orders on a product base: the part patterns and their numbering, a refused full-width name
+// cut to make room for its number, the automatic half partition made once with its two halves, and a
 // naming failure that leaves nothing behind.
 #include "forecast/preparation/PartiesPreparation.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class PartiesPreparation : public EssaiStructures {
   }
   std::string Partie(std::uint32_t partition, const std::string& motif) {
     std::uint32_t p = 0;
-    (void)CreerPartieNomUnique(Base, motif, partition, p);
+    (void)CreerPartieNommee(Base, motif, partition, p);
     return TAccesPartiesDeClasse::GetNomFormate(Base, p, 0);
   }
 };
@@ -44,8 +45,9 @@ TEST_F(PartiesPreparation, PartPatternsAreNumberedAsTheyAsk) {
       {"LV#", {"LV1", "LV2"}},
       {"LV&", {"LVA", "LVB"}},
       {"LV", {"LV", "LV_1", "LV_2"}},
-      // A full-width name keeps its separator: the base is cut to make room for "_1".
-      {seize, {seize, "ABCDEFGHIJKLMN_1", "ABCDEFGHIJKLMN_2"}},
+      // A refused full-width name loses its last character and the separator to its number.
+      {seize, {seize, "ABCDEFGHIJKLMNO1", "ABCDEFGHIJKLMNO2"}},
+      {"ABCDEFGHIJKLMN", {"ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN_1"}},
       {"", {"_1", "_2"}},
   };
   int n = 0;
@@ -83,6 +85,27 @@ TEST_F(PartiesPreparation, TheHalfPartitionIsMadeOnceWithItsTwoHalves) {
   ASSERT_NE(q, 0u);
   EXPECT_NE(TPartition::GetNom(Base, q), TPartition::GetNom(Base, p));
   EXPECT_NE(TPartition::GetNom(Base, q).find("_1"), std::string::npos) << TPartition::GetNom(Base, q);
+}
+
+// A partition bearing an automatic kind's name, whatever its case, takes the first numbered name
+// its class leaves free; another name is kept.
+TEST_F(PartiesPreparation, AReservedPartitionNameGivesWayToTheFirstFreeNumber) {
+  const std::uint32_t classe = Classe("6A");
+  const std::string nom = NomGenrePartitionAutomatique(Base, 2);
+  ASSERT_FALSE(nom.empty());
+  std::string majuscules = nom;
+  for (char& c : majuscules) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  // The numbered names within the 12 characters, the "_" cut first.
+  const auto numerote = [&](std::uint32_t n) { return SuffixeNomUnique(majuscules + "_", n, false, 12, false); };
+  const std::uint32_t reservee = Partition(classe, majuscules);
+  ASSERT_EQ(TPartition::GetNom(Base, Partition(classe, numerote(1))), numerote(1));
+  const std::uint32_t libre = Partition(classe, "Langues");
+  EXPECT_EQ(RenommerPartitionReservee(Base, libre), 0);
+  EXPECT_EQ(TPartition::GetNom(Base, libre), "Langues");
+  EXPECT_EQ(RenommerPartitionReservee(Base, reservee), 2);
+  EXPECT_EQ(TPartition::GetNom(Base, reservee), numerote(2));
+  // Its new name is no longer reserved: the automatic half partition can now be made.
+  EXPECT_EQ(RenommerPartitionReservee(Base, reservee), 0);
 }
 
 // A partition of a class that does not exist: the naming gives up at once and nothing is kept.

@@ -12,10 +12,12 @@
 #include "forecast/servicedisplays/FicheCoutStructurePRV.h"
 #include "forecast/windows/models/CoutStructures.h"
 #include "forecast/windows/models/EssaiStructures.h"
+#include "forecast/windows/models/FenetreStructurePrev.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
 #include "model/establishment/StructuresPRV.h"
 #include "model/forecast/NiveauxPrevision.h"
+#include "model/reference/Matieres.h"
 #include "model/reference/Ponderations.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
@@ -30,6 +32,17 @@ namespace {
 
 struct TRenduCout : KitTest {
   using KitTest::Rendu;
+};
+
+// The calculation mode's dialog answered: the item chosen (-1 cancelled), in consultation or not.
+struct TServicesMode : IServicesStructurePrev {
+  bool Consultation = false;
+  int Choix = -1, Demandes = 0;
+  bool ConsultationSeule() override { return Consultation; }
+  int ChoisirParmi(const char*, const char*, const std::vector<const char*>&, int) override {
+    ++Demandes;
+    return Choix;
+  }
 };
 
 class CoutStructure : public EssaiStructures {
@@ -123,9 +136,64 @@ TEST_F(CoutStructure, TheWindowPaintsTheTableOrTheMessage) {
     EXPECT_EQ(image.pixelColor(o + cellule.topLeft() + QPoint(2, 2)), QColor(Qt::white));
     const QRect total = fiche.Tableau->RectangleCellule(TTableauCoutWidget::LignesEnTete, 2);
     EXPECT_EQ(image.pixelColor(o + total.topLeft() + QPoint(2, 2)), VersQColor(JeuCouleursPredefini(0).Foncee));
+
+    // More subjects than room: the rows scroll with their heads, the totals stay below.
+    for (int m = 0; m < 14; ++m) Structure(Matiere("M" + std::to_string(10 + m)), 1, 1, 0);
+    fiche.Actualiser(0);
+    TTableauCoutWidget& t = *fiche.Tableau;
+    const std::size_t matieres = fiche.Modele().Cout().MatieresCout().size();
+    ASSERT_TRUE(t.Vertical->isVisible());
+    EXPECT_FALSE(t.Horizontal->isVisible());
+    const QRect bas = t.RectangleCellule(TTableauCoutWidget::LignesEnTete + matieres, 0);
+    EXPECT_LE(bas.bottom(), t.height());
+    t.Vertical->setValue(2);
+    EXPECT_TRUE(t.RectangleCellule(TTableauCoutWidget::LignesEnTete + 1, 0).isEmpty());
+    EXPECT_EQ(t.RectangleCellule(TTableauCoutWidget::LignesEnTete + 2, 0).top(),
+              TTableauCoutWidget::HauteurLigne * TTableauCoutWidget::LignesEnTete);
+    EXPECT_EQ(t.RectangleCellule(TTableauCoutWidget::LignesEnTete + matieres, 0), bas);
+    (void)TRenduCout::Rendu(fiche, "cout-structures-defilement");
+    // The hint of a subject's head: its label and its election mode.
+    const TMatiereCout& deuxieme = fiche.Modele().Cout().MatieresCout()[2];
+    EXPECT_TRUE(t.Bulle(t.RectangleCellule(TTableauCoutWidget::LignesEnTete + 2, 0).center())
+                    .startsWith(QString::fromStdString(TMatiere::LibelleDe(Base, deuxieme.Matiere))));
+    EXPECT_TRUE(t.Bulle(QPoint(t.width() - 2, 2)).isEmpty());
+
+    // The configuration button: the calculation mode chosen, the display rebuilt in it.
+    EXPECT_FALSE(fiche.Modele().ParClasse());
+    int modes = 0;
+    fiche.ChoisirMode = [&] {
+      ++modes;
+      TServicesMode parClasse;
+      parClasse.Choix = 1;
+      return ChoisirModeCalculStructures(Base, parClasse);
+    };
+    fiche.BtnConfiguration->OnClick(fiche.BtnConfiguration);
+    EXPECT_EQ(modes, 1);
+    EXPECT_TRUE(fiche.Modele().ParClasse());
     fiche.Sortir();
   }
   InstallerApplicationKit(nullptr);
+}
+
+// The calculation mode's dialog writes the mode chosen; cancelled or in consultation it writes
+// nothing (in consultation it is not even shown).
+TEST_F(CoutStructure, TheCalculationModeIsWrittenOnlyWhenChosenOutsideConsultation) {
+  TServicesMode s;
+  const auto parClasse = [this] {
+    TAffichageCoutStructure a(Base);
+    a.Entrer();
+    return a.ParClasse();
+  };
+  EXPECT_FALSE(ChoisirModeCalculStructures(Base, s));  // cancelled
+  EXPECT_FALSE(parClasse());
+  s.Consultation = true;
+  s.Choix = 1;
+  EXPECT_FALSE(ChoisirModeCalculStructures(Base, s));
+  EXPECT_EQ(s.Demandes, 1);
+  EXPECT_FALSE(parClasse());
+  s.Consultation = false;
+  EXPECT_TRUE(ChoisirModeCalculStructures(Base, s));
+  EXPECT_TRUE(parClasse());
 }
 
 }  // namespace brevanor::test

@@ -11,6 +11,7 @@
 
 #include "forecast/preparation/CoursDesClasses.h"
 #include "forecast/preparation/RecuperationClassesPrev.h"
+#include "forecast/servicedisplays/FicheAffectationProfesseur.h"
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 #include "forecast/windows/models/EssaiStructures.h"
 #include "kernel/Traduire.h"
@@ -20,6 +21,7 @@
 #include "model/forecast/AlignementsPrevisionnels.h"
 #include "model/forecast/CouleursAlignements.h"
 #include "model/forecast/ServicesPrevisionnels.h"
+#include "model/reference/Familles.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -50,9 +52,17 @@ struct TDialoguesEssai : IDialoguesListeAlignement {
     p = Professeurs;
     return Ok;
   }
+  // The assignment dialog: each subject's teachers chosen once, then OK.
+  bool AffectationProfesseurs(TDialogueAlignement& d) override {
+    ++Affectations;
+    std::set<std::uint32_t> matieres;
+    for (const TDialogueAlignement::TLigne* l : d.LignesGardees())
+      if (matieres.insert(l->Matiere).second && !ChoisirProfesseurs(d.ProfesseursDe(l->Matiere))) return false;
+    return Ok;
+  }
   std::vector<std::uint32_t> ChoisirClasses() override { return Classes; }
   bool Oui = true, Ok = true;
-  int Dialogues = 0, Choix = 0;
+  int Dialogues = 0, Choix = 0, Affectations = 0;
   std::function<void(TDialogueAlignement&)> Modifier;
   std::vector<std::uint32_t> Professeurs, Classes;
   std::vector<std::string> Questions, Messages;
@@ -64,7 +74,7 @@ class ListeAlignementTest : public EssaiStructures {
     EssaiStructures::SetUp();
     const std::uint32_t mef = MefNiveau("M1");
     Maths = Matiere("MATHS");
-    const std::uint32_t anglais = Matiere("ANGLAIS");
+    const std::uint32_t anglais = Anglais = Matiere("ANGLAIS");
     // 6A and 6B: MATHS 3 h; 6C: MATHS 3 h and 1 h split; all three ANGLAIS 2 h.
     const std::vector<std::uint32_t> relations{RelationDe(mef, Maths, 3 * Heure), RelationDe(mef, anglais, 2 * Heure)};
     ClassePrev("6A", relations);
@@ -94,7 +104,7 @@ class ListeAlignementTest : public EssaiStructures {
     EXPECT_TRUE(LireServicePrevisionnel(Base, service, s));
     return s.AlignementMatierePrevisionnel != 0 ? AlignementDeAlignementMatiere(Base, s.AlignementMatierePrevisionnel) : 0;
   }
-  std::uint32_t Maths = 0;
+  std::uint32_t Maths = 0, Anglais = 0;
 };
 
 // Service mode: one service leaves the button disabled; Ctrl adds a service of the same
@@ -184,7 +194,8 @@ TEST_F(ListeAlignementTest, TeacherModeGivesAndRemovesTeachersAndConsultationCha
   TDialoguesEssai d;
   d.Professeurs = {dupont};
   ASSERT_TRUE(l->Agir(d));
-  EXPECT_EQ(d.Choix, 1);  // once for the subject
+  EXPECT_EQ(d.Affectations, 1);  // the assignment dialog
+  EXPECT_EQ(d.Choix, 1);        // once for the subject
   const std::size_t apres = LigneDe(*l, Maths);
   for (std::size_t c = 0; c < 2; ++c)
     for (const std::uint32_t s : l->Cellule(apres, c)) EXPECT_EQ(l->TexteBoite(s), "DUPONT") << c;
@@ -288,6 +299,15 @@ TEST_F(ListeAlignementTest, TheDialogShowsTheKeptRowsAndRemovesAClickedOne) {
     EXPECT_EQ(dialogue.Couleur, PaletteAlignementsPrevisionnels[3]);
     QTest::mouseDClick(&fiche, Qt::LeftButton, {}, QPoint(120 + 80 + 80 + 20, 2 * 19 + 19 / 2));
     EXPECT_EQ(dialogue.ProfesseursDe(Maths), std::vector<std::uint32_t>{dupont});
+    // The subject panel: the first subject chosen becomes the alignment's; none chosen keeps it.
+    const std::uint32_t francais = Matiere("FRANCAIS");
+    const QPoint matiere = fiche.RectangleMatiere().center();
+    fiche.ChoisirMatieres = [] { return std::vector<std::uint32_t>{}; };
+    QTest::mouseDClick(&fiche, Qt::LeftButton, {}, matiere);
+    EXPECT_EQ(dialogue.Matiere, Maths);
+    fiche.ChoisirMatieres = [francais, this] { return std::vector<std::uint32_t>{francais, Maths}; };
+    QTest::mouseDClick(&fiche, Qt::LeftButton, {}, matiere);
+    EXPECT_EQ(dialogue.Matiere, francais);
     QTest::mouseClick(&fiche, Qt::LeftButton, {}, QPoint(50, 19 + 19 / 2));
     EXPECT_TRUE(fiche.BtnEnlever->isEnabled());
     fiche.BtnEnlever->OnClick(fiche.BtnEnlever);
@@ -298,4 +318,116 @@ TEST_F(ListeAlignementTest, TheDialogShowsTheKeptRowsAndRemovesAClickedOne) {
 }
 
 }  // namespace
+// The teacher-assignment dialog of several services: the MATHS services of two classes with
+// different teachers form one group starting with the union of them; a double click on the
+// group's teachers changes the set; Valider gives both services the set, no teacher included.
+TEST_F(ListeAlignementTest, TheAssignmentDialogGivesEachGroupItsTeachersOnce) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  {
+    const std::uint32_t dupont = Prof("DUPONT"), martin = Prof("MARTIN");
+    {
+      auto l = Liste(TModeListeAlignement::Professeurs);
+      const std::size_t m = LigneDe(*l, Maths);
+      ASSERT_TRUE(AffecterProfesseursAuService(Base, l->Cellule(m, 0)[0], {dupont}));
+      ASSERT_TRUE(AffecterProfesseursAuService(Base, l->Cellule(m, 1)[0], {martin}));
+    }
+    // The services of the two cells as the list shows them now, and their boxes' texts.
+    const auto services = [this] {
+      auto l = Liste(TModeListeAlignement::Professeurs);
+      const std::size_t m = LigneDe(*l, Maths);
+      return std::vector<std::uint32_t>{l->Cellule(m, 0)[0], l->Cellule(m, 1)[0]};
+    };
+    const auto boites = [this] {
+      auto l = Liste(TModeListeAlignement::Professeurs);
+      const std::size_t m = LigneDe(*l, Maths);
+      return std::vector<std::string>{l->TexteBoite(l->Cellule(m, 0)[0]), l->TexteBoite(l->Cellule(m, 1)[0])};
+    };
+    TDialogueAlignement affectation(Base, services(), CouleurAucuneAlignementPrevisionnel);
+    ASSERT_EQ(affectation.LignesGardees().size(), 2u);
+    EXPECT_EQ(affectation.LignesGardees()[1]->RangGroupe, 2);
+    std::vector<std::uint32_t> union_ = affectation.ProfesseursDe(Maths);
+    std::sort(union_.begin(), union_.end());
+    EXPECT_EQ(union_, (std::vector<std::uint32_t>{std::min(dupont, martin), std::max(dupont, martin)}));
+
+    TFicheAffectationProfesseur fiche(affectation);
+    fiche.show();
+    const QImage image = TRenduEssai::Rendu(fiche, "affectation-professeurs");
+    // One teachers' cell over the two rows, white; the class cells on the button colour.
+    const QRect profs = fiche.RectangleProfesseurs(1);
+    EXPECT_EQ(profs, fiche.RectangleProfesseurs(0));
+    EXPECT_EQ(profs.height(), 2 * fiche.HauteurLigne());
+    EXPECT_EQ(image.pixelColor(profs.right() - 3, profs.bottom() - 3), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(TFicheAffectationProfesseur::LargeurMatiere + 3, profs.bottom() - 3),
+              fiche.palette().button().color());
+    fiche.ChoisirProfesseurs = [martin](std::vector<std::uint32_t>& p) {
+      p = {martin};
+      return true;
+    };
+    QTest::mouseDClick(&fiche, Qt::LeftButton, {}, profs.center());
+    EXPECT_EQ(affectation.ProfesseursDe(Maths), std::vector<std::uint32_t>{martin});
+    std::string erreur;
+    ASSERT_TRUE(affectation.AffecterProfesseurs(erreur)) << erreur;
+    EXPECT_EQ(boites(), (std::vector<std::string>{"MARTIN", "MARTIN"}));
+    // No teacher chosen: both services lose theirs.
+    TDialogueAlignement sans(Base, services(), CouleurAucuneAlignementPrevisionnel);
+    sans.ProfesseursDe(Maths).clear();
+    ASSERT_TRUE(sans.AffecterProfesseurs(erreur)) << erreur;
+    EXPECT_EQ(boites(), (std::vector<std::string>{"-", "-"}));
+  }
+  InstallerApplicationKit(nullptr);
+}
+
+// The sort menu of the subjects' header: alphabetical first; a subject family puts the subjects
+// by the rank of their sub-family in it, its name in the header; the choice is kept for the
+// base's list.
+TEST_F(ListeAlignementTest, TheSortMenuOrdersTheSubjectsByTheSubFamiliesOfAFamily) {
+  const std::uint32_t anglais = Anglais;
+  ASSERT_TRUE(CreerFamille(Base, "Poles", 1, nullptr));
+  const std::uint32_t famille = FamillesDeGenre(Base, 1).back();
+  ASSERT_TRUE(CreerSousFamille(Base, "A-Sciences", famille, nullptr));
+  ASSERT_TRUE(CreerSousFamille(Base, "B-Langues", famille, nullptr));
+  std::uint32_t sciences = 0, langues = 0;
+  for (const std::uint32_t sf : SousFamillesDeFamille(Base, famille))
+    (RangSousFamille(Base, sf) == 1 ? sciences : langues) = sf;
+  ASSERT_TRUE(AssocierSousFamilleAElement(Base, sciences, Maths, nullptr));
+  ASSERT_TRUE(AssocierSousFamilleAElement(Base, langues, anglais, nullptr));
+
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  {
+    auto l = Liste(TModeListeAlignement::Services);
+    const auto matieres = [&] {
+      std::vector<std::uint32_t> v;
+      for (const TLigneGrilleAlignement& ligne : l->Grille().Lignes) v.push_back(ligne.Matiere);
+      return v;
+    };
+    EXPECT_EQ(matieres(), (std::vector<std::uint32_t>{anglais, Maths}));  // by label
+    EXPECT_EQ(l->TexteEnteteMatieres(), TraduireOuCle("FicAffPreparationAlignementMatières"));
+    TGrilleAlignementWidget grille(Base, *l, nullptr);
+    grille.resize(500, 200);
+    std::vector<std::string> offerts;
+    int coche = -1;
+    grille.ChoisirTri = [&](const std::vector<std::string>& items, int c, QPoint) {
+      offerts = items;
+      coche = c;
+      return 1;
+    };
+    QTest::mouseClick(&grille, Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(offerts, (std::vector<std::string>{TraduireOuCle("FicAffPreparationAlignementAlphabétique"), "Poles"}));
+    EXPECT_EQ(coche, 0);
+    EXPECT_EQ(matieres(), (std::vector<std::uint32_t>{Maths, anglais}));
+    EXPECT_EQ(l->TexteEnteteMatieres(), "Poles");
+    // Kept for the next entry; alphabetical again.
+    auto suivante = Liste(TModeListeAlignement::Services);
+    EXPECT_EQ(suivante->ItemTri(), 1);
+    EXPECT_EQ(suivante->Grille().Lignes.front().Matiere, Maths);
+    suivante->ChoisirTri(0);
+    EXPECT_EQ(suivante->Grille().Lignes.front().Matiere, anglais);
+  }
+  InstallerApplicationKit(nullptr);
+}
+
 }  // namespace brevanor::test

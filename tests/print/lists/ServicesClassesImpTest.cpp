@@ -68,6 +68,11 @@ TEST(ServicesClassesImp, OnePageAClassWithoutBlankPage) {
     }
   // Off: classes run on.
   EXPECT_EQ(LignesServiceClasse(m, false, 4, 1, jeu).size(), 10u);
+  // A part numbered as its class (their tables are apart) stays a part: no page break.
+  for (TLigneServiceClasseImp& l : m)
+    if (!l.Partie.empty()) l.Reference = l.GroupeReference;
+  EXPECT_EQ(sortesSc(LignesServiceClasse(m, true, 4, 1, jeu)),
+            (std::vector<std::int32_t>{1, 2, 3, 4, 1, 2, 3, 0, 1, 2, 3}));
 }
 
 TEST(ServicesClassesImp, ColoursByLevelAndCoursesOfAnotherBase) {

@@ -80,7 +80,10 @@ std::uint32_t CreerSousNomUnique(const TFormeNommage& forme, std::size_t longueu
   };
   if (forme.EssaiNu && tenter(platform::PremiersCaracteres(forme.Base, longueur))) return 0;
   for (std::uint32_t numero = 1; numero <= EssaisNommageMaximum; ++numero)
-    if (tenter(SuffixeNomUnique(forme.Base, numero, forme.Lettres, longueur, forme.Souligne))) return numero;
+    if (tenter(forme.SouligneCoupe && forme.Souligne
+                   ? SuffixeNomUnique(forme.Base + "_", numero, forme.Lettres, longueur, false)
+                   : SuffixeNomUnique(forme.Base, numero, forme.Lettres, longueur, forme.Souligne)))
+      return numero;
   throw ENommageRessource(texteEchec);
 }
 
@@ -106,11 +109,13 @@ std::uint32_t CreerPartitionNomUnique(TNetBase* base, std::string_view nom, std:
 }
 
 std::uint32_t CreerPartieNomUnique(TNetBase* base, std::string_view nom, std::uint32_t partitionDeLaPartie,
-                                   std::uint32_t& partie) {
+                                   std::uint32_t& partie, bool souligneCoupe) {
   partie = 0;
   const std::uint32_t classe = TPartition::GetClasse(base, partitionDeLaPartie);
+  TFormeNommage forme = FormeDuNom(nom, TMarquesNom::DieseEtEsperluette);
+  forme.SouligneCoupe = souligneCoupe;
   const std::uint32_t numero =
-      CreerSousNomUnique(FormeDuNom(nom, TMarquesNom::DieseEtEsperluette), LongueurNomPartieNommage, [&](const std::string& essai) {
+      CreerSousNomUnique(forme, LongueurNomPartieNommage, [&](const std::string& essai) {
         if (TAccesPartiesDeClasse::ChercherParNom(base, partitionDeLaPartie, essai) != 0) return TEssaiNom::NomPris;
         TResultatParCode* r = nullptr;
         return nommageIssue(

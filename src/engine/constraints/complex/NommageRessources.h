@@ -51,6 +51,9 @@ struct TFormeNommage {
   bool EssaiNu = true;      // the plain name is tried first
   bool Lettres = false;     // numbered with letters
   bool Souligne = true;     // "_" between the base and the number
+  // The "_" belongs to the base of the numbered names and is cut before the name's own
+  // characters when room lacks ("ABCDEFGHIJKLMNOP" then "ABCDEFGHIJKLMNO1" in 16 characters).
+  bool SouligneCoupe = false;
 };
 // The marks a kind reads at the end of a name.
 enum class TMarquesNom : std::uint8_t { Aucune, Diese, DieseEtEsperluette };
@@ -76,9 +79,11 @@ std::uint8_t GenreDeNomPartition(TNetBase* base, std::string_view nom);
 std::uint32_t CreerPartitionNomUnique(TNetBase* base, std::string_view nom, std::uint32_t classe,
                                       std::uint8_t genre, std::uint32_t& partition);
 // Creates a class part in the partition with the name made unique (16 characters); the new
-// part is current and its number in `partie`. Answers the number used.
+// part is current and its number in `partie`. Answers the number used. With `souligneCoupe`,
+// the numbered names cut the "_" first (TFormeNommage::SouligneCoupe): a name of 15 or 16
+// characters is tried next as its first 15 and "1".
 std::uint32_t CreerPartieNomUnique(TNetBase* base, std::string_view nom, std::uint32_t partitionDeLaPartie,
-                                   std::uint32_t& partie);
+                                   std::uint32_t& partie, bool souligneCoupe = false);
 // Creates a student group under the name given: "X#" numbered X1, X2..., any other name
 // tried as it is and then X_1, X_2... (16 characters); its number in `groupe`. Answers the
 // number used.

@@ -4,6 +4,7 @@
 
 #include "core/objects/Duree.h"
 #include "forecast/preparation/CoursDesClasses.h"
+#include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
@@ -14,6 +15,7 @@
 #include "model/forecast/RoutinesCoursPrevisionnels.h"
 #include "model/forecast/ServicesPrevisionnels.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/Familles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
 
@@ -111,6 +113,16 @@ std::vector<std::string> TDialogueAlignement::TextesLigne(const TLigne& ligne) c
           heures, profs};
 }
 
+bool TDialogueAlignement::AffecterProfesseurs(std::string& erreur) {
+  std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> affectations;
+  for (const TLigne* l : LignesGardees()) affectations.emplace_back(l->Service, Professeurs[l->Matiere]);
+  TResultatParCode* r = nullptr;
+  const bool fait = AffecterProfesseursAuxServices(Base, affectations, &r);
+  if (!fait) erreur = laTexteRefus(r);
+  Liberer(r);
+  return fait;
+}
+
 std::string TDialogueAlignement::TexteMatiere() const {
   if (Matiere < 2) return "    " + TraduireOuCle("FicAlignementMatiereNonDesignee");
   return "    " + TMatiere::GetCode(Base, Matiere);
@@ -201,8 +213,41 @@ void TListeAlignement::ChoisirNiveau(int item, IDialoguesListeAlignement& dialog
   ActualiserBouton();
 }
 
+namespace {
+// The subject families of the sort menu, by name; the family kept when it still exists.
+constexpr std::uint8_t laGenreFamillesMatieres = 1;
+std::uint32_t laFamilleTri(TNetBase* base) {
+  const std::uint32_t f = SessionPrevision(base).FamilleTriAlignement;
+  return f != 0 && ExisteFamille(base, f) && GenreDeFamille(base, f) == laGenreFamillesMatieres ? f : 0;
+}
+}  // namespace
+
+std::vector<std::string> TListeAlignement::ItemsTri() const {
+  std::vector<std::string> items{TraduireOuCle("FicAffPreparationAlignementAlphabétique")};
+  for (const std::uint32_t f : FamillesDeGenre(Base, laGenreFamillesMatieres)) items.push_back(NomFamille(Base, f));
+  return items;
+}
+
+int TListeAlignement::ItemTri() const {
+  const std::vector<std::uint32_t> familles = FamillesDeGenre(Base, laGenreFamillesMatieres);
+  const auto it = std::find(familles.begin(), familles.end(), laFamilleTri(Base));
+  return it == familles.end() ? 0 : static_cast<int>(it - familles.begin()) + 1;
+}
+
+void TListeAlignement::ChoisirTri(int item) {
+  const std::vector<std::uint32_t> familles = FamillesDeGenre(Base, laGenreFamillesMatieres);
+  SessionPrevision(Base).FamilleTriAlignement =
+      item >= 1 && static_cast<std::size_t>(item) <= familles.size() ? familles[static_cast<std::size_t>(item) - 1] : 0;
+  Reconstruire();
+}
+
+std::string TListeAlignement::TexteEnteteMatieres() const {
+  const std::uint32_t f = laFamilleTri(Base);
+  return f != 0 ? NomFamille(Base, f) : TraduireOuCle("FicAffPreparationAlignementMatières");
+}
+
 void TListeAlignement::Reconstruire() {
-  GrilleCourante = ConstruireTableAlignement(Base, Classes);
+  GrilleCourante = ConstruireTableAlignement(Base, Classes, laFamilleTri(Base));
   // Services gone since are no longer selected.
   const std::vector<std::uint32_t> presents = ServicesDeLaGrille(GrilleCourante);
   std::vector<std::uint32_t> ordre;
@@ -351,18 +396,15 @@ bool TListeAlignement::Agir(IDialoguesListeAlignement& dialogues) {
         if (!dialogues.ChoisirProfesseurs(profs)) return false;
         return Fin(AffecterProfesseursAuService(Base, OrdreSelection.front(), profs, &r), r, dialogues);
       }
-      // By subject, the union of the services' teachers, chosen once for all of them.
-      std::map<std::uint32_t, std::vector<std::uint32_t>> parMatiere;
-      for (const std::uint32_t s : OrdreSelection) {
-        std::vector<std::uint32_t>& p = parMatiere[laService(Base, s).Matiere];
-        for (const std::uint32_t prof : ProfesseursDuServicePreparation(Base, s))
-          if (std::find(p.begin(), p.end(), prof) == p.end()) p.push_back(prof);
-      }
-      for (auto& [matiere, profs] : parMatiere)
-        if (!dialogues.ChoisirProfesseurs(profs)) return false;
-      std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> affectations;
-      for (const std::uint32_t s : OrdreSelection) affectations.emplace_back(s, parMatiere[laService(Base, s).Matiere]);
-      return Fin(AffecterProfesseursAuxServices(Base, affectations, &r), r, dialogues);
+      // The assignment dialog: by subject, the union of the services' teachers, chosen once for
+      // all of them.
+      TDialogueAlignement affectation(Base, OrdreSelection, CouleurAucuneAlignementPrevisionnel);
+      if (!dialogues.AffectationProfesseurs(affectation)) return false;
+      std::string erreur;
+      const bool fait = affectation.AffecterProfesseurs(erreur);
+      if (!fait) dialogues.Message(erreur);
+      Reconstruire();
+      return fait;
     }
     default: return false;
   }

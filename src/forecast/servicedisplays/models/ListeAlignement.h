@@ -43,6 +43,10 @@ class TDialogueAlignement {
   void Enlever(std::size_t ligneGardee);
   // The teachers shown for a subject (first the union of the services' teachers).
   std::vector<std::uint32_t>& ProfesseursDe(std::uint32_t matiere) { return Professeurs[matiere]; }
+  // The teacher-assignment dialog's validation: each kept row's service is given the teachers
+  // of its subject, in one transaction; false and the refusal's text on a refusal (nothing
+  // changed).
+  bool AffecterProfesseurs(std::string& erreur);
   // The texts of a row: subject label, class name, hours, teachers of its subject (names
   // separated by ", "; empty when none).
   std::vector<std::string> TextesLigne(const TLigne& ligne) const;
@@ -70,6 +74,9 @@ struct IDialoguesListeAlignement {
   virtual void Message(const std::string& texte) = 0;
   // The alignment dialog shown modal; true when closed with OK.
   virtual bool Dialogue(TDialogueAlignement& dialogue) = 0;
+  // The teacher-assignment dialog of several services, its rows grouped by subject, shown
+  // modal; true when closed with OK (the teachers of each subject chosen in it).
+  virtual bool AffectationProfesseurs(TDialogueAlignement& dialogue) = 0;
   // The teacher list on the set; true with the set replaced on OK.
   virtual bool ChoisirProfesseurs(std::vector<std::uint32_t>& professeurs) = 0;
   // The free selection of classes; empty when cancelled.
@@ -91,6 +98,14 @@ class TListeAlignement {
   void ChoisirNiveau(int item, IDialoguesListeAlignement& dialogues);
 
   const TGrilleAlignement& Grille() const { return GrilleCourante; }
+  // The sort menu of the subjects' header: "FicAffPreparationAlignementAlphabétique", then the
+  // subject families by name; the item ticked; choosing one keeps its family (none for the
+  // first) for the base's list and rebuilds the grid. The header reads the family's name, or
+  // "FicAffPreparationAlignementMatières" without one.
+  std::vector<std::string> ItemsTri() const;
+  int ItemTri() const;
+  void ChoisirTri(int item);
+  std::string TexteEnteteMatieres() const;
   // The services of the cell (subject row, class column).
   const std::vector<std::uint32_t>& Cellule(std::size_t ligne, std::size_t colonne) const;
   // The text of a service's box: its hours in service mode, its teachers (or "-") in teacher

@@ -482,22 +482,24 @@ bool TModeleStructurePrev::ParametrerAffichageMatiere() {
   return true;
 }
 
-bool TModeleStructurePrev::ChoisirModeCalcul() {
-  if (Consultation()) return false;
-  const int choix = Servir().ChoisirParmi("WinAffStructurePrevTitreModeDeCalcul", "WinAffStructurePrevMessageModeDeCalcul",
-                                          {"WinAffStructurePrevRBSelonEffMef", "WinAffStructurePrevSelonEffClasse"},
-                                          ParClasse() ? 1 : 0);
-  if (choix < 0) return false;
+bool TModeleStructurePrev::ChoisirModeCalcul() { return ChoisirModeCalculStructures(BaseStructures, Servir()); }
+
+bool ChoisirModeCalculStructures(TNetBase* structures, IServicesStructurePrev& servir) {
+  if (servir.ConsultationSeule()) return false;
   // The mode is the first of the base's forecast preferences, written through its settings.
-  auto* base = dynamic_cast<TNetBaseZoK*>(BaseStructures);
+  auto* base = dynamic_cast<TNetBaseZoK*>(structures);
   if (base == nullptr || base->Contexte() == nullptr) return false;
+  const int choix = servir.ChoisirParmi("WinAffStructurePrevTitreModeDeCalcul", "WinAffStructurePrevMessageModeDeCalcul",
+                                        {"WinAffStructurePrevRBSelonEffMef", "WinAffStructurePrevSelonEffClasse"},
+                                        LireChamp<ChampModePrev1>(base->InfosLues()) ? 1 : 0);
+  if (choix < 0) return false;
   const TResultatReglage resultat = SetChamp<ChampModePrev1>(*base->Contexte(), base->Infos(), choix == 1);
   if (!ReglageReussi(resultat)) {
-    Servir().Bip();
-    Servir().Information(resultat != nullptr ? resultat->Message() : std::string());
+    servir.Bip();
+    servir.Information(resultat != nullptr ? resultat->Message() : std::string());
     return false;
   }
-  Servir().SignalerModification();
+  servir.SignalerModification();
   return true;
 }
 

@@ -200,4 +200,10 @@ struct TPositionDialogue {
 };
 TPositionDialogue PositionDialogueCellule(int gaucheColonne, int ligne, int lignesFixes, int ligneHaut, int hauteurLigne);
 
+// The calculation mode of the forecast structures (by MEF headcounts or by forecast class
+// headcounts), chosen in the radio dialog and written to the base's settings; true when a mode
+// was written (the base's data marked as changed), false in consultation, when cancelled or
+// refused (the refusal shown).
+bool ChoisirModeCalculStructures(TNetBase* base, IServicesStructurePrev& servir);
+
 }  // namespace brevanor

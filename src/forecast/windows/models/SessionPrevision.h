@@ -54,6 +54,11 @@ struct TSessionPrevision {
   // The cost of the structures: the chosen family and levels and the computed table, while the
   // cost window holds them.
   std::shared_ptr<TCoutStructures> CoutStructures;
+  // The level the class service summary shows (0: the classes without level), which its print
+  // prints.
+  std::uint32_t NiveauPreparation = 0;
+  // The subject family the alignment list sorts its subjects by (0: by label).
+  std::uint32_t FamilleTriAlignement = 0;
 };
 
 // The base's state, made when missing; a scratch state without a base.

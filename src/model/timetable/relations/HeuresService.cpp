@@ -313,6 +313,12 @@ bool TTablesService::PourChaqueLigneService(const std::function<bool(TLigneServi
 
 // ---- Numbering
 
+std::uint32_t TTablesService::LigneDeRang(const std::vector<std::int32_t>& positions, std::int32_t rang) {
+  if (rang <= 0) return 0;
+  const auto it = std::find(positions.begin(), positions.end(), rang);
+  return it == positions.end() ? 0 : static_cast<std::uint32_t>(it - positions.begin() + 1);
+}
+
 void TTablesService::NumeroterTables() {
   PositionsProfesseurs = heuresRangs(Professeurs, [](const TLigneProfesseurService& a, const TLigneProfesseurService& b) {
     return platform::ComparerTexteLocale(a.Nom, b.Nom) < 0;

@@ -222,6 +222,13 @@ class TTablesService {
   // so that the routine may change the line it is given); stops at the first true.
   bool PourChaqueLigneService(const std::function<bool(TLigneService& ligne)>& routine);
 
+  // The line of the teacher, class, subject or discipline table at a display rank given by
+  // the numbering (0 when none): what a total names by its positions.
+  std::uint32_t LigneProfesseurDeRang(std::int32_t rang) const { return LigneDeRang(PositionsProfesseurs, rang); }
+  std::uint32_t LigneClasseDeRang(std::int32_t rang) const { return LigneDeRang(PositionsClasses, rang); }
+  std::uint32_t LigneMatiereDeRang(std::int32_t rang) const { return LigneDeRang(PositionsMatieres, rang); }
+  std::uint32_t LigneDisciplineDeRang(std::int32_t rang) const { return LigneDeRang(PositionsDisciplines, rang); }
+
   // Keeps the teacher line's civility current.
   void CiviliteProfesseurService(std::uint32_t professeur, std::uint8_t civilite);
 
@@ -245,6 +252,7 @@ class TTablesService {
 
  private:
   struct TCleLigne;
+  static std::uint32_t LigneDeRang(const std::vector<std::int32_t>& positions, std::int32_t rang);
   TCleLigne Cle(const TLigneService& ligne) const;
   // Adds the line, or its durations H, S, W and W - H to the line of the same key.
   void AjouterOuFusionner(TLigneService ligne);

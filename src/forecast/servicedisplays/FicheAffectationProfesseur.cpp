@@ -1,0 +1,120 @@
+#include "forecast/servicedisplays/FicheAffectationProfesseur.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "kernel/Traduire.h"
+#include "ui/kit/controls/SkinControles.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr int fapBas = 40;
+
+QString fapTexte(const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); }
+
+}  // namespace
+
+TFicheAffectationProfesseur::TFicheAffectationProfesseur(TDialogueAlignement& affectation, QWidget* parent)
+    : QDialog(parent), BtnValider(new TBVbsSkinButton(this)), BtnAnnuler(new TBVbsSkinButton(this)), Affectation(affectation) {
+  setObjectName("FicheAffectationProfesseur");
+  setWindowTitle(fapTexte("FicAffectationProfesseurProfesseurs"));
+  setModal(true);
+  BtnValider->SetCaption(fapTexte("FicAffectationProfesseurValider"));
+  BtnAnnuler->SetCaption(fapTexte("FicAffectationProfesseurAnnuler"));
+  BtnValider->OnClick = [this](QWidget*) { accept(); };
+  BtnAnnuler->OnClick = [this](QWidget*) { reject(); };
+  Disposer();
+}
+
+QString TFicheAffectationProfesseur::TexteProfesseurs(std::uint32_t matiere) const {
+  for (const TDialogueAlignement::TLigne* l : Affectation.LignesGardees())
+    if (l->Matiere == matiere) {
+      const std::string t = Affectation.TextesLigne(*l)[3];
+      return QString::fromStdString(t.empty() ? TraduireOuCle("WinProfesseur/NomProfNonDesigné") : t);
+    }
+  return {};
+}
+
+void TFicheAffectationProfesseur::Disposer() {
+  // The row height: each group's teachers word-wrapped in their column, shared among its rows.
+  Hauteur = 19;
+  const QFontMetrics fm(font());
+  for (const TDialogueAlignement::TLigne* l : Affectation.LignesGardees()) {
+    if (l->RangGroupe != 1) continue;
+    const int h = fm.boundingRect(QRect(0, 0, LargeurProfesseurs - 4, 10000), Qt::TextWordWrap,
+                                  TexteProfesseurs(l->Matiere)).height() + 4;
+    Hauteur = std::max(Hauteur, (h + l->TailleGroupe - 1) / l->TailleGroupe);
+  }
+  const int lignes = static_cast<int>(Affectation.LignesGardees().size());
+  resize(LargeurMatiere + LargeurClasse + LargeurProfesseurs, HauteurEntete + Hauteur * lignes + fapBas);
+  const int y = height() - 32;
+  BtnAnnuler->setGeometry(width() - 4 - 80, y, 80, 25);
+  BtnValider->setGeometry(width() - 4 - 80 - 4 - 80, y, 80, 25);
+}
+
+QRect TFicheAffectationProfesseur::RectangleProfesseurs(std::size_t ligne) const {
+  const std::vector<const TDialogueAlignement::TLigne*> lignes = Affectation.LignesGardees();
+  if (ligne >= lignes.size()) return {};
+  const int premiere = static_cast<int>(ligne) - (lignes[ligne]->RangGroupe - 1);
+  return {LargeurMatiere + LargeurClasse, HauteurEntete + Hauteur * premiere, LargeurProfesseurs,
+          Hauteur * lignes[ligne]->TailleGroupe};
+}
+
+void TFicheAffectationProfesseur::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  QFont gras = font();
+  gras.setBold(true);
+  p.setFont(gras);
+  p.setPen(Qt::black);
+  const int largeurs[3] = {LargeurMatiere, LargeurClasse, LargeurProfesseurs};
+  const char* titres[3] = {"FicAffectationProfesseurMatiere", "FicAffectationProfesseurClasse",
+                           "FicAffectationProfesseurProfesseurs"};
+  for (int c = 0, x = 0; c < 3; x += largeurs[c++])
+    p.drawText(QRect(x, 0, largeurs[c], HauteurEntete), Qt::AlignCenter, fapTexte(titres[c]));
+  p.setFont(font());
+  const QColor bouton = palette().button().color();
+  const std::vector<const TDialogueAlignement::TLigne*> lignes = Affectation.LignesGardees();
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const TDialogueAlignement::TLigne& l = *lignes[i];
+    const std::vector<std::string> textes = Affectation.TextesLigne(l);
+    const int haut = HauteurEntete + Hauteur * static_cast<int>(i);
+    const QRect classe(LargeurMatiere, haut, LargeurClasse, Hauteur);
+    p.fillRect(classe, bouton);
+    p.setPen(Qt::black);
+    p.drawText(classe.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(textes[1]));
+    p.setPen(Qt::gray);
+    p.drawRect(classe.adjusted(0, 0, -1, -1));
+    if (l.RangGroupe != 1) continue;
+    // The subject and the teachers, once over the group.
+    const QRect matiere(0, haut, LargeurMatiere, Hauteur * l.TailleGroupe);
+    p.fillRect(matiere, bouton);
+    p.setPen(Qt::black);
+    p.drawText(matiere.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(textes[0]));
+    const QRect profs = RectangleProfesseurs(i);
+    p.fillRect(profs, Qt::white);
+    p.drawText(profs.adjusted(2, 2, -2, -2), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+               TexteProfesseurs(l.Matiere));
+    p.setPen(Qt::gray);
+    p.drawRect(matiere.adjusted(0, 0, -1, -1));
+    p.drawRect(profs.adjusted(0, 0, -1, -1));
+  }
+}
+
+void TFicheAffectationProfesseur::mouseDoubleClickEvent(QMouseEvent* e) {
+  const QPoint pt = e->position().toPoint();
+  const std::vector<const TDialogueAlignement::TLigne*> lignes = Affectation.LignesGardees();
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    if (!RectangleProfesseurs(i).contains(pt)) continue;
+    std::vector<std::uint32_t> profs = Affectation.ProfesseursDe(lignes[i]->Matiere);
+    if (ChoisirProfesseurs && ChoisirProfesseurs(profs)) Affectation.ProfesseursDe(lignes[i]->Matiere) = profs;
+    Disposer();
+    update();
+    return;
+  }
+}
+
+}  // namespace brevanor

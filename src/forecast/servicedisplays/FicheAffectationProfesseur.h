@@ -1,0 +1,40 @@
+#pragma once
+// The teacher-assignment dialog of the alignment list's teacher mode: the services selected, one
+// row each, grouped by subject (the subject and its teachers drawn once over the rows of the
+// group); a double click on a group's teachers opens the teacher list on them; Valider gives
+// every service the teachers of its subject, Annuler changes nothing.
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+#include "forecast/servicedisplays/models/ListeAlignement.h"
+
+namespace brevanor {
+
+class TBVbsSkinButton;
+
+class TFicheAffectationProfesseur : public QDialog {
+ public:
+  static constexpr int LargeurMatiere = 160, LargeurClasse = 80, LargeurProfesseurs = 200, HauteurEntete = 19;
+  TFicheAffectationProfesseur(TDialogueAlignement& affectation, QWidget* parent = nullptr);
+  // The teacher list on a subject's set (true: the set replaced).
+  std::function<bool(std::vector<std::uint32_t>& professeurs)> ChoisirProfesseurs;
+  // Every row is as high as the tallest group's teachers need, shared among its rows; 19 at least.
+  int HauteurLigne() const { return Hauteur; }
+  // The rectangle of a group's teachers (the group of the kept row given).
+  QRect RectangleProfesseurs(std::size_t ligne) const;
+  TBVbsSkinButton* BtnValider;
+  TBVbsSkinButton* BtnAnnuler;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  QString TexteProfesseurs(std::uint32_t matiere) const;
+  void Disposer();
+  TDialogueAlignement& Affectation;
+  int Hauteur = 19;
+};
+
+}  // namespace brevanor

@@ -1,0 +1,371 @@
+#include "forecast/servicedisplays/FicheAffichageServices.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QPainter>
+#include <stdexcept>
+
+#include "app/application/EtatProgramme.h"
+#include "forecast/servicedisplays/models/ServicesAffichesImp.h"
+#include "kernel/Traduire.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/displays/Affichages.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr const char* fasClasse = "TFicheAffichageServiceClasse";
+constexpr const char* fasProfesseur = "TFicheAffichageServiceProfesseur";
+constexpr int fasHauteurTitre = 26, fasLargeurBouton = 24, fasHauteurTotaux = 22;
+
+QString fasTexte(const std::string& cle) { return QString::fromStdString(TraduireOuCle(cle)); }
+
+bool fasDuree(TColonneServices c) {
+  return c >= TColonneServices::Occupation || c == TColonneServices::Alternance;
+}
+
+}  // namespace
+
+// ---- The list ----
+
+TListeServicesWidget::TListeServicesWidget(TAffichageListeServices& liste, QWidget* parent)
+    : QWidget(parent), Defilement(new QScrollBar(Qt::Vertical, this)), Liste(liste) {
+  Defilement->setObjectName("DefilementServices");
+  QObject::connect(Defilement, &QScrollBar::valueChanged, this, [this](int) { update(); });
+  MettreAJourDefilement();
+}
+
+int TListeServicesWidget::PremiereLigne() const { return Defilement->value(); }
+
+int TListeServicesWidget::LignesVisibles() const {
+  const int bas = Liste.ModeProfesseur() ? height() - fasHauteurTotaux : height();
+  return std::max(0, (bas - HauteurLigne * LignesEntete()) / HauteurLigne);
+}
+
+void TListeServicesWidget::Defiler(int premiere) { Defilement->setValue(premiere); }
+
+void TListeServicesWidget::MettreAJourDefilement() {
+  const int lignes = static_cast<int>(Liste.Affichees().size());
+  const int place = LignesVisibles();
+  Defilement->setRange(0, std::max(0, lignes - place));
+  Defilement->setPageStep(std::max(1, place));
+  Defilement->setGeometry(width() - Defilement->sizeHint().width(), HauteurLigne * LignesEntete(),
+                          Defilement->sizeHint().width(), std::max(0, HauteurLigne * place));
+  Defilement->setVisible(lignes > place);
+  update();
+}
+
+void TListeServicesWidget::wheelEvent(QWheelEvent* e) {
+  Defiler(PremiereLigne() - e->angleDelta().y() / 40);
+  e->accept();
+}
+
+void TListeServicesWidget::resizeEvent(QResizeEvent*) { MettreAJourDefilement(); }
+
+int TListeServicesWidget::LignesEntete() const { return Liste.ModeProfesseur() ? 2 : 1; }
+
+QRect TListeServicesWidget::RectangleCellule(std::size_t rangAffiche, std::size_t colonne) const {
+  const std::vector<TColonneServicesDeclaree> colonnes = Liste.Colonnes();
+  int x = 0;
+  for (std::size_t c = 0; c < colonne && c < colonnes.size(); ++c) x += colonnes[c].Largeur;
+  const int largeur = colonne < colonnes.size() ? colonnes[colonne].Largeur : 0;
+  return {x, HauteurLigne * (LignesEntete() + static_cast<int>(rangAffiche)), largeur, HauteurLigne};
+}
+
+int TListeServicesWidget::LargeurNecessaire() const {
+  int x = 0;
+  for (const TColonneServicesDeclaree& c : Liste.Colonnes()) x += c.Largeur;
+  return x + 2 + Defilement->sizeHint().width();
+}
+
+QRect TListeServicesWidget::RectangleTotal(std::size_t colonne) const {
+  QRect r = RectangleCellule(0, colonne);
+  r.moveTop(height() - fasHauteurTotaux);
+  r.setHeight(fasHauteurTotaux);
+  return r;
+}
+
+QColor TListeServicesWidget::Fond(TProfondeurServices profondeur, int niveauColonne) {
+  const QColor groupe1(0x3C, 0x5A, 0x8C), groupe2(0xC8, 0xD7, 0xEB), groupe3(0xE6, 0xEE, 0xF7), uni(Qt::white);
+  switch (profondeur) {
+    case TProfondeurServices::Discipline: return groupe1;
+    case TProfondeurServices::Ressource: return niveauColonne > 1 ? groupe2 : uni;
+    case TProfondeurServices::Matiere: return niveauColonne > 2 ? groupe3 : uni;
+    case TProfondeurServices::Cours: return uni;
+  }
+  return uni;
+}
+
+QColor TListeServicesWidget::Encre(TProfondeurServices profondeur, int niveauColonne) {
+  if (profondeur == TProfondeurServices::Discipline) return Qt::white;
+  if (niveauColonne > static_cast<int>(profondeur)) return Qt::black;
+  return QColor(0x20, 0x20, 0x40);
+}
+
+std::string TListeServicesWidget::TexteTotal(TColonneServices colonne) const {
+  const TTotauxListeServices t = Liste.TotauxLigne();
+  switch (colonne) {
+    case TColonneServices::Apport: return t.Apport;
+    case TColonneServices::Occupation: return t.Occupation;
+    case TColonneServices::Ponderation: return t.Ecart;
+    case TColonneServices::Ponderee: return t.Ponderee;
+    case TColonneServices::AHE: return t.AHE;
+    case TColonneServices::HSAPlus: return t.HSAPlus;
+    case TColonneServices::HSAMoins: return t.HSAMoins;
+    case TColonneServices::NonAssure: return t.NonAssure;
+    case TColonneServices::BesoinsReels: return t.BesoinsReels;
+    case TColonneServices::BesoinsRepartition: return t.BesoinsRepartition;
+    default: return {};
+  }
+}
+
+void TListeServicesWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  const std::vector<TColonneServicesDeclaree> colonnes = Liste.Colonnes();
+  QFont normal = font(), gras = font(), italique = font();
+  gras.setBold(true);
+  italique.setItalic(true);
+  const int h = HauteurLigne, entete = LignesEntete();
+  const QColor fondEntete(0xE0, 0xE0, 0xE0);
+  // The header: bold, centred, wrapped.
+  for (std::size_t c = 0; c < colonnes.size(); ++c) {
+    QRect r = RectangleCellule(0, c);
+    r.moveTop(0);
+    r.setHeight(h * entete);
+    p.fillRect(r, fondEntete);
+    p.setPen(Qt::gray);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(Qt::black);
+    p.setFont(gras);
+    QString texte;
+    for (const std::string& cle : colonnes[c].ClesEntete) texte += cle == "\r\n" ? QString("\n") : fasTexte(cle);
+    p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap, texte);
+  }
+  // The rows shown.
+  const std::vector<std::size_t> affichees = Liste.Affichees();
+  const int basListe = Liste.ModeProfesseur() ? height() - fasHauteurTotaux : height();
+  const std::size_t premiere = static_cast<std::size_t>(PremiereLigne());
+  for (std::size_t rang = 0; premiere + rang < affichees.size(); ++rang) {
+    const TLigneListeServices& l = Liste.Toutes()[affichees[premiere + rang]];
+    if (RectangleCellule(rang, 0).bottom() > basListe) break;
+    const bool groupe = l.Textes.Cours == 0;
+    const bool autreBase = !groupe && l.NumeroBase != 0 && l.NumeroBase != Liste.Toutes().front().NumeroBase;
+    for (std::size_t c = 0; c < colonnes.size(); ++c) {
+      const QRect r = RectangleCellule(rang, c);
+      const int niveau = NiveauColonneServices(colonnes[c].Colonne);
+      p.fillRect(r, Fond(l.Profondeur, niveau));
+      p.setPen(QColor(0xC0, 0xC0, 0xC0));
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+      QColor encre = Encre(l.Profondeur, niveau);
+      int alignement = fasDuree(colonnes[c].Colonne) ? Qt::AlignRight : Qt::AlignLeft;
+      if (colonnes[c].Colonne == TColonneServices::Alternance && !groupe && l.NumeroAlternance < 2 &&
+          !l.Textes.Alternance.empty()) {
+        encre = Qt::red;
+        alignement = Qt::AlignHCenter;
+      }
+      p.setPen(encre);
+      p.setFont(groupe ? gras : autreBase ? italique : normal);
+      const std::string texte = Liste.Texte(l, colonnes[c].Colonne);
+      p.drawText(r.adjusted(3, 2, -3, 0), alignement | Qt::AlignTop,
+                 p.fontMetrics().elidedText(QString::fromStdString(texte), Qt::ElideRight, r.width() - 6));
+    }
+  }
+  // The teachers' totals line.
+  if (Liste.ModeProfesseur()) {
+    p.setFont(gras);
+    for (std::size_t c = 0; c < colonnes.size(); ++c) {
+      const QRect r = RectangleTotal(c);
+      const std::string texte = TexteTotal(colonnes[c].Colonne);
+      p.fillRect(r, texte.empty() ? QColor(0xB4, 0xC3, 0xD7) : QColor(0xF0, 0xE6, 0xB4));
+      p.setPen(Qt::black);
+      p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(texte));
+    }
+  }
+}
+
+void TListeServicesWidget::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || e->modifiers() != Qt::NoModifier) return;
+  const QPoint pt = e->position().toPoint();
+  const int rang = pt.y() / HauteurLigne - LignesEntete();
+  const std::vector<std::size_t> affichees = Liste.Affichees();
+  if (rang < 0 || rang >= LignesVisibles()) return;
+  const std::size_t ligne = static_cast<std::size_t>(rang + PremiereLigne());
+  if (ligne >= affichees.size()) return;
+  if (SurClic) SurClic(affichees[ligne]);
+}
+
+// ---- The displays ----
+
+TFicheAffichageServices::TFicheAffichageServices(TNetBase* base, bool modeProfesseur, QWidget* parent)
+    : TFormAffichageZOK(parent),
+      PanelFond(new TBVSkinPanel(this)),
+      PanelTitreService(new QLabel(PanelFond)),
+      Base(base),
+      Professeur(modeProfesseur) {
+  resize(900, 450);
+  PanelFond->BevelOuter = bvNone;
+  PanelFond->setObjectName(Professeur ? "PanelAffichageServiceProfesseur" : "PanelAffichageServiceClasse");
+  PanelTitreService->setObjectName("PanelTitreService");
+  QFont gras = PanelTitreService->font();
+  gras.setBold(true);
+  PanelTitreService->setFont(gras);
+  const int niveaux = Professeur ? 4 : 3;
+  for (int n = 1; n <= niveaux; ++n) {
+    auto* b = new QPushButton(QString::number(n), PanelFond);
+    b->setObjectName(QString("BoutonDeploiement%1").arg(n));
+    b->setToolTip(fasTexte(std::string(Professeur ? "FicheAffichageServiceProfesseurHintNiveau" : "FicAffServiceClasseHintNiveau") +
+                           std::to_string(n)));
+    QObject::connect(b, &QPushButton::clicked, this, [this, n] {
+      if (!Donnees) return;
+      Donnees->Deployer(n);
+      Remplir();
+    });
+    BoutonsDeploiement.push_back(b);
+  }
+  if (Professeur) {
+    ComboPonderation = new TBVbsSkinComboBox(PanelFond);
+    ComboPonderation->setObjectName("ComboPonderation");
+    ComboPonderation->addItem(fasTexte("FicAffServiceProfesseurEcart"));
+    ComboPonderation->addItem(fasTexte("FicAffServiceProfesseurPonderation"));
+    QObject::connect(ComboPonderation, QOverload<int>::of(&QComboBox::activated), this, [this](int choix) {
+      EtatListesServices().ChoixPonderation = choix == 1 ? 1 : 0;
+      if (ListeServices != nullptr) ListeServices->update();
+    });
+  }
+  PanelFond->hide();
+}
+
+TFicheAffichageServices::~TFicheAffichageServices() {
+  if (Entre) Sortir();
+}
+
+QWidget* TFicheAffichageServices::ControlePrincipal() { return PanelFond; }
+
+void TFicheAffichageServices::Entrer() {
+  Entre = true;
+  TFonctionnalitesServices f;
+  f.GestionModalite = FonctionnaliteDuProgramme("GestionModalite");
+  f.HSAnegatif = FonctionnaliteDuProgramme("HSAnegatif");
+  f.ServiceCoursNonAssure = FonctionnaliteDuProgramme("ServiceCoursNonAssure");
+  f.PrevisionServices = FonctionnaliteDuProgramme("PrevisionServices");
+  Donnees = std::make_unique<TAffichageListeServices>(Base, Professeur, f);
+  delete ListeServices;
+  ListeServices = new TListeServicesWidget(*Donnees, PanelFond);
+  ListeServices->setObjectName("ListeServices");
+  ListeServices->SurClic = [this](std::size_t ligne) {
+    if (!Donnees) return;
+    Donnees->Basculer(ligne);
+    ListeServices->MettreAJourDefilement();
+  };
+  ListeServices->show();
+  if (ComboPonderation != nullptr) ComboPonderation->setCurrentIndex(EtatListesServices().ChoixPonderation);
+  // While entered, the export and the prints read this list.
+  ListeServicesAffichee() = Donnees.get();
+  if (Professeur) {
+    PourImpressionProfesseurs = std::make_unique<TServicesProfesseursAffiches>(*Donnees);
+    AffichageServicesProfesseurs() = PourImpressionProfesseurs.get();
+  } else {
+    PourImpressionClasses = std::make_unique<TServicesClassesAffiches>(*Donnees);
+    AffichageServicesClasses() = PourImpressionClasses.get();
+  }
+  PanelFond->show();
+  Actualiser(1);
+}
+
+void TFicheAffichageServices::Sortir() {
+  if (ListeServicesAffichee() == Donnees.get()) ListeServicesAffichee() = nullptr;
+  if (PourImpressionClasses && AffichageServicesClasses() == PourImpressionClasses.get()) AffichageServicesClasses() = nullptr;
+  if (PourImpressionProfesseurs && AffichageServicesProfesseurs() == PourImpressionProfesseurs.get())
+    AffichageServicesProfesseurs() = nullptr;
+  PourImpressionClasses.reset();
+  PourImpressionProfesseurs.reset();
+  delete ListeServices;
+  ListeServices = nullptr;
+  Donnees.reset();
+  Entre = false;
+}
+
+void TFicheAffichageServices::Actualiser(std::uint8_t) {
+  if (!Donnees) return;
+  std::set<std::uint32_t> ressources;
+  if (Selection) {
+    ressources = Selection();
+  } else if (ContexteKit() != nullptr && EtatAffichages().Application != nullptr) {
+    TypeTableauIndices s;
+    if (RessourcesSelectionnees(GenreAffichageDeRessource(Professeur ? grProfesseur : grClasse), s))
+      for (const std::uint32_t r : s.VersTableauDynamique()) ressources.insert(r);
+  }
+  Donnees->Calculer(ressources);
+  Remplir();
+}
+
+void TFicheAffichageServices::Remplir() {
+  QString titre;
+  NomAffichage(titre);
+  titre += " " + fasTexte(EtatListesServices().CoursExtraits ? "FicAffServiceProfesseurModifTitreCoursExtraits"
+                                                             : "FicAffServiceProfesseurModifTitreTousLesCours");
+  PanelTitreService->setText(titre);
+  Disposer();
+  if (ListeServices != nullptr) ListeServices->MettreAJourDefilement();
+}
+
+void TFicheAffichageServices::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
+  if (ListeServices != nullptr) taille.setWidth(ListeServices->LargeurNecessaire() + 2);
+}
+
+void TFicheAffichageServices::Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) {
+  TFormAffichageZOK::Placer(disposition, taille, rectangle);
+  Disposer();
+}
+
+void TFicheAffichageServices::Disposer() {
+  PanelFond->setGeometry(0, 0, width(), height());
+  const int largeurBoutons = static_cast<int>(BoutonsDeploiement.size()) * (fasLargeurBouton + 2);
+  PanelTitreService->setGeometry(4, 2, std::max(0, width() - largeurBoutons - 8), fasHauteurTitre - 4);
+  int x = width() - largeurBoutons - 2;
+  for (QPushButton* b : BoutonsDeploiement) {
+    b->setGeometry(x, 2, fasLargeurBouton, fasHauteurTitre - 4);
+    x += fasLargeurBouton + 2;
+  }
+  const int haut = fasHauteurTitre + (height() >= fasHauteurTitre + 13 ? 6 : 0);
+  if (ListeServices == nullptr) return;
+  ListeServices->setGeometry(0, haut, std::min(width(), std::max(ListeServices->LargeurNecessaire(), 1)),
+                             std::max(0, height() - haut));
+  // The weighting choice lies over its column's header.
+  if (ComboPonderation != nullptr && Donnees) {
+    const std::vector<TColonneServicesDeclaree> colonnes = Donnees->Colonnes();
+    for (std::size_t c = 0; c < colonnes.size(); ++c)
+      if (colonnes[c].Colonne == TColonneServices::Ponderation) {
+        const QRect r = ListeServices->RectangleCellule(0, c);
+        ComboPonderation->setGeometry(r.x() + 1, haut + (2 * TListeServicesWidget::HauteurLigne - 20) / 2, r.width() - 2,
+                                      20);
+        ComboPonderation->raise();
+      }
+  }
+}
+
+void EnregistrerFichesAffichageServices(std::function<TNetBase*()> base) {
+  EnregistrerClasseFiche(fasClasse, [base] {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("service des classes sans base ouverte");
+    return static_cast<QWidget*>(new TFicheAffichageServiceClasse(b));
+  });
+  EnregistrerClasseFiche(fasProfesseur, [base] {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("service des professeurs sans base ouverte");
+    return static_cast<QWidget*>(new TFicheAffichageServiceProfesseur(b));
+  });
+}
+
+void RetirerFichesAffichageServices() {
+  RetirerClasseFiche(fasClasse);
+  RetirerClasseFiche(fasProfesseur);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,112 @@
+#pragma once
+// The class service display ("Service classe") and the teacher service display ("Service
+// professeur") on the window kit: the title panel with the level buttons, the painted list of
+// the services of the selected classes or teachers, and for the teachers the totals line and
+// the weighting choice. A click on a row expands or collapses it. While a display is entered,
+// the services export and the service prints read its rows. Its logic is
+// models/AffichageListeServices.h.
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "forecast/servicedisplays/models/AffichageListeServices.h"
+#include "ui/kit/displays/Composition.h"
+
+namespace brevanor {
+
+class TBVSkinPanel;
+class TBVbsSkinComboBox;
+class TNetBase;
+class TServicesClassesAffiches;
+class TServicesProfesseursAffiches;
+
+class TListeServicesWidget : public QWidget {
+ public:
+  static constexpr int HauteurLigne = 18;
+  TListeServicesWidget(TAffichageListeServices& liste, QWidget* parent);
+  // The header rows (one for the classes, two for the teachers).
+  int LignesEntete() const;
+  // The rectangle of the cell (shown row, column rank), in the widget's coordinates.
+  QRect RectangleCellule(std::size_t rangAffiche, std::size_t colonne) const;
+  int LargeurNecessaire() const;
+  // The rectangle of the totals cell under the column (teacher display).
+  QRect RectangleTotal(std::size_t colonne) const;
+  std::function<void(std::size_t ligne)> SurClic;  // the row's index in the model
+  // The first shown row drawn under the header (the vertical scroll bar's value), and the rows
+  // the list has room for.
+  int PremiereLigne() const;
+  int LignesVisibles() const;
+  void Defiler(int premiere);
+  // The scroll bar takes the rows shown and the room; called after each change.
+  void MettreAJourDefilement();
+  QScrollBar* Defilement;
+
+  // The colours of a row's cell by its depth and the column's level.
+  static QColor Fond(TProfondeurServices profondeur, int niveauColonne);
+  static QColor Encre(TProfondeurServices profondeur, int niveauColonne);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  std::string TexteTotal(TColonneServices colonne) const;
+  TAffichageListeServices& Liste;
+};
+
+// What both displays share.
+class TFicheAffichageServices : public TFormAffichageZOK {
+ public:
+  TFicheAffichageServices(TNetBase* base, bool modeProfesseur, QWidget* parent);
+  ~TFicheAffichageServices() override;
+
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::uint8_t) override;
+  void Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) override;
+  QWidget* ControlePrincipal() override;
+  // The list's full width (its scroll bar's with it), the host's at most.
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
+
+  TAffichageListeServices* Modele() const { return Donnees.get(); }
+  // The resources the list keeps (none: every one); when unset, the work group's selection.
+  std::function<std::set<std::uint32_t>()> Selection;
+
+  TBVSkinPanel* PanelFond;
+  QLabel* PanelTitreService;
+  std::vector<QPushButton*> BoutonsDeploiement;
+  TBVbsSkinComboBox* ComboPonderation = nullptr;
+  TListeServicesWidget* ListeServices = nullptr;
+
+ private:
+  void Remplir();
+  void Disposer();
+  TNetBase* Base;
+  bool Professeur;
+  std::unique_ptr<TAffichageListeServices> Donnees;
+  std::unique_ptr<TServicesClassesAffiches> PourImpressionClasses;
+  std::unique_ptr<TServicesProfesseursAffiches> PourImpressionProfesseurs;
+  bool Entre = false;
+};
+
+class TFicheAffichageServiceClasse : public TFicheAffichageServices {
+ public:
+  explicit TFicheAffichageServiceClasse(TNetBase* base, QWidget* parent = nullptr)
+      : TFicheAffichageServices(base, false, parent) {}
+};
+class TFicheAffichageServiceProfesseur : public TFicheAffichageServices {
+ public:
+  explicit TFicheAffichageServiceProfesseur(TNetBase* base, QWidget* parent = nullptr)
+      : TFicheAffichageServices(base, true, parent) {}
+};
+
+void EnregistrerFichesAffichageServices(std::function<TNetBase*()> base);
+void RetirerFichesAffichageServices();
+
+}  // namespace brevanor

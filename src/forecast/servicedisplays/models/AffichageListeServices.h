@@ -1,0 +1,116 @@
+#pragma once
+// The class and teacher service displays' model, without Qt: the services computation of the
+// base turned into the list's rows in display order (classes, class parts, subjects and
+// courses; or disciplines, teachers, subjects and courses), kept to the resources selected,
+// with the shown flag of each row set by the level of the list and by the row-by-row expanding
+// and collapsing; the cells' texts, the teacher display's totals line, and the contents the
+// services export and the two service prints read while the display is shown.
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "exchange/columns/ExportsServices.h"
+#include "forecast/servicedisplays/models/TextesListeServices.h"
+
+namespace brevanor {
+
+class TNetBase;
+struct TLigneServiceClasseImp;
+struct TLigneServiceProfesseurImp;
+
+// What the service displays keep while the program runs: the level of each display (1 at
+// start), the weighting column's choice (0 the weighting difference, 1 the weightings' names)
+// and the two settings of the lists (courses of zero weighting, extracted courses only).
+struct TEtatListesServices {
+  int NiveauClasse = 1, NiveauProfesseur = 1;
+  int ChoixPonderation = 0;
+  bool PonderationNulle = false, CoursExtraits = false;
+};
+TEtatListesServices& EtatListesServices();
+
+// One row of the list: its texts, its depth and what it refers to.
+struct TLigneListeServices {
+  TLigneServices Textes;
+  TProfondeurServices Profondeur = TProfondeurServices::Cours;
+  bool Affichee = true;
+  bool HorsEnseignement = false;  // class mode: a class part outside teaching
+  bool CoEnseignement = false;
+  std::int32_t NumeroBase = 0;
+  std::uint32_t Discipline = 0;  // the discipline record (0: none)
+  std::uint32_t Ressource = 0;   // the teacher, or the class, class part or group of the row
+  std::uint32_t Classe = 0;      // class mode: the class the row belongs to
+  std::uint32_t Matiere = 0;     // the subject line
+  // The keys that group rows: discipline, owner and subject positions, related set, modality.
+  std::int32_t PositionDiscipline = 0, PositionProprietaire = 0, PositionProprietaire2 = 0, PositionMatiere = 0;
+  std::vector<std::uint32_t> Ensemble;
+  std::uint32_t Modalite = 0;
+  std::uint32_t NumeroAlternance = 0;  // the alternation's week count (a course below 2 is shown in red)
+};
+
+// The teacher display's totals line: one text per column (empty where a column has no total).
+struct TTotauxListeServices {
+  std::string Apport, Occupation, Ecart, Ponderee, AHE, HSAPlus, HSAMoins, NonAssure, BesoinsReels, BesoinsRepartition;
+};
+
+class TAffichageListeServices : public IContenuListeServices {
+ public:
+  // The base outlives the model (not owned); the features decide the columns.
+  TAffichageListeServices(TNetBase* base, bool modeProfesseur, const TFonctionnalitesServices& fonctionnalites);
+  ~TAffichageListeServices() override;
+
+  bool ModeProfesseur() const { return Professeur; }
+  const TFonctionnalitesServices& Fonctionnalites() const { return Options; }
+  std::vector<TColonneServicesDeclaree> Colonnes() const;
+
+  // Recomputes the rows from the base: only the rows of the resources given (teachers; or
+  // classes, class parts and groups) when the set is not empty; every row of the remembered
+  // level shown.
+  void Calculer(const std::set<std::uint32_t>& ressources = {});
+
+  const std::vector<TLigneListeServices>& Toutes() const { return Lignes_; }
+  // The shown rows, as indexes into Toutes().
+  std::vector<std::size_t> Affichees() const;
+
+  // The level buttons: class display 1 to 3, teacher display 1 to 4; remembered for the next
+  // entry into this display.
+  int Niveau() const;
+  void Deployer(int niveau);
+  // Expands or collapses one row (a course row: nothing).
+  void Basculer(std::size_t ligne);
+  // The rows that are course rows of that course.
+  std::vector<std::size_t> LignesDuCours(std::uint32_t cours) const;
+
+  std::string Texte(const TLigneListeServices& ligne, TColonneServices colonne) const;
+  // The weighting column shows the weightings' names.
+  bool NomsPonderations() const;
+  TTotauxListeServices TotauxLigne() const;
+
+  // ---- What the services export reads: the rows in the list's order, shown or not.
+  std::int64_t NombreLignes() override;
+  bool Premiere() override;
+  bool Suivante() override;
+  bool EstService() override;
+  std::string Texte(TTexteListeService colonne) override;
+  std::uint32_t Cours() override;
+
+  // ---- What the two service prints read (models/ServicesAffichesImp.h): the shown rows.
+  std::vector<TLigneServiceClasseImp> LignesClasses() const;
+  std::vector<TLigneServiceProfesseurImp> LignesProfesseurs() const;
+  bool AvecBesoinsTRMD() const;
+  // The print's grand totals (TTotauxServiceProfesseur).
+  std::array<std::string, 10> Totaux() const;
+
+ private:
+  std::string Duree(TDuree d) const;
+  TNetBase* Base;
+  bool Professeur;
+  TFonctionnalitesServices Options;
+  std::vector<TLigneListeServices> Lignes_;
+  std::size_t Courante = 0;
+  TDuree TotalApport, TotalOccupation, TotalEcart, TotalAHE, TotalHSAPlus, TotalHSAMoins, TotalNonAssure,
+      TotalBesoinsReels, TotalBesoinsRepartition;
+};
+
+}  // namespace brevanor

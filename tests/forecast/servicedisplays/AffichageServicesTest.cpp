@@ -1,0 +1,265 @@
+// The class and teacher service displays over a school built through the orders: the rows in
+// display order with their depths, the levels and the row-by-row expanding, the selection kept,
+// the totals line, the walk the services export makes and the rows the prints read; the two
+// windows entered offscreen, painted and clicked.
+#include "forecast/servicedisplays/models/AffichageListeServices.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <random>
+
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "forecast/servicedisplays/FicheAffichageServices.h"
+#include "forecast/servicedisplays/models/ServicesAffichesImp.h"
+#include "model/reference/OutilDuree.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Saisies.h"
+
+namespace brevanor::test {
+namespace {
+
+struct TRenduServices : KitTest {
+  using KitTest::Rendu;
+};
+
+class AffichageServices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device alea;
+    Dossier = std::filesystem::temp_directory_path() / ("affichage-services-" + std::to_string(alea()));
+    std::filesystem::create_directories(Dossier);
+    Base = essai::OuvrirBaseProduitEssai(Contexte, (Dossier / "ecole.ZOK").string());
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, essai::DescriptionEcoleSimple(6, 2, 2, 2, 2), Ecole))
+        << Ecole.Erreur;
+    RecalculerDansDomaineDesCours(Contexte, Base->GetNumero());
+    EtatListesServices() = {};
+  }
+  void TearDown() override {
+    EtatListesServices() = {};
+    std::error_code e;
+    std::filesystem::remove_all(Dossier, e);
+  }
+  static std::size_t Nombre(const TAffichageListeServices& a, TProfondeurServices p, bool affichees) {
+    std::size_t n = 0;
+    for (const TLigneListeServices& l : a.Toutes()) n += l.Profondeur == p && (!affichees || l.Affichee);
+    return n;
+  }
+  std::filesystem::path Dossier;
+  TContexteApplication Contexte{&essai::CreerBaseProduitEssai};
+  TNetBase* Base = nullptr;
+  essai::TEcoleConstruite Ecole;
+};
+
+}  // namespace
+
+TEST_F(AffichageServices, TeacherRowsGoByDisciplineTeacherSubjectAndCourseAndFollowTheLevels) {
+  TAffichageListeServices a(Base, true, {});
+  a.Calculer();
+  ASSERT_FALSE(a.Toutes().empty());
+  // Each row is deeper by at most one than the row before it, from a discipline row.
+  EXPECT_EQ(a.Toutes().front().Profondeur, TProfondeurServices::Discipline);
+  for (std::size_t i = 1; i < a.Toutes().size(); ++i)
+    EXPECT_LE(static_cast<int>(a.Toutes()[i].Profondeur), static_cast<int>(a.Toutes()[i - 1].Profondeur) + 1) << i;
+  ASSERT_GT(Nombre(a, TProfondeurServices::Cours, false), 0u);
+  EXPECT_EQ(Nombre(a, TProfondeurServices::Ressource, false), 2u);  // the two teachers
+  // Level 1 shows the disciplines only; the teachers' rows carry their names and contributions.
+  EXPECT_EQ(a.Affichees().size(), Nombre(a, TProfondeurServices::Discipline, false));
+  for (const TLigneListeServices& l : a.Toutes())
+    if (l.Profondeur == TProfondeurServices::Ressource) {
+      EXPECT_FALSE(l.Textes.Niveau2.empty());
+    }
+
+  // A click on the discipline row unfolds its teachers, a second click folds them.
+  a.Basculer(0);
+  EXPECT_EQ(Nombre(a, TProfondeurServices::Ressource, true), 2u);
+  EXPECT_EQ(Nombre(a, TProfondeurServices::Matiere, true), 0u);
+  a.Basculer(0);
+  EXPECT_EQ(a.Affichees().size(), Nombre(a, TProfondeurServices::Discipline, false));
+  // A teacher row unfolds its subjects; a subject row its courses; a course row does nothing.
+  a.Deployer(2);
+  std::size_t prof = 0;
+  while (a.Toutes()[prof].Profondeur != TProfondeurServices::Ressource) ++prof;
+  a.Basculer(prof);
+  ASSERT_TRUE(a.Toutes()[prof + 1].Affichee);
+  EXPECT_EQ(a.Toutes()[prof + 1].Profondeur, TProfondeurServices::Matiere);
+  a.Basculer(prof + 1);
+  ASSERT_EQ(a.Toutes()[prof + 2].Profondeur, TProfondeurServices::Cours);
+  EXPECT_TRUE(a.Toutes()[prof + 2].Affichee);
+  const std::size_t avant = a.Affichees().size();
+  a.Basculer(prof + 2);
+  EXPECT_EQ(a.Affichees().size(), avant);
+
+  // Level 4 shows every row; the level is kept for the next entry into the display, and the
+  // class display keeps its own.
+  a.Deployer(4);
+  EXPECT_EQ(a.Affichees().size(), a.Toutes().size());
+  TAffichageListeServices suivante(Base, true, {});
+  EXPECT_EQ(suivante.Niveau(), 4);
+  EXPECT_EQ(TAffichageListeServices(Base, false, {}).Niveau(), 1);
+
+  // The totals line: the taught hours of every course row, the weighted ones with the difference.
+  TDuree cours;
+  for (const TLigneListeServices& l : a.Toutes())
+    if (l.Profondeur == TProfondeurServices::Cours) cours.Ajouter(l.Textes.Occupation);
+  std::string attendu;
+  TOutilDuree::FormaterEnHeuresEtMinutes(cours, attendu);
+  EXPECT_EQ(a.TotauxLigne().Occupation, attendu);
+  EXPECT_EQ(a.TotauxLigne().Ponderee, attendu);  // no weighting: the difference is nil
+  EXPECT_EQ(a.TotauxLigne().Ecart, "");
+}
+
+TEST_F(AffichageServices, TheSelectionKeepsItsResourcesRows) {
+  EtatListesServices().NiveauProfesseur = 4;
+  TAffichageListeServices a(Base, true, {});
+  a.Calculer({Ecole.Professeurs.at(0)});
+  std::size_t profs = 0;
+  for (const TLigneListeServices& l : a.Toutes()) {
+    if (l.Ressource == 0) continue;
+    EXPECT_EQ(l.Ressource, Ecole.Professeurs[0]);
+    profs += l.Profondeur == TProfondeurServices::Ressource;
+  }
+  EXPECT_EQ(profs, 1u);
+
+  // A class's rows name the class; its courses name their teachers in the related column.
+  EtatListesServices().NiveauClasse = 3;
+  TAffichageListeServices c(Base, false, {});
+  c.Calculer({Ecole.Classes.at(1)});
+  ASSERT_GT(Nombre(c, TProfondeurServices::Cours, false), 0u);
+  EXPECT_EQ(Nombre(c, TProfondeurServices::Discipline, false), 0u);
+  for (const TLigneListeServices& l : c.Toutes()) {
+    EXPECT_EQ(l.Classe, Ecole.Classes[1]);
+    if (l.Profondeur == TProfondeurServices::Cours) {
+      EXPECT_FALSE(l.Textes.Liees.empty());
+    }
+  }
+}
+
+// What the services export and the prints read while a display is shown: every row in the
+// list's order for the export, the shown rows at the display's level for the prints.
+TEST_F(AffichageServices, TheExportWalksEveryRowAndThePrintsReadTheShownOnes) {
+  TAffichageListeServices a(Base, true, {});
+  a.Calculer();
+  std::int64_t lignes = 0, services = 0;
+  for (bool ok = a.Premiere(); ok; ok = a.Suivante()) {
+    ++lignes;
+    if (!a.EstService()) continue;
+    ++services;
+    EXPECT_NE(a.Cours(), 0u);
+    EXPECT_FALSE(a.Texte(TTexteListeService::Ressource).empty());
+    EXPECT_FALSE(a.Texte(TTexteListeService::Matiere).empty());
+    EXPECT_FALSE(a.Texte(TTexteListeService::Occupation).empty());
+  }
+  EXPECT_EQ(lignes, a.NombreLignes());
+  EXPECT_EQ(services, static_cast<std::int64_t>(Nombre(a, TProfondeurServices::Cours, false)));
+  EXPECT_FALSE(a.Suivante());
+
+  a.Deployer(2);
+  TServicesProfesseursAffiches profs(a);
+  EXPECT_EQ(profs.NiveauDeploiement(), 2);
+  const std::vector<TLigneServiceProfesseurImp> lp = profs.Lignes();
+  EXPECT_EQ(lp.size(), a.Affichees().size());
+  for (const TLigneServiceProfesseurImp& l : lp) EXPECT_FALSE(l.AvecMatiere);
+  EXPECT_FALSE(profs.NomsPonderations());
+  EtatListesServices().ChoixPonderation = 1;
+  EXPECT_TRUE(profs.NomsPonderations());
+
+  TAffichageListeServices c(Base, false, {});
+  c.Calculer();
+  c.Deployer(3);
+  TServicesClassesAffiches classes(c);
+  const std::vector<TLigneServiceClasseImp> lc = classes.Lignes();
+  ASSERT_EQ(lc.size(), c.Toutes().size());
+  for (const TLigneServiceClasseImp& l : lc) {
+    EXPECT_FALSE(l.Classe.empty());
+    if (l.AvecCours) {
+      EXPECT_FALSE(l.Professeurs.empty());
+    }
+  }
+}
+
+TEST_F(AffichageServices, TheWindowsPaintTheirRowsAndLendThemWhileEntered) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  {
+    TFicheAffichageServiceClasse fiche(Base);
+    fiche.Selection = [] { return std::set<std::uint32_t>{}; };
+    fiche.resize(900, 260);
+    fiche.Entrer();
+    fiche.show();
+    ASSERT_NE(fiche.ListeServices, nullptr);
+    EXPECT_EQ(ListeServicesAffichee(), fiche.Modele());
+    EXPECT_NE(AffichageServicesClasses(), nullptr);
+    EXPECT_EQ(fiche.BoutonsDeploiement.size(), 3u);
+    const std::size_t classes = fiche.Modele()->Affichees().size();
+    ASSERT_GT(classes, 0u);
+    const QPoint origine = fiche.ListeServices->mapTo(&fiche, QPoint(0, 0));
+    QImage image = TRenduServices::Rendu(fiche, "services-classes");
+    // The header's grey; a class row: the plain colour under the class name, the group colour
+    // under the subject.
+    const QRect nom = fiche.ListeServices->RectangleCellule(0, 0), matiere = fiche.ListeServices->RectangleCellule(0, 2);
+    EXPECT_EQ(image.pixelColor(origine + QPoint(nom.center().x(), 3)), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_EQ(image.pixelColor(origine + QPoint(nom.right() - 2, nom.bottom() - 2)),
+              TListeServicesWidget::Fond(TProfondeurServices::Ressource, 2));
+    EXPECT_EQ(image.pixelColor(origine + QPoint(matiere.right() - 2, matiere.bottom() - 2)),
+              TListeServicesWidget::Fond(TProfondeurServices::Ressource, 3));
+    // A click on the class row unfolds its subjects; level 3 shows its courses.
+    QTest::mouseClick(fiche.ListeServices, Qt::LeftButton, {}, nom.center());
+    EXPECT_GT(fiche.Modele()->Affichees().size(), classes);
+    fiche.BoutonsDeploiement[2]->click();
+    EXPECT_EQ(fiche.Modele()->Affichees().size(), fiche.Modele()->Toutes().size());
+    // More rows than room: the scroll bar shows; scrolled, a click reaches the row drawn there.
+    TListeServicesWidget& liste = *fiche.ListeServices;
+    ASSERT_LT(liste.LignesVisibles(), static_cast<int>(fiche.Modele()->Affichees().size()));
+    EXPECT_TRUE(liste.Defilement->isVisible());
+    std::size_t sujet = 1;
+    while (fiche.Modele()->Toutes()[sujet].Profondeur != TProfondeurServices::Matiere) ++sujet;
+    liste.Defiler(static_cast<int>(sujet));
+    const std::size_t avant = fiche.Modele()->Affichees().size();
+    QTest::mouseClick(&liste, Qt::LeftButton, {}, liste.RectangleCellule(0, 2).center());
+    EXPECT_LT(fiche.Modele()->Affichees().size(), avant) << "the subject row folds its courses";
+    (void)TRenduServices::Rendu(fiche, "services-classes-cours");
+    fiche.Sortir();
+    EXPECT_EQ(ListeServicesAffichee(), nullptr);
+    EXPECT_EQ(AffichageServicesClasses(), nullptr);
+  }
+  {
+    TFicheAffichageServiceProfesseur fiche(Base);
+    fiche.Selection = [] { return std::set<std::uint32_t>{}; };
+    fiche.resize(1200, 260);
+    fiche.Entrer();
+    fiche.show();
+    fiche.BoutonsDeploiement[3]->click();
+    ASSERT_NE(fiche.ComboPonderation, nullptr);
+    EXPECT_NE(AffichageServicesProfesseurs(), nullptr);
+    const QPoint origine = fiche.ListeServices->mapTo(&fiche, QPoint(0, 0));
+    QImage image = TRenduServices::Rendu(fiche, "services-professeurs");
+    // The discipline row in the first group colour; the totals line under the occupation.
+    const QRect discipline = fiche.ListeServices->RectangleCellule(0, 0);
+    EXPECT_EQ(image.pixelColor(origine + QPoint(discipline.right() - 2, discipline.bottom() - 2)),
+              TListeServicesWidget::Fond(TProfondeurServices::Discipline, 1));
+    const std::vector<TColonneServicesDeclaree> colonnes = fiche.Modele()->Colonnes();
+    std::size_t occupation = 0, ponderation = 0;
+    for (std::size_t c = 0; c < colonnes.size(); ++c) {
+      if (colonnes[c].Colonne == TColonneServices::Occupation) occupation = c;
+      if (colonnes[c].Colonne == TColonneServices::Ponderation) ponderation = c;
+    }
+    const QRect total = fiche.ListeServices->RectangleTotal(occupation);
+    EXPECT_EQ(image.pixelColor(origine + QPoint(total.left() + 2, total.bottom() - 2)), QColor(0xF0, 0xE6, 0xB4));
+    // The weighting choice lies over its column's header and is kept.
+    EXPECT_EQ(fiche.ComboPonderation->x(), fiche.ListeServices->RectangleCellule(0, ponderation).x() + 1);
+    fiche.ComboPonderation->activated(1);
+    EXPECT_EQ(EtatListesServices().ChoixPonderation, 1);
+  }
+  EXPECT_EQ(AffichageServicesProfesseurs(), nullptr);
+  InstallerApplicationKit(nullptr);
+}
+
+}  // namespace brevanor::test
