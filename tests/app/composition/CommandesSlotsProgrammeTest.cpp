@@ -283,11 +283,11 @@ TEST_F(CommandesSlotsProgramme, TheAdministrationImportsSayTheyAreNotAvailable) 
       {&ICommandesEchanges::ImporterDonneesGEP, "CmdChargerDepuis", "Charger depuis GEP"},
       {&ICommandesEchanges::ImporterDeuxiemeBaseGEP, "CmdImporter2BaseGEP", "Importer une deuxième base GEP"},
   };
-  for (const auto& import : imports) {
-    SCOPED_TRACE(import.Nom);
+  for (const auto& entree : imports) {
+    SCOPED_TRACE(entree.Nom);
     Messages.Messages.clear();
-    const TElementMenu e = Element(import.Nom, import.Legende);
-    EXPECT_FALSE((echanges.*import.Operation)(TCommandeMenu{e}));
+    const TElementMenu e = Element(entree.Nom, entree.Legende);
+    EXPECT_FALSE((echanges.*entree.Operation)(TCommandeMenu{e}));
     ASSERT_EQ(Messages.Messages.size(), 1u);
     EXPECT_EQ(Messages.Messages[0].Texte, MessageCommandeNonDisponible(e));
   }
