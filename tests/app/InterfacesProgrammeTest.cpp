@@ -58,9 +58,7 @@ namespace {
 // its implementation goes to src/, installed by the module start-up of its layer, and its name
 // leaves this list (the test fails while an implemented one stays here).
 const std::set<std::string> interfacesAFaire = {
-    "ICellulesImpressionGroupes", "IColonnesImprimableListe",
-    "IContexteDessinImpression", "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
-    "IRecepteurFichier",
+    "IMisesEnPageCoursConversion",
 };
 
 std::filesystem::path RacineProjet() {
@@ -257,7 +255,8 @@ TEST_F(InterfacesProgramme, LesListesNeNommentQueDesInterfacesSansImplementation
   ASSERT_NE(Declarations, nullptr);
   EXPECT_GE(EnAttente->size(), 10u);  // the table was found and read
   const std::set<std::string> sousSystemes = {"absences and replacements", "councils", "meetings", "forecast",
-                                              "daily life", "communication", "STSWEB exchange"};
+                                              "daily life", "communication", "STSWEB exchange",
+                                              "administration imports", "client-server edition"};
   for (const auto& [i, sousSysteme] : *EnAttente) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(Declarations->Interfaces.contains(i)) << "no longer declared under src/";

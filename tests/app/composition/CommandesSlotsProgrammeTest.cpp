@@ -1,7 +1,7 @@
 // The menu slots the composed program fills: the developers' menu tells the version the current
 // base was read with, and answers "not available" for the debug tools this build does not hold;
 // the Edit menu's data commands read and change the open base, the class parts' two commands
-// among them.
+// among them; the administration imports, not part of this build, say they are not available.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -263,6 +263,33 @@ TEST_F(CommandesSlotsProgramme, AnExtractedFatherIsDistributedByTeacher) {
   for (const std::uint32_t c : crees) {
     ASSERT_TRUE(TCours::Lire(&base, c, lu)) << c;
     EXPECT_EQ(lu.Parente, PC_CoursSimple) << c;
+  }
+}
+
+// The administration imports' runs (the SCONET and GEP imports, with the GEP recomputation of
+// the hours by alternation) are not part of this build: on an open base each of their commands
+// says it is not available, and nothing else happens.
+TEST_F(CommandesSlotsProgramme, TheAdministrationImportsSayTheyAreNotAvailable) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  (void)Ouvrir();
+  ICommandesEchanges& echanges = *CommandesApplication(*Application).Echanges;
+  const struct {
+    bool (ICommandesEchanges::*Operation)(const TCommandeMenu&);
+    const char* Nom;
+    const char* Legende;
+  } imports[] = {
+      {&ICommandesEchanges::ImporterElevesSCONET, "CmdImporterElevesSTSWEB", "Importer les élèves"},
+      {&ICommandesEchanges::ImporterDeuxiemeBaseSCONET, "STSWEBImporter2Base", "Importer une deuxième base SCONET"},
+      {&ICommandesEchanges::ImporterDonneesGEP, "CmdChargerDepuis", "Charger depuis GEP"},
+      {&ICommandesEchanges::ImporterDeuxiemeBaseGEP, "CmdImporter2BaseGEP", "Importer une deuxième base GEP"},
+  };
+  for (const auto& entree : imports) {
+    SCOPED_TRACE(entree.Nom);
+    Messages.Messages.clear();
+    const TElementMenu e = Element(entree.Nom, entree.Legende);
+    EXPECT_FALSE((echanges.*entree.Operation)(TCommandeMenu{e}));
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte, MessageCommandeNonDisponible(e));
   }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/objects/Traduction.h"
-#include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
@@ -283,32 +282,6 @@ std::string TListeGroupeDeRessource::Nom() const {
   TypeAffichageGroupeDeRessource g;
   (void)Infos.GroupeDeRang(Faits + 1, g);
   return g.Nom;
-}
-
-void TListeGroupeDeRessource::DessinerEntete(ICellulesImpressionGroupes& cellules) const {
-  cellules.DessinerCellule(ColonneImpGroupe, ColonneImpGroupe, 0, 1, TraduireOuCle("WinConstGroupe"), 1, true);
-  cellules.DessinerCellule(ColonneImpClasse, ColonneImpEffectif, 0, 0, TraduireOuCle("WinConstComposante"), 1, true);
-  cellules.DessinerCellule(ColonneImpClasse, ColonneImpClasse, 1, 1, TraduireOuCle("WinConstClasse"), 1, true);
-  cellules.DessinerCellule(ColonneImpPartition, ColonneImpPartition, 1, 1, TraduireOuCle("WinConstPartition"), 1, true);
-  cellules.DessinerCellule(ColonneImpPartie, ColonneImpPartie, 1, 1, TraduireOuCle("WinConstPartie"), 1, true);
-  cellules.DessinerCellule(ColonneImpEffectif, ColonneImpEffectif, 1, 1, TraduireOuCle("WinConstEffectif"), 1, true);
-}
-
-std::uint32_t TListeGroupeDeRessource::DessinerBloc(ICellulesImpressionGroupes& cellules) const {
-  if (Fini()) return 0;
-  const std::uint32_t n = NombreComposantes();
-  const std::uint32_t lignes = std::max<std::uint32_t>(n, 1);
-  cellules.DessinerCellule(ColonneImpGroupe, ColonneImpGroupe, 0, lignes - 1, Nom(), 0, false);
-  TNetBase* base = Infos.Base();
-  for (std::uint32_t i = 1; i <= n; ++i) {
-    TypeAffichageComposantesDeGroupe k;
-    if (!Composante(i, k)) break;
-    cellules.DessinerCellule(ColonneImpClasse, ColonneImpClasse, i - 1, i - 1, k.GetNomClasse(base), 0, false);
-    cellules.DessinerCellule(ColonneImpPartition, ColonneImpPartition, i - 1, i - 1, k.GetNomPartition(base), 0, false);
-    cellules.DessinerCellule(ColonneImpPartie, ColonneImpPartie, i - 1, i - 1, k.GetNomPartie(base), 0, false);
-    cellules.DessinerCellule(ColonneImpEffectif, ColonneImpEffectif, i - 1, i - 1, k.GetEffectif(base), 2, false);
-  }
-  return lignes;
 }
 
 }  // namespace brevanor

@@ -2,9 +2,8 @@
 // The model behind the groups of resources: given the resources selected in a display's list
 // (teachers, or classes and class parts) and a period, the groups they teach or belong to, each
 // with the subject common to its class parts, and the components of any chosen subset of those
-// groups (class, partition, part, headcount). The groups window shows it; the print of groups
-// and components reads it through TListeGroupeDeRessource, one list per chosen resource, which
-// draws its blocks through the cells of ICellulesImpressionGroupes.
+// groups (class, partition, part, headcount). The groups window shows it; the groups of classes
+// and of teachers prints read it through TListeGroupeDeRessource, one list per chosen resource.
 //
 // The window's entry points: Remplir (the elements of its display's selection, their conversion
 // to resources, the period, the waiting window) at each refresh; SetMode with its display kind;
@@ -116,23 +115,6 @@ TColor CouleurTexteLigneComposante(const TypeAffichageComposantesDeGroupe& compo
 
 // ---- The print of groups and components
 
-// The column kinds of the print: 0 group, 1 class, 2 partition, 3 part, 4 headcount.
-enum : std::uint8_t {
-  ColonneImpGroupe = 0,
-  ColonneImpClasse = 1,
-  ColonneImpPartition = 2,
-  ColonneImpPartie = 3,
-  ColonneImpEffectif = 4,
-};
-// Where a print draws its cells (the printed lists give it on their printer; tests record it).
-// A cell spans the columns first..last and the rows first..last of the block (rows from 0).
-struct ICellulesImpressionGroupes {
-  virtual ~ICellulesImpressionGroupes() = default;
-  virtual void DessinerCellule(std::uint8_t premiereColonne, std::uint8_t derniereColonne, std::uint32_t premiereLigne,
-                               std::uint32_t derniereLigne, const std::string& texte, std::uint8_t alignement,
-                               bool titre) = 0;
-};
-
 // The list source of the print for one chosen resource: a model of that mode whose selection is
 // that resource and whose period is given, computed at creation; it walks the groups in name
 // order, making each in turn the only chosen group.
@@ -150,15 +132,6 @@ class TListeGroupeDeRessource {
   bool Composante(std::uint32_t i, TypeAffichageComposantesDeGroupe& composante) const {
     return Infos.ComposanteDeRang(i, composante);
   }
-  // The header rows: "WinConstGroupe" over both rows of column 0, "WinConstComposante" over
-  // columns 1 to 4, then "WinConstClasse", "Partition", "WinConstPartie", "WinConstEffectif"
-  // (translated).
-  void DessinerEntete(ICellulesImpressionGroupes& cellules) const;
-  // The current group's block: its name over all its component rows, then per component its
-  // class, partition, part and headcount (right-aligned); one row when it has no component.
-  // The block's row count.
-  std::uint32_t DessinerBloc(ICellulesImpressionGroupes& cellules) const;
-
   const TInfosImpressionGroupesDeRessource& Modele() const { return Infos; }
 
  private:

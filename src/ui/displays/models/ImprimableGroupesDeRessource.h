@@ -1,20 +1,12 @@
 #pragma once
-// The print of groups and components: one list source per chosen resource of the print (its
-// groups, each with its components) and the layout of the five columns (group, class,
-// partition, part, headcount). The print dialogs give the chosen resources through
-// TTableRessourcesImp; the printed lists give the drawing context and the column table.
+// The chosen resources of a print: the print dialogs give them to their printables through
+// TTableRessourcesImp.
 #include <cstdint>
-#include <memory>
 #include <set>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "ui/displays/models/GroupesDeRessource.h"
-
 namespace brevanor {
-
-class TNetBase;
 
 // Print resource kinds: 0 teacher, 1 group, 2 class, 3 class part, 4 room, 5 student,
 // 7 guardian.
@@ -52,59 +44,6 @@ class TTableRessourcesImp {
  private:
   std::size_t Pas;
   std::vector<std::pair<std::uint32_t, std::uint8_t>> Paires;
-};
-
-// What the print's drawing context gives the layout: a text's width on its canvas and the
-// printable's cell margins in pixels (sides 0 left, 2 right).
-class IContexteDessinImpression {
- public:
-  virtual ~IContexteDessinImpression() = default;
-  virtual int LargeurTexte(const std::string& texte) = 0;
-  virtual int MargeEnPixels(std::uint8_t cote) = 0;
-};
-
-// The columns of the current list: emptied, added (kind, width or weight, flags), then the
-// proportional ones given their weight's share of the width the fixed ones leave (true when
-// there are proportional columns).
-inline constexpr std::uint8_t ColonneImpProportionnelle = 1;
-class IColonnesImprimableListe {
- public:
-  virtual ~IColonnesImprimableListe() = default;
-  virtual void Vider() = 0;
-  virtual void AjouterColonne(std::uint8_t genre, int largeur, std::uint8_t drapeaux) = 0;
-  virtual bool RepartirLargeurs() = 0;
-};
-
-// The flags of a list source: 4 by default, 0 when page breaks may not come early.
-inline constexpr std::uint8_t DrapeauxListeImpParDefaut = 4;
-
-class TImprimableGroupeEtComposante {
- public:
-  explicit TImprimableGroupeEtComposante(TNetBase* base) : Base(base) {}
-
-  // Set by the creator: the mode, the period and the chosen resources (not owned).
-  void Preparer(std::uint8_t mode, std::uint32_t periode, const TTableRessourcesImp* ressources);
-  bool AutoriserSautPageAnticipe = false;  // the list options' early page breaks
-
-  struct TSource {
-    std::unique_ptr<TListeGroupeDeRessource> Liste;
-    std::uint8_t Drapeaux = DrapeauxListeImpParDefaut;
-  };
-  // The sources emptied, then one list per chosen pair (its kind as a genre: 1 to 4 kept, any
-  // other a teacher), each on its first group.
-  void Commencer();
-  // The five columns: group, class, partition and part sharing the width, the headcount as wide
-  // as "9999999" with the cell margins.
-  bool PreparerColonnes(IContexteDessinImpression& contexte, IColonnesImprimableListe& colonnes) const;
-
-  const std::vector<TSource>& Sources() const { return ListesSources; }
-
- private:
-  TNetBase* Base;  // not owned
-  std::uint8_t Mode = ModeGroupesProfesseurs;
-  std::uint32_t Periode = 0;
-  const TTableRessourcesImp* Ressources = nullptr;  // not owned
-  std::vector<TSource> ListesSources;
 };
 
 }  // namespace brevanor

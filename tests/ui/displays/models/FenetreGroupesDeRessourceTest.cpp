@@ -1,8 +1,7 @@
 // The rules of the groups-of-resources window: widths by level, the columns by mode and
 // feature, the layout when the lists do not fit, the title, the identification's and the
 // students display's conditions, the groups and component chosen over a school built through the
-// product's orders; the print of groups and components: one list per chosen resource with its
-// flags, and its five columns.
+// product's orders.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +12,6 @@
 #include "model/reference/year/Periodes.h"
 #include "ui/displays/models/FenetreGroupesDeRessource.h"
 #include "ui/displays/models/GroupesDeRessourceEcole.h"
-#include "ui/displays/models/ImprimableGroupesDeRessource.h"
 
 namespace brevanor {
 namespace {
@@ -166,60 +164,6 @@ TEST_F(FenetreGroupesDeRessourceEcole, NomsDesRessourcesDuTitre) {
             TAccesProfesseurs::GetNomFormate(Base, Ecole.Professeurs.at(0), 3));
   EXPECT_FALSE(NomRessourceGroupes(Base, GenrePartieDeClasse, Partie(1, 'b'), 0).empty());
   EXPECT_EQ(NomRessourceGroupes(Base, GenreSalle, 1, 0), "");
-}
-
-// The print's recorders: the chosen pairs, the drawing context and the column table.
-struct TTableRessourcesFgr : TTableRessourcesImp {
-  std::vector<std::pair<std::uint32_t, std::uint8_t>> Paires;
-  void CopierVers(std::vector<std::pair<std::uint32_t, std::uint8_t>>& p) const override { p = Paires; }
-};
-struct TContexteDessinFgr : IContexteDessinImpression {
-  std::vector<std::string> Mesures;
-  int LargeurTexte(const std::string& t) override {
-    Mesures.push_back(t);
-    return 7 * static_cast<int>(t.size());
-  }
-  int MargeEnPixels(std::uint8_t cote) override { return cote == 0 ? 4 : cote == 2 ? 6 : 100; }
-};
-struct TColonnesFgr : IColonnesImprimableListe {
-  std::vector<std::tuple<std::uint8_t, int, std::uint8_t>> Colonnes;
-  int Vidages = 0;
-  void Vider() override {
-    ++Vidages;
-    Colonnes.clear();
-  }
-  void AjouterColonne(std::uint8_t g, int l, std::uint8_t d) override { Colonnes.emplace_back(g, l, d); }
-  bool RepartirLargeurs() override { return true; }
-};
-
-// One list per chosen pair, its kind taken as a genre, on its first group; flags 0 without early
-// page breaks, 4 with them; a second start begins again from empty. The headcount column is as
-// wide as "9999999" plus both cell margins.
-TEST_F(FenetreGroupesDeRessourceEcole, ImpressionDesGroupesEtComposantes) {
-  TTableRessourcesFgr table;
-  table.Paires = {{Classe(1), 2}, {Classe(3), 2}};
-  TImprimableGroupeEtComposante imp(Base);
-  imp.Preparer(ModeGroupesClasses, TPeriode::NumeroAnneeComplete(Base), &table);
-  imp.Commencer();
-  ASSERT_EQ(imp.Sources().size(), 2u);
-  for (const auto& s : imp.Sources()) EXPECT_EQ(s.Drapeaux, 0);
-  EXPECT_EQ(imp.Sources()[0].Liste->Nom(), "GA");
-  EXPECT_EQ(imp.Sources()[1].Liste->Nom(), "GB");
-  EXPECT_EQ(imp.Sources()[0].Liste->Modele().Selection, (TEnsemblePaires{{GenreClasse, Classe(1)}}));
-  imp.AutoriserSautPageAnticipe = true;
-  table.Paires = {{Classe(3), 2}};
-  imp.Commencer();
-  ASSERT_EQ(imp.Sources().size(), 1u);
-  EXPECT_EQ(imp.Sources()[0].Drapeaux, DrapeauxListeImpParDefaut);
-
-  TContexteDessinFgr contexte;
-  TColonnesFgr colonnes;
-  colonnes.Colonnes.emplace_back(9, 9, 9);
-  EXPECT_TRUE(imp.PreparerColonnes(contexte, colonnes));
-  EXPECT_EQ(colonnes.Vidages, 1);
-  EXPECT_EQ(contexte.Mesures, std::vector<std::string>{"9999999"});
-  using C = std::tuple<std::uint8_t, int, std::uint8_t>;
-  EXPECT_EQ(colonnes.Colonnes, (std::vector<C>{{0, 1, 1}, {1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {4, 49 + 4 + 6, 0}}));
 }
 
 }  // namespace

@@ -244,44 +244,24 @@ TEST_F(GroupesDeRessourceTest, RowColoursTakeTheSelectionColourOrTheListsSecondC
   EXPECT_EQ(CouleurTexteLigneComposante(k, 0x123456, jeu, true), 0x123456u);
 }
 
-// The cells a print draws, as text lines.
-struct TCellulesGdrEssai : ICellulesImpressionGroupes {
-  std::vector<std::string> Cellules;
-  void DessinerCellule(std::uint8_t c1, std::uint8_t c2, std::uint32_t l1, std::uint32_t l2, const std::string& texte,
-                       std::uint8_t alignement, bool titre) override {
-    Cellules.push_back(std::to_string(c1) + "-" + std::to_string(c2) + " " + std::to_string(l1) + "-" +
-                       std::to_string(l2) + " " + std::to_string(alignement) + (titre ? " T " : " ") + texte);
-  }
-};
-
-TEST_F(GroupesDeRessourceTest, ThePrintDrawsOneBlockPerGroupOfTheResourceInNameOrder) {
+// The list a print walks for one resource: its groups in name order, each in turn the only
+// chosen one, with its components' class, partition, part and headcount.
+TEST_F(GroupesDeRessourceTest, ThePrintWalksTheGroupsOfTheResourceInNameOrder) {
   TListeGroupeDeRessource liste(Base, ModeGroupesProfesseurs, TPeriode::NumeroAnneeComplete(Base),
                                 {GenreProfesseur, T2});
-  TCellulesGdrEssai cellules;
-  liste.DessinerEntete(cellules);
-  ASSERT_EQ(cellules.Cellules.size(), 6u);
-  EXPECT_EQ(cellules.Cellules[0], "0-0 0-1 1 T Groupe");
-  EXPECT_EQ(cellules.Cellules[1], "1-4 0-0 1 T Composante");
-  EXPECT_EQ(cellules.Cellules[5], "4-4 1-1 1 T Effectif");
-  cellules.Cellules.clear();
-  std::vector<std::string> noms;
-  for (; !liste.Fini(); (void)liste.Suivant()) {
-    noms.push_back(liste.Nom());
-    EXPECT_EQ(liste.DessinerBloc(cellules), 2u);
+  std::vector<std::string> lignes;
+  for (liste.Premier(); !liste.Fini(); (void)liste.Suivant()) {
+    lignes.push_back(liste.Nom());
+    EXPECT_EQ(liste.NombreComposantes(), 2u);
+    for (std::uint32_t i = 1; i <= liste.NombreComposantes(); ++i) {
+      TypeAffichageComposantesDeGroupe k;
+      ASSERT_TRUE(liste.Composante(i, k));
+      lignes.push_back(NomClasseComposante(Base, k) + "|" + NomPartitionComposante(Base, k) + "|" +
+                       NomPartieComposante(Base, k) + "|" + EffectifComposante(Base, k));
+    }
   }
-  EXPECT_EQ(noms, (std::vector<std::string>{"GA", "GC"}));
+  EXPECT_EQ(lignes, (std::vector<std::string>{"GA", "C1|||0", "C2|||0", "GC", "C1|Demi 1|C1b|0", "C3|Demi 3|C3a|0"}));
   EXPECT_FALSE(liste.Suivant());
-  // One row per component: class, partition, part, headcount (right-aligned).
-  // clang-format off
-  EXPECT_EQ(cellules.Cellules, (std::vector<std::string>{
-                                   "0-0 0-1 0 GA",
-                                   "1-1 0-0 0 C1", "2-2 0-0 0 ", "3-3 0-0 0 ", "4-4 0-0 2 0",
-                                   "1-1 1-1 0 C2", "2-2 1-1 0 ", "3-3 1-1 0 ", "4-4 1-1 2 0",
-                                   "0-0 0-1 0 GC",
-                                   "1-1 0-0 0 C1", "2-2 0-0 0 Demi 1", "3-3 0-0 0 C1b", "4-4 0-0 2 0",
-                                   "1-1 1-1 0 C3", "2-2 1-1 0 Demi 3", "3-3 1-1 0 C3a", "4-4 1-1 2 0",
-                               }));
-  // clang-format on
   // Its model holds that one resource and the period given.
   EXPECT_EQ(liste.Modele().Selection, (TEnsemblePaires{{GenreProfesseur, T2}}));
   EXPECT_EQ(liste.Modele().Mode, ModeGroupesProfesseurs);
