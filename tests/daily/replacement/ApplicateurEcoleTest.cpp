@@ -157,4 +157,62 @@ TEST_F(ApplicateurEcole, AChildReplacedDifferentlyOnItsWeeksIsSplitWithItsFamily
             std::vector<TypeDomaineHebdomadaire>{TypeDomaineHebdomadaire::Intervalle(5, 52)});
 }
 
+// A child placed every week whose teacher is replaced by one teacher on the
+// first fortnight and another on the second stays in its father, on the first
+// fortnight, beside a sibling at its place on the second; each holds its
+// fortnight's teacher on the weeks and the sibling shares its identifier.
+TEST_F(ApplicateurEcole, AChildReplacedByFortnightGetsASiblingOnTheSecondFortnight) {
+  ASSERT_GE(ecole.Professeurs.size(), 4u);
+  const std::uint32_t remplace = ecole.Professeurs[1], a = ecole.Professeurs[2], b = ecole.Professeurs[3];
+  const std::uint32_t pere = Cours(ecole.Professeurs[0], ecole.Salles[0], 2);
+  const std::uint32_t fils = CreerCoursFils(*edt, pere, PS_SemaineAB, 0, 0);
+  ASSERT_NE(fils, 0u);
+  const std::uint32_t cible[] = {fils};
+  for (const auto& r : ModifierRessourcesCours(*edt, cible, GenreProfesseur, {}, {remplace}, annee))
+    ASSERT_EQ(r.Nombre, 0u);
+  const std::uint32_t relation = TRelationCoursRessource::NumeroRelation(base, fils, GenreProfesseur, remplace);
+  ASSERT_NE(relation, 0u);
+  const TypeDomaineHebdomadaire semaines = TCours::GetDomainePotentiel(base, pere);
+  TSubstitutionRessources substitution;
+  substitution.Domaine = annee;
+  std::array<std::uint32_t, 52> valeurs{};
+  for (std::size_t s = 0; s < 52; ++s) valeurs[s] = s % 2 == 0 ? a : b;  // week 1 is of the first fortnight
+  substitution.ParRelation[relation] = valeurs;
+  TApplicateurSubstitutionRessource applicateur(contexte, base->GetNumero());
+  ASSERT_TRUE(applicateur.Appliquer(substitution));
+
+  TypeCours p;
+  ASSERT_TRUE(TCours::Lire(base, pere, p));
+  EXPECT_EQ(TCours::CoursDeMemeIdentifiant(base, p.IdentifiantCours), std::vector<std::uint32_t>{pere});
+  EXPECT_EQ(p.DomainePotentiel, semaines);
+  EXPECT_EQ(p.Place, 2u);
+  EXPECT_EQ(p.Etat, EC_Pose);
+  EXPECT_EQ(p.Periode, PS_SemaineAB);
+  const std::vector<std::uint32_t> enfants = TCours::GetCoursFils(base, pere);
+  ASSERT_EQ(enfants.size(), 2u);
+  EXPECT_EQ(enfants[0], fils);
+  TypeCours premier, second;
+  ASSERT_TRUE(TCours::Lire(base, fils, premier));
+  ASSERT_TRUE(TCours::Lire(base, enfants[1], second));
+  EXPECT_EQ(premier.Periode, PS_SemaineA);
+  EXPECT_EQ(second.Periode, PS_SemaineB);
+  EXPECT_EQ(second.Place, premier.Place);
+  EXPECT_EQ(second.IdentifiantCours, premier.IdentifiantCours);
+  const auto professeurs = [&](std::uint32_t cours) {
+    std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> d;
+    for (std::uint32_t r : TRelationCoursRessource::RelationsDuCoursDeGenre(base, cours, GenreProfesseur)) {
+      TypeRelationCoursRessource x;
+      EXPECT_TRUE(TRelationCoursRessource::Lire(base, r, x));
+      if (!x.DomaineRelation.EstVide()) d.emplace_back(x.Ressource, x.DomaineRelation);
+    }
+    return d;
+  };
+  using Liste = std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>>;
+  EXPECT_EQ(professeurs(fils), (Liste{{a, semaines}}));
+  EXPECT_EQ(professeurs(enfants[1]), (Liste{{b, semaines}}));
+  // Both children placed in the father, each on the weeks of its fortnight.
+  EXPECT_EQ(premier.DomaineCours, p.DomaineCours & DomaineFrequence(GrilleDeBase(base), 1));
+  EXPECT_EQ(second.DomaineCours, p.DomaineCours & DomaineFrequence(GrilleDeBase(base), 2));
+}
+
 }  // namespace brevanor::test
