@@ -142,6 +142,13 @@ bool TApplicateurSubstitutionRessource::Travailler(TEmploiDuTemps& edt, std::vec
     if (!Remplacer(edt, c)) return false;
   for (const std::uint32_t cours : CoursQuinzaine)
     if (!AjusterSallesALaFrequence(edt, cours, Emplacements[cours].Periode)) return false;
+  // Every other course changed, and its father, keeps its rooms to its fortnight.
+  std::set<std::uint32_t> retenus;
+  for (const TChangement& c : changements) retenus.insert({c.Cours, c.Place});
+  for (const std::uint32_t cours : retenus) {
+    if (std::find(CoursQuinzaine.begin(), CoursQuinzaine.end(), cours) != CoursQuinzaine.end()) continue;
+    if (!AjusterSallesALaFrequence(edt, cours, PeriodeAImposer(cours))) return false;
+  }
   if (!Replacer(edt)) return false;
   // The rooms given up or taken that are room groups: their lists of priorities follow the
   // courses that now use them.
@@ -272,7 +279,10 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
       // father put back every week places each on its own fortnight.
       if (!ChangerPeriode(cours, PS_SemaineA)) return false;
       copie = DupliquerFilsSurSemaines(edt, cours, p);
-      if (copie == 0) continue;  // no copy: the child goes on whole
+      if (copie == 0) {  // no copy: the child goes on whole, every week
+        if (!ChangerPeriode(cours, PS_SemaineAB)) return false;
+        continue;
+      }
       if (!EcrireCours(copie, [&](TypeCours& c) {
             c.Periode = PS_SemaineB;
             c.IdentifiantCours = identifiant;
@@ -452,6 +462,23 @@ bool TApplicateurSubstitutionRessource::Remplacer(TEmploiDuTemps& edt, const TCh
     }
   }
   return true;
+}
+
+std::uint8_t TApplicateurSubstitutionRessource::PeriodeAImposer(std::uint32_t cours) const {
+  TypeCours c;
+  if (!TCours::Lire(Base, cours, c)) return PS_SemaineAB;
+  if (c.Periode == PS_SemaineQ) {
+    const auto e = Emplacements.find(cours);
+    return e != Emplacements.end() ? e->second.Periode : std::uint8_t{PS_SemaineQ};
+  }
+  if (c.Periode != PS_SemaineAB || c.Parente != PC_CoursPere) return c.Periode;
+  // A father every week takes the fortnight of its children when they all share one.
+  const std::vector<std::uint32_t> enfants = TCours::GetCoursFils(Base, cours);
+  if (enfants.empty()) return PS_SemaineAB;
+  const std::uint8_t premiere = TCours::GetPeriode(Base, enfants.front());
+  for (const std::uint32_t f : enfants)
+    if (TCours::GetPeriode(Base, f) != premiere) return PS_SemaineAB;
+  return premiere;
 }
 
 bool TApplicateurSubstitutionRessource::AjusterSallesALaFrequence(TEmploiDuTemps& edt, std::uint32_t cours,

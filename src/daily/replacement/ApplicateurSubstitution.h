@@ -91,6 +91,10 @@ class TApplicateurSubstitutionRessource : public IApplicateurSubstitutionRessour
   // the other fortnight's weeks alone is deleted, another takes those of the other
   // fortnight's weeks that lie in calendar periods of a single fortnight.
   bool AjusterSallesALaFrequence(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t periode);
+  // The fortnight a changed course keeps its rooms to: its own week kind; for a father every
+  // week, its children's when they all share one; for a fortnight to be chosen, the one it is
+  // put back on.
+  std::uint8_t PeriodeAImposer(std::uint32_t cours) const;
   TypeDomaineHebdomadaire SurCalendrier(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 
   TContexteApplication& Contexte;

@@ -322,4 +322,36 @@ TEST_F(ApplicateurEcole, TheOtherPartsOfACourseTakeItsReplacementOnTheirWeeks) {
             (Liste{{{TypeDomaineHebdomadaire::Intervalle(41, 52), PS_SemaineAB}, TypeDomaineHebdomadaire::Intervalle(41, 52)}}));
 }
 
+// A first-fortnight course whose room is replaced on the second fortnight's weeks only
+// keeps no relation to a room it would hold on weeks it never takes place; its own room
+// stays on its fortnight.
+TEST_F(ApplicateurEcole, AFortnightCourseKeepsNoRoomOnTheOtherFortnight) {
+  ASSERT_GE(ecole.Salles.size(), 2u);
+  const std::uint32_t salle = ecole.Salles[0], autre = ecole.Salles[1];
+  const std::uint32_t p[] = {ecole.Professeurs[0]};
+  const std::uint32_t c = CreerUnCoursSimple(*edt, 1, FC_Quinzaine1, annee, 1, ecole.Matieres[0], 0, GenreProfesseur, p);
+  ASSERT_NE(c, 0u);
+  const std::uint32_t cible[] = {c};
+  for (const auto& r : ModifierRessourcesCours(*edt, cible, GenreSalle, {}, {salle}, annee)) ASSERT_EQ(r.Nombre, 0u);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, c, 2, PS_SemaineA, annee, 0, 3)));
+  ASSERT_EQ(TCours::GetPeriode(base, c), PS_SemaineA);
+  const std::uint32_t relation = TRelationCoursRessource::NumeroRelation(base, c, GenreSalle, salle);
+  ASSERT_NE(relation, 0u);
+  const TypeDomaineHebdomadaire q2 = DomaineFrequence(GrilleDeBase(base), 2);
+  TSubstitutionRessources substitution;
+  substitution.Domaine = annee;
+  std::array<std::uint32_t, 52> valeurs{};
+  for (std::int32_t s = 1; s <= 52; ++s)
+    if (q2.Contient(s)) valeurs[static_cast<std::size_t>(s - 1)] = autre;
+  substitution.ParRelation[relation] = valeurs;
+  const TypeDomaineHebdomadaire avant = TRelationCoursRessource::GetDomaine(base, relation);
+  TApplicateurSubstitutionRessource applicateur(contexte, base->GetNumero());
+  ASSERT_TRUE(applicateur.Appliquer(substitution));
+  EXPECT_EQ(TRelationCoursRessource::NumeroRelation(base, c, GenreSalle, autre), 0u);
+  const std::uint32_t reste = TRelationCoursRessource::NumeroRelation(base, c, GenreSalle, salle);
+  ASSERT_NE(reste, 0u);
+  EXPECT_EQ(TRelationCoursRessource::GetDomaine(base, reste), avant - q2);
+  EXPECT_EQ(TCours::GetPlace(base, c), 2u);
+}
+
 }  // namespace brevanor::test
