@@ -5,6 +5,7 @@
 
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
+#include "model/absences/RelationsRemplacantMatiere.h"
 #include "model/courses/Cours.h"
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/Professeurs.h"
@@ -142,15 +143,7 @@ TReferencesProfesseur ReferencesProfesseur(TNetBase* base, std::uint32_t profess
 }
 
 std::vector<std::uint32_t> MatieresEnseigneesProfesseur(TNetBase* base, std::uint32_t professeur) {
-  std::set<std::uint32_t> matieres;
-  const std::uint32_t vide = TMatiere::NumeroVide(base);
-  for (const std::uint32_t relation : TRelationCoursRessource::RelationsDeRessource(base, GenreProfesseur, professeur)) {
-    TypeCours c;
-    if (TCours::Lire(base, TRelationCoursRessource::GetNumeroCours(base, relation), c) &&
-        c.StatutCours == SC_EnseignementNormal && c.Matiere != 0 && c.Matiere != vide)
-      matieres.insert(c.Matiere);
-  }
-  return {matieres.begin(), matieres.end()};
+  return MatieresEnseigneesDuRemplacant(base, professeur);
 }
 
 bool CreerNomProfesseurLigneCreation(TSaisieListeProfesseurs& saisie) {

@@ -31,6 +31,7 @@
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
 #include "model/absences/OutilSubstitut.h"
+#include "model/absences/RelationsRemplacantMatiere.h"
 #include "model/conversion/ConversionEtapesD.h"
 #include "model/conversion/ServicesConversion.h"
 #include "model/courses/CopieCoursFusion.h"
@@ -675,6 +676,44 @@ namespace brevanor::test {
 namespace {
 
 // The teacher display of the absences: its selection, its answer, what it was told.
+// The subjects a teacher teaches are those his relations give him, else his courses' own; a
+// link is made for each one missing, those already there are kept, a teacher without courses
+// gets none, and checking only writes nothing.
+TEST_F(Absences, TheSubjectsTaughtGiveTheReplacementLinksThatAreMissing) {
+  const std::uint32_t maths = AjouterMatiere("Maths"), latin = AjouterMatiere("Latin"), grec = AjouterMatiere("Grec");
+  const auto coursDe = [&](std::uint32_t prof, std::uint32_t matiere, std::uint32_t matiereRelation) {
+    TypeCours m = Modele(10, 1);
+    m.Matiere = matiere;
+    const std::uint32_t c = CreerCours(m);
+    TypeRelationCoursRessource r = TRelationCoursRessource::Initialiser(base);
+    r.Cours = c, r.GenreRessource = GA_AbsProfesseur, r.Ressource = prof, r.Matiere = matiereRelation;
+    r.DomaineRelation = TypeDomaineHebdomadaire::AnneeEntiere();
+    (void)Ajouter(GenreRelationCoursRessource, &r);
+  };
+  coursDe(professeur, maths, 0);
+  coursDe(professeur, latin, grec);
+  EXPECT_EQ(MatieresEnseigneesDuRemplacant(base, professeur), (std::vector<std::uint32_t>{maths, grec}));
+
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerRelationRemplacantMatiere(base, professeur, maths, &r)) << Codes(r);
+  Liberer(r);
+  r = nullptr;
+  const std::uint32_t deja = RelationRemplacantMatiere(base, professeur, maths);
+  ASSERT_NE(deja, 0u);
+  const std::uint32_t sansCours = AjouterRessource(GA_AbsProfesseur), verifie = AjouterRessource(GA_AbsProfesseur);
+  coursDe(verifie, latin, 0);
+  EXPECT_TRUE(CreerMatieresEnseigneesDuRemplacant(base, verifie, &r, 1)) << Codes(r);
+  EXPECT_TRUE(RelationsDuRemplacant(base, verifie).empty());
+  EXPECT_TRUE(CreerMatieresEnseigneesDuRemplacant(base, sansCours, &r)) << Codes(r);
+  EXPECT_TRUE(RelationsDuRemplacant(base, sansCours).empty());
+  ASSERT_TRUE(CreerMatieresEnseigneesDuRemplacant(base, professeur, &r)) << Codes(r);
+  Liberer(r);
+  EXPECT_EQ(RelationRemplacantMatiere(base, professeur, maths), deja);
+  EXPECT_NE(RelationRemplacantMatiere(base, professeur, grec), 0u);
+  EXPECT_EQ(RelationRemplacantMatiere(base, professeur, latin), 0u);
+  EXPECT_EQ(RelationsDuRemplacant(base, professeur).size(), 2u);
+}
+
 class TAffichageProfesseursEssai : public IAffichageAbsencesProfesseurs {
  public:
   std::vector<std::uint32_t> Selection;
