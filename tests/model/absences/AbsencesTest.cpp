@@ -676,6 +676,46 @@ namespace brevanor::test {
 namespace {
 
 // The teacher display of the absences: its selection, its answer, what it was told.
+// A class's trip cancels its Tuesday course on week 3: the course counts as cancelled by an
+// absence of the class and of each of its parts, not of the teacher, another class's part or
+// another week; that cancellation alone stands on week 3, and one by hand alone on week 5 until
+// a substitute stands there. Detaching turns the trip's cancellation into one by hand.
+TEST_F(Absences, ACancellationTellsWhoseAbsenceAndWhetherItStandsAlone) {
+  const std::uint32_t c = Cours(10, 2, true);
+  const std::uint32_t voyage = Absence(GA_AbsClasse, classe, sortie, Y(3, 1, 0), Y(3, 1, 9));
+  ASSERT_EQ(DomaineAnnulation(base, c, static_cast<std::int32_t>(voyage)), SemainesDe({3}));
+  const std::uint32_t partie = AjouterPartieDeClasse(classe);
+  const std::uint32_t autrePartie = AjouterPartieDeClasse(AjouterRessource(GA_AbsClasse));
+  struct TCas {
+    std::int32_t Semaine;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    bool Annule;
+  };
+  for (const TCas& x : {TCas{3, GA_AbsClasse, classe, true}, TCas{3, GA_AbsPartie, partie, true},
+                        TCas{3, GA_AbsPartie, autrePartie, false}, TCas{3, GA_AbsProfesseur, professeur, false},
+                        TCas{4, GA_AbsClasse, classe, false}})
+    EXPECT_EQ(EstAnnuleParAbsenceDeRessource(base, c, SemainesDe({x.Semaine}), x.Genre, x.Ressource), x.Annule)
+        << x.Semaine << " " << int{x.Genre} << " " << x.Ressource;
+
+  EXPECT_TRUE(EstAnnuleSeulementPar(base, c, static_cast<std::int32_t>(voyage), SemainesDe({3})));
+  EXPECT_FALSE(EstAnnuleSeulementPar(base, c, CauseAnnulationSansCause, SemainesDe({3})));
+  ASSERT_EQ(AnnulerSurDomaine(base, c, CauseAnnulationSansCause, SemainesDe({3, 5})), SemainesDe({3, 5}));
+  EXPECT_FALSE(EstAnnuleSeulementPar(base, c, static_cast<std::int32_t>(voyage), SemainesDe({3})));
+  EXPECT_TRUE(EstAnnuleSeulementPar(base, c, CauseAnnulationSansCause, SemainesDe({5})));
+  TypeCours m = Modele(10, 2);
+  m.StatutCours = SC_Remplacement;
+  m.DomaineCours = m.DomainePotentiel = SemainesDe({5});
+  ASSERT_EQ(CreerRelationCoursSubstitut(base, c, CreerCours(m), SemainesDe({5})), nullptr);
+  EXPECT_FALSE(EstAnnuleSeulementPar(base, c, CauseAnnulationSansCause, SemainesDe({5})));
+
+  ASSERT_TRUE(DetacherDesAbsences(base));
+  EXPECT_TRUE(DomaineAnnuleParAbsence(base, c).EstVide());
+  EXPECT_EQ(DomaineAnnulation(base, c, CauseAnnulationSansCause), SemainesDe({3, 5}));
+  EXPECT_TRUE(AbsenceExiste(base, voyage));
+  EXPECT_EQ(AnnulationsDuCours(base, c).size(), 1u);
+}
+
 // The subjects a teacher teaches are those his relations give him, else his courses' own; a
 // link is made for each one missing, those already there are kept, a teacher without courses
 // gets none, and checking only writes nothing.
