@@ -716,6 +716,28 @@ TEST_F(Absences, ACancellationTellsWhoseAbsenceAndWhetherItStandsAlone) {
   EXPECT_EQ(AnnulationsDuCours(base, c).size(), 1u);
 }
 
+// An absence entered without cancelling: the course of the absent teacher on the grid gets its
+// cancellation when asked, the same course off the grid gets none.
+TEST_F(Absences, ACoursesTeachersAbsencesCancelItOnceItIsOnTheGrid) {
+  std::uint32_t absence = 0;
+  ASSERT_EQ(Creer(GA_AbsProfesseur, professeur, maladie, Y(3, 1, 0), Y(3, 1, 9), false, &absence), TTroisCodes{});
+  const std::uint32_t pose = Cours(10, 2);
+  TypeCours m = Modele(10, 2);
+  m.Etat = EC_NonPlace;
+  m.DomaineCours = {};
+  const std::uint32_t nonPose = CreerCours(m);
+  AjouterRelation(nonPose, GA_AbsProfesseur, professeur);
+  ASSERT_TRUE(AnnulationsDuCours(base, pose).empty());
+  TResultatParCode* r = nullptr;
+  for (const std::uint32_t c : {nonPose, pose}) {
+    EXPECT_TRUE(CreerAnnulationsDesProfesseursDuCours(base, c, &r)) << Codes(r);
+    Liberer(r);
+    r = nullptr;
+  }
+  EXPECT_TRUE(AnnulationsDuCours(base, nonPose).empty());
+  EXPECT_EQ(DomaineAnnulation(base, pose, static_cast<std::int32_t>(absence)), SemainesDe({3}));
+}
+
 // The subjects a teacher teaches are those his relations give him, else his courses' own; a
 // link is made for each one missing, those already there are kept, a teacher without courses
 // gets none, and checking only writes nothing.
