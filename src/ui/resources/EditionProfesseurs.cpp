@@ -1,7 +1,6 @@
 #include "ui/resources/EditionProfesseurs.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
@@ -13,7 +12,6 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Disciplines.h"
-#include "model/reference/Matieres.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
