@@ -283,6 +283,9 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
         if (!ChangerPeriode(cours, PS_SemaineAB)) return false;
         continue;
       }
+      // The other courses of the family's identifiers take the replacement of the other weeks
+      // (before the copy shares the child's identifier).
+      ReporterSurCoursLies(famille, p, changements);
       if (!EcrireCours(copie, [&](TypeCours& c) {
             c.Periode = PS_SemaineB;
             c.IdentifiantCours = identifiant;
@@ -291,6 +294,9 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
     } else {
       copie = DupliquerCours(edt, cours, p, 0);
       if (copie == 0) continue;  // no copy: the course goes on whole
+      // The other courses of the family's identifiers take the replacement of the other weeks
+      // and the placement saved every week.
+      ReporterSurCoursLies(famille, p, changements);
       TEmplacementCours premier = Emplacements[cours];
       premier.Periode = PS_SemaineA;
       TEmplacementCours second = premier;
@@ -301,8 +307,6 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
       CoursQuinzaine.push_back(copie);
       if (!EcrireCours(copie, [&](TypeCours& c) { c.IdentifiantCours = identifiant; })) return false;
     }
-    // The other courses of the family's identifiers take the replacement of the other weeks.
-    ReporterSurCoursLies(famille, p, changements);
     // The course and its copy, and for a father each child and the copy's child of its rank.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> paires{{cours, copie}};
     if (!fils) {
