@@ -1,6 +1,7 @@
 #include "daily/replacement/ApplicateurSubstitution.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -9,14 +10,18 @@
 #include "core/services/Resultat.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
 #include "model/people/PrioriteGroupeDeSalles.h"
 #include "model/people/Salles.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresDuplicationCours.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/OrdreVerrouCompactage.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/Publieur.h"
+#include "netbase/ReserveOrdres.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor {
@@ -137,6 +142,13 @@ bool TApplicateurSubstitutionRessource::Travailler(TEmploiDuTemps& edt, std::vec
     if (!Remplacer(edt, c)) return false;
   for (const std::uint32_t cours : CoursQuinzaine)
     if (!AjusterSallesALaFrequence(edt, cours, Emplacements[cours].Periode)) return false;
+  // Every other course changed, and its father, keeps its rooms to its fortnight.
+  std::set<std::uint32_t> retenus;
+  for (const TChangement& c : changements) retenus.insert({c.Cours, c.Place});
+  for (const std::uint32_t cours : retenus) {
+    if (std::find(CoursQuinzaine.begin(), CoursQuinzaine.end(), cours) != CoursQuinzaine.end()) continue;
+    if (!AjusterSallesALaFrequence(edt, cours, PeriodeAImposer(cours))) return false;
+  }
   if (!Replacer(edt)) return false;
   // The rooms given up or taken that are room groups: their lists of priorities follow the
   // courses that now use them.
@@ -173,6 +185,75 @@ bool TApplicateurSubstitutionRessource::Preparer(TEmploiDuTemps& edt, const std:
   return true;
 }
 
+bool TApplicateurSubstitutionRessource::EcrireCours(std::uint32_t cours, const std::function<void(TypeCours&)>& changer) {
+  TNetGenre* table = TCours::Table(Base);
+  TAccesEmploiDuTemps* acces = ServicesEmploiDuTemps(Contexte, NumeroBase).Acces;
+  if (table == nullptr || acces == nullptr) return false;
+  TPositionGardee position(table);
+  if (!table->AllerA(cours)) return false;
+  changer(*reinterpret_cast<TypeCours*>(table->Article()));
+  TResultat* r = acces->EnregistrerCoursCourant();
+  const bool fait = r == nullptr;
+  Liberer(r);
+  return fait;
+}
+
+bool TApplicateurSubstitutionRessource::ChangerPeriode(std::uint32_t cours, std::uint8_t periode) {
+  TypeCours article;
+  if (!TCours::Lire(Base, cours, article)) return false;
+  article.Periode = periode;
+  const std::uint32_t alternance =
+      article.AlternanceAutomatique != 0 ? TCours::CalculerAlternance(Base, article, {}) : article.Alternance;
+  return EcrireCours(cours, [&](TypeCours& c) {
+    c.Periode = periode;
+    if (alternance != 0) c.Alternance = alternance;
+  });
+}
+
+std::uint32_t TApplicateurSubstitutionRessource::DupliquerFilsSurSemaines(TEmploiDuTemps& edt, std::uint32_t fils,
+                                                                          const TypeDomaineHebdomadaire& semaines) {
+  auto* ordre = CreerOrdre<TOrdreDupliquerCours>(ReserveOrdres(&Contexte), &Contexte, static_cast<std::uint32_t>(NumeroBase),
+                                                 std::vector<std::uint32_t>{fils}, semaines, 0u, std::int32_t{DC_AvecFils});
+  std::uint32_t copie = 0;
+  (void)edt.ExecuterAnnonce(
+      ordre, {}, ES_AvantCreation, ES_ApresCreation,
+      [&](bool succes) {
+        if (succes && !ordre->CoursCopies.empty()) copie = ordre->CoursCopies.front();
+      },
+      [ordre] {
+        std::vector<std::uint32_t> faites;
+        for (const std::uint32_t c : ordre->CoursCopies)
+          if (c != 0) faites.push_back(c);
+        return faites;
+      });
+  return copie;
+}
+
+bool TApplicateurSubstitutionRessource::EnQuinzaines(const std::vector<TChangement>& changements, std::uint32_t cours,
+                                                     const TypeDomaineHebdomadaire& q1,
+                                                     const TypeDomaineHebdomadaire& q2) const {
+  // A father's children go with it: each of its relations and theirs names one resource on
+  // each fortnight, and one of them two different ones.
+  const std::uint8_t parente = TCours::GetParente(Base, cours);
+  std::vector<std::uint32_t> famille{cours};
+  if (parente == PC_CoursPere)
+    for (const std::uint32_t f : TCours::GetCoursFils(Base, cours)) famille.push_back(f);
+  bool differe = false;
+  for (const TChangement& c : changements) {
+    if (std::find(famille.begin(), famille.end(), c.Cours) == famille.end()) continue;
+    const std::uint32_t v1 = valeurUnique(c.Valeurs, c.Semaines & q1), v2 = valeurUnique(c.Valeurs, c.Semaines & q2);
+    if (v1 == TSubstitutionRessources::RemplacantsDivers || v2 == TSubstitutionRessources::RemplacantsDivers)
+      return false;
+    if (c.Cours == cours && v1 != v2 && !(c.Semaines & q1).EstVide() && !(c.Semaines & q2).EstVide()) differe = true;
+  }
+  if (!differe) return false;
+  // Placed every week: a child every week in a father placed every week.
+  if (parente == PC_CoursFils && TCours::GetPeriode(Base, cours) != PS_SemaineAB) return false;
+  const std::uint32_t place = parente == PC_CoursFils ? TCours::GetCoursPere(Base, cours) : cours;
+  const auto e = Emplacements.find(place);
+  return e != Emplacements.end() && e->second.Periode == PS_SemaineAB;
+}
+
 bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vector<TChangement>& changements) {
   const TGrilleSemaine grille = GrilleDeBase(Base);
   const TypeDomaineHebdomadaire q1 = DomaineFrequence(grille, 1), q2 = DomaineFrequence(grille, 2);
@@ -180,37 +261,58 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
   const std::size_t nombre = changements.size();
   for (std::size_t i = 0; i < nombre; ++i) {
     const std::uint32_t cours = changements[i].Cours;
-    if (changements[i].Place != cours || !vus.insert(cours).second) continue;
-    const auto e = Emplacements.find(cours);
-    if (e == Emplacements.end() || e->second.Periode != PS_SemaineAB) continue;
-    if (TCours::GetParente(Base, cours) != PC_CoursSimple) continue;
-    // Split only when a relation names one resource on each fortnight and they differ.
-    bool differe = false;
-    for (std::size_t j = 0; j < nombre; ++j) {
-      const TChangement& c = changements[j];
-      if (c.Cours != cours) continue;
-      const std::uint32_t v1 = valeurUnique(c.Valeurs, c.Semaines & q1), v2 = valeurUnique(c.Valeurs, c.Semaines & q2);
-      if (v1 == TSubstitutionRessources::RemplacantsDivers || v2 == TSubstitutionRessources::RemplacantsDivers) {
-        differe = false;
-        break;
-      }
-      if (v1 != v2 && !(c.Semaines & q1).EstVide() && !(c.Semaines & q2).EstVide()) differe = true;
-    }
-    if (!differe) continue;
-    const TypeDomaineHebdomadaire p = e->second.Semaines;
+    if (!vus.insert(cours).second || !EnQuinzaines(changements, cours, q1, q2)) continue;
+    const bool fils = TCours::GetParente(Base, cours) == PC_CoursFils;
+    const std::uint32_t place = changements[i].Place;
+    const TypeDomaineHebdomadaire p = Emplacements[place].Semaines & TCours::GetDomainePotentiel(Base, cours);
+    if (p.EstVide()) continue;
     // The part on those weeks stands alone first when the course has other weeks.
     if (!(TCours::GetDomainePotentiel(Base, cours) - p).EstVide() && !FractionnerAvecReport(edt, cours, p, changements))
       return false;
-    const std::uint32_t copie = DupliquerCours(edt, cours, p, 0);
-    if (copie == 0) continue;  // no copy: the course goes on whole
-    TEmplacementCours premier = e->second;
-    premier.Periode = PS_SemaineA;
-    TEmplacementCours second = premier;
-    second.Periode = PS_SemaineB;
-    Emplacements[cours] = premier;
-    Emplacements[copie] = second;
-    CoursQuinzaine.push_back(cours);
-    CoursQuinzaine.push_back(copie);
+    TypeCours article;
+    if (!TCours::Lire(Base, cours, article)) return false;
+    const std::uint32_t identifiant = article.IdentifiantCours;
+    const std::vector<std::uint32_t> famille = Famille(cours);
+    std::uint32_t copie = 0;
+    if (fils) {
+      // The child keeps the first fortnight, a sibling at its place takes the second: the
+      // father put back every week places each on its own fortnight.
+      if (!ChangerPeriode(cours, PS_SemaineA)) return false;
+      copie = DupliquerFilsSurSemaines(edt, cours, p);
+      if (copie == 0) {  // no copy: the child goes on whole, every week
+        if (!ChangerPeriode(cours, PS_SemaineAB)) return false;
+        continue;
+      }
+      // The other courses of the family's identifiers take the replacement of the other weeks
+      // (before the copy shares the child's identifier).
+      ReporterSurCoursLies(famille, p, changements);
+      if (!EcrireCours(copie, [&](TypeCours& c) {
+            c.Periode = PS_SemaineB;
+            c.IdentifiantCours = identifiant;
+          }))
+        return false;
+    } else {
+      copie = DupliquerCours(edt, cours, p, 0);
+      if (copie == 0) continue;  // no copy: the course goes on whole
+      // The other courses of the family's identifiers take the replacement of the other weeks
+      // and the placement saved every week.
+      ReporterSurCoursLies(famille, p, changements);
+      TEmplacementCours premier = Emplacements[cours];
+      premier.Periode = PS_SemaineA;
+      TEmplacementCours second = premier;
+      second.Periode = PS_SemaineB;
+      Emplacements[cours] = premier;
+      Emplacements[copie] = second;
+      CoursQuinzaine.push_back(cours);
+      CoursQuinzaine.push_back(copie);
+      if (!EcrireCours(copie, [&](TypeCours& c) { c.IdentifiantCours = identifiant; })) return false;
+    }
+    // The course and its copy, and for a father each child and the copy's child of its rank.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> paires{{cours, copie}};
+    if (!fils) {
+      const std::vector<std::uint32_t> enfants = TCours::GetCoursFils(Base, cours), copies = TCours::GetCoursFils(Base, copie);
+      for (std::size_t k = 0; k < enfants.size() && k < copies.size(); ++k) paires.emplace_back(enfants[k], copies[k]);
+    }
     // Each fortnight course takes, on all those weeks, the resource of its fortnight.
     const auto surP = [&](TChangement& x, std::uint32_t valeur) {
       x.Valeurs.fill(0);
@@ -220,61 +322,86 @@ bool TApplicateurSubstitutionRessource::Decouper(TEmploiDuTemps& edt, std::vecto
                        ? p & TRelationCoursRessource::GetDomaine(Base, x.Relation) & TCours::GetDomainePotentiel(Base, x.Cours)
                        : TypeDomaineHebdomadaire{};
     };
-    for (std::size_t j = 0; j < nombre; ++j) {
-      TChangement& c = changements[j];
-      if (c.Cours != cours) continue;
-      const std::uint32_t v1 = valeurUnique(c.Valeurs, c.Semaines & q1), v2 = valeurUnique(c.Valeurs, c.Semaines & q2);
-      TChangement d = c;
-      d.Relation = TRelationCoursRessource::NumeroRelation(Base, copie, c.Genre, c.Ressource);
-      d.Cours = d.Place = copie;
-      surP(c, v1);
-      if (d.Relation == 0) continue;
-      surP(d, v2);
-      if (!d.Semaines.EstVide()) changements.push_back(d);
+    for (const auto& [source, cible] : paires) {
+      for (std::size_t j = 0; j < nombre; ++j) {
+        TChangement& c = changements[j];
+        if (c.Cours != source) continue;
+        const std::uint32_t v1 = valeurUnique(c.Valeurs, c.Semaines & q1), v2 = valeurUnique(c.Valeurs, c.Semaines & q2);
+        TChangement d = c;
+        d.Relation = TRelationCoursRessource::NumeroRelation(Base, cible, c.Genre, c.Ressource);
+        d.Cours = cible;
+        d.Place = TCours::GetParente(Base, cible) == PC_CoursFils ? TCours::GetCoursPere(Base, cible) : cible;
+        surP(c, v1);
+        if (d.Relation == 0 || cible == 0) continue;
+        surP(d, v2);
+        if (!d.Semaines.EstVide()) changements.push_back(d);
+      }
     }
   }
   return true;
 }
 
-bool TApplicateurSubstitutionRessource::FractionnerAvecReport(TEmploiDuTemps& edt, std::uint32_t cours,
-                                                              const TypeDomaineHebdomadaire& p,
-                                                              std::vector<TChangement>& changements) {
-  // The family, and the courses already sharing each member's identifier.
+std::vector<std::uint32_t> TApplicateurSubstitutionRessource::Famille(std::uint32_t cours) const {
   const std::uint8_t parente = TCours::GetParente(Base, cours);
   const std::uint32_t pere = parente == PC_CoursFils ? TCours::GetCoursPere(Base, cours) : cours;
-  if (pere == 0) return false;
+  if (pere == 0) return {};
   std::vector<std::uint32_t> famille{pere};
   if (parente != PC_CoursSimple)
     for (std::uint32_t fils : TCours::GetCoursFils(Base, pere)) famille.push_back(fils);
+  return famille;
+}
+
+void TApplicateurSubstitutionRessource::ReporterSurCoursLies(const std::vector<std::uint32_t>& famille,
+                                                             const TypeDomaineHebdomadaire& p,
+                                                             std::vector<TChangement>& changements) {
   const auto identifiant = [&](std::uint32_t n) {
     TypeCours a;
     return TCours::Lire(Base, n, a) ? a.IdentifiantCours : 0u;
   };
-  std::map<std::uint32_t, std::vector<std::uint32_t>> avant;
-  for (std::uint32_t m : famille) avant[m] = TCours::CoursDeMemeIdentifiant(Base, identifiant(m));
-  if (FractionnerCours(edt, cours, p) != 0) return false;
-  // Each copy takes the replacement of the weeks left and the saved placement.
+  const auto nomme = [&](std::uint32_t relation) {
+    return std::any_of(changements.begin(), changements.end(),
+                       [relation](const TChangement& x) { return x.Relation == relation; });
+  };
   const std::size_t nombre = changements.size();
   for (std::uint32_t m : famille) {
-    const std::vector<std::uint32_t>& deja = avant[m];
-    for (std::uint32_t k : TCours::CoursDeMemeIdentifiant(Base, identifiant(m))) {
-      if (std::find(deja.begin(), deja.end(), k) != deja.end()) continue;
-      if (const auto e = Emplacements.find(m); e != Emplacements.end()) Emplacements[k] = e->second;
+    const std::uint32_t ident = identifiant(m);
+    if (ident == 0) continue;
+    for (std::uint32_t k : TCours::CoursDeMemeIdentifiant(Base, ident)) {
+      if (std::find(famille.begin(), famille.end(), k) != famille.end()) continue;
+      // The saved placement, unless the course was taken off for its own relations.
+      if (const auto e = Emplacements.find(m); e != Emplacements.end()) Emplacements.emplace(k, e->second);
+      const TypeDomaineHebdomadaire semainesK = TCours::GetDomainePotentiel(Base, k);
       for (std::size_t j = 0; j < nombre; ++j) {
         if (changements[j].Cours != m) continue;
         TChangement d = changements[j];
         d.Relation = TRelationCoursRessource::NumeroRelation(Base, k, d.Genre, d.Ressource);
-        if (d.Relation == 0) continue;
+        // A relation the substitution names, or one already given its vector, keeps it.
+        if (d.Relation == 0 || nomme(d.Relation)) continue;
         d.Cours = k;
         d.Place = TCours::GetParente(Base, k) == PC_CoursFils ? TCours::GetCoursPere(Base, k) : k;
-        for (std::int32_t s = 1; s <= 52; ++s)
-          if (p.Contient(s)) d.Valeurs[static_cast<std::size_t>(s - 1)] = 0;
-        d.Semaines = (d.Semaines - p) & TRelationCoursRessource::GetDomaine(Base, d.Relation) &
-                     TCours::GetDomainePotentiel(Base, k);
+        d.Semaines = {};
+        for (std::int32_t s = 1; s <= 52; ++s) {
+          std::uint32_t& v = d.Valeurs[static_cast<std::size_t>(s - 1)];
+          if (p.Contient(s)) v = 0;
+          if (v != 0 && v != d.Ressource) d.Semaines.Inclure(s);
+        }
+        d.Semaines = d.Semaines & Domaine & TRelationCoursRessource::GetDomaine(Base, d.Relation) & semainesK;
         if (!d.Semaines.EstVide()) changements.push_back(d);
       }
     }
   }
+}
+
+bool TApplicateurSubstitutionRessource::FractionnerAvecReport(TEmploiDuTemps& edt, std::uint32_t cours,
+                                                              const TypeDomaineHebdomadaire& p,
+                                                              std::vector<TChangement>& changements) {
+  const std::vector<std::uint32_t> famille = Famille(cours);
+  if (famille.empty()) return false;
+  if (FractionnerCours(edt, cours, p) != 0) return false;
+  // Each other course of a member's identifier takes the replacement of the weeks left and
+  // the saved placement.
+  const std::size_t nombre = changements.size();
+  ReporterSurCoursLies(famille, p, changements);
   // The family keeps the replacement of those weeks only.
   for (std::size_t j = 0; j < nombre; ++j) {
     TChangement& d = changements[j];
@@ -287,11 +414,17 @@ bool TApplicateurSubstitutionRessource::FractionnerAvecReport(TEmploiDuTemps& ed
 }
 
 int TApplicateurSubstitutionRessource::DecouperFamille(TEmploiDuTemps& edt, std::vector<TChangement>& changements) {
+  const TGrilleSemaine grille = GrilleDeBase(Base);
+  const TypeDomaineHebdomadaire q1 = DomaineFrequence(grille, 1), q2 = DomaineFrequence(grille, 2);
   for (std::size_t i = 0; i < changements.size(); ++i) {
     const TChangement c = changements[i];
     const std::uint8_t parente = TCours::GetParente(Base, c.Cours);
     if (parente == PC_CoursSimple || c.Semaines.EstVide()) continue;
     if (valeurUnique(c.Valeurs, c.Semaines) != TSubstitutionRessources::RemplacantsDivers) continue;
+    // One resource on each fortnight of a course placed every week: split by fortnight later.
+    if (EnQuinzaines(changements, c.Cours, q1, q2) ||
+        (parente == PC_CoursFils && EnQuinzaines(changements, TCours::GetCoursPere(Base, c.Cours), q1, q2)))
+      continue;
     TypeDomaineHebdomadaire premiere;
     premiere.Inclure(TMethodesDomaine::PremiereSemaine(c.Semaines));
     TypeDomaineHebdomadaire p = SurCalendrier(c.Cours, premiere);
@@ -333,6 +466,23 @@ bool TApplicateurSubstitutionRessource::Remplacer(TEmploiDuTemps& edt, const TCh
     }
   }
   return true;
+}
+
+std::uint8_t TApplicateurSubstitutionRessource::PeriodeAImposer(std::uint32_t cours) const {
+  TypeCours c;
+  if (!TCours::Lire(Base, cours, c)) return PS_SemaineAB;
+  if (c.Periode == PS_SemaineQ) {
+    const auto e = Emplacements.find(cours);
+    return e != Emplacements.end() ? e->second.Periode : std::uint8_t{PS_SemaineQ};
+  }
+  if (c.Periode != PS_SemaineAB || c.Parente != PC_CoursPere) return c.Periode;
+  // A father every week takes the fortnight of its children when they all share one.
+  const std::vector<std::uint32_t> enfants = TCours::GetCoursFils(Base, cours);
+  if (enfants.empty()) return PS_SemaineAB;
+  const std::uint8_t premiere = TCours::GetPeriode(Base, enfants.front());
+  for (const std::uint32_t f : enfants)
+    if (TCours::GetPeriode(Base, f) != premiere) return PS_SemaineAB;
+  return premiere;
 }
 
 bool TApplicateurSubstitutionRessource::AjusterSallesALaFrequence(TEmploiDuTemps& edt, std::uint32_t cours,

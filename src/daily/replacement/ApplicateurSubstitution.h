@@ -11,6 +11,7 @@
 // raises; the compaction lock taken for its time is given back in every case.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace brevanor {
 
 class TNetBase;
 class TEmploiDuTemps;
+struct TypeCours;
 
 class TApplicateurSubstitutionRessource : public IApplicateurSubstitutionRessources {
  public:
@@ -64,15 +66,35 @@ class TApplicateurSubstitutionRessource : public IApplicateurSubstitutionRessour
   // failure, 1 when a course was split (asked again), 0 when none was to split.
   int DecouperFamille(TEmploiDuTemps& edt, std::vector<TChangement>& changements);
   // Splits the course (a child through its father) so that its part on the weeks stands alone;
-  // each copy made for a course of its family takes that course's replacement of the other
-  // weeks and its saved placement, the family keeps the replacement of the weeks only.
+  // the other courses of its family's identifiers (the copies made and the parts split off
+  // before) take the replacement of the other weeks, the family keeps that of the weeks only.
   bool FractionnerAvecReport(TEmploiDuTemps& edt, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                              std::vector<TChangement>& changements);
+  // The course's family: its father (itself when simple) and the father's children.
+  std::vector<std::uint32_t> Famille(std::uint32_t cours) const;
+  // Every other course sharing the IdentifiantCours of a member of the family takes that
+  // member's replacement on the weeks outside the weeks given and, unless it was taken off
+  // itself, the member's saved placement.
+  void ReporterSurCoursLies(const std::vector<std::uint32_t>& famille, const TypeDomaineHebdomadaire& semaines,
+                            std::vector<TChangement>& changements);
   bool Remplacer(TEmploiDuTemps& edt, const TChangement& c);
+  // The course (a father with its children) is placed every week and its replacement names
+  // one resource on each fortnight, two different ones for one of its own relations.
+  bool EnQuinzaines(const std::vector<TChangement>& changements, std::uint32_t cours,
+                    const TypeDomaineHebdomadaire& q1, const TypeDomaineHebdomadaire& q2) const;
+  // The course's week kind, its alternation recomputed when it follows its weeks.
+  bool ChangerPeriode(std::uint32_t cours, std::uint8_t periode);
+  // A copy of the child under its own father on the weeks; 0 when none was made.
+  std::uint32_t DupliquerFilsSurSemaines(TEmploiDuTemps& edt, std::uint32_t fils, const TypeDomaineHebdomadaire& semaines);
+  bool EcrireCours(std::uint32_t cours, const std::function<void(TypeCours&)>& changer);
   // The rooms of a course made a fortnight course kept to its fortnight: a room relation on
   // the other fortnight's weeks alone is deleted, another takes those of the other
   // fortnight's weeks that lie in calendar periods of a single fortnight.
   bool AjusterSallesALaFrequence(TEmploiDuTemps& edt, std::uint32_t cours, std::uint8_t periode);
+  // The fortnight a changed course keeps its rooms to: its own week kind; for a father every
+  // week, its children's when they all share one; for a fortnight to be chosen, the one it is
+  // put back on.
+  std::uint8_t PeriodeAImposer(std::uint32_t cours) const;
   TypeDomaineHebdomadaire SurCalendrier(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 
   TContexteApplication& Contexte;

@@ -10,6 +10,7 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
+#include "model/absences/Absences.h"
 #include "model/courses/Cours.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
@@ -18,9 +19,12 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "model/reference/RelationCoursEtiquette.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/OperationsCoursSuppression.h"
+#include "model/timetable/weeks/RelationCoursSubstitut.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/Transactions.h"
 #include "platform/Flux.h"
 
 namespace brevanor {
@@ -262,6 +266,49 @@ TypeDomaineHebdomadaire DomaineAnnulation(TNetBase* base, std::uint32_t cours, s
 bool EstAnnuleParAbsenceSemaine(TNetBase* base, std::uint32_t cours, std::int32_t semaine) {
   return semaine <= 55 && DomaineAnnuleParAbsence(base, cours).Contient(semaine);
 }
+bool EstAnnuleParAbsenceDeRessource(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                    std::uint8_t genre, std::uint32_t ressource) {
+  const std::uint32_t classe = genre == GA_AbsPartie ? TAccesPartiesDeClasse::GetClasse(base, ressource) : 0;
+  bool trouve = false;
+  acParcourirDuCours(acTable(base), cours, [&](const TAC& a, std::uint32_t) {
+    TypeAbsence absence;
+    if (trouve || (a.DomaineAnnulation & semaines).EstVide() || !LireAbsence(base, AbsenceDeCause(a.CauseAnnulation), absence))
+      return;
+    trouve = (absence.GenreRessource == genre && absence.Ressource == ressource) ||
+             (classe != 0 && absence.GenreRessource == GA_AbsClasse && absence.Ressource == classe);
+  });
+  return trouve;
+}
+
+bool EstAnnuleSeulementPar(TNetBase* base, std::uint32_t cours, std::int32_t cause,
+                           const TypeDomaineHebdomadaire& semaines) {
+  bool propre = false, autre = false;
+  acParcourirDuCours(acTable(base), cours, [&](const TAC& a, std::uint32_t) {
+    if ((a.DomaineAnnulation & semaines).EstVide()) return;
+    (a.CauseAnnulation == cause ? propre : autre) = true;
+  });
+  return propre && !autre && (DomaineSubstitueDuCours(base, cours) & semaines).EstVide();
+}
+
+bool DetacherDesAbsences(TNetBase* base) {
+  return EssayerDansTransaction(base, [base] {
+    for (const std::uint32_t n : NumerosSelonIndex(acTable(base), 0)) {
+      TAC a;
+      if (!LireAnnulationCours(base, n, a) || AbsenceDeCause(a.CauseAnnulation) == 0) continue;
+      TResultat* r = ModifierDomainesAnnulationCours(base, {n}, TypeDomaineHebdomadaire::AnneeEntiere(), {});
+      if (r == nullptr) {
+        const std::uint32_t sansCause = ChercherAnnulationCours(base, a.Cours, CauseAnnulationSansCause);
+        r = sansCause != 0 ? ModifierDomainesAnnulationCours(base, {sansCause}, {}, a.DomaineAnnulation)
+                           : CreerAnnulationCours(base, a.Cours, CauseAnnulationSansCause, a.DomaineAnnulation);
+      }
+      const bool refuse = r != nullptr && r->EstErreur();
+      Liberer(r);
+      if (refuse) return false;
+    }
+    return true;
+  });
+}
+
 TypeDomaineHebdomadaire DomaineValideAnnulation(TNetBase* base, std::uint32_t annulation) {
   TAC a;
   return LireAnnulationCours(base, annulation, a) ? acDomaineValide(base, a) : TypeDomaineHebdomadaire{};

@@ -63,6 +63,17 @@ TypeDomaineHebdomadaire RetablirSurDomaine(TNetBase* base, std::uint32_t cours, 
                                                    const TypeDomaineHebdomadaire& semaines);
 // The cancellation narrowed to the weeks it may stand on (deleted when none is left).
 [[nodiscard]] TResultat* RestreindreADomaineValide(TNetBase* base, std::uint32_t annulation);
+// Some cancellation of the course caused by an absence meets the weeks and that absence is of
+// the resource (genre of the absences' kinds); for a class part, an absence of its class too.
+bool EstAnnuleParAbsenceDeRessource(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                    std::uint8_t genre, std::uint32_t ressource);
+// The cancellation (course, cause) meets the weeks, no cancellation of another cause does, and
+// no substitute stands for the course on them: restoring it gives the course back.
+bool EstAnnuleSeulementPar(TNetBase* base, std::uint32_t cours, std::int32_t cause,
+                           const TypeDomaineHebdomadaire& semaines);
+// Every cancellation caused by an absence becomes a cancellation without cause of its course on
+// the same weeks, in one transaction of the base: all or nothing; false when one was refused.
+bool DetacherDesAbsences(TNetBase* base);
 
 // Creates the cancellation (course, cause) on the weeks: a missing course, or a cause above 0
 // naming no absence, TErreurArticleInexistant; no weeks TErreurArgumentsInvalides; a pair

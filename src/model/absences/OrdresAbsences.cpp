@@ -24,6 +24,7 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/ServicesSubstituts.h"
@@ -559,6 +560,24 @@ bool CreerLesAnnulationsCoursManquantesDeRessource(TNetBase* base, std::uint8_t 
                                                    TResultatParCode** resultat, std::uint8_t mode) {
   return abSurRessource(base, "TOrdreCreerLesAnnulationsCoursManquantesDuesAuxAbsencesDeLaRessourceNumeroDuGenre",
                         genre, ressource, resultat, mode);
+}
+
+bool CreerAnnulationsDesProfesseursDuCours(TNetBase* base, std::uint32_t cours, TResultatParCode** resultat,
+                                           std::uint8_t mode) {
+  const std::uint8_t etat = TCours::GetEtat(base, cours);
+  if (etat != EC_Impose && etat != EC_ToujoursPose && etat != EC_Pose) return true;
+  std::set<std::uint32_t> professeurs;
+  for (const std::uint32_t relation : TRelationCoursRessource::RelationsDuCoursDeGenre(base, cours, GenreProfesseur)) {
+    std::uint8_t genre = 0;
+    std::uint32_t ressource = 0;
+    if (TRelationCoursRessource::GetRessource(base, relation, genre, ressource)) professeurs.insert(ressource);
+  }
+  for (const std::uint32_t professeur : professeurs) {
+    if (professeur == 0) continue;
+    if (resultat != nullptr) LibererEtNil(*resultat);
+    if (!CreerLesAnnulationsCoursManquantesDeRessource(base, GA_AbsProfesseur, professeur, resultat, mode)) return false;
+  }
+  return true;
 }
 
 std::vector<std::uint32_t> AbsencesDeRessourceSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,

@@ -79,6 +79,10 @@ bool RegrouperLesAbsencesDeTousLesProfesseurs(TNetBase* base, TResultatParCode**
 bool CreerLesAnnulationsCoursManquantes(TNetBase* base, TResultatParCode** resultat, std::uint8_t mode = 0);
 bool CreerLesAnnulationsCoursManquantesDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
                                                    TResultatParCode** resultat, std::uint8_t mode = 0);
+// For a course on the grid (imposed, always placed or placed): the missing cancellations due
+// to the absences of each of its teachers; true for a course off the grid.
+bool CreerAnnulationsDesProfesseursDuCours(TNetBase* base, std::uint32_t cours, TResultatParCode** resultat,
+                                           std::uint8_t mode = 0);
 
 // ---- Window operations, each one base transaction undone whole when a step fails
 // Runs the steps in one base transaction of the week-by-week timetable, kept when they answer

@@ -4,11 +4,13 @@
 #include "model/absences/RelationsRemplacantMatiere.h"
 
 #include <array>
+#include <set>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
 
 #include "core/services/Qo.h"
+#include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
@@ -16,6 +18,7 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {
@@ -195,6 +198,29 @@ bool SupprimerRelationsRemplacantMatiere(TNetBase* base, const std::vector<std::
                                          TResultatParCode** resultat, std::uint8_t mode) {
   return ExecuterSurTableauGenre(GenreRelationRemplacantMatiere, base,
                                  "TOrdreSupprimerTableauDeRelationsRemplacantMatiere", relations, resultat, mode);
+}
+
+std::vector<std::uint32_t> MatieresEnseigneesDuRemplacant(TNetBase* base, std::uint32_t professeur) {
+  std::set<std::uint32_t> matieres;
+  const std::uint32_t vide = TMatiere::NumeroVide(base);
+  for (const std::uint32_t relation : TRelationCoursRessource::RelationsDeRessource(base, GenreProfesseur, professeur)) {
+    TypeRelationCoursRessource r;
+    TypeCours c;
+    if (!TRelationCoursRessource::Lire(base, relation, r) || !TCours::Lire(base, r.Cours, c)) continue;
+    const std::uint32_t matiere = r.Matiere != 0 && r.Matiere != vide ? r.Matiere : c.Matiere;
+    if (matiere != 0 && matiere != vide) matieres.insert(matiere);
+  }
+  return {matieres.begin(), matieres.end()};
+}
+
+bool CreerMatieresEnseigneesDuRemplacant(TNetBase* base, std::uint32_t professeur, TResultatParCode** resultat,
+                                         std::uint8_t mode) {
+  for (const std::uint32_t matiere : MatieresEnseigneesDuRemplacant(base, professeur)) {
+    if (RelationRemplacantMatiere(base, professeur, matiere) != 0) continue;
+    if (!CreerRelationRemplacantMatiere(base, professeur, matiere, resultat, mode)) return false;
+    if (resultat != nullptr) LibererEtNil(*resultat);
+  }
+  return true;
 }
 
 }  // namespace brevanor

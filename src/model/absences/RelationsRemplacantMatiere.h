@@ -46,4 +46,13 @@ bool SupprimerRelationRemplacantMatiere(TNetBase* base, std::uint32_t relation, 
 bool SupprimerRelationsRemplacantMatiere(TNetBase* base, const std::vector<std::uint32_t>& relations,
                                          TResultatParCode** resultat, std::uint8_t mode = 0);
 
+// The subjects the teacher teaches, each once in rising number: for each of the teacher's
+// courses, the subject its relation gives the teacher, or the course's own when that one is
+// none; the empty subject never.
+std::vector<std::uint32_t> MatieresEnseigneesDuRemplacant(TNetBase* base, std::uint32_t professeur);
+// A link for each subject the teacher teaches; a link already there is left as it is. False
+// with the first other refusal in resultat.
+bool CreerMatieresEnseigneesDuRemplacant(TNetBase* base, std::uint32_t professeur, TResultatParCode** resultat,
+                                         std::uint8_t mode = 0);
+
 }  // namespace brevanor

@@ -1,10 +1,10 @@
 #include "ui/resources/EditionProfesseurs.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
+#include "model/absences/RelationsRemplacantMatiere.h"
 #include "model/courses/Cours.h"
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/Professeurs.h"
@@ -12,7 +12,6 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Disciplines.h"
-#include "model/reference/Matieres.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
@@ -142,15 +141,7 @@ TReferencesProfesseur ReferencesProfesseur(TNetBase* base, std::uint32_t profess
 }
 
 std::vector<std::uint32_t> MatieresEnseigneesProfesseur(TNetBase* base, std::uint32_t professeur) {
-  std::set<std::uint32_t> matieres;
-  const std::uint32_t vide = TMatiere::NumeroVide(base);
-  for (const std::uint32_t relation : TRelationCoursRessource::RelationsDeRessource(base, GenreProfesseur, professeur)) {
-    TypeCours c;
-    if (TCours::Lire(base, TRelationCoursRessource::GetNumeroCours(base, relation), c) &&
-        c.StatutCours == SC_EnseignementNormal && c.Matiere != 0 && c.Matiere != vide)
-      matieres.insert(c.Matiere);
-  }
-  return {matieres.begin(), matieres.end()};
+  return MatieresEnseigneesDuRemplacant(base, professeur);
 }
 
 bool CreerNomProfesseurLigneCreation(TSaisieListeProfesseurs& saisie) {

@@ -108,7 +108,7 @@ inline constexpr std::int32_t ColonneProfesseurNom = 2, ColonneProfesseurPrenom 
 // teacher (0), its courses (10), its class councils (11, courses of the class-council status)
 // and its meetings (22, as the teacher services tell).
 TReferencesProfesseur ReferencesProfesseur(TNetBase* base, std::uint32_t professeur);
-// The subjects of the teacher's courses, in increasing number, without the empty subject.
+// The subjects the teacher teaches (MatieresEnseigneesDuRemplacant).
 std::vector<std::uint32_t> MatieresEnseigneesProfesseur(TNetBase* base, std::uint32_t professeur);
 
 // The values a text entry on the list keeps: the text typed (cut to 255 characters), the name

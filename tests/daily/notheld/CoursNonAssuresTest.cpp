@@ -11,6 +11,10 @@
 #include "model/OutilsGrille.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
+#include "model/people/Salles.h"
+#include "model/reference/Matieres.h"
+#include "core/services/Qo.h"
+#include "model/courses/Cours.h"
 #include "model/absences/Absences.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
@@ -286,6 +290,43 @@ TEST_F(CoursNonAssures, TheClassesBroughtBySubstitutesAreNamedClassesFirst) {
     u.CalculerIssues();
     EXPECT_EQ(u.CausesParPas.Nombre(), 0);
     EXPECT_EQ(Issues(u), (std::vector<std::pair<std::uint8_t, std::string>>{{IC_Classe, c.Texte}}));
+  }
+}
+
+// What one substitute tells of the course in its week, for the course's teacher: given another
+// subject, given a room too (kept, with the room brought), or sent to study hall.
+TEST_F(CoursNonAssures, EachSubstituteShapeGivesItsIssues) {
+  const std::uint32_t salle = AjouterRessource(GA_AbsSalle);
+  const std::uint32_t autreMatiere = AjouterMatiere("Musique");
+  using Issues_ = std::vector<std::pair<std::uint8_t, std::string>>;
+  struct TCas {
+    std::uint32_t Place;
+    std::uint32_t Matiere;  // 0: the course's
+    bool AvecSalle;
+    std::uint8_t Statut;
+    Issues_ Attendues;
+  };
+  const std::vector<TCas> cas{
+      {S, autreMatiere, false, SC_Remplacement, {{IC_Matiere, TMatiere::LibelleDe(base, autreMatiere)}}},
+      {S, 0, true, SC_Remplacement, {{IC_Maintenu, ""}, {IC_Salle, TAccesSalles::GetNom(base, salle)}}},
+      {S, 0, false, SC_Permanence, {{IC_Permanence, ""}}},
+  };
+  std::int32_t w = 20;
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(w);
+    const std::uint32_t cours = Cours();
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources{{GA_AbsProfesseur, professeur}, {GA_AbsClasse, classe}};
+    if (c.AvecSalle) ressources.emplace_back(GA_AbsSalle, salle);
+    const std::uint32_t s = Substitut(cours, w, c.Place, 2, ressources, c.Statut);
+    if (c.Matiere != 0) {
+      TypeCours article;
+      ASSERT_TRUE(TCours::Lire(base, s, article));
+      article.Matiere = c.Matiere;
+      ASSERT_TRUE(TypeQo::Modifier(TCours::Table(base)->Curseur(), s, &article));
+    }
+    TUtilitairesCoursNonAssure u(base, cours, w++, GA_AbsProfesseur, professeur);
+    u.CalculerIssues();
+    EXPECT_EQ(Issues(u), c.Attendues);
   }
 }
 

@@ -195,6 +195,50 @@ TEST_F(PermanenceEcole, ChaqueClasseGardeSaPropreJournee) {
   }
 }
 
+// A second class with a lesson on week A only and a busy part, beside the first: over the year
+// and on a week B it is in study hall at its week-A step, not on a week A; where its part is busy
+// only its other part joins the first class; after the first class's day it stands alone.
+TEST_F(PermanenceEcole, UneSecondeClasseAvecQuinzaineEtPartieGardeSesPropresPlages) {
+  CoursDeLaClasse();
+  const std::uint32_t autre = essai::TEcolePermanenceEssai::Classe("3B", 15);
+  const std::vector<std::uint32_t> parties = CreerPartitionEssai(base, autre, "Moitiés B", {"3B-a", "3B-b"}, ecole, {9, 6});
+  ASSERT_EQ(parties.size(), 2u);
+  for (std::uint32_t pas : {0u, 8u}) CoursA(GenreClasse, autre, pas);
+  CoursA(GenreClasse, autre, 2, true);
+  CoursA(GenrePartieDeClasse, parties[0], 4);
+  struct TCas {
+    std::uint32_t Pas;
+    std::vector<std::uint32_t> Classes, Parties;
+    std::string Effectif;
+  };
+  const std::int32_t semaineA = SemaineDeLAnnee();
+  for (const std::int32_t semaine : {0, semaineA, semaineA + 1}) {
+    SCOPED_TRACE(semaine);
+    std::unique_ptr<TPermanence> m = Modele(semaine != 0, false, MotifPlacesSansCours, semaine);
+    ASSERT_TRUE(m->Calculer());
+    const bool libreEnA = semaine != semaineA;
+    const std::vector<TCas> cas{
+        {1, {classe, autre}, {}, "35"},
+        {2, libreEnA ? std::vector<std::uint32_t>{classe, autre} : std::vector<std::uint32_t>{classe}, {},
+         libreEnA ? "35" : "20"},
+        {4, {classe}, {parties[1]}, "26"},
+        {7, {autre}, {}, "15"},
+    };
+    for (const TCas& c : cas) {
+      SCOPED_TRACE(c.Pas);
+      ASSERT_NE(m->GetPlage(c.Pas), nullptr);
+      TPlagePermanenceClasse& p = Classe(m->GetPlage(c.Pas));
+      std::vector<std::uint32_t> classes = p.Classes, attendues = c.Classes;
+      std::sort(classes.begin(), classes.end());
+      std::sort(attendues.begin(), attendues.end());
+      EXPECT_EQ(classes, attendues);
+      EXPECT_EQ(Parties(p), c.Parties);
+      EXPECT_EQ(p.TexteEffectif(), c.Effectif);
+    }
+    EXPECT_TRUE(m->GetPlage(8) == nullptr || m->GetPlage(8)->NombreRessources() == 0u);
+  }
+}
+
 TEST_F(PermanenceEcole, UneClasseOccupeeEnSemaineASeulementEstEvalueeEnSemaineB) {
   CoursDeLaClasse();
   CoursA(GenreClasse, classe, 2, true);

@@ -31,6 +31,7 @@
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
 #include "model/absences/OutilSubstitut.h"
+#include "model/absences/RelationsRemplacantMatiere.h"
 #include "model/conversion/ConversionEtapesD.h"
 #include "model/conversion/ServicesConversion.h"
 #include "model/courses/CopieCoursFusion.h"
@@ -675,6 +676,106 @@ namespace brevanor::test {
 namespace {
 
 // The teacher display of the absences: its selection, its answer, what it was told.
+// A class's trip cancels its Tuesday course on week 3: the course counts as cancelled by an
+// absence of the class and of each of its parts, not of the teacher, another class's part or
+// another week; that cancellation alone stands on week 3, and one by hand alone on week 5 until
+// a substitute stands there. Detaching turns the trip's cancellation into one by hand.
+TEST_F(Absences, ACancellationTellsWhoseAbsenceAndWhetherItStandsAlone) {
+  const std::uint32_t c = Cours(10, 2, true);
+  const std::uint32_t voyage = Absence(GA_AbsClasse, classe, sortie, Y(3, 1, 0), Y(3, 1, 9));
+  ASSERT_EQ(DomaineAnnulation(base, c, static_cast<std::int32_t>(voyage)), SemainesDe({3}));
+  const std::uint32_t partie = AjouterPartieDeClasse(classe);
+  const std::uint32_t autrePartie = AjouterPartieDeClasse(AjouterRessource(GA_AbsClasse));
+  struct TCas {
+    std::int32_t Semaine;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    bool Annule;
+  };
+  for (const TCas& x : {TCas{3, GA_AbsClasse, classe, true}, TCas{3, GA_AbsPartie, partie, true},
+                        TCas{3, GA_AbsPartie, autrePartie, false}, TCas{3, GA_AbsProfesseur, professeur, false},
+                        TCas{4, GA_AbsClasse, classe, false}})
+    EXPECT_EQ(EstAnnuleParAbsenceDeRessource(base, c, SemainesDe({x.Semaine}), x.Genre, x.Ressource), x.Annule)
+        << x.Semaine << " " << int{x.Genre} << " " << x.Ressource;
+
+  EXPECT_TRUE(EstAnnuleSeulementPar(base, c, static_cast<std::int32_t>(voyage), SemainesDe({3})));
+  EXPECT_FALSE(EstAnnuleSeulementPar(base, c, CauseAnnulationSansCause, SemainesDe({3})));
+  ASSERT_EQ(AnnulerSurDomaine(base, c, CauseAnnulationSansCause, SemainesDe({3, 5})), SemainesDe({3, 5}));
+  EXPECT_FALSE(EstAnnuleSeulementPar(base, c, static_cast<std::int32_t>(voyage), SemainesDe({3})));
+  EXPECT_TRUE(EstAnnuleSeulementPar(base, c, CauseAnnulationSansCause, SemainesDe({5})));
+  TypeCours m = Modele(10, 2);
+  m.StatutCours = SC_Remplacement;
+  m.DomaineCours = m.DomainePotentiel = SemainesDe({5});
+  ASSERT_EQ(CreerRelationCoursSubstitut(base, c, CreerCours(m), SemainesDe({5})), nullptr);
+  EXPECT_FALSE(EstAnnuleSeulementPar(base, c, CauseAnnulationSansCause, SemainesDe({5})));
+
+  ASSERT_TRUE(DetacherDesAbsences(base));
+  EXPECT_TRUE(DomaineAnnuleParAbsence(base, c).EstVide());
+  EXPECT_EQ(DomaineAnnulation(base, c, CauseAnnulationSansCause), SemainesDe({3, 5}));
+  EXPECT_TRUE(AbsenceExiste(base, voyage));
+  EXPECT_EQ(AnnulationsDuCours(base, c).size(), 1u);
+}
+
+// An absence entered without cancelling: the course of the absent teacher on the grid gets its
+// cancellation when asked, the same course off the grid gets none.
+TEST_F(Absences, ACoursesTeachersAbsencesCancelItOnceItIsOnTheGrid) {
+  std::uint32_t absence = 0;
+  ASSERT_EQ(Creer(GA_AbsProfesseur, professeur, maladie, Y(3, 1, 0), Y(3, 1, 9), false, &absence), TTroisCodes{});
+  const std::uint32_t pose = Cours(10, 2);
+  TypeCours m = Modele(10, 2);
+  m.Etat = EC_NonPlace;
+  m.DomaineCours = {};
+  const std::uint32_t nonPose = CreerCours(m);
+  AjouterRelation(nonPose, GA_AbsProfesseur, professeur);
+  ASSERT_TRUE(AnnulationsDuCours(base, pose).empty());
+  TResultatParCode* r = nullptr;
+  for (const std::uint32_t c : {nonPose, pose}) {
+    EXPECT_TRUE(CreerAnnulationsDesProfesseursDuCours(base, c, &r)) << Codes(r);
+    Liberer(r);
+    r = nullptr;
+  }
+  EXPECT_TRUE(AnnulationsDuCours(base, nonPose).empty());
+  EXPECT_EQ(DomaineAnnulation(base, pose, static_cast<std::int32_t>(absence)), SemainesDe({3}));
+}
+
+// The subjects a teacher teaches are those his relations give him, else his courses' own; a
+// link is made for each one missing, those already there are kept, a teacher without courses
+// gets none, and checking only writes nothing.
+TEST_F(Absences, TheSubjectsTaughtGiveTheReplacementLinksThatAreMissing) {
+  const std::uint32_t maths = AjouterMatiere("Maths"), latin = AjouterMatiere("Latin"), grec = AjouterMatiere("Grec");
+  const auto coursDe = [&](std::uint32_t prof, std::uint32_t matiere, std::uint32_t matiereRelation) {
+    TypeCours m = Modele(10, 1);
+    m.Matiere = matiere;
+    const std::uint32_t c = CreerCours(m);
+    TypeRelationCoursRessource r = TRelationCoursRessource::Initialiser(base);
+    r.Cours = c, r.GenreRessource = GA_AbsProfesseur, r.Ressource = prof, r.Matiere = matiereRelation;
+    r.DomaineRelation = TypeDomaineHebdomadaire::AnneeEntiere();
+    (void)Ajouter(GenreRelationCoursRessource, &r);
+  };
+  coursDe(professeur, maths, 0);
+  coursDe(professeur, latin, grec);
+  EXPECT_EQ(MatieresEnseigneesDuRemplacant(base, professeur), (std::vector<std::uint32_t>{maths, grec}));
+
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerRelationRemplacantMatiere(base, professeur, maths, &r)) << Codes(r);
+  Liberer(r);
+  r = nullptr;
+  const std::uint32_t deja = RelationRemplacantMatiere(base, professeur, maths);
+  ASSERT_NE(deja, 0u);
+  const std::uint32_t sansCours = AjouterRessource(GA_AbsProfesseur), verifie = AjouterRessource(GA_AbsProfesseur);
+  coursDe(verifie, latin, 0);
+  EXPECT_TRUE(CreerMatieresEnseigneesDuRemplacant(base, verifie, &r, 1)) << Codes(r);
+  EXPECT_TRUE(RelationsDuRemplacant(base, verifie).empty());
+  EXPECT_TRUE(CreerMatieresEnseigneesDuRemplacant(base, sansCours, &r)) << Codes(r);
+  EXPECT_TRUE(RelationsDuRemplacant(base, sansCours).empty());
+  ASSERT_TRUE(CreerMatieresEnseigneesDuRemplacant(base, professeur, &r)) << Codes(r);
+  Liberer(r);
+  EXPECT_EQ(RelationRemplacantMatiere(base, professeur, maths), deja);
+  EXPECT_NE(RelationRemplacantMatiere(base, professeur, grec), 0u);
+  EXPECT_EQ(RelationRemplacantMatiere(base, professeur, latin), 0u);
+  EXPECT_EQ(RelationsDuRemplacant(base, professeur).size(), 2u);
+}
+
 class TAffichageProfesseursEssai : public IAffichageAbsencesProfesseurs {
  public:
   std::vector<std::uint32_t> Selection;
