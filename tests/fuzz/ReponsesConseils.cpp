@@ -16,17 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   fuzz::Demarrer();
   fuzz::TMondeReponsesConseils& monde = fuzz::MondeReponsesConseils();
   if (taille < 1) return 0;
-  auto tableau = CreerPossede<TArrayOfNumero>();
-  TPossede<TOrdreDBReseauModal> ordre(fuzz::OrdreReponsesConseils(donnees[0], tableau.get()));
-  if (!ordre) return 0;
-  auto* flux = new platform::TFluxMemoire(std::vector<std::uint8_t>(donnees + 1, donnees + taille));
-  auto f = CreerPossede<TFormatterOrdres>(flux, &monde.Contexte, true);
-  f->Strict = true;
-  try {
-    TFSModeReponse::ClasseStatique().Lire(ordre.get(), f.get());
-    auto ecrit = CreerPossede<TFormatterOrdres>(nullptr, &monde.Contexte);
-    TFSModeReponse::ClasseStatique().Ecrire(ordre.get(), ecrit.get());
-  } catch (const std::exception&) {
+  {
+    // The order goes before the temporary objects are collected.
+    auto tableau = CreerPossede<TArrayOfNumero>();
+    TPossede<TOrdreDBReseauModal> ordre(fuzz::OrdreReponsesConseils(donnees[0], tableau.get()));
+    if (!ordre) return 0;
+    auto* flux = new platform::TFluxMemoire(std::vector<std::uint8_t>(donnees + 1, donnees + taille));
+    auto f = CreerPossede<TFormatterOrdres>(flux, &monde.Contexte, true);
+    f->Strict = true;
+    try {
+      TFSModeReponse::ClasseStatique().Lire(ordre.get(), f.get());
+      auto ecrit = CreerPossede<TFormatterOrdres>(nullptr, &monde.Contexte);
+      TFSModeReponse::ClasseStatique().Ecrire(ordre.get(), ecrit.get());
+    } catch (const std::exception&) {
+    }
   }
   fuzz::Ramasser();
   return 0;

@@ -39,7 +39,9 @@ class TServicesListeConseilsKit : public IServicesListeConseils {
   explicit TServicesListeConseilsKit(IServicesSessionsConseil& services) : Services(services) {}
   bool Question(const std::string& texte) override { return Services.Question(texte); }
   void Message(const std::string& texte) override { Services.Information(texte); }
+  // The council card does not stay over the displays while the councils change.
   void Patienter(const std::string& texte, std::uint32_t, const std::function<void()>& travail) override {
+    CacherFicheConseils();
     ExecuterAvecPatience(QString::fromStdString(texte), travail);
   }
   void TraiterMessagesEnAttente() override { Services.TraiterMessagesEnAttente(); }
@@ -197,6 +199,8 @@ bool TActionsListeConseils::Executer(TActionListeConseils action) {
     case TActionListeConseils::ExtraireSelection: change = selection && l.ChangerExtraction(1); break;
     case TActionListeConseils::RetirerExtraction: change = selection && l.ChangerExtraction(2); break;
   }
+  // The council card's lists follow the working set the action left.
+  RedessinerFicheConseils(Base, std::nullopt);
   if (change && Apres) Apres();
   return change;
 }

@@ -193,9 +193,10 @@ TEST_F(ActionsListeEtPlanningTest, AnActionMarksTheTreatedCouncilsOnThePlanningA
   ASSERT_EQ(g.Cartes().size(), 3u);
   const QColor rouge(Qt::red), noir(Qt::black);
 
-  // a and b selected on the planning: both cards carry the red mark.
+  // a and b selected on the planning: both cards carry the red mark, the card shows both.
   g.SelectionnerBloc(CarteConseil, a, false, false);
   g.SelectionnerBloc(CarteConseil, b, true, false);
+  EXPECT_EQ(FicheConseilsApplication().Contenu().Conseils.size(), 2u);
   QImage image = KitTest::Rendu(*HotePlanning, "planning-conseils-avant-action");
   EXPECT_EQ(Bord(image, a), rouge);
   EXPECT_EQ(Bord(image, b), rouge);
@@ -210,6 +211,8 @@ TEST_F(ActionsListeEtPlanningTest, AnActionMarksTheTreatedCouncilsOnThePlanningA
   EXPECT_EQ(Bord(image, b), rouge);
   EXPECT_EQ(Bord(image, c), noir);
   EXPECT_EQ(Planning->GetConseilGenant(), b);
+  // The council card holds the treated council.
+  EXPECT_EQ(FicheConseilsApplication().Contenu().Conseils, (std::vector<std::uint32_t>{b}));
 
   // The interface takes one council's mark off and puts it back.
   TInterfaceurAffPlanningConseil* i = nullptr;
