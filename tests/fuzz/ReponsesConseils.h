@@ -6,9 +6,11 @@
 #include <cstdint>
 
 #include "containers/ArraysValeurs.h"
+#include "core/services/Resultat.h"
 #include "meetings/councils/CascadesSessionConseil.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/orders/OrdresGenres.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
