@@ -41,6 +41,7 @@
 #include "Fuzz.h"
 #include "Listes.h"
 #include "OrdresDBDefinitions.h"
+#include "ReponsesConseils.h"
 #include "app/application/DefinitionImpression.h"
 #include "print/framework/DeclarationsImpressions.h"
 #include "app/application/PreferencesUtilisateur.h"
@@ -404,6 +405,25 @@ void GrainesOrdresDB() {
   }
 }
 
+// The answers of the council orders that answer with councils: the two councils of the base,
+// then none, for each order. Made after the orders' walk above, which they do not join.
+void GrainesReponsesConseils() {
+  fuzz::TMondeReponsesConseils& monde = fuzz::MondeReponsesConseils();
+  for (const unsigned char choix : {0, 1})
+    for (const std::vector<std::uint32_t>& conseils :
+         {std::vector<std::uint32_t>(monde.Conseils.begin(), monde.Conseils.end()), std::vector<std::uint32_t>{}}) {
+      auto tableau = CreerPossede<TArrayOfNumero>();
+      TPossede<TOrdreDBReseauModal> ordre(fuzz::OrdreReponsesConseils(choix, tableau.get()));
+      if (auto* c = dynamic_cast<TOrdreGenreCreation*>(ordre.get())) c->ListeReponse = conseils;
+      if (auto* t = dynamic_cast<TOrdreGenreTableau*>(ordre.get())) t->ListeReponse = conseils;
+      if (!ordre) continue;
+      auto f = CreerPossede<TFormatterOrdres>(nullptr, &monde.Contexte);
+      TFSModeReponse::ClasseStatique().Ecrire(ordre.get(), f.get());
+      Graine("reponsesconseils",
+             std::string(1, static_cast<char>(choix)) + Texte(static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets()));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -556,6 +576,7 @@ int main(int argc, char** argv) {
     if (catalogue->SauvegarderProprietes(h)) Graine("definitionimpression", Texte(h.Octets()));
   }
   GrainesOrdresDB();
+  GrainesReponsesConseils();
   // Records of each declared kind: its rank among the kinds, for a kind with older layouts the
   // layout's choice (0 the current one), then its wire form in that layout.
   for (std::size_t i = 0; i < GenresEnregistres().size(); ++i) {

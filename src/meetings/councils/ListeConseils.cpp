@@ -183,6 +183,7 @@ bool TListeConseils::TraiterConseils(const TRoutine& routine, const TOptions& op
   TResultatParCode* refus = nullptr;
   bool fait = false;
   EnTraitement = liste.size();
+  Services.EffacerSurbrillancePlanning();
   Services.Patienter(TraduireOuCle("WinAffConseilDeClasseTraitementEnCours"),
                      options.AvecJauge ? static_cast<std::uint32_t>(liste.size()) : 0, [&] {
                        fait = EssayerDansTransaction(Base, [&] {
@@ -249,6 +250,7 @@ bool TListeConseils::ChangerEtatConseils(bool selection, TChangementEtatConseils
         if (genre == CEC_GarderPlace) depuis = EnTraitement == 1 ? lcImposesOuPoses : lcPoses, etat = EC_ToujoursPose;
         if (genre == CEC_Deverrouiller) depuis = lcImposes, etat = EC_Pose;
         if (!lcDans(depuis, c.Etat)) return TTraitementConseil::NonTraite;
+        if (genre == CEC_Depositionner && lcDans(lcPlacesLibres, c.Etat)) Services.RetirerSurbrillanceConseil(conseil);
         return ModifierEtatConseilCoursConseil(Base, cours, etat, refus, 0) ? TTraitementConseil::Traite
                                                                             : TTraitementConseil::Refuse;
       },
@@ -267,6 +269,7 @@ bool TListeConseils::SupprimerConseils() {
         TypeCours c;
         if (TCours::Lire(Base, TConseilDeClasse::CoursDe(Base, conseil), c) && c.Etat == EC_Impose)
           return TTraitementConseil::NonTraite;
+        Services.RetirerSurbrillanceConseil(conseil);
         return SupprimerConseilDeClasse(Base, conseil, false, refus, 0) ? TTraitementConseil::Traite
                                                                         : TTraitementConseil::Refuse;
       },
@@ -320,9 +323,13 @@ bool TListeConseils::ModifierDureeConseils() {
         if (duree == 0 || !lcLireCours(Base, cours, c) || c.Duree == duree) return TTraitementConseil::NonTraite;
         if (duree > c.Duree && DureeMaximaleConseil(Base, conseil, 1, true, 1) < duree)
           return TTraitementConseil::NonTraite;
-        return ModifierEtatConseilPlaceEtDureeConseilCours(Base, cours, c.Etat, c.Place, duree, refus, 0)
-                   ? TTraitementConseil::Traite
-                   : TTraitementConseil::Refuse;
+        // The council leaves the working set and the planning's marks while it changes.
+        Occupation.RetirerConseil(conseil, true);
+        Services.RetirerSurbrillanceConseil(conseil);
+        if (!ModifierDureeConseil(Base, cours, duree, refus)) return TTraitementConseil::Refuse;
+        Occupation.AjouterConseil(conseil, true);
+        Services.RemettreSurbrillanceConseil(conseil);
+        return TTraitementConseil::Traite;
       },
       o);
   if (change) Services.SignalerModification();

@@ -50,6 +50,13 @@ struct IServicesListeConseils {
   virtual void ActualiserAffichages() {}
   // An open council planning shown again after an action on these councils.
   virtual void ActualiserPlanning(const std::vector<std::uint32_t>& conseils) { (void)conseils; }
+  // The open council planning's marks of councils cleared (an action starts).
+  virtual void EffacerSurbrillancePlanning() {}
+  // While a council planning is the current display, a council's mark taken off it before the
+  // council changes or goes, and put back after (the council unavailabilities redrawn instead
+  // when they are the current display).
+  virtual void RetirerSurbrillanceConseil(std::uint32_t conseil) { (void)conseil; }
+  virtual void RemettreSurbrillanceConseil(std::uint32_t conseil) { (void)conseil; }
 };
 
 // The state changes of the list's councils.

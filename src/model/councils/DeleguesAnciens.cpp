@@ -16,6 +16,7 @@
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/Responsables.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
@@ -129,8 +130,9 @@ TResultat* ecApresLecture(TNetGenre* table, std::uint32_t) {
   } else {
     std::string nom, prenom;
     deleguesSeparer(a.Nom, nom, prenom);
-    nom = nom.substr(0, LongueurNomEleve);
-    prenom = prenom.substr(0, LongueurNomEleve);
+    // Cut in characters, as the student's fields hold them.
+    nom = TexteCoupe(nom, LongueurNomEleve);
+    prenom = TexteCoupe(prenom, LongueurNomEleve);
     eleve = TEleve::ChercherNomPrenomDate(base, nom, prenom, 0);
     if (eleve != 0 && TEleve::LireArticle(base, eleve, e)) {
       if (e.EstDelegue == 0) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/objects/ObjetInterfacable.h"
 #include "kernel/TableauIndices.h"
@@ -83,6 +84,16 @@ struct IFicheAffPlanningConseil : virtual IInterface {
   // A course changed: its cards taken again (added or removed); true when the planning held
   // or now holds them.
   virtual bool MettreAJourCoursDansPlanningConseils(std::uint32_t cours, bool ajoute) = 0;
+  // The councils marked on the grid, the others' marks removed.
+  virtual void SurlignerConseils(const std::vector<std::uint32_t>& conseils) = 0;
+  // That council shown: it alone selected, its hindering courses beside it, the grid scrolled
+  // to it (a council not placed starts its placement).
+  virtual void MontrerConseil(std::uint32_t conseil) = 0;
+  // The current element reset: the placement left and its proposal taken away.
+  virtual void ReinitialiserElementCourant() = 0;
+  // The council's mark removed from the grid (0: every council's), and put back.
+  virtual void RetirerSurbrillance(std::uint32_t conseil) = 0;
+  virtual void RemettreSurbrillance(std::uint32_t conseil) = 0;
 
  protected:
   ~IFicheAffPlanningConseil() = default;

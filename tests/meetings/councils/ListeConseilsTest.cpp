@@ -43,11 +43,15 @@ struct TServicesEssai : IServicesListeConseils {
   }
   void SelectionnerConseils(const std::vector<std::uint32_t>& conseils) override { Selection = conseils; }
   void ActualiserPlanning(const std::vector<std::uint32_t>& conseils) override { Planning.push_back(conseils); }
+  // The planning's marks: "*" all cleared, "-n" council n's taken off, "+n" put back.
+  void EffacerSurbrillancePlanning() override { Marques.push_back("*"); }
+  void RetirerSurbrillanceConseil(std::uint32_t k) override { Marques.push_back("-" + std::to_string(k)); }
+  void RemettreSurbrillanceConseil(std::uint32_t k) override { Marques.push_back("+" + std::to_string(k)); }
 
   bool Oui = true;
   std::uint32_t Couleur = 0, Nombre = 0, Proposee = 0;
   double Date = 0, ProposeeDate = 0;
-  std::vector<std::string> Questions, Messages;
+  std::vector<std::string> Questions, Messages, Marques;
   std::vector<std::uint32_t> Selection;
   std::vector<std::vector<std::uint32_t>> Planning;  // each redraw of the planning, with its councils
 };
@@ -232,6 +236,41 @@ TEST_F(ListeConseilsEssai, ADurationBeyondTheFreePlacesOrOfZeroIsRefused) {
   EXPECT_EQ(services.Proposee, 4u);
   EXPECT_EQ(services.Questions, (std::vector<std::string>{T("WinAffConseilDeClasseConfirmerModifDuree")}));
   EXPECT_EQ(CoursDuConseil(a).Duree, 1u);
+}
+
+TEST_F(ListeConseilsEssai, ThePlanningsMarksLeaveTheCouncilsThatAreUnplacedDeletedOrResized) {
+  const std::uint32_t pose = ConseilEnEtat(EC_Pose, 0), garde = ConseilEnEtat(EC_ToujoursPose, 4),
+                      echec = ConseilEnEtat(EC_EnEchec, 8), impose = ConseilEnEtat(EC_Impose, 12);
+  auto m = [](std::uint32_t k, char signe) { return std::string(1, signe) + std::to_string(k); };
+  // Un-placing the extracted councils: every mark cleared first, then the placed ones' each
+  // taken off before their change (not the failed one's, which shows nowhere).
+  TListeConseils l = Liste({});
+  EXPECT_TRUE(l.ChangerEtatConseils(false, CEC_Depositionner));
+  EXPECT_EQ(services.Marques, (std::vector<std::string>{"*", m(pose, '-'), m(garde, '-')}));
+  EXPECT_EQ(Etats({pose, garde, echec, impose}),
+            (std::vector<std::uint8_t>{EC_NonPlace, EC_NonPlace, EC_NonPlace, EC_Impose}));
+
+  // Deleting: the locked council keeps its mark.
+  services.Marques.clear();
+  TListeConseils d = Liste({pose, impose});
+  EXPECT_TRUE(d.SupprimerConseils());
+  EXPECT_EQ(services.Marques, (std::vector<std::string>{"*", m(pose, '-')}));
+
+  // A new duration: the mark taken off and put back around the change, the council back in the
+  // working set with its new length; one that cannot grow keeps its mark untouched.
+  const std::uint32_t court = ConseilEnEtat(EC_Pose, 1);
+  services.Marques.clear();
+  services.Nombre = 2;
+  TListeConseils r = Liste({court});
+  EXPECT_TRUE(r.ModifierDureeConseils());
+  EXPECT_EQ(services.Marques, (std::vector<std::string>{"*", m(court, '-'), m(court, '+')}));
+  EXPECT_EQ(CoursDuConseil(court).Duree, 2u);
+  EXPECT_EQ(occupation.Conseils(), (std::vector<std::uint32_t>{court}));
+  services.Marques.clear();
+  services.Nombre = 4;
+  TListeConseils t = Liste({court});
+  EXPECT_FALSE(t.ModifierDureeConseils());
+  EXPECT_EQ(services.Marques, (std::vector<std::string>{"*"}));
 }
 
 TEST_F(ListeConseilsEssai, TheColourAndTheExtractionFollowTheSelection) {

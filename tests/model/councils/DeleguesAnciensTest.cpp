@@ -137,6 +137,12 @@ TEST_F(DeleguesAnciens, StudentDelegatesBecomeDelegateStudents) {
   EXPECT_EQ(LuEleve(vidal).EstDelegue, 1);
   EXPECT_EQ(TEleve::Table(base)->NombreArticles(), avant + 1);
   EXPECT_EQ(EleveDeAncienIdent(base, 99), 0u);
+  // A name longer than the student's field is cut in whole characters: the student of the
+  // first 25 letters is found, accents and all.
+  const std::uint32_t long_ = Eleve("Élisabeth-Hélène-Séverine", "Zoé");
+  EXPECT_EQ(Lire(GenreEleveConseil, EleveConseil(74, "Élisabeth-Hélène-Séverines Zoé", 0, classe)), "");
+  EXPECT_EQ(EleveDeAncienIdent(base, 74), long_);
+  EXPECT_EQ(TEleve::Table(base)->NombreArticles(), avant + 2);
 }
 
 // A record naming a guardian makes him delegate; a second one naming him maps to him with the

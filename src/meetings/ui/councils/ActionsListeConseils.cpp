@@ -39,7 +39,9 @@ class TServicesListeConseilsKit : public IServicesListeConseils {
   explicit TServicesListeConseilsKit(IServicesSessionsConseil& services) : Services(services) {}
   bool Question(const std::string& texte) override { return Services.Question(texte); }
   void Message(const std::string& texte) override { Services.Information(texte); }
+  // The council card does not stay over the displays while the councils change.
   void Patienter(const std::string& texte, std::uint32_t, const std::function<void()>& travail) override {
+    CacherFicheConseils();
     ExecuterAvecPatience(QString::fromStdString(texte), travail);
   }
   void TraiterMessagesEnAttente() override { Services.TraiterMessagesEnAttente(); }
@@ -69,17 +71,47 @@ class TServicesListeConseilsKit : public IServicesListeConseils {
     if (ContexteKit() != nullptr) Kit.RemplacerSelection(GenreConseilsAffiches, conseils);
   }
   void ActualiserAffichages() override { Services.ActualiserAffichages(); }
-  // The open council planning takes the councils again and is redrawn.
-  void ActualiserPlanning(const std::vector<std::uint32_t>&) override {
-    TInterfaceurAffPlanningConseil* i = nullptr;
-    if (!TrouverInterfaceurAffPlanningConseil(i) || i == nullptr) return;
-    if (TRef<IFicheAffPlanningConseil> f = i->Fiche()) {
-      f->ForcerReconstruction();
-      f->ActualiserPlanning();
+  // The open council planning marks the councils, shows the single one, and is rebuilt; on
+  // the councils tab its current element is reset first, elsewhere the sessions' selection is
+  // refreshed too.
+  void ActualiserPlanning(const std::vector<std::uint32_t>& conseils) override {
+    const TRef<IFicheAffPlanningConseil> f = Planning();
+    if (!f) return;
+    f->ForcerReconstruction();
+    f->SurlignerConseils(conseils);
+    if (conseils.size() == 1) f->MontrerConseil(conseils.front());
+    if (Services.EstAffichageCourant("CONS", "CONS", "PLANNING")) {
+      f->ReinitialiserElementCourant();
+    } else if (ContexteKit() != nullptr) {
+      Kit.RemplacerSelection(GenreSessionsConseil, Kit.ElementsSelectionnes(GenreSessionsConseil));
     }
+    f->ActualiserPlanning();
+  }
+  void EffacerSurbrillancePlanning() override {
+    if (const TRef<IFicheAffPlanningConseil> f = Planning()) f->RetirerSurbrillance(0);
+  }
+  void RetirerSurbrillanceConseil(std::uint32_t conseil) override {
+    if (const TRef<IFicheAffPlanningConseil> f = Planning(); f && PlanningCourant()) f->RetirerSurbrillance(conseil);
+  }
+  void RemettreSurbrillanceConseil(std::uint32_t conseil) override {
+    if (const TRef<IFicheAffPlanningConseil> f = Planning(); f && PlanningCourant())
+      f->RemettreSurbrillance(conseil);
+    else if (Services.EstAffichageCourant("CONS", "CONS", "INDISPO"))
+      Services.ActualiserAffichages();
   }
 
  private:
+  static TRef<IFicheAffPlanningConseil> Planning() {
+    TInterfaceurAffPlanningConseil* i = nullptr;
+    return TrouverInterfaceurAffPlanningConseil(i) && i != nullptr ? i->Fiche() : TRef<IFicheAffPlanningConseil>();
+  }
+  // One of the council plannings (the councils tab or a participant tab) is the current display.
+  bool PlanningCourant() {
+    for (const char* onglet : {"CONS", "PART", "ELEVE", "RESP", "PERSONNEL", "PROF"})
+      if (Services.EstAffichageCourant("CONS", onglet, "PLANNING")) return true;
+    return false;
+  }
+
   IServicesSessionsConseil& Services;
   TServicesModificationsListesKit Kit;
 };
@@ -167,6 +199,8 @@ bool TActionsListeConseils::Executer(TActionListeConseils action) {
     case TActionListeConseils::ExtraireSelection: change = selection && l.ChangerExtraction(1); break;
     case TActionListeConseils::RetirerExtraction: change = selection && l.ChangerExtraction(2); break;
   }
+  // The council card's lists follow the working set the action left.
+  RedessinerFicheConseils(Base, std::nullopt);
   if (change && Apres) Apres();
   return change;
 }

@@ -214,15 +214,31 @@ void TFicheAffichagePlanningConseil::ActualiserSelection() {
     SetConseilGenant(0);
     return;
   }
-  const std::uint32_t k = contenu.Conseils().front();
+  MontrerConseil(contenu.Conseils().front());
+}
+
+void TFicheAffichagePlanningConseil::MontrerConseil(std::uint32_t k) {
+  if (k == 0) return;
   SetConseilGenant(k);
   TypeCours cours;
   const bool place = TCours::Lire(Base, TConseilDeClasse::CoursDe(Base, k), cours) && cours.Etat != EC_EnEchec &&
                      cours.Etat != EC_NonPlace;
   // A council waiting to be placed starts its placement at once.
-  Grille->Selection().Conseils = {k};
+  Grille->SurlignerConseils({k});
   if (!place) Grille->SelectionnerBloc(CarteConseil, k, false, false);
   else Grille->MontrerConseil(k);
+}
+
+void TFicheAffichagePlanningConseil::SurlignerConseils(const std::vector<std::uint32_t>& conseils) {
+  Grille->SurlignerConseils(conseils);
+}
+
+void TFicheAffichagePlanningConseil::ReinitialiserElementCourant() { Grille->MasquerBlocsFlottants(); }
+
+void TFicheAffichagePlanningConseil::RetirerSurbrillance(std::uint32_t conseil) { Grille->RetirerSurbrillance(conseil); }
+
+void TFicheAffichagePlanningConseil::RemettreSurbrillance(std::uint32_t conseil) {
+  Grille->RemettreSurbrillance(conseil);
 }
 
 void TFicheAffichagePlanningConseil::SetSession(std::uint32_t session) {

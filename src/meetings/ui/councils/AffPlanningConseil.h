@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "meetings/ui/councils/models/PlanningConseils.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
@@ -58,6 +59,11 @@ class TFicheAffichagePlanningConseil : public TFormAffichageZOK, public IFicheAf
   void ForcerReconstruction() override { Etat.ForcerReconstruction(); }
   void ActualiserPlanning() override { Actualiser(1); }
   bool MettreAJourCoursDansPlanningConseils(std::uint32_t cours, bool ajoute) override;
+  void SurlignerConseils(const std::vector<std::uint32_t>& conseils) override;
+  void MontrerConseil(std::uint32_t conseil) override;
+  void ReinitialiserElementCourant() override;
+  void RetirerSurbrillance(std::uint32_t conseil) override;
+  void RemettreSurbrillance(std::uint32_t conseil) override;
 
   // The grid rebuilds counted (tests).
   int Reconstructions() const { return NombreReconstructions; }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "engine/constraints/councils/CalculConseils.h"
 #include "kernel/Traduire.h"
@@ -267,14 +268,41 @@ void TPlanningConseils::SelectionnerBloc(std::uint8_t genre, std::uint32_t numer
       else if (Proposee != PlaceConseilNonPlace) Diagnostiquer(Proposee);
     }
   }
+  MarquerCartes();
+}
+
+void TPlanningConseils::MarquerCartes() {
   for (const auto& c : CartesAffichees) {
     const auto& liste = c->Carte.Genre == CarteConseil ? SelectionGrille.Conseils : SelectionGrille.Cours;
-    c->Selectionnee = std::find(liste.begin(), liste.end(), c->Carte.Genre == CarteConseil ? c->Carte.Conseil
+    c->Selectionnee = c->Carte.Genre != CarteProposition &&
+                      std::find(liste.begin(), liste.end(), c->Carte.Genre == CarteConseil ? c->Carte.Conseil
                                                                                           : c->Carte.Cours) != liste.end();
     c->update();
   }
   update();
   if (Surface() != nullptr) Surface()->update();
+}
+
+void TPlanningConseils::SurlignerConseils(const std::vector<std::uint32_t>& conseils) {
+  SelectionGrille.Conseils = conseils;
+  const std::uint32_t place = SelectionGrille.ConseilEnPlacement();
+  if (place != 0 && std::find(conseils.begin(), conseils.end(), place) == conseils.end()) MasquerBlocsFlottants();
+  MarquerCartes();
+}
+
+void TPlanningConseils::RetirerSurbrillance(std::uint32_t conseil) {
+  std::vector<std::uint32_t> reste;
+  if (conseil != 0) std::copy_if(SelectionGrille.Conseils.begin(), SelectionGrille.Conseils.end(),
+                                 std::back_inserter(reste), [conseil](std::uint32_t k) { return k != conseil; });
+  SurlignerConseils(reste);
+}
+
+void TPlanningConseils::RemettreSurbrillance(std::uint32_t conseil) {
+  if (conseil == 0 ||
+      std::find(SelectionGrille.Conseils.begin(), SelectionGrille.Conseils.end(), conseil) != SelectionGrille.Conseils.end())
+    return;
+  SelectionGrille.Conseils.push_back(conseil);
+  MarquerCartes();
 }
 
 void TPlanningConseils::ConfirmerPlacement(std::uint32_t jour, std::uint32_t ligne) {

@@ -75,6 +75,12 @@ class TPlanningConseils : public TCustomGrilleZoom {
   void PublierCours();
   // The course's cards taken again from the base; true when a card held it before or after.
   bool MettreAJourCours(std::uint32_t cours, bool ajoute);
+  // The councils marked as selected, the others not; a placement whose council is no longer
+  // marked is left.
+  void SurlignerConseils(const std::vector<std::uint32_t>& conseils);
+  // The council's mark removed (0: every council's), and put back.
+  void RetirerSurbrillance(std::uint32_t conseil);
+  void RemettreSurbrillance(std::uint32_t conseil);
   // The day column and row under a point of the drawing surface; false outside the cells.
   bool CaseSousPoint(const QPoint& surface, std::uint32_t& jour, std::uint32_t& ligne) const;
 
@@ -109,6 +115,8 @@ class TPlanningConseils : public TCustomGrilleZoom {
  private:
   void Reconstruire();
   void PlacerCartes();
+  // Each card marked as its council or course is selected, and repainted.
+  void MarquerCartes();
   // The selected councils made the base's council card contents, and the card refreshed.
   void PublierSelection();
   // The council card's diagnostic of the council being placed at that place.

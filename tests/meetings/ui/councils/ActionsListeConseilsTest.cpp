@@ -1,7 +1,9 @@
 // The councils list's menu in the sessions and councils list, on a product base whose councils
 // are made by the orders: its actions run on the selected rows (locking, deleting that keeps
 // the locked ones with both messages), on the extracted councils without a selected row, and
-// the list is shown again afterwards; the menu is painted with its texts.
+// the list is shown again afterwards; the menu is painted with its texts. Beside an open council
+// planning, painted too, an action marks the treated councils on it, shows a single one and
+// leaves its placement.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,10 +13,15 @@
 #include "kernel/Traduire.h"
 #include "meetings/councils/OccupationConseils.h"
 #include "meetings/ui/councils/ActionsListeConseils.h"
+#include "meetings/ui/councils/AffPlanningConseil.h"
+#include "meetings/ui/councils/FicheConseils.h"
+#include "meetings/ui/councils/PlanningConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
+#include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/lists/SkinListe.h"
 
@@ -133,6 +140,109 @@ TEST_F(ActionsListeConseilsTest, TheMenuActsOnTheSelectedRowsOrOnTheExtractedCou
       for (int x = r.left(); x <= r.right() && !encre; ++x) encre = qGray(image.pixel(x, y)) < 110;
     EXPECT_TRUE(encre) << action->text().toStdString();
   }
+}
+
+// The list and the council planning of the councils tab open together.
+class ActionsListeEtPlanningTest : public ActionsListeConseilsTest {
+ protected:
+  void SetUp() override {
+    ActionsListeConseilsTest::SetUp();
+    InstallerApplicationKit(&Application);
+    Services.Groupe = "CONS", Services.Onglet = "CONS", Services.Affichage = "PLANNING";
+  }
+  void TearDown() override {
+    Planning.reset();
+    HotePlanning.reset();
+    DetruireFicheConseils();
+    InstallerApplicationKit(nullptr);
+    ActionsListeConseilsTest::TearDown();
+  }
+  void OuvrirPlanning(std::uint32_t session) {
+    ContexteSessionsConseil(Base).SessionConseilCourante = session;
+    HotePlanning = std::make_unique<QWidget>();
+    HotePlanning->resize(640, 420);
+    Planning = std::make_unique<TFicheAffichagePlanningConseil>(Base, &Services, HotePlanning.get());
+    Planning->setGeometry(0, 0, 640, 420);
+    HotePlanning->show();
+    Planning->Entrer();
+  }
+  // The colour of the left edge of the council's card at its middle height, as painted.
+  QColor Bord(const QImage& image, std::uint32_t conseil) {
+    for (const auto& c : Planning->Grille->Cartes())
+      if (c->Carte.Genre == CarteConseil && c->Carte.Conseil == conseil && c->isVisible())
+        return image.pixelColor(c->mapTo(HotePlanning.get(), QPoint(0, c->height() / 2)));
+    return {};
+  }
+  int Rang(std::uint32_t conseil) {
+    const std::vector<std::uint32_t> lignes = Fiche->Modele().Conseils();
+    return static_cast<int>(std::find(lignes.begin(), lignes.end(), conseil) - lignes.begin()) + 1;
+  }
+
+  TApplicationEssai Application;
+  std::unique_ptr<QWidget> HotePlanning;
+  std::unique_ptr<TFicheAffichagePlanningConseil> Planning;
+};
+
+TEST_F(ActionsListeEtPlanningTest, AnActionMarksTheTreatedCouncilsOnThePlanningAndLeavesItsPlacement) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t jour = Article(s).DureeParJour;
+  const std::uint32_t a = Conseil(s, 0, EC_Pose), b = Conseil(s, jour, EC_Pose), c = Conseil(s, 2 * jour, EC_Pose);
+  Ouvrir(s);
+  OuvrirPlanning(s);
+  TPlanningConseils& g = *Planning->Grille;
+  ASSERT_EQ(g.Cartes().size(), 3u);
+  const QColor rouge(Qt::red), noir(Qt::black);
+
+  // a and b selected on the planning: both cards carry the red mark, the card shows both.
+  g.SelectionnerBloc(CarteConseil, a, false, false);
+  g.SelectionnerBloc(CarteConseil, b, true, false);
+  EXPECT_EQ(FicheConseilsApplication().Contenu().Conseils.size(), 2u);
+  QImage image = KitTest::Rendu(*HotePlanning, "planning-conseils-avant-action");
+  EXPECT_EQ(Bord(image, a), rouge);
+  EXPECT_EQ(Bord(image, b), rouge);
+  EXPECT_EQ(Bord(image, c), noir);
+
+  // Locking b from the list: b alone keeps the mark and is the council the planning shows.
+  Choisir({Rang(b)});
+  Declencher(TActionListeConseils::Verrouiller);
+  ASSERT_EQ(CoursDuConseil(b).Etat, EC_Impose);
+  image = KitTest::Rendu(*HotePlanning, "planning-conseils-apres-action");
+  EXPECT_EQ(Bord(image, a), noir);
+  EXPECT_EQ(Bord(image, b), rouge);
+  EXPECT_EQ(Bord(image, c), noir);
+  EXPECT_EQ(Planning->GetConseilGenant(), b);
+  // The council card holds the treated council.
+  EXPECT_EQ(FicheConseilsApplication().Contenu().Conseils, (std::vector<std::uint32_t>{b}));
+
+  // The interface takes one council's mark off and puts it back.
+  TInterfaceurAffPlanningConseil* i = nullptr;
+  ASSERT_TRUE(TrouverInterfaceurAffPlanningConseil(i));
+  i->Fiche()->RetirerSurbrillance(b);
+  EXPECT_EQ(Bord(KitTest::Rendu(*HotePlanning, "planning-conseils-sans-marque"), b), noir);
+  i->Fiche()->RemettreSurbrillance(b);
+  EXPECT_EQ(Bord(KitTest::Rendu(*HotePlanning, "planning-conseils-marque"), b), rouge);
+
+  // c being placed: the other cards hide and the free steps are coloured.
+  g.SelectionnerBloc(CarteConseil, c, false, false);
+  g.SelectionnerBloc(CarteConseil, c, false, false);
+  ASSERT_TRUE(g.ModePlacement());
+  const TRect libre = g.RectangleCase({1, 1});
+  const QPoint centre = g.Surface()->mapTo(HotePlanning.get(), QPoint((libre.Left + libre.Right) / 2,
+                                                                       (libre.Top + libre.Bottom) / 2));
+  image = KitTest::Rendu(*HotePlanning, "planning-conseils-placement");
+  EXPECT_NE(image.pixelColor(centre), QColor(Qt::white));
+  EXPECT_FALSE(Bord(image, a).isValid());
+
+  // Locking a and c from the list: the placement is left, both are marked, none is shown alone.
+  Choisir({Rang(a), Rang(c)});
+  Declencher(TActionListeConseils::Verrouiller);
+  EXPECT_FALSE(g.ModePlacement());
+  image = KitTest::Rendu(*HotePlanning, "planning-conseils-apres-placement");
+  EXPECT_EQ(image.pixelColor(centre), QColor(Qt::white));
+  EXPECT_EQ(Bord(image, a), rouge);
+  EXPECT_EQ(Bord(image, b), noir);
+  EXPECT_EQ(Bord(image, c), rouge);
+  EXPECT_EQ(Planning->GetConseilGenant(), 0u);
 }
 
 }  // namespace

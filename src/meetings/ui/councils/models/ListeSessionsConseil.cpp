@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "kernel/Traduire.h"
+#include "meetings/councils/CascadesSessionConseil.h"
 #include "meetings/councils/ListeConseils.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/CoursConseil.h"
@@ -75,25 +76,6 @@ std::string lscHeuresMinutes(std::int32_t minutes) {
   std::string t;
   TOutilDuree::FormaterMinutesEnHeuresEtMinutes(minutes, t);
   return t;
-}
-
-// A council's new place in the changed session, none when it no longer fits.
-std::optional<std::uint32_t> lscNouvellePlace(const TGrilleSemaine& g, const TypeSessionConseil& avant,
-                                              const TypeSessionConseil& apres, const TypeCours& cours) {
-  if (avant.DureeParJour == 0 || apres.DureeParJour == 0 || avant.PlacesParSequence != apres.PlacesParSequence ||
-      g.PasParHeure == 0)
-    return std::nullopt;
-  const std::uint32_t jour = cours.Place / avant.DureeParJour, rang = cours.Place % avant.DureeParJour;
-  const double date = DateJourSession(g, avant.DateDebut, jour);
-  if (date == 0 || date > std::floor(apres.DateFin)) return std::nullopt;
-  const std::int32_t nouveauJour = JourDeSession(g, apres.DateDebut, date);
-  if (nouveauJour < 0) return std::nullopt;
-  // The day starts are whole course hours: their difference is whole slots.
-  const std::int64_t decalage = (static_cast<std::int64_t>(avant.PlaceRelativeAZoZ) - apres.PlaceRelativeAZoZ) *
-                                apres.PlacesParSequence / g.PasParHeure;
-  const std::int64_t nouveauRang = static_cast<std::int64_t>(rang) + decalage;
-  if (nouveauRang < 0 || nouveauRang + cours.Duree > apres.DureeParJour) return std::nullopt;
-  return static_cast<std::uint32_t>(nouveauJour) * apres.DureeParJour + static_cast<std::uint32_t>(nouveauRang);
 }
 
 }  // namespace
@@ -176,42 +158,39 @@ bool ModifierSessionEtConseils(TNetBase* base, std::uint32_t session, const Type
                                IServicesSessionsConseil& services) {
   TypeSessionConseil avant;
   if (!TSessionConseil::LireArticle(base, session, avant)) return false;
-  const TGrilleSemaine g = GrilleDeBase(base);
-  struct TDeplacement {
-    std::uint32_t Cours;
-    TypeCours Article;
-    std::optional<std::uint32_t> Place;
-  };
-  std::vector<TDeplacement> deplacements;
-  std::size_t dehors = 0;
-  for (const std::uint32_t conseil : TConseilDeClasse::DeSession(base, session)) {
-    TDeplacement d{TConseilDeClasse::CoursDe(base, conseil), {}, std::nullopt};
-    if (!TCours::Lire(base, d.Cours, d.Article) || !lscPlace(d.Article.Etat)) continue;
-    d.Place = lscNouvellePlace(g, avant, modele, d.Article);
-    if (!d.Place) {
-      if (d.Article.Etat == EC_Impose) {
-        services.Information(TraduireOuCle("FicSessiConseilImposeHorsSession"));
-        return false;
-      }
-      ++dehors;
-    }
-    deplacements.push_back(d);
-  }
-  if (dehors > 0 && !services.Question(TraduireOuCle("FicSessiConseilsPlacesHorsSession"))) return false;
+  // The cascades' refusals and questions are the window's.
+  struct TQuestions : IQuestionsSessionConseil {
+    explicit TQuestions(IServicesSessionsConseil& s) : Services(s) {}
+    void Refuser(const std::string& texte) override { Services.Information(texte); }
+    bool Demander(const std::string& texte) override { return Services.Question(texte); }
+    IServicesSessionsConseil& Services;
+  } questions(services);
+  const std::uint32_t pasParHeure = GrilleDeBase(base).PasParHeure;
+  const bool dates = std::floor(modele.DateDebut) != std::floor(avant.DateDebut) ||
+                     std::floor(modele.DateFin) != std::floor(avant.DateFin);
+  const bool heures = pasParHeure != 0 && (modele.PlaceRelativeAZoZ != avant.PlaceRelativeAZoZ ||
+                                           modele.DureeParJour != avant.DureeParJour ||
+                                           modele.PlacesParSequence != avant.PlacesParSequence);
   std::string refus;
   const bool fait = EssayerDansTransaction(base, [&] {
     TResultatParCode* r = nullptr;
-    if (!ModifierSessionConseilSurModele(base, session, modele, &r)) return refus = lscMessage(r), false;
-    for (const TDeplacement& d : deplacements) {
-      if (d.Place && *d.Place == d.Article.Place) continue;
-      const bool ok = d.Place ? ModifierEtatConseilPlaceEtDureeConseilCours(base, d.Cours, d.Article.Etat, *d.Place,
-                                                                              d.Article.Duree, &r)
-                              : ModifierEtatConseilPlaceEtDureeConseilCours(base, d.Cours, EC_NonPlace,
-                                                                            PlaceConseilNonPlace, d.Article.Duree, &r);
-      if (!ok) return refus = lscMessage(r), false;
+    if (dates && !ModifierPlageDatesSessionConseil(base, session, modele.DateDebut, modele.DateFin, false, true,
+                                                   &questions, &r))
+      return refus = lscMessage(r), false;
+    delete r;
+    r = nullptr;
+    if (heures) {
+      // The new first place counted in the session's places from the start of the grid's day.
+      const auto premiere = static_cast<std::uint32_t>(static_cast<std::uint64_t>(modele.PlaceRelativeAZoZ) *
+                                                       modele.PlacesParSequence / pasParHeure);
+      if (!ModifierPlageHoraireSessionConseil(base, session, premiere, premiere + modele.DureeParJour,
+                                              modele.PlacesParSequence, &questions, &r))
+        return refus = lscMessage(r), false;
       delete r;
       r = nullptr;
     }
+    if (!ModifierSessionConseilSurModele(base, session, modele, &r)) return refus = lscMessage(r), false;
+    delete r;
     return true;
   });
   if (!fait && !refus.empty()) services.Information(refus);

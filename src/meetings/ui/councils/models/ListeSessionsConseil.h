@@ -26,10 +26,11 @@ struct TColonneListeConseils {
 extern const TColonneListeConseils ColonnesSessionsConseil[8];
 extern const TColonneListeConseils ColonnesConseilsSession[9];
 
-// The session's record replaced by the model (its dates and hours) and its placed councils
-// carried over: a council keeps its date and time, on its new day and slot; one that no longer
-// fits refuses the change when imposed (the message shown), else the user is asked and Yes
-// un-places it. All in one transaction: on any refusal nothing changed.
+// The session's record replaced by the model after the cascades of its new dates, then of its
+// new hours, have carried its councils and its councils' and participants' unavailabilities
+// over: a council keeps its date and time, on its new day and slot; one that no longer fits
+// refuses the change when locked (the refusal shown), else the user is asked and Yes un-places
+// it. All in one transaction: on any refusal nothing changed.
 bool ModifierSessionEtConseils(TNetBase* base, std::uint32_t session, const TypeSessionConseil& modele,
                                IServicesSessionsConseil& services);
 

@@ -13,6 +13,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "meetings/councils/CascadesSessionConseil.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include <cstring>
 
@@ -64,6 +65,8 @@ class EssaiSessionsConseil : public ::testing::Test {
               ("brevanor-sessions-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(Dossier);
+    // The councils' orders, as the program registers them.
+    InitialiserOrdresConseilsRencontres();
     Base = essai::OuvrirBaseProduitEssai(Contexte, Dossier / "sessions.ZOK");
     ASSERT_NE(TSessionConseil::Table(Base), nullptr);
     Grille = GrilleDeBase(Base);

@@ -521,10 +521,27 @@ TEST_F(ModelesSessionsConseil, MovingTheDatesCarriesThePlacedCouncilsOrRefusesFo
   const std::uint32_t n = Article(s).DureeParJour;
   // Tuesday's first slot and Friday's second.
   const std::uint32_t mardi = Conseil(s, n, EC_Pose), vendredi = Conseil(s, 4 * n + 1, EC_Pose);
+  // Tuesday's council is unavailable on its Wednesday, a teacher on Monday and Tuesday's first slots.
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerIndisponibiliteConseil(Base, mardi, 2 * n, 3 * n - 1, &r)) << (r != nullptr ? r->Message() : "");
+  delete r;
+  TypeIndisponibiliteParticipantConseil prof;
+  prof.SessionConseil = s, prof.PlaceDebut = 0, prof.PlaceFin = n;
+  prof.GenreParticipant = GPC_Professeur, prof.ParticipantConseil = Professeur;
+  r = nullptr;
+  ASSERT_TRUE(CreerIndisponibiliteParticipantConseilSurModele(Base, prof, &r)) << (r != nullptr ? r->Message() : "");
+  delete r;
   // The session now starts on Tuesday: Tuesday is its day 0; Friday, its day 3, stays.
   ASSERT_TRUE(liste.EditerDebut(s, Lundi + 1));
   EXPECT_EQ(CoursDuConseil(mardi).Place, 0u);
   EXPECT_EQ(CoursDuConseil(vendredi).Place, 3 * n + 1);
+  // The unavailabilities keep their days: Wednesday is now day 1, Monday's part is gone.
+  EXPECT_EQ(TIndisponibiliteConseil::PlagesDeConseil(Base, mardi), (std::vector<TPlagePlaces>{{n, 2 * n - 1}}));
+  const std::vector<std::uint32_t> participants = TIndisponibiliteParticipantConseil::DeSession(Base, s);
+  ASSERT_EQ(participants.size(), 1u);
+  TypeIndisponibiliteParticipantConseil lu;
+  ASSERT_TRUE(TIndisponibiliteParticipantConseil::LireArticle(Base, participants.front(), lu));
+  EXPECT_EQ(std::pair(lu.PlaceDebut, lu.PlaceFin), std::pair(0u, 0u));
   // Ending on Thursday leaves Friday's council out: asked, then un-placed.
   Services.Reponse = true;
   ASSERT_TRUE(liste.EditerFin(s, Lundi + 3));
@@ -535,11 +552,64 @@ TEST_F(ModelesSessionsConseil, MovingTheDatesCarriesThePlacedCouncilsOrRefusesFo
   const std::uint32_t impose = Conseil(s, 2 * n, EC_Impose);
   const TypeSessionConseil avant = Article(s);
   EXPECT_FALSE(liste.EditerFin(s, Lundi + 2));
-  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("FicSessiConseilImposeHorsSession"));
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("WinAffSessionConseilModifImpossible") + "\r\n" +
+                                         TraduireOuCle("WinAffSessionConseilConseilsVerouillesJoursSupp"));
   const TypeSessionConseil apres = Article(s);
   EXPECT_EQ(std::memcmp(&avant, &apres, sizeof avant), 0);
   EXPECT_EQ(CoursDuConseil(impose).Place, 2 * n);
   EXPECT_EQ(CoursDuConseil(mardi).Place, 0u);
+}
+
+TEST_F(ModelesSessionsConseil, StartingTheDayAnHourLaterMovesTheCouncilsAndCutsTheUnavailabilitiesAgain) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  TypeSessionConseil modele = Article(s);
+  const std::uint32_t n = modele.DureeParJour, q = modele.PlacesParSequence;
+  ASSERT_EQ(n, 2 * q);
+  // Monday's first slot and Tuesday's second hour; a teacher busy all Monday and Tuesday's first hour.
+  const std::uint32_t tot = Conseil(s, 0, EC_Pose), tard = Conseil(s, n + q, EC_Pose);
+  TypeIndisponibiliteParticipantConseil prof;
+  prof.SessionConseil = s, prof.PlaceDebut = 0, prof.PlaceFin = n + q - 1;
+  prof.GenreParticipant = GPC_Professeur, prof.ParticipantConseil = Professeur;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerIndisponibiliteParticipantConseilSurModele(Base, prof, &r)) << (r != nullptr ? r->Message() : "");
+  delete r;
+  modele.PlaceRelativeAZoZ += Grille.PasParHeure;
+
+  // Asked for the council that leaves the day; No changes nothing.
+  Services.Reponse = false;
+  EXPECT_FALSE(ModifierSessionEtConseils(Base, s, modele, Services));
+  ASSERT_EQ(Services.Questions.size(), 1u);
+  EXPECT_EQ(Services.Questions.back(), TraduireOuCle("WinAffSessionConseilLesConseilsPlacesEnDehors") + "\r\n" +
+                                           TraduireOuCle("WinAffSessionConseilContinuer"));
+  EXPECT_EQ(Article(s).PlaceRelativeAZoZ, modele.PlaceRelativeAZoZ - Grille.PasParHeure);
+  EXPECT_EQ(CoursDuConseil(tot).Etat, EC_Pose);
+
+  // Yes: the early council is unplaced, the late one starts Tuesday's day, the teacher keeps
+  // Monday's remaining hour only.
+  Services.Reponse = true;
+  ASSERT_TRUE(ModifierSessionEtConseils(Base, s, modele, Services));
+  EXPECT_EQ(Article(s).PlaceRelativeAZoZ, modele.PlaceRelativeAZoZ);
+  EXPECT_EQ(CoursDuConseil(tot).Etat, EC_NonPlace);
+  EXPECT_EQ(CoursDuConseil(tot).Place, PlaceConseilNonPlace);
+  EXPECT_EQ(CoursDuConseil(tard).Etat, EC_Pose);
+  EXPECT_EQ(CoursDuConseil(tard).Place, n);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> plages;
+  for (const std::uint32_t i : TIndisponibiliteParticipantConseil::DeSession(Base, s)) {
+    TypeIndisponibiliteParticipantConseil lu;
+    ASSERT_TRUE(TIndisponibiliteParticipantConseil::LireArticle(Base, i, lu));
+    plages.emplace_back(lu.PlaceDebut, lu.PlaceFin);
+  }
+  EXPECT_EQ(plages, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, q - 1}}));
+
+  // A locked council that would leave the day refuses the change, said as such.
+  TResultatParCode* v = nullptr;
+  ASSERT_TRUE(ModifierEtatConseilPlaceEtDureeConseilCours(Base, TConseilDeClasse::CoursDe(Base, tard), EC_Impose, n, 1, &v));
+  delete v;
+  modele.PlaceRelativeAZoZ += Grille.PasParHeure;
+  EXPECT_FALSE(ModifierSessionEtConseils(Base, s, modele, Services));
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("WinAffSessionConseilModifImpossible") + "\r\n" +
+                                          TraduireOuCle("WinAffSessionConseilHeuresSupp"));
+  EXPECT_EQ(CoursDuConseil(tard).Place, n);
 }
 
 TEST_F(ModelesSessionsConseil, ACopiedDurationFollowsTheSlotsPerHour) {
