@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 #include "app/application/ApplicationClientServeur.h"
@@ -24,6 +25,7 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/domains/Domaine.h"
 #include "ui/kit/domains/ObjetDomaine.h"
 #include "ui/parameters/models/FenetreParametres.h"
@@ -78,6 +80,7 @@ void TGrilleClasseLibre::paintEvent(QPaintEvent*) {
   const TGrilleSemaine g = GrilleDeBase(base);
   const std::uint32_t jours = NombreJoursOuvres(g, 7);
   TPermanence& m = Fiche.Modele();
+  const std::vector<std::pair<std::uint8_t, std::uint32_t>> selection = Fiche.SelectionAffichee();
   QFont gras = font();
   gras.setBold(true);
   const QFont normale = font();
@@ -107,7 +110,9 @@ void TGrilleClasseLibre::paintEvent(QPaintEvent*) {
       const std::uint32_t dernier = std::min(g.PasParJour - 1, premier + std::max<std::uint32_t>(1, r->GetDuree()) - 1);
       const QRect bloc = Case(j, premier).united(Case(j, dernier)).adjusted(2, 2, -2, -5);
       const bool choisie = r == Fiche.PlageSelectionnee();
-      p.fillRect(bloc, choisie ? QColor(0x33, 0x66, 0xCC) : QColor(Qt::white));
+      p.fillRect(bloc, choisie                           ? QColor(0x33, 0x66, 0xCC)
+                       : SelectionDansPlage(*r, selection) ? QColor(0xFF, 0xFF, 0x80)  // Windows colour 8454143
+                                                           : QColor(Qt::white));
       p.setPen(Qt::black);
       p.drawRect(bloc.adjusted(0, 0, -1, -1));
       const int hauteurLigne = std::max(1, QFontMetrics(gras).height());
@@ -291,6 +296,39 @@ void TFicheAffClasseLibre::ChoisirSemaine(std::int32_t semaine) {
   Calculer();
 }
 
+std::vector<std::pair<std::uint8_t, std::uint32_t>> TFicheAffClasseLibre::SelectionAffichee() const {
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> s;
+  const std::uint8_t genre = Affichage != nullptr ? Affichage->Genre : GenreAffichageCourant();
+  if (genre == 0 || genre >= NombreGenresAffichage) return s;
+  const TypeInfosListe& infos = SelectionsParGenre()[genre];
+  if (!infos.RessourceDElement) return s;
+  for (std::uint32_t i = 1; i <= infos.Selection.Nombre(); ++i) {
+    std::uint32_t n = 0, n2 = 0;
+    std::uint8_t g = 0, g2 = 0;
+    // An item that is no resource keeps the range from holding the whole selection.
+    if (!infos.RessourceDElement(infos.Selection.Element(i), n, g, n2, g2)) g = 0xFF;
+    s.emplace_back(g, n);
+  }
+  return s;
+}
+
+void TFicheAffClasseLibre::PlacerListe() {
+  if (VoirClasses == nullptr || Selection == nullptr) return;
+  const TGrilleSemaine g = GrilleDeBase(BaseFiche);
+  const std::uint32_t jours = NombreJoursOuvres(g, 7);
+  const std::uint32_t jour = g.PasParJour > 0 ? Selection->GetPlace() / g.PasParJour : 0;
+  std::uint32_t colonne = 0;
+  while (colonne < jours && JourOuvreNumero(g, colonne) != jour) ++colonne;
+  const QRect c = GrillePlagesPermanence->Case(colonne, g.PasParJour > 0 ? Selection->GetPlace() % g.PasParJour : 0);
+  const QPoint haut = GrillePlagesPermanence->mapToGlobal(c.topLeft());
+  const TRect cellule{haut.x(), haut.y(), haut.x() + c.width(), haut.y() + c.height()};
+  const QRect f = VoirClasses->frameGeometry();
+  const QScreen* ecran = GrillePlagesPermanence->screen();
+  const int gaucheEcran = ecran != nullptr ? ecran->geometry().left() : 0;
+  VoirClasses->move(GaucheListeClassesPlage(cellule, {f.left(), f.top(), f.right() + 1, f.bottom() + 1}, gaucheEcran),
+                    f.top());
+}
+
 void TFicheAffClasseLibre::Selectionner(TPlagePermanence* plage) {
   Selection = plage;
   if (plage == nullptr) {
@@ -319,6 +357,7 @@ void TFicheAffClasseLibre::Selectionner(TPlagePermanence* plage) {
   RemplirListe();
   VoirClasses->SetCaption(QString::fromStdString(plage->Libelle()));
   if (ContexteKit() != nullptr && isVisible()) VoirClasses->show();
+  PlacerListe();
   GrillePlagesPermanence->update();
 }
 

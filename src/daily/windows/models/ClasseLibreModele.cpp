@@ -30,6 +30,22 @@ std::string TitreColonneClasseLibre(TNetBase* base, std::uint32_t jour, std::int
   return nom + " " + platform::FormaterDate("dd/mm", date);
 }
 
+bool SelectionDansPlage(const TPlagePermanence& plage,
+                        const std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection) {
+  return !selection.empty() && std::all_of(selection.begin(), selection.end(), [&plage](const auto& e) {
+           return plage.ContientRessource(e.first, e.second);
+         });
+}
+
+int GaucheListeClassesPlage(const TRect& cellule, const TRect& fenetre, int gaucheEcran) {
+  constexpr int ecart = 20;
+  const bool couvre = fenetre.Left < cellule.Right && cellule.Left < fenetre.Right && fenetre.Top < cellule.Bottom &&
+                      cellule.Top < fenetre.Bottom;
+  if (!couvre) return fenetre.Left;
+  const int gauche = cellule.Left - ecart - fenetre.Largeur();
+  return gauche >= gaucheEcran ? gauche : cellule.Right + ecart;
+}
+
 std::string TexteEnteteClasseLibre(TPlagePermanence& plage) {
   return std::to_string(plage.NombreClasses()) + " (" + plage.TexteEffectif() + ")";
 }

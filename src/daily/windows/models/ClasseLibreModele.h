@@ -6,7 +6,10 @@
 // through their parts, the parts of the classes expanded, each with its headcount).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "ui/kit/models/Rectangle.h"
 
 namespace brevanor {
 
@@ -26,6 +29,16 @@ std::string TexteEnteteClasseLibre(TPlagePermanence& plage);
 // (their count plus one at most); suite true when some are left out ("+  " drawn at the right).
 std::vector<std::string> LignesClasseLibre(TNetBase* base, TPlagePermanence& plage, bool avecNoms, std::size_t lignes,
                                            bool& suite);
+
+// The range holds every item of the display's selection (genre and number each), and there is
+// at least one: its block shows on light yellow.
+bool SelectionDansPlage(const TPlagePermanence& plage,
+                        const std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection);
+
+// Where the class list window goes beside the range's cell (screen coordinates): its left edge
+// unchanged when it does not cover the cell, else 20 pixels left of the cell, or 20 pixels right
+// of it when that would leave the screen's left edge.
+int GaucheListeClassesPlage(const TRect& cellule, const TRect& fenetre, int gaucheEcran);
 
 // A row of the class list: 1 a class counted through its parts, 2 a whole class, 3 a part.
 struct TLigneClassesPlage {

@@ -21,6 +21,23 @@ TEST(ClasseLibre, LaPremiereSemaineEstCelleDAujourdhuiDansLAnnee) {
     EXPECT_EQ(SemaineInitialeClasseLibre(c.jour, debut, fin), c.semaine) << c.jour;
 }
 
+TEST(ClasseLibre, LaListeDesClassesSEcarteDeLaCaseDeSaPlage) {
+  const TRect cellule{300, 100, 400, 130};
+  struct Cas {
+    TRect fenetre;
+    int gaucheEcran, gauche;
+  };
+  for (const Cas& c : {
+           Cas{{500, 90, 700, 300}, 0, 500},   // beside the cell: left where it is
+           Cas{{250, 90, 450, 300}, 0, 80},    // over it: 20 pixels left of the cell
+           Cas{{0, 120, 200, 300}, 0, 0},      // left of the cell
+           Cas{{350, 120, 550, 300}, 0, 80},   // its corner over the cell
+           Cas{{250, 90, 450, 300}, 100, 420}, // no room on the left of the screen: right of the cell
+           Cas{{250, 131, 450, 300}, 100, 250} // below the cell
+       })
+    EXPECT_EQ(GaucheListeClassesPlage(cellule, c.fenetre, c.gaucheEcran), c.gauche) << c.fenetre.Left;
+}
+
 class ClasseLibreEcole : public essai::TEcolePermanenceEssai {
  protected:
   void SetUp() override {
@@ -50,6 +67,18 @@ TEST_F(ClasseLibreEcole, UnePlageCompteSesClassesEtTronqueSesNoms) {
   EXPECT_TRUE(suite);
   EXPECT_EQ(LignesClasseLibre(base, parties, true, 9, suite).size(), 4u);
   EXPECT_FALSE(suite);
+}
+
+TEST_F(ClasseLibreEcole, UnePlageEstSurligneeQuandElleTientToutLaSelection) {
+  const TPlagePermanence& entiere = *modele->GetPlage(1);
+  const TPlagePermanence& parties = *modele->GetPlage(3);
+  using S = std::vector<std::pair<std::uint8_t, std::uint32_t>>;
+  EXPECT_FALSE(SelectionDansPlage(entiere, S{}));
+  EXPECT_TRUE(SelectionDansPlage(entiere, S{{GenreClasse, classe}}));
+  // The class reached only through its parts is not held whole; its free parts are.
+  EXPECT_FALSE(SelectionDansPlage(parties, S{{GenreClasse, classe}}));
+  EXPECT_TRUE(SelectionDansPlage(parties, S{{GenrePartieDeClasse, b}, {GenrePartieDeClasse, g2}}));
+  EXPECT_FALSE(SelectionDansPlage(parties, S{{GenrePartieDeClasse, b}, {GenrePartieDeClasse, g1}}));
 }
 
 TEST_F(ClasseLibreEcole, UneClasseParSesPartiesSeDeploieAvecSesEffectifs) {
