@@ -11,10 +11,13 @@
 #include "kernel/Traduire.h"
 #include "model/courses/ElevesRecherche.h"
 #include "model/reference/JoursOuvres.h"
+#include "model/reference/TypesDispo.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "model/settings/HeuresPlaces.h"
 #include "model/settings/Reglages.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
@@ -143,6 +146,32 @@ void TGrillePlanningPermanence::paintEvent(QPaintEvent*) {
                QString::fromStdString(ligne.TexteEffectif()));
     p.setPen(QColor(128, 128, 128));
     p.drawRect(titre.adjusted(0, 0, -1, -1));
+    // The cells' backgrounds: the resource's availability over the week, then the hatching of
+    // the half-days not worked (its lines running on from cell to cell).
+    for (std::uint32_t s = 0; s < pasParJour; ++s) {
+      const std::uint32_t place = static_cast<std::uint32_t>(Infos.GetJour()) * pasParJour + s;
+      const QRect c = Case(s, r).adjusted(1, 1, -1, -1);
+      if (contexte != nullptr) {
+        const std::uint32_t bits = DisponibilitesAPlaceSurDomaine(
+            Base, ligne.Genre, ligne.Ressource, place,
+            TypeDomaineHebdomadaire::Intervalle(Infos.GetSemaine(), Infos.GetSemaine()));
+        if (bits != 0)
+          p.fillRect(c, VersQColor(bits == BitGrille30   ? CouleurTypeDispoBrun(*contexte)
+                                   : bits == BitGrille29 ? CouleurTypeDispoOrange(*contexte)
+                                                         : CouleurTypeDispoVertFonce(*contexte)));
+      }
+      if (!PlaceDansDemiJourneeOuvree(place, grille)) {
+        p.save();
+        p.setClipRect(c);
+        p.setPen(Qt::black);
+        constexpr int pasHachure = 12;
+        // Lines of slope 1 through the points where x - y is a multiple of the step.
+        const int h = c.bottom() - c.top();
+        const int debut = c.left() - h - ((c.left() - h - c.top()) % pasHachure + pasHachure) % pasHachure;
+        for (int x = debut; x <= c.right(); x += pasHachure) p.drawLine(x, c.top(), x + h, c.bottom());
+        p.restore();
+      }
+    }
     for (std::uint32_t s = 0; s < pasParJour; ++s) {
       if (!ligne.ContientPas(s) || ligne.DebutPlage(s) != static_cast<std::int32_t>(s)) continue;
       const auto fin = static_cast<std::uint32_t>(ligne.FinPlage(s));

@@ -9,7 +9,10 @@
 #include "daily/windows/PermanenceJournaliereFiche.h"
 #include "daily/windows/models/ClasseLibreModele.h"
 #include "kernel/Traduire.h"
+#include "model/OutilsGrille.h"
+#include "model/reference/TypesDispo.h"
 #include "model/reference/year/JoursFeries.h"
+#include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
@@ -152,6 +155,75 @@ TEST_F(PermanenceJournaliereFiche, UnJourSansPermanenceEtLAnnulationDuChoixNeRec
             TraduireOuCle("FicAffClasseLibreFerie"));
   EXPECT_NE(TitreColonneClasseLibre(base, JourOuvreNumero(grille, 1), fiche->Semaine()),
             TraduireOuCle("FicAffClasseLibreFerie"));
+}
+
+TEST_F(PermanenceJournaliereFiche, LesCasesPortentLesDisponibilitesEtHachurentLaDemiJourneeNonOuvree) {
+  // Day 0's afternoon is not worked; after the class's last lesson (step 6) it has a wish, a
+  // soft and a hard unavailability on the three steps that follow.
+  test::TGrilleFixe fixe;
+  fixe.Valeur = GrilleDeBase(base);
+  const TGrilleSemaine& grille = fixe.Valeur;
+  ASSERT_GE(grille.PasParJour, 11u);
+  fixe.Valeur.DemiJourneeOuvree[0][1] = false;
+  ServicesParametres(contexte, base->GetNumero()).Grille = &fixe;
+  struct Cas {
+    std::uint8_t genre;
+    std::uint32_t pas, couleur;
+  };
+  const std::vector<Cas> cas = {{GD_Voeu, 7, CouleurTypeDispoVertFonce(contexte)},
+                                {GD_IndisponibiliteSouple, 8, CouleurTypeDispoOrange(contexte)},
+                                {GD_IndisponibiliteDure, 9, CouleurTypeDispoBrun(contexte)}};
+  for (const Cas& c : cas)
+    ASSERT_TRUE(AjouterDisponibilite(base, GA_Classe, classe, c.genre, TypeDomaineHebdomadaire::AnneeEntiere(), c.pas,
+                                     c.pas));
+  fiche = std::make_unique<TFicheZOKPermanenceJournaliere>(base);
+  fiche->ControlePrincipal()->resize(900, 420);
+  fiche->Entrer();
+  SemaineSansCours();
+  ASSERT_NE(fiche->GrillePlanning, nullptr);
+  TGrillePlanningPermanence& g = *fiche->GrillePlanning;
+  const QImage image = KitTest::Rendu(g, "permanence-journaliere-disponibilites");
+  // Row 1 is the class, row 3 its part A, which shares its class's availability; the colour is
+  // read off the hatching's lines.
+  const auto fond = [&](std::uint32_t pas, std::uint32_t rang) {
+    const QRect c = g.Case(pas, rang).adjusted(3, 3, -3, -3);
+    for (int x = c.left(); x <= c.right(); ++x)
+      if (image.pixelColor(x, c.top()) != QColor(Qt::black)) return image.pixelColor(x, c.top());
+    return QColor(Qt::black);
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(fond(c.pas, 1), VersQColor(c.couleur)) << "step " << c.pas;
+    EXPECT_EQ(fond(c.pas, 3), VersQColor(c.couleur)) << "step " << c.pas;
+  }
+  // Each cell of the afternoon not worked is hatched in black, the lines running on across the
+  // cells' boundaries; a worked cell without a box or availability has no ink.
+  const auto noirs = [&](const QRect& zone) {
+    int n = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+      for (int x = zone.left(); x <= zone.right(); ++x) n += image.pixelColor(x, y) == QColor(Qt::black);
+    return n;
+  };
+  bool hachure = false, ouvree = false;
+  for (std::uint32_t pas = 10; pas < grille.PasParJour; ++pas) {
+    const QRect c = g.Case(pas, 3).adjusted(2, 2, -2, -2);
+    if (PlaceDansDemiJourneeOuvree(pas, grille)) {
+      ouvree = true;
+      EXPECT_EQ(noirs(c), 0) << "step " << pas;
+    } else {
+      hachure = true;
+      EXPECT_GE(noirs(c), c.height()) << "step " << pas;
+      // A line crossing the cell's bottom goes on at the top of the cell below.
+      const QRect bas = g.Case(pas, 3), dessous = g.Case(pas, 4);
+      for (int x = bas.left() + 2; x < bas.right() - 2; ++x)
+        if (image.pixelColor(x, bas.bottom() - 1) == QColor(Qt::black)) {
+          EXPECT_EQ(image.pixelColor(x + 4, dessous.top() + 2), QColor(Qt::black)) << "step " << pas << " x " << x;
+          break;
+        }
+    }
+  }
+  EXPECT_TRUE(hachure);
+  EXPECT_TRUE(ouvree || grille.DebutApresMidi <= 10);
+  ServicesParametres(contexte, base->GetNumero()).Grille = nullptr;
 }
 
 }  // namespace
