@@ -26,6 +26,8 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/Messages.h"
 
@@ -216,7 +218,12 @@ void TFicheMinimiseurPermanence::Dessiner() {
   (void)libelle("LabelEntite", "FicMinPermanenceEntite");
   RadioBtnEntiteClasse = radio("RadioBtnEntiteClasse", 1);
   RadioBtnEntiteEleveRegime = radio("RadioBtnEntiteEleveRegime", 1);
+  LabelRegimes = libelle("LabelRegimes", "FicAffPermanenceEleveRegimes");
   LabelNbRegimes = libelle("LabelNbRegimes", nullptr);
+  BtnSelecRegimes = CreerControleNomme<TBVbsSkinButton>(Corps, "BtnSelecRegimes", {x + w - 22, y - 40, 20, 17});
+  BtnSelecRegimes->UseSkinSize = false;
+  BtnSelecRegimes->SetGlyph(ImageParNom("Btn3Points"));
+  BtnSelecRegimes->OnClick = [this](QWidget*) { (void)ChoisirRegimes(); };
   const int yRegimes = y;
   y += 4 * 18;
   RadioBtnEntiteClasse->OnClick = [this](QWidget*) { ChoisirEntite(EntiteClasses); };
@@ -296,13 +303,17 @@ void TFicheMinimiseurPermanence::Dessiner() {
     c->OnClick = [this, i, c](QWidget*) {
       if (Etat.EnCours) return;
       Regimes.Cases[i].Coche = c->Checked();
-      std::vector<std::uint32_t> coches;
-      Regimes.LireCoches(coches);
-      Min->SetRegimes(coches);
-      Recalculer();
+      AppliquerRegimes();
     };
     CasesRegimesVisibles.push_back(c);
   }
+  // The hidden group: the capacity the run is given.
+  GroupBoxInvisible = new QWidget(Corps);
+  GroupBoxInvisible->setObjectName("GroupBoxInvisible");
+  GroupBoxInvisible->hide();
+  EditCritere = CreerControleNomme<TBVbsSkinEdit>(GroupBoxInvisible, "EditCritere", {0, 0, 60, 20});
+  QObject::connect(EditCritere, &QLineEdit::editingFinished, EditCritere,
+                   [this] { (void)SaisirCritere(EditCritere->text()); });
   std::uint8_t entite = r.Sauves && ElevesBase ? r.Entite : EntiteClasses;
   std::uint8_t plages = r.Sauves ? r.Plages : PlageDebutFin;
   // Opened over the students-without-a-course display: its time ranges and entity.
@@ -364,7 +375,10 @@ void TFicheMinimiseurPermanence::MettreAJourEtat(bool demarrage) {
     w->setEnabled(Vue.Reglages);
   RadioBtnEntiteEleveRegime->setEnabled(Vue.EntitesEleves);
   LabelNbRegimes->setVisible(Vue.PanelRegimes);
+  LabelRegimes->setVisible(Vue.PanelRegimes);
   for (TBVSkinCheckBox* c : CasesRegimesVisibles) c->setVisible(Vue.PanelRegimes);
+  BtnSelecRegimes->setVisible(Vue.PanelRegimes);
+  BtnSelecRegimes->setEnabled(Vue.Reglages);
   LabelNbRegimes->SetCaption(QString::fromStdString(Vue.NombreRegimes));
   CheckInit->SetCoche(Etat.Reinitialiser);
   RadioBtnEntiteClasse->SetCaption(fmTexte("FicMinPermanenceEntiteClasse") + " (" + QString::number(NombreClasses) + ")");
@@ -374,6 +388,7 @@ void TFicheMinimiseurPermanence::MettreAJourEtat(bool demarrage) {
                            "): " + QString::fromStdString(Vue.Maximum));
   LabelMoyenne->SetCaption(fmTexte("FicMinPermanenceMoyenne") + " " + QString::fromStdString(Vue.Moyenne) + " (" +
                            QString::fromStdString(Vue.EcartType) + ")");
+  if (EditCritere != nullptr) EditCritere->setText(QString::number(Etat.Critere));
   LabelGauge->setVisible(Vue.JaugeVisible);
   if (!Vue.JaugeVisible) MontrerJauge(*SkinGauge, 0, 100, 0);
 }
@@ -399,6 +414,38 @@ void TFicheMinimiseurPermanence::ChoisirEntite(std::uint8_t entite) {
     Min->SetRegimes(coches);
   }
   Recalculer();
+}
+
+void TFicheMinimiseurPermanence::AppliquerRegimes() {
+  std::vector<std::uint32_t> coches;
+  Regimes.LireCoches(coches);
+  Min->SetRegimes(coches);
+  Recalculer();
+}
+
+bool TFicheMinimiseurPermanence::ChoisirRegimes() {
+  if (Etat.EnCours || BtnSelecRegimes == nullptr) return false;
+  const QPoint coin = BtnSelecRegimes->mapToGlobal(QPoint(0, 0));
+  const TRect rectangle{coin.x(), coin.y(), coin.x() + BtnSelecRegimes->width(), coin.y() + BtnSelecRegimes->height()};
+  if (!Choix.Choisir(Base, Regimes, rectangle, fmTexte("FicAffPermanenceEleveChoixRegimes"), 100)) return false;
+  // The boxes shown follow the ticks chosen, hidden regimes included in the filter.
+  std::size_t k = 0;
+  for (const TCaseArticle& c : Regimes.Cases)
+    if (c.Visible && k < CasesRegimesVisibles.size()) CasesRegimesVisibles[k++]->SetCoche(c.Coche);
+  AppliquerRegimes();
+  return true;
+}
+
+bool TFicheMinimiseurPermanence::SaisirCritere(const QString& texte) {
+  std::uint32_t critere = 0;
+  if (!LireCritere(texte.toStdString(), critere)) {
+    (void)AfficherMessage(false, TraduireOuCle("FicOptimErreurSaisieNumerique"), std::string(), 0, MDBOk);
+    if (EditCritere != nullptr) EditCritere->setText(QString::number(Etat.Critere));
+    return false;
+  }
+  Etat.Critere = critere;
+  MettreAJourEtat(false);
+  return true;
 }
 
 void TFicheMinimiseurPermanence::ChoisirPlages(std::uint8_t plages) {

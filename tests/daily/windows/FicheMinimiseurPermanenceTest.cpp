@@ -9,12 +9,20 @@
 #include "engine/constraints/MoteurBase.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/StrategiesRecherche.h"
+#include "kernel/Traduire.h"
+#include "model/absences/AnnulationsCours.h"
+#include "model/absences/OutilSubstitut.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/coursedialogs/FicheSelection.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 namespace {
@@ -106,6 +114,112 @@ TEST_F(FicheMinimiseurPermanence, LInterruptionArreteLeMoteurEtLeSuiviNeRelaiQue
   EXPECT_TRUE(fiche->Minimiseur().Lancer(0, &suivi, false, true));
   EXPECT_TRUE(fiche->EstInterrompu());
   EXPECT_EQ(TCours::GetPlace(base, mobile), 5u) << "stopped before any move";
+}
+
+// The messages asked during a test, answered with the answer set.
+struct TQuestions {
+  static inline std::vector<std::string> Titres, Textes;
+  static inline int Reponse = mrNo;
+  static int Repondre(bool, const std::string& texte, const std::string& titre, std::uint8_t, std::uint8_t, QWidget*,
+                      int, int, int, bool) {
+    Titres.push_back(titre);
+    Textes.push_back(texte);
+    return Reponse;
+  }
+};
+
+TEST_F(FicheMinimiseurPermanence, UnePeriodeAmenageeDemandeDAbordEtNonNeLanceRien) {
+  // The moved lesson is cancelled by hand on the active period's first week.
+  const TypeDomaineHebdomadaire periode = SemainesOuvertesPeriodeActive(contexte, base->GetNumero(), 0);
+  const std::int32_t semaine = TMethodesDomaine::PremiereSemaine(periode);
+  ASSERT_GE(semaine, 1);
+  const TypeDomaineHebdomadaire annulee = TypeDomaineHebdomadaire::Intervalle(semaine, semaine);
+  ASSERT_EQ(CreerAnnulationCours(base, mobile, CauseAnnulationSansCause, annulee), nullptr);
+  ASSERT_TRUE(ExisteModificationsSurDomaine(base, periode, true));
+  TQuestions::Titres.clear(), TQuestions::Textes.clear();
+  TQuestions::Reponse = mrNo;
+  CrochetAfficherMessage = &TQuestions::Repondre;
+  // No: asked once, nothing runs, nothing is removed, the settings are open again.
+  EXPECT_EQ(fiche->Lancer(false), TIssueMinimisation::Declinee);
+  ASSERT_EQ(TQuestions::Titres.size(), 1u);
+  EXPECT_EQ(TQuestions::Titres[0], TraduireOuCle("FicMinimiseurConfirmSuppressionAmenagements"));
+  EXPECT_EQ(TCours::GetPlace(base, mobile), 5u);
+  EXPECT_EQ(DomaineAnnulation(base, mobile, CauseAnnulationSansCause), annulee);
+  EXPECT_FALSE(fiche->Etats().EnCours);
+  EXPECT_TRUE(fiche->BtnFermer->isEnabled());
+  EXPECT_TRUE(fiche->CBPlageIndispo->isEnabled());
+  // Yes: the period's arrangements are removed, then the engine runs.
+  TQuestions::Reponse = mrYes;
+  EXPECT_EQ(fiche->Lancer(false), TIssueMinimisation::Terminee);
+  EXPECT_EQ(TQuestions::Titres.size(), 2u);
+  EXPECT_EQ(DomaineAnnulation(base, mobile, CauseAnnulationSansCause), TypeDomaineHebdomadaire{});
+  EXPECT_FALSE(ExisteModificationsSurDomaine(base, periode, true));
+  EXPECT_NE(TCours::GetPlace(base, mobile), 5u);
+  // Without arrangements left, a run asks nothing.
+  CrochetAfficherMessage = nullptr;
+}
+
+TEST_F(FicheMinimiseurPermanence, LaFenetreDesRegimesNeGardeSesCochesQuALaValidation) {
+  TListeCasesArticles& regimes = fiche->CasesDesRegimes();
+  ASSERT_FALSE(regimes.Cases.empty());
+  // The first box shown is ticked when nothing was.
+  ASSERT_TRUE(regimes.Cases[0].Coche);
+  const std::size_t coches = regimes.NombreCoches();
+  const auto choisir = [&](bool valider, bool& coche, bool& cocheApres) {
+    Ensuite([&, valider] {
+      TFicheSelection* d = dynamic_cast<TFicheSelection*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->Caption().toStdString(), TraduireOuCle("FicAffPermanenceEleveChoixRegimes"));
+      EXPECT_EQ(d->BoutonAnnuler->Caption().toStdString(), TraduireOuCle("FicAffPermanenceEleveAnnuler"));
+      EXPECT_EQ(d->ListeSelection->RowCount(), static_cast<int>(regimes.Cases.size()));
+      // The green tick at the left of the first row, gone once the row is clicked.
+      TZoKCustomList* l = d->ListeSelection->ListeInterne();
+      const auto encre = [&](const QImage& image) {
+        const TRect c = l->RectangleDeCellule(0, 0);
+        const QPoint o = l->mapTo(d, QPoint(c.Left, c.Top));
+        int n = 0;
+        for (int y = o.y() + 1; y < o.y() + c.Hauteur() - 1; ++y)
+          for (int x = o.x() + 1; x < o.x() + c.Hauteur() - 1; ++x) n += image.pixelColor(x, y) != QColor(Qt::white);
+        return n;
+      };
+      coche = encre(KitTest::Rendu(*d, "minimiseur-regimes")) > 0;
+      EXPECT_FALSE(d->BoutonValider->isEnabled());
+      d->ListeSelection->CliquerLigne(1);
+      EXPECT_TRUE(d->BoutonValider->isEnabled());
+      cocheApres = encre(KitTest::Rendu(*d, "minimiseur-regimes-clic")) > 0;
+      (valider ? d->BoutonValider : d->BoutonAnnuler)->Cliquer();
+    });
+  };
+  bool coche = false, cocheApres = true;
+  choisir(false, coche, cocheApres);
+  EXPECT_FALSE(fiche->ChoisirRegimes());
+  EXPECT_TRUE(coche);
+  EXPECT_FALSE(cocheApres);
+  EXPECT_TRUE(regimes.Cases[0].Coche) << "cancelled: the ticks as they were";
+  EXPECT_EQ(regimes.NombreCoches(), coches);
+  choisir(true, coche, cocheApres);
+  EXPECT_TRUE(fiche->ChoisirRegimes());
+  EXPECT_FALSE(regimes.Cases[0].Coche);
+  EXPECT_EQ(regimes.NombreCoches(), coches - 1);
+  EXPECT_EQ(fiche->LabelNbRegimes->Caption().toStdString(),
+            std::to_string(coches - 1) + " / " + std::to_string(regimes.Cases.size()));
+}
+
+TEST_F(FicheMinimiseurPermanence, LaCapaciteSaisieEstGardeeOuRefuseeAvecUnMessage) {
+  ASSERT_NE(fiche->EditCritere, nullptr);
+  EXPECT_TRUE(fiche->EditCritere->isHidden() || fiche->GroupBoxInvisible->isHidden());
+  TQuestions::Textes.clear();
+  CrochetAfficherMessage = &TQuestions::Repondre;
+  EXPECT_TRUE(fiche->SaisirCritere("3"));
+  EXPECT_EQ(fiche->Etats().Critere, 3u);
+  EXPECT_EQ(fiche->EditCritere->text(), "3");
+  EXPECT_TRUE(TQuestions::Textes.empty());
+  EXPECT_FALSE(fiche->SaisirCritere("trois"));
+  ASSERT_EQ(TQuestions::Textes.size(), 1u);
+  EXPECT_EQ(TQuestions::Textes[0], TraduireOuCle("FicOptimErreurSaisieNumerique"));
+  EXPECT_EQ(fiche->Etats().Critere, 3u);
+  EXPECT_EQ(fiche->EditCritere->text(), "3");
+  CrochetAfficherMessage = nullptr;
 }
 
 }  // namespace
