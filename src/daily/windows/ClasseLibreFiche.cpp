@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "core/objects/Calendrier.h"
 #include "daily/studyhall/PlagesPermanence.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
@@ -173,6 +174,10 @@ TFicheAffClasseLibre::TFicheAffClasseLibre(TNetBase* base, QWidget* parent)
   ObjetChoixSemaine->SetOptionDomaine(OdSansBouton);
   ObjetChoixSemaine->SetNombreDomaines(1);
   ObjetChoixSemaine->SetCellHint(true);
+  // A week's hint: the date of its first day.
+  ObjetChoixSemaine->SurAccederInfoFantome = [debut = grille.DebutAnnee](QWidget*, int semaine) {
+    return QString::fromStdString(TMethodesCalendrier::DebutSemaineEnTexte(semaine - 1, debut));
+  };
   ObjetChoixSemaine->SetPremierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", grille.DebutAnnee)));
   ObjetChoixSemaine->SetDernierJour(
       QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", grille.DebutAnnee + 52 * 7 - 1)));

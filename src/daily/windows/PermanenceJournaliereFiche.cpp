@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "core/objects/Calendrier.h"
 #include "core/objects/Traduction.h"
 #include "daily/studyhall/Permanence.h"
 #include "kernel/Traduire.h"
@@ -258,6 +259,10 @@ TFicheZOKPermanenceJournaliere::TFicheZOKPermanenceJournaliere(TNetBase* base, Q
   ChoixSemaine->SetOptionDomaine(OdSansBouton);
   ChoixSemaine->SetNombreDomaines(1);
   ChoixSemaine->SetCellHint(true);
+  // A week's hint: the date of its first day.
+  ChoixSemaine->SurAccederInfoFantome = [debut = grille.DebutAnnee](QWidget*, int semaine) {
+    return QString::fromStdString(TMethodesCalendrier::DebutSemaineEnTexte(semaine - 1, debut));
+  };
   ChoixSemaine->SetPremierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", grille.DebutAnnee)));
   ChoixSemaine->SetDernierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", grille.DebutAnnee + 52 * 7 - 1)));
   if (TCustomDomaine* d = ChoixSemaine->GetDomaine(1)) {

@@ -5,9 +5,11 @@
 
 #include <QTest>
 
+#include "core/objects/Calendrier.h"
 #include "core/services/Qo.h"
 #include "daily/studyhall/OutilsPermanence.h"
 #include "daily/windows/ClasseLibreFiche.h"
+#include "ui/kit/domains/ObjetDomaine.h"
 #include "daily/windows/FicheMinimiseurPermanence.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/placement/ContexteMoteur.h"
@@ -59,6 +61,8 @@ TEST_F(ClasseLibreFiche, LesPlagesDeLaSemaineSePeignentEtOuvrentLeursClasses) {
   fiche->Entrer();
   EXPECT_EQ(fiche->Motifs(), 7);
   EXPECT_EQ(fiche->Plages(), 7);
+  EXPECT_EQ(fiche->ObjetChoixSemaine->SurAccederInfoFantome(nullptr, 2).toStdString(),
+            TMethodesCalendrier::DebutSemaineEnTexte(0, GrilleDeBase(base).DebutAnnee + 7));
   // Places without a course, between the day's first and last lessons, of the first week.
   fiche->CBPlageDebutFin->SetCoche(false);
   fiche->CBPlageIndispo->SetCoche(false);

@@ -4,9 +4,11 @@
 // of classes, and the caption of the mid-day box.
 #include <gtest/gtest.h>
 
+#include "core/objects/Calendrier.h"
 #include "core/objects/Traduction.h"
 #include "daily/studyhall/OutilsPermanence.h"
 #include "daily/windows/PermanenceJournaliereFiche.h"
+#include "ui/kit/domains/ObjetDomaine.h"
 #include "daily/windows/models/ClasseLibreModele.h"
 #include "kernel/Traduire.h"
 #include "model/OutilsGrille.h"
@@ -63,6 +65,9 @@ TEST_F(PermanenceJournaliereFiche, LaPremiereVisiteCocheToutEtMontreLePremierJou
   const TEtatPermanenceJournaliere& etat = EtatPermanenceJournaliere();
   EXPECT_GE(etat.Semaine, 1);
   EXPECT_LE(etat.Semaine, 52);
+  // A week's hint is the date of its first day.
+  EXPECT_EQ(fiche->ChoixSemaine->SurAccederInfoFantome(nullptr, 3).toStdString(),
+            TMethodesCalendrier::DebutSemaineEnTexte(0, GrilleDeBase(base).DebutAnnee + 14));
   // Without half-board services the third time-range box names the mid-day break.
   EXPECT_EQ(fiche->CBPlageDemiPension->Caption().toStdString(),
             Texte("FicheZOK_PermanenceJournaliere_RS_MiJournee", "Pause de la mi-journée"));
