@@ -33,6 +33,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/Titres.h"
 #include "ui/kit/domains/Domaine.h"
 #include "ui/kit/domains/ObjetDomaine.h"
 #include "ui/kit/windows/MessagesOptions.h"
@@ -227,7 +228,18 @@ TFicheZOKPermanenceJournaliere::TFicheZOKPermanenceJournaliere(TNetBase* base, Q
   PanelPlanningPermanence->SetBevelOuter(bvNone);
   PanelPlanningPermanence->OnPostResize = [this] { Disposer(); };
 
-  ListeJoursPlanning = new TBVbsSkinComboBox(PanelPlanningPermanence);
+  // The title bar: the display's title, its configuration button choosing the classes counted,
+  // and inside it the day and the date shown.
+  PanelTitre = new TBVPanelTitre(PanelPlanningPermanence);
+  PanelTitre->setObjectName("PanelTitre");
+  PanelTitre->SetBoutonConfiguration(true);
+  PanelTitre->OnConfigurationClick = [this] {
+    bool extraites = EtatPermanenceJournaliere().ClassesExtraites;
+    const int r = ConfirmationTitreAvecCheckBox(pjTexte(RS_ChoixDesClasse), pjTexte(RS_ChoixDesClasse),
+                                                pjTexte(RS_ComptabiliserExtraites), true, extraites);
+    ChoisirClasses(r == 6, extraites);
+  };
+  ListeJoursPlanning = new TBVbsSkinComboBox(PanelTitre);
   ListeJoursPlanning->setObjectName("ListeJoursPlanning");
   const TGrilleSemaine grille = GrilleDeBase(base);
   TEtatPermanenceJournaliere& etat = EtatPermanenceJournaliere();
@@ -241,18 +253,8 @@ TFicheZOKPermanenceJournaliere::TFicheZOKPermanenceJournaliere(TNetBase* base, Q
   QObject::connect(ListeJoursPlanning, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!Remplissage && i >= 0) ChoisirJour(i);
   });
-  LabelTitre = new TBVLabel(PanelPlanningPermanence);
+  LabelTitre = new TBVLabel(PanelTitre);
   LabelTitre->setObjectName("LabelTitre");
-  auto* configuration = new TBVbsSkinButton(PanelPlanningPermanence);
-  configuration->setObjectName("BoutonChoixClasses");
-  configuration->UseSkinSize = false;
-  configuration->SetCaption("...");
-  configuration->OnClick = [this](QWidget*) {
-    bool extraites = EtatPermanenceJournaliere().ClassesExtraites;
-    const int r = ConfirmationTitreAvecCheckBox(pjTexte(RS_ChoixDesClasse), pjTexte(RS_ChoixDesClasse),
-                                                pjTexte(RS_ComptabiliserExtraites), true, extraites);
-    ChoisirClasses(r == 6, extraites);
-  };
 
   ChoixSemaine = new TObjetDomaine(PanelPlanningPermanence);
   ChoixSemaine->setObjectName("ChoixSemaine");
@@ -316,6 +318,11 @@ TFicheZOKPermanenceJournaliere::~TFicheZOKPermanenceJournaliere() {
 QWidget* TFicheZOKPermanenceJournaliere::ControlePrincipal() { return PanelPlanningPermanence; }
 
 void TFicheZOKPermanenceJournaliere::Entrer() {
+  QString titre;
+  Titre({}, 0, {}, titre);
+  PanelTitre->SetCaption(titre);
+  PanelTitre->Disposer();
+  DisposerTitre();
   TEtatPermanenceJournaliere& etat = EtatPermanenceJournaliere();
   const TGrilleSemaine grille = GrilleDeBase(Base);
   // The current week, bounded to the year.
@@ -443,10 +450,9 @@ void TFicheZOKPermanenceJournaliere::AfficherTitre() {
 
 void TFicheZOKPermanenceJournaliere::Disposer() {
   const int l = PanelPlanningPermanence->width(), h = PanelPlanningPermanence->height();
-  ListeJoursPlanning->setGeometry(4, 2, 110, 22);
-  LabelTitre->setGeometry(118, 2, std::max(0, l - 150), 22);
-  if (auto* b = PanelPlanningPermanence->findChild<TBVbsSkinButton*>("BoutonChoixClasses"))
-    b->setGeometry(std::max(0, l - 28), 2, 24, 22);
+  PanelTitre->setGeometry(0, 0, l, pjHauteurTitre);
+  PanelTitre->Disposer();
+  DisposerTitre();
   int y = pjHauteurTitre + 3;
   ChoixSemaine->setGeometry(0, y, l, pjHauteurSemaines);
   y += pjHauteurSemaines + 3;
@@ -464,6 +470,17 @@ void TFicheZOKPermanenceJournaliere::Disposer() {
   LabelAucunEtFerie->setGeometry(TGrillePlanningPermanence::LargeurTitres, y + reste / 2 - 20,
                                  std::max(0, l - TGrillePlanningPermanence::LargeurTitres - 4), 24);
   if (GrillePlanning != nullptr) GrillePlanning->setGeometry(0, y, l, reste);
+}
+
+void TFicheZOKPermanenceJournaliere::DisposerTitre() {
+  // The day right of the bar's title, the date 4 pixels right of the day, both centred
+  // vertically and clear of the bar's buttons.
+  const int h = PanelTitre->height();
+  const int gauche = PanelTitre->LargeurTitre() + 4;
+  ListeJoursPlanning->setGeometry(gauche, (h - 22) / 2, 110, 22);
+  const int debut = ListeJoursPlanning->geometry().right() + 1 + 4;
+  const int boutons = PanelTitre->DebutBoutons() > 0 ? PanelTitre->DebutBoutons() : PanelTitre->width();
+  LabelTitre->setGeometry(debut, (h - 22) / 2, std::max(0, boutons - debut - 4), 22);
 }
 
 std::unique_ptr<IInfosPermanenceJournaliere> TFicheZOKPermanenceJournaliere::CreerJour() const {

@@ -14,6 +14,7 @@
 namespace brevanor {
 
 class TBVLabel;
+class TBVPanelTitre;
 class TBVSkinCheckBox;
 class TBVbsSkinComboBox;
 class TNetBase;
@@ -77,6 +78,7 @@ class TFicheZOKPermanenceJournaliere : public TFormAffichageZOK, public IAfficha
   std::unique_ptr<IInfosPermanenceJournaliere> CreerJour() const override;
 
   TZoKPanel* PanelPlanningPermanence = nullptr;
+  TBVPanelTitre* PanelTitre = nullptr;
   TBVbsSkinComboBox* ListeJoursPlanning = nullptr;
   TBVLabel *LabelTitre = nullptr, *LabelAucunEtFerie = nullptr, *LabelMotif = nullptr, *LabelPlages = nullptr;
   TObjetDomaine* ChoixSemaine = nullptr;
@@ -86,6 +88,7 @@ class TFicheZOKPermanenceJournaliere : public TFormAffichageZOK, public IAfficha
 
  private:
   void AfficherTitre();
+  void DisposerTitre();
   void Disposer();
   // The week chooser on the week shown.
   void MontrerSemaine();

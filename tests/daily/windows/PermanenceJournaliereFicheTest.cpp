@@ -20,6 +20,9 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/Commun.h"
 
 namespace brevanor {
@@ -131,11 +134,29 @@ TEST_F(PermanenceJournaliereFiche, UnJourSansPermanenceEtLAnnulationDuChoixNeRec
   EXPECT_FALSE(fiche->LabelAucunEtFerie->isHidden());
   EXPECT_EQ(fiche->LabelAucunEtFerie->Caption().toStdString(),
             Texte("FicheZOK_PermanenceJournaliere_RS_AucunePermamence", "Aucune permamence ce jour"));
-  fiche->ChoisirClasses(false, true);
+  // The title bar's configuration button asks for the classes counted: the day and the date
+  // stand right of its title; cancelled with the box ticked, nothing is computed again.
+  ASSERT_NE(fiche->PanelTitre->BoutonConfigurationControle(), nullptr);
+  EXPECT_GE(fiche->ListeJoursPlanning->x(), fiche->PanelTitre->LargeurTitre() + 4);
+  EXPECT_EQ(fiche->LabelTitre->x(), fiche->ListeJoursPlanning->geometry().right() + 1 + 4);
+  const auto choisir = [&](int bouton) {
+    bool vu = false;
+    AgirSurProchaineFenetreModale([&vu, bouton](QWidget* w) {
+      auto* boite = dynamic_cast<TBVConfirmationNCheckBox*>(w);
+      ASSERT_NE(boite, nullptr);
+      vu = true;
+      EXPECT_FALSE(boite->NCheckBox->GetCheckBoxBasCochee());
+      boite->NCheckBox->SetCheckBoxBasCochee(true);
+      boite->Bouton(bouton)->Cliquer();
+    });
+    fiche->PanelTitre->OnConfigurationClick();
+    EXPECT_TRUE(vu);
+  };
+  choisir(BVBNo);
   EXPECT_EQ(fiche->Infos().NombreCalculsModele(), calculs);
   EXPECT_FALSE(EtatPermanenceJournaliere().ClassesExtraites);
   // Validated, the extracted classes count alone: recomputed, and the title says so.
-  fiche->ChoisirClasses(true, true);
+  choisir(BVBYes);
   EXPECT_EQ(fiche->Infos().NombreCalculsModele(), calculs + 1);
   EXPECT_TRUE(fiche->LabelTitre->Caption().endsWith(QString::fromStdString(Texte(
       "FicheZOK_PermanenceJournaliere_RS_UniquementExtraites", "(Unqiuement pour les classes extraites)"))));
