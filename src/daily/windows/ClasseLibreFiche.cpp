@@ -174,6 +174,16 @@ TFicheAffClasseLibre::TFicheAffClasseLibre(TNetBase* base, QWidget* parent)
   ObjetChoixSemaine->SetOptionDomaine(OdSansBouton);
   ObjetChoixSemaine->SetNombreDomaines(1);
   ObjetChoixSemaine->SetCellHint(true);
+  ObjetChoixSemaine->SetAvecCouleursParametrables(true);
+  // The weeks in their fortnight's colour; an inert week grey outside the selectable weeks.
+  ObjetChoixSemaine->SurCouleurCelluleActive = [q = QuinzainesDeBase(base)](QWidget*, int semaine) {
+    return static_cast<TColor>(CouleurSemaine(q, semaine));
+  };
+  ObjetChoixSemaine->SurCouleurCelluleInerte = [this, q = QuinzainesDeBase(base)](QWidget*, int semaine) {
+    const TCustomDomaine* d = ObjetChoixSemaine->GetDomaine(1);
+    return static_cast<TColor>(
+        CouleurSemaineInerte(q, d != nullptr ? d->DomaineActif() : TypeDomaineHebdomadaire::AnneeEntiere(), semaine));
+  };
   // A week's hint: the date of its first day.
   ObjetChoixSemaine->SurAccederInfoFantome = [debut = grille.DebutAnnee](QWidget*, int semaine) {
     return QString::fromStdString(TMethodesCalendrier::DebutSemaineEnTexte(semaine - 1, debut));

@@ -9,6 +9,7 @@
 #include "core/objects/Calendrier.h"
 #include "core/objects/Traduction.h"
 #include "daily/studyhall/Permanence.h"
+#include "daily/windows/models/ClasseLibreModele.h"
 #include "kernel/Traduire.h"
 #include "model/courses/ElevesRecherche.h"
 #include "model/reference/JoursOuvres.h"
@@ -261,6 +262,16 @@ TFicheZOKPermanenceJournaliere::TFicheZOKPermanenceJournaliere(TNetBase* base, Q
   ChoixSemaine->SetOptionDomaine(OdSansBouton);
   ChoixSemaine->SetNombreDomaines(1);
   ChoixSemaine->SetCellHint(true);
+  ChoixSemaine->SetAvecCouleursParametrables(true);
+  // The weeks in their fortnight's colour; an inert week grey outside the selectable weeks.
+  ChoixSemaine->SurCouleurCelluleActive = [q = QuinzainesDeBase(base)](QWidget*, int semaine) {
+    return static_cast<TColor>(CouleurSemaine(q, semaine));
+  };
+  ChoixSemaine->SurCouleurCelluleInerte = [this, q = QuinzainesDeBase(base)](QWidget*, int semaine) {
+    const TCustomDomaine* d = ChoixSemaine->GetDomaine(1);
+    return static_cast<TColor>(
+        CouleurSemaineInerte(q, d != nullptr ? d->DomaineActif() : TypeDomaineHebdomadaire::AnneeEntiere(), semaine));
+  };
   // A week's hint: the date of its first day.
   ChoixSemaine->SurAccederInfoFantome = [debut = grille.DebutAnnee](QWidget*, int semaine) {
     return QString::fromStdString(TMethodesCalendrier::DebutSemaineEnTexte(semaine - 1, debut));

@@ -13,6 +13,8 @@
 #include "kernel/Traduire.h"
 #include "model/OutilsGrille.h"
 #include "model/reference/TypesDispo.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/reference/year/JoursFeries.h"
 #include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -68,6 +70,17 @@ TEST_F(PermanenceJournaliereFiche, LaPremiereVisiteCocheToutEtMontreLePremierJou
   const TEtatPermanenceJournaliere& etat = EtatPermanenceJournaliere();
   EXPECT_GE(etat.Semaine, 1);
   EXPECT_LE(etat.Semaine, 52);
+  // A week of A is painted in the base's colour of A weeks, one of B in that of B weeks.
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const TypeInfosBase* infos = InfosBases(contexte, base->GetNumero());
+  ASSERT_NE(infos, nullptr);
+  for (std::uint32_t f : {1u, 2u}) {
+    const std::int32_t w = TMethodesDomaine::PremiereSemaine(grille.DomainesFrequences[f]);
+    if (w < 1) continue;
+    EXPECT_EQ(static_cast<std::uint32_t>(fiche->ChoixSemaine->SurCouleurCelluleActive(nullptr, w)),
+              static_cast<std::uint32_t>(CouleurFrequence(*infos, 2, f)))
+        << "week " << w;
+  }
   // A week's hint is the date of its first day.
   EXPECT_EQ(fiche->ChoixSemaine->SurAccederInfoFantome(nullptr, 3).toStdString(),
             TMethodesCalendrier::DebutSemaineEnTexte(0, GrilleDeBase(base).DebutAnnee + 14));

@@ -10,6 +10,8 @@
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"
 
@@ -19,6 +21,20 @@ std::int32_t SemaineInitialeClasseLibre(double aujourdhui, double debutAnnee, do
   if (aujourdhui < debutAnnee) return 1;
   const double jour = std::min(aujourdhui, finAnnee);
   return std::clamp(static_cast<std::int32_t>((jour - debutAnnee) / 7) + 1, 1, 52);
+}
+
+TQuinzainesImp QuinzainesDeBase(TNetBase* base) {
+  const TGrilleSemaine g = GrilleDeBase(base);
+  TQuinzainesImp q;
+  q.SemainesA = g.DomainesFrequences[1];
+  q.SemainesB = g.DomainesFrequences[2];
+  const TypeInfosBase* infos =
+      base != nullptr && base->Contexte() != nullptr ? InfosBases(*base->Contexte(), base->GetNumero()) : nullptr;
+  if (infos != nullptr) {
+    q.CouleurA = static_cast<std::uint32_t>(CouleurFrequence(*infos, 2, 1));
+    q.CouleurB = static_cast<std::uint32_t>(CouleurFrequence(*infos, 2, 2));
+  }
+  return q;
 }
 
 std::string TitreColonneClasseLibre(TNetBase* base, std::uint32_t jour, std::int32_t semaine) {

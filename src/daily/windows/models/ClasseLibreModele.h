@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "print/timetables/EmailEmploi.h"
 #include "ui/kit/models/Rectangle.h"
 
 namespace brevanor {
@@ -18,6 +19,10 @@ class TPlagePermanence;
 
 // The week of today within the school year: 1 before it, the last week after it.
 std::int32_t SemaineInitialeClasseLibre(double aujourdhui, double debutAnnee, double finAnnee);
+
+// The fortnights of the base with their colours, which the study-hall windows' week choosers
+// paint their weeks with (CouleurSemaine, CouleurSemaineInerte).
+TQuinzainesImp QuinzainesDeBase(TNetBase* base);
 
 // The title of school-week day `jour` in the week: its short name, a space and its date as
 // dd/mm; the key "FicAffClasseLibreFerie" on a public holiday.
