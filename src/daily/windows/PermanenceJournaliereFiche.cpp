@@ -143,10 +143,10 @@ void TGrillePlanningPermanence::paintEvent(QPaintEvent*) {
     f.setItalic(ligne.Italique());
     p.setFont(f);
     p.setPen(Qt::black);
-    p.drawText(titre.adjusted(10, 0, -32, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(titre.adjusted(10, 0, -LargeurEffectif - 2, 0), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromStdString(ligne.TexteNom()));
-    p.drawText(QRect(titre.right() - 30, titre.top(), 30, titre.height()), Qt::AlignCenter,
-               QString::fromStdString(ligne.TexteEffectif()));
+    p.drawText(QRect(titre.right() - LargeurEffectif, titre.top(), LargeurEffectif, titre.height()).adjusted(2, 0, -2, 0),
+               Qt::AlignCenter, QString::fromStdString(ligne.TexteEffectif()));
     p.setPen(QColor(128, 128, 128));
     p.drawRect(titre.adjusted(0, 0, -1, -1));
     // The cells' backgrounds: the resource's availability over the week, then the hatching of
@@ -332,6 +332,10 @@ void TFicheZOKPermanenceJournaliere::Entrer() {
   QString titre;
   Titre({}, 0, {}, titre);
   PanelTitre->SetCaption(titre);
+  QFont nombres = ChoixSemaine->FontNombres();
+  nombres.setPointSize(8);
+  nombres.setBold(true);
+  ChoixSemaine->SetFontNombres(nombres);
   PanelTitre->Disposer();
   DisposerTitre();
   TEtatPermanenceJournaliere& etat = EtatPermanenceJournaliere();
@@ -478,9 +482,22 @@ void TFicheZOKPermanenceJournaliere::Disposer() {
     c->setGeometry(colonne + 12, y + i++ * (pjHauteurCase - 2), colonne - 18, pjHauteurCase);
   y += pjHauteurOptions + 3;
   const int reste = std::max(0, h - y);
-  LabelAucunEtFerie->setGeometry(TGrillePlanningPermanence::LargeurTitres, y + reste / 2 - 20,
-                                 std::max(0, l - TGrillePlanningPermanence::LargeurTitres - 4), 24);
-  if (GrillePlanning != nullptr) GrillePlanning->setGeometry(0, y, l, reste);
+  // The sizes of the window's size class.
+  const IApplicationKit* kit = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
+  const TDispositionPlanningPermanence d =
+      DispositionPlanningPermanence(Disposition.NiveauLargeur, kit != nullptr && kit->GrandesPolices());
+  QFont mois = ChoixSemaine->FontInfosMois();
+  mois.setPointSize(d.PoliceMois);
+  ChoixSemaine->SetFontInfosMois(mois);
+  QFont message = LabelAucunEtFerie->font();
+  message.setPointSize(d.PoliceMessage);
+  LabelAucunEtFerie->setFont(message);
+  LabelAucunEtFerie->setGeometry(d.LargeurTitres, y + reste / 2 - 20, std::max(0, l - d.LargeurTitres - 4), 24);
+  if (GrillePlanning != nullptr) {
+    GrillePlanning->LargeurTitres = d.LargeurTitres;
+    GrillePlanning->LargeurEffectif = d.LargeurEffectif;
+    GrillePlanning->setGeometry(0, y, l, reste);
+  }
 }
 
 void TFicheZOKPermanenceJournaliere::DisposerTitre() {

@@ -262,6 +262,13 @@ TEST_F(PermanenceJournaliereFiche, LesCasesPortentLesDisponibilitesEtHachurentLa
   }
   EXPECT_TRUE(hachure);
   EXPECT_TRUE(ouvree || grille.DebutApresMidi <= 10);
+  // In the smallest size class the row titles narrow to 110 pixels and the cells follow.
+  fiche->Disposition.NiveauLargeur = 1;
+  fiche->ChoisirJour(0);
+  ASSERT_NE(fiche->GrillePlanning, nullptr);
+  EXPECT_EQ(fiche->GrillePlanning->LargeurTitres, 110);
+  EXPECT_EQ(fiche->GrillePlanning->Case(0, 1).left(), 110);
+  EXPECT_EQ(fiche->LabelAucunEtFerie->x(), 110);
   ServicesParametres(contexte, base->GetNumero()).Grille = nullptr;
 }
 
