@@ -182,7 +182,7 @@ TFicheAffClasseLibre::TFicheAffClasseLibre(TNetBase* base, QWidget* parent)
   ObjetChoixSemaine->SurCouleurCelluleInerte = [this, q = QuinzainesDeBase(base)](QWidget*, int semaine) {
     const TCustomDomaine* d = ObjetChoixSemaine->GetDomaine(1);
     return static_cast<TColor>(
-        CouleurSemaineInerte(q, d != nullptr ? d->DomaineActif() : TypeDomaineHebdomadaire::AnneeEntiere(), semaine));
+        CouleurSemaineInerteChoix(q, d != nullptr ? d->DomaineActif() : TypeDomaineHebdomadaire::AnneeEntiere(), semaine));
   };
   // A week's hint: the date of its first day.
   ObjetChoixSemaine->SurAccederInfoFantome = [debut = grille.DebutAnnee](QWidget*, int semaine) {

@@ -270,7 +270,7 @@ TFicheZOKPermanenceJournaliere::TFicheZOKPermanenceJournaliere(TNetBase* base, Q
   ChoixSemaine->SurCouleurCelluleInerte = [this, q = QuinzainesDeBase(base)](QWidget*, int semaine) {
     const TCustomDomaine* d = ChoixSemaine->GetDomaine(1);
     return static_cast<TColor>(
-        CouleurSemaineInerte(q, d != nullptr ? d->DomaineActif() : TypeDomaineHebdomadaire::AnneeEntiere(), semaine));
+        CouleurSemaineInerteChoix(q, d != nullptr ? d->DomaineActif() : TypeDomaineHebdomadaire::AnneeEntiere(), semaine));
   };
   // A week's hint: the date of its first day.
   ChoixSemaine->SurAccederInfoFantome = [debut = grille.DebutAnnee](QWidget*, int semaine) {

@@ -13,6 +13,7 @@
 #include "model/settings/Reglages.h"
 #include "model/settings/ReglagesBase.h"
 #include "netbase/NetBase.h"
+#include "ui/kit/models/Couleurs.h"
 #include "platform/Dates.h"
 
 namespace brevanor {
@@ -35,6 +36,12 @@ TQuinzainesImp QuinzainesDeBase(TNetBase* base) {
     q.CouleurB = static_cast<std::uint32_t>(CouleurFrequence(*infos, 2, 2));
   }
   return q;
+}
+
+std::uint32_t CouleurSemaineInerteChoix(const TQuinzainesImp& quinzaines, const TypeDomaineHebdomadaire& selectionnables,
+                                        std::int32_t semaine) {
+  if (!selectionnables.Contient(semaine)) return 0xC0C0C0;
+  return Eclaircir(true, static_cast<TColor>(CouleurSemaine(quinzaines, semaine)));
 }
 
 std::string TitreColonneClasseLibre(TNetBase* base, std::uint32_t jour, std::int32_t semaine) {

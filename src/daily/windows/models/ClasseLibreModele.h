@@ -21,8 +21,12 @@ class TPlagePermanence;
 std::int32_t SemaineInitialeClasseLibre(double aujourdhui, double debutAnnee, double finAnnee);
 
 // The fortnights of the base with their colours, which the study-hall windows' week choosers
-// paint their weeks with (CouleurSemaine, CouleurSemaineInerte).
+// paint their weeks with (an active week in its fortnight's colour, CouleurSemaine).
 TQuinzainesImp QuinzainesDeBase(TNetBase* base);
+// An inert week of those choosers: grey (0xC0C0C0) outside the selectable weeks, else its
+// fortnight's colour lightened.
+std::uint32_t CouleurSemaineInerteChoix(const TQuinzainesImp& quinzaines, const TypeDomaineHebdomadaire& selectionnables,
+                                        std::int32_t semaine);
 
 // The title of school-week day `jour` in the week: its short name, a space and its date as
 // dd/mm; the key "FicAffClasseLibreFerie" on a public holiday.

@@ -6,6 +6,7 @@
 #include "daily/studyhall/OutilsPermanence.h"
 #include "daily/windows/models/ClasseLibreModele.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 namespace {
@@ -36,6 +37,20 @@ TEST(ClasseLibre, LaListeDesClassesSEcarteDeLaCaseDeSaPlage) {
            Cas{{250, 131, 450, 300}, 100, 250} // below the cell
        })
     EXPECT_EQ(GaucheListeClassesPlage(cellule, c.fenetre, c.gaucheEcran), c.gauche) << c.fenetre.Left;
+}
+
+TEST(ClasseLibre, UneSemaineInerteEstGriseeHorsDesSemainesChoisissablesSinonEclaircie) {
+  TQuinzainesImp q;
+  q.SemainesA = TypeDomaineHebdomadaire::Intervalle(1, 1);
+  q.SemainesB = TypeDomaineHebdomadaire::Intervalle(2, 2);
+  q.CouleurA = 0x0038BEEA;
+  const TypeDomaineHebdomadaire choisissables = TypeDomaineHebdomadaire::Intervalle(1, 3);
+  EXPECT_EQ(CouleurSemaineInerteChoix(q, choisissables, 4), 0xC0C0C0u);
+  const std::uint32_t a = CouleurSemaineInerteChoix(q, choisissables, 1);
+  EXPECT_EQ(a, static_cast<std::uint32_t>(Eclaircir(true, 0x0038BEEA)));
+  // Lightened: each channel at least as bright as the fortnight's colour.
+  for (int decalage : {0, 8, 16}) EXPECT_GE((a >> decalage) & 0xFF, (0x0038BEEAu >> decalage) & 0xFF) << decalage;
+  EXPECT_EQ(CouleurSemaineInerteChoix(q, choisissables, 3), static_cast<std::uint32_t>(Eclaircir(true, 255)));
 }
 
 class ClasseLibreEcole : public essai::TEcolePermanenceEssai {
