@@ -26,6 +26,7 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/domains/Domaine.h"
 #include "ui/kit/domains/ObjetDomaine.h"
@@ -224,6 +225,20 @@ TFicheAffClasseLibre::TFicheAffClasseLibre(TNetBase* base, QWidget* parent)
   CBPlageIndispo = cases("CBPlageIndispo", "FicAffClasseLibrePlagesIndispo", true);
   CBPlageDemiPension = cases("CBPlageDemiPension", "FicAffClasseLibrePlagesMiJournee", true);
   CBAvecNomClasse = cases("CBAvecNomClasse", "FicAffClasseLibreAvecNomClasse", false);
+  // The criteria group, behind its two columns of boxes, each under its label.
+  GroupBoxOptions = new TBVSkinGroupBox(Panel);
+  GroupBoxOptions->setObjectName("GroupBoxOptions");
+  GroupBoxOptions->SetCaption(clTexte("FicAffClasseLibreRecherche"));
+  GroupBoxOptions->lower();
+  const auto libelle = [this](const char* nom, const QString& texte) {
+    auto* l = new TBVLabel(Panel);
+    l->setObjectName(nom);
+    l->SetCaption(texte);
+    return l;
+  };
+  LabelMotif = libelle("LabelMotif", clTexte("FicAffClasseLibreMotif"));
+  LabelPlages = libelle("LabelPlages", clTexte("FicAffClasseLibrePlages"));
+  PanelLegende = libelle("PanelLegende", QString(17, ' ') + clTexte("FicAffClasseLibreLegende"));
   TitreClasseLibre = new TBVLabel(Panel);
   TitreClasseLibre->setObjectName("TitreClasseLibre");
   TitreClasseLibre->SetCaption(clTexte("FicAffClasseLibreTitrePlagesPermanence"));
@@ -409,6 +424,13 @@ void TFicheAffClasseLibre::Disposer() {
   ObjetChoixSemaine->setGeometry(0, y, l, clHauteurSemaines);
   y += clHauteurSemaines + 3;
   const int colonne = std::max(150, l / 3);
+  // The group: its caption's line, then each panel's label and its boxes, the two panels 50
+  // pixels apart.
+  GroupBoxOptions->setGeometry(0, y, std::min(l, 2 * colonne + 56), 5 * clHauteurCase + 10);
+  y += clHauteurCase;
+  LabelMotif->setGeometry(8, y, colonne - 10, clHauteurCase);
+  LabelPlages->setGeometry(colonne + 50, y, colonne - 10, clHauteurCase);
+  y += clHauteurCase;
   int i = 0;
   for (TBVSkinCheckBox* c : {CBCoursNonRemplaces, CBCoursPermanence, CBPlacesSansCours})
     c->setGeometry(8, y + i++ * clHauteurCase, colonne - 10, clHauteurCase);
@@ -416,8 +438,9 @@ void TFicheAffClasseLibre::Disposer() {
   for (TBVSkinCheckBox* c : {CBPlageDebutFin, CBPlageIndispo, CBPlageDemiPension})
     c->setGeometry(colonne + 50, y + i++ * clHauteurCase, colonne - 10, clHauteurCase);
   CBAvecNomClasse->setGeometry(2 * colonne + 60, y, std::max(0, l - 2 * colonne - 64), clHauteurCase);
-  y += 3 * clHauteurCase + 6;
-  TitreClasseLibre->setGeometry(4, y, l - 8, clHauteurCase);
+  y += 3 * clHauteurCase + 12;
+  TitreClasseLibre->setGeometry(4, y, l / 2 - 8, clHauteurCase);
+  PanelLegende->setGeometry(l / 2, y, l / 2 - 4, clHauteurCase);
   y += clHauteurCase + 2;
   (void)clHauteurOptions;
   GrillePlagesPermanence->setGeometry(0, y, l, std::max(0, h - y));

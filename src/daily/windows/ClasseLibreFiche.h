@@ -19,6 +19,7 @@ namespace brevanor {
 
 class TBVLabel;
 class TBVSkinCheckBox;
+class TBVSkinGroupBox;
 class TFicheVoirClasses;
 class TNetBase;
 class TObjetDomaine;
@@ -87,7 +88,8 @@ class TFicheAffClasseLibre : public TFormAffichageZOK {
 
   TZoKPanel* Panel = nullptr;
   TObjetDomaine* ObjetChoixSemaine = nullptr;
-  TBVLabel* TitreClasseLibre = nullptr;
+  TBVLabel *TitreClasseLibre = nullptr, *LabelMotif = nullptr, *LabelPlages = nullptr, *PanelLegende = nullptr;
+  TBVSkinGroupBox* GroupBoxOptions = nullptr;
   TBVSkinCheckBox *CBCoursNonRemplaces = nullptr, *CBCoursPermanence = nullptr, *CBPlacesSansCours = nullptr,
                   *CBPlageDebutFin = nullptr, *CBPlageIndispo = nullptr, *CBPlageDemiPension = nullptr,
                   *CBAvecNomClasse = nullptr;

@@ -21,6 +21,8 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/parameters/models/FenetreParametres.h"
@@ -68,6 +70,21 @@ TEST_F(ClasseLibreFiche, LesPlagesDeLaSemaineSePeignentEtOuvrentLeursClasses) {
   fiche->CBPlageIndispo->SetCoche(false);
   fiche->CBPlageDemiPension->SetCoche(false);
   fiche->ChoisirSemaine(TMethodesDomaine::PremiereSemaine(GrilleDeBase(base).DomainesFrequences[0]));
+  // The criteria: each box and label inside the group, drawn over it.
+  const QImage fenetre = KitTest::Rendu(*fiche->ControlePrincipal(), "classe-libre-fenetre");
+  const auto encre = [&fenetre](const QRect& zone) {
+    int n = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+      for (int x = zone.left(); x <= zone.right(); ++x) n += fenetre.pixelColor(x, y).lightness() < 128;
+    return n;
+  };
+  for (QWidget* w : std::initializer_list<QWidget*>{fiche->LabelMotif, fiche->LabelPlages, fiche->CBCoursNonRemplaces,
+                                                    fiche->CBPlacesSansCours, fiche->CBPlageDebutFin,
+                                                    fiche->CBPlageDemiPension}) {
+    EXPECT_TRUE(fiche->GroupBoxOptions->geometry().contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_GT(encre(w->geometry()), 10) << w->objectName().toStdString();
+  }
+  EXPECT_TRUE(fiche->PanelLegende->Caption().startsWith(QString(17, ' ')));
   TGrilleClasseLibre& g = *fiche->GrillePlagesPermanence;
   const QImage image = KitTest::Rendu(g, "classe-libre");
   // Step 1: a white block framed in black; step 0, a lesson: the bare cell.
