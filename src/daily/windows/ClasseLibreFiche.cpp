@@ -20,6 +20,8 @@
 #include "platform/Dates.h"
 #include "ui/displays/BasesProgramme.h"
 #include "ui/displays/FicheVoirClasses.h"
+#include "ui/grid/DessinCellules.h"
+#include "ui/grid/models/CouleursCellules.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
@@ -98,8 +100,12 @@ void TGrilleClasseLibre::paintEvent(QPaintEvent*) {
     for (std::uint32_t s = 0; s < g.PasParJour; ++s) {
       const QRect c = Case(j, s);
       p.drawRect(c.adjusted(0, 0, -1, -1));
-      if (m.EstPlaceFeriee(jour * g.PasParJour + s))
-        p.fillRect(c.adjusted(1, 1, -1, -1), QBrush(Qt::black, Qt::BDiagPattern));
+      if (m.EstPlaceFeriee(jour * g.PasParJour + s)) {
+        p.fillRect(c.adjusted(1, 1, -1, -1), Qt::white);
+        HachurerBandes3(p, DepuisQRect(c.adjusted(1, 1, -1, -1)), 12, (12 - c.height() % 12) % 12,
+                        (12 - c.width() % 12) % 12, 0, static_cast<int>(s), static_cast<int>(j), CouleurNoire, clNone,
+                        clNone);
+      }
     }
     // The blocks: each range once, over its places of the day.
     for (std::uint32_t s = 0; s < g.PasParJour;) {

@@ -20,6 +20,8 @@
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "ui/grid/DessinCellules.h"
+#include "ui/grid/models/CouleursCellules.h"
 #include "ui/kit/ConsultationDialogues.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/charts/Jauge.h"
@@ -106,11 +108,21 @@ void TGrilleMinimiseurPermanence::paintEvent(QPaintEvent*) {
     std::uint32_t s = 0;
     while (s < g.PasParJour) {
       const std::uint32_t place = jour * g.PasParJour + s;
+      // A half-day not worked: hatched black on white, its lines running on from cell to cell.
+      if (!PlaceDansDemiJourneeOuvree(place, g)) {
+        const QRect c = Case(j, s).adjusted(1, 1, -1, -1);
+        p.fillRect(c, Qt::white);
+        HachurerBandes3(p, DepuisQRect(c), 12, (12 - Case(j, s).height() % 12) % 12,
+                        (12 - Case(j, s).width() % 12) % 12, 0, static_cast<int>(s), static_cast<int>(j), CouleurNoire,
+                        clNone, clNone);
+        ++s;
+        continue;
+      }
       std::int32_t effectif = -1, initial = -1;
       Lire(place, effectif, initial);
       // The run of equal places of the day.
       std::uint32_t fin = s + 1;
-      while (fin < g.PasParJour) {
+      while (fin < g.PasParJour && PlaceDansDemiJourneeOuvree(jour * g.PasParJour + fin, g)) {
         std::int32_t e = -1, i = -1;
         Lire(jour * g.PasParJour + fin, e, i);
         if (e != effectif || i != initial) break;

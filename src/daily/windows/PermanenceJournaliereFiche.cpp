@@ -26,6 +26,8 @@
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"
 #include "ui/displays/BasesProgramme.h"
+#include "ui/grid/DessinCellules.h"
+#include "ui/grid/models/CouleursCellules.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
@@ -163,17 +165,10 @@ void TGrillePlanningPermanence::paintEvent(QPaintEvent*) {
                                    : bits == BitGrille29 ? CouleurTypeDispoOrange(*contexte)
                                                          : CouleurTypeDispoVertFonce(*contexte)));
       }
-      if (!PlaceDansDemiJourneeOuvree(place, grille)) {
-        p.save();
-        p.setClipRect(c);
-        p.setPen(Qt::black);
-        constexpr int pasHachure = 12;
-        // Lines of slope 1 through the points where x - y is a multiple of the step.
-        const int h = c.bottom() - c.top();
-        const int debut = c.left() - h - ((c.left() - h - c.top()) % pasHachure + pasHachure) % pasHachure;
-        for (int x = debut; x <= c.right(); x += pasHachure) p.drawLine(x, c.top(), x + h, c.bottom());
-        p.restore();
-      }
+      // Phased by the cell's row and column so that the lines run on from cell to cell.
+      if (!PlaceDansDemiJourneeOuvree(place, grille))
+        HachurerBandes3(p, DepuisQRect(c), 12, (12 - HauteurLigne % 12) % 12, (12 - LargeurColonne() % 12) % 12, 0,
+                        static_cast<int>(r), static_cast<int>(s), CouleurNoire, clNone, clNone);
     }
     for (std::uint32_t s = 0; s < pasParJour; ++s) {
       if (!ligne.ContientPas(s) || ligne.DebutPlage(s) != static_cast<std::int32_t>(s)) continue;

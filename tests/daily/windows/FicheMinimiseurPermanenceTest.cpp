@@ -12,6 +12,7 @@
 #include "kernel/Traduire.h"
 #include "model/absences/AnnulationsCours.h"
 #include "model/absences/OutilSubstitut.h"
+#include "model/OutilsGrille.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/Commun.h"
@@ -114,6 +115,38 @@ TEST_F(FicheMinimiseurPermanence, LInterruptionArreteLeMoteurEtLeSuiviNeRelaiQue
   EXPECT_TRUE(fiche->Minimiseur().Lancer(0, &suivi, false, true));
   EXPECT_TRUE(fiche->EstInterrompu());
   EXPECT_EQ(TCours::GetPlace(base, mobile), 5u) << "stopped before any move";
+}
+
+TEST_F(FicheMinimiseurPermanence, LaDemiJourneeNonOuvreeEstHachureeEnNoirSurBlanc) {
+  // Day 0's afternoon is not worked.
+  test::TGrilleFixe fixe;
+  fixe.Valeur = GrilleDeBase(base);
+  fixe.Valeur.DemiJourneeOuvree[0][1] = false;
+  const TGrilleSemaine& grille = fixe.Valeur;
+  ServicesParametres(contexte, base->GetNumero()).Grille = &fixe;
+  fiche.reset(TFicheMinimiseurPermanence::Creer(contexte, base->GetNumero(), nullptr, nullptr));
+  TGrilleMinimiseurPermanence& g = *fiche->GrillePlagesPermanence;
+  const QImage image = KitTest::Rendu(g, "minimiseur-permanence-demi-journee");
+  bool hachure = false;
+  for (std::uint32_t pas = 0; pas < grille.PasParJour; ++pas) {
+    const QRect c = g.Case(0, pas).adjusted(2, 2, -2, -2);
+    int noirs = 0, blancs = 0;
+    for (int y = c.top(); y <= c.bottom(); ++y)
+      for (int x = c.left(); x <= c.right(); ++x) {
+        noirs += image.pixelColor(x, y) == QColor(Qt::black);
+        blancs += image.pixelColor(x, y) == QColor(Qt::white);
+      }
+    if (PlaceDansDemiJourneeOuvree(pas, grille)) continue;
+    hachure = true;
+    EXPECT_GT(noirs, c.height()) << "step " << pas;
+    EXPECT_GT(blancs, c.height()) << "step " << pas;
+  }
+  EXPECT_TRUE(hachure);
+  // The next day's afternoon, worked and without study hall, stays bare.
+  const QRect libre = g.Case(1, grille.PasParJour - 1).adjusted(2, 2, -2, -2);
+  EXPECT_EQ(image.pixelColor(libre.center()), QColor(Qt::white));
+  fiche.reset();
+  ServicesParametres(contexte, base->GetNumero()).Grille = nullptr;
 }
 
 // The messages asked during a test, answered with the answer set.

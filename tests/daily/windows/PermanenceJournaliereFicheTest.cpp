@@ -253,9 +253,9 @@ TEST_F(PermanenceJournaliereFiche, LesCasesPortentLesDisponibilitesEtHachurentLa
       EXPECT_GE(noirs(c), c.height()) << "step " << pas;
       // A line crossing the cell's bottom goes on at the top of the cell below.
       const QRect bas = g.Case(pas, 3), dessous = g.Case(pas, 4);
-      for (int x = bas.left() + 2; x < bas.right() - 2; ++x)
+      for (int x = bas.left() + 6; x < bas.right() - 2; ++x)
         if (image.pixelColor(x, bas.bottom() - 1) == QColor(Qt::black)) {
-          EXPECT_EQ(image.pixelColor(x + 4, dessous.top() + 2), QColor(Qt::black)) << "step " << pas << " x " << x;
+          EXPECT_EQ(image.pixelColor(x - 4, dessous.top() + 2), QColor(Qt::black)) << "step " << pas << " x " << x;
           break;
         }
     }
