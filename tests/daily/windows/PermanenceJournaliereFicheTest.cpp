@@ -21,6 +21,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/windows/Dialogues.h"
