@@ -1,5 +1,6 @@
 #include "daily/windows/FicheMinimiseurPermanence.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
@@ -154,6 +155,13 @@ void TGrilleMinimiseurPermanence::paintEvent(QPaintEvent*) {
   }
 }
 
+void TGrilleMinimiseurPermanence::mouseReleaseEvent(QMouseEvent*) {
+  if (SurRelachement)
+    SurRelachement();
+  else
+    update();
+}
+
 // ---- The window
 
 TFicheMinimiseurPermanence::TFicheMinimiseurPermanence(TContexteApplication& contexte, std::int32_t numeroBase,
@@ -206,6 +214,13 @@ void TFicheMinimiseurPermanence::Dessiner() {
   Corps->setObjectName("Corps");
   GrillePlagesPermanence = new TGrilleMinimiseurPermanence(*Min, Base, Corps);
   GrillePlagesPermanence->setGeometry(fmMarge, fmMarge, fmGrille, fmHauteur - 2 * fmMarge - 40);
+  // After a run, a click on the grid computes the headcounts again; otherwise it redraws.
+  GrillePlagesPermanence->SurRelachement = [this] {
+    if (AffichagesARafraichir && !Etat.EnCours)
+      Recalculer();
+    else
+      GrillePlagesPermanence->update();
+  };
 
   const int x = fmGrille + 2 * fmMarge, w = fmLargeur - x - fmMarge;
   int y = fmMarge;
@@ -406,6 +421,7 @@ void TFicheMinimiseurPermanence::MettreAJourEtat(bool demarrage) {
 }
 
 void TFicheMinimiseurPermanence::Recalculer() {
+  AffichagesARafraichir = false;
   (void)Min->Recalculer(true, false);
   if (GrillePlagesPermanence != nullptr) GrillePlagesPermanence->Initiaux.clear();
   Etat.Critere = 0;
@@ -528,6 +544,7 @@ TIssueMinimisation TFicheMinimiseurPermanence::Lancer(bool reprise) {
     TFicheMinimiseurPermanence& F;
     ~TFin() {
       F.Etat.Critere = 0;
+      F.AffichagesARafraichir = true;
       F.MettreAJourEtat(true);
       if (F.Services != nullptr) F.Services->ActualiserAffichages();
       if (F.GrillePlagesPermanence != nullptr) F.GrillePlagesPermanence->update();

@@ -5,6 +5,7 @@
 // it for its stop between courses, which lets the window repaint. Its rules are
 // TEtatMinimiseurPermanence's and ExecuterMinimisation's.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,9 +37,12 @@ class TGrilleMinimiseurPermanence : public QWidget {
   // initial ones once the run is over.
   std::vector<std::int32_t> Initiaux;
   void Lire(std::uint32_t place, std::int32_t& effectif, std::int32_t& initial) const;
+  // A mouse-up on the grid (the window recomputes after a run, else the grid redraws).
+  std::function<void()> SurRelachement;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   TMinimiseurPermanence& Minimiseur;
@@ -123,7 +127,7 @@ class TFicheMinimiseurPermanence : public TFenetreCalcul, public ISuiveurTraitem
   TChoixCasesArticles Choix;
   TEtatMinimiseurPermanence Etat;
   TControlesMinimiseur Vue;
-  bool ElevesBase = false, DansMessages = false;
+  bool ElevesBase = false, DansMessages = false, AffichagesARafraichir = false;
   std::uint32_t NombreClasses = 0;
 };
 

@@ -3,6 +3,8 @@
 // last lesson; the grid before and after, painted, and the controls around the run.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "core/services/Qo.h"
 #include "daily/studyhall/OutilsPermanence.h"
 #include "daily/windows/FicheMinimiseurPermanence.h"
@@ -95,6 +97,9 @@ TEST_F(FicheMinimiseurPermanence, UneBaisseSePeintEnVertApresLeLancement) {
   (void)KitTest::Rendu(*fiche, "minimiseur-permanence-fenetre");
   EXPECT_EQ(Fond(apres, 4), QColor(0x00, 0x80, 0x00));
   EXPECT_TRUE(fiche->PeutFermer());
+  // A click on the grid computes again from the timetable as it now is: nothing left there.
+  QTest::mouseClick(&g, Qt::LeftButton, {}, g.Case(0, 4).center());
+  EXPECT_EQ(Fond(KitTest::Rendu(g, "minimiseur-permanence-recalcule"), 4), QColor(Qt::white));
 }
 
 TEST_F(FicheMinimiseurPermanence, LInterruptionArreteLeMoteurEtLeSuiviNeRelaiQueLArret) {
