@@ -28,8 +28,10 @@
 #include "ui/displays/BasesProgramme.h"
 #include "ui/grid/DessinCellules.h"
 #include "ui/grid/models/CouleursCellules.h"
+#include "ui/grid/models/SemaineGrille.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Skin.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
@@ -132,15 +134,40 @@ void TGrillePlanningPermanence::paintEvent(QPaintEvent*) {
     p.drawText(QRect(d.left() - d.width(), 0, 2 * d.width(), HauteurTitres), Qt::AlignRight | Qt::AlignVCenter,
                QString::fromStdString(TexteHeurePlace(*contexte, Base->GetNumero(), 1, pasParJour - 1)));
   }
-  // The grid lines.
-  p.setPen(QColor(128, 128, 128));
-  for (std::uint32_t r = 1; r <= lignes + 1; ++r)
-    for (std::uint32_t s = 0; s < pasParJour; ++s) p.drawRect(Case(s, r).adjusted(0, 0, -1, -1));
+  // The skin's colour set: its first colour behind the row titles, its sixth in the total cells.
+  const IApplicationKit* kit = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
+  const TBVbsSkinData* skin = kit != nullptr ? kit->SkinPrincipale() : nullptr;
+  const TJeuxCouleurs jeu = skin != nullptr ? skin->SkinJeuxCouleurs() : TJeuxCouleurs{};
+  const QColor fondTitres = jeu.EstVide() ? QColor(0xE8, 0xEE, 0xF4) : VersQColor(jeu.Light);
+  const QColor fondTotal = jeu.EstVide() ? QColor(0x40, 0x60, 0x90) : VersQColor(jeu.Foncee);
+  // The grid lines: the rows' edges, and between two steps the line of the step's place in
+  // its hour (full on the hour, dashed on the half hour, dotted otherwise).
+  const QColor gris(128, 128, 128);
+  p.setPen(gris);
+  if (pasParJour > 0) {
+    const int gauche = Case(0, 1).left(), droite = Case(pasParJour - 1, 1).right();
+    for (std::uint32_t r = 1; r <= lignes + 1; ++r) {
+      p.drawLine(gauche, Case(0, r).top(), droite, Case(0, r).top());
+      p.drawLine(gauche, Case(0, r).bottom(), droite, Case(0, r).bottom());
+    }
+    const int haut = Case(0, 1).top(), basGrille = Case(0, lignes + 1).bottom();
+    const int pasParHeure = static_cast<int>(std::max<std::uint32_t>(1, grille.PasParHeure));
+    for (std::uint32_t s = 0; s <= pasParJour; ++s) {
+      const TTraitPas trait = TraitPas(static_cast<int>(s), pasParHeure, 0);
+      QPen stylo(gris);
+      stylo.setStyle(trait == TTraitPas::Plein ? Qt::SolidLine : trait == TTraitPas::Demi ? Qt::DashLine : Qt::DotLine);
+      p.setPen(stylo);
+      // The left edge of step s and the right edge of the step before it.
+      if (s < pasParJour) p.drawLine(Case(s, 1).left(), haut, Case(s, 1).left(), basGrille);
+      if (s > 0) p.drawLine(Case(s - 1, 1).right(), haut, Case(s - 1, 1).right(), basGrille);
+    }
+    p.setPen(gris);
+  }
   // Row titles and boxes.
   TypeAffichagePermanenceJournaliere ligne;
   for (std::uint32_t r = 1; Infos.LireLigne(r, ligne); ++r) {
     const QRect titre(0, Case(0, r).top(), LargeurTitres, HauteurLigne);
-    p.fillRect(titre, QColor(0xE8, 0xEE, 0xF4));
+    p.fillRect(titre, fondTitres);
     QFont f = normale;
     f.setItalic(ligne.Italique());
     p.setFont(f);
@@ -188,13 +215,13 @@ void TGrillePlanningPermanence::paintEvent(QPaintEvent*) {
   }
   // The total row.
   const QRect titreTotal(0, Case(0, lignes + 1).top(), LargeurTitres, HauteurLigne);
-  p.fillRect(titreTotal, QColor(0xE8, 0xEE, 0xF4));
+  p.fillRect(titreTotal, fondTitres);
   p.setFont(gras);
   p.setPen(Qt::black);
   p.drawText(titreTotal.adjusted(0, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter, pjTexte(RS_EffectifTotal));
   for (std::uint32_t s = 0; s < pasParJour; ++s) {
     const QRect c = Case(s, lignes + 1);
-    p.fillRect(c.adjusted(1, 1, -1, -1), QColor(0x40, 0x60, 0x90));
+    p.fillRect(c.adjusted(1, 1, -1, -1), fondTotal);
     p.setPen(Qt::white);
     p.drawText(c, Qt::AlignCenter, QString::fromStdString(Infos.TexteTotal(s)));
   }
@@ -327,6 +354,10 @@ void TFicheZOKPermanenceJournaliere::Entrer() {
   QString titre;
   Titre({}, 0, {}, titre);
   PanelTitre->SetCaption(titre);
+  // Skinned, the week chooser's months take the third colour of the skin's colour set.
+  if (const IApplicationKit* kit = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr)
+    if (const TBVbsSkinData* skin = kit->SkinPrincipale(); skin != nullptr && !skin->SkinJeuxCouleurs().EstVide())
+      ChoixSemaine->SetCouleurFondMois(skin->SkinJeuxCouleurs().Claire);
   QFont nombres = ChoixSemaine->FontNombres();
   nombres.setPointSize(8);
   nombres.setBold(true);

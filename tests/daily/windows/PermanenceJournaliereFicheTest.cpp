@@ -18,6 +18,7 @@
 #include "model/reference/year/JoursFeries.h"
 #include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "ui/grid/models/SemaineGrille.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
@@ -132,8 +133,22 @@ TEST_F(PermanenceJournaliereFiche, LePlanningPeintUneBoiteParSuiteDeMemeCertitud
   const auto centre = [&](std::uint32_t pas, std::uint32_t rang) { return image.pixelColor(g.Case(pas, rang).center()); };
   // The total row under the four rows, filled.
   EXPECT_NE(centre(1, 5), QColor(Qt::white));
-  // The mid-day break's lime line.
+  // The line between two steps: full on the hour, broken (dashed or dotted) within it; read on
+  // row 4 (part B, a box at step 3 only), clear of the lime line.
   const TGrilleSemaine grille = GrilleDeBase(base);
+  for (std::uint32_t pas = 5; pas + 1 < grille.PasParJour; ++pas) {
+    if (pas == grille.FinMatin || pas == grille.DebutApresMidi) continue;
+    const QRect c = g.Case(pas, 4);
+    int gris = 0;
+    for (int y = c.top() + 1; y < c.bottom(); ++y) gris += image.pixelColor(c.left(), y) == QColor(128, 128, 128);
+    const bool plein = TraitPas(static_cast<int>(pas), static_cast<int>(std::max(1u, grille.PasParHeure)), 0) ==
+                       TTraitPas::Plein;
+    if (plein)
+      EXPECT_EQ(gris, c.height() - 2) << "step " << pas;
+    else
+      EXPECT_LT(gris, c.height() - 2) << "step " << pas;
+  }
+  // The mid-day break's lime line.
   if (grille.FinMatin < grille.PasParJour)
     EXPECT_EQ(image.pixelColor(g.Case(grille.FinMatin, 2).left() + 1, g.Case(grille.FinMatin, 2).center().y() - 8),
               QColor(0, 255, 0));
