@@ -2,9 +2,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "core/objects/Calendrier.h"
 #include "daily/studyhall/PlagesPermanence.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
@@ -18,12 +20,16 @@
 #include "platform/Dates.h"
 #include "ui/displays/BasesProgramme.h"
 #include "ui/displays/FicheVoirClasses.h"
+#include "ui/grid/DessinCellules.h"
+#include "ui/grid/models/CouleursCellules.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/domains/Domaine.h"
 #include "ui/kit/domains/ObjetDomaine.h"
 #include "ui/parameters/models/FenetreParametres.h"
@@ -78,6 +84,7 @@ void TGrilleClasseLibre::paintEvent(QPaintEvent*) {
   const TGrilleSemaine g = GrilleDeBase(base);
   const std::uint32_t jours = NombreJoursOuvres(g, 7);
   TPermanence& m = Fiche.Modele();
+  const std::vector<std::pair<std::uint8_t, std::uint32_t>> selection = Fiche.SelectionAffichee();
   QFont gras = font();
   gras.setBold(true);
   const QFont normale = font();
@@ -93,8 +100,12 @@ void TGrilleClasseLibre::paintEvent(QPaintEvent*) {
     for (std::uint32_t s = 0; s < g.PasParJour; ++s) {
       const QRect c = Case(j, s);
       p.drawRect(c.adjusted(0, 0, -1, -1));
-      if (m.EstPlaceFeriee(jour * g.PasParJour + s))
-        p.fillRect(c.adjusted(1, 1, -1, -1), QBrush(Qt::black, Qt::BDiagPattern));
+      if (m.EstPlaceFeriee(jour * g.PasParJour + s)) {
+        p.fillRect(c.adjusted(1, 1, -1, -1), Qt::white);
+        HachurerBandes3(p, DepuisQRect(c.adjusted(1, 1, -1, -1)), 12, (12 - c.height() % 12) % 12,
+                        (12 - c.width() % 12) % 12, 0, static_cast<int>(s), static_cast<int>(j), CouleurNoire, clNone,
+                        clNone);
+      }
     }
     // The blocks: each range once, over its places of the day.
     for (std::uint32_t s = 0; s < g.PasParJour;) {
@@ -107,7 +118,9 @@ void TGrilleClasseLibre::paintEvent(QPaintEvent*) {
       const std::uint32_t dernier = std::min(g.PasParJour - 1, premier + std::max<std::uint32_t>(1, r->GetDuree()) - 1);
       const QRect bloc = Case(j, premier).united(Case(j, dernier)).adjusted(2, 2, -2, -5);
       const bool choisie = r == Fiche.PlageSelectionnee();
-      p.fillRect(bloc, choisie ? QColor(0x33, 0x66, 0xCC) : QColor(Qt::white));
+      p.fillRect(bloc, choisie                           ? QColor(0x33, 0x66, 0xCC)
+                       : SelectionDansPlage(*r, selection) ? QColor(0xFF, 0xFF, 0x80)  // Windows colour 8454143
+                                                           : QColor(Qt::white));
       p.setPen(Qt::black);
       p.drawRect(bloc.adjusted(0, 0, -1, -1));
       const int hauteurLigne = std::max(1, QFontMetrics(gras).height());
@@ -168,6 +181,20 @@ TFicheAffClasseLibre::TFicheAffClasseLibre(TNetBase* base, QWidget* parent)
   ObjetChoixSemaine->SetOptionDomaine(OdSansBouton);
   ObjetChoixSemaine->SetNombreDomaines(1);
   ObjetChoixSemaine->SetCellHint(true);
+  ObjetChoixSemaine->SetAvecCouleursParametrables(true);
+  // The weeks in their fortnight's colour; an inert week grey outside the selectable weeks.
+  ObjetChoixSemaine->SurCouleurCelluleActive = [q = QuinzainesDeBase(base)](QWidget*, int semaine) {
+    return static_cast<TColor>(CouleurSemaine(q, semaine));
+  };
+  ObjetChoixSemaine->SurCouleurCelluleInerte = [this, q = QuinzainesDeBase(base)](QWidget*, int semaine) {
+    const TCustomDomaine* d = ObjetChoixSemaine->GetDomaine(1);
+    return static_cast<TColor>(
+        CouleurSemaineInerteChoix(q, d != nullptr ? d->DomaineActif() : TypeDomaineHebdomadaire::AnneeEntiere(), semaine));
+  };
+  // A week's hint: the date of its first day.
+  ObjetChoixSemaine->SurAccederInfoFantome = [debut = grille.DebutAnnee](QWidget*, int semaine) {
+    return QString::fromStdString(TMethodesCalendrier::DebutSemaineEnTexte(semaine - 1, debut));
+  };
   ObjetChoixSemaine->SetPremierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", grille.DebutAnnee)));
   ObjetChoixSemaine->SetDernierJour(
       QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", grille.DebutAnnee + 52 * 7 - 1)));
@@ -204,6 +231,20 @@ TFicheAffClasseLibre::TFicheAffClasseLibre(TNetBase* base, QWidget* parent)
   CBPlageIndispo = cases("CBPlageIndispo", "FicAffClasseLibrePlagesIndispo", true);
   CBPlageDemiPension = cases("CBPlageDemiPension", "FicAffClasseLibrePlagesMiJournee", true);
   CBAvecNomClasse = cases("CBAvecNomClasse", "FicAffClasseLibreAvecNomClasse", false);
+  // The criteria group, behind its two columns of boxes, each under its label.
+  GroupBoxOptions = new TBVSkinGroupBox(Panel);
+  GroupBoxOptions->setObjectName("GroupBoxOptions");
+  GroupBoxOptions->SetCaption(clTexte("FicAffClasseLibreRecherche"));
+  GroupBoxOptions->lower();
+  const auto libelle = [this](const char* nom, const QString& texte) {
+    auto* l = new TBVLabel(Panel);
+    l->setObjectName(nom);
+    l->SetCaption(texte);
+    return l;
+  };
+  LabelMotif = libelle("LabelMotif", clTexte("FicAffClasseLibreMotif"));
+  LabelPlages = libelle("LabelPlages", clTexte("FicAffClasseLibrePlages"));
+  PanelLegende = libelle("PanelLegende", QString(17, ' ') + clTexte("FicAffClasseLibreLegende"));
   TitreClasseLibre = new TBVLabel(Panel);
   TitreClasseLibre->setObjectName("TitreClasseLibre");
   TitreClasseLibre->SetCaption(clTexte("FicAffClasseLibreTitrePlagesPermanence"));
@@ -291,6 +332,39 @@ void TFicheAffClasseLibre::ChoisirSemaine(std::int32_t semaine) {
   Calculer();
 }
 
+std::vector<std::pair<std::uint8_t, std::uint32_t>> TFicheAffClasseLibre::SelectionAffichee() const {
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> s;
+  const std::uint8_t genre = Affichage != nullptr ? Affichage->Genre : GenreAffichageCourant();
+  if (genre == 0 || genre >= NombreGenresAffichage) return s;
+  const TypeInfosListe& infos = SelectionsParGenre()[genre];
+  if (!infos.RessourceDElement) return s;
+  for (std::uint32_t i = 1; i <= infos.Selection.Nombre(); ++i) {
+    std::uint32_t n = 0, n2 = 0;
+    std::uint8_t g = 0, g2 = 0;
+    // An item that is no resource keeps the range from holding the whole selection.
+    if (!infos.RessourceDElement(infos.Selection.Element(i), n, g, n2, g2)) g = 0xFF;
+    s.emplace_back(g, n);
+  }
+  return s;
+}
+
+void TFicheAffClasseLibre::PlacerListe() {
+  if (VoirClasses == nullptr || Selection == nullptr) return;
+  const TGrilleSemaine g = GrilleDeBase(BaseFiche);
+  const std::uint32_t jours = NombreJoursOuvres(g, 7);
+  const std::uint32_t jour = g.PasParJour > 0 ? Selection->GetPlace() / g.PasParJour : 0;
+  std::uint32_t colonne = 0;
+  while (colonne < jours && JourOuvreNumero(g, colonne) != jour) ++colonne;
+  const QRect c = GrillePlagesPermanence->Case(colonne, g.PasParJour > 0 ? Selection->GetPlace() % g.PasParJour : 0);
+  const QPoint haut = GrillePlagesPermanence->mapToGlobal(c.topLeft());
+  const TRect cellule{haut.x(), haut.y(), haut.x() + c.width(), haut.y() + c.height()};
+  const QRect f = VoirClasses->frameGeometry();
+  const QScreen* ecran = GrillePlagesPermanence->screen();
+  const int gaucheEcran = ecran != nullptr ? ecran->geometry().left() : 0;
+  VoirClasses->move(GaucheListeClassesPlage(cellule, {f.left(), f.top(), f.right() + 1, f.bottom() + 1}, gaucheEcran),
+                    f.top());
+}
+
 void TFicheAffClasseLibre::Selectionner(TPlagePermanence* plage) {
   Selection = plage;
   if (plage == nullptr) {
@@ -319,6 +393,7 @@ void TFicheAffClasseLibre::Selectionner(TPlagePermanence* plage) {
   RemplirListe();
   VoirClasses->SetCaption(QString::fromStdString(plage->Libelle()));
   if (ContexteKit() != nullptr && isVisible()) VoirClasses->show();
+  PlacerListe();
   GrillePlagesPermanence->update();
 }
 
@@ -355,6 +430,13 @@ void TFicheAffClasseLibre::Disposer() {
   ObjetChoixSemaine->setGeometry(0, y, l, clHauteurSemaines);
   y += clHauteurSemaines + 3;
   const int colonne = std::max(150, l / 3);
+  // The group: its caption's line, then each panel's label and its boxes, the two panels 50
+  // pixels apart.
+  GroupBoxOptions->setGeometry(0, y, std::min(l, 2 * colonne + 56), 5 * clHauteurCase + 10);
+  y += clHauteurCase;
+  LabelMotif->setGeometry(8, y, colonne - 10, clHauteurCase);
+  LabelPlages->setGeometry(colonne + 50, y, colonne - 10, clHauteurCase);
+  y += clHauteurCase;
   int i = 0;
   for (TBVSkinCheckBox* c : {CBCoursNonRemplaces, CBCoursPermanence, CBPlacesSansCours})
     c->setGeometry(8, y + i++ * clHauteurCase, colonne - 10, clHauteurCase);
@@ -362,8 +444,9 @@ void TFicheAffClasseLibre::Disposer() {
   for (TBVSkinCheckBox* c : {CBPlageDebutFin, CBPlageIndispo, CBPlageDemiPension})
     c->setGeometry(colonne + 50, y + i++ * clHauteurCase, colonne - 10, clHauteurCase);
   CBAvecNomClasse->setGeometry(2 * colonne + 60, y, std::max(0, l - 2 * colonne - 64), clHauteurCase);
-  y += 3 * clHauteurCase + 6;
-  TitreClasseLibre->setGeometry(4, y, l - 8, clHauteurCase);
+  y += 3 * clHauteurCase + 12;
+  TitreClasseLibre->setGeometry(4, y, l / 2 - 8, clHauteurCase);
+  PanelLegende->setGeometry(l / 2, y, l / 2 - 4, clHauteurCase);
   y += clHauteurCase + 2;
   (void)clHauteurOptions;
   GrillePlagesPermanence->setGeometry(0, y, l, std::max(0, h - y));

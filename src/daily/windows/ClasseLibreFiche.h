@@ -7,6 +7,8 @@
 // and read by the study-hall minimiser window.
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "daily/studyhall/Permanence.h"
 #include "daily/windows/models/ClasseLibreModele.h"
@@ -17,6 +19,7 @@ namespace brevanor {
 
 class TBVLabel;
 class TBVSkinCheckBox;
+class TBVSkinGroupBox;
 class TFicheVoirClasses;
 class TNetBase;
 class TObjetDomaine;
@@ -75,12 +78,18 @@ class TFicheAffClasseLibre : public TFormAffichageZOK {
   TPlagePermanence* PlageSelectionnee() const { return Selection; }
   TListeClassesPlage& ListeClasses() { return Liste; }
   TNetBase* Base() const { return BaseFiche; }
+  // The items of the display's selection (of its genre, else the current display's), each as
+  // its resource's genre and number (genre 0xFF: an item that is no resource).
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> SelectionAffichee() const;
+  // The class list moved off the selected range's cell.
+  void PlacerListe();
   // What the study-hall print dialog prints: the week, the criteria and the extracted classes.
   TAffichagePermanence AffichageImpression() const;
 
   TZoKPanel* Panel = nullptr;
   TObjetDomaine* ObjetChoixSemaine = nullptr;
-  TBVLabel* TitreClasseLibre = nullptr;
+  TBVLabel *TitreClasseLibre = nullptr, *LabelMotif = nullptr, *LabelPlages = nullptr, *PanelLegende = nullptr;
+  TBVSkinGroupBox* GroupBoxOptions = nullptr;
   TBVSkinCheckBox *CBCoursNonRemplaces = nullptr, *CBCoursPermanence = nullptr, *CBPlacesSansCours = nullptr,
                   *CBPlageDebutFin = nullptr, *CBPlageIndispo = nullptr, *CBPlageDemiPension = nullptr,
                   *CBAvecNomClasse = nullptr;

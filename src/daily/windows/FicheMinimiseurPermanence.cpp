@@ -1,5 +1,6 @@
 #include "daily/windows/FicheMinimiseurPermanence.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
@@ -20,12 +21,16 @@
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "ui/grid/DessinCellules.h"
+#include "ui/grid/models/CouleursCellules.h"
 #include "ui/kit/ConsultationDialogues.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/charts/Jauge.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/Messages.h"
 
@@ -104,11 +109,21 @@ void TGrilleMinimiseurPermanence::paintEvent(QPaintEvent*) {
     std::uint32_t s = 0;
     while (s < g.PasParJour) {
       const std::uint32_t place = jour * g.PasParJour + s;
+      // A half-day not worked: hatched black on white, its lines running on from cell to cell.
+      if (!PlaceDansDemiJourneeOuvree(place, g)) {
+        const QRect c = Case(j, s).adjusted(1, 1, -1, -1);
+        p.fillRect(c, Qt::white);
+        HachurerBandes3(p, DepuisQRect(c), 12, (12 - Case(j, s).height() % 12) % 12,
+                        (12 - Case(j, s).width() % 12) % 12, 0, static_cast<int>(s), static_cast<int>(j), CouleurNoire,
+                        clNone, clNone);
+        ++s;
+        continue;
+      }
       std::int32_t effectif = -1, initial = -1;
       Lire(place, effectif, initial);
       // The run of equal places of the day.
       std::uint32_t fin = s + 1;
-      while (fin < g.PasParJour) {
+      while (fin < g.PasParJour && PlaceDansDemiJourneeOuvree(jour * g.PasParJour + fin, g)) {
         std::int32_t e = -1, i = -1;
         Lire(jour * g.PasParJour + fin, e, i);
         if (e != effectif || i != initial) break;
@@ -138,6 +153,13 @@ void TGrilleMinimiseurPermanence::paintEvent(QPaintEvent*) {
     const int y = Case(0, g.DebutApresMidi - 1).bottom() - 1;
     p.drawLine(LargeurTitres, y, droite, y);
   }
+}
+
+void TGrilleMinimiseurPermanence::mouseReleaseEvent(QMouseEvent*) {
+  if (SurRelachement)
+    SurRelachement();
+  else
+    update();
 }
 
 // ---- The window
@@ -192,6 +214,13 @@ void TFicheMinimiseurPermanence::Dessiner() {
   Corps->setObjectName("Corps");
   GrillePlagesPermanence = new TGrilleMinimiseurPermanence(*Min, Base, Corps);
   GrillePlagesPermanence->setGeometry(fmMarge, fmMarge, fmGrille, fmHauteur - 2 * fmMarge - 40);
+  // After a run, a click on the grid computes the headcounts again; otherwise it redraws.
+  GrillePlagesPermanence->SurRelachement = [this] {
+    if (AffichagesARafraichir && !Etat.EnCours)
+      Recalculer();
+    else
+      GrillePlagesPermanence->update();
+  };
 
   const int x = fmGrille + 2 * fmMarge, w = fmLargeur - x - fmMarge;
   int y = fmMarge;
@@ -216,7 +245,12 @@ void TFicheMinimiseurPermanence::Dessiner() {
   (void)libelle("LabelEntite", "FicMinPermanenceEntite");
   RadioBtnEntiteClasse = radio("RadioBtnEntiteClasse", 1);
   RadioBtnEntiteEleveRegime = radio("RadioBtnEntiteEleveRegime", 1);
+  LabelRegimes = libelle("LabelRegimes", "FicAffPermanenceEleveRegimes");
   LabelNbRegimes = libelle("LabelNbRegimes", nullptr);
+  BtnSelecRegimes = CreerControleNomme<TBVbsSkinButton>(Corps, "BtnSelecRegimes", {x + w - 22, y - 40, 20, 17});
+  BtnSelecRegimes->UseSkinSize = false;
+  BtnSelecRegimes->SetGlyph(ImageParNom("Btn3Points"));
+  BtnSelecRegimes->OnClick = [this](QWidget*) { (void)ChoisirRegimes(); };
   const int yRegimes = y;
   y += 4 * 18;
   RadioBtnEntiteClasse->OnClick = [this](QWidget*) { ChoisirEntite(EntiteClasses); };
@@ -296,13 +330,17 @@ void TFicheMinimiseurPermanence::Dessiner() {
     c->OnClick = [this, i, c](QWidget*) {
       if (Etat.EnCours) return;
       Regimes.Cases[i].Coche = c->Checked();
-      std::vector<std::uint32_t> coches;
-      Regimes.LireCoches(coches);
-      Min->SetRegimes(coches);
-      Recalculer();
+      AppliquerRegimes();
     };
     CasesRegimesVisibles.push_back(c);
   }
+  // The hidden group: the capacity the run is given.
+  GroupBoxInvisible = new QWidget(Corps);
+  GroupBoxInvisible->setObjectName("GroupBoxInvisible");
+  GroupBoxInvisible->hide();
+  EditCritere = CreerControleNomme<TBVbsSkinEdit>(GroupBoxInvisible, "EditCritere", {0, 0, 60, 20});
+  QObject::connect(EditCritere, &QLineEdit::editingFinished, EditCritere,
+                   [this] { (void)SaisirCritere(EditCritere->text()); });
   std::uint8_t entite = r.Sauves && ElevesBase ? r.Entite : EntiteClasses;
   std::uint8_t plages = r.Sauves ? r.Plages : PlageDebutFin;
   // Opened over the students-without-a-course display: its time ranges and entity.
@@ -364,7 +402,10 @@ void TFicheMinimiseurPermanence::MettreAJourEtat(bool demarrage) {
     w->setEnabled(Vue.Reglages);
   RadioBtnEntiteEleveRegime->setEnabled(Vue.EntitesEleves);
   LabelNbRegimes->setVisible(Vue.PanelRegimes);
+  LabelRegimes->setVisible(Vue.PanelRegimes);
   for (TBVSkinCheckBox* c : CasesRegimesVisibles) c->setVisible(Vue.PanelRegimes);
+  BtnSelecRegimes->setVisible(Vue.PanelRegimes);
+  BtnSelecRegimes->setEnabled(Vue.Reglages);
   LabelNbRegimes->SetCaption(QString::fromStdString(Vue.NombreRegimes));
   CheckInit->SetCoche(Etat.Reinitialiser);
   RadioBtnEntiteClasse->SetCaption(fmTexte("FicMinPermanenceEntiteClasse") + " (" + QString::number(NombreClasses) + ")");
@@ -374,11 +415,13 @@ void TFicheMinimiseurPermanence::MettreAJourEtat(bool demarrage) {
                            "): " + QString::fromStdString(Vue.Maximum));
   LabelMoyenne->SetCaption(fmTexte("FicMinPermanenceMoyenne") + " " + QString::fromStdString(Vue.Moyenne) + " (" +
                            QString::fromStdString(Vue.EcartType) + ")");
+  if (EditCritere != nullptr) EditCritere->setText(QString::number(Etat.Critere));
   LabelGauge->setVisible(Vue.JaugeVisible);
   if (!Vue.JaugeVisible) MontrerJauge(*SkinGauge, 0, 100, 0);
 }
 
 void TFicheMinimiseurPermanence::Recalculer() {
+  AffichagesARafraichir = false;
   (void)Min->Recalculer(true, false);
   if (GrillePlagesPermanence != nullptr) GrillePlagesPermanence->Initiaux.clear();
   Etat.Critere = 0;
@@ -399,6 +442,38 @@ void TFicheMinimiseurPermanence::ChoisirEntite(std::uint8_t entite) {
     Min->SetRegimes(coches);
   }
   Recalculer();
+}
+
+void TFicheMinimiseurPermanence::AppliquerRegimes() {
+  std::vector<std::uint32_t> coches;
+  Regimes.LireCoches(coches);
+  Min->SetRegimes(coches);
+  Recalculer();
+}
+
+bool TFicheMinimiseurPermanence::ChoisirRegimes() {
+  if (Etat.EnCours || BtnSelecRegimes == nullptr) return false;
+  const QPoint coin = BtnSelecRegimes->mapToGlobal(QPoint(0, 0));
+  const TRect rectangle{coin.x(), coin.y(), coin.x() + BtnSelecRegimes->width(), coin.y() + BtnSelecRegimes->height()};
+  if (!Choix.Choisir(Base, Regimes, rectangle, fmTexte("FicAffPermanenceEleveChoixRegimes"), 100)) return false;
+  // The boxes shown follow the ticks chosen, hidden regimes included in the filter.
+  std::size_t k = 0;
+  for (const TCaseArticle& c : Regimes.Cases)
+    if (c.Visible && k < CasesRegimesVisibles.size()) CasesRegimesVisibles[k++]->SetCoche(c.Coche);
+  AppliquerRegimes();
+  return true;
+}
+
+bool TFicheMinimiseurPermanence::SaisirCritere(const QString& texte) {
+  std::uint32_t critere = 0;
+  if (!LireCritere(texte.toStdString(), critere)) {
+    (void)AfficherMessage(false, TraduireOuCle("FicOptimErreurSaisieNumerique"), std::string(), 0, MDBOk);
+    if (EditCritere != nullptr) EditCritere->setText(QString::number(Etat.Critere));
+    return false;
+  }
+  Etat.Critere = critere;
+  MettreAJourEtat(false);
+  return true;
 }
 
 void TFicheMinimiseurPermanence::ChoisirPlages(std::uint8_t plages) {
@@ -469,6 +544,7 @@ TIssueMinimisation TFicheMinimiseurPermanence::Lancer(bool reprise) {
     TFicheMinimiseurPermanence& F;
     ~TFin() {
       F.Etat.Critere = 0;
+      F.AffichagesARafraichir = true;
       F.MettreAJourEtat(true);
       if (F.Services != nullptr) F.Services->ActualiserAffichages();
       if (F.GrillePlagesPermanence != nullptr) F.GrillePlagesPermanence->update();

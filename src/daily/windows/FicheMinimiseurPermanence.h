@@ -5,12 +5,14 @@
 // it for its stop between courses, which lets the window repaint. Its rules are
 // TEtatMinimiseurPermanence's and ExecuterMinimisation's.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "daily/studyhall/MinimiseurPermanence.h"
 #include "daily/windows/models/FicheMinimiseurPermanenceModele.h"
 #include "daily/studyhall/Permanence.h"
+#include "daily/windows/RegimesCasesFiche.h"
 #include "daily/windows/models/RegimesCasesModele.h"
 #include "ui/engine/FenetresMoteur.h"
 
@@ -21,6 +23,7 @@ class TBVLabel;
 class TBVSkinCheckBox;
 class TBVSkinRadioButton;
 class TBVbsSkinButton;
+class TBVbsSkinEdit;
 class TJauge;
 
 // The week grid: one column per open day, one row per step; a run of equal places of a day is
@@ -34,9 +37,12 @@ class TGrilleMinimiseurPermanence : public QWidget {
   // initial ones once the run is over.
   std::vector<std::int32_t> Initiaux;
   void Lire(std::uint32_t place, std::int32_t& effectif, std::int32_t& initial) const;
+  // A mouse-up on the grid (the window recomputes after a run, else the grid redraws).
+  std::function<void()> SurRelachement;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   TMinimiseurPermanence& Minimiseur;
@@ -73,6 +79,14 @@ class TFicheMinimiseurPermanence : public TFenetreCalcul, public ISuiveurTraitem
   // Without students the student entities are refused.
   void ChoisirEntite(std::uint8_t entite);
   void ChoisirPlages(std::uint8_t plages);
+  // The selection window over every regime, beside its button; validated, the ticked regimes
+  // are given to the minimiser, which computes again.
+  bool ChoisirRegimes();
+  // The capacity typed in the hidden edit: kept (at most 4 digits, a negative one 0) or, when
+  // it is not a number, refused with a message and the edit given the capacity back.
+  bool SaisirCritere(const QString& texte);
+  TListeCasesArticles& CasesDesRegimes() { return Regimes; }
+  TChoixCasesArticles& ChoixRegimes() { return Choix; }
   TMinimiseurPermanence& Minimiseur() { return *Min; }
   const TEtatMinimiseurPermanence& Etats() const { return Etat; }
   const TControlesMinimiseur& Controles() const { return Vue; }
@@ -83,9 +97,13 @@ class TFicheMinimiseurPermanence : public TFenetreCalcul, public ISuiveurTraitem
   TBVSkinRadioButton *RadioBtnMethodeStandard = nullptr, *RadioBtnMethodeAvancee = nullptr;
   TBVSkinCheckBox *CBPlageDebutFin = nullptr, *CBPlageIndispo = nullptr, *CBPlageDemiPension = nullptr,
                   *CheckInit = nullptr;
-  TBVLabel *LabelMaximum = nullptr, *LabelMoyenne = nullptr, *LabelNbRegimes = nullptr, *LabelGauge = nullptr;
+  TBVLabel *LabelMaximum = nullptr, *LabelMoyenne = nullptr, *LabelNbRegimes = nullptr, *LabelRegimes = nullptr, *LabelGauge = nullptr;
   TBVbsSkinButton *BtnLancer = nullptr, *BtnReprendre = nullptr, *BtnInterrompre = nullptr, *BtnFermer = nullptr;
   TJauge* SkinGauge = nullptr;
+  TBVbsSkinButton* BtnSelecRegimes = nullptr;
+  // The hidden group: the capacity given to the run.
+  QWidget* GroupBoxInvisible = nullptr;
+  TBVbsSkinEdit* EditCritere = nullptr;
   std::vector<TBVSkinCheckBox*> CasesRegimesVisibles;  // the regimes most used, shown for the student entity
   QWidget* Corps = nullptr;
 
@@ -96,6 +114,7 @@ class TFicheMinimiseurPermanence : public TFenetreCalcul, public ISuiveurTraitem
   void Dessiner();
   void Recalculer();
   void MettreAJourEtat(bool demarrage);
+  void AppliquerRegimes();
   TMesureMinimiseur Mesure();
 
   TContexteApplication& Contexte;
@@ -105,9 +124,10 @@ class TFicheMinimiseurPermanence : public TFenetreCalcul, public ISuiveurTraitem
   TypeDomaineHebdomadaire Semaines;
   std::unique_ptr<TMinimiseurPermanence> Min;
   TListeCasesArticles Regimes;
+  TChoixCasesArticles Choix;
   TEtatMinimiseurPermanence Etat;
   TControlesMinimiseur Vue;
-  bool ElevesBase = false, DansMessages = false;
+  bool ElevesBase = false, DansMessages = false, AffichagesARafraichir = false;
   std::uint32_t NombreClasses = 0;
 };
 

@@ -6,29 +6,39 @@
 #include <algorithm>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "core/objects/Calendrier.h"
 #include "core/objects/Traduction.h"
 #include "daily/studyhall/Permanence.h"
+#include "daily/windows/models/ClasseLibreModele.h"
 #include "kernel/Traduire.h"
 #include "model/courses/ElevesRecherche.h"
 #include "model/reference/JoursOuvres.h"
+#include "model/reference/TypesDispo.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "model/settings/HeuresPlaces.h"
 #include "model/settings/Reglages.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"
 #include "ui/displays/BasesProgramme.h"
+#include "ui/grid/DessinCellules.h"
+#include "ui/grid/models/CouleursCellules.h"
+#include "ui/grid/models/SemaineGrille.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Skin.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/Titres.h"
 #include "ui/kit/domains/Domaine.h"
 #include "ui/kit/domains/ObjetDomaine.h"
 #include "ui/kit/windows/MessagesOptions.h"
@@ -124,25 +134,69 @@ void TGrillePlanningPermanence::paintEvent(QPaintEvent*) {
     p.drawText(QRect(d.left() - d.width(), 0, 2 * d.width(), HauteurTitres), Qt::AlignRight | Qt::AlignVCenter,
                QString::fromStdString(TexteHeurePlace(*contexte, Base->GetNumero(), 1, pasParJour - 1)));
   }
-  // The grid lines.
-  p.setPen(QColor(128, 128, 128));
-  for (std::uint32_t r = 1; r <= lignes + 1; ++r)
-    for (std::uint32_t s = 0; s < pasParJour; ++s) p.drawRect(Case(s, r).adjusted(0, 0, -1, -1));
+  // The skin's colour set: its first colour behind the row titles, its sixth in the total cells.
+  const IApplicationKit* kit = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
+  const TBVbsSkinData* skin = kit != nullptr ? kit->SkinPrincipale() : nullptr;
+  const TJeuxCouleurs jeu = skin != nullptr ? skin->SkinJeuxCouleurs() : TJeuxCouleurs{};
+  const QColor fondTitres = jeu.EstVide() ? QColor(0xE8, 0xEE, 0xF4) : VersQColor(jeu.Light);
+  const QColor fondTotal = jeu.EstVide() ? QColor(0x40, 0x60, 0x90) : VersQColor(jeu.Foncee);
+  // The grid lines: the rows' edges, and between two steps the line of the step's place in
+  // its hour (full on the hour, dashed on the half hour, dotted otherwise).
+  const QColor gris(128, 128, 128);
+  p.setPen(gris);
+  if (pasParJour > 0) {
+    const int gauche = Case(0, 1).left(), droite = Case(pasParJour - 1, 1).right();
+    for (std::uint32_t r = 1; r <= lignes + 1; ++r) {
+      p.drawLine(gauche, Case(0, r).top(), droite, Case(0, r).top());
+      p.drawLine(gauche, Case(0, r).bottom(), droite, Case(0, r).bottom());
+    }
+    const int haut = Case(0, 1).top(), basGrille = Case(0, lignes + 1).bottom();
+    const int pasParHeure = static_cast<int>(std::max<std::uint32_t>(1, grille.PasParHeure));
+    for (std::uint32_t s = 0; s <= pasParJour; ++s) {
+      const TTraitPas trait = TraitPas(static_cast<int>(s), pasParHeure, 0);
+      QPen stylo(gris);
+      stylo.setStyle(trait == TTraitPas::Plein ? Qt::SolidLine : trait == TTraitPas::Demi ? Qt::DashLine : Qt::DotLine);
+      p.setPen(stylo);
+      // The left edge of step s and the right edge of the step before it.
+      if (s < pasParJour) p.drawLine(Case(s, 1).left(), haut, Case(s, 1).left(), basGrille);
+      if (s > 0) p.drawLine(Case(s - 1, 1).right(), haut, Case(s - 1, 1).right(), basGrille);
+    }
+    p.setPen(gris);
+  }
   // Row titles and boxes.
   TypeAffichagePermanenceJournaliere ligne;
   for (std::uint32_t r = 1; Infos.LireLigne(r, ligne); ++r) {
     const QRect titre(0, Case(0, r).top(), LargeurTitres, HauteurLigne);
-    p.fillRect(titre, QColor(0xE8, 0xEE, 0xF4));
+    p.fillRect(titre, fondTitres);
     QFont f = normale;
     f.setItalic(ligne.Italique());
     p.setFont(f);
     p.setPen(Qt::black);
-    p.drawText(titre.adjusted(10, 0, -32, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(titre.adjusted(10, 0, -LargeurEffectif - 2, 0), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromStdString(ligne.TexteNom()));
-    p.drawText(QRect(titre.right() - 30, titre.top(), 30, titre.height()), Qt::AlignCenter,
-               QString::fromStdString(ligne.TexteEffectif()));
+    p.drawText(QRect(titre.right() - LargeurEffectif, titre.top(), LargeurEffectif, titre.height()).adjusted(2, 0, -2, 0),
+               Qt::AlignCenter, QString::fromStdString(ligne.TexteEffectif()));
     p.setPen(QColor(128, 128, 128));
     p.drawRect(titre.adjusted(0, 0, -1, -1));
+    // The cells' backgrounds: the resource's availability over the week, then the hatching of
+    // the half-days not worked (its lines running on from cell to cell).
+    for (std::uint32_t s = 0; s < pasParJour; ++s) {
+      const std::uint32_t place = static_cast<std::uint32_t>(Infos.GetJour()) * pasParJour + s;
+      const QRect c = Case(s, r).adjusted(1, 1, -1, -1);
+      if (contexte != nullptr) {
+        const std::uint32_t bits = DisponibilitesAPlaceSurDomaine(
+            Base, ligne.Genre, ligne.Ressource, place,
+            TypeDomaineHebdomadaire::Intervalle(Infos.GetSemaine(), Infos.GetSemaine()));
+        if (bits != 0)
+          p.fillRect(c, VersQColor(bits == BitGrille30   ? CouleurTypeDispoBrun(*contexte)
+                                   : bits == BitGrille29 ? CouleurTypeDispoOrange(*contexte)
+                                                         : CouleurTypeDispoVertFonce(*contexte)));
+      }
+      // Phased by the cell's row and column so that the lines run on from cell to cell.
+      if (!PlaceDansDemiJourneeOuvree(place, grille))
+        HachurerBandes3(p, DepuisQRect(c), 12, (12 - HauteurLigne % 12) % 12, (12 - LargeurColonne() % 12) % 12, 0,
+                        static_cast<int>(r), static_cast<int>(s), CouleurNoire, clNone, clNone);
+    }
     for (std::uint32_t s = 0; s < pasParJour; ++s) {
       if (!ligne.ContientPas(s) || ligne.DebutPlage(s) != static_cast<std::int32_t>(s)) continue;
       const auto fin = static_cast<std::uint32_t>(ligne.FinPlage(s));
@@ -161,13 +215,13 @@ void TGrillePlanningPermanence::paintEvent(QPaintEvent*) {
   }
   // The total row.
   const QRect titreTotal(0, Case(0, lignes + 1).top(), LargeurTitres, HauteurLigne);
-  p.fillRect(titreTotal, QColor(0xE8, 0xEE, 0xF4));
+  p.fillRect(titreTotal, fondTitres);
   p.setFont(gras);
   p.setPen(Qt::black);
   p.drawText(titreTotal.adjusted(0, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter, pjTexte(RS_EffectifTotal));
   for (std::uint32_t s = 0; s < pasParJour; ++s) {
     const QRect c = Case(s, lignes + 1);
-    p.fillRect(c.adjusted(1, 1, -1, -1), QColor(0x40, 0x60, 0x90));
+    p.fillRect(c.adjusted(1, 1, -1, -1), fondTotal);
     p.setPen(Qt::white);
     p.drawText(c, Qt::AlignCenter, QString::fromStdString(Infos.TexteTotal(s)));
   }
@@ -197,7 +251,18 @@ TFicheZOKPermanenceJournaliere::TFicheZOKPermanenceJournaliere(TNetBase* base, Q
   PanelPlanningPermanence->SetBevelOuter(bvNone);
   PanelPlanningPermanence->OnPostResize = [this] { Disposer(); };
 
-  ListeJoursPlanning = new TBVbsSkinComboBox(PanelPlanningPermanence);
+  // The title bar: the display's title, its configuration button choosing the classes counted,
+  // and inside it the day and the date shown.
+  PanelTitre = new TBVPanelTitre(PanelPlanningPermanence);
+  PanelTitre->setObjectName("PanelTitre");
+  PanelTitre->SetBoutonConfiguration(true);
+  PanelTitre->OnConfigurationClick = [this] {
+    bool extraites = EtatPermanenceJournaliere().ClassesExtraites;
+    const int r = ConfirmationTitreAvecCheckBox(pjTexte(RS_ChoixDesClasse), pjTexte(RS_ChoixDesClasse),
+                                                pjTexte(RS_ComptabiliserExtraites), true, extraites);
+    ChoisirClasses(r == 6, extraites);
+  };
+  ListeJoursPlanning = new TBVbsSkinComboBox(PanelTitre);
   ListeJoursPlanning->setObjectName("ListeJoursPlanning");
   const TGrilleSemaine grille = GrilleDeBase(base);
   TEtatPermanenceJournaliere& etat = EtatPermanenceJournaliere();
@@ -211,24 +276,28 @@ TFicheZOKPermanenceJournaliere::TFicheZOKPermanenceJournaliere(TNetBase* base, Q
   QObject::connect(ListeJoursPlanning, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!Remplissage && i >= 0) ChoisirJour(i);
   });
-  LabelTitre = new TBVLabel(PanelPlanningPermanence);
+  LabelTitre = new TBVLabel(PanelTitre);
   LabelTitre->setObjectName("LabelTitre");
-  auto* configuration = new TBVbsSkinButton(PanelPlanningPermanence);
-  configuration->setObjectName("BoutonChoixClasses");
-  configuration->UseSkinSize = false;
-  configuration->SetCaption("...");
-  configuration->OnClick = [this](QWidget*) {
-    bool extraites = EtatPermanenceJournaliere().ClassesExtraites;
-    const int r = ConfirmationTitreAvecCheckBox(pjTexte(RS_ChoixDesClasse), pjTexte(RS_ChoixDesClasse),
-                                                pjTexte(RS_ComptabiliserExtraites), true, extraites);
-    ChoisirClasses(r == 6, extraites);
-  };
 
   ChoixSemaine = new TObjetDomaine(PanelPlanningPermanence);
   ChoixSemaine->setObjectName("ChoixSemaine");
   ChoixSemaine->SetOptionDomaine(OdSansBouton);
   ChoixSemaine->SetNombreDomaines(1);
   ChoixSemaine->SetCellHint(true);
+  ChoixSemaine->SetAvecCouleursParametrables(true);
+  // The weeks in their fortnight's colour; an inert week grey outside the selectable weeks.
+  ChoixSemaine->SurCouleurCelluleActive = [q = QuinzainesDeBase(base)](QWidget*, int semaine) {
+    return static_cast<TColor>(CouleurSemaine(q, semaine));
+  };
+  ChoixSemaine->SurCouleurCelluleInerte = [this, q = QuinzainesDeBase(base)](QWidget*, int semaine) {
+    const TCustomDomaine* d = ChoixSemaine->GetDomaine(1);
+    return static_cast<TColor>(
+        CouleurSemaineInerteChoix(q, d != nullptr ? d->DomaineActif() : TypeDomaineHebdomadaire::AnneeEntiere(), semaine));
+  };
+  // A week's hint: the date of its first day.
+  ChoixSemaine->SurAccederInfoFantome = [debut = grille.DebutAnnee](QWidget*, int semaine) {
+    return QString::fromStdString(TMethodesCalendrier::DebutSemaineEnTexte(semaine - 1, debut));
+  };
   ChoixSemaine->SetPremierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", grille.DebutAnnee)));
   ChoixSemaine->SetDernierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", grille.DebutAnnee + 52 * 7 - 1)));
   if (TCustomDomaine* d = ChoixSemaine->GetDomaine(1)) {
@@ -282,6 +351,19 @@ TFicheZOKPermanenceJournaliere::~TFicheZOKPermanenceJournaliere() {
 QWidget* TFicheZOKPermanenceJournaliere::ControlePrincipal() { return PanelPlanningPermanence; }
 
 void TFicheZOKPermanenceJournaliere::Entrer() {
+  QString titre;
+  Titre({}, 0, {}, titre);
+  PanelTitre->SetCaption(titre);
+  // Skinned, the week chooser's months take the third colour of the skin's colour set.
+  if (const IApplicationKit* kit = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr)
+    if (const TBVbsSkinData* skin = kit->SkinPrincipale(); skin != nullptr && !skin->SkinJeuxCouleurs().EstVide())
+      ChoixSemaine->SetCouleurFondMois(skin->SkinJeuxCouleurs().Claire);
+  QFont nombres = ChoixSemaine->FontNombres();
+  nombres.setPointSize(8);
+  nombres.setBold(true);
+  ChoixSemaine->SetFontNombres(nombres);
+  PanelTitre->Disposer();
+  DisposerTitre();
   TEtatPermanenceJournaliere& etat = EtatPermanenceJournaliere();
   const TGrilleSemaine grille = GrilleDeBase(Base);
   // The current week, bounded to the year.
@@ -409,10 +491,9 @@ void TFicheZOKPermanenceJournaliere::AfficherTitre() {
 
 void TFicheZOKPermanenceJournaliere::Disposer() {
   const int l = PanelPlanningPermanence->width(), h = PanelPlanningPermanence->height();
-  ListeJoursPlanning->setGeometry(4, 2, 110, 22);
-  LabelTitre->setGeometry(118, 2, std::max(0, l - 150), 22);
-  if (auto* b = PanelPlanningPermanence->findChild<TBVbsSkinButton*>("BoutonChoixClasses"))
-    b->setGeometry(std::max(0, l - 28), 2, 24, 22);
+  PanelTitre->setGeometry(0, 0, l, pjHauteurTitre);
+  PanelTitre->Disposer();
+  DisposerTitre();
   int y = pjHauteurTitre + 3;
   ChoixSemaine->setGeometry(0, y, l, pjHauteurSemaines);
   y += pjHauteurSemaines + 3;
@@ -427,9 +508,33 @@ void TFicheZOKPermanenceJournaliere::Disposer() {
     c->setGeometry(colonne + 12, y + i++ * (pjHauteurCase - 2), colonne - 18, pjHauteurCase);
   y += pjHauteurOptions + 3;
   const int reste = std::max(0, h - y);
-  LabelAucunEtFerie->setGeometry(TGrillePlanningPermanence::LargeurTitres, y + reste / 2 - 20,
-                                 std::max(0, l - TGrillePlanningPermanence::LargeurTitres - 4), 24);
-  if (GrillePlanning != nullptr) GrillePlanning->setGeometry(0, y, l, reste);
+  // The sizes of the window's size class.
+  const IApplicationKit* kit = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
+  const TDispositionPlanningPermanence d =
+      DispositionPlanningPermanence(Disposition.NiveauLargeur, kit != nullptr && kit->GrandesPolices());
+  QFont mois = ChoixSemaine->FontInfosMois();
+  mois.setPointSize(d.PoliceMois);
+  ChoixSemaine->SetFontInfosMois(mois);
+  QFont message = LabelAucunEtFerie->font();
+  message.setPointSize(d.PoliceMessage);
+  LabelAucunEtFerie->setFont(message);
+  LabelAucunEtFerie->setGeometry(d.LargeurTitres, y + reste / 2 - 20, std::max(0, l - d.LargeurTitres - 4), 24);
+  if (GrillePlanning != nullptr) {
+    GrillePlanning->LargeurTitres = d.LargeurTitres;
+    GrillePlanning->LargeurEffectif = d.LargeurEffectif;
+    GrillePlanning->setGeometry(0, y, l, reste);
+  }
+}
+
+void TFicheZOKPermanenceJournaliere::DisposerTitre() {
+  // The day right of the bar's title, the date 4 pixels right of the day, both centred
+  // vertically and clear of the bar's buttons.
+  const int h = PanelTitre->height();
+  const int gauche = PanelTitre->LargeurTitre() + 4;
+  ListeJoursPlanning->setGeometry(gauche, (h - 22) / 2, 110, 22);
+  const int debut = ListeJoursPlanning->geometry().right() + 1 + 4;
+  const int boutons = PanelTitre->DebutBoutons() > 0 ? PanelTitre->DebutBoutons() : PanelTitre->width();
+  LabelTitre->setGeometry(debut, (h - 22) / 2, std::max(0, boutons - debut - 4), 22);
 }
 
 std::unique_ptr<IInfosPermanenceJournaliere> TFicheZOKPermanenceJournaliere::CreerJour() const {

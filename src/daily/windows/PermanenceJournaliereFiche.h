@@ -14,6 +14,7 @@
 namespace brevanor {
 
 class TBVLabel;
+class TBVPanelTitre;
 class TBVSkinCheckBox;
 class TBVbsSkinComboBox;
 class TNetBase;
@@ -36,7 +37,9 @@ TEtatPermanenceJournaliere& EtatPermanenceJournaliere();
 class TGrillePlanningPermanence : public QWidget {
  public:
   TGrillePlanningPermanence(TNetBase* base, const TInfosAffichagePemanenceJournaliere& infos, QWidget* parent);
-  static constexpr int LargeurTitres = 150, HauteurTitres = 26, HauteurLigne = 22;
+  static constexpr int HauteurTitres = 26, HauteurLigne = 22;
+  // The row titles' width and that of their headcount part (the window's size class sets them).
+  int LargeurTitres = 150, LargeurEffectif = 30;
   int LargeurColonne() const;
   // The cell of step s in row r (from 1; the number of rows + 1 is the total row).
   QRect Case(std::uint32_t pas, std::uint32_t rang) const;
@@ -77,6 +80,7 @@ class TFicheZOKPermanenceJournaliere : public TFormAffichageZOK, public IAfficha
   std::unique_ptr<IInfosPermanenceJournaliere> CreerJour() const override;
 
   TZoKPanel* PanelPlanningPermanence = nullptr;
+  TBVPanelTitre* PanelTitre = nullptr;
   TBVbsSkinComboBox* ListeJoursPlanning = nullptr;
   TBVLabel *LabelTitre = nullptr, *LabelAucunEtFerie = nullptr, *LabelMotif = nullptr, *LabelPlages = nullptr;
   TObjetDomaine* ChoixSemaine = nullptr;
@@ -86,6 +90,7 @@ class TFicheZOKPermanenceJournaliere : public TFormAffichageZOK, public IAfficha
 
  private:
   void AfficherTitre();
+  void DisposerTitre();
   void Disposer();
   // The week chooser on the week shown.
   void MontrerSemaine();

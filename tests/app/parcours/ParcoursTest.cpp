@@ -2196,6 +2196,13 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(jour->GrillePlanning == nullptr, jour->LabelAucunEtFerie->isVisible());
     EXPECT_GT(jour->Infos().NombreLignes(), 0u);
     ParcoursImage(*Ecran, "36-permanence-journaliere");
+    // Another day is drawn from the same study-hall model.
+    const std::uint32_t calculs = jour->Infos().NombreCalculsModele();
+    jour->ChoisirJour(1);
+    EXPECT_EQ(jour->Infos().NombreCalculsModele(), calculs);
+    EXPECT_EQ(jour->ListeJoursPlanning->currentIndex(), 1);
+    ParcoursImage(*Ecran, "36-permanence-journaliere-mardi");
+    jour->ChoisirJour(0);
   });
   // 37. The meetings still to place: a second meeting of the first teacher, not placed, is
   // listed on the meeting list's unplaced page for that teacher; "Tout placer" places it through

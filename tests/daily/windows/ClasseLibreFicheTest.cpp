@@ -5,19 +5,26 @@
 
 #include <QTest>
 
+#include "core/objects/Calendrier.h"
 #include "core/services/Qo.h"
 #include "daily/studyhall/OutilsPermanence.h"
 #include "daily/windows/ClasseLibreFiche.h"
+#include "ui/kit/domains/ObjetDomaine.h"
 #include "daily/windows/FicheMinimiseurPermanence.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/StrategiesRecherche.h"
 #include "model/courses/Classes.h"
+#include "model/reference/year/JoursFeries.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/displays/FicheVoirClasses.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/parameters/models/FenetreParametres.h"
 
 namespace brevanor {
@@ -56,11 +63,28 @@ TEST_F(ClasseLibreFiche, LesPlagesDeLaSemaineSePeignentEtOuvrentLeursClasses) {
   fiche->Entrer();
   EXPECT_EQ(fiche->Motifs(), 7);
   EXPECT_EQ(fiche->Plages(), 7);
+  EXPECT_EQ(fiche->ObjetChoixSemaine->SurAccederInfoFantome(nullptr, 2).toStdString(),
+            TMethodesCalendrier::DebutSemaineEnTexte(0, GrilleDeBase(base).DebutAnnee + 7));
   // Places without a course, between the day's first and last lessons, of the first week.
   fiche->CBPlageDebutFin->SetCoche(false);
   fiche->CBPlageIndispo->SetCoche(false);
   fiche->CBPlageDemiPension->SetCoche(false);
   fiche->ChoisirSemaine(TMethodesDomaine::PremiereSemaine(GrilleDeBase(base).DomainesFrequences[0]));
+  // The criteria: each box and label inside the group, drawn over it.
+  const QImage fenetre = KitTest::Rendu(*fiche->ControlePrincipal(), "classe-libre-fenetre");
+  const auto encre = [&fenetre](const QRect& zone) {
+    int n = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+      for (int x = zone.left(); x <= zone.right(); ++x) n += fenetre.pixelColor(x, y).lightness() < 128;
+    return n;
+  };
+  for (QWidget* w : std::initializer_list<QWidget*>{fiche->LabelMotif, fiche->LabelPlages, fiche->CBCoursNonRemplaces,
+                                                    fiche->CBPlacesSansCours, fiche->CBPlageDebutFin,
+                                                    fiche->CBPlageDemiPension}) {
+    EXPECT_TRUE(fiche->GroupBoxOptions->geometry().contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_GT(encre(w->geometry()), 10) << w->objectName().toStdString();
+  }
+  EXPECT_TRUE(fiche->PanelLegende->Caption().startsWith(QString(17, ' ')));
   TGrilleClasseLibre& g = *fiche->GrillePlagesPermanence;
   const QImage image = KitTest::Rendu(g, "classe-libre");
   // Step 1: a white block framed in black; step 0, a lesson: the bare cell.
@@ -105,6 +129,65 @@ TEST_F(ClasseLibreFiche, LesPlagesDeLaSemaineSePeignentEtOuvrentLeursClasses) {
       TFicheMinimiseurPermanence::Creer(contexte, base->GetNumero(), nullptr, nullptr));
   EXPECT_EQ(min->Minimiseur().GetEntite(), EntiteClasseEleves);
   EXPECT_FALSE(min->CBPlageDebutFin->Checked());
+}
+
+TEST_F(ClasseLibreFiche, LaSelectionSurligneSaPlageEtLesJoursFeriesSontHachures) {
+  // The class list display's selection: the class, as its list gives it.
+  TAffichageApp affichage("CLASSES");
+  affichage.Genre = GenreAffichageDeRessource(grClasse);
+  TypeInfosListe& infos = SelectionsParGenre()[affichage.Genre];
+  infos.RessourceDElement = [this](std::uint32_t element, std::uint32_t& n, std::uint8_t& g, std::uint32_t& n2,
+                                   std::uint8_t& g2) {
+    n = element, g = GenreClasse, n2 = 0, g2 = 0;
+    return element == classe;
+  };
+  (void)infos.Selection.Ajouter(classe);
+  fiche->Affichage = &affichage;
+  fiche->Entrer();
+  fiche->CBPlageDebutFin->SetCoche(false);
+  fiche->CBPlageIndispo->SetCoche(false);
+  fiche->CBPlageDemiPension->SetCoche(false);
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const std::int32_t semaine = TMethodesDomaine::PremiereSemaine(grille.DomainesFrequences[0]);
+  // The week's second open day is a public holiday.
+  const double mardi = grille.DebutAnnee + 7.0 * (semaine - 1) + JourOuvreNumero(grille, 1);
+  ASSERT_TRUE(CreerJourFerie(base, mardi, mardi));
+  fiche->ChoisirSemaine(semaine);
+  TGrilleClasseLibre& g = *fiche->GrillePlagesPermanence;
+  const QImage image = KitTest::Rendu(g, "classe-libre-selection");
+  const auto fond = [&](std::uint32_t jour, std::uint32_t pas) {
+    return image.pixelColor(g.Case(jour, pas).left() + 4, g.Case(jour, pas).top() + 4);
+  };
+  // The range holding the class whole is light yellow; the one reaching it through its parts
+  // stays white.
+  EXPECT_EQ(fond(0, 1), QColor(0xFF, 0xFF, 0x80));
+  EXPECT_EQ(fond(0, 3), QColor(Qt::white));
+  // Every cell of the holiday is hatched in black on white: both inks inside each cell.
+  for (std::uint32_t pas = 0; pas < grille.PasParJour; ++pas) {
+    const QRect c = g.Case(1, pas).adjusted(2, 2, -2, -2);
+    int noirs = 0, blancs = 0;
+    for (int y = c.top(); y <= c.bottom(); ++y)
+      for (int x = c.left(); x <= c.right(); ++x) {
+        const QColor p = image.pixelColor(x, y);
+        noirs += p == QColor(Qt::black);
+        blancs += p == QColor(Qt::white);
+      }
+    EXPECT_GT(noirs, c.width()) << "step " << pas;
+    EXPECT_GT(blancs, c.width()) << "step " << pas;
+  }
+  // A plain day is not hatched.
+  const QRect libre = g.Case(2, 1).adjusted(2, 2, -2, -2);
+  EXPECT_EQ(image.pixelColor(libre.center()), QColor(Qt::white));
+
+  // Selected, the range's class list opens off its cell.
+  fiche->show();
+  fiche->ControlePrincipal()->show();
+  QTest::mouseClick(&g, Qt::LeftButton, {}, g.Case(0, 1).center());
+  ASSERT_NE(fiche->VoirClasses, nullptr);
+  const QRect cellule(g.mapToGlobal(g.Case(0, 1).topLeft()), g.Case(0, 1).size());
+  EXPECT_FALSE(fiche->VoirClasses->frameGeometry().intersects(cellule));
+  fiche->Affichage = nullptr;
+  infos = {};
 }
 
 }  // namespace

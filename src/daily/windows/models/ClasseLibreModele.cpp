@@ -10,7 +10,10 @@
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 #include "netbase/NetBase.h"
+#include "ui/kit/models/Couleurs.h"
 #include "platform/Dates.h"
 
 namespace brevanor {
@@ -21,6 +24,26 @@ std::int32_t SemaineInitialeClasseLibre(double aujourdhui, double debutAnnee, do
   return std::clamp(static_cast<std::int32_t>((jour - debutAnnee) / 7) + 1, 1, 52);
 }
 
+TQuinzainesImp QuinzainesDeBase(TNetBase* base) {
+  const TGrilleSemaine g = GrilleDeBase(base);
+  TQuinzainesImp q;
+  q.SemainesA = g.DomainesFrequences[1];
+  q.SemainesB = g.DomainesFrequences[2];
+  const TypeInfosBase* infos =
+      base != nullptr && base->Contexte() != nullptr ? InfosBases(*base->Contexte(), base->GetNumero()) : nullptr;
+  if (infos != nullptr) {
+    q.CouleurA = static_cast<std::uint32_t>(CouleurFrequence(*infos, 2, 1));
+    q.CouleurB = static_cast<std::uint32_t>(CouleurFrequence(*infos, 2, 2));
+  }
+  return q;
+}
+
+std::uint32_t CouleurSemaineInerteChoix(const TQuinzainesImp& quinzaines, const TypeDomaineHebdomadaire& selectionnables,
+                                        std::int32_t semaine) {
+  if (!selectionnables.Contient(semaine)) return 0xC0C0C0;
+  return Eclaircir(true, static_cast<TColor>(CouleurSemaine(quinzaines, semaine)));
+}
+
 std::string TitreColonneClasseLibre(TNetBase* base, std::uint32_t jour, std::int32_t semaine) {
   const TGrilleSemaine g = GrilleDeBase(base);
   const double date = g.DebutAnnee + 7.0 * (semaine - 1) + jour;
@@ -28,6 +51,22 @@ std::string TitreColonneClasseLibre(TNetBase* base, std::uint32_t jour, std::int
   const std::string nom =
       base != nullptr && base->Contexte() != nullptr ? TJoursOuvres::NomJour(*base->Contexte(), jour, false) : "";
   return nom + " " + platform::FormaterDate("dd/mm", date);
+}
+
+bool SelectionDansPlage(const TPlagePermanence& plage,
+                        const std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection) {
+  return !selection.empty() && std::all_of(selection.begin(), selection.end(), [&plage](const auto& e) {
+           return plage.ContientRessource(e.first, e.second);
+         });
+}
+
+int GaucheListeClassesPlage(const TRect& cellule, const TRect& fenetre, int gaucheEcran) {
+  constexpr int ecart = 20;
+  const bool couvre = fenetre.Left < cellule.Right && cellule.Left < fenetre.Right && fenetre.Top < cellule.Bottom &&
+                      cellule.Top < fenetre.Bottom;
+  if (!couvre) return fenetre.Left;
+  const int gauche = cellule.Left - ecart - fenetre.Largeur();
+  return gauche >= gaucheEcran ? gauche : cellule.Right + ecart;
 }
 
 std::string TexteEnteteClasseLibre(TPlagePermanence& plage) {

@@ -1,5 +1,7 @@
 #include "daily/windows/models/PermanenceJournaliereModele.h"
 
+#include <algorithm>
+
 #include "core/objects/Comparateurs.h"
 #include "core/objects/Traduction.h"
 #include "daily/studyhall/Permanence.h"
@@ -229,6 +231,14 @@ class TJourPermanenceJournaliere final : public IInfosPermanenceJournaliere {
 
 std::unique_ptr<IInfosPermanenceJournaliere> CreerJourPermanenceJournaliere(TNetBase* base) {
   return std::make_unique<TJourPermanenceJournaliere>(base);
+}
+
+TDispositionPlanningPermanence DispositionPlanningPermanence(int classeTaille, bool grandesPolices) {
+  static constexpr int titres[] = {110, 120, 150, 150, 165, 180, 195}, effectifs[] = {25, 25, 30, 30, 32, 34, 36},
+                       mois[] = {6, 7, 8, 9, 9, 9, 10}, messages[] = {8, 8, 10, 10, 10, 10, 10};
+  const std::size_t i = static_cast<std::size_t>(std::clamp(classeTaille, 1, 7) - 1);
+  const int moins = grandesPolices ? 0 : 1;
+  return {titres[i], effectifs[i], mois[i] - moins, messages[i] - moins};
 }
 
 }  // namespace brevanor

@@ -115,4 +115,13 @@ class TInfosAffichagePemanenceJournaliere {
 // model.
 std::unique_ptr<IInfosPermanenceJournaliere> CreerJourPermanenceJournaliere(TNetBase* base);
 
+// The daily study-hall window's sizes for its size class (1 to 7, another taken to the nearest):
+// the width of the row titles and of their headcount part, the point sizes of the week chooser's
+// month names and of the message shown instead of the planning (one point less without the
+// application's large fonts).
+struct TDispositionPlanningPermanence {
+  int LargeurTitres = 150, LargeurEffectif = 30, PoliceMois = 8, PoliceMessage = 10;
+};
+TDispositionPlanningPermanence DispositionPlanningPermanence(int classeTaille, bool grandesPolices);
+
 }  // namespace brevanor

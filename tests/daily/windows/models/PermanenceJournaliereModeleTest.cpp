@@ -146,5 +146,22 @@ TEST_F(PermanenceJournaliere, UnePartieAppartientASaClasseEtAuxPartiesQuiLaLient
         << int(c.genreR) << " " << c.R << " " << int(c.genre) << " " << c.r;
 }
 
+TEST(DispositionPlanningPermanence, LaClasseDeTailleDonneLesLargeursEtLesPolices) {
+  struct Cas {
+    int taille;
+    bool grandes;
+    int titres, effectif, mois, message;
+  };
+  for (const Cas& c : {Cas{1, true, 110, 25, 6, 8}, Cas{1, false, 110, 25, 5, 7}, Cas{3, true, 150, 30, 8, 10},
+                       Cas{5, false, 165, 32, 8, 9}, Cas{7, true, 195, 36, 10, 10}, Cas{0, true, 110, 25, 6, 8},
+                       Cas{9, false, 195, 36, 9, 9}}) {
+    const TDispositionPlanningPermanence d = DispositionPlanningPermanence(c.taille, c.grandes);
+    EXPECT_EQ(d.LargeurTitres, c.titres) << c.taille;
+    EXPECT_EQ(d.LargeurEffectif, c.effectif) << c.taille;
+    EXPECT_EQ(d.PoliceMois, c.mois) << c.taille << c.grandes;
+    EXPECT_EQ(d.PoliceMessage, c.message) << c.taille << c.grandes;
+  }
+}
+
 }  // namespace
 }  // namespace brevanor
