@@ -8,14 +8,17 @@
 #include "containers/TableauDomaine.h"
 #include "core/objects/Traduction.h"
 #include "daily/windows/FicheCoursActualisee.h"
+#include "daily/windows/ListeElevesSelectionFiche.h"
 #include "daily/windows/PlanningHebdomadaireFiche.h"
 #include "daily/windows/models/EmploiDuTempsSemaineModele.h"
 #include "model/courses/Cours.h"
+#include "model/courses/ElevesRecherche.h"
 #include "model/courses/ServicesClasses.h"
 #include "model/reference/JoursOuvres.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/reference/year/Periodes.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
@@ -28,6 +31,7 @@
 #include "ui/displays/FicheChoixAffichagePlanning.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
+#include "ui/grid/models/GrilleAvecLabel.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/ConsultationDialogues.h"
 #include "ui/kit/Kit.h"
@@ -45,7 +49,7 @@ namespace brevanor {
 namespace {
 
 constexpr const char* gsfClasse = "TFicheGrilleZokSemaine";
-constexpr int gsfTitre = 22, gsfSemaines = 26;
+constexpr int gsfTitre = 22, gsfSemaines = 26, gsfLargeurEleves = 200;
 
 QString gsfTr(std::string_view cle) { return QString::fromStdString(TexteTraduit(cle)); }
 
@@ -137,6 +141,10 @@ TFicheGrilleZokSemaine::TFicheGrilleZokSemaine(IApplicationGrilleSemaine& applic
   BtnMasquerAnnules = new TBVbsSkinButton(PanelFond);
   BtnMasquerAnnules->setObjectName("MasquerAnnules");
   BtnMasquerAnnules->OnClick = [this](QWidget*) { BasculerCoursAnnules(); };
+  PanelEleves = new TZoKPanel(PanelFond);
+  PanelEleves->setObjectName("PanelEleves");
+  PanelEleves->BevelOuter = bvNone;
+  PanelEleves->hide();
   Grille = TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>(PanelFond);
   Grille->setObjectName("GrilleSemaine");
   Grille->SetEpaisseurTitreColonnes(26);
@@ -208,6 +216,13 @@ void TFicheGrilleZokSemaine::Entrer() {
     d.ParCalendrier.fill(etat.SemaineVieScolaire);
     d.PeriodeCourante = TPeriode::NumeroAnneeComplete(base);
   }
+  // A class or group display docks the student selection list beside the week.
+  const std::uint8_t affichage = Application.GenreAffichage();
+  if (base != nullptr && (affichage == 3 || affichage == 5)) {
+    PanelEleves->show();
+    Disposer();
+    AfficherSelectionEleves(PanelEleves, 0, base);
+  }
   Actualiser(0);
 }
 
@@ -222,6 +237,8 @@ void TFicheGrilleZokSemaine::Sortir() {
     d.PeriodeCourante = p.Numero;
     CalculerDomainesDesCalendriers(*base->Contexte(), base->GetNumero());
   }
+  MasquerSelectionEleves();
+  PanelEleves->hide();
   FicheCoursActualisee()->Masquer();
   EtatGrilleSemaine().VieScolaireActive = false;
 }
@@ -232,6 +249,10 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
   BtnMasquerAnnules->SetCaption(gsfTr(etat.MasquerCoursAnnulesSemaine ? "FicGrilleAbsenceClasseAfficherCoursAnnules"
                                                                        : "FicGrilleAbsenceClasseMasquerCoursAnnules"));
   const std::uint8_t affichage = Application.GenreAffichage();
+  // The student selection list refilled first, its picked student kept.
+  TFicheListeElevesSelection* eleves = SelectionElevesAffichee();
+  if (eleves != nullptr) eleves->RemplirSelection(false);
+  ModeEleve = affichage == 4 || ((affichage == 3 || affichage == 5) && eleves != nullptr && eleves->AvecLignesSelectionnees());
   std::uint8_t genre = 0;
   std::uint32_t ressource = 0;
   if (!Application.RessourceSelectionnee(affichage, genre, ressource)) {
@@ -239,6 +260,10 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
                                          : affichage == 6                   ? GenreSalle
                                                                             : GenreProfesseur;
     ressource = 0;
+  }
+  if (ModeEleve && affichage != 4) {
+    genre = GenreClasse;
+    ressource = etat.EleveSelectionne;
   }
   Genre = genre;
   Ressource = ressource;
@@ -250,18 +275,16 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
   Remplissage = false;
   Grille->SetQuinzaineJournees(2);
   Grille->SetSemainesAffichees(etat.SemaineVieScolaire);
-  Grille->SetGenreJournees(GenreRessourceVersGenreGrille(Genre));
+  Grille->SetGenreJournees(ModeEleve ? grillelabel::GrilleEleve : GenreRessourceVersGenreGrille(Genre));
   Grille->SetRessourceJournees(Ressource);
   Grille->SetOptionsJournees(etat.MasquerCoursAnnulesSemaine ? 6 : 2);
   QString titre;
-  const QString texte = Ressource != 0 && base != nullptr
-                            ? QString::fromStdString(TLibellesRessources(base).LibelleRessource(Genre, Ressource, 0, 2))
-                            : QString();
-  Titre(texte, 0, {}, titre);
+  Titre(TexteTitreSemaine(), 0, {}, titre);
   PanelTitre->SetCaption(titre);
+  PanelTitre->SetBoutonConfiguration(!ModeEleve);
   // The course toggle of a class (its parts' courses) and of a class part (its class's).
   TContexteGrilles* ctx = ContexteGrilles();
-  const bool classe = Genre == GenreClasse, partie = Genre == GenrePartieDeClasse;
+  const bool classe = !ModeEleve && Genre == GenreClasse, partie = !ModeEleve && Genre == GenrePartieDeClasse;
   PanelTitre->SetBasculeCours(ctx != nullptr && (classe || partie));
   if (ctx != nullptr && (classe || partie)) {
     const bool montre = classe ? ctx->AfficherCoursDesPartiesQuotidien : ctx->AfficherCoursDesClassesQuotidien;
@@ -272,7 +295,7 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
   Disposer();
   Grille->ActualiserJournees();
   TitrerJours();
-  if (Grille->FicheCours != nullptr && Ressource != 0 && affichage >= 2 && affichage <= 6 && affichage != 4)
+  if (Grille->FicheCours != nullptr && Ressource != 0 && affichage >= 2 && affichage <= 6 && affichage != 4 && !ModeEleve)
     AjusterFicheCours();
   if (Grille->FicheCours != nullptr && Ressource != 0) {
     TFicheCoursActualisee* carte = FicheCoursActualisee();
@@ -280,6 +303,17 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
     carte->ContexteFiche = 1;
     carte->Afficher(Grille->FicheCours->Cours, etat.SemaineVieScolaire, Grille);
   }
+}
+
+QString TFicheGrilleZokSemaine::TexteTitreSemaine() const {
+  TNetBase* base = BaseCourante();
+  if (Ressource == 0 || base == nullptr) return {};
+  if (!ModeEleve) return QString::fromStdString(TLibellesRessources(base).LibelleRessource(Genre, Ressource, 0, 2));
+  // A student: his name and first name, then his class (from his class relation) in brackets.
+  std::string texte = eleve::GetNomPrenom(base, Ressource);
+  if (const std::uint32_t classe = TRelationRessourceEleve::ClasseDEleve(base, Ressource); classe != 0)
+    texte += " (" + TLibellesRessources(base).LibelleRessource(GenreClasse, classe, 0, 2) + ")";
+  return QString::fromStdString(texte);
 }
 
 void TFicheGrilleZokSemaine::TitrerJours() {
@@ -322,7 +356,15 @@ void TFicheGrilleZokSemaine::Disposer() {
   PanelTitre->setGeometry(0, 0, w, gsfTitre);
   ComboSemaine->setGeometry(4, gsfTitre + 4, 160, 18);
   BtnMasquerAnnules->setGeometry(170, gsfTitre + 2, std::min(220, std::max(0, w - 174)), 22);
-  Grille->setGeometry(0, gsfTitre + gsfSemaines + 4, w, std::max(0, h - gsfTitre - gsfSemaines - 4));
+  const int haut = gsfTitre + gsfSemaines + 4, eleves = PanelEleves->isVisibleTo(PanelFond) ? gsfLargeurEleves : 0;
+  Grille->setGeometry(0, haut, std::max(0, w - eleves), std::max(0, h - haut));
+  if (eleves != 0) {
+    PanelEleves->setGeometry(w - eleves, haut, eleves, std::max(0, h - haut));
+    if (TFicheListeElevesSelection* liste = SelectionElevesAffichee()) {
+      TRect r = DepuisQRect(PanelEleves->rect());
+      liste->Placer({}, r);
+    }
+  }
 }
 
 void TFicheGrilleZokSemaine::AfficherRessource(std::uint8_t genre, std::uint32_t ressource) {
