@@ -30,6 +30,7 @@
 #include "ui/displays/BasesProgramme.h"
 #include "ui/displays/FicheChoixAffichagePlanning.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/CreationCoursGrille.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/models/GrilleAvecLabel.h"
 #include "ui/kit/ApplicationKit.h"
@@ -102,6 +103,43 @@ class TApplicationGrilleSemaineProgramme final : public IApplicationGrilleSemain
     return RessourceElementSelectionneProgramme(*application, genreAffichage, 0, genre, ressource) && ressource != 0;
   }
 };
+
+// What the week-by-week grids' creation tool asks of the week-by-week layer: the exceptional
+// course made, given the drawn strip's resource, placed, or deleted; nothing in consultation
+// access.
+class TCoursExceptionnelsProgramme final : public ICoursExceptionnelsGrilles {
+ public:
+  std::uint32_t CreerCoursExceptionnel(std::uint32_t duree, const TypeDomaineHebdomadaire& semaines) override {
+    TEmploiDuTempsParSemaine* edt = Couche();
+    return edt != nullptr ? TSubstituts::CreerCoursExceptionnel(*edt, duree, semaines) : 0;
+  }
+  void AttacherRessources(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                          const TypeDomaineHebdomadaire& semaines) override {
+    if (TEmploiDuTempsParSemaine* edt = Couche())
+      (void)TSubstituts::AttacherRessourceCoursExceptionnel(*edt, cours, genre, ressource, semaines);
+  }
+  std::uint32_t PlacerCoursExceptionnel(std::uint32_t cours, std::uint32_t place,
+                                        const TypeDomaineHebdomadaire& semaines) override {
+    TEmploiDuTempsParSemaine* edt = Couche();
+    return edt != nullptr ? TSubstituts::PlacerCoursExceptionnel(*edt, cours, place, semaines) : 0;
+  }
+  void SupprimerSubstitut(std::uint32_t cours) override {
+    if (TEmploiDuTempsParSemaine* edt = Couche()) (void)TSubstituts::SupprimerSubstitut(*edt, cours, 0);
+  }
+
+ private:
+  static TEmploiDuTempsParSemaine* Couche() {
+    TContexteGrilles* ctx = ContexteGrilles();
+    TNetBase* base = ctx != nullptr ? ctx->Base : nullptr;
+    if (base == nullptr || base->Contexte() == nullptr || DialogueEnConsultation(base)) return nullptr;
+    return &TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+  }
+};
+
+std::unique_ptr<TCoursExceptionnelsProgramme>& gsfExceptionnels() {
+  static std::unique_ptr<TCoursExceptionnelsProgramme> e;
+  return e;
+}
 
 std::unique_ptr<TQuotidienGrillesProgramme>& gsfQuotidien() {
   static std::unique_ptr<TQuotidienGrillesProgramme> q;
@@ -576,6 +614,10 @@ void EnregistrerFenetresQuotidiennes(IApplicationGrilleSemaine& application) {
     gsfQuotidien() = std::make_unique<TQuotidienGrillesProgramme>();
     ctx->Quotidien = gsfQuotidien().get();
   }
+  if (TContexteGrilles* ctx = ContexteGrilles(); ctx != nullptr && ctx->CoursExceptionnels == nullptr) {
+    gsfExceptionnels() = std::make_unique<TCoursExceptionnelsProgramme>();
+    ctx->CoursExceptionnels = gsfExceptionnels().get();
+  }
 }
 
 IApplicationGrilleSemaine& ApplicationGrilleSemaineProgramme() {
@@ -589,6 +631,9 @@ void RetirerFenetresQuotidiennes() {
   if (TContexteGrilles* ctx = ContexteGrilles(); ctx != nullptr && ctx->Quotidien == gsfQuotidien().get())
     ctx->Quotidien = nullptr;
   gsfQuotidien().reset();
+  if (TContexteGrilles* ctx = ContexteGrilles(); ctx != nullptr && ctx->CoursExceptionnels == gsfExceptionnels().get())
+    ctx->CoursExceptionnels = nullptr;
+  gsfExceptionnels().reset();
   LibererFicheCoursActualisee();
 }
 

@@ -21,7 +21,10 @@
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/CreationCoursGrille.h"
 #include "ui/kit/ConsultationDialogues.h"
 
 namespace brevanor::test {
@@ -65,6 +68,55 @@ TEST_F(QuotidienRemplacementProgramme, AReplacementMakesItsSubstituteAndTheGrids
   EXPECT_TRUE(grilles->GetAbsences().SubstitutPrendLaPlace(cours, 1, remplacant, 2, 3));
   EXPECT_FALSE(grilles->GetAbsences().SubstitutPrendLaPlace(cours, 1, remplacant, 2, 4));
   EXPECT_FALSE(grilles->GetAbsences().SubstitutPrendLaPlace(cours, 1, absent, 2, 3));
+}
+
+// The week-by-week grids' creation tool, answered by the program: an exceptional course made
+// on a week with no normal course behind it, given the drawn strip's teacher, placed on its
+// week only when the place is free, and deleted.
+TEST_F(QuotidienRemplacementProgramme, AnExceptionalCourseIsMadeGivenItsTeacherPlacedWhereFreeAndDeleted) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TNetBaseZoK* base = &Ouvrir();
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 2, 1, 1), ecole)) << ecole.Erreur;
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero());
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::uint32_t professeur = ecole.Professeurs[0];
+  const std::uint32_t normal = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 1, ecole.Matieres[0], 0,
+                                                  GenreProfesseur, std::vector<std::uint32_t>{professeur});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, normal, 2, PS_SemaineAB, annee, 0, 3)));
+  TContexteGrilles* grilles = ContexteGrilles();
+  ASSERT_NE(grilles, nullptr);
+  grilles->Base = base;
+  ASSERT_NE(grilles->CoursExceptionnels, nullptr) << "installed by the program";
+  ICoursExceptionnelsGrilles& exceptionnels = *grilles->CoursExceptionnels;
+  TEmploiDuTempsParSemaine& couche = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+  const TypeDomaineHebdomadaire semaine = TypeDomaineHebdomadaire::Intervalle(3, 3);
+
+  EXPECT_EQ(exceptionnels.CreerCoursExceptionnel(0, semaine), 0u) << "no length";
+  EXPECT_EQ(exceptionnels.CreerCoursExceptionnel(1, {}), 0u) << "no week";
+  const std::uint32_t c = exceptionnels.CreerCoursExceptionnel(2, semaine);
+  ASSERT_NE(c, 0u);
+  TypeCours lu;
+  ASSERT_TRUE(TCours::Lire(base, c, lu));
+  EXPECT_EQ(lu.StatutCours, SC_Remplacement);
+  EXPECT_EQ(lu.Duree, 2u);
+  EXPECT_EQ(lu.Etat, EC_NonPlace);
+  EXPECT_EQ(TSubstituts::CoursNormal(couche, c), 0u) << "no normal course behind it";
+  exceptionnels.AttacherRessources(c, GenreProfesseur, professeur, semaine);
+  EXPECT_TRUE(TRelationCoursRessource::Existe(base, c, GenreProfesseur, professeur));
+  // Past the grid: refused, nothing changed.
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  EXPECT_EQ(exceptionnels.PlacerCoursExceptionnel(c, grille.NombreJours * grille.PasParJour, semaine), 0u);
+  EXPECT_EQ(TCours::GetEtat(base, c), EC_NonPlace);
+  // A free place: placed there on the week only, the teacher's course left as it was.
+  const std::uint32_t pose = exceptionnels.PlacerCoursExceptionnel(c, 6, semaine);
+  ASSERT_NE(pose, 0u);
+  EXPECT_EQ(TCours::GetPlace(base, pose), 6u);
+  EXPECT_EQ(TCours::GetDomaine(base, pose), semaine);
+  EXPECT_NE(TCours::GetEtat(base, pose), EC_NonPlace);
+  EXPECT_FALSE(couche.CoursModifieSurDomaine(normal, semaine));
+  exceptionnels.SupprimerSubstitut(pose);
+  EXPECT_FALSE(TCours::Existe(base, pose));
 }
 
 // Seeded sequences of replacements, cancellations, restorations, study halls and deletions
