@@ -25,6 +25,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 
@@ -273,7 +274,14 @@ void TCadreFicheCours::DeposerLigne(int indice, const QPoint& ecran) {
   if (indice < 0 || indice >= static_cast<int>(LignesListes.size())) return;
   const TLigneCadreFicheCours& l = LignesListes[static_cast<std::size_t>(indice)];
   if (l.Entete || l.Ressource == 0 || l.Liste == 0) return;
-  Carte.DeposerRessourceCadre(l.Genre, l.Ressource, ecran);
+  if (Carte.DeposerRessourceCadre(l.Genre, l.Ressource, ecran) || !Modifiable || Consultation) return;
+  if (RetraitRessourceRefuseDeLaBase(Base, Cours, l.Genre, l.Ressource, Semaines)) {
+    (void)AfficherMessage(false, TexteTraduit("WinEditeImpossibleSupprimerUniqueRessource"),
+                          TexteTraduit("WinEditeRetraitImpossible"), 2, MDBOk);
+    return;
+  }
+  if (AfficherMessage(true, TexteTraduit("WinEditeEnleverRessourceCours"), {}, 1, MDBYes | MDBNo) != mrYes) return;
+  Carte.RetirerRessourceCadre(l.Genre, l.Ressource, Cours, Semaines);
 }
 
 QRect TCadreFicheCours::RectangleLigne(int indice) const {

@@ -16,6 +16,11 @@
 #include "ui/grid/GrilleInteractive.h"
 #include "daily/windows/SelectionRemplacantFiche.h"
 #include "model/courses/Cours.h"
+#include "containers/TableauDomaine.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "ui/kit/ConsultationDialogues.h"
 #include "model/reference/OutilDuree.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
 #include "model/timetable/weeks/Substituts.h"
@@ -327,7 +332,35 @@ void TFicheCoursActualisee::DeplacerCoursCadre(std::uint32_t cours, const TypeDo
   DemanderActualisation();
 }
 
-void TFicheCoursActualisee::DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) {
+void TFicheCoursActualisee::RetirerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                                                  const TypeDomaineHebdomadaire& semaines) {
+  TEmploiDuTempsParSemaine* couche = Couche();
+  TypeCours k;
+  if (couche == nullptr || DialogueEnConsultation(BaseCarte) || !TCours::Lire(BaseCarte, cours, k)) return;
+  const TPositionGardee position(TCours::Table(BaseCarte));
+  const auto retirer = [&](bool forcer) {
+    return TSubstituts::CreerSubstitutAvecRemplacant(*couche, cours, genre, forcer, k.Duree, k.Place, semaines, semaines,
+                                                     0, 0, ressource);
+  };
+  const auto echec = [](const std::string& message) {
+    (void)AfficherMessage(false, TexteTraduit("WinGrillModificationImpossible") + "\n" + message,
+                          TexteTraduit("WinGrillAmenagementZOKImpossible"), 2, MDBOk);
+  };
+  try {
+    try {
+      (void)retirer(false);
+    } catch (const EErreurPoseSubstitutFairePlace& e) {
+      if (TGrilleZoom::ConfirmerPoseSubstitut(e.Genes, false, TexteTraduit("WinGrillAmenagementZOKImpossible"),
+                                              BaseCarte, k.Place, TMethodesDomaine::PremiereSemaine(semaines)) != 0)
+        (void)retirer(true);
+    }
+  } catch (const std::exception& e) {
+    echec(e.what());
+  }
+  DemanderActualisation();
+}
+
+bool TFicheCoursActualisee::DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) {
   const auto sous = [&ecran](QWidget* grille) {
     return grille != nullptr && grille->isVisible() && grille->rect().contains(grille->mapFromGlobal(ecran));
   };
@@ -336,10 +369,14 @@ void TFicheCoursActualisee::DeposerRessourceCadre(std::uint8_t genre, std::uint3
   if (ContexteFiche == 1 && semaine != nullptr && sous(semaine->Grille)) {
     Masquer();
     semaine->AfficherRessource(genre, ressource);
-  } else if (ContexteFiche == 2 && planning != nullptr && sous(planning->Grille)) {
+    return true;
+  }
+  if (ContexteFiche == 2 && planning != nullptr && sous(planning->Grille)) {
     Masquer();
     planning->AfficherRessource(genre, ressource);
+    return true;
   }
+  return false;
 }
 
 void TFicheCoursActualisee::SubstitutModifie(std::uint32_t cours, const TypeDomaineHebdomadaire&) {

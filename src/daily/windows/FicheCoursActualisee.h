@@ -58,7 +58,12 @@ class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, publ
       OuvrirRemplacementEtendu;
   // Dropped on the grid of the week timetable or of the weekly planning: the card hides and
   // that grid shows the resource.
-  void DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) override;
+  bool DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) override;
+  // The course made again on the weeks without the resource, at its place and duration, its
+  // rooms kept; a place taken asks the grid's placement confirmation and, confirmed, forces it;
+  // any other failure is said. The card then refreshes.
+  void RetirerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                             const TypeDomaineHebdomadaire& semaines) override;
   // The replacement window of a resource (resource genre) of the course on the weeks; by
   // default the modal replacement window. True when a zone was applied.
   std::function<bool(TNetBase*, std::uint8_t genre, std::uint32_t remplacee, std::uint32_t cours,

@@ -10,9 +10,12 @@
 
 #include "app/composition/Composition.h"
 #include "app/windows/OutilsEdition.h"
+#include "daily/windows/CadreCoursFiche.h"
+#include "daily/windows/FicheCoursActualisee.h"
 #include "daily/windows/GrilleSemaineFiche.h"
 #include "daily/windows/models/SelectionRemplacantZones.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "core/objects/Traduction.h"
 #include "core/services/Qo.h"
 #include "kernel/TableauIndices.h"
 #include "model/orders/TableGenre.h"
@@ -26,6 +29,7 @@
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/CreationCoursGrille.h"
 #include "ui/kit/ConsultationDialogues.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor::test {
 
@@ -117,6 +121,84 @@ TEST_F(QuotidienRemplacementProgramme, AnExceptionalCourseIsMadeGivenItsTeacherP
   EXPECT_FALSE(couche.CoursModifieSurDomaine(normal, semaine));
   exceptionnels.SupprimerSubstitut(pose);
   EXPECT_FALSE(TCours::Existe(base, pose));
+}
+
+// The messages said while a test runs, and the answer given to every question.
+std::vector<std::string>& MessagesDits() {
+  static std::vector<std::string> dits;
+  return dits;
+}
+int RepondreOui(bool, const std::string& texte, const std::string&, std::uint8_t, std::uint8_t, QWidget*, int, int, int,
+                bool) {
+  MessagesDits().push_back(texte);
+  return mrYes;
+}
+
+// A teacher's row dragged out of a frame of the course card onto no grid takes him off the
+// course on the card's week (a substitute with the other teacher), after the confirmation; a
+// substitute with no normal course keeps its only teacher.
+TEST_F(QuotidienRemplacementProgramme, ATeacherDroppedOutOfAFrameLeavesTheCourseOnTheWeekButALoneOneStays) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TNetBaseZoK* base = &Ouvrir();
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 2, 1, 1), ecole)) << ecole.Erreur;
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero());
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::uint32_t garde = ecole.Professeurs[0], retire = ecole.Professeurs[1];
+  const std::uint32_t cours = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 1, ecole.Matieres[0], 0, GenreProfesseur,
+                                                 std::vector<std::uint32_t>{garde, retire});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, cours, 2, PS_SemaineAB, annee, 0, 3)));
+  const TypeDomaineHebdomadaire semaine = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  MessagesDits().clear();
+  CrochetAfficherMessage = &RepondreOui;
+  TFicheCoursActualisee* carte = FicheCoursActualisee();
+  carte->SetBase(base);
+  carte->ContexteFiche = 1;
+  const auto deposer = [&](std::uint32_t c, std::uint32_t professeur) {
+    TTableauIndices l;
+    (void)l.Inserer(c);
+    carte->Afficher(l, semaine, nullptr);
+    carte->Reconstruire();
+    for (const auto& cadre : carte->Cadres()) {
+      if (cadre->Cours != c) continue;
+      const auto& lignes = cadre->Lignes();
+      for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (lignes[i].Genre == GenreProfesseur && lignes[i].Ressource == professeur) {
+          cadre->DeposerLigne(static_cast<int>(i), QPoint(-5000, -5000));
+          return true;
+        }
+    }
+    return false;
+  };
+  ASSERT_TRUE(deposer(cours, retire));
+  ASSERT_EQ(MessagesDits().size(), 1u) << "the confirmation only";
+  EXPECT_EQ(MessagesDits()[0], TexteTraduit("WinEditeEnleverRessourceCours"));
+  const std::vector<std::uint32_t> famille = CoursNormalEtSubstituts(base, cours, semaine).Cours;
+  ASSERT_EQ(famille.size(), 2u);
+  const std::uint32_t substitut = famille[1];
+  EXPECT_EQ(TCours::GetDomaine(base, substitut), semaine);
+  EXPECT_EQ(TCours::GetPlace(base, substitut), 2u);
+  EXPECT_TRUE(TRelationCoursRessource::Existe(base, substitut, GenreProfesseur, garde));
+  EXPECT_FALSE(TRelationCoursRessource::Existe(base, substitut, GenreProfesseur, retire));
+  EXPECT_TRUE(TRelationCoursRessource::Existe(base, cours, GenreProfesseur, retire)) << "the year keeps him";
+
+  // An exceptional course of one teacher: refused, said, unchanged.
+  TContexteGrilles* grilles = ContexteGrilles();
+  ASSERT_NE(grilles, nullptr);
+  grilles->Base = base;
+  ASSERT_NE(grilles->CoursExceptionnels, nullptr);
+  const std::uint32_t seul = grilles->CoursExceptionnels->CreerCoursExceptionnel(1, semaine);
+  ASSERT_NE(seul, 0u);
+  grilles->CoursExceptionnels->AttacherRessources(seul, GenreProfesseur, retire, semaine);
+  const std::uint32_t pose = grilles->CoursExceptionnels->PlacerCoursExceptionnel(seul, 8, semaine);
+  ASSERT_NE(pose, 0u);
+  MessagesDits().clear();
+  ASSERT_TRUE(deposer(pose, retire));
+  ASSERT_EQ(MessagesDits().size(), 1u);
+  EXPECT_EQ(MessagesDits()[0], TexteTraduit("WinEditeImpossibleSupprimerUniqueRessource"));
+  EXPECT_TRUE(TRelationCoursRessource::Existe(base, pose, GenreProfesseur, retire));
+  CrochetAfficherMessage = nullptr;
+  carte->Masquer();
 }
 
 // Seeded sequences of replacements, cancellations, restorations, study halls and deletions
