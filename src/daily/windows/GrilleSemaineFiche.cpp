@@ -12,6 +12,8 @@
 #include "daily/windows/PlanningHebdomadaireFiche.h"
 #include "daily/windows/models/EmploiDuTempsSemaineModele.h"
 #include "model/courses/Cours.h"
+#include "core/objects/Calendrier.h"
+#include "print/timetables/EmailEmploi.h"
 #include "model/courses/ElevesRecherche.h"
 #include "model/courses/ServicesClasses.h"
 #include "model/reference/JoursOuvres.h"
@@ -230,6 +232,18 @@ void TFicheGrilleZokSemaine::RemplirSemaines() {
   ComboSemaine->Vider();
   const QString modele = gsfTr("FicGrilleZokSemaineSemaine");
   for (int w = 1; w <= 52; ++w) ComboSemaine->addItem(QString(modele).replace("%d", QString::number(w)));
+  // Each week on its fortnight's colour (red when in neither), its first day as hint.
+  if (TNetBase* base = BaseCourante(); base != nullptr && base->Contexte() != nullptr) {
+    const TGrilleSemaine g = GrilleDeBase(base);
+    TQuinzainesImp quinzaines;
+    quinzaines.SemainesA = g.DomainesFrequences[1];
+    quinzaines.SemainesB = g.DomainesFrequences[2];
+    for (int w = 1; w <= 52; ++w) {
+      ComboSemaine->setItemData(w - 1, VersQColor(CouleurSemaine(quinzaines, w)), Qt::BackgroundRole);
+      ComboSemaine->setItemData(w - 1, QString::fromStdString(TMethodesCalendrier::DebutSemaineEnTexte(w - 1, g.DebutAnnee)),
+                                Qt::ToolTipRole);
+    }
+  }
   ComboSemaine->setCurrentIndex(TMethodesDomaine::PremiereSemaine(EtatGrilleSemaine().SemaineVieScolaire) - 1);
   Remplissage = false;
 }

@@ -12,6 +12,7 @@
 #include "daily/windows/GrilleSemaineFiche.h"
 #include "daily/windows/ListeElevesSelectionFiche.h"
 #include "model/people/RelationsRessourceEleve.h"
+#include "print/timetables/EmailEmploi.h"
 #include "print/timetables/OutilsBlocsEssai.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
@@ -180,6 +181,28 @@ TEST_F(ListeElevesSelectionEssai, APickedStudentIsTheWeeksResourceAndClearingGiv
   MasquerSelectionEleves();
   EXPECT_EQ(EtatGrilleSemaine().EleveSelectionne, 0u);
   EXPECT_FALSE(fiche->ModeEleve);
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// The school's odd weeks are its first fortnight, its even ones its second.
+TEST_F(ListeElevesSelectionEssai, TheWeekChooserShowsEachWeekOnItsFortnightsColourAndItsFirstDay) {
+  const auto fond = [&](int semaine) {
+    return fiche->ComboSemaine->itemData(semaine - 1, Qt::BackgroundRole).value<QColor>();
+  };
+  const TQuinzainesImp defaut;
+  EXPECT_EQ(fond(1), VersQColor(defaut.CouleurA));
+  EXPECT_EQ(fond(2), VersQColor(defaut.CouleurB));
+  EXPECT_EQ(fond(51), VersQColor(defaut.CouleurA));
+  EXPECT_NE(fond(1), fond(2));
+  const QString premier = fiche->ComboSemaine->itemData(0, Qt::ToolTipRole).toString();
+  const QString second = fiche->ComboSemaine->itemData(1, Qt::ToolTipRole).toString();
+  EXPECT_FALSE(premier.isEmpty());
+  EXPECT_NE(premier, second) << "each week its own first day";
 }
 
 }  // namespace
