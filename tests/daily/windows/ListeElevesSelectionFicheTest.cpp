@@ -20,6 +20,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/ColonnesFicheListe.h"
 

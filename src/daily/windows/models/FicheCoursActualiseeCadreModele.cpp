@@ -56,12 +56,8 @@ bool RetraitRessourceRefuseDeLaBase(TNetBase* base, std::uint32_t cours, std::ui
   std::uint32_t horsGroupes = 0;
   for (const auto& [g, r] : liste)
     if (g != GenreGroupe) ++horsGroupes;
-  std::uint32_t composantes = 0;
-  if (genre == GenreGroupe)
-    (void)TRelationGroupeComposante::ParcourirComposantesGroupe(base, ressource, [&](std::uint8_t, std::uint32_t) -> std::uint32_t {
-      ++composantes;
-      return 0u;
-    });
+  const std::uint32_t composantes =
+      genre == GenreGroupe ? TRelationGroupeComposante::NombreComposantesGroupe(base, ressource) : 0;
   return RetraitRessourceRefuse(sansCoursNormal, genre, horsGroupes, composantes);
 }
 

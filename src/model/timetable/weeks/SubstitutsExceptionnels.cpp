@@ -3,6 +3,7 @@
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/OrdresCoursSurModele.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/relations/OrdresRelationCoursRessource.h"
