@@ -89,6 +89,8 @@ class TCadreFicheCours : public QFrame {
   QWidget* PanelInformations = nullptr;
   TBVLabel* LabelValeurDuree = nullptr;
   TBVLabel* LabelValeurPlace = nullptr;
+  TBVLabel* LabelValeurFrequence = nullptr;
+  QWidget* ImageCoEnseignement = nullptr;
   TBVbsSkinComboBox* ComboEtiquetteCours = nullptr;
   TBVbsSkinButton* BtnChangeEtiquette = nullptr;
   TListesCadreFicheCours* Listes = nullptr;

@@ -28,6 +28,8 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/CreationCoursGrille.h"
+#include "ui/grid/models/VerificationsDepot.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/ConsultationDialogues.h"
 #include "ui/kit/windows/Messages.h"
 
@@ -170,6 +172,20 @@ TEST_F(QuotidienRemplacementProgramme, ATeacherDroppedOutOfAFrameLeavesTheCourse
     }
     return false;
   };
+  // The frame's panel says the course's place on the week and its frequency.
+  {
+    TTableauIndices l;
+    (void)l.Inserer(cours);
+    carte->Afficher(l, semaine, nullptr);
+    carte->Reconstruire();
+    ASSERT_FALSE(carte->Cadres().empty());
+    const TCadreFicheCours& cadre = *carte->Cadres()[0];
+    ASSERT_TRUE(cadre.LabelValeurPlace->isVisibleTo(cadre.PanelInformations)) << "a placed course";
+    EXPECT_NE(cadre.LabelValeurPlace->Caption().toStdString().find(TexteDatePlace(base, 2, 3)), std::string::npos);
+    EXPECT_TRUE(cadre.LabelValeurFrequence->isVisibleTo(cadre.PanelInformations));
+    EXPECT_GT(cadre.LabelValeurPlace->x(), cadre.LabelValeurDuree->x()) << "after the duration";
+    EXPECT_FALSE(cadre.ImageCoEnseignement->isVisibleTo(cadre.PanelInformations));
+  }
   ASSERT_TRUE(deposer(cours, retire));
   ASSERT_EQ(MessagesDits().size(), 1u) << "the confirmation only";
   EXPECT_EQ(MessagesDits()[0], TexteTraduit("WinEditeEnleverRessourceCours"));
