@@ -13,6 +13,10 @@
 #include "daily/windows/CadreCoursFiche.h"
 #include "daily/windows/FicheCoursActualisee.h"
 #include "daily/windows/GrilleSemaineFiche.h"
+#include "daily/windows/ListeElevesSelectionFiche.h"
+#include "ui/displays/AffichagesProgramme.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/ColonnesFicheListe.h"
 #include "daily/windows/models/SelectionRemplacantZones.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "core/objects/Traduction.h"
@@ -215,6 +219,41 @@ TEST_F(QuotidienRemplacementProgramme, ATeacherDroppedOutOfAFrameLeavesTheCourse
   EXPECT_TRUE(TRelationCoursRessource::Existe(base, pose, GenreProfesseur, retire));
   CrochetAfficherMessage = nullptr;
   carte->Masquer();
+}
+
+// The zoomed timetable's answers in the composed program follow the docked student selection
+// list: shown or not, a row selected or not, the student picked.
+TEST_F(QuotidienRemplacementProgramme, TheZoomedTimetableReadsTheDockedStudentSelection) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TNetBaseZoK* base = &Ouvrir();
+  essai::TEcoleConstruite ecole;
+  essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(0, 1, 2, 2, 1);
+  d.ElevesParClasse = 2;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+  TApplicationGrilleZoomProgramme zoom(*Application);
+  EXPECT_FALSE(zoom.SelectionElevesAffichee());
+  EXPECT_EQ(zoom.EleveCourantSelection(), 0u);
+  QWidget hote;
+  hote.resize(200, 300);
+  AfficherSelectionEleves(&hote, 0, base);
+  TFicheListeElevesSelection* liste = SelectionElevesAffichee();
+  ASSERT_NE(liste, nullptr);
+  liste->SelectionAffichage = [&ecole] {
+    return std::vector<std::pair<std::uint8_t, std::uint32_t>>{{GenreClasse, ecole.Classes[1]}};
+  };
+  zoom.RafraichirSelectionEleves(false);
+  ASSERT_EQ(liste->LignesEleves().size(), 2u);
+  EXPECT_TRUE(zoom.SelectionElevesAffichee());
+  EXPECT_FALSE(zoom.SelectionElevesAvecLignes()) << "nothing picked yet";
+  SelectionnerPosition(*liste->Liste()->ListeInterne(), 2);
+  liste->AppliquerEleveChoisi();
+  EXPECT_TRUE(zoom.SelectionElevesAvecLignes());
+  EXPECT_EQ(zoom.EleveCourantSelection(), liste->LignesEleves()[1]);
+  zoom.RafraichirSelectionEleves(true);
+  EXPECT_EQ(zoom.EleveCourantSelection(), liste->LignesEleves()[1]) << "refilled, the pick kept";
+  MasquerSelectionEleves();
+  EXPECT_FALSE(zoom.SelectionElevesAffichee());
+  EXPECT_EQ(zoom.EleveCourantSelection(), 0u);
 }
 
 // Seeded sequences of replacements, cancellations, restorations, study halls and deletions
