@@ -27,6 +27,7 @@
 #include "model/timetable/weeks/Substituts.h"
 #include "netbase/NetBase.h"
 #include "ui/kit/ConsultationDialogues.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
@@ -205,7 +206,11 @@ void TCadreFicheCours::Remplir() {
   LabelValeurDuree->SetCaption(QString::fromStdString(texteDuree));
   // The place in the first week, with its start time, when placed; the frequency, underlined
   // when it is a special one; the co-teaching mark of a simple normal course.
-  const bool place = lu && c.Etat >= EC_Impose && c.Etat <= EC_Pose;
+  // What the course sheet's display options ask for.
+  const TConfigFicheCours config =
+      Base->Contexte() != nullptr ? ContexteDialoguesCours(*Base->Contexte()).ConfigFicheCours : TConfigFicheCours{};
+  LabelValeurDuree->setVisible(config.AfficherDuree != 0);
+  const bool place = lu && c.Etat >= EC_Impose && c.Etat <= EC_Pose && config.AfficherDate != 0;
   LabelValeurPlace->setVisible(place);
   if (place) {
     std::string texte = "  -  " + TexteDatePlace(Base, c.Place, TMethodesDomaine::PremiereSemaine(Semaines));
@@ -219,7 +224,7 @@ void TCadreFicheCours::Remplir() {
   std::string frequence;
   bool speciale = false;
   if (lu) LibelleFrequenceCours(Base, c, frequence, speciale);
-  LabelValeurFrequence->setVisible(!frequence.empty());
+  LabelValeurFrequence->setVisible(!frequence.empty() && config.AfficherFrequence != 0);
   LabelValeurFrequence->SetCaption(QString::fromStdString("  -  " + frequence));
   QFont police = LabelValeurFrequence->font();
   police.setUnderline(speciale);
@@ -346,7 +351,7 @@ QSize TCadreFicheCours::Dimensionner(int hauteurDisponible) {
   // Duration, place and frequency in a row, each after the other's text.
   int x = 10;
   for (TBVLabel* l : {LabelValeurDuree, LabelValeurPlace, LabelValeurFrequence}) {
-    if (!l->isVisibleTo(PanelInformations) && l != LabelValeurDuree) continue;
+    if (!l->isVisibleTo(PanelInformations)) continue;
     const int w = std::min(QFontMetrics(l->font()).horizontalAdvance(l->Caption()) + 4, std::max(0, largeur - 10 - x));
     l->setGeometry(x, 2, w, 16);
     x += w;

@@ -25,7 +25,10 @@
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
 #include "model/timetable/weeks/Substituts.h"
 #include "netbase/NetBase.h"
+#include "ui/coursedialogs/EditConfigFicheCours.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/Messages.h"
@@ -68,6 +71,15 @@ TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent)
   BoutonFermer->setObjectName("BoutonFermer");
   BoutonFermer->SetCaption(QStringLiteral("×"));
   BoutonFermer->OnClick = [this](QWidget*) { Masquer(); };
+  BtnConfig = new TBVbsSkinButton(this);
+  BtnConfig->setObjectName("BtnConfig");
+  BtnConfig->SetGlyph(ImageParNom("OutilsPourBandeauTitre"));
+  BtnConfig->setToolTip(QString::fromStdString(TexteTraduit("FicRubriActualisee_RS_ChangerConfig")));
+  BtnConfig->OnClick = [this](QWidget*) { ChangerConfiguration(); };
+  ConfigurerFiche = [this] {
+    return BaseCarte != nullptr && BaseCarte->Contexte() != nullptr &&
+           TObjetConfigFicheCours::Configurer(this, ContexteDialoguesCours(*BaseCarte->Contexte()), false);
+  };
   LabelCoursInitial = new TBVLabel(this);
   LabelCoursAssures = new TBVLabel(this);
   ScrollBar = new TBVbsSkinScrollBar(this, Qt::Horizontal);
@@ -238,6 +250,8 @@ void TFicheCoursActualisee::Disposer() {
   const int largeur = x + fcaMarge, hauteurCarte = bas + fcaBordure + 4;
   BoutonFermer->setGeometry(largeur - 20, 1, 18, 16);
   BoutonFermer->raise();
+  BtnConfig->setGeometry(BoutonFermer->x() - BoutonFermer->width() - 3, 1, 18, 16);
+  BtnConfig->raise();
   if (size() != QSize(largeur, hauteurCarte)) resize(largeur, hauteurCarte);
   // The outline: two cards, the normal course's and the substitutes', with rounded corners.
   QRegion region;
@@ -358,6 +372,13 @@ void TFicheCoursActualisee::RetirerRessourceCadre(std::uint8_t genre, std::uint3
     echec(e.what());
   }
   DemanderActualisation();
+}
+
+void TFicheCoursActualisee::ChangerConfiguration() {
+  if (!ConfigurerFiche || !ConfigurerFiche()) return;
+  BtnConfig->SetDown(true);
+  Reconstruire();
+  BtnConfig->SetDown(false);
 }
 
 bool TFicheCoursActualisee::DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) {

@@ -93,6 +93,12 @@ class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, publ
   std::vector<std::uint32_t> Famille() const { return FamilleCours; }
 
   TBVbsSkinButton* BoutonFermer = nullptr;
+  // The course sheet's display options (duration, place, frequency of the frames' panels).
+  TBVbsSkinButton* BtnConfig = nullptr;
+  // The options dialog; true when they changed (the frames are then rebuilt). By default the
+  // course sheet's configuration dialog over the base's course dialogs' context.
+  std::function<bool()> ConfigurerFiche;
+  void ChangerConfiguration();
   TBVLabel* LabelCoursInitial = nullptr;
   TBVLabel* LabelCoursAssures = nullptr;
   TBVbsSkinScrollBar* ScrollBar = nullptr;

@@ -31,6 +31,7 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/grid/CreationCoursGrille.h"
 #include "ui/grid/models/VerificationsDepot.h"
 #include "ui/kit/controls/Libelles.h"
@@ -189,6 +190,17 @@ TEST_F(QuotidienRemplacementProgramme, ATeacherDroppedOutOfAFrameLeavesTheCourse
     EXPECT_TRUE(cadre.LabelValeurFrequence->isVisibleTo(cadre.PanelInformations));
     EXPECT_GT(cadre.LabelValeurPlace->x(), cadre.LabelValeurDuree->x()) << "after the duration";
     EXPECT_FALSE(cadre.ImageCoEnseignement->isVisibleTo(cadre.PanelInformations));
+    // The sheet's options changed through the configuration button: the frames follow them.
+    TConfigFicheCours& config = ContexteDialoguesCours(*base->Contexte()).ConfigFicheCours;
+    config.AfficherFrequence = 0;
+    carte->ConfigurerFiche = [] { return true; };
+    const int avant = carte->Reconstructions();
+    carte->ChangerConfiguration();
+    EXPECT_GT(carte->Reconstructions(), avant);
+    ASSERT_FALSE(carte->Cadres().empty());
+    EXPECT_FALSE(carte->Cadres()[0]->LabelValeurFrequence->isVisibleTo(carte->Cadres()[0]->PanelInformations));
+    EXPECT_TRUE(carte->Cadres()[0]->LabelValeurPlace->isVisibleTo(carte->Cadres()[0]->PanelInformations));
+    config.AfficherFrequence = 1;
   }
   ASSERT_TRUE(deposer(cours, retire));
   ASSERT_EQ(MessagesDits().size(), 1u) << "the confirmation only";
