@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QResizeEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "core/objects/Traduction.h"
@@ -27,6 +29,7 @@
 #include "netbase/NetBase.h"
 #include "ui/coursedialogs/EditConfigFicheCours.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/coursedialogs/models/InformationsFicheCours.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Libelles.h"
@@ -71,6 +74,7 @@ TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent)
   BoutonFermer->setObjectName("BoutonFermer");
   BoutonFermer->SetCaption(QStringLiteral("×"));
   BoutonFermer->OnClick = [this](QWidget*) { Masquer(); };
+  ImageGrip = ImageParNom("AgrandissementFicheCours");
   BtnConfig = new TBVbsSkinButton(this);
   BtnConfig->setObjectName("BtnConfig");
   BtnConfig->SetGlyph(ImageParNom("OutilsPourBandeauTitre"));
@@ -223,7 +227,8 @@ void TFicheCoursActualisee::Reconstruire() {
 void TFicheCoursActualisee::Disposer() {
   if (ListeCadres.empty()) return;
   const int haut = fcaEcart + fcaLibelles + fcaEcart;
-  const int disponible = fcaHauteur - haut - fcaBordure - (ScrollBar->isVisible() ? fcaBarre + 4 : 0);
+  const int disponible =
+      HauteurCarte - haut - fcaBordure - 4 - ImageGrip.height() - 2 - (ScrollBar->isVisible() ? fcaBarre + 2 : 0);
   int x = fcaBordure + fcaMarge, hauteur = 0, debutSubstituts = 0, finSubstituts = 0;
   Couture = 0;
   for (std::size_t i = 0; i < ListeCadres.size(); ++i) {
@@ -247,12 +252,17 @@ void TFicheCoursActualisee::Disposer() {
     ScrollBar->setGeometry(debutSubstituts, bas + 2, std::max(0, finSubstituts - debutSubstituts), fcaBarre);
     bas += 2 + fcaBarre;
   }
-  const int largeur = x + fcaMarge, hauteurCarte = bas + fcaBordure + 4;
+  const int largeur = x + fcaMarge, hauteurCarte = bas + fcaBordure + 4 + ImageGrip.height() + 2;
   BoutonFermer->setGeometry(largeur - 20, 1, 18, 16);
   BoutonFermer->raise();
   BtnConfig->setGeometry(BoutonFermer->x() - BoutonFermer->width() - 3, 1, 18, 16);
   BtnConfig->raise();
-  if (size() != QSize(largeur, hauteurCarte)) resize(largeur, hauteurCarte);
+  if (size() != QSize(largeur, hauteurCarte)) {
+    EnDisposition = true;
+    resize(largeur, hauteurCarte);
+    EnDisposition = false;
+  }
+  Grip = ZonePoigneeFicheCours(largeur, hauteurCarte, ImageGrip.width(), ImageGrip.height());
   // The outline: two cards, the normal course's and the substitutes', with rounded corners.
   QRegion region;
   const auto arrondi = [](const QRect& r) {
@@ -416,6 +426,7 @@ void TFicheCoursActualisee::CoursRemplace(std::uint32_t ancien, std::uint32_t no
 void TFicheCoursActualisee::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
+  if (!ImageGrip.isNull()) p.drawImage(QPoint(Grip.Left, Grip.Top), ImageGrip);
   p.setPen(QColor(0x80, 0x80, 0x80));
   if (Couture == 0) {
     p.drawRoundedRect(rect().adjusted(0, 0, -1, -1), 8, 8);
@@ -443,8 +454,25 @@ void TFicheCoursActualisee::keyPressEvent(QKeyEvent* e) {
   else QWidget::keyPressEvent(e);
 }
 
+QRect TFicheCoursActualisee::ZoneGrip() const { return VersQRect(Grip); }
+
+int TFicheCoursActualisee::CodeHit(const QPoint& p) const { return CodeHitFicheCours(p.x(), p.y(), height(), Grip); }
+
 void TFicheCoursActualisee::mousePressEvent(QMouseEvent* e) {
   Prise = e->globalPosition().toPoint() - frameGeometry().topLeft();
+  if (e->button() != Qt::LeftButton) return;
+  const int code = CodeHit(e->position().toPoint());
+  if (code == HitFicheDefaut) return;
+  if (QWindow* w = windowHandle())
+    (void)w->startSystemResize(code == HitFicheBas ? Qt::BottomEdge : Qt::TopEdge);
+}
+
+void TFicheCoursActualisee::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // A height given by the user: the frames share it.
+  if (EnDisposition || e->size().height() == e->oldSize().height() || e->oldSize().height() <= 0) return;
+  HauteurCarte = e->size().height();
+  Disposer();
 }
 
 void TFicheCoursActualisee::mouseMoveEvent(QMouseEvent* e) {

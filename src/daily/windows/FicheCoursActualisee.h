@@ -6,6 +6,7 @@
 // row opens the replacement window for that resource (the subject chooser for the subject);
 // the edit button makes a new card for the weeks or takes a substitute off them. Its rules are
 // models/FicheCoursActualiseeModele.h.
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -104,6 +105,12 @@ class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, publ
   TBVbsSkinScrollBar* ScrollBar = nullptr;
   // The seam between the normal course and the substitutes (x), 0 without substitutes.
   int Couture = 0;
+  // The height the user gave the card by its bottom edge or its grip (the frames share it).
+  int HauteurCarte = 330;
+  // The resize grip at the bottom centre, and the hit code of a point of the card (the grip
+  // and the bottom 7 pixels resize from the bottom, the top 3 from the top).
+  QRect ZoneGrip() const;
+  int CodeHit(const QPoint& p) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -112,6 +119,7 @@ class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, publ
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   TEmploiDuTempsParSemaine* Couche() const;
@@ -123,6 +131,9 @@ class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, publ
   int NombreReconstructions = 0;
   bool Abonne = false;
   QPoint Prise;
+  QImage ImageGrip;
+  TRect Grip{};
+  bool EnDisposition = false;
 };
 
 // The program's card, made on first use (nil before the application has windows).
