@@ -14,6 +14,8 @@
 #include "daily/windows/FicheCoursActualisee.h"
 #include "daily/windows/GrilleSemaineFiche.h"
 #include "daily/windows/ListeElevesSelectionFiche.h"
+#include "daily/windows/RemplacementEtenduFiche.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/displays/AffichagesProgramme.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/ColonnesFicheListe.h"
@@ -231,6 +233,43 @@ TEST_F(QuotidienRemplacementProgramme, ATeacherDroppedOutOfAFrameLeavesTheCourse
   EXPECT_TRUE(TRelationCoursRessource::Existe(base, pose, GenreProfesseur, retire));
   CrochetAfficherMessage = nullptr;
   carte->Masquer();
+}
+
+// The extended replacement window in the composed program: a teacher and a free room chosen at
+// another start of the week make the substitute there with that room in place of the course's.
+TEST_F(QuotidienRemplacementProgramme, TheExtendedWindowMakesTheSubstituteAtTheStartChosenWithTheRoomChosen) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TNetBaseZoK* base = &Ouvrir();
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 2, 1, 2), ecole)) << ecole.Erreur;
+  ASSERT_GE(ecole.Salles.size(), 2u);
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero());
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::uint32_t absent = ecole.Professeurs[0], remplacant = ecole.Professeurs[1];
+  const std::uint32_t cours = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 1, ecole.Matieres[0], 0,
+                                                 GenreProfesseur, std::vector<std::uint32_t>{absent});
+  const std::uint32_t cible[] = {cours};
+  for (const auto& r : ModifierRessourcesCours(*edt, cible, GenreSalle, {}, {ecole.Salles[0]}, annee))
+    ASSERT_EQ(r.Nombre, 0u);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, cours, 2, PS_SemaineAB, annee, 0, 3)));
+  const TypeDomaineHebdomadaire semaine = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  std::unique_ptr<TFicheSelectionRemplacantEtendu> f(TFicheSelectionRemplacantEtendu::Creer());
+  f->Preparer(base, cours, semaine, GenreProfesseur, absent);
+  f->ChoisirPlace(6);
+  const std::vector<std::uint32_t> candidats = f->Candidats(6);
+  ASSERT_NE(std::find(candidats.begin(), candidats.end(), remplacant), candidats.end());
+  const std::vector<std::uint32_t> libres = f->SallesLibres(6);
+  ASSERT_NE(std::find(libres.begin(), libres.end(), ecole.Salles[1]), libres.end());
+  f->ChoisirRemplacant(remplacant);
+  f->ChoisirSalle(ecole.Salles[1]);
+  ASSERT_EQ(f->Valider(), mrOk);
+  const std::vector<std::uint32_t> famille = CoursNormalEtSubstituts(base, cours, semaine).Cours;
+  ASSERT_EQ(famille.size(), 2u);
+  const std::uint32_t substitut = famille[1];
+  EXPECT_EQ(TCours::GetPlace(base, substitut), 6u);
+  EXPECT_TRUE(TRelationCoursRessource::Existe(base, substitut, GenreProfesseur, remplacant));
+  EXPECT_TRUE(TRelationCoursRessource::Existe(base, substitut, GenreSalle, ecole.Salles[1]));
+  EXPECT_FALSE(TRelationCoursRessource::Existe(base, substitut, GenreSalle, ecole.Salles[0]));
 }
 
 // The zoomed timetable's answers in the composed program follow the docked student selection
