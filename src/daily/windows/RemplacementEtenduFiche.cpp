@@ -18,6 +18,7 @@
 #include "model/timetable/weeks/Substituts.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "ui/grid/GrilleInteractive.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
@@ -300,13 +301,25 @@ int TFicheSelectionRemplacantEtendu::Valider() {
                                                                     : 0;
   TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*Base->Contexte(), Base->GetNumero());
   const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::Intervalle(Semaine, Semaine);
-  bool fait = false;
-  try {
-    fait = edt.ExecuterOperation([&] {
-      return TSubstituts::CreerSubstitutAvecRemplacant(edt, CoursRemplace, Genre, false, Duree,
+  const auto poser = [&](bool forcer) {
+    return edt.ExecuterOperation([&] {
+      return TSubstituts::CreerSubstitutAvecRemplacant(edt, CoursRemplace, Genre, forcer, Duree,
                                                        static_cast<std::uint32_t>(PlaceChoisie), w, w, salle,
                                                        RessourceChoisie, Remplacee) != 0;
     });
+  };
+  bool fait = false;
+  try {
+    try {
+      fait = poser(false);
+    } catch (const EErreurPoseSubstitutFairePlace& e) {
+      // The place meets courses: the grid's placement question; confirmed, the placement forced,
+      // refused, the window stays open with nothing changed.
+      if (TGrilleZoom::ConfirmerPoseSubstitut(e.Genes, false, TexteTraduit("WinGrillAmenagementZOKImpossible"), Base,
+                                              static_cast<std::uint32_t>(PlaceChoisie), Semaine) == 0)
+        return mrCancel;
+      fait = poser(true);
+    }
   } catch (const std::exception&) {
     fait = false;
   }
