@@ -1,5 +1,6 @@
 #include "daily/windows/CadreCoursFiche.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +10,11 @@
 #include "core/objects/Traduction.h"
 #include "daily/windows/models/FicheCoursActualiseeCadreModele.h"
 #include "model/courses/Cours.h"
+#include "ui/kit/Ressources.h"
+#include "ui/grid/models/VerificationsDepot.h"
+#include "model/settings/HeuresPlaces.h"
+#include "model/settings/Reglages.h"
+#include "model/timetable/FrequenceCours.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/EtiquetteCours.h"
 #include "model/reference/LibellesRessources.h"
@@ -21,10 +27,12 @@
 #include "model/timetable/weeks/Substituts.h"
 #include "netbase/NetBase.h"
 #include "ui/kit/ConsultationDialogues.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 
@@ -114,6 +122,16 @@ TCadreFicheCours::TCadreFicheCours(ICarteCadreFicheCours& carte, TNetBase* base,
   PanelInformations->setCursor(Qt::PointingHandCursor);
   LabelValeurDuree = new TBVLabel(PanelInformations);
   LabelValeurPlace = new TBVLabel(PanelInformations);
+  LabelValeurFrequence = new TBVLabel(PanelInformations);
+  {
+    auto* image = new QLabel(PanelInformations);
+    image->setObjectName("ImageCoEnseignement");
+    const QImage i = ImageParNom("CoursCoEnseignementSelection");
+    image->setPixmap(QPixmap::fromImage(i));
+    image->resize(i.isNull() ? QSize(16, 16) : i.size());
+    image->hide();
+    ImageCoEnseignement = image;
+  }
   ComboEtiquetteCours = new TBVbsSkinComboBox(PanelInformations);
   ComboEtiquetteCours->setObjectName("ComboEtiquetteCours");
   BtnChangeEtiquette = new TBVbsSkinButton(PanelInformations);
@@ -172,7 +190,7 @@ void TCadreFicheCours::Remplir() {
   static_cast<TPanneauCadreFicheCours*>(PanelInformations)->Couleur = Couleur;
   PanelInformations->update();
   const QColor texte = cas == 2 ? QColor(Qt::white) : cfcContraste(Couleur);
-  for (TBVLabel* l : {LabelValeurDuree, LabelValeurPlace}) {
+  for (TBVLabel* l : {LabelValeurDuree, LabelValeurPlace, LabelValeurFrequence}) {
     l->SetTransparent(true);
     l->SetCouleurPolice(static_cast<TColor>((texte.blue() << 16) | (texte.green() << 8) | texte.red()));
   }
@@ -186,7 +204,32 @@ void TCadreFicheCours::Remplir() {
   else if (Base != nullptr && Base->Contexte() != nullptr)
     TOutilDuree::FormaterNombreDePas(*Base->Contexte(), duree.Nombre, texteDuree);
   LabelValeurDuree->SetCaption(QString::fromStdString(texteDuree));
-  LabelValeurPlace->setVisible(false);
+  // The place in the first week, with its start time, when placed; the frequency, underlined
+  // when it is a special one; the co-teaching mark of a simple normal course.
+  // What the course sheet's display options ask for.
+  const TConfigFicheCours config =
+      Base->Contexte() != nullptr ? ContexteDialoguesCours(*Base->Contexte()).ConfigFicheCours : TConfigFicheCours{};
+  LabelValeurDuree->setVisible(config.AfficherDuree != 0);
+  const bool place = lu && c.Etat >= EC_Impose && c.Etat <= EC_Pose && config.AfficherDate != 0;
+  LabelValeurPlace->setVisible(place);
+  if (place) {
+    std::string texte = "  -  " + TexteDatePlace(Base, c.Place, TMethodesDomaine::PremiereSemaine(Semaines));
+    // The start time of its step, when the base keeps the place times.
+    const TypeInfosBase* infos = Base->Contexte() != nullptr ? InfosBases(*Base->Contexte(), Base->GetNumero()) : nullptr;
+    if (infos != nullptr && infos->PasParJour != 0 && infos->LibellesHoraires[0].size() > infos->PasParJour)
+      if (const std::string heure = LibelleHeurePlace(*infos, 0, c.Place % infos->PasParJour); !heure.empty())
+        texte += " " + heure;
+    LabelValeurPlace->SetCaption(QString::fromStdString(texte));
+  }
+  std::string frequence;
+  bool speciale = false;
+  if (lu) LibelleFrequenceCours(Base, c, frequence, speciale);
+  LabelValeurFrequence->setVisible(!frequence.empty() && config.AfficherFrequence != 0);
+  LabelValeurFrequence->SetCaption(QString::fromStdString("  -  " + frequence));
+  QFont police = LabelValeurFrequence->font();
+  police.setUnderline(speciale);
+  LabelValeurFrequence->setFont(police);
+  ImageCoEnseignement->setVisible(lu && Statut == SC_EnseignementNormal && c.Parente == PC_CoursSimple && TCours::EstCoEnseignementDe(c));
   // The label combo: a substitute's or a modified normal course's; disabled in consultation.
   const bool combo = cas == 1 || cas == 2;
   ComboEtiquetteCours->setVisible(combo);
@@ -273,7 +316,14 @@ void TCadreFicheCours::DeposerLigne(int indice, const QPoint& ecran) {
   if (indice < 0 || indice >= static_cast<int>(LignesListes.size())) return;
   const TLigneCadreFicheCours& l = LignesListes[static_cast<std::size_t>(indice)];
   if (l.Entete || l.Ressource == 0 || l.Liste == 0) return;
-  Carte.DeposerRessourceCadre(l.Genre, l.Ressource, ecran);
+  if (Carte.DeposerRessourceCadre(l.Genre, l.Ressource, ecran) || !Modifiable || Consultation) return;
+  if (RetraitRessourceRefuseDeLaBase(Base, Cours, l.Genre, l.Ressource, Semaines)) {
+    (void)AfficherMessage(false, TexteTraduit("WinEditeImpossibleSupprimerUniqueRessource"),
+                          TexteTraduit("WinEditeRetraitImpossible"), 2, MDBOk);
+    return;
+  }
+  if (AfficherMessage(true, TexteTraduit("WinEditeEnleverRessourceCours"), {}, 1, MDBYes | MDBNo) != mrYes) return;
+  Carte.RetirerRessourceCadre(l.Genre, l.Ressource, Cours, Semaines);
 }
 
 QRect TCadreFicheCours::RectangleLigne(int indice) const {
@@ -298,9 +348,18 @@ QSize TCadreFicheCours::Dimensionner(int hauteurDisponible) {
   const int hauteur = std::max(hauteurDisponible, besoin);
   resize(largeur, hauteur);
   PanelInformations->setGeometry(3, 2, largeur - 6, cfcPanneau);
-  LabelValeurDuree->setGeometry(10, 2, largeur - 20, 16);
+  // Duration, place and frequency in a row, each after the other's text.
+  int x = 10;
+  for (TBVLabel* l : {LabelValeurDuree, LabelValeurPlace, LabelValeurFrequence}) {
+    if (!l->isVisibleTo(PanelInformations)) continue;
+    const int w = std::min(QFontMetrics(l->font()).horizontalAdvance(l->Caption()) + 4, std::max(0, largeur - 10 - x));
+    l->setGeometry(x, 2, w, 16);
+    x += w;
+  }
   ComboEtiquetteCours->setGeometry(10, 20, std::max(100, largeur - 50), 16);
   BtnChangeEtiquette->setGeometry(ComboEtiquetteCours->geometry().right() + 3, 20, 22, 16);
+  ImageCoEnseignement->move(std::min(largeur - 6 - ImageCoEnseignement->width(), ComboEtiquetteCours->geometry().right() + 28),
+                            36 - ImageCoEnseignement->height());
   Listes->setGeometry(3, 2 + cfcPanneau + 2, largeur - 6, hauteur - (2 + cfcPanneau + 2) - cfcBouton - 4 - deplacement);
   BtnEdition->setGeometry(3, hauteur - cfcBouton - 2, largeur - 6, cfcBouton);
   BtnDeplacement->setGeometry(3, hauteur - 2 * cfcBouton - 4, largeur - 6, cfcBouton);

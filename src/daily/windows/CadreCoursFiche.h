@@ -34,8 +34,12 @@ struct ICarteCadreFicheCours {
   virtual void CadreModifie() = 0;
   // The move button: the course searched on another start of its week with a teacher.
   virtual void DeplacerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) = 0;
-  // A resource row dropped at that screen point (resource genre and number).
-  virtual void DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) = 0;
+  // A resource row dropped at that screen point (resource genre and number); true when a grid
+  // under the point took it (shows that resource's week).
+  virtual bool DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) = 0;
+  // A resource taken off the frame's course on its weeks (its substitute made without it).
+  virtual void RetirerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                                     const TypeDomaineHebdomadaire& semaines) = 0;
 };
 
 // One row of the lists: a heading (Ressource 0, Entete true) or a resource.
@@ -76,13 +80,17 @@ class TCadreFicheCours : public QFrame {
   QRect RectangleLigne(int indice) const;
   // A row activated (double click): the card asked to replace its resource.
   void ActiverLigne(int indice);
-  // A resource row (not a subject) dragged out and dropped at that screen point.
+  // A resource row (not a subject) dragged out and dropped at that screen point: shown on the
+  // grid under it, else taken off the course (a modifiable frame outside consultation access,
+  // a lone substitute keeping its last resources, after the user's confirmation).
   void DeposerLigne(int indice, const QPoint& ecran);
   QColor CouleurPanneau() const { return Couleur; }
 
   QWidget* PanelInformations = nullptr;
   TBVLabel* LabelValeurDuree = nullptr;
   TBVLabel* LabelValeurPlace = nullptr;
+  TBVLabel* LabelValeurFrequence = nullptr;
+  QWidget* ImageCoEnseignement = nullptr;
   TBVbsSkinComboBox* ComboEtiquetteCours = nullptr;
   TBVbsSkinButton* BtnChangeEtiquette = nullptr;
   TListesCadreFicheCours* Listes = nullptr;

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QResizeEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "core/objects/Traduction.h"
@@ -16,11 +18,20 @@
 #include "ui/grid/GrilleInteractive.h"
 #include "daily/windows/SelectionRemplacantFiche.h"
 #include "model/courses/Cours.h"
+#include "containers/TableauDomaine.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "ui/kit/ConsultationDialogues.h"
 #include "model/reference/OutilDuree.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
 #include "model/timetable/weeks/Substituts.h"
 #include "netbase/NetBase.h"
+#include "ui/coursedialogs/EditConfigFicheCours.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/coursedialogs/models/InformationsFicheCours.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/Messages.h"
@@ -63,6 +74,16 @@ TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent)
   BoutonFermer->setObjectName("BoutonFermer");
   BoutonFermer->SetCaption(QStringLiteral("×"));
   BoutonFermer->OnClick = [this](QWidget*) { Masquer(); };
+  ImageGrip = ImageParNom("AgrandissementFicheCours");
+  BtnConfig = new TBVbsSkinButton(this);
+  BtnConfig->setObjectName("BtnConfig");
+  BtnConfig->SetGlyph(ImageParNom("OutilsPourBandeauTitre"));
+  BtnConfig->setToolTip(QString::fromStdString(TexteTraduit("FicRubriActualisee_RS_ChangerConfig")));
+  BtnConfig->OnClick = [this](QWidget*) { ChangerConfiguration(); };
+  ConfigurerFiche = [this] {
+    return BaseCarte != nullptr && BaseCarte->Contexte() != nullptr &&
+           TObjetConfigFicheCours::Configurer(this, ContexteDialoguesCours(*BaseCarte->Contexte()), false);
+  };
   LabelCoursInitial = new TBVLabel(this);
   LabelCoursAssures = new TBVLabel(this);
   ScrollBar = new TBVbsSkinScrollBar(this, Qt::Horizontal);
@@ -206,7 +227,8 @@ void TFicheCoursActualisee::Reconstruire() {
 void TFicheCoursActualisee::Disposer() {
   if (ListeCadres.empty()) return;
   const int haut = fcaEcart + fcaLibelles + fcaEcart;
-  const int disponible = fcaHauteur - haut - fcaBordure - (ScrollBar->isVisible() ? fcaBarre + 4 : 0);
+  const int disponible =
+      HauteurCarte - haut - fcaBordure - 4 - ImageGrip.height() - 2 - (ScrollBar->isVisible() ? fcaBarre + 2 : 0);
   int x = fcaBordure + fcaMarge, hauteur = 0, debutSubstituts = 0, finSubstituts = 0;
   Couture = 0;
   for (std::size_t i = 0; i < ListeCadres.size(); ++i) {
@@ -230,10 +252,17 @@ void TFicheCoursActualisee::Disposer() {
     ScrollBar->setGeometry(debutSubstituts, bas + 2, std::max(0, finSubstituts - debutSubstituts), fcaBarre);
     bas += 2 + fcaBarre;
   }
-  const int largeur = x + fcaMarge, hauteurCarte = bas + fcaBordure + 4;
+  const int largeur = x + fcaMarge, hauteurCarte = bas + fcaBordure + 4 + ImageGrip.height() + 2;
   BoutonFermer->setGeometry(largeur - 20, 1, 18, 16);
   BoutonFermer->raise();
-  if (size() != QSize(largeur, hauteurCarte)) resize(largeur, hauteurCarte);
+  BtnConfig->setGeometry(BoutonFermer->x() - BoutonFermer->width() - 3, 1, 18, 16);
+  BtnConfig->raise();
+  if (size() != QSize(largeur, hauteurCarte)) {
+    EnDisposition = true;
+    resize(largeur, hauteurCarte);
+    EnDisposition = false;
+  }
+  Grip = ZonePoigneeFicheCours(largeur, hauteurCarte, ImageGrip.width(), ImageGrip.height());
   // The outline: two cards, the normal course's and the substitutes', with rounded corners.
   QRegion region;
   const auto arrondi = [](const QRect& r) {
@@ -327,7 +356,42 @@ void TFicheCoursActualisee::DeplacerCoursCadre(std::uint32_t cours, const TypeDo
   DemanderActualisation();
 }
 
-void TFicheCoursActualisee::DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) {
+void TFicheCoursActualisee::RetirerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                                                  const TypeDomaineHebdomadaire& semaines) {
+  TEmploiDuTempsParSemaine* couche = Couche();
+  TypeCours k;
+  if (couche == nullptr || DialogueEnConsultation(BaseCarte) || !TCours::Lire(BaseCarte, cours, k)) return;
+  const TPositionGardee position(TCours::Table(BaseCarte));
+  const auto retirer = [&](bool forcer) {
+    return TSubstituts::CreerSubstitutAvecRemplacant(*couche, cours, genre, forcer, k.Duree, k.Place, semaines, semaines,
+                                                     0, 0, ressource);
+  };
+  const auto echec = [](const std::string& message) {
+    (void)AfficherMessage(false, TexteTraduit("WinGrillModificationImpossible") + "\n" + message,
+                          TexteTraduit("WinGrillAmenagementZOKImpossible"), 2, MDBOk);
+  };
+  try {
+    try {
+      (void)retirer(false);
+    } catch (const EErreurPoseSubstitutFairePlace& e) {
+      if (TGrilleZoom::ConfirmerPoseSubstitut(e.Genes, false, TexteTraduit("WinGrillAmenagementZOKImpossible"),
+                                              BaseCarte, k.Place, TMethodesDomaine::PremiereSemaine(semaines)) != 0)
+        (void)retirer(true);
+    }
+  } catch (const std::exception& e) {
+    echec(e.what());
+  }
+  DemanderActualisation();
+}
+
+void TFicheCoursActualisee::ChangerConfiguration() {
+  if (!ConfigurerFiche || !ConfigurerFiche()) return;
+  BtnConfig->SetDown(true);
+  Reconstruire();
+  BtnConfig->SetDown(false);
+}
+
+bool TFicheCoursActualisee::DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) {
   const auto sous = [&ecran](QWidget* grille) {
     return grille != nullptr && grille->isVisible() && grille->rect().contains(grille->mapFromGlobal(ecran));
   };
@@ -336,10 +400,14 @@ void TFicheCoursActualisee::DeposerRessourceCadre(std::uint8_t genre, std::uint3
   if (ContexteFiche == 1 && semaine != nullptr && sous(semaine->Grille)) {
     Masquer();
     semaine->AfficherRessource(genre, ressource);
-  } else if (ContexteFiche == 2 && planning != nullptr && sous(planning->Grille)) {
+    return true;
+  }
+  if (ContexteFiche == 2 && planning != nullptr && sous(planning->Grille)) {
     Masquer();
     planning->AfficherRessource(genre, ressource);
+    return true;
   }
+  return false;
 }
 
 void TFicheCoursActualisee::SubstitutModifie(std::uint32_t cours, const TypeDomaineHebdomadaire&) {
@@ -358,6 +426,7 @@ void TFicheCoursActualisee::CoursRemplace(std::uint32_t ancien, std::uint32_t no
 void TFicheCoursActualisee::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
+  if (!ImageGrip.isNull()) p.drawImage(QPoint(Grip.Left, Grip.Top), ImageGrip);
   p.setPen(QColor(0x80, 0x80, 0x80));
   if (Couture == 0) {
     p.drawRoundedRect(rect().adjusted(0, 0, -1, -1), 8, 8);
@@ -385,8 +454,25 @@ void TFicheCoursActualisee::keyPressEvent(QKeyEvent* e) {
   else QWidget::keyPressEvent(e);
 }
 
+QRect TFicheCoursActualisee::ZoneGrip() const { return VersQRect(Grip); }
+
+int TFicheCoursActualisee::CodeHit(const QPoint& p) const { return CodeHitFicheCours(p.x(), p.y(), height(), Grip); }
+
 void TFicheCoursActualisee::mousePressEvent(QMouseEvent* e) {
   Prise = e->globalPosition().toPoint() - frameGeometry().topLeft();
+  if (e->button() != Qt::LeftButton) return;
+  const int code = CodeHit(e->position().toPoint());
+  if (code == HitFicheDefaut) return;
+  if (QWindow* w = windowHandle())
+    (void)w->startSystemResize(code == HitFicheBas ? Qt::BottomEdge : Qt::TopEdge);
+}
+
+void TFicheCoursActualisee::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // A height given by the user: the frames share it.
+  if (EnDisposition || e->size().height() == e->oldSize().height() || e->oldSize().height() <= 0) return;
+  HauteurCarte = e->size().height();
+  Disposer();
 }
 
 void TFicheCoursActualisee::mouseMoveEvent(QMouseEvent* e) {

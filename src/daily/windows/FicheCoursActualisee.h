@@ -6,6 +6,7 @@
 // row opens the replacement window for that resource (the subject chooser for the subject);
 // the edit button makes a new card for the weeks or takes a substitute off them. Its rules are
 // models/FicheCoursActualiseeModele.h.
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -58,7 +59,12 @@ class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, publ
       OuvrirRemplacementEtendu;
   // Dropped on the grid of the week timetable or of the weekly planning: the card hides and
   // that grid shows the resource.
-  void DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) override;
+  bool DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) override;
+  // The course made again on the weeks without the resource, at its place and duration, its
+  // rooms kept; a place taken asks the grid's placement confirmation and, confirmed, forces it;
+  // any other failure is said. The card then refreshes.
+  void RetirerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
+                             const TypeDomaineHebdomadaire& semaines) override;
   // The replacement window of a resource (resource genre) of the course on the weeks; by
   // default the modal replacement window. True when a zone was applied.
   std::function<bool(TNetBase*, std::uint8_t genre, std::uint32_t remplacee, std::uint32_t cours,
@@ -88,11 +94,23 @@ class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, publ
   std::vector<std::uint32_t> Famille() const { return FamilleCours; }
 
   TBVbsSkinButton* BoutonFermer = nullptr;
+  // The course sheet's display options (duration, place, frequency of the frames' panels).
+  TBVbsSkinButton* BtnConfig = nullptr;
+  // The options dialog; true when they changed (the frames are then rebuilt). By default the
+  // course sheet's configuration dialog over the base's course dialogs' context.
+  std::function<bool()> ConfigurerFiche;
+  void ChangerConfiguration();
   TBVLabel* LabelCoursInitial = nullptr;
   TBVLabel* LabelCoursAssures = nullptr;
   TBVbsSkinScrollBar* ScrollBar = nullptr;
   // The seam between the normal course and the substitutes (x), 0 without substitutes.
   int Couture = 0;
+  // The height the user gave the card by its bottom edge or its grip (the frames share it).
+  int HauteurCarte = 330;
+  // The resize grip at the bottom centre, and the hit code of a point of the card (the grip
+  // and the bottom 7 pixels resize from the bottom, the top 3 from the top).
+  QRect ZoneGrip() const;
+  int CodeHit(const QPoint& p) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -101,6 +119,7 @@ class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, publ
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   TEmploiDuTempsParSemaine* Couche() const;
@@ -112,6 +131,9 @@ class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, publ
   int NombreReconstructions = 0;
   bool Abonne = false;
   QPoint Prise;
+  QImage ImageGrip;
+  TRect Grip{};
+  bool EnDisposition = false;
 };
 
 // The program's card, made on first use (nil before the application has windows).

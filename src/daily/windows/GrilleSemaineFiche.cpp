@@ -8,14 +8,19 @@
 #include "containers/TableauDomaine.h"
 #include "core/objects/Traduction.h"
 #include "daily/windows/FicheCoursActualisee.h"
+#include "daily/windows/ListeElevesSelectionFiche.h"
 #include "daily/windows/PlanningHebdomadaireFiche.h"
 #include "daily/windows/models/EmploiDuTempsSemaineModele.h"
 #include "model/courses/Cours.h"
+#include "core/objects/Calendrier.h"
+#include "print/timetables/EmailEmploi.h"
+#include "model/courses/ElevesRecherche.h"
 #include "model/courses/ServicesClasses.h"
 #include "model/reference/JoursOuvres.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/reference/year/Periodes.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
@@ -27,7 +32,9 @@
 #include "ui/displays/BasesProgramme.h"
 #include "ui/displays/FicheChoixAffichagePlanning.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/CreationCoursGrille.h"
 #include "ui/grid/GrilleInteractive.h"
+#include "ui/grid/models/GrilleAvecLabel.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/ConsultationDialogues.h"
 #include "ui/kit/Kit.h"
@@ -45,7 +52,7 @@ namespace brevanor {
 namespace {
 
 constexpr const char* gsfClasse = "TFicheGrilleZokSemaine";
-constexpr int gsfTitre = 22, gsfSemaines = 26;
+constexpr int gsfTitre = 22, gsfSemaines = 26, gsfLargeurEleves = 200;
 
 QString gsfTr(std::string_view cle) { return QString::fromStdString(TexteTraduit(cle)); }
 
@@ -99,6 +106,43 @@ class TApplicationGrilleSemaineProgramme final : public IApplicationGrilleSemain
   }
 };
 
+// What the week-by-week grids' creation tool asks of the week-by-week layer: the exceptional
+// course made, given the drawn strip's resource, placed, or deleted; nothing in consultation
+// access.
+class TCoursExceptionnelsProgramme final : public ICoursExceptionnelsGrilles {
+ public:
+  std::uint32_t CreerCoursExceptionnel(std::uint32_t duree, const TypeDomaineHebdomadaire& semaines) override {
+    TEmploiDuTempsParSemaine* edt = Couche();
+    return edt != nullptr ? TSubstituts::CreerCoursExceptionnel(*edt, duree, semaines) : 0;
+  }
+  void AttacherRessources(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                          const TypeDomaineHebdomadaire& semaines) override {
+    if (TEmploiDuTempsParSemaine* edt = Couche())
+      (void)TSubstituts::AttacherRessourceCoursExceptionnel(*edt, cours, genre, ressource, semaines);
+  }
+  std::uint32_t PlacerCoursExceptionnel(std::uint32_t cours, std::uint32_t place,
+                                        const TypeDomaineHebdomadaire& semaines) override {
+    TEmploiDuTempsParSemaine* edt = Couche();
+    return edt != nullptr ? TSubstituts::PlacerCoursExceptionnel(*edt, cours, place, semaines) : 0;
+  }
+  void SupprimerSubstitut(std::uint32_t cours) override {
+    if (TEmploiDuTempsParSemaine* edt = Couche()) (void)TSubstituts::SupprimerSubstitut(*edt, cours, 0);
+  }
+
+ private:
+  static TEmploiDuTempsParSemaine* Couche() {
+    TContexteGrilles* ctx = ContexteGrilles();
+    TNetBase* base = ctx != nullptr ? ctx->Base : nullptr;
+    if (base == nullptr || base->Contexte() == nullptr || DialogueEnConsultation(base)) return nullptr;
+    return &TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+  }
+};
+
+std::unique_ptr<TCoursExceptionnelsProgramme>& gsfExceptionnels() {
+  static std::unique_ptr<TCoursExceptionnelsProgramme> e;
+  return e;
+}
+
 std::unique_ptr<TQuotidienGrillesProgramme>& gsfQuotidien() {
   static std::unique_ptr<TQuotidienGrillesProgramme> q;
   return q;
@@ -137,6 +181,10 @@ TFicheGrilleZokSemaine::TFicheGrilleZokSemaine(IApplicationGrilleSemaine& applic
   BtnMasquerAnnules = new TBVbsSkinButton(PanelFond);
   BtnMasquerAnnules->setObjectName("MasquerAnnules");
   BtnMasquerAnnules->OnClick = [this](QWidget*) { BasculerCoursAnnules(); };
+  PanelEleves = new TZoKPanel(PanelFond);
+  PanelEleves->setObjectName("PanelEleves");
+  PanelEleves->BevelOuter = bvNone;
+  PanelEleves->hide();
   Grille = TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>(PanelFond);
   Grille->setObjectName("GrilleSemaine");
   Grille->SetEpaisseurTitreColonnes(26);
@@ -184,6 +232,18 @@ void TFicheGrilleZokSemaine::RemplirSemaines() {
   ComboSemaine->Vider();
   const QString modele = gsfTr("FicGrilleZokSemaineSemaine");
   for (int w = 1; w <= 52; ++w) ComboSemaine->addItem(QString(modele).replace("%d", QString::number(w)));
+  // Each week on its fortnight's colour (red when in neither), its first day as hint.
+  if (TNetBase* base = BaseCourante(); base != nullptr && base->Contexte() != nullptr) {
+    const TGrilleSemaine g = GrilleDeBase(base);
+    TQuinzainesImp quinzaines;
+    quinzaines.SemainesA = g.DomainesFrequences[1];
+    quinzaines.SemainesB = g.DomainesFrequences[2];
+    for (int w = 1; w <= 52; ++w) {
+      ComboSemaine->setItemData(w - 1, VersQColor(CouleurSemaine(quinzaines, w)), Qt::BackgroundRole);
+      ComboSemaine->setItemData(w - 1, QString::fromStdString(TMethodesCalendrier::DebutSemaineEnTexte(w - 1, g.DebutAnnee)),
+                                Qt::ToolTipRole);
+    }
+  }
   ComboSemaine->setCurrentIndex(TMethodesDomaine::PremiereSemaine(EtatGrilleSemaine().SemaineVieScolaire) - 1);
   Remplissage = false;
 }
@@ -208,6 +268,13 @@ void TFicheGrilleZokSemaine::Entrer() {
     d.ParCalendrier.fill(etat.SemaineVieScolaire);
     d.PeriodeCourante = TPeriode::NumeroAnneeComplete(base);
   }
+  // A class or group display docks the student selection list beside the week.
+  const std::uint8_t affichage = Application.GenreAffichage();
+  if (base != nullptr && (affichage == 3 || affichage == 5)) {
+    PanelEleves->show();
+    Disposer();
+    AfficherSelectionEleves(PanelEleves, 0, base);
+  }
   Actualiser(0);
 }
 
@@ -222,6 +289,8 @@ void TFicheGrilleZokSemaine::Sortir() {
     d.PeriodeCourante = p.Numero;
     CalculerDomainesDesCalendriers(*base->Contexte(), base->GetNumero());
   }
+  MasquerSelectionEleves();
+  PanelEleves->hide();
   FicheCoursActualisee()->Masquer();
   EtatGrilleSemaine().VieScolaireActive = false;
 }
@@ -232,6 +301,10 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
   BtnMasquerAnnules->SetCaption(gsfTr(etat.MasquerCoursAnnulesSemaine ? "FicGrilleAbsenceClasseAfficherCoursAnnules"
                                                                        : "FicGrilleAbsenceClasseMasquerCoursAnnules"));
   const std::uint8_t affichage = Application.GenreAffichage();
+  // The student selection list refilled first, its picked student kept.
+  TFicheListeElevesSelection* eleves = SelectionElevesAffichee();
+  if (eleves != nullptr) eleves->RemplirSelection(false);
+  ModeEleve = affichage == 4 || ((affichage == 3 || affichage == 5) && eleves != nullptr && eleves->AvecLignesSelectionnees());
   std::uint8_t genre = 0;
   std::uint32_t ressource = 0;
   if (!Application.RessourceSelectionnee(affichage, genre, ressource)) {
@@ -239,6 +312,10 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
                                          : affichage == 6                   ? GenreSalle
                                                                             : GenreProfesseur;
     ressource = 0;
+  }
+  if (ModeEleve && affichage != 4) {
+    genre = GenreClasse;
+    ressource = etat.EleveSelectionne;
   }
   Genre = genre;
   Ressource = ressource;
@@ -250,18 +327,16 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
   Remplissage = false;
   Grille->SetQuinzaineJournees(2);
   Grille->SetSemainesAffichees(etat.SemaineVieScolaire);
-  Grille->SetGenreJournees(GenreRessourceVersGenreGrille(Genre));
+  Grille->SetGenreJournees(ModeEleve ? grillelabel::GrilleEleve : GenreRessourceVersGenreGrille(Genre));
   Grille->SetRessourceJournees(Ressource);
   Grille->SetOptionsJournees(etat.MasquerCoursAnnulesSemaine ? 6 : 2);
   QString titre;
-  const QString texte = Ressource != 0 && base != nullptr
-                            ? QString::fromStdString(TLibellesRessources(base).LibelleRessource(Genre, Ressource, 0, 2))
-                            : QString();
-  Titre(texte, 0, {}, titre);
+  Titre(TexteTitreSemaine(), 0, {}, titre);
   PanelTitre->SetCaption(titre);
+  PanelTitre->SetBoutonConfiguration(!ModeEleve);
   // The course toggle of a class (its parts' courses) and of a class part (its class's).
   TContexteGrilles* ctx = ContexteGrilles();
-  const bool classe = Genre == GenreClasse, partie = Genre == GenrePartieDeClasse;
+  const bool classe = !ModeEleve && Genre == GenreClasse, partie = !ModeEleve && Genre == GenrePartieDeClasse;
   PanelTitre->SetBasculeCours(ctx != nullptr && (classe || partie));
   if (ctx != nullptr && (classe || partie)) {
     const bool montre = classe ? ctx->AfficherCoursDesPartiesQuotidien : ctx->AfficherCoursDesClassesQuotidien;
@@ -272,7 +347,7 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
   Disposer();
   Grille->ActualiserJournees();
   TitrerJours();
-  if (Grille->FicheCours != nullptr && Ressource != 0 && affichage >= 2 && affichage <= 6 && affichage != 4)
+  if (Grille->FicheCours != nullptr && Ressource != 0 && affichage >= 2 && affichage <= 6 && affichage != 4 && !ModeEleve)
     AjusterFicheCours();
   if (Grille->FicheCours != nullptr && Ressource != 0) {
     TFicheCoursActualisee* carte = FicheCoursActualisee();
@@ -280,6 +355,17 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
     carte->ContexteFiche = 1;
     carte->Afficher(Grille->FicheCours->Cours, etat.SemaineVieScolaire, Grille);
   }
+}
+
+QString TFicheGrilleZokSemaine::TexteTitreSemaine() const {
+  TNetBase* base = BaseCourante();
+  if (Ressource == 0 || base == nullptr) return {};
+  if (!ModeEleve) return QString::fromStdString(TLibellesRessources(base).LibelleRessource(Genre, Ressource, 0, 2));
+  // A student: his name and first name, then his class (from his class relation) in brackets.
+  std::string texte = eleve::GetNomPrenom(base, Ressource);
+  if (const std::uint32_t classe = TRelationRessourceEleve::ClasseDEleve(base, Ressource); classe != 0)
+    texte += " (" + TLibellesRessources(base).LibelleRessource(GenreClasse, classe, 0, 2) + ")";
+  return QString::fromStdString(texte);
 }
 
 void TFicheGrilleZokSemaine::TitrerJours() {
@@ -322,7 +408,15 @@ void TFicheGrilleZokSemaine::Disposer() {
   PanelTitre->setGeometry(0, 0, w, gsfTitre);
   ComboSemaine->setGeometry(4, gsfTitre + 4, 160, 18);
   BtnMasquerAnnules->setGeometry(170, gsfTitre + 2, std::min(220, std::max(0, w - 174)), 22);
-  Grille->setGeometry(0, gsfTitre + gsfSemaines + 4, w, std::max(0, h - gsfTitre - gsfSemaines - 4));
+  const int haut = gsfTitre + gsfSemaines + 4, eleves = PanelEleves->isVisibleTo(PanelFond) ? gsfLargeurEleves : 0;
+  Grille->setGeometry(0, haut, std::max(0, w - eleves), std::max(0, h - haut));
+  if (eleves != 0) {
+    PanelEleves->setGeometry(w - eleves, haut, eleves, std::max(0, h - haut));
+    if (TFicheListeElevesSelection* liste = SelectionElevesAffichee()) {
+      TRect r = DepuisQRect(PanelEleves->rect());
+      liste->Placer({}, r);
+    }
+  }
 }
 
 void TFicheGrilleZokSemaine::AfficherRessource(std::uint8_t genre, std::uint32_t ressource) {
@@ -534,6 +628,10 @@ void EnregistrerFenetresQuotidiennes(IApplicationGrilleSemaine& application) {
     gsfQuotidien() = std::make_unique<TQuotidienGrillesProgramme>();
     ctx->Quotidien = gsfQuotidien().get();
   }
+  if (TContexteGrilles* ctx = ContexteGrilles(); ctx != nullptr && ctx->CoursExceptionnels == nullptr) {
+    gsfExceptionnels() = std::make_unique<TCoursExceptionnelsProgramme>();
+    ctx->CoursExceptionnels = gsfExceptionnels().get();
+  }
 }
 
 IApplicationGrilleSemaine& ApplicationGrilleSemaineProgramme() {
@@ -547,6 +645,9 @@ void RetirerFenetresQuotidiennes() {
   if (TContexteGrilles* ctx = ContexteGrilles(); ctx != nullptr && ctx->Quotidien == gsfQuotidien().get())
     ctx->Quotidien = nullptr;
   gsfQuotidien().reset();
+  if (TContexteGrilles* ctx = ContexteGrilles(); ctx != nullptr && ctx->CoursExceptionnels == gsfExceptionnels().get())
+    ctx->CoursExceptionnels = nullptr;
+  gsfExceptionnels().reset();
   LibererFicheCoursActualisee();
 }
 

@@ -41,6 +41,8 @@ struct TEtatGrilleSemaine {
   TypeDomaineHebdomadaire SemaineVieScolaire = TypeDomaineHebdomadaire::Intervalle(1, 1);
   bool MasquerCoursAnnulesSemaine = false;
   bool VieScolaireActive = false;
+  // The student last picked in the student selection list (0: none).
+  std::uint32_t EleveSelectionne = 0;
 };
 TEtatGrilleSemaine& EtatGrilleSemaine();
 
@@ -76,10 +78,18 @@ class TFicheGrilleZokSemaine : public TFormAffichageZOK {
   void BasculerCours();
   // The column titles of the shown week (a public holiday titled as such, its day emptied).
   void TitrerJours();
+  // The title's text: the resource's label, or in student mode the student's name and first
+  // name with his class in brackets; empty without a resource.
+  QString TexteTitreSemaine() const;
 
   std::uint8_t Genre = 0;
   std::uint32_t Ressource = 0;
+  // The shown resource is a student: the students' display, or a class or group display whose
+  // student selection list has a selected row (Ressource is then the student).
+  bool ModeEleve = false;
   TZoKPanel* PanelFond = nullptr;
+  // The host of the student selection list on a class or group display.
+  TZoKPanel* PanelEleves = nullptr;
   TBVSkinPanelTitre* PanelTitre = nullptr;
   TBVbsSkinComboBox* ComboSemaine = nullptr;
   TBVbsSkinButton* BtnMasquerAnnules = nullptr;

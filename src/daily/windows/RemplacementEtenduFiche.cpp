@@ -18,6 +18,7 @@
 #include "model/timetable/weeks/Substituts.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "ui/grid/GrilleInteractive.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
@@ -91,7 +92,7 @@ void TGrillePlagesRemplacants::paintEvent(QPaintEvent*) {
     p.drawText(b.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, texte);
   };
   if (Fiche.SemaineDuCours()) bloc(Fiche.PlaceCours(), palette().color(QPalette::Highlight), freTr("FicSelectionRemplacantEtenduCoursInitial"));
-  if (Fiche.PlaceChoisie >= 0) bloc(static_cast<std::uint32_t>(Fiche.PlaceChoisie), QColor(0, 0xBF, 0), QString());
+  if (Fiche.PlaceChoisie >= 0) bloc(static_cast<std::uint32_t>(Fiche.PlaceChoisie), QColor(0, 0xBF, 0), Fiche.TexteBlocChoix());
 }
 
 void TGrillePlagesRemplacants::mousePressEvent(QMouseEvent* e) {
@@ -135,6 +136,12 @@ void TFicheSelectionRemplacantEtendu::Concevoir(TBVCustomFormArrondie* fenetre) 
   QObject::connect(f->ComboRemplacants, &QComboBox::activated, f, [f](int i) {
     const QVariant v = f->ComboRemplacants->itemData(i);
     if (v.isValid()) f->ChoisirRemplacant(v.toUInt());
+  });
+  f->ComboSalles = new TBVbsSkinComboBox(f);
+  f->ComboSalles->setObjectName("ComboSalles");
+  QObject::connect(f->ComboSalles, &QComboBox::activated, f, [f](int i) {
+    const QVariant v = f->ComboSalles->itemData(i);
+    if (v.isValid()) f->ChoisirSalle(v.toUInt());
   });
   f->BtnAnnuler = new TBVbsSkinButton(f);
   f->BtnAnnuler->SetCaption(freTr("FicSelectionRemplacantAnnuler"));
@@ -203,6 +210,8 @@ void TFicheSelectionRemplacantEtendu::ChoisirSemaine(std::int32_t semaine) {
   Remplissage = false;
   Evaluer();
   ComboRemplacants->Vider();
+  SalleChoisie = 0;
+  ComboSalles->Vider();
   BtnValider->setEnabled(false);
   Grille->update();
 }
@@ -240,8 +249,30 @@ void TFicheSelectionRemplacantEtendu::ChoisirPlace(std::uint32_t place) {
   for (const std::uint32_t c : Candidats(place))
     ComboRemplacants->addItem(QString::fromStdString(libelles.LibelleRessource(Genre, c, 0, 2)), QVariant::fromValue(c));
   ComboRemplacants->setCurrentIndex(-1);
+  SalleChoisie = 0;
+  ComboSalles->Vider();
+  for (const std::uint32_t salle : SallesLibres(place))
+    ComboSalles->addItem(QString::fromStdString(libelles.LibelleRessource(GenreSalle, salle, 0, 2)), QVariant::fromValue(salle));
+  ComboSalles->setCurrentIndex(-1);
   BtnValider->setEnabled(false);
   Grille->update();
+}
+
+void TFicheSelectionRemplacantEtendu::ChoisirSalle(std::uint32_t salle) {
+  SalleChoisie = salle;
+  Grille->update();
+}
+
+std::vector<std::uint32_t> TFicheSelectionRemplacantEtendu::SallesLibres(std::uint32_t place) const {
+  return Evaluation ? Evaluation->SallesALaPlace(place) : std::vector<std::uint32_t>{};
+}
+
+QString TFicheSelectionRemplacantEtendu::TexteBlocChoix() const {
+  QStringList lignes;
+  if (RessourceChoisie != 0) lignes << NomChoisi();
+  if (SalleChoisie != 0 && Base != nullptr)
+    lignes << QString::fromStdString(TLibellesRessources(Base).LibelleRessource(GenreSalle, SalleChoisie, 0, 2));
+  return lignes.join('\n');
 }
 
 void TFicheSelectionRemplacantEtendu::ChoisirRemplacant(std::uint32_t ressource) {
@@ -263,17 +294,32 @@ int TFicheSelectionRemplacantEtendu::Valider() {
   const bool sallesLibres = std::all_of(sallesCours.begin(), sallesCours.end(), [&](std::uint32_t s) {
     return std::find(libres.begin(), libres.end(), s) != libres.end();
   });
-  const TSalleSubstitut decision = SalleDuSubstitut(true, false, CBSalleCoursInitialDispo->Checked(), sallesLibres);
-  const std::uint32_t salle = decision == TSalleSubstitut::Aucune ? 0xFFFFFFFFu : 0;
+  const TSalleSubstitut decision =
+      SalleDuSubstitut(true, SalleChoisie != 0, CBSalleCoursInitialDispo->Checked(), sallesLibres);
+  const std::uint32_t salle = decision == TSalleSubstitut::Choisie  ? SalleChoisie
+                              : decision == TSalleSubstitut::Aucune ? 0xFFFFFFFFu
+                                                                    : 0;
   TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*Base->Contexte(), Base->GetNumero());
   const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::Intervalle(Semaine, Semaine);
-  bool fait = false;
-  try {
-    fait = edt.ExecuterOperation([&] {
-      return TSubstituts::CreerSubstitutAvecRemplacant(edt, CoursRemplace, Genre, false, Duree,
+  const auto poser = [&](bool forcer) {
+    return edt.ExecuterOperation([&] {
+      return TSubstituts::CreerSubstitutAvecRemplacant(edt, CoursRemplace, Genre, forcer, Duree,
                                                        static_cast<std::uint32_t>(PlaceChoisie), w, w, salle,
                                                        RessourceChoisie, Remplacee) != 0;
     });
+  };
+  bool fait = false;
+  try {
+    try {
+      fait = poser(false);
+    } catch (const EErreurPoseSubstitutFairePlace& e) {
+      // The place meets courses: the grid's placement question; confirmed, the placement forced,
+      // refused, the window stays open with nothing changed.
+      if (TGrilleZoom::ConfirmerPoseSubstitut(e.Genes, false, TexteTraduit("WinGrillAmenagementZOKImpossible"), Base,
+                                              static_cast<std::uint32_t>(PlaceChoisie), Semaine) == 0)
+        return mrCancel;
+      fait = poser(true);
+    }
   } catch (const std::exception&) {
     fait = false;
   }
@@ -291,6 +337,7 @@ void TFicheSelectionRemplacantEtendu::Disposer() {
   Grille->setGeometry(freMarge, freHaut, w - 2 * freMarge, h - freHaut - freBas);
   LabelChoisirPlace->setGeometry(freMarge, h - freBas + 6, 200, 18);
   ComboRemplacants->setGeometry(210, h - freBas + 4, 220, 20);
+  ComboSalles->setGeometry(436, h - freBas + 4, 160, 20);
   BtnAnnuler->setGeometry(w - 230, h - 32, 110, 26);
   BtnValider->setGeometry(w - 115, h - 32, 110, 26);
 }

@@ -58,6 +58,12 @@ class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
   void ChoisirSemaine(std::int32_t semaine);
   void ChoisirPlace(std::uint32_t place);
   void ChoisirRemplacant(std::uint32_t ressource);
+  // A room free at the chosen start taken for the substitute (0: none, the room rule decides).
+  void ChoisirSalle(std::uint32_t salle);
+  // The rooms free at a start of the chosen week.
+  std::vector<std::uint32_t> SallesLibres(std::uint32_t place) const;
+  // The choice block's text: the chosen teacher's name, then the chosen room's, one a line.
+  QString TexteBlocChoix() const;
   // The validation button's work: the modal result it leaves (cancel keeps the window open).
   int Valider();
 
@@ -77,10 +83,12 @@ class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
   // The chosen week's day titles, in column order.
   QStringList TitresJours;
   std::uint32_t RessourceChoisie = 0;
+  std::uint32_t SalleChoisie = 0;
 
   TGrillePlagesRemplacants* Grille = nullptr;
   TBVbsSkinComboBox* ComboSemaine = nullptr;
   TBVbsSkinComboBox* ComboRemplacants = nullptr;
+  TBVbsSkinComboBox* ComboSalles = nullptr;
   TBVSkinCheckBox* CBSalleCoursInitialDispo = nullptr;
   TBVLabel* LabelChoisirPlace = nullptr;
   TBVbsSkinButton* BtnAnnuler = nullptr;

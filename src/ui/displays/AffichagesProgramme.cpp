@@ -417,6 +417,23 @@ void TApplicationGrilleZoomProgramme::OuvrirOptimisation(TGrilleZoom& grille, st
                                      graphique != nullptr ? graphique->SkinPrincipale() : nullptr);
 }
 
+ISelectionElevesAncree*& SelectionElevesAncree() {
+  static ISelectionElevesAncree* liste = nullptr;
+  return liste;
+}
+
+bool TApplicationGrilleZoomProgramme::SelectionElevesAvecLignes() {
+  return SelectionElevesAncree() != nullptr && SelectionElevesAncree()->AvecLignesSelectionnees();
+}
+
+std::uint32_t TApplicationGrilleZoomProgramme::EleveCourantSelection() {
+  return SelectionElevesAncree() != nullptr ? SelectionElevesAncree()->EleveCourant() : 0;
+}
+
+void TApplicationGrilleZoomProgramme::RafraichirSelectionEleves(bool avecSelection) {
+  if (SelectionElevesAncree() != nullptr) SelectionElevesAncree()->Rafraichir(avecSelection);
+}
+
 // --- The registration ---------------------------------------------------------------------------
 
 void EnregistrerFenetresAffichagesProgramme(TEtatContraintesRessources& contraintes, IContexteGrilleZoK& contexteZoK,

@@ -85,6 +85,16 @@ class TContexteGrilleZoKProgramme : public IContexteGrilleZoK {
   std::unique_ptr<TRessourcesTempsTravailBase> TempsTravail;
 };
 
+// The docked student selection list of daily management as the zoomed timetable reads it
+// (installed by that list while it is shown; nil: none shown).
+struct ISelectionElevesAncree {
+  virtual ~ISelectionElevesAncree() = default;
+  virtual bool AvecLignesSelectionnees() = 0;
+  virtual std::uint32_t EleveCourant() = 0;
+  virtual void Rafraichir(bool avecSelection) = 0;
+};
+ISelectionElevesAncree*& SelectionElevesAncree();
+
 class TApplicationGrilleZoomProgramme : public IApplicationGrilleZoom {
  public:
   explicit TApplicationGrilleZoomProgramme(TApplicationClientServeur& application);
@@ -125,6 +135,11 @@ class TApplicationGrilleZoomProgramme : public IApplicationGrilleZoom {
   // placed courses on the weeks, and its window, modal, on the grid.
   bool OptimisationPossible(std::uint8_t genre, std::uint32_t ressource, const TypeDomaineHebdomadaire& semaines) override;
   void OuvrirOptimisation(TGrilleZoom& grille, std::uint8_t genre, std::uint32_t ressource) override;
+  // The docked student selection list's answers (SelectionElevesAncree).
+  bool SelectionElevesAffichee() override { return SelectionElevesAncree() != nullptr; }
+  bool SelectionElevesAvecLignes() override;
+  std::uint32_t EleveCourantSelection() override;
+  void RafraichirSelectionEleves(bool avecSelection) override;
 
  private:
   TContexteModificationsListes* Modifications() const;

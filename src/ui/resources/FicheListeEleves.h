@@ -45,9 +45,9 @@ class TCustomFicheListeEleves : public TCustomFicheListe {
   void Trier();
   std::uint32_t NombreLignesEleves() const { return Contenu.NombreLignes(); }
   // The student of a grid row (0 for a fixed row or past the rows); the grid row of a student
-  // (-1 when not listed).
-  std::uint32_t EleveDeLigne(int ligne) const;
-  int LigneDEleve(std::uint32_t eleve) const;
+  // (-1 when not listed). A list with rows of its own maps them itself.
+  virtual std::uint32_t EleveDeLigne(int ligne) const;
+  virtual int LigneDEleve(std::uint32_t eleve) const;
   // The student column code shown at a grid column (from 0); 0 for another column.
   std::uint8_t CodeColonne(int colonne) const;
   // The text of the cell at a grid column and row.

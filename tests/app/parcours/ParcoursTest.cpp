@@ -194,6 +194,10 @@
 #include "print/outputs/FicheImpressionEmploiForme.h"
 #include "daily/windows/FicheCoursActualisee.h"
 #include "daily/windows/GrilleSemaineFiche.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "daily/windows/ListeElevesSelectionFiche.h"
 #include "print/outputs/OutilsPDF.h"
 #include "print/timetables/PublicationHTML.h"
 #include "ui/kit/Imprimante.h"
@@ -2571,6 +2575,57 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
                   TraduireOuCle("FicAffServiceProfesseurModifTitreTousLesCours")),
               std::string::npos);
     ParcoursImage(*Ecran, "46-services-classes");
+  });
+  // 47. The student selection list of daily management: the daily-life work group's groups'
+  // tab shows the selected group's week with the list of its students docked beside it; the
+  // student put in one of the group's classes is listed, and picking him shows his own week.
+  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "GROUPE", "ZOKACTUALISE")); });
+  ajouter([&] {
+    TFicheGrilleZokSemaine* semaine = FicheGrilleZokSemaine();
+    ASSERT_NE(semaine, nullptr) << "the week timetable";
+    if (TBVSkinListe* liste = ListeAffichage()) CliquerLigne(*liste, 1);
+    semaine->Actualiser(0);
+    ASSERT_EQ(semaine->Genre, GenreGroupe);
+    ASSERT_NE(semaine->Ressource, 0u) << "the group selected in the list";
+    TFicheListeElevesSelection* eleves = SelectionElevesAffichee();
+    ASSERT_NE(eleves, nullptr) << "docked on a group display";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    // The group's first component: a class, or a part with its class.
+    std::uint8_t genreComposante = 0;
+    std::uint32_t composante = 0;
+    (void)TRelationGroupeComposante::ParcourirComposantesGroupe(base, semaine->Ressource,
+                                                               [&](std::uint8_t g, std::uint32_t n) -> std::uint32_t {
+                                                                 if (composante == 0) genreComposante = g, composante = n;
+                                                                 return 0u;
+                                                               });
+    ASSERT_NE(composante, 0u) << "a component of the group";
+    std::uint32_t classe = composante;
+    if (genreComposante == GenrePartieDeClasse) {
+      IRessourcesClasses* classes = RessourcesClasses(base);
+      ASSERT_NE(classes, nullptr);
+      classe = classes->ClasseDePartie(composante);
+    }
+    ASSERT_NE(classe, 0u);
+    TypeEleve nouveau = TEleve::Vierge(base);
+    EcrireTexteCourt(&nouveau.Nom, LongueurNomEleve, "Durand");
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(TEleve::CreerSurModele(base, nouveau, &r, 0));
+    delete r;
+    const std::uint32_t eleve = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
+    ASSERT_TRUE(AffecterEleveARessource(base, classe, eleve, GenreClasse, false));
+    if (genreComposante == GenrePartieDeClasse)
+      ASSERT_TRUE(AffecterEleveARessource(base, composante, eleve, GenrePartieDeClasse, false));
+    semaine->Actualiser(0);
+    const std::vector<std::uint32_t>& lignes = eleves->LignesEleves();
+    ASSERT_NE(std::find(lignes.begin(), lignes.end(), eleve), lignes.end()) << "the group's new student";
+    const int ligne = eleves->LigneDEleve(eleve);
+    ASSERT_GE(ligne, 0);
+    CliquerLigne(*eleves->Liste(), ligne - eleves->Liste()->FixedRows() + 1);
+    EXPECT_EQ(EtatGrilleSemaine().EleveSelectionne, eleve);
+    EXPECT_TRUE(semaine->ModeEleve);
+    EXPECT_EQ(semaine->Grille->GenreGrille(), 6) << "the student's own week";
+    EXPECT_EQ(semaine->Grille->RessourceGrille(), eleve);
+    ParcoursImage(*Ecran, "47-quotidien-selection-eleves");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -6,6 +6,8 @@
 // and not at all in consultation access.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -148,6 +150,20 @@ TEST_F(FicheCoursActualiseeEssai, TheNormalCourseAndThreeSubstitutesArePaintedAs
     QDir().mkpath(BREVANOR_DOSSIER_IMAGES);
     image.save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-fiche-cours-actualisee.png");
   }
+  // The grip at the bottom centre and the bottom edge resize from the bottom, the top line from
+  // the top; a height given that way is shared by the frames.
+  const QRect grip = carte->ZoneGrip();
+  EXPECT_LE(std::abs(grip.center().x() - carte->width() / 2), 1);
+  EXPECT_LT(grip.bottom(), carte->height());
+  EXPECT_EQ(carte->CodeHit(grip.center()), 15);
+  EXPECT_EQ(carte->CodeHit(QPoint(8, carte->height() - 3)), 15);
+  EXPECT_EQ(carte->CodeHit(QPoint(carte->width() / 3, 2)), 12);
+  EXPECT_EQ(carte->CodeHit(carte->Cadres()[0]->geometry().center()), 1);
+  const int avant = carte->Cadres()[1]->height();
+  carte->resize(carte->width(), carte->height() + 60);
+  QApplication::processEvents();
+  EXPECT_EQ(carte->Cadres()[1]->height(), avant + 60);
+  EXPECT_EQ(carte->ZoneGrip().bottom() + 1 + 2, carte->height()) << "the grip follows the bottom edge";
 }
 
 TEST_F(FicheCoursActualiseeEssai, FiveSubstitutesScrollByThreeAndRefreshesAskedTogetherRebuildOnce) {

@@ -158,9 +158,20 @@ TEST_F(GrilleSemaineFicheEssai, AClassDroppedFromTheCardOnTheGridShowsItsWeek) {
   for (std::size_t i = 0; i < cadre.Lignes().size(); ++i)
     if (!cadre.Lignes()[i].Entete && cadre.Lignes()[i].Genre == GenreClasse) rang = static_cast<int>(i);
   ASSERT_GE(rang, 0);
-  // Dropped beside the grid: nothing; on it: the class's week, the card hidden.
+  // Dropped beside the grid: the removal is asked, and declined leaves everything; on the
+  // grid: the class's week, the card hidden.
+  static int questions = 0;
+  questions = 0;
+  CrochetAfficherMessage = [](bool demander, const std::string&, const std::string&, std::uint8_t, std::uint8_t,
+                              QWidget*, int, int, int, bool) {
+    questions += demander ? 1 : 0;
+    return mrNo;
+  };
   cadre.DeposerLigne(rang, fiche->PanelTitre->mapToGlobal(fiche->PanelTitre->rect().center()));
+  CrochetAfficherMessage = nullptr;
+  EXPECT_EQ(questions, 1);
   EXPECT_EQ(fiche->Ressource, professeur);
+  EXPECT_TRUE(carte->isVisible());
   cadre.DeposerLigne(rang, fiche->Grille->mapToGlobal(fiche->Grille->rect().center()));
   EXPECT_FALSE(carte->isVisible());
   EXPECT_EQ(fiche->Genre, GenreClasse);

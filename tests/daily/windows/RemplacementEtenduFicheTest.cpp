@@ -4,6 +4,8 @@
 // place, and validates only a teacher available at the start chosen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QImage>
 
@@ -19,6 +21,8 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/Messages.h"
+#include "model/reference/LibellesRessources.h"
+#include "ui/kit/controls/Saisies.h"
 
 namespace brevanor::test {
 namespace {
@@ -118,6 +122,28 @@ TEST_F(RemplacementEtenduEssai, AValidationNeedsAnAvailableTeacherAndARefusalKee
   f->ChoisirPlace(13);
   f->ChoisirRemplacant(partiel);
   EXPECT_FALSE(f->BtnValider->isEnabled());
+}
+
+// The rooms free at the chosen start are offered; the choice block names the chosen teacher
+// and the chosen room, one a line, and another start clears the room.
+TEST_F(RemplacementEtenduEssai, TheFreeRoomsOfTheChosenStartAreOfferedAndNamedInTheChoiceBlock) {
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
+  std::unique_ptr<TFicheSelectionRemplacantEtendu> f(TFicheSelectionRemplacantEtendu::Creer());
+  f->Preparer(base, cours, TypeDomaineHebdomadaire::Intervalle(3, 3), GenreProfesseur, absent);
+  f->ChoisirPlace(15);
+  const std::vector<std::uint32_t> libres = f->SallesLibres(15);
+  ASSERT_NE(std::find(libres.begin(), libres.end(), salle), libres.end()) << "a room with no course";
+  ASSERT_EQ(f->ComboSalles->count(), static_cast<int>(libres.size()));
+  EXPECT_TRUE(f->TexteBlocChoix().isEmpty()) << "nothing chosen: an empty block";
+  f->ChoisirRemplacant(partiel);
+  f->ChoisirSalle(salle);
+  const QStringList lignes = f->TexteBlocChoix().split('\n');
+  ASSERT_EQ(lignes.size(), 2);
+  EXPECT_EQ(lignes[0], f->NomChoisi());
+  EXPECT_EQ(lignes[1], QString::fromStdString(TLibellesRessources(base).LibelleRessource(GenreSalle, salle, 0, 2)));
+  f->ChoisirPlace(13);
+  EXPECT_EQ(f->SalleChoisie, 0u);
+  EXPECT_TRUE(f->TexteBlocChoix().isEmpty());
 }
 
 }  // namespace

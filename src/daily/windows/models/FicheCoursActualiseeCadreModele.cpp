@@ -1,7 +1,10 @@
 #include "daily/windows/models/FicheCoursActualiseeCadreModele.h"
 
 #include "model/courses/Cours.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/weeks/RelationCoursSubstitut.h"
+#include "model/timetable/weeks/Substituts.h"
 
 namespace brevanor {
 
@@ -42,6 +45,20 @@ bool RetraitRessourceRefuse(bool sansCoursNormal, std::uint8_t genre, std::uint3
   if (!sansCoursNormal) return false;
   if (genre == GenreGroupe) return composantesGroupe >= ressourcesHorsGroupes;
   return ressourcesHorsGroupes < 2;
+}
+
+bool RetraitRessourceRefuseDeLaBase(TNetBase* base, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                                    const TypeDomaineHebdomadaire& semaines) {
+  if (base == nullptr) return true;
+  const bool sansCoursNormal = TSubstituts::EstSubstitut(TCours::GetStatut(base, cours)) && EstSubstitutOrphelin(base, cours);
+  std::vector<TGenreRessourceEtNumero> liste;
+  TRelationCoursRessource::ListerRessourcesDuCours(base, cours, liste, semaines, false, false);
+  std::uint32_t horsGroupes = 0;
+  for (const auto& [g, r] : liste)
+    if (g != GenreGroupe) ++horsGroupes;
+  const std::uint32_t composantes =
+      genre == GenreGroupe ? TRelationGroupeComposante::NombreComposantesGroupe(base, ressource) : 0;
+  return RetraitRessourceRefuse(sansCoursNormal, genre, horsGroupes, composantes);
 }
 
 }  // namespace brevanor

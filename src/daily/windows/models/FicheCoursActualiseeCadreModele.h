@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/DomaineHebdomadaire.h"
+
 namespace brevanor {
+
+class TNetBase;
 
 // The keys of the course labels left out: for a cancelled normal course the ones a held
 // course takes, for a substitute "Absence" and "Cours annulé"; none otherwise.
@@ -37,5 +41,9 @@ int CasPanneauCadre(std::uint8_t statut, bool modifieSurSemaines);
 // counted), a group whose components are as many as those resources or more.
 bool RetraitRessourceRefuse(bool sansCoursNormal, std::uint8_t genre, std::uint32_t ressourcesHorsGroupes,
                             std::uint32_t composantesGroupe);
+// The same read in the base for the course's resource on the weeks: a substitute without
+// normal course, its resources on the weeks other than groups, the group's components.
+bool RetraitRessourceRefuseDeLaBase(TNetBase* base, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                                    const TypeDomaineHebdomadaire& semaines);
 
 }  // namespace brevanor

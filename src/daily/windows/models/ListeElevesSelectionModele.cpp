@@ -1,5 +1,8 @@
 #include "daily/windows/models/ListeElevesSelectionModele.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -46,6 +49,19 @@ void ChangerTriElevesSelection(TTriElevesSelection& tri, int drapeaux, int colon
     tri.Colonne2 = colonne2;
     tri.Drapeaux += 4;
   }
+}
+
+int RechercherEleveSelection(const std::vector<std::uint32_t>& lignes, const std::string& texte,
+                             const std::function<std::string(std::uint32_t eleve)>& nom) {
+  if (texte.empty() || !nom) return -1;
+  const auto bas = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const std::string n = nom(lignes[i]);
+    if (n.size() >= texte.size() &&
+        std::equal(texte.begin(), texte.end(), n.begin(), [&](char a, char b) { return bas(a) == bas(b); }))
+      return static_cast<int>(i);
+  }
+  return -1;
 }
 
 }  // namespace brevanor

@@ -4,6 +4,7 @@
 // once for each time it is reached, and the sort flags a change of sort columns gives.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,5 +28,10 @@ struct TTriElevesSelection {
   int Colonne1 = 0, Colonne2 = 0, Drapeaux = 6;
 };
 void ChangerTriElevesSelection(TTriElevesSelection& tri, int drapeaux, int colonne1, int colonne2);
+
+// The type-ahead: the first row (from 0) whose student's name starts with the text, letters
+// compared without case; -1 when none does (an empty text finds nothing).
+int RechercherEleveSelection(const std::vector<std::uint32_t>& lignes, const std::string& texte,
+                             const std::function<std::string(std::uint32_t eleve)>& nom);
 
 }  // namespace brevanor

@@ -230,7 +230,7 @@ std::uint32_t TOrdreSubstitut::NumeroDe(const char* genre, std::uint32_t ident) 
 
 std::uint32_t TOrdreSubstitut::NombrePlaces() const {
   TServicesSubstituts* s = ServicesSubstitut();
-  return s != nullptr ? s->NombrePlacesGrille : 0;
+  return s != nullptr ? NombrePlacesGrilleSubstituts(*s, NetBase()) : 0;
 }
 
 TResultat* TOrdreSubstitut::TraiterSubstitut() { return Creer<TErreurNonImplemente>(); }

@@ -13,6 +13,8 @@
 
 namespace brevanor {
 
+class TNetBase;
+
 class TContexteApplication;
 class TResultat;
 
@@ -75,5 +77,8 @@ struct TServicesSubstituts {
 
 // The services of a base number in the context (made empty on first use).
 TServicesSubstituts& ServicesSubstituts(TContexteApplication& contexte, std::int32_t numeroBase);
+// The grid's number of places the substitution courses are laid on: the one held in the
+// services, else (none held) the base's grid, days times steps.
+std::uint32_t NombrePlacesGrilleSubstituts(const TServicesSubstituts& services, TNetBase* base);
 
 }  // namespace brevanor

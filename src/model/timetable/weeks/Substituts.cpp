@@ -109,7 +109,7 @@ TResultat* TSubstituts::CopierRelationsCoursSurDomaine(TEmploiDuTempsParSemaine&
 bool TSubstituts::SupprimerSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours, std::uint32_t remplacant) {
   TNetBase* base = edt.Base();
   if (base == nullptr || !TCours::Existe(base, cours)) return false;
-  const bool surGrille = TCours::GetPlace(base, cours) < substServices(edt).NombrePlacesGrille;
+  const bool surGrille = TCours::GetPlace(base, cours) < NombrePlacesGrilleSubstituts(substServices(edt), base);
   return edt.ExecuterOperation([&] {
     TPositionGardee position(TCours::Table(base));
     const TypeDomaineHebdomadaire semaines = TCours::GetDomaine(base, cours);

@@ -178,6 +178,21 @@ class TSubstituts {
   // (teachers with the subject of their relation).
   [[nodiscard]] static bool SubstitutsIdentiques(TEmploiDuTempsParSemaine& edt, std::uint32_t c, std::uint32_t x,
                                                  std::uint32_t duree = 0, std::uint32_t place = 0);
+
+  // Exceptional courses: replacement courses with no normal course behind them.
+  // One of the length on the weeks, not placed, made in one operation; its number, 0 when none
+  // was made (no length, no week, a refused creation).
+  static std::uint32_t CreerCoursExceptionnel(TEmploiDuTempsParSemaine& edt, std::uint32_t duree,
+                                              const TypeDomaineHebdomadaire& semaines);
+  // The resource (resource genre and number) attached to the exceptional course on the weeks
+  // through the relation order, in one operation; false when refused.
+  static bool AttacherRessourceCoursExceptionnel(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
+                                                 std::uint8_t genre, std::uint32_t ressource,
+                                                 const TypeDomaineHebdomadaire& semaines);
+  // The exceptional course placed at the place on the weeks, making room as a substitute does;
+  // the course placed, 0 when the place was refused (nothing changed then).
+  static std::uint32_t PlacerCoursExceptionnel(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
+                                               std::uint32_t place, const TypeDomaineHebdomadaire& semaines);
 };
 
 // Installs on the base's week-by-week timetable the substitution courses it calls (and the

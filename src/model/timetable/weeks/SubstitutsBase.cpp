@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/ContexteApplication.h"
 
@@ -21,6 +22,12 @@ const char cleServicesSubstituts = 0;
 
 TServicesSubstituts& ServicesSubstituts(TContexteApplication& contexte, std::int32_t numeroBase) {
   return TExtensionServicesSubstituts::Obtenir(contexte, &cleServicesSubstituts, numeroBase);
+}
+
+std::uint32_t NombrePlacesGrilleSubstituts(const TServicesSubstituts& services, TNetBase* base) {
+  if (services.NombrePlacesGrille != 0 || base == nullptr) return services.NombrePlacesGrille;
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  return grille.NombreJours * grille.PasParJour;
 }
 
 bool CompactageBloque(TContexteApplication& contexte, std::int32_t numeroBase) {
