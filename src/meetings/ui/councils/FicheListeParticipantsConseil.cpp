@@ -45,6 +45,9 @@ std::vector<TColonneListeConseils> flpColonnes(std::initializer_list<TColonneLis
   return c;
 }
 
+// The list hosted in a participants tab, that the participant prints read.
+TFicheListeParticipantsConseil* flpHebergee = nullptr;
+
 TServicesModificationsListesKit& flpKit() {
   static TServicesModificationsListesKit kit;
   return kit;
@@ -96,6 +99,14 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   ChoixSession->DefinirTexteSession(flpTexte(TraduireOuCle(genre.CleChoixSession)));
   ChoixSession->DefinirTexteTous(flpTexte(TraduireOuCle(genre.CleChoixTous)));
   Contenus = genre.Contenu(base);
+  Impression = std::make_unique<TParticipantsConseilImpListe>(*Contenus, genre.GenreSelection, [this] {
+    std::vector<std::int32_t> positions;
+    for (int i = 1; i <= ListeParticipants->NombreLignesSelectionnees(); ++i) {
+      const int rang = ListeParticipants->LigneSelectionnee(i) - ListeParticipants->FixedRows();
+      if (rang >= 0 && rang < static_cast<int>(Ordre.size())) positions.push_back(rang + 1);
+    }
+    return positions;
+  });
   resize(560, 480);
   PanelFenetre->BevelOuter = bvNone;
   PanelTitre->SetTypeTitre(TT_Principal);
@@ -132,7 +143,9 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   PanelFenetre->hide();
 }
 
-TFicheListeParticipantsConseil::~TFicheListeParticipantsConseil() = default;
+TFicheListeParticipantsConseil::~TFicheListeParticipantsConseil() {
+  if (flpHebergee == this) flpHebergee = nullptr;
+}
 
 std::uint32_t TFicheListeParticipantsConseil::RangeeDeLigne(int ligne) const {
   const int rang = ligne - ListeParticipants->FixedRows();
@@ -157,6 +170,7 @@ void TFicheListeParticipantsConseil::Installer(QWidget* hote, std::uint16_t opti
   PanelTitre->SetCaption(Titre);
   (void)options;
   Heberge = true;
+  flpHebergee = this;
   Actualiser(0);
   PanelFenetre->show();
   Disposer();
@@ -245,6 +259,7 @@ void TFicheListeParticipantsConseil::Actualiser(std::uint8_t) {
 
 void TFicheListeParticipantsConseil::Detacher() {
   Heberge = false;
+  if (flpHebergee == this) flpHebergee = nullptr;
   MiseAJour.Quitter();
   PanelFenetre->hide();
   PanelFenetre->setParent(this);
@@ -394,6 +409,9 @@ void EnregistrerFichesListesParticipantsConseil(std::function<TNetBase*()> base)
     });
   EnregistrerFicheAffichageIndispoProf(base);
   EnregistrerFicheAffichageIndispoConseil(base);
+  SourceParticipantsConseilImp() = []() -> IParticipantsConseilImp* {
+    return flpHebergee != nullptr ? &flpHebergee->Imprimables() : nullptr;
+  };
 }
 
 void InstallerFichesParticipantsConseil() {
@@ -410,6 +428,7 @@ void RetirerFichesParticipantsConseil() {
   for (const TGenreListeParticipants& g : GenresListesParticipants()) RetirerClasseFiche(g.Classe);
   RetirerFicheAffichageIndispoProf();
   RetirerFicheAffichageIndispoConseil();
+  SourceParticipantsConseilImp() = nullptr;
   InstallerServicesFichesPersonnels(nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "meetings/ui/councils/models/ContenuParticipantsConseil.h"
+#include "meetings/ui/councils/models/ContenuParticipantsConseilImp.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "ui/kit/displays/FichesListes.h"
 
@@ -60,6 +61,8 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   // The selection element of a row (a staff row packs its kind); nothing when it does not pack.
   std::optional<std::uint32_t> ElementDeRangee(std::uint32_t rangee) const;
   TypeInfosAffichageListeParticipantsConseil& Contenu() { return *Contenus; }
+  // The rows and selection as the participant prints read them.
+  IParticipantsConseilImp& Imprimables() { return *Impression; }
   // The staff list's contents (nil for the other kinds).
   TInfosListePersonnelsConseil* Personnels();
   // The creation row's entry: an other participant of that name (refused in session mode, with
@@ -91,13 +94,15 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   std::unique_ptr<IServicesSessionsConseil> ServicesKit;
   IServicesSessionsConseil* Services;
   std::unique_ptr<TypeInfosAffichageListeParticipantsConseil> Contenus;
+  std::unique_ptr<TParticipantsConseilImpListe> Impression;
   std::vector<std::uint32_t> Ordre;
   TMiseAJourDifferee MiseAJour;
   bool Heberge = false;
 };
 
 // The four list classes with the displays, over the base the source gives at each build; the
-// staff sheets' services over the council kinds; and their removal.
+// staff sheets' services over the council kinds; the participant prints' source (the list last
+// hosted, while it is); and their removal.
 void EnregistrerFichesListesParticipantsConseil(std::function<TNetBase*()> base);
 void InstallerFichesParticipantsConseil();
 void RetirerFichesParticipantsConseil();
