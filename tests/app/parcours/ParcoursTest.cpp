@@ -2083,7 +2083,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_NE(sessions->NonPlaces, nullptr);
     TFicheListeConseilNonPlace& n = *sessions->NonPlaces;
     sessions->Actualiser(0);
-    ASSERT_TRUE(n.PanelConseilsNonPlaces->isVisible());
+    ASSERT_TRUE(n.PageConseilsNonPlaces->isVisible());
     EXPECT_EQ(n.Conseils(), (std::vector<std::uint32_t>{conseilAPlacer}));
     EXPECT_EQ(n.TabConseilsNonPlaces->Caption().toStdString(), TitreConseilsNonPlaces(1));
     EXPECT_TRUE(n.BtnCalculer->isEnabled());
