@@ -145,6 +145,9 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
 
 TFicheListeParticipantsConseil::~TFicheListeParticipantsConseil() {
   if (flpHebergee == this) flpHebergee = nullptr;
+  // The session chooser gives its session back through the services on leaving: it goes
+  // before the services the window owns.
+  if (PanelFenetre != nullptr && PanelFenetre->parent() == this) delete PanelFenetre;
 }
 
 std::uint32_t TFicheListeParticipantsConseil::RangeeDeLigne(int ligne) const {

@@ -8,6 +8,7 @@
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/HorairesSession.h"
+#include "model/settings/HeuresPlaces.h"
 #include "model/reference/JoursOuvres.h"
 #include "netbase/NetBase.h"
 #include "print/framework/ImpressionOptions.h"
@@ -141,7 +142,7 @@ std::vector<std::string> TModeleImpressionPlanningConseils::LibellesCreneaux(boo
       h = origine + decalage;
     }
     h = h - std::floor(h);
-    libelles.push_back(origine > 0 && h > 0 ? TexteHoraire(h) : std::to_string(k + 1));
+    libelles.push_back(origine > 0 && h > 0 ? FormaterHeure(h) : std::to_string(k + 1));
   }
   return libelles;
 }

@@ -11,6 +11,7 @@
 
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "model/establishment/HorairesSession.h"
+#include "model/settings/HeuresPlaces.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor::test {
@@ -109,11 +110,11 @@ TEST_F(ImpressionPlanningConseilsModele, TheSlotsAreLabelledByTheSessionsTimes) 
   const std::vector<std::string> debuts = m.LibellesCreneaux(false), fins = m.LibellesCreneaux(true);
   ASSERT_EQ(debuts.size(), n);
   ASSERT_EQ(fins.size(), n);
-  EXPECT_EQ(debuts[0], "08:30");
-  EXPECT_EQ(debuts[1], TexteHoraire(huitHeures30 + pas));
-  EXPECT_EQ(fins[0], TexteHoraire(huitHeures30 + pas));
-  EXPECT_EQ(fins[1], "10:00") << "its own time";
-  EXPECT_EQ(fins[n - 1], TexteHoraire(huitHeures30 + static_cast<double>(n) * pas));
+  EXPECT_EQ(debuts[0], FormaterHeure(huitHeures30));
+  EXPECT_EQ(debuts[1], FormaterHeure(huitHeures30 + pas));
+  EXPECT_EQ(fins[0], FormaterHeure(huitHeures30 + pas));
+  EXPECT_EQ(fins[1], FormaterHeure(dixHeures)) << "its own time";
+  EXPECT_EQ(fins[n - 1], FormaterHeure(huitHeures30 + static_cast<double>(n) * pas));
 }
 
 TEST_F(ImpressionPlanningConseilsModele, TheDateRangePrintsItsOpenDaysAndTheLayoutEnablesItsBoxes) {
