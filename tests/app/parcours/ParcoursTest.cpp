@@ -1875,6 +1875,19 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     });
     Declencher("CmdImprimer1");
   });
+  // The Edit menu offers the removal of the staff selected; "Tout sélectionner" selects the
+  // list's rows and gives them to the displays.
+  ajouter([&] {
+    QAction* supprimer = Item("CmdSupprimerLesPersonnelsConseils");
+    ASSERT_NE(supprimer, nullptr);
+    EXPECT_TRUE(supprimer->isVisible());
+    EXPECT_TRUE(supprimer->isEnabled());
+    ViderSelectionGenre(GenreSelectionPersonnels);
+  });
+  ajouter([&] {
+    ASSERT_TRUE(Declencher("CmdToutSelectionner"));
+    EXPECT_EQ(SelectionsParGenre()[GenreSelectionPersonnels].Selection.Nombre(), 1u);
+  });
   // 27. The staff member's unavailabilities for the session: the display beside the staff list
   // shows the session's days; a drag over the first two places of the first day marks them.
   ajouter([&] { ASSERT_TRUE(Afficher("CONS", "PERSONNEL", "INDISPO")); });

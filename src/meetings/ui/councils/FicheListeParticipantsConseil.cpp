@@ -341,6 +341,34 @@ void TFicheListeParticipantsConseil::Supprimer() {
   if (RafraichirAffichage) RafraichirAffichage();
 }
 
+void TFicheListeParticipantsConseil::ToutSelectionner() {
+  TBVSkinListe& l = *ListeParticipants;
+  l.ViderSelection();
+  for (std::size_t i = 0; i < Ordre.size(); ++i) l.SelectionnerLigne(static_cast<int>(i) + l.FixedRows());
+  l.Invalidate();
+  SelectionChangee();
+}
+
+bool SupprimerSelectionParticipantsHebergee() {
+  if (flpHebergee == nullptr) return false;
+  flpHebergee->Supprimer();
+  return true;
+}
+
+bool ToutSelectionnerParticipantsHebergee() {
+  if (flpHebergee == nullptr) return false;
+  flpHebergee->ToutSelectionner();
+  return true;
+}
+
+bool RecupererIndisponibilitesParticipantsAffichees() {
+  if (ContexteKit() == nullptr || EtatAffichages().Groupes == nullptr) return false;
+  auto* affichage = dynamic_cast<TFicheAffichageIndispoProf*>(EtatAffichages().Groupes->FicheAffichageCourante());
+  if (affichage == nullptr) return false;
+  affichage->Recuperer();
+  return true;
+}
+
 TInfosListePersonnelsConseil* TFicheListeParticipantsConseil::Personnels() {
   return dynamic_cast<TInfosListePersonnelsConseil*>(Contenus.get());
 }

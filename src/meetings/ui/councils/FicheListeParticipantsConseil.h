@@ -70,6 +70,10 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   bool CreerPersonnel(const std::string& nom);
   bool ChangerGenrePersonnel(std::uint32_t rangee);
   TFicheChoixSessionConseil& Choix() { return *ChoixSession; }
+  // The delete key and the menu: the selection removed after its contents' questions.
+  void Supprimer();
+  // Every row selected, given to the displays as a selection change.
+  void ToutSelectionner();
   // Where the list's selection goes (the kit's selection record of the genre unless set).
   std::function<void(std::uint8_t genre, const std::vector<std::uint32_t>& elements)> PublierSelection;
   // Whether the display the list drives is there (the kit's current display unless set).
@@ -85,7 +89,6 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
  private:
   void SelectionChangee();
   void MiseAJourArrivee(std::uint64_t jeton);
-  void Supprimer();
   void PeindreCellule(const char* colonne, int ligne, TRect& rect);
   void Editer(const char* colonne, int col, int ligne);
 
@@ -106,5 +109,11 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
 void EnregistrerFichesListesParticipantsConseil(std::function<TNetBase*()> base);
 void InstallerFichesParticipantsConseil();
 void RetirerFichesParticipantsConseil();
+// The main menu's participant commands on the list hosted in a participants tab and on the
+// participants' unavailability display shown: remove the selection, select every row, retrieve
+// the unavailabilities from the timetable. False when there is none.
+bool SupprimerSelectionParticipantsHebergee();
+bool ToutSelectionnerParticipantsHebergee();
+bool RecupererIndisponibilitesParticipantsAffichees();
 
 }  // namespace brevanor
