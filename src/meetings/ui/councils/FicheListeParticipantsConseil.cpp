@@ -98,6 +98,7 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   ChoixSession = new TFicheChoixSessionConseil(base, Services, PanelFenetre);
   ChoixSession->DefinirTexteSession(flpTexte(TraduireOuCle(genre.CleChoixSession)));
   ChoixSession->DefinirTexteTous(flpTexte(TraduireOuCle(genre.CleChoixTous)));
+  PanelVivant = PanelFenetre;
   Contenus = genre.Contenu(base);
   Impression = std::make_unique<TParticipantsConseilImpListe>(*Contenus, genre.GenreSelection, [this] {
     std::vector<std::int32_t> positions;
@@ -147,7 +148,7 @@ TFicheListeParticipantsConseil::~TFicheListeParticipantsConseil() {
   if (flpHebergee == this) flpHebergee = nullptr;
   // The session chooser gives its session back through the services on leaving: it goes
   // before the services the window owns.
-  if (PanelFenetre != nullptr && PanelFenetre->parent() == this) delete PanelFenetre;
+  delete PanelVivant.data();
 }
 
 std::uint32_t TFicheListeParticipantsConseil::RangeeDeLigne(int ligne) const {

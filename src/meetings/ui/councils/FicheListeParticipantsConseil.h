@@ -5,14 +5,16 @@
 // the current session. Selecting rows makes them the selection of the list's genre for the
 // displays beside it; the delete key removes the selection after the questions of its contents.
 // The rows and their rules are models/ContenuParticipantsConseil.h.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "meetings/ui/councils/models/ContenuParticipantsConseil.h"
-#include "meetings/ui/councils/models/ContenuParticipantsConseilImp.h"
+#include "meetings/ui/councils/ContenuParticipantsConseilImp.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "ui/kit/displays/FichesListes.h"
 
@@ -101,6 +103,8 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   std::vector<std::uint32_t> Ordre;
   TMiseAJourDifferee MiseAJour;
   bool Heberge = false;
+  // The panel while it lives (a host destroyed first takes it with it).
+  QPointer<QWidget> PanelVivant;
 };
 
 // The four list classes with the displays, over the base the source gives at each build; the

@@ -1,4 +1,4 @@
-#include "meetings/ui/councils/models/ContenuParticipantsConseilImp.h"
+#include "meetings/ui/councils/ContenuParticipantsConseilImp.h"
 
 #include "model/councils/ParticipantsConseil.h"
 
