@@ -330,6 +330,11 @@ void TFicheListeParticipantsConseil::Supprimer() {
   std::vector<std::uint32_t> selection;
   for (int i = 1; i <= ListeParticipants->NombreLignesSelectionnees(); ++i)
     if (const std::uint32_t n = RangeeDeLigne(ListeParticipants->LigneSelectionnee(i)); n != 0) selection.push_back(n);
+  // Removing delegates or guardians when everybody is one asks first.
+  if (const auto* convoques = dynamic_cast<const TInfosListeConvoquesConseil*>(Contenus.get());
+      convoques != nullptr && !selection.empty())
+    if (const std::string q = convoques->QuestionAvantSuppression(); !q.empty() && !Services->Question(TraduireOuCle(q)))
+      return;
   TResultatParCode* r = nullptr;
   const bool fait = Contenus->SupprimerSelection(
       selection, [this](const TQuestionSuppression& q) { return Services->Question(TexteQuestion(q)); }, &r);

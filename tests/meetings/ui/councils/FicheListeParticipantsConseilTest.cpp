@@ -18,6 +18,7 @@
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/ConvocationsConseil.h"
 #include "model/councils/ParticipantsConseil.h"
+#include "model/people/Responsables.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -206,6 +207,36 @@ TEST_F(FicheListeParticipantsConseilTest, TheStaffListRemovesTheConfirmedRowsAnd
   Liste().SurSuppression(&Liste());
   EXPECT_FALSE(TAutreParticipantConseil::Existe(Base, occupe));
   EXPECT_EQ(Liste().RowCount(), f);
+}
+
+// With students not managed and every guardian a council one, removing guardians asks first;
+// No keeps their convocations, Yes takes them out of the councils.
+TEST_F(FicheListeParticipantsConseilTest, RemovingEveryCouncilGuardianAsksFirst) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t conseil = Conseil(s, 0, EC_Pose, 1);
+  std::string message;
+  std::uint32_t responsable = 0;
+  ASSERT_TRUE(CreerResponsableConseil(Base, {"Martin", "Paul", 0, 0, 0}, responsable, message)) << message;
+  ASSERT_FALSE(ElevesGeresConseil(Base));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerConvocationConseil(Base, conseil, GPC_ParentDEleve, responsable, &r));
+  delete r;
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  ContexteSessionsConseil(Base).TousLesParticipants = false;
+  Ouvrir("TFicheListeResponsablesConseils", 3);
+  const int f = Liste().FixedRows();
+  ASSERT_EQ(Liste().RowCount(), f + 1);
+  const std::string question = TraduireOuCle("AffZOK_ResponsablesConseilsConfirmSuppression");
+  for (const bool oui : {false, true}) {
+    Services.Questions.clear();
+    Services.Reponse = oui;
+    Liste().SelectionnerLigne(f);
+    Liste().SurSuppression(&Liste());
+    ASSERT_FALSE(Services.Questions.empty());
+    EXPECT_EQ(Services.Questions[0], question);
+    EXPECT_EQ(TConvocationConseil::DeParticipant(Base, GPC_ParentDEleve, responsable).empty(), oui);
+  }
+  EXPECT_TRUE(TAccesResponsables::Existe(Base, responsable)) << "the record stays";
 }
 
 }  // namespace

@@ -577,6 +577,13 @@ std::vector<std::uint32_t> TInfosListeConvoquesConseil::ParticipantsDeGenre(std:
   return eleves;
 }
 
+std::string TInfosListeConvoquesConseil::QuestionAvantSuppression() const {
+  const std::uint32_t tous = Genre == GPC_Eleve ? TEleve::Nombre(Base) : TAccesResponsables::Nombre(Base);
+  const std::size_t designes =
+      Genre == GPC_Eleve ? ParticipantsDeGenre(GPC_Eleve).size() : TAccesResponsables::NombreDelegues(Base);
+  return QuestionSuppressionConvoques(Genre, ElevesGeresConseil(Base), tous > 0 && designes >= tous);
+}
+
 bool TInfosListeConvoquesConseil::SupprimerParticipants(const std::vector<std::uint32_t>& lignes,
                                                         TResultatParCode** resultat) {
   std::vector<std::uint32_t> convocations;
