@@ -13,6 +13,7 @@
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "meetings/ui/councils/ServicesPersonnelsConseil.h"
 #include "model/councils/ParticipantsConseil.h"
+#include "model/people/Responsables.h"
 #include "model/orders/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/kit/ApplicationKit.h"
@@ -67,7 +68,8 @@ const std::vector<TGenreListeParticipants>& GenresListesParticipants() {
        flpColonnes({{"ColParticipantFonction", 120, "FicListeParticipantConseilHintFonctionParticipant", "ColParticipantFonction", false},
                     {"ColParticipantAttributPdt", 90, "FicListeParticipantConseilHintAttributParticipant", "ColParticipantAttributPdt", false}}),
        "FicheZOK_ListePersonnelConseilPanelTitre", "FicheZOK_ListePersonnelConseilChoixSessionButtonSession",
-       "FicheZOK_ListePersonnelConseilChoixSessionButtonTous"},
+       "FicheZOK_ListePersonnelConseilChoixSessionButtonTous", "FicheZOK_ListePersonnelConseilCreationLong",
+       "FicheZOK_ListePersonnelConseilMessageCreation"},
       {"TFicheListeEleveConseil", 4,
        [](TNetBase* b) { return std::make_unique<TInfosListeConvoquesConseil>(b, GPC_Eleve); },
        flpColonnes({{"ColParticipantClasse", 80, "FicListeParticipantConseilHintClasseParticipant", "ColParticipantClasse", false}}),
@@ -76,7 +78,8 @@ const std::vector<TGenreListeParticipants>& GenresListesParticipants() {
       {"TFicheListeResponsablesConseils", 17,
        [](TNetBase* b) { return std::make_unique<TInfosListeConvoquesConseil>(b, GPC_ParentDEleve); },
        flpColonnes({}), "FicheZOK_ListeResponsableConseilPanelTitre",
-       "FicheZOK_ListeResponsableConseilChoixSessionButtonSession", "FicheZOK_ListeResponsableConseilChoixSessionButtonTous"},
+       "FicheZOK_ListeResponsableConseilChoixSessionButtonSession", "FicheZOK_ListeResponsableConseilChoixSessionButtonTous",
+       "FicheZOK_ListeResponsableConseilCreationLong", "FicheZOK_ListeResponsableConseilMessageCreation"},
   };
   return genres;
 }
@@ -126,10 +129,10 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) { SelectionChangee(); };
   l.SurRequeteCreation = [this](QWidget*, TListCoord) {
-    if (Services->Consultation() || Personnels() == nullptr) return false;
+    if (Services->Consultation() || !CreationParSaisie()) return false;
     if (ChoixSession->Modele().TousCoche) return true;
     Services->Bip();
-    Services->Information(TraduireOuCle("FicheZOK_ListePersonnelConseilMessageCreation"));
+    Services->Information(TraduireOuCle(Genre.CleMessageCreation));
     return false;
   };
   l.SurRequeteSuppression = [this](QWidget*, TListCoord) { return !Services->Consultation(); };
@@ -182,8 +185,8 @@ void TFicheListeParticipantsConseil::Installer(QWidget* hote, std::uint16_t opti
 
 void TFicheListeParticipantsConseil::DefinirColonnes() {
   const bool consultation = Services->Consultation();
-  // Only the staff are created here, from the creation row.
-  const bool creation = !consultation && Personnels() != nullptr;
+  // Only the staff and, while students are not managed, the guardians are typed here.
+  const bool creation = !consultation && CreationParSaisie();
   TBVSkinListe& l = *ListeParticipants;
   l.SetZoKOptions(consultation ? TZoKOptions{AvecMultiSelec}
                   : creation   ? TZoKOptions{AvecMultiSelec | AvecSuppression | AvecCreation | AvecModification}
@@ -208,9 +211,7 @@ void TFicheListeParticipantsConseil::DefinirColonnes() {
     if (creation && nomColonne)
       peintreCreation = [this](TZoKCustomList*, int, int, TListZoKDrawState, TRect& rect) {
         PeindreCreationListeSessions(ListeParticipants,
-                                     ChoixSession->Modele().TousCoche ? "FicheZOK_ListePersonnelConseilCreationLong"
-                                                                      : "FicheZOK_ListePersonnelConseilMessageCreation",
-                                     rect);
+                                     ChoixSession->Modele().TousCoche ? Genre.CleCreation : Genre.CleMessageCreation, rect);
       };
     l.AjouterColonne(nom, c.Largeur, {}, editeur,
                      [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
@@ -253,10 +254,9 @@ void TFicheListeParticipantsConseil::Actualiser(std::uint8_t) {
   Ordre = Contenus->Ordre();
   TBVSkinListe& l = *ListeParticipants;
   // The creation row invites to create, or in session mode to choose all participants first.
-  if (TZoKStringList* interne = l.ListeInterne(); interne != nullptr && Personnels() != nullptr)
-    interne->LibelleCreationCourt = interne->LibelleCreationLong = flpTexte(
-        TraduireOuCle(ChoixSession->Modele().TousCoche ? "FicheZOK_ListePersonnelConseilCreationLong"
-                                                       : "FicheZOK_ListePersonnelConseilMessageCreation"));
+  if (TZoKStringList* interne = l.ListeInterne(); interne != nullptr && CreationParSaisie())
+    interne->LibelleCreationCourt = interne->LibelleCreationLong =
+        flpTexte(TraduireOuCle(ChoixSession->Modele().TousCoche ? Genre.CleCreation : Genre.CleMessageCreation));
   l.InitialiserLignes(static_cast<int>(Ordre.size()), 2, 0);
   AppliquerSelection(selection);
 }
@@ -375,6 +375,29 @@ bool RecupererIndisponibilitesParticipantsAffichees() {
   return true;
 }
 
+bool TFicheListeParticipantsConseil::CreationParSaisie() const {
+  if (Genre.CleCreation == nullptr) return false;
+  if (dynamic_cast<const TInfosListePersonnelsConseil*>(Contenus.get()) != nullptr) return true;
+  const bool nonDesignes = TAccesResponsables::Nombre(Base) > TAccesResponsables::NombreDelegues(Base);
+  return EditeurConvoque(GPC_ParentDEleve, TChampConvoque::Nom, ElevesGeresConseil(Base), true, nonDesignes, false) ==
+         TEditeurConvoque::Texte;
+}
+
+bool TFicheListeParticipantsConseil::CreerResponsable(const std::string& nom, const std::string& prenom) {
+  if (Services->Consultation() || !CreationParSaisie() || Personnels() != nullptr) return false;
+  std::string message;
+  std::uint32_t cree = 0;
+  if (!ChoixSession->Modele().TousCoche) message = TraduireOuCle(Genre.CleMessageCreation);
+  else if (CreerResponsableConseil(Base, {nom, prenom, 0, 0, 0}, cree, message)) {
+    Services->SignalerModification();
+    Actualiser(0);
+    return true;
+  }
+  Services->Bip();
+  Services->Information(message);
+  return false;
+}
+
 TInfosListePersonnelsConseil* TFicheListeParticipantsConseil::Personnels() {
   return dynamic_cast<TInfosListePersonnelsConseil*>(Contenus.get());
 }
@@ -415,12 +438,23 @@ void TFicheListeParticipantsConseil::Editer(const char* colonne, int col, int li
     return;
   }
   if (!rangeeCreation || l.ListeInterne() == nullptr) return;
-  QString texte;
-  TypeToucheDeValidation touche = tvAucune;
-  if (EditerCelluleTexte(l.ListeInterne(), 0, col, ligne, static_cast<int>(LongueurNomParticipant), true, false, nullptr,
-                         touche, texte) &&
-      !texte.trimmed().isEmpty())
-    (void)CreerPersonnel(texte.trimmed().toStdString());
+  const auto saisir = [&](int c, QString& texte) {
+    TypeToucheDeValidation touche = tvAucune;
+    return EditerCelluleTexte(l.ListeInterne(), 0, c, ligne, static_cast<int>(LongueurNomParticipant), true, false,
+                              nullptr, touche, texte) &&
+           !texte.trimmed().isEmpty();
+  };
+  QString nom;
+  if (!saisir(col, nom)) return;
+  if (Personnels() != nullptr) {
+    (void)CreerPersonnel(nom.trimmed().toStdString());
+    return;
+  }
+  // A guardian: the name, then the first name, creates him.
+  QString prenom;
+  const int colPrenom = l.NumeroColonne("ColParticipantPreNom");
+  if (colPrenom >= 0 && saisir(colPrenom, prenom))
+    (void)CreerResponsable(nom.trimmed().toStdString(), prenom.trimmed().toStdString());
 }
 
 void TFicheListeParticipantsConseil::PeindreCellule(const char* colonne, int ligne, TRect& rect) {

@@ -35,6 +35,9 @@ struct TGenreListeParticipants {
   const char* CleTitre;
   const char* CleChoixSession;
   const char* CleChoixTous;
+  // The creation row's captions in all mode and in session mode (nil: no creation by typing).
+  const char* CleCreation = nullptr;
+  const char* CleMessageCreation = nullptr;
 };
 // The four kinds: teachers, staff, student delegates, guardians.
 const std::vector<TGenreListeParticipants>& GenresListesParticipants();
@@ -70,6 +73,12 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   // The creation row's entry: an other participant of that name (refused in session mode, with
   // its message); the kind switch of a row. True when done.
   bool CreerPersonnel(const std::string& nom);
+  // The guardians' creation row: a council guardian of that name and first name (refused in
+  // session mode, with its message). True when done.
+  bool CreerResponsable(const std::string& nom, const std::string& prenom);
+  // Participants are typed on the creation row: the staff, and the guardians while students are
+  // not managed and every guardian of the base is a council one.
+  bool CreationParSaisie() const;
   bool ChangerGenrePersonnel(std::uint32_t rangee);
   TFicheChoixSessionConseil& Choix() { return *ChoixSession; }
   // The delete key and the menu: the selection removed after its contents' questions.

@@ -209,6 +209,38 @@ TEST_F(FicheListeParticipantsConseilTest, TheStaffListRemovesTheConfirmedRowsAnd
   EXPECT_EQ(Liste().RowCount(), f);
 }
 
+// While students are not managed and every guardian is a council one, guardians are typed on
+// the creation row: in all mode the name and first name create a council guardian; in session
+// mode the row asks for all participants. The teachers' list has no creation row.
+TEST_F(FicheListeParticipantsConseilTest, GuardiansAreTypedOnTheCreationRowInAllMode) {
+  ASSERT_FALSE(ElevesGeresConseil(Base));
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  ContexteSessionsConseil(Base).TousLesParticipants = false;
+  Services.Groupe = "CONS", Services.Onglet = "RESP", Services.Affichage = "LISTE";
+  Ouvrir("TFicheListeResponsablesConseils", 3);
+  ASSERT_TRUE(Fiche->CreationParSaisie());
+  const int f = Liste().FixedRows();
+  ASSERT_EQ(f, 2) << "the creation row";
+  EXPECT_FALSE(Liste().SurRequeteCreation(&Liste(), TListCoord{1, 1}));
+  EXPECT_FALSE(Fiche->CreerResponsable("Durand", "Léa"));
+  ASSERT_FALSE(Services.Messages.empty());
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("FicheZOK_ListeResponsableConseilMessageCreation"));
+  EXPECT_EQ(TAccesResponsables::Nombre(Base), 0u);
+  Fiche->Choix().RadioButtonTous->OnClick(Fiche->Choix().RadioButtonTous);
+  Fiche->Actualiser(0);
+  EXPECT_TRUE(Liste().SurRequeteCreation(&Liste(), TListCoord{1, 1}));
+  ASSERT_TRUE(Fiche->CreerResponsable("Durand", "Léa"));
+  ASSERT_EQ(Liste().RowCount(), f + 1);
+  EXPECT_EQ(Fiche->Contenu().NomLigne(Fiche->RangeeDeLigne(f)), "Durand");
+  EXPECT_EQ(Fiche->Contenu().PrenomLigne(Fiche->RangeeDeLigne(f)), "Léa") << "a guardian's first names";
+  EXPECT_EQ(TAccesResponsables::NombreDelegues(Base), 1u);
+  (void)KitTest::Rendu(*Hote, "liste-responsables-conseil-creation");
+  Ouvrir("TFicheListeProfesseurConseil", 0);
+  EXPECT_FALSE(Fiche->CreationParSaisie());
+  EXPECT_EQ(Liste().FixedRows(), 1);
+}
+
 // With students not managed and every guardian a council one, removing guardians asks first;
 // No keeps their convocations, Yes takes them out of the councils.
 TEST_F(FicheListeParticipantsConseilTest, RemovingEveryCouncilGuardianAsksFirst) {

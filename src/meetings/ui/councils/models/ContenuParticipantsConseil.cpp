@@ -563,6 +563,9 @@ bool TInfosListeConvoquesConseil::LireParticipant(std::uint8_t genre, std::uint3
   if (genre != Genre || !TParticipantConseil::Existe(Base, genre, numero)) return false;
   ligne.Nom = TParticipantConseil::GetNom(Base, genre, numero);
   ligne.Prenom = TParticipantConseil::GetPrenom(Base, genre, numero);
+  // A guardian's first names are a field of their own.
+  if (TypeResponsable r; genre == GPC_ParentDEleve && TAccesResponsables::LireArticle(Base, numero, r))
+    ligne.Prenom = LireTexteCourt(&r.Prenoms);
   if (genre == GPC_Eleve) ligne.Classe = ClasseDEleveDelegue(Base, numero);
   return true;
 }
