@@ -21,6 +21,7 @@
 #include "ui/sheets/students/models/ServicesFichesResponsables.h"
 #include "meetings/ui/councils/FicheSession.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "meetings/ui/councils/FicheListeConseilNonPlace.h"

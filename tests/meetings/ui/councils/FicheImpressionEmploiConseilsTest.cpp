@@ -24,6 +24,7 @@
 #include "print/outputs/OutilsPDF.h"
 #include "print/timetables/ImprimableConseils.h"
 #include "print/timetables/OptionsEmploi.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
