@@ -187,9 +187,12 @@ void TFicheListeParticipantsConseil::DefinirColonnes() {
   const bool consultation = Services->Consultation();
   // Only the staff and, while students are not managed, the guardians are typed here.
   const bool creation = !consultation && CreationParSaisie();
+  // The guardians' names are edited in place while students are not managed.
+  const bool nomsEdites = !consultation && Genre.GenreSelection == 17 && !ElevesGeresConseil(Base);
   TBVSkinListe& l = *ListeParticipants;
   l.SetZoKOptions(consultation ? TZoKOptions{AvecMultiSelec}
                   : creation   ? TZoKOptions{AvecMultiSelec | AvecSuppression | AvecCreation | AvecModification}
+                  : nomsEdites ? TZoKOptions{AvecMultiSelec | AvecSuppression | AvecModification}
                                : TZoKOptions{AvecMultiSelec | AvecSuppression});
   l.SetFixedRows(creation ? 2 : 1);
   l.SupprimerColonnes();
@@ -201,8 +204,9 @@ void TFicheListeParticipantsConseil::DefinirColonnes() {
     const char* nom = c.Nom;
     const bool nomColonne = std::string_view(nom) == "ColParticipantNom";
     const bool genreColonne = std::string_view(nom) == "ColParticipantAttributPdt";
+    const bool prenomColonne = std::string_view(nom) == "ColParticipantPreNom";
     TRappelEdition editeur;
-    if (creation && (nomColonne || genreColonne))
+    if ((creation && (nomColonne || genreColonne)) || (nomsEdites && (nomColonne || prenomColonne)))
       editeur = [this, nom](TZoKCustomList*, int col, int r, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
         Editer(nom, col, r);
@@ -398,6 +402,26 @@ bool TFicheListeParticipantsConseil::CreerResponsable(const std::string& nom, co
   return false;
 }
 
+bool TFicheListeParticipantsConseil::ModifierResponsable(std::uint32_t rangee, bool prenom, const std::string& texte) {
+  const TLigneParticipantConseil* l = Contenus->Ligne(rangee);
+  TypeResponsable r;
+  if (l == nullptr || l->Genre != GPC_ParentDEleve || Services->Consultation() ||
+      EditeurConvoque(GPC_ParentDEleve, prenom ? TChampConvoque::Prenom : TChampConvoque::Nom, ElevesGeresConseil(Base),
+                      false, false, Contenus->EstOccupe(rangee)) != TEditeurConvoque::Texte ||
+      !TAccesResponsables::LireArticle(Base, l->Numero, r))
+    return false;
+  const TConvoqueSaisi saisie{prenom ? l->Nom : texte, prenom ? texte : l->Prenom, 0, 0, r.Civilite};
+  std::string message;
+  if (!ModifierResponsableConseil(Base, l->Numero, saisie, message)) {
+    Services->Bip();
+    Services->Information(message);
+    return false;
+  }
+  Services->SignalerModification();
+  Actualiser(0);
+  return true;
+}
+
 TInfosListePersonnelsConseil* TFicheListeParticipantsConseil::Personnels() {
   return dynamic_cast<TInfosListePersonnelsConseil*>(Contenus.get());
 }
@@ -437,13 +461,23 @@ void TFicheListeParticipantsConseil::Editer(const char* colonne, int col, int li
     if (!rangeeCreation) (void)ChangerGenrePersonnel(RangeeDeLigne(ligne));
     return;
   }
-  if (!rangeeCreation || l.ListeInterne() == nullptr) return;
+  if (l.ListeInterne() == nullptr) return;
   const auto saisir = [&](int c, QString& texte) {
     TypeToucheDeValidation touche = tvAucune;
     return EditerCelluleTexte(l.ListeInterne(), 0, c, ligne, static_cast<int>(LongueurNomParticipant), true, false,
                               nullptr, touche, texte) &&
            !texte.trimmed().isEmpty();
   };
+  if (!rangeeCreation) {
+    // A listed guardian's name or first names.
+    const bool prenom = std::string_view(colonne) == "ColParticipantPreNom";
+    const std::uint32_t rangee = RangeeDeLigne(ligne);
+    const TLigneParticipantConseil* p = Contenus->Ligne(rangee);
+    if (p == nullptr || p->Genre != GPC_ParentDEleve) return;
+    QString texte = QString::fromStdString(prenom ? p->Prenom : p->Nom);
+    if (saisir(col, texte)) (void)ModifierResponsable(rangee, prenom, texte.trimmed().toStdString());
+    return;
+  }
   QString nom;
   if (!saisir(col, nom)) return;
   if (Personnels() != nullptr) {

@@ -79,6 +79,9 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   // Participants are typed on the creation row: the staff, and the guardians while students are
   // not managed and every guardian of the base is a council one.
   bool CreationParSaisie() const;
+  // A listed guardian's name (or first names) changed while students are not managed, his
+  // civility and council flag kept; refused with its message. True when done.
+  bool ModifierResponsable(std::uint32_t rangee, bool prenom, const std::string& texte);
   bool ChangerGenrePersonnel(std::uint32_t rangee);
   TFicheChoixSessionConseil& Choix() { return *ChoixSession; }
   // The delete key and the menu: the selection removed after its contents' questions.

@@ -235,6 +235,11 @@ TEST_F(FicheListeParticipantsConseilTest, GuardiansAreTypedOnTheCreationRowInAll
   EXPECT_EQ(Fiche->Contenu().NomLigne(Fiche->RangeeDeLigne(f)), "Durand");
   EXPECT_EQ(Fiche->Contenu().PrenomLigne(Fiche->RangeeDeLigne(f)), "Léa") << "a guardian's first names";
   EXPECT_EQ(TAccesResponsables::NombreDelegues(Base), 1u);
+  // The listed guardian's first names changed in place, his council flag kept.
+  ASSERT_TRUE(Fiche->ModifierResponsable(Fiche->RangeeDeLigne(f), true, "Anne"));
+  EXPECT_EQ(Fiche->Contenu().PrenomLigne(Fiche->RangeeDeLigne(f)), "Anne");
+  EXPECT_EQ(Fiche->Contenu().NomLigne(Fiche->RangeeDeLigne(f)), "Durand");
+  EXPECT_EQ(TAccesResponsables::NombreDelegues(Base), 1u);
   (void)KitTest::Rendu(*Hote, "liste-responsables-conseil-creation");
   Ouvrir("TFicheListeProfesseurConseil", 0);
   EXPECT_FALSE(Fiche->CreationParSaisie());
