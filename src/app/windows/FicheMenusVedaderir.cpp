@@ -41,6 +41,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/displays/Parametres.h"
 #include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/windows/MenuPrincipal.h"
 #include "ui/kit/windows/MenusSurgissants.h"
@@ -291,6 +292,25 @@ bool TApplicationMenusBase::ListeCoursToutSelectionnee() const {
 }
 bool TApplicationMenusBase::ListeCouranteAvecLignes() const {
   return ContexteKit() != nullptr && ListeGenreAvecLignes(GenreAffichageCourant());
+}
+namespace {
+IAffichageListe* ficheMenusListeParticipants(std::uint8_t genre) {
+  if (ContexteKit() == nullptr || (genre != 2 && genre != 4 && genre != 17 && genre != 18)) return nullptr;
+  const TypeInfosListe& infos = SelectionsParGenre()[genre];
+  return infos.ListeCourante && infos.ListeCourante != infos.ListeParDefaut ? infos.ListeCourante.get() : nullptr;
+}
+}  // namespace
+
+bool TApplicationMenusBase::ListeParticipantsExiste(std::uint8_t genre) const {
+  return ficheMenusListeParticipants(genre) != nullptr;
+}
+bool TApplicationMenusBase::ListeParticipantsAvecSelection(std::uint8_t genre) const {
+  IAffichageListe* liste = ficheMenusListeParticipants(genre);
+  TBVSkinListe* l = liste != nullptr ? liste->Liste() : nullptr;
+  return l != nullptr && l->NombreLignesSelectionnees() > 0;
+}
+bool TApplicationMenusBase::FenetreParticipantsCourante() const {
+  return EstGroupeCourant("CONS") && ficheMenusListeParticipants(GenreAffichageCourant()) != nullptr;
 }
 TPageParametresAffichee TApplicationMenusBase::PageParametresAffichee() const {
   TPageParametresAffichee page;

@@ -96,6 +96,12 @@ class TApplicationMenusBase : public TEtatMenusSurBase<IApplicationMenus> {
   bool ListeCouranteToutSelectionnee() const override;
   bool ListeCoursToutSelectionnee() const override;
   bool ListeCouranteAvecLignes() const override;
+  // The current list of a participant genre (2, 4, 17, 18) in the kit's selections, other than
+  // the default; its selected rows; the current display's genre is one of them with its list,
+  // in the councils work group.
+  bool ListeParticipantsExiste(std::uint8_t genre) const override;
+  bool ListeParticipantsAvecSelection(std::uint8_t genre) const override;
+  bool FenetreParticipantsCourante() const override;
   bool LigneClasseSelectionnee() const override;
   bool LignePartieSelectionnee() const override;
   bool LigneGroupeSelectionnee() const override;

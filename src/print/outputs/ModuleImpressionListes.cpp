@@ -790,8 +790,8 @@ void milEnregistrerEtatServices() {
 }
 
 // The council participants print of the current participants display, the printed columns of
-// the list-module context. The participants displays are not given yet, so it refuses to open
-// with the no-data message.
+// the list-module context; without a participants display shown it refuses to open with the
+// no-data message.
 void milEnregistrerParticipantsConseil() {
   EnregistrerClasseFiche(ClasseFicheImpConseilAutreParticipant, []() -> QWidget* {
     const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpConseilAutreParticipant);
@@ -801,6 +801,7 @@ void milEnregistrerParticipantsConseil() {
     e.Base = base;
     e.Colonnes = &kit->Colonnes;
     e.Mode = listes->Catalogue.TypeGroupeCourant;
+    if (SourceParticipantsConseilImp()) e.Participants = SourceParticipantsConseilImp()();
     e.Proprietaire = kit;
     return TFicheImpConseilAutreParticipant::Creer(std::move(e));
   });

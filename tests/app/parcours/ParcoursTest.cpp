@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <typeinfo>
 #include <functional>
 #include <set>
 #include <span>
@@ -1860,6 +1861,36 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     liste->Actualiser(0);
     EXPECT_EQ(LignesListe(*liste->ListeParticipants), 0) << "the session has no council";
     EXPECT_NE(ContexteSessionsConseil(base).SessionConseilCourante, 0u);
+    // Back on all participants with the member of staff selected, File > Imprimer opens the
+    // participants print over this list's selection.
+    liste->Choix().RadioButtonTous->OnClick(liste->Choix().RadioButtonTous);
+    liste->Actualiser(0);
+    liste->ListeParticipants->SelectionnerLigne(liste->ListeParticipants->FixedRows());
+    // (The dialog's header cannot join this file's: it is found by its class name; refused, it
+    // would not show and its message would.)
+    Ensuite([&] {
+      QWidget* fiche = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && std::string_view(typeid(*w).name()).find("TFicheImpConseilAutreParticipant") != std::string_view::npos)
+          fiche = w;
+      ASSERT_NE(fiche, nullptr) << "no participants print window";
+      ParcoursImage(*fiche, "26-participants-conseils-impression");
+      fiche->close();
+    });
+    Declencher("CmdImprimer1");
+  });
+  // The Edit menu offers the removal of the staff selected; "Tout sélectionner" selects the
+  // list's rows and gives them to the displays.
+  ajouter([&] {
+    QAction* supprimer = Item("CmdSupprimerLesPersonnelsConseils");
+    ASSERT_NE(supprimer, nullptr);
+    EXPECT_TRUE(supprimer->isVisible());
+    EXPECT_TRUE(supprimer->isEnabled());
+    ViderSelectionGenre(GenreSelectionPersonnels);
+  });
+  ajouter([&] {
+    ASSERT_TRUE(Declencher("CmdToutSelectionner"));
+    EXPECT_EQ(SelectionsParGenre()[GenreSelectionPersonnels].Selection.Nombre(), 1u);
   });
   // 27. The staff member's unavailabilities for the session: the display beside the staff list
   // shows the session's days; a drag over the first two places of the first day marks them.
@@ -2087,7 +2118,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_NE(sessions->NonPlaces, nullptr);
     TFicheListeConseilNonPlace& n = *sessions->NonPlaces;
     sessions->Actualiser(0);
-    ASSERT_TRUE(n.PanelConseilsNonPlaces->isVisible());
+    ASSERT_TRUE(n.PageConseilsNonPlaces->isVisible());
     EXPECT_EQ(n.Conseils(), (std::vector<std::uint32_t>{conseilAPlacer}));
     EXPECT_EQ(n.TabConseilsNonPlaces->Caption().toStdString(), TitreConseilsNonPlaces(1));
     EXPECT_TRUE(n.BtnCalculer->isEnabled());

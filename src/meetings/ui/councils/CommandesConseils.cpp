@@ -1,6 +1,7 @@
 #include "meetings/ui/councils/CommandesConseils.h"
 
 #include "app/application/ApplicationClientServeur.h"
+#include "meetings/ui/councils/FicheListeParticipantsConseil.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "meetings/ui/councils/models/PrioriteCoursGenants.h"
@@ -54,6 +55,20 @@ bool TCommandesConseilsSessions::ChangerPrioriteCoursGenants(const TCommandeMenu
   const std::uint32_t session = ContexteSessionsConseil(base).SessionConseilCourante;
   if (session == 0) return false;
   return brevanor::ChangerPrioriteCoursGenants(base, session, selectionSeule, prioritaires, Servir(base)) > 0;
+}
+
+bool TCommandesConseilsSessions::RecupererIndisposZoK(const TCommandeMenu& c) {
+  return RecupererIndisponibilitesParticipantsAffichees() || (Installe ? Installe->RecupererIndisposZoK(c) : NonDisponible(c));
+}
+
+bool TCommandesConseilsSessions::SupprimerParticipantsConseil(const TCommandeMenu& c) {
+  return SupprimerSelectionParticipantsHebergee() ||
+         (Installe ? Installe->SupprimerParticipantsConseil(c) : NonDisponible(c));
+}
+
+bool TCommandesConseilsSessions::ToutSelectionnerParticipantsConseil(const TCommandeMenu& c) {
+  return ToutSelectionnerParticipantsHebergee() ||
+         (Installe ? Installe->ToutSelectionnerParticipantsConseil(c) : NonDisponible(c));
 }
 
 void InstallerCommandesConseils(TApplicationClientServeur& application, TCommandesMenus& commandes) {

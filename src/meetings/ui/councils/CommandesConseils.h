@@ -2,7 +2,8 @@
 // The main menu's council session commands over the application's main base: change the
 // current session's start hour, day length or maximum of councils (the session dialog on that
 // field), duplicate it, choose its period, and make the hindering courses of the current
-// session (those of the course sheet or all) hindering or not. The slot's other council and
+// session (those of the course sheet or all) hindering or not; the participant lists' removal
+// and selection of every row, and the retrieval of the participants' unavailabilities. The slot's other council and
 // meeting commands stay those installed before (kept inside).
 #include <functional>
 #include <memory>
@@ -27,6 +28,10 @@ class TCommandesConseilsSessions : public ICommandesConseilsRencontres {
   bool DupliquerSessionListe(const TCommandeMenu& c) override;
   bool ModifierPeriodeSessionConseils(const TCommandeMenu& c) override;
   bool ChangerPrioriteCoursGenants(const TCommandeMenu& c, bool selectionSeule, bool prioritaires) override;
+  // The participant list hosted in its tab, the participants' unavailability display shown.
+  bool RecupererIndisposZoK(const TCommandeMenu& c) override;
+  bool SupprimerParticipantsConseil(const TCommandeMenu& c) override;
+  bool ToutSelectionnerParticipantsConseil(const TCommandeMenu& c) override;
 #define BV_RELAIS_CONSEILS(nom) \
   bool nom(const TCommandeMenu& c) override { return Installe ? Installe->nom(c) : NonDisponible(c); }
   BV_RELAIS_CONSEILS(MettreAJourRencontresSession)
@@ -43,14 +48,11 @@ class TCommandesConseilsSessions : public ICommandesConseilsRencontres {
   BV_RELAIS_CONSEILS(ModifierPrioriteRencontres)
   BV_RELAIS_CONSEILS(SupprimerSessionRencontre)
   BV_RELAIS_CONSEILS(SupprimerRencontres)
-  BV_RELAIS_CONSEILS(RecupererIndisposZoK)
-  BV_RELAIS_CONSEILS(SupprimerParticipantsConseil)
   BV_RELAIS_CONSEILS(ModifierDureeConseils)
   BV_RELAIS_CONSEILS(ModifierDateClotureConseils)
   BV_RELAIS_CONSEILS(ModifierCouleurConseils)
   BV_RELAIS_CONSEILS(SupprimerConseils)
   BV_RELAIS_CONSEILS(ToutSelectionnerConseils)
-  BV_RELAIS_CONSEILS(ToutSelectionnerParticipantsConseil)
   BV_RELAIS_CONSEILS(ExtraireConseils)
   BV_RELAIS_CONSEILS(ExtraireRencontres)
   BV_RELAIS_CONSEILS(ExtraireRencontresDeSelection)

@@ -135,6 +135,7 @@ void TFicheAffichageIndispoConseil::Actualiser(std::uint8_t) {
   ModeleIndispo->DefinirSession(ContexteSessionsConseil(Base).SessionConseilCourante);
   ModeleIndispo->DefinirConseils(faicOccupation(Base).Conseils());
   Grille->TitresColonnes = TitresJoursSession(Base, ModeleIndispo->Session());
+  Grille->TitresLignes = TitresHorairesSession(Base, ModeleIndispo->Session());
   const bool session = ModeleIndispo->Session() != 0;
   PanelMessageAffichageIndispoConseil->setVisible(!session);
   Grille->setVisible(session);

@@ -9,6 +9,7 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/ServicesPersonnelsConseil.h"
+#include "meetings/ui/councils/models/PlanningConseils.h"
 #include "model/councils/DeleguesAnciens.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/councils/SessionsConseil.h"
@@ -68,6 +69,12 @@ std::vector<QString> TitresJoursSession(TNetBase* base, std::uint32_t session) {
   return titres;
 }
 
+std::vector<QString> TitresHorairesSession(TNetBase* base, std::uint32_t session) {
+  std::vector<QString> titres;
+  for (const std::string& t : GeometriePlanningConseil(base, session).TitresLignes) titres.push_back(QString::fromStdString(t));
+  return titres;
+}
+
 // ---- The grids
 
 TGrilleSessionIndispo::TGrilleSessionIndispo(QWidget* parent) : QWidget(parent) { setMouseTracking(false); }
@@ -93,6 +100,16 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> TGrilleSessionIndispo::Ce
 void TGrilleSessionIndispo::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
+  // The time labels right-aligned in the row-title band, each centred on its boundary (the
+  // first one below the top line, the last one above the bottom line).
+  p.setPen(palette().color(QPalette::WindowText));
+  const int ht = p.fontMetrics().height();
+  for (std::uint32_t b = 0; b <= Lignes() && b < TitresLignes.size() && Colonnes() > 0; ++b) {
+    if (TitresLignes[b].isEmpty()) continue;
+    const int y = b < Lignes() ? RectangleCellule(0, b).top() : RectangleCellule(0, Lignes() - 1).bottom() + 1;
+    const int haut = b == 0 ? y : b == Lignes() ? y - ht : y - ht / 2;
+    p.drawText(QRect(0, haut, TitreLigne - 4, ht), Qt::AlignRight | Qt::AlignVCenter, TitresLignes[b]);
+  }
   for (std::uint32_t c = 0; c < Colonnes(); ++c) {
     const QRect t = RectangleCellule(c, 0);
     p.setPen(palette().color(QPalette::WindowText));
@@ -207,6 +224,7 @@ void TFicheAffichageIndispoProf::Actualiser(std::uint8_t) {
   const std::vector<TParticipantIndispo> participants = Participants ? Participants() : std::vector<TParticipantIndispo>{};
   ModeleIndispo->DefinirParticipants(participants);
   Grille->TitresColonnes = TitresJoursSession(Base, ModeleIndispo->Session());
+  Grille->TitresLignes = TitresHorairesSession(Base, ModeleIndispo->Session());
   const char* message = ModeleIndispo->Session() == 0 ? "FicAffIndispoProfMessageSansSession"
                         : participants.empty()      ? "FicAffIndispoProfMessageSansParticipant"
                                                     : nullptr;

@@ -32,6 +32,8 @@ class TGrilleSessionIndispo : public QWidget {
   QRect RectangleCellule(std::uint32_t colonne, std::uint32_t ligne) const;
   std::optional<std::pair<std::uint32_t, std::uint32_t>> CelluleAuPoint(QPoint point) const;
   std::vector<QString> TitresColonnes;
+  // The session's time labels on the row boundaries (one more than the rows; empty: none).
+  std::vector<QString> TitresLignes;
   static constexpr int TitreColonne = 26, TitreLigne = 45, MargeDroite = 2, MargeBas = 8;
 
  protected:
@@ -103,6 +105,9 @@ class TFicheAffichageIndispoProf : public TFormAffichageZOK {
 
 // The column titles of a session's open days ("L 11").
 std::vector<QString> TitresJoursSession(TNetBase* base, std::uint32_t session);
+// The row titles of a session: its time labels on the row boundaries, as the council planning
+// shows them.
+std::vector<QString> TitresHorairesSession(TNetBase* base, std::uint32_t session);
 
 // The participants of a selection of the participant lists' genres (2 teachers, 4 students, 17
 // guardians, 18 staff, packed); none for another genre or a staff element of another kind.

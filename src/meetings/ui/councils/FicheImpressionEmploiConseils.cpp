@@ -170,7 +170,7 @@ void TFicheImpressionEmploiConseils::Construire() {
   EditPiedGrille = CreerSaisie(onglets.Contenu, 150, 36, 370, 80, [this](const std::string& t) { modele_->Valeurs.PiedGrilles = t; });
   (void)TexteCadreImpression(onglets.Contenu, traduit("FicImpressionEmploiPiedGrille") + " :", 8, 38, 140);
 
-  GroupBoxPlageAImprimer = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiPlagesAImprimer", 4, 66, 528, 52);
+  GroupBoxPlageAImprimer = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiPlagesAImprimer", 4, 66, 528, 78);
   (void)TexteCadreImpression(GroupBoxPlageAImprimer, traduit("WinConstDu"), 8, 22, 30);
   ComboBoxJourDebut = new TBVbsSkinComboBox(GroupBoxPlageAImprimer);
   ComboBoxJourDebut->setGeometry(40, 20, 120, 21);
@@ -188,6 +188,24 @@ void TFicheImpressionEmploiConseils::Construire() {
   QObject::connect(ComboBoxJourFin, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (montre_ || i < 0) return;
     modele_->DefinirDerniereDate(premierJour_ + i);
+    MontrerEtats();
+  });
+  (void)TexteCadreImpression(GroupBoxPlageAImprimer, traduit("WinImpressionDe"), 8, 48, 30);
+  ComboBoxHeureDebut = new TBVbsSkinComboBox(GroupBoxPlageAImprimer);
+  ComboBoxHeureDebut->setGeometry(40, 46, 120, 21);
+  (void)TexteCadreImpression(GroupBoxPlageAImprimer, traduit("WinConstA"), 180, 48, 30);
+  ComboBoxHeureFin = new TBVbsSkinComboBox(GroupBoxPlageAImprimer);
+  ComboBoxHeureFin->setGeometry(212, 46, 120, 21);
+  for (const std::string& l : modele_->LibellesCreneaux(false)) ComboBoxHeureDebut->addItem(QString::fromStdString(l));
+  for (const std::string& l : modele_->LibellesCreneaux(true)) ComboBoxHeureFin->addItem(QString::fromStdString(l));
+  QObject::connect(ComboBoxHeureDebut, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (montre_ || i < 0) return;
+    modele_->DefinirPremierCreneau(i);
+    MontrerEtats();
+  });
+  QObject::connect(ComboBoxHeureFin, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (montre_ || i < 0) return;
+    modele_->DefinirDernierCreneau(i);
     MontrerEtats();
   });
 
@@ -316,6 +334,8 @@ void TFicheImpressionEmploiConseils::MontrerEtats() {
   ComboBoxNombreJoursParGrille->setCurrentIndex(v.NombreJoursParGrille - 1);
   ComboBoxJourDebut->setCurrentIndex(static_cast<int>(modele_->PremiereDate - premierJour_));
   ComboBoxJourFin->setCurrentIndex(static_cast<int>(modele_->DerniereDate - premierJour_));
+  ComboBoxHeureDebut->setCurrentIndex(modele_->PremierCreneau);
+  ComboBoxHeureFin->setCurrentIndex(modele_->DernierCreneau);
   CheckBoxRepeterMemeGrille->SetCoche(v.Repeter);
   CheckBoxSautPageChaqueRessource->SetCoche(v.SautPage);
   CheckBoxMaximiserGrille->SetCoche(v.Maximiser);
@@ -342,7 +362,7 @@ void TFicheImpressionEmploiConseils::MontrerApercu() {
   Visualisation1->SetNombreY(modele_->Valeurs.Y);
 }
 
-// The dialog's values on the printable: the dates and days printed, the days per grid, the
+// The dialog's values on the printable: the dates, days and slots printed, the days per grid, the
 // comment and the footer.
 void TFicheImpressionEmploiConseils::AppliquerValeurs() {
   TOptionsImprimableConseils& o = imprimable_->OptionsConseils();
@@ -351,6 +371,8 @@ void TFicheImpressionEmploiConseils::AppliquerValeurs() {
   o.CommentaireTitre = v.CommentaireTitre;
   o.PiedGrilles = v.PiedGrilles;
   o.RenduGrille->JoursUtiles = modele_->JoursAImprimer();
+  o.RenduGrille->HeureDebut = static_cast<std::uint32_t>(modele_->PremierCreneau);
+  o.RenduGrille->HeureFin = static_cast<std::uint32_t>(modele_->DernierCreneau);
   const double debutAnnee = std::floor(GrilleDeBase(environnement_.Grille.Base).DebutAnnee);
   const auto semaine = [debutAnnee](double date) {
     return std::clamp(static_cast<std::int32_t>(std::floor((date - debutAnnee) / 7)) + 1, 1, 52);

@@ -2,7 +2,7 @@
 // The council planning print dialog on the kit: the resource choice (hidden for the general
 // planning), the target frame, the page frame, the layout tab with the eight grid layouts and
 // their repeat, page-break and maximise boxes, the days per grid, the title comment and the grid
-// footer, the page preview and the three buttons. Its rules are the model of
+// footer, the dates and the session's slots to print, the page preview and the three buttons. Its rules are the model of
 // models/ImpressionPlanningConseils.h; it prints the council printable of the base's current
 // session, for the session (general planning) or for each participant of the rows chosen.
 #include <functional>
@@ -85,6 +85,8 @@ class TFicheImpressionEmploiConseils : public TFicheImpressionGrille {
   // The first and last dates printed, the session's days; a first date after the last moves it.
   TBVSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
   TBVbsSkinComboBox *ComboBoxJourDebut = nullptr, *ComboBoxJourFin = nullptr;
+  // The session's slots: their start times, their end times.
+  TBVbsSkinComboBox *ComboBoxHeureDebut = nullptr, *ComboBoxHeureFin = nullptr;
 
  protected:
   std::int32_t Ouvrir() override;

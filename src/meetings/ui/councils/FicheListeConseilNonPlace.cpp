@@ -1,6 +1,7 @@
 // The councils of a participant still to place, and "Tout placer".
 #include "meetings/ui/councils/FicheListeConseilNonPlace.h"
 
+#include <QEvent>
 #include <algorithm>
 
 #include "app/application/ApplicationClientServeur.h"
@@ -16,7 +17,10 @@
 #include "ui/engine/FicheCalculConseils.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
+#include "meetings/councils/OccupationConseils.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/Affichages.h"
@@ -27,7 +31,10 @@ namespace brevanor {
 
 namespace {
 
-constexpr int flnHauteurHote = 200, flnHauteurTitre = 20, flnHauteurBoutons = 25;
+constexpr int flnHauteurHote = 200, flnHauteurBoutons = 25;
+
+// Whether the page was left unfolded, kept between uses.
+bool flnDeploye = true;
 
 // The columns: the councils list's class, state, duration, president and room.
 const TColonneListeConseils flnColonnes[] = {
@@ -77,11 +84,11 @@ std::unique_ptr<IServicesToutPlacer> CreerServicesToutPlacerProgramme(TNetBase* 
 
 TFicheListeConseilNonPlace::TFicheListeConseilNonPlace(TNetBase* base, IServicesSessionsConseil* services,
                                                        QWidget* parent)
-    : QWidget(parent),
-      PanelConseilsNonPlaces(new TBVSkinPanel(this)),
-      TabConseilsNonPlaces(new TBVSkinPanelTitre(PanelConseilsNonPlaces)),
-      ListeConseils(new TBVSkinListe(PanelConseilsNonPlaces)),
-      PanelBouton(new TBVSkinPanel(PanelConseilsNonPlaces)),
+    : TCustomFicheListe(parent),
+      PageConseilsNonPlaces(new TBVbsSkinPageControlPopup(this)),
+      TabConseilsNonPlaces(new TBVbsSkinTabSheet(PageConseilsNonPlaces)),
+      ListeConseils(new TBVSkinListe(TabConseilsNonPlaces)),
+      PanelBouton(new TBVSkinPanel(TabConseilsNonPlaces)),
       BtnArreter(new TBVbsSkinButton(PanelBouton)),
       BtnCalculer(new TBVbsSkinButton(PanelBouton)),
       Base(base) {
@@ -92,10 +99,16 @@ TFicheListeConseilNonPlace::TFicheListeConseilNonPlace(TNetBase* base, IServices
   Services = services;
   Textes = std::make_unique<TModeleListeSessionsConseil>(base, services);
   ServicesPlacement = CreerServicesToutPlacerProgramme(base, *services);
-  PanelConseilsNonPlaces->BevelOuter = bvNone;
+  // The owner's reference: the list display's references never free the window.
+  (void)_AddRef();
   PanelBouton->BevelOuter = bvNone;
-  PanelConseilsNonPlaces->OnPreResize = [this] { Disposer(); };
-  TabConseilsNonPlaces->SetTypeTitre(TT_Principal);
+  TabConseilsNonPlaces->installEventFilter(this);
+  PageConseilsNonPlaces->SetHauteurDeployee(flnHauteurHote);
+  PageConseilsNonPlaces->SurDeploiement = [this](QWidget*) {
+    flnDeploye = PageConseilsNonPlaces->Deploye();
+    if (SurHauteurPage) SurHauteurPage();
+    Disposer();
+  };
   BtnArreter->SetCaption(flnTexte("&Arrêter"));
   BtnCalculer->SetCaption(flnTexte("&Tout placer"));
   BtnArreter->OnClick = [this](QWidget*) { Arreter(); };
@@ -114,12 +127,55 @@ TFicheListeConseilNonPlace::TFicheListeConseilNonPlace(TNetBase* base, IServices
   };
   DefinirColonnes();
   BtnArreter->setEnabled(false);
+  PageConseilsNonPlaces->FinChargement();
   resize(373, flnHauteurHote);
-  PanelConseilsNonPlaces->setGeometry(0, 0, 373, flnHauteurHote);
+  PageConseilsNonPlaces->setGeometry(0, 0, 373, flnHauteurHote);
   Actualiser();
 }
 
-TFicheListeConseilNonPlace::~TFicheListeConseilNonPlace() = default;
+TFicheListeConseilNonPlace::~TFicheListeConseilNonPlace() { Inscrire(false); }
+
+void TFicheListeConseilNonPlace::Inscrire(bool hote) {
+  if (ContexteKit() == nullptr) return;
+  TypeInfosListe& infos = SelectionsParGenre()[GenreSelectionConseils];
+  if (hote) {
+    infos.ListeCourante = ReferenceListe(this);
+  } else if (infos.ListeCourante.get() == static_cast<IAffichageListe*>(this)) {
+    infos.ListeCourante = infos.ListeParDefaut;
+  }
+}
+
+bool TFicheListeConseilNonPlace::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == TabConseilsNonPlaces && evenement->type() == QEvent::Resize) Disposer();
+  return TCustomFicheListe::eventFilter(objet, evenement);
+}
+
+int TFicheListeConseilNonPlace::HauteurPage() const {
+  return PageConseilsNonPlaces->HauteurNecessaire() + (PageConseilsNonPlaces->Deploye() ? 0 : 10);
+}
+
+void TFicheListeConseilNonPlace::LireSelection(TypeTableauIndices& elements) {
+  if (Base == nullptr || Base->Contexte() == nullptr) return;
+  for (const std::uint32_t k : OccupationConseilsDeBase(*Base->Contexte(), Base->GetNumero()).Conseils())
+    elements.AjouterALaFin(k);
+}
+
+void TFicheListeConseilNonPlace::AppliquerSelection(const TypeTableauIndices& elements) {
+  ListeConseils->ViderSelection();
+  for (std::size_t i = 0; i < ConseilsListes.size(); ++i)
+    for (std::uint32_t k = 0; k < elements.Nombre(); ++k)
+      if (elements.Elements()[k] == ConseilsListes[i]) {
+        ListeConseils->SelectionnerLigne(static_cast<int>(i) + ListeConseils->FixedRows());
+        break;
+      }
+  ListeConseils->Invalidate();
+}
+
+int TFicheListeConseilNonPlace::TousLesElements(TypeTableauIndices& elements) {
+  TCustomFicheListe::TousLesElements(elements);
+  for (const std::uint32_t k : ConseilsListes) elements.AjouterALaFin(k);
+  return static_cast<int>(elements.Nombre());
+}
 
 void TFicheListeConseilNonPlace::DefinirColonnes() {
   TBVSkinListe& l = *ListeConseils;
@@ -149,14 +205,17 @@ void TFicheListeConseilNonPlace::DefinirColonnes() {
 void TFicheListeConseilNonPlace::Heberger(QWidget* hote) {
   BtnArreter->setEnabled(false);
   if (hote == nullptr) {
-    PanelConseilsNonPlaces->hide();
-    PanelConseilsNonPlaces->setParent(this);
+    Inscrire(false);
+    PageConseilsNonPlaces->hide();
+    PageConseilsNonPlaces->setParent(this);
     return;
   }
   DefinirColonnes();
-  PanelConseilsNonPlaces->setParent(hote);
-  PanelConseilsNonPlaces->setGeometry(0, std::max(0, hote->height() - flnHauteurHote), hote->width(), flnHauteurHote);
-  PanelConseilsNonPlaces->show();
+  PageConseilsNonPlaces->SetHauteurDeployee(flnHauteurHote);
+  PageConseilsNonPlaces->setParent(hote);
+  PageConseilsNonPlaces->setGeometry(0, std::max(0, hote->height() - flnHauteurHote), hote->width(), flnHauteurHote);
+  PageConseilsNonPlaces->show();
+  Inscrire(true);
   Actualiser();
 }
 
@@ -177,6 +236,11 @@ void TFicheListeConseilNonPlace::Actualiser() {
   ListeConseils->InitialiserLignes(static_cast<int>(ConseilsListes.size()), 2, 0);
   TabConseilsNonPlaces->SetCaption(flnTexte(TitreConseilsNonPlaces(ConseilsListes.size())));
   ListeConseils->setEnabled(!ConseilsListes.empty());
+  // With councils the page is enabled and unfolded as it was left; without, disabled and folded.
+  TabConseilsNonPlaces->setEnabled(!ConseilsListes.empty());
+  PageConseilsNonPlaces->Deployer(!ConseilsListes.empty() && flnDeploye);
+  PageConseilsNonPlaces->ActiverBouton();
+  if (SurHauteurPage) SurHauteurPage();
   ListeConseils->Invalidate();
   Boutons();
   Disposer();
@@ -218,10 +282,9 @@ void TFicheListeConseilNonPlace::Arreter() {
 }
 
 void TFicheListeConseilNonPlace::Disposer() {
-  const int w = PanelConseilsNonPlaces->width(), h = PanelConseilsNonPlaces->height();
-  TabConseilsNonPlaces->setGeometry(2, 0, std::max(0, w - 4), flnHauteurTitre);
-  const int yb = std::max(flnHauteurTitre, h - flnHauteurBoutons - 4);
-  ListeConseils->setGeometry(2, flnHauteurTitre + 4, std::max(0, w - 4), std::max(0, yb - flnHauteurTitre - 8));
+  const int w = TabConseilsNonPlaces->width(), h = TabConseilsNonPlaces->height();
+  const int yb = std::max(0, h - flnHauteurBoutons - 4);
+  ListeConseils->setGeometry(2, 2, std::max(0, w - 4), std::max(0, yb - 6));
   PanelBouton->setGeometry(2, yb, std::max(0, w - 4), flnHauteurBoutons);
   const int pw = PanelBouton->width(), b = 90;
   BtnCalculer->setGeometry(std::max(0, pw - 6 - b), 0, b, flnHauteurBoutons);

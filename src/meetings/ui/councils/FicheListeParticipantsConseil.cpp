@@ -13,6 +13,7 @@
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "meetings/ui/councils/ServicesPersonnelsConseil.h"
 #include "model/councils/ParticipantsConseil.h"
+#include "model/people/Responsables.h"
 #include "model/orders/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/kit/ApplicationKit.h"
@@ -45,6 +46,9 @@ std::vector<TColonneListeConseils> flpColonnes(std::initializer_list<TColonneLis
   return c;
 }
 
+// The list hosted in a participants tab, that the participant prints read.
+TFicheListeParticipantsConseil* flpHebergee = nullptr;
+
 TServicesModificationsListesKit& flpKit() {
   static TServicesModificationsListesKit kit;
   return kit;
@@ -64,7 +68,8 @@ const std::vector<TGenreListeParticipants>& GenresListesParticipants() {
        flpColonnes({{"ColParticipantFonction", 120, "FicListeParticipantConseilHintFonctionParticipant", "ColParticipantFonction", false},
                     {"ColParticipantAttributPdt", 90, "FicListeParticipantConseilHintAttributParticipant", "ColParticipantAttributPdt", false}}),
        "FicheZOK_ListePersonnelConseilPanelTitre", "FicheZOK_ListePersonnelConseilChoixSessionButtonSession",
-       "FicheZOK_ListePersonnelConseilChoixSessionButtonTous"},
+       "FicheZOK_ListePersonnelConseilChoixSessionButtonTous", "FicheZOK_ListePersonnelConseilCreationLong",
+       "FicheZOK_ListePersonnelConseilMessageCreation"},
       {"TFicheListeEleveConseil", 4,
        [](TNetBase* b) { return std::make_unique<TInfosListeConvoquesConseil>(b, GPC_Eleve); },
        flpColonnes({{"ColParticipantClasse", 80, "FicListeParticipantConseilHintClasseParticipant", "ColParticipantClasse", false}}),
@@ -73,7 +78,8 @@ const std::vector<TGenreListeParticipants>& GenresListesParticipants() {
       {"TFicheListeResponsablesConseils", 17,
        [](TNetBase* b) { return std::make_unique<TInfosListeConvoquesConseil>(b, GPC_ParentDEleve); },
        flpColonnes({}), "FicheZOK_ListeResponsableConseilPanelTitre",
-       "FicheZOK_ListeResponsableConseilChoixSessionButtonSession", "FicheZOK_ListeResponsableConseilChoixSessionButtonTous"},
+       "FicheZOK_ListeResponsableConseilChoixSessionButtonSession", "FicheZOK_ListeResponsableConseilChoixSessionButtonTous",
+       "FicheZOK_ListeResponsableConseilCreationLong", "FicheZOK_ListeResponsableConseilMessageCreation"},
   };
   return genres;
 }
@@ -95,7 +101,16 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   ChoixSession = new TFicheChoixSessionConseil(base, Services, PanelFenetre);
   ChoixSession->DefinirTexteSession(flpTexte(TraduireOuCle(genre.CleChoixSession)));
   ChoixSession->DefinirTexteTous(flpTexte(TraduireOuCle(genre.CleChoixTous)));
+  PanelVivant = PanelFenetre;
   Contenus = genre.Contenu(base);
+  Impression = std::make_unique<TParticipantsConseilImpListe>(*Contenus, genre.GenreSelection, [this] {
+    std::vector<std::int32_t> positions;
+    for (int i = 1; i <= ListeParticipants->NombreLignesSelectionnees(); ++i) {
+      const int rang = ListeParticipants->LigneSelectionnee(i) - ListeParticipants->FixedRows();
+      if (rang >= 0 && rang < static_cast<int>(Ordre.size())) positions.push_back(rang + 1);
+    }
+    return positions;
+  });
   resize(560, 480);
   PanelFenetre->BevelOuter = bvNone;
   PanelTitre->SetTypeTitre(TT_Principal);
@@ -114,10 +129,10 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) { SelectionChangee(); };
   l.SurRequeteCreation = [this](QWidget*, TListCoord) {
-    if (Services->Consultation() || Personnels() == nullptr) return false;
+    if (Services->Consultation() || !CreationParSaisie()) return false;
     if (ChoixSession->Modele().TousCoche) return true;
     Services->Bip();
-    Services->Information(TraduireOuCle("FicheZOK_ListePersonnelConseilMessageCreation"));
+    Services->Information(TraduireOuCle(Genre.CleMessageCreation));
     return false;
   };
   l.SurRequeteSuppression = [this](QWidget*, TListCoord) { return !Services->Consultation(); };
@@ -132,7 +147,12 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   PanelFenetre->hide();
 }
 
-TFicheListeParticipantsConseil::~TFicheListeParticipantsConseil() = default;
+TFicheListeParticipantsConseil::~TFicheListeParticipantsConseil() {
+  if (flpHebergee == this) flpHebergee = nullptr;
+  // The session chooser gives its session back through the services on leaving: it goes
+  // before the services the window owns.
+  delete PanelVivant.data();
+}
 
 std::uint32_t TFicheListeParticipantsConseil::RangeeDeLigne(int ligne) const {
   const int rang = ligne - ListeParticipants->FixedRows();
@@ -157,6 +177,7 @@ void TFicheListeParticipantsConseil::Installer(QWidget* hote, std::uint16_t opti
   PanelTitre->SetCaption(Titre);
   (void)options;
   Heberge = true;
+  flpHebergee = this;
   Actualiser(0);
   PanelFenetre->show();
   Disposer();
@@ -164,11 +185,14 @@ void TFicheListeParticipantsConseil::Installer(QWidget* hote, std::uint16_t opti
 
 void TFicheListeParticipantsConseil::DefinirColonnes() {
   const bool consultation = Services->Consultation();
-  // Only the staff are created here, from the creation row.
-  const bool creation = !consultation && Personnels() != nullptr;
+  // Only the staff and, while students are not managed, the guardians are typed here.
+  const bool creation = !consultation && CreationParSaisie();
+  // The guardians' names are edited in place while students are not managed.
+  const bool nomsEdites = !consultation && Genre.GenreSelection == 17 && !ElevesGeresConseil(Base);
   TBVSkinListe& l = *ListeParticipants;
   l.SetZoKOptions(consultation ? TZoKOptions{AvecMultiSelec}
                   : creation   ? TZoKOptions{AvecMultiSelec | AvecSuppression | AvecCreation | AvecModification}
+                  : nomsEdites ? TZoKOptions{AvecMultiSelec | AvecSuppression | AvecModification}
                                : TZoKOptions{AvecMultiSelec | AvecSuppression});
   l.SetFixedRows(creation ? 2 : 1);
   l.SupprimerColonnes();
@@ -180,8 +204,9 @@ void TFicheListeParticipantsConseil::DefinirColonnes() {
     const char* nom = c.Nom;
     const bool nomColonne = std::string_view(nom) == "ColParticipantNom";
     const bool genreColonne = std::string_view(nom) == "ColParticipantAttributPdt";
+    const bool prenomColonne = std::string_view(nom) == "ColParticipantPreNom";
     TRappelEdition editeur;
-    if (creation && (nomColonne || genreColonne))
+    if ((creation && (nomColonne || genreColonne)) || (nomsEdites && (nomColonne || prenomColonne)))
       editeur = [this, nom](TZoKCustomList*, int col, int r, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
         Editer(nom, col, r);
@@ -190,9 +215,7 @@ void TFicheListeParticipantsConseil::DefinirColonnes() {
     if (creation && nomColonne)
       peintreCreation = [this](TZoKCustomList*, int, int, TListZoKDrawState, TRect& rect) {
         PeindreCreationListeSessions(ListeParticipants,
-                                     ChoixSession->Modele().TousCoche ? "FicheZOK_ListePersonnelConseilCreationLong"
-                                                                      : "FicheZOK_ListePersonnelConseilMessageCreation",
-                                     rect);
+                                     ChoixSession->Modele().TousCoche ? Genre.CleCreation : Genre.CleMessageCreation, rect);
       };
     l.AjouterColonne(nom, c.Largeur, {}, editeur,
                      [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
@@ -235,16 +258,16 @@ void TFicheListeParticipantsConseil::Actualiser(std::uint8_t) {
   Ordre = Contenus->Ordre();
   TBVSkinListe& l = *ListeParticipants;
   // The creation row invites to create, or in session mode to choose all participants first.
-  if (TZoKStringList* interne = l.ListeInterne(); interne != nullptr && Personnels() != nullptr)
-    interne->LibelleCreationCourt = interne->LibelleCreationLong = flpTexte(
-        TraduireOuCle(ChoixSession->Modele().TousCoche ? "FicheZOK_ListePersonnelConseilCreationLong"
-                                                       : "FicheZOK_ListePersonnelConseilMessageCreation"));
+  if (TZoKStringList* interne = l.ListeInterne(); interne != nullptr && CreationParSaisie())
+    interne->LibelleCreationCourt = interne->LibelleCreationLong =
+        flpTexte(TraduireOuCle(ChoixSession->Modele().TousCoche ? Genre.CleCreation : Genre.CleMessageCreation));
   l.InitialiserLignes(static_cast<int>(Ordre.size()), 2, 0);
   AppliquerSelection(selection);
 }
 
 void TFicheListeParticipantsConseil::Detacher() {
   Heberge = false;
+  if (flpHebergee == this) flpHebergee = nullptr;
   MiseAJour.Quitter();
   PanelFenetre->hide();
   PanelFenetre->setParent(this);
@@ -311,6 +334,11 @@ void TFicheListeParticipantsConseil::Supprimer() {
   std::vector<std::uint32_t> selection;
   for (int i = 1; i <= ListeParticipants->NombreLignesSelectionnees(); ++i)
     if (const std::uint32_t n = RangeeDeLigne(ListeParticipants->LigneSelectionnee(i)); n != 0) selection.push_back(n);
+  // Removing delegates or guardians when everybody is one asks first.
+  if (const auto* convoques = dynamic_cast<const TInfosListeConvoquesConseil*>(Contenus.get());
+      convoques != nullptr && !selection.empty())
+    if (const std::string q = convoques->QuestionAvantSuppression(); !q.empty() && !Services->Question(TraduireOuCle(q)))
+      return;
   TResultatParCode* r = nullptr;
   const bool fait = Contenus->SupprimerSelection(
       selection, [this](const TQuestionSuppression& q) { return Services->Question(TexteQuestion(q)); }, &r);
@@ -321,6 +349,77 @@ void TFicheListeParticipantsConseil::Supprimer() {
   Actualiser(0);
   if (PublierSelection) PublierSelection(Genre.GenreSelection, {});
   if (RafraichirAffichage) RafraichirAffichage();
+}
+
+void TFicheListeParticipantsConseil::ToutSelectionner() {
+  TBVSkinListe& l = *ListeParticipants;
+  l.ViderSelection();
+  for (std::size_t i = 0; i < Ordre.size(); ++i) l.SelectionnerLigne(static_cast<int>(i) + l.FixedRows());
+  l.Invalidate();
+  SelectionChangee();
+}
+
+bool SupprimerSelectionParticipantsHebergee() {
+  if (flpHebergee == nullptr) return false;
+  flpHebergee->Supprimer();
+  return true;
+}
+
+bool ToutSelectionnerParticipantsHebergee() {
+  if (flpHebergee == nullptr) return false;
+  flpHebergee->ToutSelectionner();
+  return true;
+}
+
+bool RecupererIndisponibilitesParticipantsAffichees() {
+  if (ContexteKit() == nullptr || EtatAffichages().Groupes == nullptr) return false;
+  auto* affichage = dynamic_cast<TFicheAffichageIndispoProf*>(EtatAffichages().Groupes->FicheAffichageCourante());
+  if (affichage == nullptr) return false;
+  affichage->Recuperer();
+  return true;
+}
+
+bool TFicheListeParticipantsConseil::CreationParSaisie() const {
+  if (Genre.CleCreation == nullptr) return false;
+  if (dynamic_cast<const TInfosListePersonnelsConseil*>(Contenus.get()) != nullptr) return true;
+  const bool nonDesignes = TAccesResponsables::Nombre(Base) > TAccesResponsables::NombreDelegues(Base);
+  return EditeurConvoque(GPC_ParentDEleve, TChampConvoque::Nom, ElevesGeresConseil(Base), true, nonDesignes, false) ==
+         TEditeurConvoque::Texte;
+}
+
+bool TFicheListeParticipantsConseil::CreerResponsable(const std::string& nom, const std::string& prenom) {
+  if (Services->Consultation() || !CreationParSaisie() || Personnels() != nullptr) return false;
+  std::string message;
+  std::uint32_t cree = 0;
+  if (!ChoixSession->Modele().TousCoche) message = TraduireOuCle(Genre.CleMessageCreation);
+  else if (CreerResponsableConseil(Base, {nom, prenom, 0, 0, 0}, cree, message)) {
+    Services->SignalerModification();
+    Actualiser(0);
+    return true;
+  }
+  Services->Bip();
+  Services->Information(message);
+  return false;
+}
+
+bool TFicheListeParticipantsConseil::ModifierResponsable(std::uint32_t rangee, bool prenom, const std::string& texte) {
+  const TLigneParticipantConseil* l = Contenus->Ligne(rangee);
+  TypeResponsable r;
+  if (l == nullptr || l->Genre != GPC_ParentDEleve || Services->Consultation() ||
+      EditeurConvoque(GPC_ParentDEleve, prenom ? TChampConvoque::Prenom : TChampConvoque::Nom, ElevesGeresConseil(Base),
+                      false, false, Contenus->EstOccupe(rangee)) != TEditeurConvoque::Texte ||
+      !TAccesResponsables::LireArticle(Base, l->Numero, r))
+    return false;
+  const TConvoqueSaisi saisie{prenom ? l->Nom : texte, prenom ? texte : l->Prenom, 0, 0, r.Civilite};
+  std::string message;
+  if (!ModifierResponsableConseil(Base, l->Numero, saisie, message)) {
+    Services->Bip();
+    Services->Information(message);
+    return false;
+  }
+  Services->SignalerModification();
+  Actualiser(0);
+  return true;
 }
 
 TInfosListePersonnelsConseil* TFicheListeParticipantsConseil::Personnels() {
@@ -362,13 +461,34 @@ void TFicheListeParticipantsConseil::Editer(const char* colonne, int col, int li
     if (!rangeeCreation) (void)ChangerGenrePersonnel(RangeeDeLigne(ligne));
     return;
   }
-  if (!rangeeCreation || l.ListeInterne() == nullptr) return;
-  QString texte;
-  TypeToucheDeValidation touche = tvAucune;
-  if (EditerCelluleTexte(l.ListeInterne(), 0, col, ligne, static_cast<int>(LongueurNomParticipant), true, false, nullptr,
-                         touche, texte) &&
-      !texte.trimmed().isEmpty())
-    (void)CreerPersonnel(texte.trimmed().toStdString());
+  if (l.ListeInterne() == nullptr) return;
+  const auto saisir = [&](int c, QString& texte) {
+    TypeToucheDeValidation touche = tvAucune;
+    return EditerCelluleTexte(l.ListeInterne(), 0, c, ligne, static_cast<int>(LongueurNomParticipant), true, false,
+                              nullptr, touche, texte) &&
+           !texte.trimmed().isEmpty();
+  };
+  if (!rangeeCreation) {
+    // A listed guardian's name or first names.
+    const bool prenom = std::string_view(colonne) == "ColParticipantPreNom";
+    const std::uint32_t rangee = RangeeDeLigne(ligne);
+    const TLigneParticipantConseil* p = Contenus->Ligne(rangee);
+    if (p == nullptr || p->Genre != GPC_ParentDEleve) return;
+    QString texte = QString::fromStdString(prenom ? p->Prenom : p->Nom);
+    if (saisir(col, texte)) (void)ModifierResponsable(rangee, prenom, texte.trimmed().toStdString());
+    return;
+  }
+  QString nom;
+  if (!saisir(col, nom)) return;
+  if (Personnels() != nullptr) {
+    (void)CreerPersonnel(nom.trimmed().toStdString());
+    return;
+  }
+  // A guardian: the name, then the first name, creates him.
+  QString prenom;
+  const int colPrenom = l.NumeroColonne("ColParticipantPreNom");
+  if (colPrenom >= 0 && saisir(colPrenom, prenom))
+    (void)CreerResponsable(nom.trimmed().toStdString(), prenom.trimmed().toStdString());
 }
 
 void TFicheListeParticipantsConseil::PeindreCellule(const char* colonne, int ligne, TRect& rect) {
@@ -394,6 +514,9 @@ void EnregistrerFichesListesParticipantsConseil(std::function<TNetBase*()> base)
     });
   EnregistrerFicheAffichageIndispoProf(base);
   EnregistrerFicheAffichageIndispoConseil(base);
+  SourceParticipantsConseilImp() = []() -> IParticipantsConseilImp* {
+    return flpHebergee != nullptr ? &flpHebergee->Imprimables() : nullptr;
+  };
 }
 
 void InstallerFichesParticipantsConseil() {
@@ -410,6 +533,7 @@ void RetirerFichesParticipantsConseil() {
   for (const TGenreListeParticipants& g : GenresListesParticipants()) RetirerClasseFiche(g.Classe);
   RetirerFicheAffichageIndispoProf();
   RetirerFicheAffichageIndispoConseil();
+  SourceParticipantsConseilImp() = nullptr;
   InstallerServicesFichesPersonnels(nullptr);
 }
 

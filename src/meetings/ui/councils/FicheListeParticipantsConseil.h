@@ -5,13 +5,16 @@
 // the current session. Selecting rows makes them the selection of the list's genre for the
 // displays beside it; the delete key removes the selection after the questions of its contents.
 // The rows and their rules are models/ContenuParticipantsConseil.h.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "meetings/ui/councils/models/ContenuParticipantsConseil.h"
+#include "meetings/ui/councils/ContenuParticipantsConseilImp.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "ui/kit/displays/FichesListes.h"
 
@@ -32,6 +35,9 @@ struct TGenreListeParticipants {
   const char* CleTitre;
   const char* CleChoixSession;
   const char* CleChoixTous;
+  // The creation row's captions in all mode and in session mode (nil: no creation by typing).
+  const char* CleCreation = nullptr;
+  const char* CleMessageCreation = nullptr;
 };
 // The four kinds: teachers, staff, student delegates, guardians.
 const std::vector<TGenreListeParticipants>& GenresListesParticipants();
@@ -60,13 +66,28 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   // The selection element of a row (a staff row packs its kind); nothing when it does not pack.
   std::optional<std::uint32_t> ElementDeRangee(std::uint32_t rangee) const;
   TypeInfosAffichageListeParticipantsConseil& Contenu() { return *Contenus; }
+  // The rows and selection as the participant prints read them.
+  IParticipantsConseilImp& Imprimables() { return *Impression; }
   // The staff list's contents (nil for the other kinds).
   TInfosListePersonnelsConseil* Personnels();
   // The creation row's entry: an other participant of that name (refused in session mode, with
   // its message); the kind switch of a row. True when done.
   bool CreerPersonnel(const std::string& nom);
+  // The guardians' creation row: a council guardian of that name and first name (refused in
+  // session mode, with its message). True when done.
+  bool CreerResponsable(const std::string& nom, const std::string& prenom);
+  // Participants are typed on the creation row: the staff, and the guardians while students are
+  // not managed and every guardian of the base is a council one.
+  bool CreationParSaisie() const;
+  // A listed guardian's name (or first names) changed while students are not managed, his
+  // civility and council flag kept; refused with its message. True when done.
+  bool ModifierResponsable(std::uint32_t rangee, bool prenom, const std::string& texte);
   bool ChangerGenrePersonnel(std::uint32_t rangee);
   TFicheChoixSessionConseil& Choix() { return *ChoixSession; }
+  // The delete key and the menu: the selection removed after its contents' questions.
+  void Supprimer();
+  // Every row selected, given to the displays as a selection change.
+  void ToutSelectionner();
   // Where the list's selection goes (the kit's selection record of the genre unless set).
   std::function<void(std::uint8_t genre, const std::vector<std::uint32_t>& elements)> PublierSelection;
   // Whether the display the list drives is there (the kit's current display unless set).
@@ -82,7 +103,6 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
  private:
   void SelectionChangee();
   void MiseAJourArrivee(std::uint64_t jeton);
-  void Supprimer();
   void PeindreCellule(const char* colonne, int ligne, TRect& rect);
   void Editer(const char* colonne, int col, int ligne);
 
@@ -91,15 +111,25 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   std::unique_ptr<IServicesSessionsConseil> ServicesKit;
   IServicesSessionsConseil* Services;
   std::unique_ptr<TypeInfosAffichageListeParticipantsConseil> Contenus;
+  std::unique_ptr<TParticipantsConseilImpListe> Impression;
   std::vector<std::uint32_t> Ordre;
   TMiseAJourDifferee MiseAJour;
   bool Heberge = false;
+  // The panel while it lives (a host destroyed first takes it with it).
+  QPointer<QWidget> PanelVivant;
 };
 
 // The four list classes with the displays, over the base the source gives at each build; the
-// staff sheets' services over the council kinds; and their removal.
+// staff sheets' services over the council kinds; the participant prints' source (the list last
+// hosted, while it is); and their removal.
 void EnregistrerFichesListesParticipantsConseil(std::function<TNetBase*()> base);
 void InstallerFichesParticipantsConseil();
 void RetirerFichesParticipantsConseil();
+// The main menu's participant commands on the list hosted in a participants tab and on the
+// participants' unavailability display shown: remove the selection, select every row, retrieve
+// the unavailabilities from the timetable. False when there is none.
+bool SupprimerSelectionParticipantsHebergee();
+bool ToutSelectionnerParticipantsHebergee();
+bool RecupererIndisponibilitesParticipantsAffichees();
 
 }  // namespace brevanor

@@ -21,6 +21,7 @@
 #include "ui/sheets/students/models/ServicesFichesResponsables.h"
 #include "meetings/ui/councils/FicheSession.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "meetings/ui/councils/FicheListeConseilNonPlace.h"
@@ -207,7 +208,10 @@ void TFicheListeSessionsEtConseils::Installer(QWidget* hote, std::uint16_t optio
   PanelTitreSessionConseil->SetCaption(flsTexte(ModeleListe->TitreSessions()));
   (void)options;
   if (ModeleListe->Servir().EstAffichageCourant("CONS", "CONS", "PLANNING")) {
-    if (!NonPlaces) NonPlaces = std::make_unique<TFicheListeConseilNonPlace>(Base, &ModeleListe->Servir());
+    if (!NonPlaces) {
+      NonPlaces = std::make_unique<TFicheListeConseilNonPlace>(Base, &ModeleListe->Servir());
+      NonPlaces->SurHauteurPage = [this] { Disposer(); };
+    }
     NonPlaces->Heberger(PanelFenetreSessionsEtConseils);
   } else if (NonPlaces) {
     NonPlaces->Heberger(nullptr);
@@ -311,10 +315,14 @@ void TFicheListeSessionsEtConseils::Disposer() {
   }
   TitreConseils->setGeometry(5, y, std::max(0, lw - 70), ht);
   LabelExtraction->setGeometry(5 + std::max(0, lw - 70), y, 70, ht);
-  const int bas = NonPlaces && NonPlaces->PanelConseilsNonPlaces->parentWidget() == PanelFenetreSessionsEtConseils ? 205 : 0;
+  // The councils not placed take their page's height at the bottom, folded or not.
+  const int page = NonPlaces && NonPlaces->PageConseilsNonPlaces->parentWidget() == PanelFenetreSessionsEtConseils
+                       ? NonPlaces->HauteurPage()
+                       : 0;
+  const int bas = page != 0 ? page + 5 : 0;
   ListeConseils->setGeometry(5, y + ht + 6, lw, std::max(0, h - y - ht - 6 - bas));
-  if (bas != 0) {
-    NonPlaces->PanelConseilsNonPlaces->setGeometry(5, std::max(0, h - 200), lw, 200);
+  if (page != 0) {
+    NonPlaces->PageConseilsNonPlaces->setGeometry(5, std::max(0, h - page), lw, page);
     NonPlaces->Disposer();
   }
 }

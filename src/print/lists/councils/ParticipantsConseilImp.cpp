@@ -34,6 +34,11 @@ constexpr std::uint8_t pcQuatreCotes = BordureHaut | BordureDroite | BordureBas 
 
 }  // namespace
 
+TSourceParticipantsConseilImp& SourceParticipantsConseilImp() {
+  static TSourceParticipantsConseilImp source;
+  return source;
+}
+
 std::uint8_t ListeImpParticipants(std::uint8_t genreAffichage) {
   switch (genreAffichage) {
     case AffichageParticipantsProfesseurs: return listescatalogue::ConseilProfesseurs + 1;

@@ -6,6 +6,7 @@
 // The display is read through IParticipantsConseilImp, which the councils subsystem gives.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ class IParticipantsConseilImp {
   virtual void Reclasser() = 0;
   virtual bool CivilitesUtilisees() const = 0;
 };
+
+// Where the participants print finds the participants display shown: installed by the program
+// with its council participant lists (empty, or nil: none shown).
+using TSourceParticipantsConseilImp = std::function<IParticipantsConseilImp*()>;
+TSourceParticipantsConseilImp& SourceParticipantsConseilImp();
 
 // The print list of a participants display (0 for another display).
 std::uint8_t ListeImpParticipants(std::uint8_t genreAffichage);

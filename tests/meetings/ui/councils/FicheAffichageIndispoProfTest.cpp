@@ -3,6 +3,7 @@
 // the mouse marks the rectangle for both; the messages without session or participant.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -15,6 +16,8 @@
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/councils/ParticipantsConseil.h"
+#include "model/establishment/HorairesSession.h"
+#include "model/settings/HeuresPlaces.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -103,6 +106,36 @@ TEST_F(FicheAffichageIndispoProfTest, BothUnavailableIsFilledOneIsHatchedAndADra
   }
   const QImage apres = KitTest::Rendu(*Fiche, "indisponibilites-participants-conseil-peint");
   EXPECT_GT(Rouges(apres, 2, 1), cellule / 2);
+}
+
+// The rows are titled by the session's recorded times, each on its boundary in the band at the
+// left; a boundary without a time has no title.
+TEST_F(FicheAffichageIndispoProfTest, TheRowsAreTitledByTheSessionsTimes) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, s, 0, HoraireDebutPlage, 8.5 / 24, &r));
+  delete r;
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  Ouvrir({{GPC_Autre, Autre("Alpha")}});
+  const TGrilleSessionIndispo& g = *Fiche->Grille;
+  const std::uint32_t lignes = Fiche->Modele().Lignes();
+  ASSERT_GE(lignes, 2u);
+  ASSERT_EQ(g.TitresLignes.size(), lignes + 1);
+  EXPECT_EQ(g.TitresLignes[0].toStdString(), FormaterHeure(8.5 / 24));
+  EXPECT_TRUE(g.TitresLignes[1].isEmpty());
+  const QImage image = KitTest::Rendu(*Fiche, "indisponibilites-participants-conseil-horaires");
+  const QPoint origine = Fiche->Grille->mapTo(Fiche.get(), QPoint(0, 0));
+  const auto sombres = [&](int haut, int bas) {
+    int n = 0;
+    for (int y = std::max(0, haut); y < bas; ++y)
+      for (int x = 0; x < TGrilleSessionIndispo::TitreLigne - 2; ++x)
+        n += qGray(image.pixel(origine.x() + x, origine.y() + y)) < 110;
+    return n;
+  };
+  const int h = QFontMetrics(Fiche->Grille->font()).height();
+  const int premier = g.RectangleCellule(0, 0).top(), second = g.RectangleCellule(0, 1).top();
+  EXPECT_GT(sombres(premier, premier + h), 0) << "the time below the first line";
+  EXPECT_EQ(sombres(second - h / 2 + 1, std::min(second + h / 2, g.RectangleCellule(0, 1).bottom())), 0);
 }
 
 TEST_F(FicheAffichageIndispoProfTest, WithoutSessionOrParticipantTheMessageShows) {

@@ -24,6 +24,7 @@
 #include "print/outputs/OutilsPDF.h"
 #include "print/timetables/ImprimableConseils.h"
 #include "print/timetables/OptionsEmploi.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -208,6 +209,17 @@ TEST_F(FicheImpressionEmploiConseilsTest, LayoutsSwitchTheBoxesAndTheChoiceIsPai
   Fiche->ComboBoxJourDebut->setCurrentIndex(1);
   EXPECT_EQ(Fiche->ComboBoxJourFin->currentIndex(), 1);
   EXPECT_EQ(Fiche->Modele().DerniereDate, Session.Debut + 1);
+  // The session's slots; a last slot before the first moves the first.
+  const int creneaux = Fiche->ComboBoxHeureDebut->count();
+  ASSERT_GE(creneaux, 2);
+  ASSERT_EQ(Fiche->ComboBoxHeureFin->count(), creneaux);
+  EXPECT_EQ(Fiche->ComboBoxHeureFin->currentIndex(), creneaux - 1);
+  Fiche->ComboBoxHeureDebut->setCurrentIndex(1);
+  Fiche->ComboBoxHeureFin->setCurrentIndex(0);
+  EXPECT_EQ(Fiche->ComboBoxHeureDebut->currentIndex(), 0);
+  EXPECT_EQ(Fiche->Modele().PremierCreneau, 0);
+  EXPECT_EQ(Fiche->Modele().DernierCreneau, 0);
+  (void)KitTest::Rendu(*Fiche->GroupBoxPlageAImprimer, "impression-planning-conseils-plages");
   // Closing keeps the values in the bag.
   Fiche->close();
   TModeleImpressionPlanningConseils relu(Base, false, false);

@@ -3,6 +3,7 @@
 // the rows painted, "Tout placer" placing them with the buttons switched during the run.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <memory>
 
@@ -16,7 +17,10 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -155,15 +159,47 @@ TEST_F(FicheListeConseilNonPlaceTest, ThePlanningDisplayOfTheCouncilsTabHostsItF
   Hote->show();
   ASSERT_NE(Sessions->NonPlaces, nullptr);
   EXPECT_EQ(Sessions->NonPlaces->Conseils(), (std::vector<std::uint32_t>{a}));
-  const QRect bas = Sessions->NonPlaces->PanelConseilsNonPlaces->geometry();
+  const QRect bas = Sessions->NonPlaces->PageConseilsNonPlaces->geometry();
   EXPECT_GE(bas.top(), Sessions->ListeConseils->geometry().bottom());
   EXPECT_EQ(bas.bottom() + 1, Sessions->PanelFenetreSessionsEtConseils->height());
   (void)KitTest::Rendu(*Hote, "liste-sessions-conseils-non-places");
-  // Another display: not hosted.
+  // Hosted, it is the councils' list display: the councils given select their rows.
+  TFicheListeConseilNonPlace& n = *Sessions->NonPlaces;
+  EXPECT_EQ(SelectionsParGenre()[GenreSelectionConseils].ListeCourante.get(), static_cast<IAffichageListe*>(&n));
+  TypeTableauIndices choisis;
+  choisis.Initialiser();
+  choisis.AjouterALaFin(a + 1000);
+  choisis.AjouterALaFin(a);
+  n.AppliquerSelection(choisis);
+  ASSERT_EQ(n.ListeConseils->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(n.ListeConseils->LigneSelectionnee(1), 1);
+  // Folded to its tab by its button, the councils list below the sessions takes the room back.
+  const int hauteurListe = Sessions->ListeConseils->height();
+  ASSERT_TRUE(n.PageConseilsNonPlaces->Deploye());
+  ASSERT_TRUE(n.PageConseilsNonPlaces->Bouton()->isEnabled());
+  n.PageConseilsNonPlaces->Bouton()->Click();
+  EXPECT_FALSE(n.PageConseilsNonPlaces->Deploye());
+  EXPECT_LT(n.HauteurPage(), 100);
+  EXPECT_EQ(n.PageConseilsNonPlaces->height(), n.HauteurPage());
+  EXPECT_EQ(Sessions->ListeConseils->height(), hauteurListe + 200 - n.HauteurPage());
+  EXPECT_FALSE(n.ListeConseils->isVisible());
+  QCoreApplication::processEvents();
+  (void)KitTest::Rendu(*Hote, "liste-sessions-conseils-non-places-replie");
+  n.PageConseilsNonPlaces->Bouton()->Click();
+  EXPECT_TRUE(n.ListeConseils->isVisible());
+  EXPECT_EQ(n.HauteurPage(), 200);
+  // With nothing to place the page folds and its tab is disabled.
+  n.DefinirParticipant(0, 0);
+  EXPECT_FALSE(n.PageConseilsNonPlaces->Deploye());
+  EXPECT_FALSE(n.PageConseilsNonPlaces->Bouton()->isEnabled());
+  n.DefinirParticipant(0, Professeur);
+  EXPECT_TRUE(n.PageConseilsNonPlaces->Deploye()) << "unfolded as it was left";
+  // Another display: not hosted, and no longer the councils' list display.
   Services.Affichage = "LISTE";
   Sessions->Detacher();
   Sessions->Installer(Hote.get(), 0);
-  EXPECT_NE(Sessions->NonPlaces->PanelConseilsNonPlaces->parentWidget(), Sessions->PanelFenetreSessionsEtConseils);
+  EXPECT_NE(Sessions->NonPlaces->PageConseilsNonPlaces->parentWidget(), Sessions->PanelFenetreSessionsEtConseils);
+  EXPECT_NE(SelectionsParGenre()[GenreSelectionConseils].ListeCourante.get(), static_cast<IAffichageListe*>(&n));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/ConvocationsConseil.h"
 #include "model/councils/ParticipantsConseil.h"
+#include "model/people/Responsables.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -206,6 +207,73 @@ TEST_F(FicheListeParticipantsConseilTest, TheStaffListRemovesTheConfirmedRowsAnd
   Liste().SurSuppression(&Liste());
   EXPECT_FALSE(TAutreParticipantConseil::Existe(Base, occupe));
   EXPECT_EQ(Liste().RowCount(), f);
+}
+
+// While students are not managed and every guardian is a council one, guardians are typed on
+// the creation row: in all mode the name and first name create a council guardian; in session
+// mode the row asks for all participants. The teachers' list has no creation row.
+TEST_F(FicheListeParticipantsConseilTest, GuardiansAreTypedOnTheCreationRowInAllMode) {
+  ASSERT_FALSE(ElevesGeresConseil(Base));
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  ContexteSessionsConseil(Base).TousLesParticipants = false;
+  Services.Groupe = "CONS", Services.Onglet = "RESP", Services.Affichage = "LISTE";
+  Ouvrir("TFicheListeResponsablesConseils", 3);
+  ASSERT_TRUE(Fiche->CreationParSaisie());
+  const int f = Liste().FixedRows();
+  ASSERT_EQ(f, 2) << "the creation row";
+  EXPECT_FALSE(Liste().SurRequeteCreation(&Liste(), TListCoord{1, 1}));
+  EXPECT_FALSE(Fiche->CreerResponsable("Durand", "Léa"));
+  ASSERT_FALSE(Services.Messages.empty());
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("FicheZOK_ListeResponsableConseilMessageCreation"));
+  EXPECT_EQ(TAccesResponsables::Nombre(Base), 0u);
+  Fiche->Choix().RadioButtonTous->OnClick(Fiche->Choix().RadioButtonTous);
+  Fiche->Actualiser(0);
+  EXPECT_TRUE(Liste().SurRequeteCreation(&Liste(), TListCoord{1, 1}));
+  ASSERT_TRUE(Fiche->CreerResponsable("Durand", "Léa"));
+  ASSERT_EQ(Liste().RowCount(), f + 1);
+  EXPECT_EQ(Fiche->Contenu().NomLigne(Fiche->RangeeDeLigne(f)), "Durand");
+  EXPECT_EQ(Fiche->Contenu().PrenomLigne(Fiche->RangeeDeLigne(f)), "Léa") << "a guardian's first names";
+  EXPECT_EQ(TAccesResponsables::NombreDelegues(Base), 1u);
+  // The listed guardian's first names changed in place, his council flag kept.
+  ASSERT_TRUE(Fiche->ModifierResponsable(Fiche->RangeeDeLigne(f), true, "Anne"));
+  EXPECT_EQ(Fiche->Contenu().PrenomLigne(Fiche->RangeeDeLigne(f)), "Anne");
+  EXPECT_EQ(Fiche->Contenu().NomLigne(Fiche->RangeeDeLigne(f)), "Durand");
+  EXPECT_EQ(TAccesResponsables::NombreDelegues(Base), 1u);
+  (void)KitTest::Rendu(*Hote, "liste-responsables-conseil-creation");
+  Ouvrir("TFicheListeProfesseurConseil", 0);
+  EXPECT_FALSE(Fiche->CreationParSaisie());
+  EXPECT_EQ(Liste().FixedRows(), 1);
+}
+
+// With students not managed and every guardian a council one, removing guardians asks first;
+// No keeps their convocations, Yes takes them out of the councils.
+TEST_F(FicheListeParticipantsConseilTest, RemovingEveryCouncilGuardianAsksFirst) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t conseil = Conseil(s, 0, EC_Pose, 1);
+  std::string message;
+  std::uint32_t responsable = 0;
+  ASSERT_TRUE(CreerResponsableConseil(Base, {"Martin", "Paul", 0, 0, 0}, responsable, message)) << message;
+  ASSERT_FALSE(ElevesGeresConseil(Base));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerConvocationConseil(Base, conseil, GPC_ParentDEleve, responsable, &r));
+  delete r;
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  ContexteSessionsConseil(Base).TousLesParticipants = false;
+  Ouvrir("TFicheListeResponsablesConseils", 3);
+  const int f = Liste().FixedRows();
+  ASSERT_EQ(Liste().RowCount(), f + 1);
+  const std::string question = TraduireOuCle("AffZOK_ResponsablesConseilsConfirmSuppression");
+  for (const bool oui : {false, true}) {
+    Services.Questions.clear();
+    Services.Reponse = oui;
+    Liste().SelectionnerLigne(f);
+    Liste().SurSuppression(&Liste());
+    ASSERT_FALSE(Services.Questions.empty());
+    EXPECT_EQ(Services.Questions[0], question);
+    EXPECT_EQ(TConvocationConseil::DeParticipant(Base, GPC_ParentDEleve, responsable).empty(), oui);
+  }
+  EXPECT_TRUE(TAccesResponsables::Existe(Base, responsable)) << "the record stays";
 }
 
 }  // namespace

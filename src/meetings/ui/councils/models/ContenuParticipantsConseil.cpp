@@ -563,6 +563,9 @@ bool TInfosListeConvoquesConseil::LireParticipant(std::uint8_t genre, std::uint3
   if (genre != Genre || !TParticipantConseil::Existe(Base, genre, numero)) return false;
   ligne.Nom = TParticipantConseil::GetNom(Base, genre, numero);
   ligne.Prenom = TParticipantConseil::GetPrenom(Base, genre, numero);
+  // A guardian's first names are a field of their own.
+  if (TypeResponsable r; genre == GPC_ParentDEleve && TAccesResponsables::LireArticle(Base, numero, r))
+    ligne.Prenom = LireTexteCourt(&r.Prenoms);
   if (genre == GPC_Eleve) ligne.Classe = ClasseDEleveDelegue(Base, numero);
   return true;
 }
@@ -575,6 +578,13 @@ std::vector<std::uint32_t> TInfosListeConvoquesConseil::ParticipantsDeGenre(std:
   std::sort(eleves.begin(), eleves.end());
   eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
   return eleves;
+}
+
+std::string TInfosListeConvoquesConseil::QuestionAvantSuppression() const {
+  const std::uint32_t tous = Genre == GPC_Eleve ? TEleve::Nombre(Base) : TAccesResponsables::Nombre(Base);
+  const std::size_t designes =
+      Genre == GPC_Eleve ? ParticipantsDeGenre(GPC_Eleve).size() : TAccesResponsables::NombreDelegues(Base);
+  return QuestionSuppressionConvoques(Genre, ElevesGeresConseil(Base), tous > 0 && designes >= tous);
 }
 
 bool TInfosListeConvoquesConseil::SupprimerParticipants(const std::vector<std::uint32_t>& lignes,

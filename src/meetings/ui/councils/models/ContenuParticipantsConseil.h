@@ -223,6 +223,10 @@ class TInfosListeConvoquesConseil : public TypeInfosAffichageListeParticipantsCo
   TInfosListeConvoquesConseil(TNetBase* base, std::uint8_t genre) : TypeInfosAffichageListeParticipantsConseil(base), Genre(genre) {}
   std::uint8_t Genres() const override { return static_cast<std::uint8_t>(1u << Genre); }
   std::string LibelleGenre(std::uint8_t genre) const override;
+  // The question asked before a removal, over the base (QuestionSuppressionConvoques): while
+  // students are not managed and every student (guardian) of the base is a delegate (a council
+  // guardian); empty otherwise.
+  std::string QuestionAvantSuppression() const;
 
  protected:
   bool LireParticipant(std::uint8_t genre, std::uint32_t numero, TLigneParticipantConseil& ligne) const override;

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include "model/councils/SessionsConseil.h"
+#include "model/establishment/HorairesSession.h"
+#include "model/settings/HeuresPlaces.h"
 #include "model/reference/JoursOuvres.h"
 #include "netbase/NetBase.h"
 #include "print/framework/ImpressionOptions.h"
@@ -109,6 +112,39 @@ void TModeleImpressionPlanningConseils::DefinirPremiereDate(double date) {
 void TModeleImpressionPlanningConseils::DefinirDerniereDate(double date) {
   DerniereDate = std::clamp(std::floor(date), DebutSession, FinSession);
   if (PremiereDate > DerniereDate) PremiereDate = DerniereDate;
+}
+
+std::vector<std::string> TModeleImpressionPlanningConseils::LibellesCreneaux(bool fins) const {
+  std::vector<std::string> libelles;
+  if (Session == 0 || CreneauxSession <= 0) return libelles;
+  const auto n = static_cast<std::uint32_t>(CreneauxSession);
+  const std::uint8_t bord = fins ? HoraireFinPlage : HoraireDebutPlage;
+  std::map<std::pair<std::uint32_t, std::uint8_t>, double> enregistres;
+  if (TableHoraireSession(Base) != nullptr)
+    for (const std::uint32_t e : HorairesDeSession(Base, Session)) {
+      const TypeHoraireSession h = LireHoraireSession(Base, e);
+      enregistres[{h.PlaceDansJour, h.PositionPlage}] = h.Horaire;
+    }
+  const auto lu = [&](std::uint32_t pas, std::uint8_t b) -> double {
+    const auto it = enregistres.find({pas, b});
+    return it != enregistres.end() ? it->second : 0;
+  };
+  // The first start recorded gives the times of the slots without one.
+  double origine = 0;
+  std::uint32_t pasOrigine = 0;
+  for (std::uint32_t k = 0; k < n && origine <= 0; ++k)
+    if (const double h = lu(k, HoraireDebutPlage); h > 0) origine = h, pasOrigine = k;
+  const double duree = TSessionConseil::DureePlace(Base, Session);
+  for (std::uint32_t k = 0; k < n; ++k) {
+    double h = lu(k, bord);
+    if (h <= 0 && origine > 0 && duree > 0) {
+      const double decalage = (static_cast<double>(k) - static_cast<double>(pasOrigine) + (fins ? 1 : 0)) * duree;
+      h = origine + decalage;
+    }
+    h = h - std::floor(h);
+    libelles.push_back(origine > 0 && h > 0 ? FormaterHeure(h) : std::to_string(k + 1));
+  }
+  return libelles;
 }
 
 void TModeleImpressionPlanningConseils::DefinirPremierCreneau(std::int32_t c) {

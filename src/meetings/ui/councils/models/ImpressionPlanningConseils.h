@@ -81,6 +81,10 @@ class TModeleImpressionPlanningConseils {
   std::int32_t PremierCreneau = 0, DernierCreneau = 0;
   void DefinirPremierCreneau(std::int32_t c);
   void DefinirDernierCreneau(std::int32_t c);
+  // The labels of the session's slots, one a slot of its day: their start times or their end
+  // times; a slot without a time of its own is counted from the session's first one with the
+  // length of a slot, and its number ("3") stands when the session has no time at all.
+  std::vector<std::string> LibellesCreneaux(bool fins) const;
   // The school-week index of every open date of the range, in date order.
   std::vector<std::uint32_t> JoursAImprimer() const;
 

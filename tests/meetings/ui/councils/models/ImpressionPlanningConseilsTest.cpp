@@ -1,14 +1,17 @@
 // The council planning print dialog's rules over a product base: the refusal without session,
 // the targets and the resource choice, the stored values read one by one and bounded, the
 // date range and the days it prints, the layouts and their boxes, the resources of a run and
-// the run values given back after an exception.
+// the run values given back after an exception, the labels of the session's slots.
 #include "meetings/ui/councils/models/ImpressionPlanningConseils.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
+#include "model/establishment/HorairesSession.h"
+#include "model/settings/HeuresPlaces.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor::test {
@@ -80,6 +83,38 @@ TEST_F(ImpressionPlanningConseilsModele, EachStoredValueIsReadOnItsOwnAndBounded
   EXPECT_EQ(relu.Valeurs.ChoixDonnees, 2);
   EXPECT_FALSE(relu.SelectionPossible());
   EXPECT_TRUE(relu.ToutPossible());
+}
+
+// Each slot is labelled by its own recorded time, else counted from the first recorded start by
+// the slot's length; without any time, by its number.
+TEST_F(ImpressionPlanningConseilsModele, TheSlotsAreLabelledByTheSessionsTimes) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  const std::size_t n = 2 * Grille.PasParHeure;
+  ASSERT_GE(n, 2u);
+  {
+    const TModeleImpressionPlanningConseils m(Base, false, false);
+    const std::vector<std::string> debuts = m.LibellesCreneaux(false);
+    ASSERT_EQ(debuts.size(), n);
+    EXPECT_EQ(debuts[0], "1");
+    EXPECT_EQ(debuts[1], "2");
+  }
+  const double huitHeures30 = 8.5 / 24, dixHeures = 10.0 / 24, pas = TSessionConseil::DureePlace(Base, s);
+  ASSERT_GT(pas, 0);
+  for (const auto& [place, bord, heure] : {std::tuple{0u, HoraireDebutPlage, huitHeures30}, {1u, HoraireFinPlage, dixHeures}}) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerHoraireSession(Base, s, place, bord, heure, &r)) << (r != nullptr ? r->Message() : "");
+    delete r;
+  }
+  const TModeleImpressionPlanningConseils m(Base, false, false);
+  const std::vector<std::string> debuts = m.LibellesCreneaux(false), fins = m.LibellesCreneaux(true);
+  ASSERT_EQ(debuts.size(), n);
+  ASSERT_EQ(fins.size(), n);
+  EXPECT_EQ(debuts[0], FormaterHeure(huitHeures30));
+  EXPECT_EQ(debuts[1], FormaterHeure(huitHeures30 + pas));
+  EXPECT_EQ(fins[0], FormaterHeure(huitHeures30 + pas));
+  EXPECT_EQ(fins[1], FormaterHeure(dixHeures)) << "its own time";
+  EXPECT_EQ(fins[n - 1], FormaterHeure(huitHeures30 + static_cast<double>(n) * pas));
 }
 
 TEST_F(ImpressionPlanningConseilsModele, TheDateRangePrintsItsOpenDaysAndTheLayoutEnablesItsBoxes) {
