@@ -850,7 +850,8 @@ struct TKitRecapRemplacement {
 };
 void milEnregistrerRecapRemplacement() {
   EnregistrerClasseFiche(ClasseFicheImpRecapitulatifRemplacement, []() -> QWidget* {
-    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpRecapitulatifRemplacement);
+    const auto [listes, baseListes] = ApplicationListesImpression(ClasseFicheImpRecapitulatifRemplacement);
+    TNetBase* const base = baseListes;  // a variable of its own, for the lambdas to capture
     (void)listes;
     auto kit = std::make_shared<TKitRecapRemplacement>(base);
     TEnvironnementRecapRemplacement e;
@@ -917,7 +918,8 @@ struct TNomsQuotidiensKit {
 };
 void milEnregistrerQuotidiens() {
   EnregistrerClasseFiche(ClasseFicheImpCoursNonAssures, []() -> QWidget* {
-    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpCoursNonAssures);
+    const auto [listes, baseListes] = ApplicationListesImpression(ClasseFicheImpCoursNonAssures);
+    TNetBase* const base = baseListes;  // a variable of its own, for the lambdas to capture
     (void)listes;
     auto kit = std::make_shared<TNomsQuotidiensKit>(base);
     TEnvironnementCoursNonAssures e;
