@@ -37,6 +37,8 @@ struct TLigneListeServices {
   bool Affichee = true;
   bool HorsEnseignement = false;  // class mode: a class part outside teaching
   bool CoEnseignement = false;
+  bool ModaliteRefusee = false;  // a co-teaching course that some reason forbids on its weeks
+  bool CoursFils = false;        // a child course of a complex course
   std::int32_t NumeroBase = 0;
   std::uint32_t Discipline = 0;  // the discipline record (0: none)
   std::uint32_t Ressource = 0;   // the teacher, or the class, class part or group of the row
@@ -53,6 +55,15 @@ struct TLigneListeServices {
 struct TTotauxListeServices {
   std::string Apport, Occupation, Ecart, Ponderee, AHE, HSAPlus, HSAMoins, NonAssure, BesoinsReels, BesoinsRepartition;
 };
+
+// The distribution needs of a discipline: by the structures of forecast classes (their
+// duration times their number) when the base works from them, else by the forecast structures
+// linked to it (their duration times their weighting's coefficient; record 1 reads the empty
+// discipline's links); 0 for a discipline that does not exist.
+TDuree BesoinsRepartitionDiscipline(TNetBase* base, std::uint32_t discipline);
+// They can be shown: a forecast entry with a discipline other than the empty one, a forecast
+// structure linked to a discipline, and every normal course counted outside child courses.
+bool BesoinsRepartitionDisponibles(TNetBase* base);
 
 class TAffichageListeServices : public IContenuListeServices {
  public:
@@ -83,6 +94,9 @@ class TAffichageListeServices : public IContenuListeServices {
   std::vector<std::size_t> LignesDuCours(std::uint32_t cours) const;
 
   std::string Texte(const TLigneListeServices& ligne, TColonneServices colonne) const;
+  // The hint of a cell: the class or teacher, the subject, the related list, the other
+  // resources, and the discipline's code and label in the teacher display; empty elsewhere.
+  std::string Bulle(const TLigneListeServices& ligne, TColonneServices colonne) const;
   // The weighting column shows the weightings' names.
   bool NomsPonderations() const;
   TTotauxListeServices TotauxLigne() const;
