@@ -226,8 +226,26 @@ void TTableauCoutWidget::paintEvent(QPaintEvent*) {
       p.setPen(enBlanc ? Qt::white : Qt::black);
       const bool enGras = enBlanc || (rang && (sousFamille || c.MatieresCout()[l - LignesEnTete].SousFamille < 0));
       p.setFont(enGras ? gras : font());
-      p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | (k == 0 ? Qt::AlignLeft : Qt::AlignRight), Texte(l, k));
+      int marge = 3;
+      if (k == 0 && l >= LignesEnTete && l < LignesEnTete + matieres && c.MatieresCout()[l - LignesEnTete].SousFamille >= 0) {
+        const std::size_t m = l - LignesEnTete;
+        const bool apres = m > 0 && BandeJointe(c, m - 1), avant = BandeJointe(c, m);
+        p.fillRect(QRect(QPoint(r.left() + 1, r.top() + (apres ? 0 : 1)),
+                         QPoint(r.left() + LargeurBande, r.bottom() - (avant ? 0 : 1))),
+                   CouleurBande());
+        p.setPen(Qt::black);
+        marge += LargeurBande + 2;
+      }
+      p.drawText(r.adjusted(marge, 0, -3, 0), Qt::AlignVCenter | (k == 0 ? Qt::AlignLeft : Qt::AlignRight), Texte(l, k));
     }
+}
+
+QColor TTableauCoutWidget::CouleurBande() { return {0x9F, 0xB8, 0xD8}; }
+
+bool TTableauCoutWidget::BandeJointe(const TCoutStructures& cout, std::size_t m) {
+  const std::vector<TMatiereCout>& v = cout.MatieresCout();
+  return m + 1 < v.size() && v[m].SousFamille >= 0 && v[m + 1].SousFamille >= 0 && !v[m + 1].EstEntete() &&
+         v[m + 1].NumeroSousFamille == v[m].NumeroSousFamille;
 }
 
 // ---- The level picker ----

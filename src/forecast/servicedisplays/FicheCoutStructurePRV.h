@@ -42,6 +42,11 @@ class TTableauCoutWidget : public QWidget {
   QScrollBar* Horizontal;
   // The hint of a subject's head: its label, a blank and its election mode.
   QString Bulle(QPoint point) const;
+  // The band of a sub-family's heads (its heading and its subjects), 15 pixels wide; a row's
+  // band joins the next row's when that row is of the same sub-family.
+  static constexpr int LargeurBande = 15;
+  static QColor CouleurBande();
+  static bool BandeJointe(const TCoutStructures& cout, std::size_t matiere);
 
  protected:
   void paintEvent(QPaintEvent*) override;
