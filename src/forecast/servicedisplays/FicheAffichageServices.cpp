@@ -223,10 +223,31 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
   const int h = HauteurLigne, entete = LignesEntete();
   const QColor fondEntete(0xE0, 0xE0, 0xE0);
   // The header: bold, centred, wrapped.
+  // The two needs columns form one group under a first header row of their own.
+  const auto besoin = [&](std::size_t c) {
+    return colonnes[c].Colonne == TColonneServices::BesoinsReels || colonnes[c].Colonne == TColonneServices::BesoinsRepartition;
+  };
+  std::size_t groupes = 0;
+  for (std::size_t c = 0; c < colonnes.size(); ++c) groupes += besoin(c) ? 1 : 0;
+  const bool groupeBesoins = entete == 2 && groupes == 2;
   for (std::size_t c = 0; c < colonnes.size(); ++c) {
     QRect r = RectangleCellule(0, c);
     r.moveTop(0);
     r.setHeight(h * entete);
+    if (groupeBesoins && besoin(c)) {
+      if (colonnes[c].Colonne == TColonneServices::BesoinsReels) {
+        QRect g = r;
+        g.setHeight(h);
+        for (std::size_t d = c + 1; d < colonnes.size() && besoin(d); ++d) g.setRight(RectangleCellule(0, d).right());
+        p.fillRect(g, fondEntete);
+        p.setPen(Qt::gray);
+        p.drawRect(g.adjusted(0, 0, -1, -1));
+        p.setPen(Qt::black);
+        p.setFont(gras);
+        p.drawText(g, Qt::AlignCenter, fasTexte("FicAffServiceProfesseurBesoins"));
+      }
+      r.setTop(h);
+    }
     p.fillRect(r, fondEntete);
     p.setPen(Qt::gray);
     p.drawRect(r.adjusted(0, 0, -1, -1));
