@@ -10,6 +10,9 @@
 #include "app/application/EtatProgramme.h"
 #include "forecast/servicedisplays/models/ServicesAffichesImp.h"
 #include "kernel/Traduire.h"
+#include "model/establishment/GroupesCours.h"
+#include "netbase/NetBase.h"
+#include "ui/resources/AffichageCoursFiches.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
@@ -266,13 +269,14 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
     if (RectangleCellule(rang, 0).bottom() > basListe) break;
     const bool groupe = l.Textes.Cours == 0;
     const bool autreBase = !groupe && l.NumeroBase != 0 && l.NumeroBase != Liste.Toutes().front().NumeroBase;
+    const bool choisie = Liste.Selectionnee(affichees[premiere + rang]);
     for (std::size_t c = 0; c < colonnes.size(); ++c) {
       const QRect r = RectangleCellule(rang, c);
       const int niveau = NiveauColonneServices(colonnes[c].Colonne);
-      p.fillRect(r, Fond(l.Profondeur, niveau));
+      p.fillRect(r, choisie ? palette().highlight().color() : Fond(l.Profondeur, niveau));
       p.setPen(QColor(0xC0, 0xC0, 0xC0));
       p.drawRect(r.adjusted(0, 0, -1, -1));
-      QColor encre = Encre(l.Profondeur, niveau);
+      QColor encre = choisie ? palette().highlightedText().color() : Encre(l.Profondeur, niveau);
       int alignement = fasDuree(colonnes[c].Colonne) ? Qt::AlignRight : Qt::AlignLeft;
       if (colonnes[c].Colonne == TColonneServices::Alternance && !groupe && l.NumeroAlternance < 2 &&
           !l.Textes.Alternance.empty()) {
@@ -280,7 +284,7 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
         alignement = Qt::AlignHCenter;
       }
       const TColonneServices colonne = colonnes[c].Colonne;
-      if (colonne == TColonneServices::Modalite && l.ModaliteRefusee) encre = Qt::red;
+      if (colonne == TColonneServices::Modalite && l.ModaliteRefusee && !choisie) encre = Qt::red;
       p.setPen(encre);
       p.setFont(groupe ? gras : autreBase ? italique : normal);
       const std::string texte = Liste.Texte(l, colonne);
@@ -315,14 +319,20 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
 }
 
 void TListeServicesWidget::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || e->modifiers() != Qt::NoModifier) return;
+  if (e->button() != Qt::LeftButton) return;
+  const bool ajouter = e->modifiers() == Qt::ControlModifier;
+  if (e->modifiers() != Qt::NoModifier && !ajouter) return;
   const QPoint pt = e->position().toPoint();
   const int rang = pt.y() / HauteurLigne - LignesEntete();
   const std::vector<std::size_t> affichees = Liste.Affichees();
-  if (rang < 0 || rang >= LignesVisibles()) return;
+  if (pt.y() < 0 || rang < 0 || rang >= LignesVisibles()) return;
   const std::size_t ligne = static_cast<std::size_t>(rang + PremiereLigne());
   if (ligne >= affichees.size()) return;
-  if (SurClic) SurClic(affichees[ligne]);
+  const std::size_t choisie = affichees[ligne];
+  if (SurSelection) SurSelection(choisie, ajouter);
+  // A plain click also expands or collapses the row.
+  if (!ajouter && SurClic) SurClic(choisie);
+  update();
 }
 
 // ---- The displays ----
@@ -397,6 +407,11 @@ void TFicheAffichageServices::Entrer() {
     Donnees->Basculer(ligne);
     ListeServices->MettreAJourDefilement();
   };
+  ListeServices->SurSelection = [this](std::size_t ligne, bool ajouter) {
+    if (!Donnees) return;
+    const TAffichageListeServices::TSelectionServices s = Donnees->Selectionner(ligne, ajouter);
+    SuivreFicheCours(s.CoursSeuls ? s.Cours : std::vector<std::uint32_t>{});
+  };
   ListeServices->show();
   if (ComboPonderation != nullptr) ComboPonderation->setCurrentIndex(EtatListesServices().ChoixPonderation);
   // While entered, the export and the prints read this list.
@@ -412,7 +427,22 @@ void TFicheAffichageServices::Entrer() {
   Actualiser(1);
 }
 
+void TFicheAffichageServices::SuivreFicheCours(const std::vector<std::uint32_t>& cours) {
+  if (FicheCours) {
+    FicheCours(cours);
+    return;
+  }
+  if (!cours.empty() && Base != nullptr && Base->Contexte() != nullptr) {
+    if (IServicesGroupesCours* s = ServicesGroupesCours(*Base->Contexte(), Base->GetNumero())) {
+      s->AfficherCoursDansFiches(cours);
+      return;
+    }
+  }
+  if (TContexteFichesCours* k = ContexteFichesCours()) k->GetAffichages().MasquerFicheCours();
+}
+
 void TFicheAffichageServices::Sortir() {
+  if (Entre) SuivreFicheCours({});
   if (ListeServicesAffichee() == Donnees.get()) ListeServicesAffichee() = nullptr;
   if (PourImpressionClasses && AffichageServicesClasses() == PourImpressionClasses.get()) AffichageServicesClasses() = nullptr;
   if (PourImpressionProfesseurs && AffichageServicesProfesseurs() == PourImpressionProfesseurs.get())

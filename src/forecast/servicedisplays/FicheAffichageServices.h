@@ -52,6 +52,8 @@ class TListeServicesWidget : public QWidget, public IColonnesNommees {
   // The rectangle of the totals cell under the column (teacher display).
   QRect RectangleTotal(std::size_t colonne) const;
   std::function<void(std::size_t ligne)> SurClic;  // the row's index in the model
+  // A row chosen (added with Ctrl); the row's index in the model.
+  std::function<void(std::size_t ligne, bool ajouter)> SurSelection;
   // The first shown row drawn under the header (the vertical scroll bar's value), and the rows
   // the list has room for.
   int PremiereLigne() const;
@@ -97,6 +99,10 @@ class TFicheAffichageServices : public TFormAffichageZOK {
   TAffichageListeServices* Modele() const { return Donnees.get(); }
   // The resources the list keeps (none: every one); when unset, the work group's selection.
   std::function<std::set<std::uint32_t>()> Selection;
+  // The course sheet follows the selection: the courses of the selected course rows shown in
+  // it, or the sheet hidden (no course: a row that is not a course row is selected). Unset:
+  // the program's course sheet.
+  std::function<void(const std::vector<std::uint32_t>& cours)> FicheCours;
 
   TBVSkinPanel* PanelFond;
   QLabel* PanelTitreService;
@@ -108,6 +114,7 @@ class TFicheAffichageServices : public TFormAffichageZOK {
  private:
   void Remplir();
   void Disposer();
+  void SuivreFicheCours(const std::vector<std::uint32_t>& cours);
   TNetBase* Base;
   bool Professeur;
   std::unique_ptr<TAffichageListeServices> Donnees;

@@ -348,4 +348,52 @@ TEST_F(AffichageServices, TheSettingsHintsAndSpareWidthOfTheDisplays) {
   InstallerApplicationKit(nullptr);
 }
 
+// The course sheet follows the list's selection: a course row shows its course and selects
+// every row of it; Ctrl adds a second course; a row that is not a course row hides the sheet.
+TEST_F(AffichageServices, TheCourseSheetFollowsTheSelectedCourseRows) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  {
+    EtatListesServices().NiveauProfesseur = 4;
+    TFicheAffichageServiceProfesseur fiche(Base);
+    fiche.Selection = [] { return std::set<std::uint32_t>{}; };
+    std::vector<std::vector<std::uint32_t>> fiches;
+    fiche.FicheCours = [&fiches](const std::vector<std::uint32_t>& c) { fiches.push_back(c); };
+    fiche.resize(1200, 600);
+    fiche.Entrer();
+    fiche.show();
+    TAffichageListeServices& m = *fiche.Modele();
+    TListeServicesWidget& liste = *fiche.ListeServices;
+    const std::vector<std::size_t> affichees = m.Affichees();
+    // The first course row shown, and another course's.
+    std::size_t a = 0, b = 0;
+    while (a < affichees.size() && m.Toutes()[affichees[a]].Textes.Cours == 0) ++a;
+    b = a + 1;
+    while (b < affichees.size() && (m.Toutes()[affichees[b]].Textes.Cours == 0 ||
+                                    m.Toutes()[affichees[b]].Textes.Cours == m.Toutes()[affichees[a]].Textes.Cours))
+      ++b;
+    ASSERT_LT(b, affichees.size());
+    ASSERT_LT(static_cast<int>(b), liste.LignesVisibles());
+    const std::uint32_t coursA = m.Toutes()[affichees[a]].Textes.Cours, coursB = m.Toutes()[affichees[b]].Textes.Cours;
+    QTest::mouseClick(&liste, Qt::LeftButton, {}, liste.RectangleCellule(a, 0).center());
+    ASSERT_EQ(fiches.size(), 1u);
+    EXPECT_EQ(fiches.back(), std::vector<std::uint32_t>{coursA});
+    for (const std::size_t i : m.LignesDuCours(coursA)) EXPECT_EQ(m.Selectionnee(i), m.Toutes()[i].Affichee) << i;
+    const QImage image = TRenduServices::Rendu(fiche, "services-professeurs-selection");
+    const QPoint o = liste.mapTo(&fiche, QPoint(0, 0));
+    const QRect r = liste.RectangleCellule(a, 0);
+    EXPECT_EQ(image.pixelColor(o + QPoint(r.right() - 2, r.bottom() - 2)), liste.palette().highlight().color());
+    QTest::mouseClick(&liste, Qt::LeftButton, Qt::ControlModifier, liste.RectangleCellule(b, 0).center());
+    EXPECT_EQ(fiches.back(), (std::vector<std::uint32_t>{coursA, coursB}));
+    // A discipline row: the sheet hidden.
+    QTest::mouseClick(&liste, Qt::LeftButton, Qt::ControlModifier, liste.RectangleCellule(0, 0).center());
+    EXPECT_TRUE(fiches.back().empty());
+    const std::size_t avant = fiches.size();
+    fiche.Sortir();
+    EXPECT_EQ(fiches.size(), avant + 1) << "leaving hides the sheet";
+  }
+  InstallerApplicationKit(nullptr);
+}
+
 }  // namespace brevanor::test

@@ -103,6 +103,8 @@ std::string TAffichageListeServices::Duree(TDuree d) const {
 
 void TAffichageListeServices::Calculer(const std::set<std::uint32_t>& ressources) {
   Lignes_.clear();
+  Choisies.clear();
+  Entrainees.clear();
   Courante = 0;
   TotalApport = TotalOccupation = TotalEcart = TotalAHE = TotalHSAPlus = TotalHSAMoins = TotalNonAssure =
       TotalBesoinsReels = TotalBesoinsRepartition = TDuree{};
@@ -320,6 +322,26 @@ void TAffichageListeServices::Basculer(std::size_t ligne) {
     case TProfondeurServices::Cours:
       return;
   }
+}
+
+TAffichageListeServices::TSelectionServices TAffichageListeServices::Selectionner(std::size_t ligne, bool ajouter) {
+  if (!ajouter) Choisies.clear();
+  if (ligne < Lignes_.size()) Choisies.insert(ligne);
+  Entrainees.clear();
+  TSelectionServices s;
+  for (const std::size_t i : Choisies) {
+    const std::uint32_t cours = Lignes_[i].Textes.Cours;
+    if (cours == 0) {
+      s.CoursSeuls = false;
+      continue;
+    }
+    if (std::find(s.Cours.begin(), s.Cours.end(), cours) != s.Cours.end()) continue;
+    s.Cours.push_back(cours);
+    for (const std::size_t j : LignesDuCours(cours))
+      if (Lignes_[j].Affichee) Entrainees.insert(j);
+  }
+  if (Choisies.empty()) s.CoursSeuls = false;
+  return s;
 }
 
 std::vector<std::size_t> TAffichageListeServices::LignesDuCours(std::uint32_t cours) const {

@@ -90,6 +90,15 @@ class TAffichageListeServices : public IContenuListeServices {
   void Deployer(int niveau);
   // Expands or collapses one row (a course row: nothing).
   void Basculer(std::size_t ligne);
+  // The list's selection, rows of Toutes(): a row chosen alone, or added to the others; every
+  // shown row of a selected course joins it. The answer: the courses selected, and whether every
+  // row chosen is a course row (else the course sheet has nothing to show).
+  struct TSelectionServices {
+    std::vector<std::uint32_t> Cours;
+    bool CoursSeuls = true;
+  };
+  TSelectionServices Selectionner(std::size_t ligne, bool ajouter);
+  bool Selectionnee(std::size_t ligne) const { return Choisies.contains(ligne) || Entrainees.contains(ligne); }
   // The rows that are course rows of that course.
   std::vector<std::size_t> LignesDuCours(std::uint32_t cours) const;
 
@@ -122,6 +131,7 @@ class TAffichageListeServices : public IContenuListeServices {
   bool Professeur;
   TFonctionnalitesServices Options;
   std::vector<TLigneListeServices> Lignes_;
+  std::set<std::size_t> Choisies, Entrainees;  // the rows chosen; the rows of their courses
   std::size_t Courante = 0;
   TDuree TotalApport, TotalOccupation, TotalEcart, TotalAHE, TotalHSAPlus, TotalHSAMoins, TotalNonAssure,
       TotalBesoinsReels, TotalBesoinsRepartition;
