@@ -386,6 +386,11 @@ TEST_F(AffichageServices, TheCourseSheetFollowsTheSelectedCourseRows) {
     EXPECT_EQ(image.pixelColor(o + QPoint(r.right() - 2, r.bottom() - 2)), liste.palette().highlight().color());
     QTest::mouseClick(&liste, Qt::LeftButton, Qt::ControlModifier, liste.RectangleCellule(b, 0).center());
     EXPECT_EQ(fiches.back(), (std::vector<std::uint32_t>{coursA, coursB}));
+    // A recomputation selects the same courses again.
+    fiche.Actualiser(1);
+    for (const std::uint32_t c : {coursA, coursB})
+      for (const std::size_t i : m.LignesDuCours(c)) EXPECT_EQ(m.Selectionnee(i), m.Toutes()[i].Affichee) << c;
+    EXPECT_FALSE(m.Selectionnee(affichees[0]));
     // A discipline row: the sheet hidden.
     QTest::mouseClick(&liste, Qt::LeftButton, Qt::ControlModifier, liste.RectangleCellule(0, 0).center());
     EXPECT_TRUE(fiches.back().empty());

@@ -102,6 +102,18 @@ std::string TAffichageListeServices::Duree(TDuree d) const {
 }
 
 void TAffichageListeServices::Calculer(const std::set<std::uint32_t>& ressources) {
+  // The courses selected are selected again in the new rows.
+  std::vector<std::uint32_t> cours;
+  for (const std::size_t i : Choisies)
+    if (i < Lignes_.size() && Lignes_[i].Textes.Cours != 0) cours.push_back(Lignes_[i].Textes.Cours);
+  CalculerLignes(ressources);
+  for (const std::uint32_t c : cours)
+    for (const std::size_t i : LignesDuCours(c))
+      if (Lignes_[i].Affichee) Choisies.insert(i);
+  if (!Choisies.empty()) (void)Selectionner(*Choisies.begin(), true);
+}
+
+void TAffichageListeServices::CalculerLignes(const std::set<std::uint32_t>& ressources) {
   Lignes_.clear();
   Choisies.clear();
   Entrainees.clear();

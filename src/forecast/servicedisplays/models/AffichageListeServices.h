@@ -77,7 +77,7 @@ class TAffichageListeServices : public IContenuListeServices {
 
   // Recomputes the rows from the base: only the rows of the resources given (teachers; or
   // classes, class parts and groups) when the set is not empty; every row of the remembered
-  // level shown.
+  // level shown; the courses selected before selected again, every shown row of them.
   void Calculer(const std::set<std::uint32_t>& ressources = {});
 
   const std::vector<TLigneListeServices>& Toutes() const { return Lignes_; }
@@ -126,6 +126,7 @@ class TAffichageListeServices : public IContenuListeServices {
   std::array<std::string, 10> Totaux() const;
 
  private:
+  void CalculerLignes(const std::set<std::uint32_t>& ressources);
   std::string Duree(TDuree d) const;
   TNetBase* Base;
   bool Professeur;
