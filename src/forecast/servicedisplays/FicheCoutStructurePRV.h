@@ -31,6 +31,8 @@ class TTableauCoutWidget : public QWidget {
   // Cell (row, column): rows 0 to 3 the headers, then the subjects, then the two totals;
   // column 0 the heads, 1 to n the levels, n + 1 the totals.
   QRect RectangleCellule(std::size_t ligne, std::size_t colonne) const;
+  // The level columns' width: LargeurNiveau, or more when the display shares its free width.
+  int LargeurColonne = LargeurNiveau;
   QSize TailleNecessaire() const;
   // The subject rows and the level columns scroll together: the heads' column and the right
   // totals follow the rows, the header rows and the bottom totals follow the columns. The first

@@ -261,6 +261,23 @@ TEST_F(CoutStructure, TwoLevelsScrollSidewaysAndSubFamiliesJoinTheirBands) {
     EXPECT_EQ(t.RectangleCellule(totaux, 2).left(), TTableauCoutWidget::LargeurTetes);
     EXPECT_EQ(t.RectangleCellule(TTableauCoutWidget::LignesEnTete + 1, 2).left(), TTableauCoutWidget::LargeurTetes);
     (void)TRenduCout::Rendu(fiche, "cout-structures-niveaux-defiles");
+    // Room for both: the level columns share the free width alike, at most twice their own;
+    // the totals column keeps its width.
+    for (const int libre : {50, 1000}) {
+      fiche.resize(TTableauCoutWidget::LargeurTetes + 3 * TTableauCoutWidget::LargeurNiveau + 30 + libre, 400);
+      fiche.Actualiser(0);
+      EXPECT_FALSE(t.Horizontal->isVisible()) << libre;
+      const int l1 = t.RectangleCellule(0, 1).width(), l2 = t.RectangleCellule(0, 2).width();
+      EXPECT_EQ(l1, l2);
+      EXPECT_GT(l1, TTableauCoutWidget::LargeurNiveau);
+      EXPECT_LE(l1, 2 * TTableauCoutWidget::LargeurNiveau);
+      if (libre == 1000) {
+        EXPECT_EQ(l1, 2 * TTableauCoutWidget::LargeurNiveau);
+        (void)TRenduCout::Rendu(fiche, "cout-structures-largeur-partagee");
+      }
+      EXPECT_EQ(t.RectangleCellule(0, 3).width(), TTableauCoutWidget::LargeurNiveau);
+      EXPECT_EQ(t.RectangleCellule(0, 3).left(), TTableauCoutWidget::LargeurTetes + 2 * l1);
+    }
     fiche.Sortir();
   }
   InstallerApplicationKit(nullptr);
