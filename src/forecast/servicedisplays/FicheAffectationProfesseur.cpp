@@ -4,7 +4,19 @@
 #include <QPainter>
 #include <algorithm>
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <memory>
+
 #include "kernel/Traduire.h"
+#include "model/courses/Professeurs.h"
+#include "model/reference/OutilDuree.h"
+#include "netbase/NetBase.h"
+#include "ui/coursedialogs/FicheSelection.h"
+#include "ui/coursedialogs/models/ListeSelection.h"
+#include "ui/coursedialogs/models/SelectionDialogue.h"
+#include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor {
@@ -115,6 +127,64 @@ void TFicheAffectationProfesseur::mouseDoubleClickEvent(QMouseEvent* e) {
     update();
     return;
   }
+}
+
+bool ChoisirProfesseursAffectation(TNetBase* base, std::vector<std::uint32_t>& professeurs,
+                                   const std::function<void(TFicheSelection&)>& pendant) {
+  if (base == nullptr) return false;
+  TSessionSelection session;
+  TSourceSelectionBase source(base);
+  std::unique_ptr<TFicheSelection> f(TFicheSelection::Creer(session, source));
+  f->hide();
+  f->Preparer(SelectionProfesseurs, 0, true, false, false);
+  f->SetCaption(fapTexte("FicAffectationProfesseurProfesseurs"));
+  f->BoutonAnnuler->SetCaption(fapTexte("FicAffectationProfesseurAnnuler"));
+  const std::uint32_t vide = source.Vide(0);
+  const auto minutes = [base](double jours) {
+    std::string texte;
+    if (base->Contexte() != nullptr && jours > 0)
+      TOutilDuree::FormaterMinutes(*base->Contexte(), static_cast<std::int32_t>(jours * 24 * 60 + 0.5), texte);
+    return texte;
+  };
+  f->RemplacerColonnes({
+      {"FicAffectationProfesseurNom", 200,
+       [base, vide](std::uint8_t, std::uint32_t p) {
+         if (p == 0 || p == vide) return TraduireOuCle("WinProfesseur/NomProfNonDesigné");
+         const std::string prenom = TAccesProfesseurs::GetPrenom(base, p);
+         return TAccesProfesseurs::GetNom(base, p) + (prenom.empty() ? "" : " " + prenom);
+       }},
+      {"FicAffectationProfesseurOccupation", 50,
+       [base, vide, minutes](std::uint8_t, std::uint32_t p) {
+         return p == 0 || p == vide ? std::string() : minutes(TAccesProfesseurs::GetOccupationPonderee(base, p));
+       }},
+      {"FicAffectationProfesseurQuotite", 50,
+       [base, vide, minutes](std::uint8_t, std::uint32_t p) {
+         TypeProfesseur a;
+         return p == 0 || p == vide || !TAccesProfesseurs::LireArticle(base, p, a) ? std::string() : minutes(a.QuotiteService);
+       }},
+  });
+  f->ListeSelection->SetZoKOptions(TZoKOptions(AvecMultiSelec | AvecModification));
+  for (const std::uint32_t p : professeurs) f->Preselection.emplace_back(0, p);
+  if (professeurs.empty()) f->Preselection.emplace_back(0, vide);
+  // Beside a rectangle 110 by 300 at a third of the screen's width and two thirds of its height.
+  const QRect ecran = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->geometry()
+                                                                    : QRect(0, 0, 1024, 768);
+  const int x = ecran.width() / 3, y = ecran.height() * 2 / 3;
+  if (pendant) {
+    TFicheSelection* dialogue = f.get();
+    QTimer::singleShot(0, dialogue, [dialogue, pendant] { pendant(*dialogue); });
+  }
+  if (f->Executer({x, y, x + 110, y + 300}, f->NombreLignesListe(), {}, {}, false, 0) != 1 || f->ListeSelection == nullptr)
+    return false;
+  std::vector<std::uint32_t> choisis;
+  for (int i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i) {
+    const std::uint32_t ligne = f->ListeSelection->LigneSelectionnee(i);
+    if (!session.Liste.AllerALigne(ligne) || session.Liste.Courante() == nullptr) continue;
+    const std::uint32_t p = session.Liste.Courante()->Numero;
+    if (p != 0 && p != vide && std::find(choisis.begin(), choisis.end(), p) == choisis.end()) choisis.push_back(p);
+  }
+  professeurs = std::move(choisis);
+  return true;
 }
 
 }  // namespace brevanor

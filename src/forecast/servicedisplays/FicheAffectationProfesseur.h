@@ -12,6 +12,17 @@
 namespace brevanor {
 
 class TBVbsSkinButton;
+class TFicheSelection;
+class TNetBase;
+
+// The teacher list of the assignment, in the selection dialog prepared for teachers with
+// several rows selectable: the "no teacher" row first, each teacher's name and first name, his
+// occupation and his quota; the set's teachers selected on opening (the "no teacher" row for
+// an empty set). On Valider the set becomes the teachers selected (none: the "no teacher" row
+// alone) and the answer is true; otherwise it is unchanged. `pendant` acts on the dialog while
+// it is shown (tests); none by default.
+bool ChoisirProfesseursAffectation(TNetBase* base, std::vector<std::uint32_t>& professeurs,
+                                   const std::function<void(TFicheSelection&)>& pendant = {});
 
 class TFicheAffectationProfesseur : public QDialog {
  public:

@@ -3,17 +3,26 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <array>
 #include <stdexcept>
 
 #include "app/application/EtatProgramme.h"
 #include "forecast/servicedisplays/models/ServicesAffichesImp.h"
 #include "kernel/Traduire.h"
+#include "model/establishment/GroupesCours.h"
+#include "netbase/NetBase.h"
+#include "ui/resources/AffichageCoursFiches.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/displays/Affichages.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesOptions.h"
 
 namespace brevanor {
 
@@ -31,13 +40,97 @@ bool fasDuree(TColonneServices c) {
 
 }  // namespace
 
+bool ParametrerListeServices(std::uint8_t drapeaux) {
+  TEtatListesServices& etat = EtatListesServices();
+  TypeTableauCheckBox cases{};
+  int n = 0;
+  int pond = -1, extr = -1;
+  if ((drapeaux & 1) != 0) {
+    cases[static_cast<std::size_t>(n)] = {fasTexte("WinAffServiceAfficherPonderationNulle"), {}, etat.PonderationNulle};
+    pond = n++;
+  }
+  if ((drapeaux & 2) != 0) {
+    cases[static_cast<std::size_t>(n)] = {fasTexte("WinAffServiceAfficherCoursExtraits"), {}, etat.CoursExtraits};
+    extr = n++;
+  }
+  if (n == 0) return false;
+  if (AfficherMessageNCheckBox(fasTexte("WinAffServiceParametrageListe"), {}, cases, n, true, MDBOk | MDBCancel, 0) !=
+      mrOk)
+    return false;
+  if (pond >= 0) etat.PonderationNulle = cases[static_cast<std::size_t>(pond)].Coche;
+  if (extr >= 0) etat.CoursExtraits = cases[static_cast<std::size_t>(extr)].Coche;
+  return true;
+}
+
 // ---- The list ----
 
 TListeServicesWidget::TListeServicesWidget(TAffichageListeServices& liste, QWidget* parent)
     : QWidget(parent), Defilement(new QScrollBar(Qt::Vertical, this)), Liste(liste) {
   Defilement->setObjectName("DefilementServices");
   QObject::connect(Defilement, &QScrollBar::valueChanged, this, [this](int) { update(); });
+  LargeursDeclarees();
   MettreAJourDefilement();
+}
+
+void TListeServicesWidget::LargeursDeclarees() {
+  Largeurs.clear();
+  for (const TColonneServicesDeclaree& c : Liste.Colonnes()) Largeurs.push_back(c.Largeur);
+}
+
+bool TListeServicesWidget::ColonneVisible(const std::string& nom) const { return GetLargeurColonneNommee(nom) >= 0; }
+
+int TListeServicesWidget::GetLargeurColonneNommee(const std::string& nom) const {
+  const std::vector<TColonneServicesDeclaree> colonnes = Liste.Colonnes();
+  for (std::size_t c = 0; c < colonnes.size() && c < Largeurs.size(); ++c)
+    if (nom == colonnes[c].Identifiant) return Largeurs[c];
+  return -1;
+}
+
+void TListeServicesWidget::SetLargeurColonneNommee(const std::string& nom, int largeur) {
+  const std::vector<TColonneServicesDeclaree> colonnes = Liste.Colonnes();
+  for (std::size_t c = 0; c < colonnes.size() && c < Largeurs.size(); ++c)
+    if (nom == colonnes[c].Identifiant) Largeurs[c] = std::max(0, largeur);
+  update();
+}
+
+int TListeServicesWidget::NombreColonnesNommees() const { return static_cast<int>(Largeurs.size()); }
+
+bool TListeServicesWidget::CelluleEn(QPoint pt, std::size_t& ligne, std::size_t& colonne) const {
+  const int rang = pt.y() / HauteurLigne - LignesEntete();
+  const std::vector<std::size_t> affichees = Liste.Affichees();
+  if (pt.y() < 0 || rang < 0 || rang >= LignesVisibles()) return false;
+  const std::size_t r = static_cast<std::size_t>(rang + PremiereLigne());
+  if (r >= affichees.size()) return false;
+  int x = 0;
+  for (std::size_t c = 0; c < Largeurs.size(); ++c) {
+    if (pt.x() >= x && pt.x() < x + Largeurs[c]) {
+      ligne = affichees[r];
+      colonne = c;
+      return true;
+    }
+    x += Largeurs[c];
+  }
+  return false;
+}
+
+std::string TListeServicesWidget::BulleEn(QPoint point) const {
+  std::size_t ligne = 0, colonne = 0;
+  if (!CelluleEn(point, ligne, colonne)) return {};
+  const std::vector<TColonneServicesDeclaree> colonnes = Liste.Colonnes();
+  return colonne < colonnes.size() ? Liste.Bulle(Liste.Toutes()[ligne], colonnes[colonne].Colonne) : std::string();
+}
+
+bool TListeServicesWidget::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* h = static_cast<QHelpEvent*>(e);
+    const std::string bulle = BulleEn(h->pos());
+    if (bulle.empty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(h->globalPos(), QString::fromStdString(bulle), this);
+    return true;
+  }
+  return QWidget::event(e);
 }
 
 int TListeServicesWidget::PremiereLigne() const { return Defilement->value(); }
@@ -70,16 +163,15 @@ void TListeServicesWidget::resizeEvent(QResizeEvent*) { MettreAJourDefilement();
 int TListeServicesWidget::LignesEntete() const { return Liste.ModeProfesseur() ? 2 : 1; }
 
 QRect TListeServicesWidget::RectangleCellule(std::size_t rangAffiche, std::size_t colonne) const {
-  const std::vector<TColonneServicesDeclaree> colonnes = Liste.Colonnes();
   int x = 0;
-  for (std::size_t c = 0; c < colonne && c < colonnes.size(); ++c) x += colonnes[c].Largeur;
-  const int largeur = colonne < colonnes.size() ? colonnes[colonne].Largeur : 0;
+  for (std::size_t c = 0; c < colonne && c < Largeurs.size(); ++c) x += Largeurs[c];
+  const int largeur = colonne < Largeurs.size() ? Largeurs[colonne] : 0;
   return {x, HauteurLigne * (LignesEntete() + static_cast<int>(rangAffiche)), largeur, HauteurLigne};
 }
 
 int TListeServicesWidget::LargeurNecessaire() const {
   int x = 0;
-  for (const TColonneServicesDeclaree& c : Liste.Colonnes()) x += c.Largeur;
+  for (const int l : Largeurs) x += l;
   return x + 2 + Defilement->sizeHint().width();
 }
 
@@ -134,10 +226,31 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
   const int h = HauteurLigne, entete = LignesEntete();
   const QColor fondEntete(0xE0, 0xE0, 0xE0);
   // The header: bold, centred, wrapped.
+  // The two needs columns form one group under a first header row of their own.
+  const auto besoin = [&](std::size_t c) {
+    return colonnes[c].Colonne == TColonneServices::BesoinsReels || colonnes[c].Colonne == TColonneServices::BesoinsRepartition;
+  };
+  std::size_t groupes = 0;
+  for (std::size_t c = 0; c < colonnes.size(); ++c) groupes += besoin(c) ? 1 : 0;
+  const bool groupeBesoins = entete == 2 && groupes == 2;
   for (std::size_t c = 0; c < colonnes.size(); ++c) {
     QRect r = RectangleCellule(0, c);
     r.moveTop(0);
     r.setHeight(h * entete);
+    if (groupeBesoins && besoin(c)) {
+      if (colonnes[c].Colonne == TColonneServices::BesoinsReels) {
+        QRect g = r;
+        g.setHeight(h);
+        for (std::size_t d = c + 1; d < colonnes.size() && besoin(d); ++d) g.setRight(RectangleCellule(0, d).right());
+        p.fillRect(g, fondEntete);
+        p.setPen(Qt::gray);
+        p.drawRect(g.adjusted(0, 0, -1, -1));
+        p.setPen(Qt::black);
+        p.setFont(gras);
+        p.drawText(g, Qt::AlignCenter, fasTexte("FicAffServiceProfesseurBesoins"));
+      }
+      r.setTop(h);
+    }
     p.fillRect(r, fondEntete);
     p.setPen(Qt::gray);
     p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -156,24 +269,40 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
     if (RectangleCellule(rang, 0).bottom() > basListe) break;
     const bool groupe = l.Textes.Cours == 0;
     const bool autreBase = !groupe && l.NumeroBase != 0 && l.NumeroBase != Liste.Toutes().front().NumeroBase;
+    const bool choisie = Liste.Selectionnee(affichees[premiere + rang]);
     for (std::size_t c = 0; c < colonnes.size(); ++c) {
       const QRect r = RectangleCellule(rang, c);
       const int niveau = NiveauColonneServices(colonnes[c].Colonne);
-      p.fillRect(r, Fond(l.Profondeur, niveau));
+      p.fillRect(r, choisie ? palette().highlight().color() : Fond(l.Profondeur, niveau));
       p.setPen(QColor(0xC0, 0xC0, 0xC0));
       p.drawRect(r.adjusted(0, 0, -1, -1));
-      QColor encre = Encre(l.Profondeur, niveau);
+      QColor encre = choisie ? palette().highlightedText().color() : Encre(l.Profondeur, niveau);
       int alignement = fasDuree(colonnes[c].Colonne) ? Qt::AlignRight : Qt::AlignLeft;
       if (colonnes[c].Colonne == TColonneServices::Alternance && !groupe && l.NumeroAlternance < 2 &&
           !l.Textes.Alternance.empty()) {
         encre = Qt::red;
         alignement = Qt::AlignHCenter;
       }
+      const TColonneServices colonne = colonnes[c].Colonne;
+      if (colonne == TColonneServices::Modalite && l.ModaliteRefusee && !choisie) encre = Qt::red;
       p.setPen(encre);
       p.setFont(groupe ? gras : autreBase ? italique : normal);
-      const std::string texte = Liste.Texte(l, colonnes[c].Colonne);
+      const std::string texte = Liste.Texte(l, colonne);
       p.drawText(r.adjusted(3, 2, -3, 0), alignement | Qt::AlignTop,
                  p.fontMetrics().elidedText(QString::fromStdString(texte), Qt::ElideRight, r.width() - 6));
+      // The pictures: a class part outside teaching, a co-teaching course, a child course.
+      if (!Liste.ModeProfesseur() && l.HorsEnseignement &&
+          (colonne == TColonneServices::Occupation || colonne == TColonneServices::NonAssure))
+        p.drawImage(r.topLeft(), ImageParNom("CocheCroixRouge"));
+      if (colonne == TColonneServices::Modalite && l.CoEnseignement) {
+        const QImage image = ImageParNom("CoursCoEnseignement");
+        const int y = r.height() > image.height() ? r.top() + (r.height() - image.height()) / 2 : r.top();
+        p.drawImage(QPoint(r.right() + 1 - 3 - image.width(), y), image);
+      }
+      if (colonne == TColonneServices::Matiere && l.CoursFils) {
+        const QImage image = ImageParNom("CoursPersoFils");
+        p.drawImage(QPoint(r.right() + 1 - 2 - image.width(), r.top() + 1), image);
+      }
     }
   }
   // The teachers' totals line.
@@ -190,14 +319,20 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
 }
 
 void TListeServicesWidget::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || e->modifiers() != Qt::NoModifier) return;
+  if (e->button() != Qt::LeftButton) return;
+  const bool ajouter = e->modifiers() == Qt::ControlModifier;
+  if (e->modifiers() != Qt::NoModifier && !ajouter) return;
   const QPoint pt = e->position().toPoint();
   const int rang = pt.y() / HauteurLigne - LignesEntete();
   const std::vector<std::size_t> affichees = Liste.Affichees();
-  if (rang < 0 || rang >= LignesVisibles()) return;
+  if (pt.y() < 0 || rang < 0 || rang >= LignesVisibles()) return;
   const std::size_t ligne = static_cast<std::size_t>(rang + PremiereLigne());
   if (ligne >= affichees.size()) return;
-  if (SurClic) SurClic(affichees[ligne]);
+  const std::size_t choisie = affichees[ligne];
+  if (SurSelection) SurSelection(choisie, ajouter);
+  // A plain click also expands or collapses the row.
+  if (!ajouter && SurClic) SurClic(choisie);
+  update();
 }
 
 // ---- The displays ----
@@ -215,6 +350,14 @@ TFicheAffichageServices::TFicheAffichageServices(TNetBase* base, bool modeProfes
   QFont gras = PanelTitreService->font();
   gras.setBold(true);
   PanelTitreService->setFont(gras);
+  BtnConfiguration = new TBVbsSkinButton(PanelFond);
+  BtnConfiguration->setObjectName("BtnConfiguration");
+  BtnConfiguration->SetCaption(QStringLiteral("..."));
+  BtnConfiguration->setToolTip(fasTexte(Professeur ? "FicheAffichageServiceProfesseurHintBtnConfiguration"
+                                                   : "FicAffServiceClasseHintBtnConfiguration"));
+  BtnConfiguration->OnClick = [this](QWidget*) {
+    if (ParametrerListeServices(Professeur ? 3 : 2)) Actualiser(1);
+  };
   const int niveaux = Professeur ? 4 : 3;
   for (int n = 1; n <= niveaux; ++n) {
     auto* b = new QPushButton(QString::number(n), PanelFond);
@@ -254,6 +397,7 @@ void TFicheAffichageServices::Entrer() {
   f.HSAnegatif = FonctionnaliteDuProgramme("HSAnegatif");
   f.ServiceCoursNonAssure = FonctionnaliteDuProgramme("ServiceCoursNonAssure");
   f.PrevisionServices = FonctionnaliteDuProgramme("PrevisionServices");
+  f.BesoinsRepartition = Professeur && f.PrevisionServices && BesoinsRepartitionDisponibles(Base);
   Donnees = std::make_unique<TAffichageListeServices>(Base, Professeur, f);
   delete ListeServices;
   ListeServices = new TListeServicesWidget(*Donnees, PanelFond);
@@ -262,6 +406,11 @@ void TFicheAffichageServices::Entrer() {
     if (!Donnees) return;
     Donnees->Basculer(ligne);
     ListeServices->MettreAJourDefilement();
+  };
+  ListeServices->SurSelection = [this](std::size_t ligne, bool ajouter) {
+    if (!Donnees) return;
+    const TAffichageListeServices::TSelectionServices s = Donnees->Selectionner(ligne, ajouter);
+    SuivreFicheCours(s.CoursSeuls ? s.Cours : std::vector<std::uint32_t>{});
   };
   ListeServices->show();
   if (ComboPonderation != nullptr) ComboPonderation->setCurrentIndex(EtatListesServices().ChoixPonderation);
@@ -278,7 +427,22 @@ void TFicheAffichageServices::Entrer() {
   Actualiser(1);
 }
 
+void TFicheAffichageServices::SuivreFicheCours(const std::vector<std::uint32_t>& cours) {
+  if (FicheCours) {
+    FicheCours(cours);
+    return;
+  }
+  if (!cours.empty() && Base != nullptr && Base->Contexte() != nullptr) {
+    if (IServicesGroupesCours* s = ServicesGroupesCours(*Base->Contexte(), Base->GetNumero())) {
+      s->AfficherCoursDansFiches(cours);
+      return;
+    }
+  }
+  if (TContexteFichesCours* k = ContexteFichesCours()) k->GetAffichages().MasquerFicheCours();
+}
+
 void TFicheAffichageServices::Sortir() {
+  if (Entre) SuivreFicheCours({});
   if (ListeServicesAffichee() == Donnees.get()) ListeServicesAffichee() = nullptr;
   if (PourImpressionClasses && AffichageServicesClasses() == PourImpressionClasses.get()) AffichageServicesClasses() = nullptr;
   if (PourImpressionProfesseurs && AffichageServicesProfesseurs() == PourImpressionProfesseurs.get())
@@ -326,15 +490,29 @@ void TFicheAffichageServices::Placer(const TInfosDisposition& disposition, QSize
 
 void TFicheAffichageServices::Disposer() {
   PanelFond->setGeometry(0, 0, width(), height());
-  const int largeurBoutons = static_cast<int>(BoutonsDeploiement.size()) * (fasLargeurBouton + 2);
+  const int largeurBoutons = static_cast<int>(BoutonsDeploiement.size() + 1) * (fasLargeurBouton + 2);
   PanelTitreService->setGeometry(4, 2, std::max(0, width() - largeurBoutons - 8), fasHauteurTitre - 4);
   int x = width() - largeurBoutons - 2;
+  BtnConfiguration->setGeometry(x, 2, fasLargeurBouton, fasHauteurTitre - 4);
+  x += fasLargeurBouton + 2;
   for (QPushButton* b : BoutonsDeploiement) {
     b->setGeometry(x, 2, fasLargeurBouton, fasHauteurTitre - 4);
     x += fasLargeurBouton + 2;
   }
   const int haut = fasHauteurTitre + (height() >= fasHauteurTitre + 13 ? 6 : 0);
   if (ListeServices == nullptr) return;
+  // The spare width goes to the four name columns, equally.
+  ListeServices->LargeursDeclarees();
+  const int reste = width() - ListeServices->LargeurNecessaire();
+  if (reste > 0 && (Professeur || ClasseLargeurCourante() <= 6)) {
+    TTableElargissementsColonnes elargissements;
+    for (const char* nom : Professeur ? std::array<const char*, 4>{"ColServProfDisc", "ColServProfNom", "ColServProfMatiere",
+                                                                    "ColServProfClasse"}
+                                      : std::array<const char*, 4>{"ColServiceClasseClasse", "ColServiceClasseParties",
+                                                                    "ColServiceClasseMatiere", "ColServiceClasseProfesseur"})
+      elargissements.AjouterColonne(nom, 1, 0);
+    elargissements.Repartir(*ListeServices, reste);
+  }
   ListeServices->setGeometry(0, haut, std::min(width(), std::max(ListeServices->LargeurNecessaire(), 1)),
                              std::max(0, height() - haut));
   // The weighting choice lies over its column's header.

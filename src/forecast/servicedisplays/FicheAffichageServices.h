@@ -15,27 +15,45 @@
 
 #include "forecast/servicedisplays/models/AffichageListeServices.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/lists/ElargissementColonnes.h"
 
 namespace brevanor {
 
 class TBVSkinPanel;
+class TBVbsSkinButton;
 class TBVbsSkinComboBox;
 class TNetBase;
 class TServicesClassesAffiches;
 class TServicesProfesseursAffiches;
 
-class TListeServicesWidget : public QWidget {
+// The settings of the services lists (bit 1 asks the zero-weighting option, bit 2 the
+// extracted-courses option): a check-box dialog; on OK the boxes asked go back into the
+// settings and the answer is true; otherwise nothing changes.
+bool ParametrerListeServices(std::uint8_t drapeaux);
+
+class TListeServicesWidget : public QWidget, public IColonnesNommees {
  public:
   static constexpr int HauteurLigne = 18;
   TListeServicesWidget(TAffichageListeServices& liste, QWidget* parent);
+  // The columns take their declared widths again (after a recomputation).
+  void LargeursDeclarees();
+  // The named columns (identifiers of the declared columns), for the spare-width sharing.
+  bool ColonneVisible(const std::string& nom) const override;
+  int GetLargeurColonneNommee(const std::string& nom) const override;
+  void SetLargeurColonneNommee(const std::string& nom, int largeur) override;
+  int LargeurNecessaire() const override;
+  int NombreColonnesNommees() const override;
+  // The hint of the cell under the point (empty: none).
+  std::string BulleEn(QPoint point) const;
   // The header rows (one for the classes, two for the teachers).
   int LignesEntete() const;
   // The rectangle of the cell (shown row, column rank), in the widget's coordinates.
   QRect RectangleCellule(std::size_t rangAffiche, std::size_t colonne) const;
-  int LargeurNecessaire() const;
   // The rectangle of the totals cell under the column (teacher display).
   QRect RectangleTotal(std::size_t colonne) const;
   std::function<void(std::size_t ligne)> SurClic;  // the row's index in the model
+  // A row chosen (added with Ctrl); the row's index in the model.
+  std::function<void(std::size_t ligne, bool ajouter)> SurSelection;
   // The first shown row drawn under the header (the vertical scroll bar's value), and the rows
   // the list has room for.
   int PremiereLigne() const;
@@ -54,10 +72,14 @@ class TListeServicesWidget : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   std::string TexteTotal(TColonneServices colonne) const;
+  // The shown row and column rank under the point; false outside the rows.
+  bool CelluleEn(QPoint point, std::size_t& ligne, std::size_t& colonne) const;
   TAffichageListeServices& Liste;
+  std::vector<int> Largeurs;
 };
 
 // What both displays share.
@@ -77,9 +99,14 @@ class TFicheAffichageServices : public TFormAffichageZOK {
   TAffichageListeServices* Modele() const { return Donnees.get(); }
   // The resources the list keeps (none: every one); when unset, the work group's selection.
   std::function<std::set<std::uint32_t>()> Selection;
+  // The course sheet follows the selection: the courses of the selected course rows shown in
+  // it, or the sheet hidden (no course: a row that is not a course row is selected). Unset:
+  // the program's course sheet.
+  std::function<void(const std::vector<std::uint32_t>& cours)> FicheCours;
 
   TBVSkinPanel* PanelFond;
   QLabel* PanelTitreService;
+  TBVbsSkinButton* BtnConfiguration;
   std::vector<QPushButton*> BoutonsDeploiement;
   TBVbsSkinComboBox* ComboPonderation = nullptr;
   TListeServicesWidget* ListeServices = nullptr;
@@ -87,6 +114,7 @@ class TFicheAffichageServices : public TFormAffichageZOK {
  private:
   void Remplir();
   void Disposer();
+  void SuivreFicheCours(const std::vector<std::uint32_t>& cours);
   TNetBase* Base;
   bool Professeur;
   std::unique_ptr<TAffichageListeServices> Donnees;

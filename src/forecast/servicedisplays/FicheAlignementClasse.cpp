@@ -85,11 +85,7 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
     return fiche.exec() == QDialog::Accepted;
   }
   bool ChoisirProfesseurs(std::vector<std::uint32_t>& professeurs) override {
-    const auto r = ChoisirRessourcesPlanningDeBase(Base, Etat, 0);
-    if (!r) return false;
-    professeurs.clear();
-    for (const auto& [genre, numero] : *r) professeurs.push_back(numero);
-    return true;
+    return ChoisirProfesseursAffectation(Base, professeurs);
   }
   std::vector<std::uint32_t> ChoisirClasses() override {
     std::vector<std::uint32_t> classes;
@@ -119,7 +115,6 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
  private:
   TNetBase* Base;
   QWidget* Fenetre;
-  TEtatChoixRessources Etat;
 };
 
 }  // namespace

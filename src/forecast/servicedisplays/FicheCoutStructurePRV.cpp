@@ -76,11 +76,11 @@ int TTableauCoutWidget::NiveauxVisibles() const {
   const int barreV = Vertical->sizeHint().width(), barreH = Horizontal->sizeHint().height();
   // The vertical bar is needed when the rows do not fit, the horizontal one's room taken first
   // when the columns do not fit either.
-  const bool colonnesSansBarre = LargeurTetes + LargeurNiveau * (niveaux + 1) <= width();
+  const bool colonnesSansBarre = LargeurTetes + LargeurColonne * niveaux + LargeurNiveau <= width();
   const int hauteur = height() - (colonnesSansBarre ? 0 : barreH);
   const bool barreVerticale = HauteurLigne * (LignesEnTete + 2 + matieres) > hauteur;
   const int place = width() - LargeurTetes - LargeurNiveau - (barreVerticale ? barreV : 0);
-  return std::clamp(place / LargeurNiveau, 0, niveaux);
+  return std::clamp(place / std::max(1, LargeurColonne), 0, niveaux);
 }
 
 int TTableauCoutWidget::MatieresVisibles() const {
@@ -99,9 +99,9 @@ void TTableauCoutWidget::MettreAJourDefilement() {
   Vertical->setPageStep(std::max(1, mv));
   Horizontal->setRange(0, std::max(0, niveaux - nv));
   Horizontal->setPageStep(std::max(1, nv));
-  const int droite = LargeurTetes + LargeurNiveau * (nv + 1);
+  const int droite = LargeurTetes + LargeurColonne * nv + LargeurNiveau;
   Vertical->setGeometry(droite, HauteurLigne * LignesEnTete, Vertical->sizeHint().width(), HauteurLigne * mv);
-  Horizontal->setGeometry(LargeurTetes, HauteurLigne * (LignesEnTete + mv + 2), LargeurNiveau * nv,
+  Horizontal->setGeometry(LargeurTetes, HauteurLigne * (LignesEnTete + mv + 2), LargeurColonne * nv,
                           Horizontal->sizeHint().height());
   Vertical->setVisible(mv < matieres);
   Horizontal->setVisible(nv < niveaux);
@@ -122,11 +122,11 @@ QRect TTableauCoutWidget::RectangleCellule(std::size_t ligne, std::size_t colonn
   const int k = static_cast<int>(colonne), l = static_cast<int>(ligne);
   int x = 0;
   if (k > niveaux) {
-    x = LargeurTetes + LargeurNiveau * nv;  // the totals follow the last level shown
+    x = LargeurTetes + LargeurColonne * nv;  // the totals follow the last level shown
   } else if (k > 0) {
     const int rang = k - 1 - PremierNiveau();
     if (rang < 0 || rang >= nv) return {};
-    x = LargeurTetes + LargeurNiveau * rang;
+    x = LargeurTetes + LargeurColonne * rang;
   }
   int y = HauteurLigne * l;
   if (l >= LignesEnTete + matieres) {
@@ -136,7 +136,7 @@ QRect TTableauCoutWidget::RectangleCellule(std::size_t ligne, std::size_t colonn
     if (rang < 0 || rang >= mv) return {};
     y = HauteurLigne * (LignesEnTete + rang);
   }
-  return {x, y, colonne == 0 ? LargeurTetes : LargeurNiveau, HauteurLigne};
+  return {x, y, colonne == 0 ? LargeurTetes : k > niveaux ? LargeurNiveau : LargeurColonne, HauteurLigne};
 }
 
 QString TTableauCoutWidget::Bulle(QPoint point) const {
@@ -226,8 +226,26 @@ void TTableauCoutWidget::paintEvent(QPaintEvent*) {
       p.setPen(enBlanc ? Qt::white : Qt::black);
       const bool enGras = enBlanc || (rang && (sousFamille || c.MatieresCout()[l - LignesEnTete].SousFamille < 0));
       p.setFont(enGras ? gras : font());
-      p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | (k == 0 ? Qt::AlignLeft : Qt::AlignRight), Texte(l, k));
+      int marge = 3;
+      if (k == 0 && l >= LignesEnTete && l < LignesEnTete + matieres && c.MatieresCout()[l - LignesEnTete].SousFamille >= 0) {
+        const std::size_t m = l - LignesEnTete;
+        const bool apres = m > 0 && BandeJointe(c, m - 1), avant = BandeJointe(c, m);
+        p.fillRect(QRect(QPoint(r.left() + 1, r.top() + (apres ? 0 : 1)),
+                         QPoint(r.left() + LargeurBande, r.bottom() - (avant ? 0 : 1))),
+                   CouleurBande());
+        p.setPen(Qt::black);
+        marge += LargeurBande + 2;
+      }
+      p.drawText(r.adjusted(marge, 0, -3, 0), Qt::AlignVCenter | (k == 0 ? Qt::AlignLeft : Qt::AlignRight), Texte(l, k));
     }
+}
+
+QColor TTableauCoutWidget::CouleurBande() { return {0x9F, 0xB8, 0xD8}; }
+
+bool TTableauCoutWidget::BandeJointe(const TCoutStructures& cout, std::size_t m) {
+  const std::vector<TMatiereCout>& v = cout.MatieresCout();
+  return m + 1 < v.size() && v[m].SousFamille >= 0 && v[m + 1].SousFamille >= 0 && !v[m + 1].EstEntete() &&
+         v[m + 1].NumeroSousFamille == v[m].NumeroSousFamille;
 }
 
 // ---- The level picker ----
@@ -412,7 +430,14 @@ void TFicheCoutStructurePRV::Disposer() {
   const int barreV = Tableau->Vertical->sizeHint().width(), barreH = Tableau->Horizontal->sizeHint().height();
   const int largeur0 = std::max(0, width() - 8), hauteur0 = std::max(0, height() - haut);
   const bool horizontale = t.width() > largeur0, verticale = t.height() > hauteur0;
-  Tableau->setGeometry(4, haut, std::min(t.width() + (verticale ? barreV : 0), largeur0),
+  // When every level fits, the level columns share the free width, up to twice their width.
+  const int niveaux = static_cast<int>(Donnees.Cout().NiveauxCout().size());
+  const int libre = largeur0 - (verticale ? barreV : 0) - t.width();
+  Tableau->LargeurColonne = TTableauCoutWidget::LargeurNiveau;
+  if (!horizontale && niveaux > 0 && libre > 0)
+    Tableau->LargeurColonne = std::min(2 * TTableauCoutWidget::LargeurNiveau, TTableauCoutWidget::LargeurNiveau + libre / niveaux);
+  const int largeurTable = t.width() + niveaux * (Tableau->LargeurColonne - TTableauCoutWidget::LargeurNiveau);
+  Tableau->setGeometry(4, haut, std::min(largeurTable + (verticale ? barreV : 0), largeur0),
                        std::min(t.height() + (horizontale ? barreH : 0), hauteur0));
   Tableau->MettreAJourDefilement();
   const int largeur = std::max(0, width() - 20);

@@ -31,6 +31,8 @@ class TTableauCoutWidget : public QWidget {
   // Cell (row, column): rows 0 to 3 the headers, then the subjects, then the two totals;
   // column 0 the heads, 1 to n the levels, n + 1 the totals.
   QRect RectangleCellule(std::size_t ligne, std::size_t colonne) const;
+  // The level columns' width: LargeurNiveau, or more when the display shares its free width.
+  int LargeurColonne = LargeurNiveau;
   QSize TailleNecessaire() const;
   // The subject rows and the level columns scroll together: the heads' column and the right
   // totals follow the rows, the header rows and the bottom totals follow the columns. The first
@@ -42,6 +44,11 @@ class TTableauCoutWidget : public QWidget {
   QScrollBar* Horizontal;
   // The hint of a subject's head: its label, a blank and its election mode.
   QString Bulle(QPoint point) const;
+  // The band of a sub-family's heads (its heading and its subjects), 15 pixels wide; a row's
+  // band joins the next row's when that row is of the same sub-family.
+  static constexpr int LargeurBande = 15;
+  static QColor CouleurBande();
+  static bool BandeJointe(const TCoutStructures& cout, std::size_t matiere);
 
  protected:
   void paintEvent(QPaintEvent*) override;

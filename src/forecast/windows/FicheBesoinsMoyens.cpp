@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "forecast/windows/FicheDetailBesoin.h"
+#include "forecast/windows/models/BesoinsMoyens.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
 #include "netbase/NetBase.h"
@@ -160,7 +161,7 @@ TFicheBesoinsMoyens::TFicheBesoinsMoyens(TNetBase* base, QWidget* parent)
   PanelTotauxTRMD->BevelOuter = bvNone;
   TitreTRMD->SetTypeTitre(TT_Principal);
   TitreTRMD->SetCaption(QStringLiteral("TRMD"));
-  if (auto* zok = dynamic_cast<TNetBaseZoK*>(base)) ParClasse = zok->InfosLues().PreferencesPrev[0] != 0;
+  ParClasse = BesoinsParClassesPrev(base);
   ImageDetail = ImageDetailBesoinsMoyens();
   const auto label = [this](const char* cle) {
     auto* l = new QLabel(fbmTexte(cle), PanelTotauxTRMD);

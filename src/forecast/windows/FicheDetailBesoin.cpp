@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "forecast/windows/FicheBesoinsMoyens.h"
+#include "forecast/windows/models/BesoinsMoyens.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Professeurs.h"
 #include "model/reference/Disciplines.h"
@@ -394,8 +395,7 @@ void TFicheDetailBesoin::PeindreTotal(std::uint8_t colonne, TRect& rect) {
 }
 
 void OuvrirDetailBesoinDiscipline(TNetBase* base, std::uint32_t discipline, TModeDetailBesoin mode) {
-  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
-  const bool parClasse = zok != nullptr && zok->InfosLues().PreferencesPrev[0] != 0;
+  const bool parClasse = BesoinsParClassesPrev(base);
   std::unique_ptr<TFicheDetailBesoin> f(TFicheDetailBesoin::Creer(base, discipline, mode, parClasse));
   (void)f->Executer();
 }

@@ -188,6 +188,7 @@ void TFicheSelection::Preparer(std::uint8_t genre, std::uint8_t sousGenre, bool 
   AvecVide = avecVide;
   AvecNouveau = avecNouveau;
   TableauAppelant = nullptr;
+  Preselection.clear();
   LargeurForcee = 0;
 
   TEntreeDiagnosticSelection d;
@@ -370,8 +371,14 @@ int TFicheSelection::Executer(const TRect& rectangle, std::uint32_t nombreLignes
   if (consultation) BoutonNouveau->setEnabled(false);
   ListeSelection->ViderSelection();
   ListeSelection->SetRowCount(static_cast<int>(nombreLignes));
+  bool preselection = false;
+  for (const auto& [genre, numero] : Preselection)
+    if (const std::uint32_t ligne = Session->Liste.LigneDeElement(genre, numero); ligne != 0) {
+      ListeSelection->SelectionnerLigne(static_cast<int>(ligne));
+      preselection = true;
+    }
   Session->Liste.AllerALigne(1);
-  BoutonValider->setEnabled(false);
+  BoutonValider->setEnabled(preselection);
   Dimensionner(true);
   if (etat.PlacerPresDuRectangle) {
     etat.PlacerPresDuRectangle = false;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/coursedialogs/models/OptionsSelection.h"
@@ -88,6 +89,9 @@ class TFicheSelection : public TBVSkinFormArrondie {
   std::uint8_t SousGenre = 0;
   // The caller's number array (owned by the caller; cleared by each preparation).
   std::vector<std::uint32_t>* TableauAppelant = nullptr;
+  // The elements (the row's genre and number) selected when the dialog opens, so that a
+  // caller offers a current choice; cleared by each preparation.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> Preselection;
   // The hooks of the later parts: the "Nouveau" button's creation of an element of the
   // sub-kind, and the rules that keep the selection coherent (none: the button is disabled,
   // every selection stands).

@@ -2605,6 +2605,11 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_NE(services->PanelTitreService->text().toStdString().find(
                   TraduireOuCle("FicAffServiceProfesseurModifTitreTousLesCours")),
               std::string::npos);
+    // The settings button with its hint, and a class name's hint over its cell.
+    EXPECT_FALSE(services->BtnConfiguration->toolTip().isEmpty());
+    TListeServicesWidget& liste = *services->ListeServices;
+    const TLigneListeServices& premiere = services->Modele()->Toutes()[services->Modele()->Affichees().front()];
+    EXPECT_EQ(liste.BulleEn(liste.RectangleCellule(0, 0).center()), premiere.Textes.Niveau2);
     ParcoursImage(*Ecran, "46-services-classes");
   });
   // 47. The student selection list of daily management: the daily-life work group's groups'

@@ -21,6 +21,10 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "kernel/Traduire.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/windows/MessagesOptions.h"
 
 namespace brevanor::test {
 namespace {
@@ -259,6 +263,141 @@ TEST_F(AffichageServices, TheWindowsPaintTheirRowsAndLendThemWhileEntered) {
     EXPECT_EQ(EtatListesServices().ChoixPonderation, 1);
   }
   EXPECT_EQ(AffichageServicesProfesseurs(), nullptr);
+  InstallerApplicationKit(nullptr);
+}
+
+// The settings button asks only the options of its display and changes them on OK alone; the
+// name columns take the spare width equally; a cell's hint is its row's text.
+TEST_F(AffichageServices, TheSettingsHintsAndSpareWidthOfTheDisplays) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  // Answers the next settings box: the captions shown, then ticks the box named and presses the
+  // button.
+  const auto repondre = [](QStringList& libelles, const QString& cocher, int bouton) {
+    AgirSurProchaineFenetreModale([&libelles, cocher, bouton](QWidget* w) {
+      auto* avec = dynamic_cast<TAvecNCheckBox*>(w);
+      auto* d = dynamic_cast<TBVSkinBoiteDeDialogueNCheckBox*>(w);
+      ASSERT_TRUE(avec != nullptr && d != nullptr);
+      libelles << avec->NCheckBox->GetTitreMessage();
+      for (const QString nom : {"1", "2"})
+        if (auto* c = dynamic_cast<TBVCustomCBRB*>(avec->NCheckBox->Cadre()->Controle(nom))) {
+          libelles << c->Caption();
+          if (nom == cocher) c->Click();
+        }
+      d->Bouton(bouton)->Cliquer();
+    });
+  };
+  {
+    TFicheAffichageServiceClasse fiche(Base);
+    fiche.Selection = [] { return std::set<std::uint32_t>{}; };
+    fiche.resize(1400, 300);
+    fiche.Entrer();
+    fiche.show();
+    TListeServicesWidget& liste = *fiche.ListeServices;
+    // 1400 wide: the list fills the display, the four name columns grown alike, the others kept.
+    EXPECT_EQ(liste.LargeurNecessaire(), fiche.width());
+    const int nom = liste.RectangleCellule(0, 0).width();
+    EXPECT_GT(nom, 120);
+    for (std::size_t c = 1; c < 4; ++c) EXPECT_NEAR(liste.RectangleCellule(0, c).width(), nom, 1) << c;
+    EXPECT_EQ(liste.RectangleCellule(0, 4).width(), 120);
+    // The class name's hint is the class; the occupation has none.
+    const TLigneListeServices& premiere = fiche.Modele()->Toutes()[fiche.Modele()->Affichees().front()];
+    EXPECT_EQ(liste.BulleEn(liste.RectangleCellule(0, 0).center()), premiere.Textes.Niveau2);
+    EXPECT_EQ(liste.BulleEn(liste.RectangleCellule(0, 6).center()), "");
+    EXPECT_EQ(liste.BulleEn(QPoint(nom / 2, 2)), "") << "the header";
+    // The class display asks the extracted courses only; cancelled, nothing changes.
+    EXPECT_EQ(fiche.BtnConfiguration->toolTip().toStdString(), TraduireOuCle("FicAffServiceClasseHintBtnConfiguration"));
+    QStringList libelles;
+    repondre(libelles, "1", BVBCancel);
+    fiche.BtnConfiguration->Cliquer();
+    EXPECT_EQ(libelles, (QStringList{QString::fromStdString(TraduireOuCle("WinAffServiceParametrageListe")),
+                                     QString::fromStdString(TraduireOuCle("WinAffServiceAfficherCoursExtraits"))}));
+    EXPECT_FALSE(EtatListesServices().CoursExtraits);
+    libelles.clear();
+    repondre(libelles, "1", BVBOK);
+    fiche.BtnConfiguration->Cliquer();
+    EXPECT_TRUE(EtatListesServices().CoursExtraits);
+    EXPECT_FALSE(EtatListesServices().PonderationNulle);
+    EXPECT_TRUE(fiche.PanelTitreService->text().endsWith(
+        QString::fromStdString(TraduireOuCle("FicAffServiceProfesseurModifTitreCoursExtraits"))));
+    fiche.Sortir();
+  }
+  {
+    // The teacher display asks both; the zero-weighting box ticked, the other kept.
+    EtatListesServices().CoursExtraits = false;
+    TFicheAffichageServiceProfesseur fiche(Base);
+    fiche.Selection = [] { return std::set<std::uint32_t>{}; };
+    fiche.resize(1400, 300);
+    fiche.Entrer();
+    QStringList libelles;
+    repondre(libelles, "1", BVBOK);
+    fiche.BtnConfiguration->Cliquer();
+    EXPECT_EQ(libelles.size(), 3);
+    EXPECT_TRUE(EtatListesServices().PonderationNulle);
+    EXPECT_FALSE(EtatListesServices().CoursExtraits);
+    // A discipline row's hint: its code and label, or nothing without discipline.
+    ASSERT_FALSE(fiche.Modele()->Toutes().empty());
+    const TLigneListeServices& d = fiche.Modele()->Toutes().front();
+    const std::string bulle = fiche.ListeServices->BulleEn(fiche.ListeServices->RectangleCellule(0, 0).center());
+    EXPECT_EQ(bulle, d.Textes.AvecDiscipline && !d.Textes.CodeDiscipline.empty()
+                         ? d.Textes.CodeDiscipline + (d.Textes.LibelleDiscipline.empty() ? "" : " " + d.Textes.LibelleDiscipline)
+                         : std::string());
+    fiche.Sortir();
+  }
+  InstallerApplicationKit(nullptr);
+}
+
+// The course sheet follows the list's selection: a course row shows its course and selects
+// every row of it; Ctrl adds a second course; a row that is not a course row hides the sheet.
+TEST_F(AffichageServices, TheCourseSheetFollowsTheSelectedCourseRows) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  {
+    EtatListesServices().NiveauProfesseur = 4;
+    TFicheAffichageServiceProfesseur fiche(Base);
+    fiche.Selection = [] { return std::set<std::uint32_t>{}; };
+    std::vector<std::vector<std::uint32_t>> fiches;
+    fiche.FicheCours = [&fiches](const std::vector<std::uint32_t>& c) { fiches.push_back(c); };
+    fiche.resize(1200, 600);
+    fiche.Entrer();
+    fiche.show();
+    TAffichageListeServices& m = *fiche.Modele();
+    TListeServicesWidget& liste = *fiche.ListeServices;
+    const std::vector<std::size_t> affichees = m.Affichees();
+    // The first course row shown, and another course's.
+    std::size_t a = 0, b = 0;
+    while (a < affichees.size() && m.Toutes()[affichees[a]].Textes.Cours == 0) ++a;
+    b = a + 1;
+    while (b < affichees.size() && (m.Toutes()[affichees[b]].Textes.Cours == 0 ||
+                                    m.Toutes()[affichees[b]].Textes.Cours == m.Toutes()[affichees[a]].Textes.Cours))
+      ++b;
+    ASSERT_LT(b, affichees.size());
+    ASSERT_LT(static_cast<int>(b), liste.LignesVisibles());
+    const std::uint32_t coursA = m.Toutes()[affichees[a]].Textes.Cours, coursB = m.Toutes()[affichees[b]].Textes.Cours;
+    QTest::mouseClick(&liste, Qt::LeftButton, {}, liste.RectangleCellule(a, 0).center());
+    ASSERT_EQ(fiches.size(), 1u);
+    EXPECT_EQ(fiches.back(), std::vector<std::uint32_t>{coursA});
+    for (const std::size_t i : m.LignesDuCours(coursA)) EXPECT_EQ(m.Selectionnee(i), m.Toutes()[i].Affichee) << i;
+    const QImage image = TRenduServices::Rendu(fiche, "services-professeurs-selection");
+    const QPoint o = liste.mapTo(&fiche, QPoint(0, 0));
+    const QRect r = liste.RectangleCellule(a, 0);
+    EXPECT_EQ(image.pixelColor(o + QPoint(r.right() - 2, r.bottom() - 2)), liste.palette().highlight().color());
+    QTest::mouseClick(&liste, Qt::LeftButton, Qt::ControlModifier, liste.RectangleCellule(b, 0).center());
+    EXPECT_EQ(fiches.back(), (std::vector<std::uint32_t>{coursA, coursB}));
+    // A recomputation selects the same courses again.
+    fiche.Actualiser(1);
+    for (const std::uint32_t c : {coursA, coursB})
+      for (const std::size_t i : m.LignesDuCours(c)) EXPECT_EQ(m.Selectionnee(i), m.Toutes()[i].Affichee) << c;
+    EXPECT_FALSE(m.Selectionnee(affichees[0]));
+    // A discipline row: the sheet hidden.
+    QTest::mouseClick(&liste, Qt::LeftButton, Qt::ControlModifier, liste.RectangleCellule(0, 0).center());
+    EXPECT_TRUE(fiches.back().empty());
+    const std::size_t avant = fiches.size();
+    fiche.Sortir();
+    EXPECT_EQ(fiches.size(), avant + 1) << "leaving hides the sheet";
+  }
   InstallerApplicationKit(nullptr);
 }
 

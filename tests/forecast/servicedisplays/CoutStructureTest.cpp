@@ -17,6 +17,7 @@
 #include "kernel/Traduire.h"
 #include "model/establishment/StructuresPRV.h"
 #include "model/forecast/NiveauxPrevision.h"
+#include "model/reference/Familles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/Ponderations.h"
 #include "ui/kit/ApplicationKit.h"
@@ -55,9 +56,10 @@ class CoutStructure : public EssaiStructures {
     SessionPrevision(Base).CoutStructures.reset();
     EssaiStructures::TearDown();
   }
-  void Structure(std::uint32_t matiere, double heures, std::int32_t classes, std::int32_t groupes) {
+  void Structure(std::uint32_t matiere, double heures, std::int32_t classes, std::int32_t groupes,
+                 std::uint32_t niveau = 0) {
     TypeStructurePRV s = TStructurePRV::Vierge(Base);
-    s.Niveau = Niveau1;
+    s.Niveau = niveau != 0 ? niveau : Niveau1;
     s.Matiere = s.SousMatiere = matiere;
     s.Ponderation = TPonderation::NumeroNeutre(Base);
     s.DureeMEF = heures * Heure;
@@ -194,6 +196,91 @@ TEST_F(CoutStructure, TheCalculationModeIsWrittenOnlyWhenChosenOutsideConsultati
   s.Consultation = false;
   EXPECT_TRUE(ChoisirModeCalculStructures(Base, s));
   EXPECT_TRUE(parClasse());
+}
+
+// Two levels in a narrow window: the level columns scroll under the horizontal bar with the
+// header rows and the bottom totals; a family's sub-family heads carry a band joined from row
+// to row within the sub-family.
+TEST_F(CoutStructure, TwoLevelsScrollSidewaysAndSubFamiliesJoinTheirBands) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerNiveau(Base, "CINQ", &r)) << Texte(r);
+  const std::uint32_t cinquieme = NumeroCourantTable(TableDuGenre(Base, "NIVEAU"));
+  const std::uint32_t mef = Mef("M5", "Mef M5");
+  ASSERT_TRUE(TMEF::Table(Base)->AllerA(mef));
+  ASSERT_TRUE(ModifierNiveauMEF(Base, cinquieme, &r)) << Texte(r);
+  const std::uint32_t svt = Matiere("SVT"), pc = Matiere("PC"), geo = Matiere("GEO");
+  Structure(svt, 2, 1, 0);
+  Structure(pc, 3, 1, 0, cinquieme);
+  Structure(geo, 1, 1, 0, cinquieme);
+  ASSERT_TRUE(CreerFamille(Base, "Poles", 1, &r)) << Texte(r);
+  ASSERT_TRUE(CreerSousFamille(Base, "Sciences", NumeroCourantTable(TableDuGenre(Base, "FAMILLE")), &r)) << Texte(r);
+  const std::uint32_t sciences = NumeroCourantTable(TableSousFamille(Base));
+  for (const std::uint32_t m : {svt, pc}) ASSERT_TRUE(AssocierSousFamilleAElement(Base, sciences, m, &r)) << Texte(r);
+
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  {
+    TFicheCoutStructurePRV fiche(Base, nullptr, [](std::set<std::uint32_t>&) { return false; });
+    fiche.resize(TTableauCoutWidget::LargeurTetes + 3 * TTableauCoutWidget::LargeurNiveau, 400);
+    fiche.Entrer();
+    fiche.show();
+    fiche.ComboFamilles->activated(1);
+    TTableauCoutWidget& t = *fiche.Tableau;
+    const TCoutStructures& c = fiche.Modele().Cout();
+    ASSERT_EQ(c.NiveauxCout().size(), 2u);
+    ASSERT_EQ(c.MatieresCout().size(), 4u);  // the heading, its two subjects, GEO
+    // The band: joined under the heading and the first subject, cut under the second.
+    const QImage image = TRenduCout::Rendu(fiche, "cout-structures-bandes");
+    const QPoint o = t.mapTo(&fiche, QPoint(0, 0));
+    const auto bas = [&](std::size_t m) {
+      const QRect r = t.RectangleCellule(TTableauCoutWidget::LignesEnTete + m, 0);
+      return image.pixelColor(o + QPoint(r.left() + 5, r.bottom()));
+    };
+    const auto milieu = [&](std::size_t m) {
+      const QRect r = t.RectangleCellule(TTableauCoutWidget::LignesEnTete + m, 0);
+      return image.pixelColor(o + QPoint(r.left() + 5, r.center().y()));
+    };
+    EXPECT_EQ(bas(0), TTableauCoutWidget::CouleurBande());
+    EXPECT_EQ(bas(1), TTableauCoutWidget::CouleurBande());
+    EXPECT_NE(bas(2), TTableauCoutWidget::CouleurBande());
+    EXPECT_EQ(milieu(2), TTableauCoutWidget::CouleurBande());
+    EXPECT_NE(milieu(3), TTableauCoutWidget::CouleurBande()) << "GEO has no sub-family";
+
+    // Both levels do not fit: the horizontal bar shows; scrolled by one, the second level's
+    // column comes after the heads, its header and bottom total with it.
+    ASSERT_TRUE(t.Horizontal->isVisible()) << t.width();
+    const std::size_t totaux = TTableauCoutWidget::LignesEnTete + 4;
+    EXPECT_EQ(t.RectangleCellule(0, 1).left(), TTableauCoutWidget::LargeurTetes);
+    EXPECT_TRUE(t.RectangleCellule(0, 2).isEmpty());
+    EXPECT_TRUE(t.RectangleCellule(totaux, 2).isEmpty());
+    t.Horizontal->setValue(1);
+    EXPECT_TRUE(t.RectangleCellule(0, 1).isEmpty());
+    EXPECT_TRUE(t.RectangleCellule(totaux, 1).isEmpty());
+    EXPECT_EQ(t.RectangleCellule(0, 2).left(), TTableauCoutWidget::LargeurTetes);
+    EXPECT_EQ(t.RectangleCellule(totaux, 2).left(), TTableauCoutWidget::LargeurTetes);
+    EXPECT_EQ(t.RectangleCellule(TTableauCoutWidget::LignesEnTete + 1, 2).left(), TTableauCoutWidget::LargeurTetes);
+    (void)TRenduCout::Rendu(fiche, "cout-structures-niveaux-defiles");
+    // Room for both: the level columns share the free width alike, at most twice their own;
+    // the totals column keeps its width.
+    for (const int libre : {50, 1000}) {
+      fiche.resize(TTableauCoutWidget::LargeurTetes + 3 * TTableauCoutWidget::LargeurNiveau + 30 + libre, 400);
+      fiche.Actualiser(0);
+      EXPECT_FALSE(t.Horizontal->isVisible()) << libre;
+      const int l1 = t.RectangleCellule(0, 1).width(), l2 = t.RectangleCellule(0, 2).width();
+      EXPECT_EQ(l1, l2);
+      EXPECT_GT(l1, TTableauCoutWidget::LargeurNiveau);
+      EXPECT_LE(l1, 2 * TTableauCoutWidget::LargeurNiveau);
+      if (libre == 1000) {
+        EXPECT_EQ(l1, 2 * TTableauCoutWidget::LargeurNiveau);
+        (void)TRenduCout::Rendu(fiche, "cout-structures-largeur-partagee");
+      }
+      EXPECT_EQ(t.RectangleCellule(0, 3).width(), TTableauCoutWidget::LargeurNiveau);
+      EXPECT_EQ(t.RectangleCellule(0, 3).left(), TTableauCoutWidget::LargeurTetes + 2 * l1);
+    }
+    fiche.Sortir();
+  }
+  InstallerApplicationKit(nullptr);
 }
 
 }  // namespace brevanor::test

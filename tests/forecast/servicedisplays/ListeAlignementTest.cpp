@@ -15,6 +15,10 @@
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 #include "forecast/windows/models/EssaiStructures.h"
 #include "kernel/Traduire.h"
+#include "model/timetable/MarquesExtraction.h"
+#include "ui/coursedialogs/FicheSelection.h"
+#include "ui/coursedialogs/models/ListeSelection.h"
+#include "ui/kit/lists/SkinListe.h"
 #include "model/OutilsFusion.h"
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/Professeurs.h"
@@ -376,6 +380,48 @@ TEST_F(ListeAlignementTest, TheAssignmentDialogGivesEachGroupItsTeachersOnce) {
     ASSERT_TRUE(sans.AffecterProfesseurs(erreur)) << erreur;
     EXPECT_EQ(boites(), (std::vector<std::string>{"-", "-"}));
   }
+  InstallerApplicationKit(nullptr);
+}
+
+// The assignment's teacher list: the set selected on opening (the "no teacher" row for an empty
+// set), a teacher added to it, validation and cancellation.
+TEST_F(ListeAlignementTest, TheTeacherListOpensOnTheSetAndAnswersTheTeachersSelected) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  const std::uint32_t dupont = Prof("DUPONT"), martin = Prof("MARTIN");
+  for (const std::uint32_t p : {dupont, martin}) ASSERT_TRUE(SetExtraitProfesseur(Base, p, true));  // the list's default
+  // Opens the list on the set, notes the teachers selected, adds one, presses a button.
+  const auto ouvrir = [&](std::vector<std::uint32_t>& set, std::uint32_t ajout, bool valider,
+                          std::vector<std::uint32_t>& selectionnes) {
+    return ChoisirProfesseursAffectation(Base, set, [&](TFicheSelection& d) {
+      EXPECT_EQ(d.Caption().toStdString(), TraduireOuCle("FicAffectationProfesseurProfesseurs"));
+      EXPECT_EQ(d.BoutonAnnuler->Caption().toStdString(), TraduireOuCle("FicAffectationProfesseurAnnuler"));
+      for (int i = 1; i <= d.ListeSelection->NombreLignesSelectionnees(); ++i)
+        if (d.Session->Liste.AllerALigne(d.ListeSelection->LigneSelectionnee(i)) && d.Session->Liste.Courante())
+          selectionnes.push_back(d.Session->Liste.Courante()->Numero);
+      if (ajout != 0) d.ListeSelection->SelectionnerLigne(static_cast<int>(d.Session->Liste.LigneDeElement(0, ajout)));
+      if (valider) (void)TRenduEssai::Rendu(d, "affectation-liste-professeurs");
+      (valider ? d.BoutonValider : d.BoutonAnnuler)->Cliquer();
+    });
+  };
+  std::vector<std::uint32_t> set{dupont}, selectionnes;
+  ASSERT_TRUE(ouvrir(set, martin, true, selectionnes));
+  EXPECT_EQ(selectionnes, std::vector<std::uint32_t>{dupont});
+  std::sort(set.begin(), set.end());
+  EXPECT_EQ(set, (std::vector<std::uint32_t>{std::min(dupont, martin), std::max(dupont, martin)}));
+  // Cancelled: the set is kept.
+  selectionnes.clear();
+  EXPECT_FALSE(ouvrir(set, 0, false, selectionnes));
+  EXPECT_EQ(set.size(), 2u);
+  // An empty set opens on the "no teacher" row; validated so, the set stays empty.
+  std::vector<std::uint32_t> vide;
+  selectionnes.clear();
+  ASSERT_TRUE(ouvrir(vide, 0, true, selectionnes));
+  ASSERT_EQ(selectionnes.size(), 1u);
+  EXPECT_NE(selectionnes[0], dupont);
+  EXPECT_NE(selectionnes[0], martin);
+  EXPECT_TRUE(vide.empty());
   InstallerApplicationKit(nullptr);
 }
 

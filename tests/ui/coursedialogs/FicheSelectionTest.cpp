@@ -3,6 +3,8 @@
 // focus-loss rule and the typed search.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -117,6 +119,28 @@ TEST_F(FicheSelectionTest, SallesListeesPeintesEtValidees) {
   choisie = Session.Liste.Courante()->Numero;
   EXPECT_EQ(Session.Liste.Courante()->Genre, 4);
   EXPECT_EQ(Source->Nom(4, choisie), noms[Fiche->ListeSelection->LigneSelectionnee(1) - 1]);
+}
+
+// The elements given before opening are selected, and validating at once answers them; a new
+// preparation forgets them.
+TEST_F(FicheSelectionTest, ThePreselectedElementsAreSelectedOnOpening) {
+  Session.Etat.Options[SelectionSalles][OptionUniquementExtraits] = 0;
+  Fiche->Preparer(SelectionSalles, 0, false, false, false);
+  ASSERT_EQ(ecole.Salles.size(), 5u);
+  Fiche->Preselection = {{4, ecole.Salles[1]}, {4, ecole.Salles[3]}, {4, 999999}};
+  const int resultat = Executer({0, 0, 0, 0}, [&] {
+    EXPECT_TRUE(Fiche->BoutonValider->isEnabled());
+    Fiche->BoutonValider->Cliquer();
+  });
+  EXPECT_EQ(resultat, 1);
+  std::set<std::uint32_t> choisies;
+  for (int i = 1; i <= Fiche->ListeSelection->NombreLignesSelectionnees(); ++i) {
+    ASSERT_TRUE(Session.Liste.AllerALigne(Fiche->ListeSelection->LigneSelectionnee(i)));
+    choisies.insert(Session.Liste.Courante()->Numero);
+  }
+  EXPECT_EQ(choisies, (std::set<std::uint32_t>{ecole.Salles[1], ecole.Salles[3]}));
+  Fiche->Preparer(SelectionSalles, 0, false, false, false);
+  EXPECT_TRUE(Fiche->Preselection.empty());
 }
 
 TEST_F(FicheSelectionTest, ExtraitesSeulementEtRechercheParTexte) {

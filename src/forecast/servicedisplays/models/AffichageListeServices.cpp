@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <map>
 
+#include "forecast/windows/models/BesoinsMoyens.h"
 #include "model/administration/Modalites.h"
+#include "model/forecast/RelationsDisciplineStructurePRV.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/Disciplines.h"
 #include "model/courses/Cours.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/OutilDuree.h"
@@ -33,6 +37,49 @@ bool alsPositif(TDuree d) { return TDuree::Superieur(d, TDuree{}); }
 
 }  // namespace
 
+TDuree BesoinsRepartitionDiscipline(TNetBase* base, std::uint32_t discipline) {
+  TypeDiscipline d;
+  if (base == nullptr || discipline == 0 || !TDiscipline::LireArticle(base, discipline, d)) return {};
+  TDuree besoins;
+  if (BesoinsParClassesPrev(base)) {
+    PourChaqueBesoinStructureClassePrev(base, [&](const TBesoinStructureClassePrev& b) {
+      if (b.Structure.Discipline == discipline) besoins.Ajouter(b.Besoins);
+    });
+  } else {
+    const std::uint32_t liee = discipline == 1 ? TDiscipline::NumeroVide(base) : discipline;
+    PourChaqueBesoinStructurePRV(base, [&](std::uint32_t d, TDuree pondere) {
+      if (d == liee) besoins.Ajouter(pondere);
+    });
+  }
+  return besoins;
+}
+
+bool BesoinsRepartitionDisponibles(TNetBase* base) {
+  if (base == nullptr) return false;
+  const std::uint32_t vide = TDiscipline::NumeroVide(base);
+  bool liens = false, entree = false;
+  PourChaqueBesoinStructurePRV(base, [&](std::uint32_t d, TDuree) {
+    liens = true;
+    if (d != vide && d != 0) entree = true;
+  });
+  if (!liens) return false;
+  if (BesoinsParClassesPrev(base)) {
+    entree = false;
+    PourChaqueBesoinStructureClassePrev(base, [&](const TBesoinStructureClassePrev& b) {
+      if (b.Structure.Discipline != vide && b.Structure.Discipline != 0) entree = true;
+    });
+  }
+  if (!entree) return false;
+  // Every normal course is outside child courses: a complex course's children have no needs.
+  std::uint32_t normaux = 0;
+  TCours::PourChaqueParStatuts(base, 1U << SC_EnseignementNormal, TypeDomaineHebdomadaire::AnneeEntiere(),
+                               [&](std::uint32_t) {
+                                 ++normaux;
+                                 return false;
+                               });
+  return normaux == TCours::NombreCoursHorsFils(base);
+}
+
 TEtatListesServices& EtatListesServices() {
   static TEtatListesServices etat;
   return etat;
@@ -55,7 +102,21 @@ std::string TAffichageListeServices::Duree(TDuree d) const {
 }
 
 void TAffichageListeServices::Calculer(const std::set<std::uint32_t>& ressources) {
+  // The courses selected are selected again in the new rows.
+  std::vector<std::uint32_t> cours;
+  for (const std::size_t i : Choisies)
+    if (i < Lignes_.size() && Lignes_[i].Textes.Cours != 0) cours.push_back(Lignes_[i].Textes.Cours);
+  CalculerLignes(ressources);
+  for (const std::uint32_t c : cours)
+    for (const std::size_t i : LignesDuCours(c))
+      if (Lignes_[i].Affichee) Choisies.insert(i);
+  if (!Choisies.empty()) (void)Selectionner(*Choisies.begin(), true);
+}
+
+void TAffichageListeServices::CalculerLignes(const std::set<std::uint32_t>& ressources) {
   Lignes_.clear();
+  Choisies.clear();
+  Entrainees.clear();
   Courante = 0;
   TotalApport = TotalOccupation = TotalEcart = TotalAHE = TotalHSAPlus = TotalHSAMoins = TotalNonAssure =
       TotalBesoinsReels = TotalBesoinsRepartition = TDuree{};
@@ -147,6 +208,9 @@ void TAffichageListeServices::Calculer(const std::set<std::uint32_t>& ressources
     t.Cours = s.EstTotal() ? 0 : s.Cours;
     if (t.Cours != 0) {
       l.CoEnseignement = TCours::EstCoEnseignement(Base, t.Cours);
+      l.ModaliteRefusee =
+          l.CoEnseignement && !TCours::SansMotifCoEnseignement(Base, t.Cours, TypeDomaineHebdomadaire::AnneeEntiere());
+      l.CoursFils = TCours::EstFils(Base, t.Cours);
       // The course's other resources, genre by genre.
       std::vector<TGenreRessourceEtNumero> autres;
       TRelationCoursRessource::ListerRessourcesDuCours(Base, t.Cours, autres, TypeDomaineHebdomadaire::AnneeEntiere(),
@@ -179,6 +243,11 @@ void TAffichageListeServices::Calculer(const std::set<std::uint32_t>& ressources
       t.AHE = s.AutreDuree;
       t.HSAPositives = s.Exces;
       t.HSANegatives = l.Profondeur == TProfondeurServices::Discipline ? s.Deficit : TDuree{} - s.Deficit;
+    }
+    if (Professeur && Options.PrevisionServices && Options.BesoinsRepartition &&
+        l.Profondeur == TProfondeurServices::Discipline && t.AvecDiscipline) {
+      const TDuree besoins = BesoinsRepartitionDiscipline(Base, l.Discipline);
+      t.BesoinsRepartition = besoins + t.AHE;
     }
     l.Affichee = LigneVisibleAuNiveau(t, Niveau(), Professeur);
     Lignes_.push_back(std::move(l));
@@ -267,6 +336,26 @@ void TAffichageListeServices::Basculer(std::size_t ligne) {
   }
 }
 
+TAffichageListeServices::TSelectionServices TAffichageListeServices::Selectionner(std::size_t ligne, bool ajouter) {
+  if (!ajouter) Choisies.clear();
+  if (ligne < Lignes_.size()) Choisies.insert(ligne);
+  Entrainees.clear();
+  TSelectionServices s;
+  for (const std::size_t i : Choisies) {
+    const std::uint32_t cours = Lignes_[i].Textes.Cours;
+    if (cours == 0) {
+      s.CoursSeuls = false;
+      continue;
+    }
+    if (std::find(s.Cours.begin(), s.Cours.end(), cours) != s.Cours.end()) continue;
+    s.Cours.push_back(cours);
+    for (const std::size_t j : LignesDuCours(cours))
+      if (Lignes_[j].Affichee) Entrainees.insert(j);
+  }
+  if (Choisies.empty()) s.CoursSeuls = false;
+  return s;
+}
+
 std::vector<std::size_t> TAffichageListeServices::LignesDuCours(std::uint32_t cours) const {
   std::vector<std::size_t> v;
   if (cours == 0) return v;
@@ -280,6 +369,20 @@ bool TAffichageListeServices::NomsPonderations() const { return Professeur && Et
 std::string TAffichageListeServices::Texte(const TLigneListeServices& ligne, TColonneServices colonne) const {
   return TexteCelluleServices(ligne.Textes, colonne, NomsPonderations(), Professeur,
                               [this](TDuree d) { return Duree(d); });
+}
+
+std::string TAffichageListeServices::Bulle(const TLigneListeServices& ligne, TColonneServices colonne) const {
+  const TLigneServices& t = ligne.Textes;
+  switch (colonne) {
+    case TColonneServices::Discipline:
+      if (!Professeur || !t.AvecDiscipline || t.CodeDiscipline.empty()) return {};
+      return t.LibelleDiscipline.empty() ? t.CodeDiscipline : t.CodeDiscipline + " " + t.LibelleDiscipline;
+    case TColonneServices::Niveau2: return t.AvecNiveau2 ? t.Niveau2 : std::string();
+    case TColonneServices::Matiere:
+    case TColonneServices::Liees: return Texte(ligne, colonne);
+    case TColonneServices::AutresRessources: return Professeur ? std::string() : t.AutresRessources;
+    default: return {};
+  }
 }
 
 TTotauxListeServices TAffichageListeServices::TotauxLigne() const {

@@ -37,6 +37,8 @@ struct TLigneListeServices {
   bool Affichee = true;
   bool HorsEnseignement = false;  // class mode: a class part outside teaching
   bool CoEnseignement = false;
+  bool ModaliteRefusee = false;  // a co-teaching course that some reason forbids on its weeks
+  bool CoursFils = false;        // a child course of a complex course
   std::int32_t NumeroBase = 0;
   std::uint32_t Discipline = 0;  // the discipline record (0: none)
   std::uint32_t Ressource = 0;   // the teacher, or the class, class part or group of the row
@@ -54,6 +56,15 @@ struct TTotauxListeServices {
   std::string Apport, Occupation, Ecart, Ponderee, AHE, HSAPlus, HSAMoins, NonAssure, BesoinsReels, BesoinsRepartition;
 };
 
+// The distribution needs of a discipline: by the structures of forecast classes (their
+// duration times their number) when the base works from them, else by the forecast structures
+// linked to it (their duration times their weighting's coefficient; record 1 reads the empty
+// discipline's links); 0 for a discipline that does not exist.
+TDuree BesoinsRepartitionDiscipline(TNetBase* base, std::uint32_t discipline);
+// They can be shown: a forecast entry with a discipline other than the empty one, a forecast
+// structure linked to a discipline, and every normal course counted outside child courses.
+bool BesoinsRepartitionDisponibles(TNetBase* base);
+
 class TAffichageListeServices : public IContenuListeServices {
  public:
   // The base outlives the model (not owned); the features decide the columns.
@@ -66,7 +77,7 @@ class TAffichageListeServices : public IContenuListeServices {
 
   // Recomputes the rows from the base: only the rows of the resources given (teachers; or
   // classes, class parts and groups) when the set is not empty; every row of the remembered
-  // level shown.
+  // level shown; the courses selected before selected again, every shown row of them.
   void Calculer(const std::set<std::uint32_t>& ressources = {});
 
   const std::vector<TLigneListeServices>& Toutes() const { return Lignes_; }
@@ -79,10 +90,22 @@ class TAffichageListeServices : public IContenuListeServices {
   void Deployer(int niveau);
   // Expands or collapses one row (a course row: nothing).
   void Basculer(std::size_t ligne);
+  // The list's selection, rows of Toutes(): a row chosen alone, or added to the others; every
+  // shown row of a selected course joins it. The answer: the courses selected, and whether every
+  // row chosen is a course row (else the course sheet has nothing to show).
+  struct TSelectionServices {
+    std::vector<std::uint32_t> Cours;
+    bool CoursSeuls = true;
+  };
+  TSelectionServices Selectionner(std::size_t ligne, bool ajouter);
+  bool Selectionnee(std::size_t ligne) const { return Choisies.contains(ligne) || Entrainees.contains(ligne); }
   // The rows that are course rows of that course.
   std::vector<std::size_t> LignesDuCours(std::uint32_t cours) const;
 
   std::string Texte(const TLigneListeServices& ligne, TColonneServices colonne) const;
+  // The hint of a cell: the class or teacher, the subject, the related list, the other
+  // resources, and the discipline's code and label in the teacher display; empty elsewhere.
+  std::string Bulle(const TLigneListeServices& ligne, TColonneServices colonne) const;
   // The weighting column shows the weightings' names.
   bool NomsPonderations() const;
   TTotauxListeServices TotauxLigne() const;
@@ -103,11 +126,13 @@ class TAffichageListeServices : public IContenuListeServices {
   std::array<std::string, 10> Totaux() const;
 
  private:
+  void CalculerLignes(const std::set<std::uint32_t>& ressources);
   std::string Duree(TDuree d) const;
   TNetBase* Base;
   bool Professeur;
   TFonctionnalitesServices Options;
   std::vector<TLigneListeServices> Lignes_;
+  std::set<std::size_t> Choisies, Entrainees;  // the rows chosen; the rows of their courses
   std::size_t Courante = 0;
   TDuree TotalApport, TotalOccupation, TotalEcart, TotalAHE, TotalHSAPlus, TotalHSAMoins, TotalNonAssure,
       TotalBesoinsReels, TotalBesoinsRepartition;

@@ -75,14 +75,7 @@ class TCalculTRMD {
   }
 
   void BesoinsParMEF() {
-    TNetGenre* t = TableDuGenre(Base, GenreRelationDisciplineStructurePRV.Nom);
-    if (t == nullptr) return;
-    for (const std::uint32_t r : NumerosSelonIndex(t, 2)) {
-      TypeRelationDisciplineStructurePRV e;
-      TypeStructurePRV st;
-      if (!LireRelationDisciplineStructurePRV(Base, r, e) || !TStructurePRV::Lire(Base, e.StructurePRV, st)) continue;
-      Ajouter(e.Discipline, TDuree(st.DureeMEF) * TPonderation::GetValeur(Base, st.Ponderation));
-    }
+    PourChaqueBesoinStructurePRV(Base, [&](std::uint32_t discipline, TDuree pondere) { Ajouter(discipline, pondere); });
   }
 
   // The teachers that may bring means: neither the empty nor the not-designated teacher.
@@ -156,6 +149,17 @@ std::string trmdSi(TNetBase* base, TDuree d, bool condition) { return condition 
 
 }  // namespace
 
+void PourChaqueBesoinStructurePRV(TNetBase* base, const std::function<void(std::uint32_t, TDuree)>& visite) {
+  TNetGenre* t = TableDuGenre(base, GenreRelationDisciplineStructurePRV.Nom);
+  if (t == nullptr) return;
+  for (const std::uint32_t r : NumerosSelonIndex(t, 2)) {
+    TypeRelationDisciplineStructurePRV e;
+    TypeStructurePRV st;
+    if (!LireRelationDisciplineStructurePRV(base, r, e) || !TStructurePRV::Lire(base, e.StructurePRV, st)) continue;
+    visite(e.Discipline, TDuree(st.DureeMEF) * TPonderation::GetValeur(base, st.Ponderation));
+  }
+}
+
 void PourChaqueBesoinStructureClassePrev(TNetBase* base,
                                          const std::function<void(const TBesoinStructureClassePrev&)>& visite) {
   TNetGenre* t = TableStructuresClassePrev(base);
@@ -174,6 +178,11 @@ void PourChaqueBesoinStructureClassePrev(TNetBase* base,
     b.Besoins = TDuree(duree) * static_cast<double>(b.Structure.NombreStructures);
     visite(b);
   }
+}
+
+bool BesoinsParClassesPrev(TNetBase* base) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  return zok != nullptr && zok->InfosLues().PreferencesPrev[0] != 0;
 }
 
 std::string TexteDureeTRMD(TNetBase* base, TDuree duree) {

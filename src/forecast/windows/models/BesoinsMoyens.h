@@ -123,6 +123,13 @@ struct TBesoinStructureClassePrev {
 void PourChaqueBesoinStructureClassePrev(TNetBase* base,
                                          const std::function<void(const TBesoinStructureClassePrev&)>& visite);
 
+// Each discipline entry of a forecast structure, in table order: the entry's discipline and the
+// structure's duration times the coefficient of its weighting.
+void PourChaqueBesoinStructurePRV(TNetBase* base, const std::function<void(std::uint32_t discipline, TDuree pondere)>& visite);
+
+// The base works from the structures of forecast classes (else from the forecast structures).
+bool BesoinsParClassesPrev(TNetBase* base);
+
 // A duration in the base context's display mode.
 std::string TexteDureeTRMD(TNetBase* base, TDuree duree);
 
