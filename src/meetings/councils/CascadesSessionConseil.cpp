@@ -43,16 +43,40 @@ std::int64_t cscDivBas(std::int64_t a, std::int64_t b) {
 // The arithmetic of a change of hours
 
 THorairesSession DecalageHoraire(std::uint32_t a, std::uint32_t b, std::uint32_t q, std::uint32_t placeRelative,
-                                 std::uint32_t g) {
+                                 std::uint32_t g, std::uint32_t placesAvant) {
   THorairesSession h;
   const std::int64_t debut = g != 0 ? cscDivBas(static_cast<std::int64_t>(q) * placeRelative, g) : 0;
   h.Decalage = static_cast<std::int64_t>(a) - debut;
   h.PlacesParJour = b > a ? b - a : 0;
+  if (placesAvant != 0 && q != 0 && placesAvant != q) h.ResolutionAvant = placesAvant, h.ResolutionApres = q;
   return h;
+}
+
+TResolutionConvertie ConvertirResolution(TPlagePlaces plage, std::uint32_t d, std::uint32_t p, std::uint32_t q) {
+  if (d == 0 || p == 0 || q == 0 || p == q) return {plage, d};
+  const std::int64_t jour = (static_cast<std::int64_t>(d) * q + p - 1) / p;
+  const auto place = [&](std::uint32_t x, bool fin) {
+    const std::int64_t dansJour = x % d;
+    const std::int64_t converti = fin ? (dansJour + 1) * q / p + ((dansJour + 1) * q % p != 0 ? 1 : 0) - 1
+                                      : dansJour * q / p;
+    return static_cast<std::uint32_t>(std::min<std::int64_t>(x / d * jour + converti, UINT32_MAX));
+  };
+  return {{place(plage.Debut, false), place(plage.Fin, true)}, static_cast<std::uint32_t>(jour)};
 }
 
 TConseilHoraire DeplacerConseilHoraire(TConseilHoraire c, std::uint32_t d, std::uint32_t jours,
                                        const THorairesSession& h) {
+  if (const std::uint32_t p = h.ResolutionAvant, q = h.ResolutionApres; p != 0 && q != 0 && p != q && d != 0) {
+    const std::uint32_t jour = ConvertirResolution({0, 0}, d, p, q).PlacesParJour;
+    if (cscPlace(c.Etat) && c.Place != PlaceConseilNonPlace && c.Duree != 0) {
+      const TPlagePlaces t = ConvertirResolution({c.Place, c.Place + c.Duree - 1}, d, p, q).Plage;
+      c.Place = t.Debut;
+      c.Duree = t.Fin - t.Debut + 1;
+    } else {
+      c.Duree = static_cast<std::uint32_t>((static_cast<std::uint64_t>(c.Duree) * q + p - 1) / p);
+    }
+    d = jour;
+  }
   const std::int64_t l = h.PlacesParJour;
   if (cscPlace(c.Etat) && d != 0 && c.Place != PlaceConseilNonPlace) {
     const std::int64_t jour = c.Place / d;
@@ -74,6 +98,9 @@ std::vector<TPlagePlaces> RedecouperPlageHoraire(TPlagePlaces plage, std::uint32
   std::vector<TPlagePlaces> pieces;
   const std::int64_t l = h.PlacesParJour, sh = h.Decalage;
   if (d == 0 || l == 0 || plage.Debut > plage.Fin) return pieces;
+  const TResolutionConvertie convertie = ConvertirResolution(plage, d, h.ResolutionAvant, h.ResolutionApres);
+  plage = convertie.Plage;
+  d = convertie.PlacesParJour;
   const std::int64_t premier = plage.Debut / d, dernier = plage.Fin / d;
   for (std::int64_t i = premier; i <= dernier && i < jours; ++i) {
     const std::int64_t f = i == premier ? std::max<std::int64_t>(0, plage.Debut % d - sh) : std::max<std::int64_t>(0, -sh);
@@ -347,7 +374,8 @@ TResultat* cscSessionSurPlageHoraire(TOrdreDBReseauModal* o) {
   return o->TraiterForme(ModuleSessionConseil, 4, n, [&] {
     const TypeSessionConseil s = cscSessionLue(o, n);
     TNetBase* base = o->Base();
-    const THorairesSession h = DecalageHoraire(a, b, q, s.PlaceRelativeAZoZ, GrilleDeBase(base).PasParHeure);
+    const THorairesSession h =
+        DecalageHoraire(a, b, q, s.PlaceRelativeAZoZ, GrilleDeBase(base).PasParHeure, s.PlacesParSequence);
     const std::uint32_t d = s.DureeParJour, jours = static_cast<std::uint32_t>(std::max(s.JoursDansSession, 0));
     for (const std::uint32_t conseil : TConseilDeClasse::DeSession(base, n)) {
       const std::uint32_t numero = TConseilDeClasse::CoursDe(base, conseil);
@@ -559,7 +587,8 @@ bool ModifierPlageHoraireSessionConseil(TNetBase* base, std::uint32_t session, s
   if (!TSessionConseil::LireArticle(base, session, s))
     return TResultatParCode::Succes(Creer<TResultatParCode>(ModuleSessionConseil, 3u, session), resultat);
   const THorairesSession h =
-      DecalageHoraire(premierePlace, finPlace, placesParSequence, s.PlaceRelativeAZoZ, GrilleDeBase(base).PasParHeure);
+      DecalageHoraire(premierePlace, finPlace, placesParSequence, s.PlaceRelativeAZoZ, GrilleDeBase(base).PasParHeure,
+                      s.PlacesParSequence);
   bool verrouille = false, dehors = false;
   for (const std::uint32_t conseil : TConseilDeClasse::DeSession(base, session)) {
     TypeCours c;

@@ -26,18 +26,30 @@ struct TModule;
 // The start shift and the new day length of a change of a session's hours: the new first place
 // a and end place b count places of q to a sequence from the start of the timetable day; the
 // session's day starts placeRelative steps into it, g steps to a sequence. The shift is signed
-// (negative: the day now starts earlier), the division rounded down.
+// (negative: the day now starts earlier), the division rounded down. With the session's places
+// per sequence before the change (placesAvant, 0: the same as q), the councils and the runs of
+// places are first taken to the new resolution.
 struct THorairesSession {
   std::int64_t Decalage = 0;
   std::uint32_t PlacesParJour = 0;
+  std::uint32_t ResolutionAvant = 0, ResolutionApres = 0;  // places per sequence; 0: unchanged
 };
 THorairesSession DecalageHoraire(std::uint32_t a, std::uint32_t b, std::uint32_t q, std::uint32_t placeRelative,
-                                 std::uint32_t g);
+                                 std::uint32_t g, std::uint32_t placesAvant = 0);
+
+// A change of places per sequence from p to q for days of d places: the same times at the new
+// resolution, a start rounded down and an end rounded up, so that nothing unavailable becomes
+// available and a council keeps its whole time; the days then hold ceil(d × q / p) places.
+struct TResolutionConvertie {
+  TPlagePlaces Plage;  // places, end included
+  std::uint32_t PlacesParJour = 0;
+};
+TResolutionConvertie ConvertirResolution(TPlagePlaces plage, std::uint32_t d, std::uint32_t p, std::uint32_t q);
 
 // A council's course once the days of d places of a session of `jours` days start h.Decalage
 // places later and hold h.PlacesParJour: a placed council (states 1 to 3) keeps its state at its
 // new place when it still fits its day, and is unplaced (state 4, place 65535) otherwise; its
-// duration is cut to the new day length.
+// duration is cut to the new day length. A change of resolution converts it first.
 struct TConseilHoraire {
   std::uint8_t Etat = 0;
   std::uint32_t Place = 0;
@@ -48,7 +60,8 @@ TConseilHoraire DeplacerConseilHoraire(TConseilHoraire conseil, std::uint32_t d,
                                        const THorairesSession& h);
 
 // A run of places cut again day by day for the same change: one piece for each day it covers
-// that keeps a place of the new day; pieces past the session's days are dropped.
+// that keeps a place of the new day; pieces past the session's days are dropped. A change of
+// resolution converts it first.
 std::vector<TPlagePlaces> RedecouperPlageHoraire(TPlagePlaces plage, std::uint32_t d, std::uint32_t jours,
                                                  const THorairesSession& h);
 

@@ -450,7 +450,8 @@ const TypeParticipantOccupation* TypeOccupationConseils::ParticipantObligatoireA
   return nullptr;
 }
 
-std::uint32_t TypeOccupationConseils::LibererPlage(TPlagePlaces plage, TResultatParCode** resultat) {
+std::uint32_t TypeOccupationConseils::LibererPlage(TPlagePlaces plage, TResultatParCode** resultat,
+                                                  const std::function<void(std::uint32_t)>& avantDepositionner) {
   const std::uint32_t soi = Ensemble.size() == 1 ? Ensemble.front() : 0;
   std::set<std::uint32_t> liberes;
   for (const TypeParticipantOccupation& p : Liste) {
@@ -465,6 +466,7 @@ std::uint32_t TypeOccupationConseils::LibererPlage(TPlagePlaces plage, TResultat
   TResultatParCode* refus = nullptr;
   const bool fait = EssayerDansTransaction(Base, [&] {
     for (const std::uint32_t c : liberes) {
+      if (avantDepositionner) avantDepositionner(c);
       const std::uint32_t cours = TConseilDeClasse::CoursDe(Base, c);
       TypeCours lu;
       if (!TCours::Lire(Base, cours, lu) ||

@@ -10,6 +10,7 @@
 // of a place builds a temporary one.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -98,7 +99,9 @@ class TypeOccupationConseils {
   const TypeParticipantOccupation* ParticipantObligatoireAilleurs(TPlagePlaces plage) const;
   // The councils that block the range unplaced (their presidents', other resources' and
   // mandatory teachers' councils where mandatory), in one base transaction. Their number.
-  std::uint32_t LibererPlage(TPlagePlaces plage, TResultatParCode** resultat);
+  // Each is first handed to avantDepositionner (an open planning takes its mark off it).
+  std::uint32_t LibererPlage(TPlagePlaces plage, TResultatParCode** resultat,
+                             const std::function<void(std::uint32_t)>& avantDepositionner = {});
 
   // The genre whose rows hold the row (from 1) and whether it is its header row.
   struct TGroupeLigne {

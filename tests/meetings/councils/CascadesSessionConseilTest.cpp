@@ -55,6 +55,37 @@ TEST(DecalageHoraireSession, RunsAreCutAgainDayByDay) {
   EXPECT_EQ(RedecouperPlageHoraire({0, 3}, 8, 4, {-1, 8}), (Plages{{1, 4}}));
 }
 
+TEST(DecalageHoraireSession, ANewResolutionCoversTheSameTimesRoundedOutwards) {
+  // Days of 16 places at 4 a sequence (four sequences).
+  struct Cas {
+    P Avant;
+    std::uint32_t Q;
+    P Apres;
+  };
+  const Cas cas[] = {
+      {{4, 7}, 2, {2, 3}},     // the second sequence, at 2 a sequence
+      {{4, 7}, 1, {1, 1}},     // and at 1
+      {{5, 6}, 2, {2, 3}},     // a quarter past to a quarter to: the whole sequence
+      {{5, 5}, 1, {1, 1}},
+      {{15, 17}, 2, {7, 8}},   // across the night: the last half of day 0, the first of day 1
+      {{20, 23}, 6, {30, 35}}, // finer: exact
+      {{1, 1}, 6, {1, 2}},     // the second quarter: a place and a half at 6, widened to two
+  };
+  for (const Cas& c : cas) {
+    const TResolutionConvertie r = ConvertirResolution(c.Avant, 16, 4, c.Q);
+    EXPECT_EQ(r.Plage, c.Apres) << c.Avant.Debut << "-" << c.Avant.Fin << " at " << c.Q;
+    EXPECT_EQ(r.PlacesParJour, 4 * c.Q);
+  }
+  // The hour cascade converts, then cuts: the day now starts one sequence later and holds two.
+  const THorairesSession h = DecalageHoraire(2, 4, 1, 4, 4, 4);
+  EXPECT_EQ(h.Decalage, 1);
+  EXPECT_EQ(RedecouperPlageHoraire({5, 22}, 16, 2, h), (Plages{{0, 1}, {2, 2}}));
+  // A council at a quarter past the second sequence for half a sequence takes that whole sequence.
+  EXPECT_EQ(DeplacerConseilHoraire({EC_Pose, 5, 2}, 16, 2, h), (TConseilHoraire{EC_Pose, 0, 1}));
+  EXPECT_EQ(DeplacerConseilHoraire({EC_NonPlace, PlaceConseilNonPlace, 6}, 16, 2, h),
+            (TConseilHoraire{EC_NonPlace, PlaceConseilNonPlace, 2}));
+}
+
 class CascadesSessionEssai : public BaseConseilsRencontresEssai {};
 
 // The session's days of four places start one place later and hold two (the grid's steps per
@@ -78,6 +109,24 @@ TEST_F(CascadesSessionEssai, TheHourCascadeMovesCouncilsAndCutsRuns) {
   EXPECT_EQ(CoursDuConseil(tard).Etat, EC_NonPlace);
   EXPECT_EQ(RunsConseil(garde), (Plages{{1, 1}, {2, 2}}));
   EXPECT_EQ(RunsParticipant(professeur), (Plages{{6, 7}, {8, 8}}));
+}
+
+// The same hours at twice the places per sequence, as a peer may order it: councils and both
+// kinds of unavailabilities keep their times, at twice the places.
+TEST_F(CascadesSessionEssai, TheHourCascadeTakesEverythingToANewResolution) {
+  const std::uint32_t q = grille.PasParHeure;
+  const std::uint32_t conseil = ConseilPlace(5, 2);
+  IndispoConseil(conseil, 2, 5);
+  const std::uint32_t professeur = AjouterRessource(GenreProfesseur);
+  IndispoParticipant(professeur, 12, 17);
+  TResultatParCode* r = nullptr;
+  ASSERT_EQ(CodesApresAppel(TraiterSessionSurModificationPlageHoraire(base, session, 4, 12, 2 * q, &r), r),
+            TTroisCodes{});
+  EXPECT_EQ(CoursDuConseil(conseil).Etat, EC_Pose);
+  EXPECT_EQ(CoursDuConseil(conseil).Place, 10u);
+  EXPECT_EQ(CoursDuConseil(conseil).Duree, 4u);
+  EXPECT_EQ(RunsConseil(conseil), (Plages{{4, 7}, {8, 11}}));
+  EXPECT_EQ(RunsParticipant(professeur), (Plages{{24, 31}, {32, 35}}));
 }
 
 // The window's change of hours: refused while a locked council would leave its day; a council

@@ -163,8 +163,10 @@ TEST_F(OccupationConseilsEssai, FreeingARangeUnplacesTheCouncilsThatBlockIt) {
   Avec(c, GenreProfesseur, professeur, false);
   TypeOccupationConseils o = Occupation({a});
   TResultatParCode* r = nullptr;
-  EXPECT_EQ(o.LibererPlage({5, 6}, &r), 1u);
+  std::vector<std::uint32_t> marquesRetirees;
+  EXPECT_EQ(o.LibererPlage({5, 6}, &r, [&](std::uint32_t k) { marquesRetirees.push_back(k); }), 1u);
   EXPECT_EQ(r, nullptr);
+  EXPECT_EQ(marquesRetirees, std::vector<std::uint32_t>{b});
   EXPECT_EQ(CoursDuConseil(b).Etat, EC_NonPlace);
   EXPECT_EQ(CoursDuConseil(c).Etat, EC_Pose);
   EXPECT_EQ(CoursDuConseil(a).Etat, EC_Pose);

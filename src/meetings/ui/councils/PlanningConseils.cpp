@@ -308,7 +308,8 @@ void TPlanningConseils::RemettreSurbrillance(std::uint32_t conseil) {
 void TPlanningConseils::ConfirmerPlacement(std::uint32_t jour, std::uint32_t ligne) {
   const std::uint32_t conseil = SelectionGrille.ConseilEnPlacement();
   if (conseil == 0 || Services == nullptr || Geo.PlacesParJour == 0) return;
-  (void)DeposerConseil(BaseGrille, *Services, conseil, jour * Geo.PlacesParJour + ligne);
+  (void)DeposerConseil(BaseGrille, *Services, conseil, jour * Geo.PlacesParJour + ligne,
+                       [this](std::uint32_t libere) { RetirerSurbrillance(libere); });
   MasquerBlocsFlottants();
   Reconstruire();
 }

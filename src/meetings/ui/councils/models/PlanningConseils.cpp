@@ -333,7 +333,7 @@ TIssuePlanningConseil pcExecuter(TNetBase* base, IServicesSessionsConseil& servi
 }  // namespace
 
 TIssuePlanningConseil DeposerConseil(TNetBase* base, IServicesSessionsConseil& services, std::uint32_t conseil,
-                                     std::uint32_t place) {
+                                     std::uint32_t place, const std::function<void(std::uint32_t)>& retirerMarque) {
   TypeCours cours;
   TypeOccupationConseils contenu(base);
   if (services.Consultation() || !pcLireConseil(base, conseil, cours, contenu)) return TIssuePlanningConseil::Decline;
@@ -356,7 +356,7 @@ TIssuePlanningConseil DeposerConseil(TNetBase* base, IServicesSessionsConseil& s
   const std::uint8_t etat = place_ ? cours.Etat : EC_Pose;
   const std::uint32_t numeroCours = TConseilDeClasse::CoursDe(base, conseil);
   return pcExecuter(base, services, [&](TResultatParCode** refus) {
-    (void)contenu.LibererPlage(plage, refus);
+    (void)contenu.LibererPlage(plage, refus, retirerMarque);
     if (*refus != nullptr) return false;
     return ModifierEtatConseilPlaceEtDureeConseilCours(base, numeroCours, etat, cible->Place, cible->Duree, refus);
   });

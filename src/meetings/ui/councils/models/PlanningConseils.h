@@ -5,6 +5,7 @@
 // while a council is being placed, the clicks and the escape on the cards, and the drop and
 // the stretch of a council, each one transaction undone whole on a refusal.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,8 +157,10 @@ enum class TIssuePlanningConseil : std::uint8_t { CoursGenants, Decline, Refus, 
 // and nothing changes. Otherwise the question (teachers held in another council first); on Yes,
 // in one transaction, the councils in the way taken off the planning and the council placed
 // (state 3 when it was not placed, its state kept otherwise); a refusal undoes both and is shown.
+// Each council taken off is first handed to retirerMarque (the planning takes its mark off it).
 TIssuePlanningConseil DeposerConseil(TNetBase* base, IServicesSessionsConseil& services, std::uint32_t conseil,
-                                     std::uint32_t place);
+                                     std::uint32_t place,
+                                     const std::function<void(std::uint32_t)>& retirerMarque = {});
 // The new duration asked for, then set with the state kept; a refusal is shown.
 TIssuePlanningConseil ChangerDureeConseilPlanning(TNetBase* base, IServicesSessionsConseil& services,
                                                   std::uint32_t conseil, std::uint32_t place, std::uint32_t duree);

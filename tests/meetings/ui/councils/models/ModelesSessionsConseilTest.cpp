@@ -612,6 +612,72 @@ TEST_F(ModelesSessionsConseil, StartingTheDayAnHourLaterMovesTheCouncilsAndCutsT
   EXPECT_EQ(CoursDuConseil(tard).Place, n);
 }
 
+TEST_F(ModelesSessionsConseil, AChangeOfSlotsPerHourKeepsTheParticipantsUnavailableAtTheSameTimes) {
+  ASSERT_EQ(Grille.PasParHeure, 2u);  // half-hour places from 8:00
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  // The session from 8:00 to 12:00 at four slots an hour, through the dialog.
+  {
+    TModeleDialogueSession d(Base, &Services, s);
+    d.ChoisirDebut(0);
+    d.ChoisirResolution(4);
+    d.ChoisirDuree(3);
+    ASSERT_TRUE(d.Valider()) << (Services.Messages.empty() ? "" : Services.Messages.back());
+  }
+  ASSERT_EQ(Article(s).PlacesParSequence, 4u);
+  ASSERT_EQ(Article(s).DureeParJour, 16u);
+  const auto indispo = [&](std::uint32_t session, std::uint32_t debut, std::uint32_t fin) {
+    TypeIndisponibiliteParticipantConseil a;
+    a.SessionConseil = session, a.PlaceDebut = debut, a.PlaceFin = fin;
+    a.GenreParticipant = GPC_Professeur, a.ParticipantConseil = Professeur;
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerIndisponibiliteParticipantConseilSurModele(Base, a, &r)) << (r != nullptr ? r->Message() : "");
+    delete r;
+  };
+  const auto plages = [&](std::uint32_t session) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> v;
+    for (const std::uint32_t i : TIndisponibiliteParticipantConseil::DeSession(Base, session)) {
+      TypeIndisponibiliteParticipantConseil lu;
+      EXPECT_TRUE(TIndisponibiliteParticipantConseil::LireArticle(Base, i, lu));
+      v.emplace_back(lu.PlaceDebut, lu.PlaceFin);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  (void)Lecon();
+  indispo(s, 4, 7);            // Monday 9:00-10:00
+  indispo(s, 16 + 5, 16 + 6);  // Tuesday 9:15-9:45
+  struct TCas {
+    std::uint32_t Slots;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> Attendues;
+  };
+  // 9:00-10:00 stays so; 9:15-9:45 widens to the whole hour that holds it.
+  for (const TCas& c : {TCas{2, {{2, 3}, {8 + 2, 8 + 3}}}, TCas{1, {{1, 1}, {4 + 1, 4 + 1}}}}) {
+    TModeleDialogueSession d(Base, &Services, s);
+    ASSERT_TRUE(d.ResolutionActive(c.Slots));
+    d.ChoisirResolution(c.Slots);
+    ASSERT_TRUE(d.Valider()) << c.Slots;
+    EXPECT_EQ(Article(s).DureeParJour, 4 * c.Slots);
+    EXPECT_EQ(plages(s), c.Attendues) << c.Slots;
+  }
+
+  // A change of dates, slots and hours refused at its last question leaves the base byte for byte:
+  // the council at the first slot would leave the day that now starts an hour later.
+  const std::uint32_t autre = Session("Printemps", Lundi, Lundi + 4);
+  (void)Conseil(autre, 0, EC_Pose);
+  indispo(autre, 0, 7);
+  TypeSessionConseil modele = Article(autre);
+  modele.PlacesParSequence = 1;
+  modele.DureeParJour = 2;
+  modele.PlaceRelativeAZoZ += Grille.PasParHeure;
+  modele.DateFin = Lundi + 3;
+  const std::vector<std::uint8_t> avant = InstantaneGenres(Base);
+  Services.Questions.clear();
+  Services.Reponse = false;
+  EXPECT_FALSE(ModifierSessionEtConseils(Base, autre, modele, Services));
+  EXPECT_EQ(Services.Questions.size(), 1u);
+  EXPECT_EQ(InstantaneGenres(Base), avant);
+}
+
 TEST_F(ModelesSessionsConseil, ACopiedDurationFollowsTheSlotsPerHour) {
   struct TCas {
     std::uint32_t Duree, Avant, Apres, Attendue;

@@ -211,15 +211,19 @@ TEST_F(PlanningConseilsModele, ADropAsksFreesTheCouncilsInTheWayAndPlacesInOneSt
       {verrou, 13, true, TIssuePlanningConseil::Fait, {13, EC_Impose}, false},  // a locked council stays locked
       {verrou, 5, true, TIssuePlanningConseil::Fait, {5, EC_Impose}, true},     // genant is in the way
   };
+  std::vector<std::uint32_t> marquesRetirees;
   for (const Cas& c : cas) {
     Services.Questions.clear();
     Services.Reponse = c.reponse;
-    EXPECT_EQ(DeposerConseil(Base, Services, c.conseil, c.place), c.issue) << c.place;
+    EXPECT_EQ(DeposerConseil(Base, Services, c.conseil, c.place, [&](std::uint32_t k) { marquesRetirees.push_back(k); }),
+              c.issue)
+        << c.place;
     EXPECT_EQ(Placement(c.conseil), c.attendu) << c.place;
     ASSERT_EQ(Services.Questions.size(), 1u);
     EXPECT_EQ(Services.Questions[0].rfind(TraduireOuCle("WinPlCnsProfesseursOccupesConseil"), 0) == 0, c.occupe);
   }
   EXPECT_EQ(Placement(genant), (P{PlaceConseilNonPlace, EC_NonPlace}));
+  EXPECT_EQ(marquesRetirees, std::vector<std::uint32_t>{genant});  // its mark taken off the planning first
   EXPECT_NE(Services.Questions[0].find(TraduireOuCle("WinPlCnsConfirmezVousLeDeplacem")), std::string::npos);
   // A stretch keeps the state; a length past the day's end stops there; No changes nothing.
   Services.Reponse = false;
