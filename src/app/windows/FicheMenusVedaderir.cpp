@@ -39,6 +39,7 @@
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/displays/FichesListes.h"
 #include "ui/kit/displays/Parametres.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/windows/FenetresArrondies.h"
@@ -291,6 +292,9 @@ bool TApplicationMenusBase::ListeCoursToutSelectionnee() const {
 }
 bool TApplicationMenusBase::ListeCouranteAvecLignes() const {
   return ContexteKit() != nullptr && ListeGenreAvecLignes(GenreAffichageCourant());
+}
+bool TApplicationMenusBase::ListeSansRaccourci() const {
+  return ContexteKit() != nullptr && ListeSansRaccourciGenre(GenreAffichageCourant());
 }
 TPageParametresAffichee TApplicationMenusBase::PageParametresAffichee() const {
   TPageParametresAffichee page;

@@ -96,6 +96,8 @@ class TApplicationMenusBase : public TEtatMenusSurBase<IApplicationMenus> {
   bool ListeCouranteToutSelectionnee() const override;
   bool ListeCoursToutSelectionnee() const override;
   bool ListeCouranteAvecLignes() const override;
+  // The current list's window answers.
+  bool ListeSansRaccourci() const override;
   bool LigneClasseSelectionnee() const override;
   bool LignePartieSelectionnee() const override;
   bool LigneGroupeSelectionnee() const override;
