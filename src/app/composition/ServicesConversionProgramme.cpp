@@ -118,11 +118,13 @@ void InstallerServicesConversionProgramme(TApplicationClientServeurGraphiqueZOK&
     InstallerServiceParBase(nous.Salles, services.Salles, c, numero);
     if (!nous.Affichages) nous.Affichages = std::make_unique<TAffichagesConversionProgramme>(application, numero);
     if (services.Affichages == nullptr) services.Affichages = nous.Affichages.get();
-    if (!nous.MisesEnPage)
-      nous.MisesEnPage = std::make_unique<TMisesEnPageCoursCatalogue>([&application]() -> TContexteCatalogue* {
-        TContexteListes* listes = ContexteListesDe(application);
-        return listes != nullptr ? &listes->Catalogue : nullptr;
-      });
+    // The catalogue is the program's, read over by the main base's display preferences: a base
+    // read beside it (for a merge) has no layout of its own to correct.
+    const auto catalogue = [&application, numero]() -> TContexteCatalogue* {
+      TContexteListes* listes = numero == 0 ? ContexteListesDe(application) : nullptr;
+      return listes != nullptr ? &listes->Catalogue : nullptr;
+    };
+    if (!nous.MisesEnPage) nous.MisesEnPage = std::make_unique<TMisesEnPageCoursCatalogue>(catalogue);
     if (services.MisesEnPage == nullptr) services.MisesEnPage = nous.MisesEnPage.get();
   };
   objet.Liberer = [](TContexteApplication& c, std::int32_t numero) {

@@ -12,7 +12,8 @@
 //    nothing to move, and the display option that older versions turned on stays as the user
 //    set it.
 //  - the course-column print layouts: those of the program's column catalogue (the lists'
-//    module's), which every base's display preferences are read over.
+//    module's), which the main base's display preferences are read over; a base read beside
+//    the main one has none.
 #include <cstdint>
 #include <string>
 #include <vector>
