@@ -58,7 +58,6 @@ namespace {
 // its implementation goes to src/, installed by the module start-up of its layer, and its name
 // leaves this list (the test fails while an implemented one stays here).
 const std::set<std::string> interfacesAFaire = {
-    "IMisesEnPageCoursConversion",
 };
 
 std::filesystem::path RacineProjet() {

@@ -18,6 +18,8 @@
 #include "ui/grid/ExtractionsGrilles.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/resources/ModuleListes.h"
+#include "ui/resources/models/ColonnesImprimees.h"
 
 namespace brevanor {
 
@@ -26,6 +28,7 @@ namespace {
 struct TServicesConversionProgrammeBase {
   std::unique_ptr<TSallesConversionProgramme> Salles;
   std::unique_ptr<TAffichagesConversionProgramme> Affichages;
+  std::unique_ptr<TMisesEnPageCoursCatalogue> MisesEnPage;
 };
 using TServicesConversionProgrammeEtats = TEtatsParBase<TServicesConversionProgrammeBase>;
 const char scpCle = 0;
@@ -115,6 +118,14 @@ void InstallerServicesConversionProgramme(TApplicationClientServeurGraphiqueZOK&
     InstallerServiceParBase(nous.Salles, services.Salles, c, numero);
     if (!nous.Affichages) nous.Affichages = std::make_unique<TAffichagesConversionProgramme>(application, numero);
     if (services.Affichages == nullptr) services.Affichages = nous.Affichages.get();
+    // The catalogue is the program's, read over by the main base's display preferences: a base
+    // read beside it (for a merge) has no layout of its own to correct.
+    const auto catalogue = [&application, numero]() -> TContexteCatalogue* {
+      TContexteListes* listes = numero == 0 ? ContexteListesDe(application) : nullptr;
+      return listes != nullptr ? &listes->Catalogue : nullptr;
+    };
+    if (!nous.MisesEnPage) nous.MisesEnPage = std::make_unique<TMisesEnPageCoursCatalogue>(catalogue);
+    if (services.MisesEnPage == nullptr) services.MisesEnPage = nous.MisesEnPage.get();
   };
   objet.Liberer = [](TContexteApplication& c, std::int32_t numero) {
     auto* nous = TServicesConversionProgrammeEtats::Trouver(c, &scpCle, numero);
@@ -122,6 +133,7 @@ void InstallerServicesConversionProgramme(TApplicationClientServeurGraphiqueZOK&
     TServicesConversion& services = ServicesConversion(c, numero);
     if (services.Salles == nous->Salles.get()) services.Salles = nullptr;
     if (services.Affichages == nous->Affichages.get()) services.Affichages = nullptr;
+    if (services.MisesEnPage == nous->MisesEnPage.get()) services.MisesEnPage = nullptr;
     TServicesConversionProgrammeEtats::Retirer(c, &scpCle, numero);
   };
   EnregistrerObjetParBase(application.Contexte(), std::move(objet));

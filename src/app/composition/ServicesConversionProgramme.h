@@ -11,6 +11,9 @@
 //    read for a merge. The display settings of this version have one place, so there is
 //    nothing to move, and the display option that older versions turned on stays as the user
 //    set it.
+//  - the course-column print layouts: those of the program's column catalogue (the lists'
+//    module's), which the main base's display preferences are read over; a base read beside
+//    the main one has none.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,7 +63,7 @@ class TAffichagesConversionProgramme final : public IAffichagesConversion {
   std::int32_t Numero;
 };
 
-// Registers both with the bases of the application, each base given its own unless a caller
+// Registers the three with the bases of the application, each base given its own unless a caller
 // installed one there.
 void InstallerServicesConversionProgramme(TApplicationClientServeurGraphiqueZOK& application);
 

@@ -39,6 +39,7 @@
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/displays/FichesListes.h"
 #include "ui/kit/displays/Parametres.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -311,6 +312,9 @@ bool TApplicationMenusBase::ListeParticipantsAvecSelection(std::uint8_t genre) c
 }
 bool TApplicationMenusBase::FenetreParticipantsCourante() const {
   return EstGroupeCourant("CONS") && ficheMenusListeParticipants(GenreAffichageCourant()) != nullptr;
+}
+bool TApplicationMenusBase::ListeSansRaccourci() const {
+  return ContexteKit() != nullptr && ListeSansRaccourciGenre(GenreAffichageCourant());
 }
 TPageParametresAffichee TApplicationMenusBase::PageParametresAffichee() const {
   TPageParametresAffichee page;

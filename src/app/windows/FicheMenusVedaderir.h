@@ -102,6 +102,8 @@ class TApplicationMenusBase : public TEtatMenusSurBase<IApplicationMenus> {
   bool ListeParticipantsExiste(std::uint8_t genre) const override;
   bool ListeParticipantsAvecSelection(std::uint8_t genre) const override;
   bool FenetreParticipantsCourante() const override;
+  // The current list's window answers.
+  bool ListeSansRaccourci() const override;
   bool LigneClasseSelectionnee() const override;
   bool LignePartieSelectionnee() const override;
   bool LigneGroupeSelectionnee() const override;

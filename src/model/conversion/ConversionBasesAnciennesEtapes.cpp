@@ -433,7 +433,7 @@ constexpr std::uint8_t ecOui = 1, ecNon = 2;
 constexpr std::int32_t ecReponseOui = 6;
 
 // Each layout of the print kinds changed by the change given (which answers whether it changed
-// the columns); false when the layouts are out of reach.
+// the columns, told the layout's print kind); false when the layouts are out of reach.
 template <class F>
 bool ecPourChaqueMiseEnPage(TContexteApplication& contexte, std::int32_t numeroBase, F&& changer) {
   IMisesEnPageCoursConversion* mises = ServicesConversion(contexte, numeroBase).MisesEnPage;
@@ -441,7 +441,7 @@ bool ecPourChaqueMiseEnPage(TContexteApplication& contexte, std::int32_t numeroB
   for (std::uint8_t genre : GenresImpressionColonnesCours) {
     std::vector<TColonneImpressionCours> colonnes;
     if (!mises->Colonnes(genre, colonnes)) continue;
-    if (changer(*mises, colonnes)) mises->ModifierColonnes(genre, colonnes);
+    if (changer(*mises, genre, colonnes)) mises->ModifierColonnes(genre, colonnes);
   }
   return true;
 }
@@ -460,7 +460,7 @@ bool CorrigerOptionGrille(TContexteApplication& contexte, std::int32_t numeroBas
 }
 
 bool MarquerColonneCoursImpression(TContexteApplication& contexte, std::int32_t numeroBase) {
-  return ecPourChaqueMiseEnPage(contexte, numeroBase, [](IMisesEnPageCoursConversion&, auto& colonnes) {
+  return ecPourChaqueMiseEnPage(contexte, numeroBase, [](IMisesEnPageCoursConversion&, std::uint8_t, auto& colonnes) {
     for (TColonneImpressionCours& c : colonnes)
       if (c.Numero == 10) {
         if ((c.Drapeaux & 2) != 0) return false;
@@ -472,9 +472,9 @@ bool MarquerColonneCoursImpression(TContexteApplication& contexte, std::int32_t 
 }
 
 bool CorrigerOrdreColonnesImpression(TContexteApplication& contexte, std::int32_t numeroBase) {
-  return ecPourChaqueMiseEnPage(contexte, numeroBase, [](IMisesEnPageCoursConversion& mises, auto& colonnes) {
+  const auto corriger = [](IMisesEnPageCoursConversion& mises, std::uint8_t genre, auto& colonnes) {
     const std::vector<TColonneImpressionCours> avant = colonnes;
-    std::size_t verifiees = std::min<std::size_t>(mises.NombreColonnesVerifiees(), colonnes.size());
+    std::size_t verifiees = std::min<std::size_t>(mises.NombreColonnesVerifiees(genre), colonnes.size());
     std::vector<TColonneImpressionCours> deplacees;
     for (std::string_view nom : {"ColCoursImpressionMonoBloc", "ColCoursImpressionSeancesprofs"}) {
       const auto fin = colonnes.begin() + static_cast<std::ptrdiff_t>(verifiees);
@@ -490,7 +490,8 @@ bool CorrigerOrdreColonnesImpression(TContexteApplication& contexte, std::int32_
       if (colonnes[i].Affichee) apres = i + 1;
     colonnes.insert(colonnes.begin() + static_cast<std::ptrdiff_t>(apres), deplacees.begin(), deplacees.end());
     return colonnes != avant;
-  });
+  };
+  return ecPourChaqueMiseEnPage(contexte, numeroBase, corriger);
 }
 
 bool CorrigerNomsGroupesPrecision(TContexteApplication& contexte, std::int32_t numeroBase) {

@@ -35,7 +35,7 @@ struct IParametresGrilleConversion {
 struct TColonneImpressionCours {
   std::uint32_t Numero = 0;  // the column's number in the catalogue
   std::string Nom;           // its caption key ("ColCoursImpressionMonoBloc")
-  bool Affichee = false;
+  bool Affichee = false;     // the print shows it (read only: the flags are what is written)
   std::uint32_t Drapeaux = 0;
   bool operator==(const TColonneImpressionCours&) const = default;
 };
@@ -43,9 +43,11 @@ struct IMisesEnPageCoursConversion {
   virtual ~IMisesEnPageCoursConversion() = default;
   // The columns of the layout of that print kind, in their order; false when there is none.
   virtual bool Colonnes(std::uint8_t genreImpression, std::vector<TColonneImpressionCours>& colonnes) = 0;
+  // The layout's columns in the order given, with the flags given; the same columns as
+  // Colonnes answers, else the layout is left as it is.
   virtual void ModifierColonnes(std::uint8_t genreImpression, const std::vector<TColonneImpressionCours>& colonnes) = 0;
-  // How many columns a layout checks (25, 24 or 23, as the establishment's origin and options say).
-  virtual std::uint32_t NombreColonnesVerifiees() = 0;
+  // How many columns of that layout the order correction checks, from its first one.
+  virtual std::uint32_t NombreColonnesVerifiees(std::uint8_t genreImpression) = 0;
   // For each print kind, the flags of column 0 of the layout from their settings.
   virtual void RecalculerDrapeauxColonnes() = 0;
 };

@@ -47,6 +47,12 @@ TCustomGrilleZoom* GrilleDeResolution() {
 
 bool TFenetresMenusAffichages::GrilleZoomOuverte() const { return FicheAffGrilleZoomOuverte(); }
 bool TFenetresMenusAffichages::FenetrePlanningOuverte() const { return FicheAffPlanningOuverte(); }
+bool TFenetresMenusAffichages::PlanningAccepteToutExtraire() const {
+  TInterfaceurAffPlanning* planning = nullptr;
+  if (!TrouverInterfaceurAffPlanning(planning)) return false;
+  const TRef<IFicheAffPlanning> fiche = planning->Fiche();
+  return fiche && fiche->AccepteToutExtraire();
+}
 bool TFenetresMenusAffichages::FicheCoursDeRessourceOuverte() const { return FicheAffCoursDeRessourceOuverte(); }
 bool TFenetresMenusAffichages::SelectionDansGrilleZoom() const {
   return brevanor::GrilleAvecCoursPris(GrilleZoomSelectionneeOuverte());

@@ -28,6 +28,8 @@ class TFenetresMenusAffichages : public IFenetresMenus {
   explicit TFenetresMenusAffichages(TContexteApplication* contexte = nullptr) : Contexte(contexte) {}
   bool GrilleZoomOuverte() const override;
   bool FenetrePlanningOuverte() const override;
+  // The planning window's own answer.
+  bool PlanningAccepteToutExtraire() const override;
   bool FicheCoursDeRessourceOuverte() const override;
   bool SelectionDansGrilleZoom() const override;
   bool GrilleAvecCoursPris() const override;

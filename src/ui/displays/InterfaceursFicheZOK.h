@@ -60,6 +60,9 @@ struct IFicheAffPlanning : virtual IInterface {
   // Removes the row of the resource (resource genre, number); true when it was removed.
   virtual bool RetirerRessourcePlanning(std::uint8_t genre, std::uint32_t numero) = 0;
   virtual bool PlanningConcerneFicheCours(const TypeFicheCours& fiche) = 0;
+  // The window takes the extraction of its whole list (the Extract menu then offers "Tout
+  // extraire" while it is open). No planning window of the program takes it.
+  virtual bool AccepteToutExtraire() { return false; }
 
  protected:
   ~IFicheAffPlanning() = default;

@@ -50,7 +50,7 @@ class TServicesEtapesEEssai : public IServicesRepartition,
   void RecalculerDrapeauxColonnes() override { Appels.push_back("RecalculerDrapeauxColonnes"); }
   bool Colonnes(std::uint8_t, std::vector<TColonneImpressionCours>&) override { return false; }
   void ModifierColonnes(std::uint8_t, const std::vector<TColonneImpressionCours>&) override {}
-  std::uint32_t NombreColonnesVerifiees() override { return 25; }
+  std::uint32_t NombreColonnesVerifiees(std::uint8_t) override { return 25; }
   void RecalculerSemainesFerieesNouvelleBase() override { Appels.push_back("RecalculerSemainesFerieesNouvelleBase"); }
   void AppliquerChangementSemainesFeriees(const TypeDomaineHebdomadaire&, const TypeDomaineHebdomadaire&, bool,
                                           std::uint8_t option) override {

@@ -592,7 +592,7 @@ class TServicesConversionEssai : public IParametresGrilleConversion,
   void ModifierColonnes(std::uint8_t genre, const std::vector<TColonneImpressionCours>& colonnes) override {
     MisesEnPage[genre] = colonnes;
   }
-  std::uint32_t NombreColonnesVerifiees() override { return Verifiees; }
+  std::uint32_t NombreColonnesVerifiees(std::uint8_t) override { return Verifiees; }
   void RecalculerDrapeauxColonnes() override {}
   void ExtraireCours(const std::set<std::uint32_t>& cours) override { Extraits = cours; }
   std::set<std::uint32_t> CorrigerNomsGroupesPrecision() override { return Corriges; }

@@ -123,6 +123,8 @@ class IFenetresMenus {
   virtual ~IFenetresMenus() = default;
   virtual bool GrilleZoomOuverte() const = 0;
   virtual bool FenetrePlanningOuverte() const = 0;
+  // The open planning window takes the extraction of its whole list.
+  virtual bool PlanningAccepteToutExtraire() const = 0;
   virtual bool FicheCoursDeRessourceOuverte() const = 0;
   // The selected grid of the zoomed window holds a course taken (its floating card shown).
   virtual bool SelectionDansGrilleZoom() const = 0;
@@ -238,6 +240,9 @@ class TEtatMenusSurBase : public I {
   bool GrilleZoomOuverte() const override { return FenetresMenus() != nullptr && FenetresMenus()->GrilleZoomOuverte(); }
   bool FenetrePlanningOuverte() const override {
     return FenetresMenus() != nullptr && FenetresMenus()->FenetrePlanningOuverte();
+  }
+  bool PlanningAccepteToutExtraire() const override {
+    return FenetresMenus() != nullptr && FenetresMenus()->PlanningAccepteToutExtraire();
   }
   bool FicheCoursDeRessourceOuverte() const override {
     return FenetresMenus() != nullptr && FenetresMenus()->FicheCoursDeRessourceOuverte();

@@ -62,6 +62,12 @@ std::shared_ptr<IAffichageListe> ReferenceListe(TCustomFicheListe* fiche) {
   return std::shared_ptr<IAffichageListe>(fiche, [](IAffichageListe* l) { static_cast<TCustomFicheListe*>(l)->_Release(); });
 }
 
+bool ListeSansRaccourciGenre(std::uint8_t genre) {
+  if (genre >= NombreGenresAffichage) return false;
+  const auto* fiche = dynamic_cast<const TCustomFicheListe*>(SelectionsParGenre()[genre].ListeCourante.get());
+  return fiche != nullptr && fiche->SansRaccourci();
+}
+
 bool TCustomFicheListe::RessourceDElement(std::uint32_t, std::uint32_t& numero, std::uint8_t& genre,
                                           std::uint32_t& secondNumero, std::uint8_t& secondGenre) {
   numero = secondNumero = 0;

@@ -75,6 +75,9 @@ class TCustomFicheListe : public QWidget, public IAffichageListe, public IAffich
   // The kind of the work group of the composition's current display; the window must have a
   // composition.
   virtual std::uint8_t TypeGroupe();
+  // The list asks for no shortcut on its selection commands (the Extract menu's selection
+  // item then has none where Ctrl+U extracts the whole list). No list of the program asks it.
+  virtual bool SansRaccourci() const { return false; }
   // TitreSelection when the options hold the bit 2, else Titre.
   QString GetTitre(std::uint16_t options) const;
   TAffichageApp* Affichage() const;
@@ -96,5 +99,8 @@ class TCustomFicheListe : public QWidget, public IAffichageListe, public IAffich
 
 // A shared reference to a list window that holds one of its references.
 std::shared_ptr<IAffichageListe> ReferenceListe(TCustomFicheListe* fiche);
+
+// The current list of the display genre is a list window that asks for no shortcut.
+bool ListeSansRaccourciGenre(std::uint8_t genre);
 
 }  // namespace brevanor

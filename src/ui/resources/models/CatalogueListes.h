@@ -29,6 +29,9 @@ namespace brevanor {
 // Option bits of a row.
 inline constexpr std::uint8_t OptionColonneAffichable = 0x01, OptionColonneAffichee = 0x02,
                               OptionColonneTriable = 0x04, OptionsColonneCreation = 0x0F;
+// The options of the course placeholder column once the captions pass has run: never offered,
+// shown or sorted.
+inline constexpr std::uint8_t OptionsColonneBidonCours = 0;
 inline constexpr std::uint8_t CibleColonneEcran = 0, CibleColonneImpression = 1;
 inline constexpr std::uint8_t NombreTypesGroupeTravail = 12;
 // Work-group types named by the rules.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "kernel/Traduire.h"
+#include "ui/resources/models/CatalogueListes.h"
 
 namespace brevanor {
 
@@ -87,6 +88,74 @@ bool ModifierOptionColonneImprimee(ICatalogueColonnes& catalogue, std::uint8_t m
   l.Options = static_cast<std::uint8_t>(mis ? (l.Options | bits) : (l.Options & ~bits));
   catalogue.Ecrire(numero, l);
   return true;
+}
+
+namespace {
+
+// The catalogue's rows of a course-column print layout, in column order (none without a
+// catalogue).
+std::vector<std::uint32_t> lignesMiseEnPageCours(TContexteCatalogue* contexte, std::uint8_t genre) {
+  if (contexte == nullptr || !contexte->Catalogue) return {};
+  return LignesColonnesImprimees(*contexte->Catalogue, genre, ListeImpCours);
+}
+
+}  // namespace
+
+bool TMisesEnPageCoursCatalogue::Colonnes(std::uint8_t genreImpression, std::vector<TColonneImpressionCours>& colonnes) {
+  TContexteCatalogue* contexte = Catalogue();
+  const std::vector<std::uint32_t> lignes = lignesMiseEnPageCours(contexte, genreImpression);
+  if (lignes.empty()) return false;
+  colonnes.clear();
+  for (const std::uint32_t n : lignes) {
+    const TLigneCatalogueColonne l = contexte->Catalogue->Lire(n);
+    constexpr std::uint8_t montree = BitColonnePeutEtreAffichee | BitColonneAffichee;
+    colonnes.push_back({NumeroColonne(TTableColonnes::Cours, l.Identifiant), l.Identifiant,
+                        (l.Options & montree) == montree, l.Options});
+  }
+  return true;
+}
+
+void TMisesEnPageCoursCatalogue::ModifierColonnes(std::uint8_t genreImpression,
+                                                  const std::vector<TColonneImpressionCours>& colonnes) {
+  TContexteCatalogue* contexte = Catalogue();
+  const std::vector<std::uint32_t> lignes = lignesMiseEnPageCours(contexte, genreImpression);
+  if (lignes.empty() || colonnes.size() != lignes.size()) return;
+  std::vector<std::uint32_t> cibles;  // the row of each column given
+  bool ordreChange = false;
+  for (const TColonneImpressionCours& c : colonnes) {
+    std::uint32_t n = 0;
+    for (const std::uint32_t l : lignes)
+      if (contexte->Catalogue->Lire(l).Identifiant == c.Nom) n = l;
+    if (n == 0 || std::find(cibles.begin(), cibles.end(), n) != cibles.end()) return;
+    ordreChange |= lignes[cibles.size()] != n;
+    cibles.push_back(n);
+  }
+  for (std::size_t i = 0; i < cibles.size(); ++i) {
+    TLigneCatalogueColonne l = contexte->Catalogue->Lire(cibles[i]);
+    const TLigneCatalogueColonne avant = l;
+    if (ordreChange) l.NumeroColonne = static_cast<std::int32_t>(i);
+    l.Options = static_cast<std::uint8_t>(colonnes[i].Drapeaux);
+    if (!(l == avant)) contexte->Catalogue->Ecrire(cibles[i], l);
+  }
+}
+
+std::uint32_t TMisesEnPageCoursCatalogue::NombreColonnesVerifiees(std::uint8_t genreImpression) {
+  const auto nombre = static_cast<std::uint32_t>(lignesMiseEnPageCours(Catalogue(), genreImpression).size());
+  return std::min(nombre, ColonnesVerifieesMaximum);
+}
+
+void TMisesEnPageCoursCatalogue::RecalculerDrapeauxColonnes() {
+  TContexteCatalogue* contexte = Catalogue();
+  if (contexte == nullptr || !contexte->Catalogue) return;
+  for (const std::uint8_t genre : GenresImpressionColonnesCours) {
+    const char* bidon = IdentifiantsColonnes(TTableColonnes::Cours)[0];
+    std::uint32_t n = 0;
+    if (!TrouverColonneImprimee(*contexte->Catalogue, genre, ListeImpCours, bidon, n)) continue;
+    TLigneCatalogueColonne l = contexte->Catalogue->Lire(n);
+    if (l.Options == OptionsColonneBidonCours) continue;
+    l.Options = OptionsColonneBidonCours;
+    contexte->Catalogue->Ecrire(n, l);
+  }
 }
 
 bool EstColonneObligatoire(std::string_view identifiant) {

@@ -10,11 +10,15 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "model/conversion/ServicesConversion.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 
 namespace brevanor {
+
+struct TContexteCatalogue;
 
 // Print list numbers of the catalogue.
 inline constexpr std::uint8_t ListeImpCours = 1, ListeImpMatieres = 3, ListeImpProfesseurs = 5, ListeImpGroupes = 7,
@@ -47,6 +51,32 @@ bool EstColonneObligatoire(std::string_view identifiant);
 // The list number of the prints of a display genre (1 subjects, 2 teachers, 3 classes,
 // 4 students, 5 groups, 6 rooms, 7 courses, 17 guardians); 0 for another genre.
 std::uint8_t ListeImpDuGenreAffichage(std::uint8_t genreAffichage);
+
+// The course-column print layouts of the catalogue (print kind: the work-group type; the
+// columns: the rows of its print course list in column order), as the conversion of an older
+// base reads and corrects them. A column is shown when it is offered and shown; its flags are
+// its row's option bits. The catalogue is asked at each call (nil: no layout).
+class TMisesEnPageCoursCatalogue final : public IMisesEnPageCoursConversion {
+ public:
+  explicit TMisesEnPageCoursCatalogue(std::function<TContexteCatalogue*()> catalogue)
+      : Catalogue(std::move(catalogue)) {}
+  bool Colonnes(std::uint8_t genreImpression, std::vector<TColonneImpressionCours>& colonnes) override;
+  // Every column is checked before any row is written: a column the layout lacks, one named
+  // twice or one left out leaves the layout as it is. The ranks are renumbered from 0 only
+  // when the order changes; a row is written only when its rank or flags change.
+  void ModifierColonnes(std::uint8_t genreImpression, const std::vector<TColonneImpressionCours>& colonnes) override;
+  // The layout holds the columns its base's origin and options give it: its own count of
+  // columns, of which the first 25 at most are checked.
+  std::uint32_t NombreColonnesVerifiees(std::uint8_t genreImpression) override;
+  // The placeholder column (code 0) of each layout gets the flags the captions pass gives it
+  // when the catalogue is laid out, as in a new base.
+  void RecalculerDrapeauxColonnes() override;
+
+ private:
+  std::function<TContexteCatalogue*()> Catalogue;
+};
+// The most columns of a course-column print layout the order correction checks.
+inline constexpr std::uint32_t ColonnesVerifieesMaximum = 25;
 
 // ---- The controls
 

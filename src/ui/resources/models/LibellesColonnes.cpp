@@ -200,7 +200,7 @@ bool libeller(TLigneCatalogueColonne& l, bool uneHeure, TTraductionsColonnes& tr
   const std::uint8_t code = NumeroColonne(genre->Table, l.Identifiant);
   if (IdentifiantsColonnes(genre->Table)[code] != l.Identifiant) return false;
   if (code == 0) {
-    if (genre->Table == TTabCol::Cours) l.Options = 0;
+    if (genre->Table == TTabCol::Cours) l.Options = OptionsColonneBidonCours;
     return true;
   }
   const TLibelleColonne* d = libelleDe(genre->Table, code);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kernel/Traduire.h"
+#include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ColonnesImprimees.h"
 #include "ui/resources/models/FauxColonnesImprimees.h"
 
@@ -307,6 +308,73 @@ TEST(ColonnesImprimeesEntete, SeulementPourLeGenreCourantLongSiLaPlaceSuffit) {
   EXPECT_EQ(EnteteColonneImpression(ListeImpProfesseurs, 2, r, 89, largeur).Texte, "Nom du professeur");
   EXPECT_EQ(EnteteColonneImpression(ListeImpProfesseurs, 2, r, 88, largeur).Texte, "Nom");
   EXPECT_EQ(EnteteColonneImpression(ListeImpResponsables, 17, r, 88, largeur).Texte, "Nom");
+}
+
+
+// The course-column print layouts over a filled catalogue: a layout is its print course list in
+// column order; a write that names other columns than the layout's leaves it as it is; a write
+// that keeps the order keeps the ranks, one that changes it renumbers them; the placeholder
+// takes the flags of a catalogue laid out, in the two print kinds only.
+TEST(MisesEnPageCoursCatalogue, TheLayoutIsWrittenWholeOrNotAtAll) {
+  TContexteCatalogue contexte;
+  CreerCatalogueColonnes(contexte, true);
+  TMisesEnPageCoursCatalogue mises([&contexte] { return &contexte; });
+  std::vector<TColonneImpressionCours> lues;
+  ASSERT_TRUE(mises.Colonnes(4, lues));
+  ASSERT_EQ(lues.size(), IdentifiantsColonnes(TTableColonnes::Cours).size());
+  EXPECT_EQ(lues[0].Nom, "ColCoursBidon");
+  EXPECT_EQ(mises.NombreColonnesVerifiees(4), 25u);
+  const auto rangs = [&] {
+    std::vector<std::int32_t> r;
+    for (std::uint32_t n : LignesColonnesImprimees(*contexte.Catalogue, 4, ListeImpCours))
+      r.push_back(contexte.Catalogue->Lire(n).NumeroColonne);
+    return r;
+  };
+  const std::vector<std::int32_t> rangsLus = rangs();
+
+  std::vector<TColonneImpressionCours> sansDerniere(lues.begin(), lues.end() - 1), deuxFois = lues, inconnue = lues;
+  deuxFois[2] = deuxFois[1];
+  inconnue[3].Nom = "ColCoursInconnue";
+  for (const auto* refusee : {&sansDerniere, &deuxFois, &inconnue}) {
+    mises.ModifierColonnes(4, *refusee);
+    std::vector<TColonneImpressionCours> apres;
+    ASSERT_TRUE(mises.Colonnes(4, apres));
+    EXPECT_EQ(apres, lues);
+  }
+
+  std::vector<TColonneImpressionCours> drapeaux = lues;
+  drapeaux[5].Drapeaux = BitColonnePeutEtreAffichee;
+  mises.ModifierColonnes(4, drapeaux);
+  EXPECT_EQ(rangs(), rangsLus);
+  std::vector<TColonneImpressionCours> apres;
+  ASSERT_TRUE(mises.Colonnes(4, apres));
+  EXPECT_EQ(apres[5].Drapeaux, BitColonnePeutEtreAffichee);
+  EXPECT_FALSE(apres[5].Affichee);
+
+  std::vector<TColonneImpressionCours> permutees = apres;
+  std::swap(permutees[1], permutees[6]);
+  mises.ModifierColonnes(4, permutees);
+  ASSERT_TRUE(mises.Colonnes(4, apres));
+  EXPECT_EQ(apres, permutees);
+  std::vector<std::int32_t> suite(permutees.size());
+  for (std::size_t i = 0; i < suite.size(); ++i) suite[i] = static_cast<std::int32_t>(i);
+  EXPECT_EQ(rangs(), suite);
+
+  const auto optionsBidon = [&](std::uint8_t type) {
+    std::uint32_t n = 0;
+    EXPECT_TRUE(TrouverColonneImprimee(*contexte.Catalogue, type, ListeImpCours, "ColCoursBidon", n));
+    return contexte.Catalogue->Lire(n).Options;
+  };
+  ASSERT_EQ(optionsBidon(4), OptionsColonneCreation);
+  mises.RecalculerDrapeauxColonnes();
+  EXPECT_EQ(optionsBidon(4), OptionsColonneBidonCours);
+  EXPECT_EQ(optionsBidon(5), OptionsColonneBidonCours);
+  EXPECT_EQ(optionsBidon(6), OptionsColonneCreation);
+
+  TMisesEnPageCoursCatalogue sansCatalogue([] { return static_cast<TContexteCatalogue*>(nullptr); });
+  EXPECT_FALSE(sansCatalogue.Colonnes(4, apres));
+  EXPECT_EQ(sansCatalogue.NombreColonnesVerifiees(4), 0u);
+  sansCatalogue.RecalculerDrapeauxColonnes();
 }
 
 }  // namespace brevanor::test
