@@ -20,7 +20,9 @@
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/windows/SaisiesStd.h"
 
 namespace brevanor {
 
@@ -28,6 +30,8 @@ namespace {
 
 constexpr const char* fcnClasse = "TFicheCoursNonAssures";
 constexpr TChaineDeRessource RS_FcnProfesseurs{"FicheZOK_CoursNonAssures_RS_Professeurs", "Professeurs"};
+constexpr TChaineDeRessource RS_FcnSelectionPersonnalisee{"FicheZOK_CoursNonAssures_RS_SelectionPersonnalisee",
+                                                          "Sélection personnalisée"};
 constexpr TChaineDeRessource RS_FcnIssues{"FicheZOK_CoursNonAssures_RS_Issues", "A donné lieu à ..."};
 constexpr TChaineDeRessource RS_FcnAucun{"FicheZOK_CoursNonAssures_RS_AucunCoursneCorrespond",
                                          "Il n'existe aucun cours non assuré correspondant à vos critères"};
@@ -225,11 +229,35 @@ TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
   const bool consultation = app != nullptr && app->ModeConsultation();
   AvecMotifsEtStatuts = !consultation || (base != nullptr && base->Contexte() != nullptr &&
                                           DroitsConsultationSession(*base->Contexte(), base->GetNumero()).MotifAbsence);
+  if (consultation) {
+    const DroitsConsultation d = base != nullptr && base->Contexte() != nullptr
+                                     ? DroitsConsultationSession(*base->Contexte(), base->GetNumero())
+                                     : DroitsConsultation{};
+    VoirToutesAbsences = d.AutoriserAbsences != 0 && d.MotifAbsence != 0 && d.AbsencesParProf != 0;
+  }
+  Personnaliser = [](const std::vector<std::string>& noms, const std::vector<std::string>& choisis) {
+    TListeChainesSelec liste;
+    std::vector<int> initiaux;
+    for (std::size_t k = 0; k < noms.size(); ++k) {
+      liste.Chaines.push_back(QString::fromStdString(noms[k]));
+      if (std::find(choisis.begin(), choisis.end(), noms[k]) != choisis.end()) initiaux.push_back(static_cast<int>(k));
+    }
+    EnregistrerConstructeurFenetreArrondie(TBVSelecStrings::Classe, [](TBVCustomFormArrondie*) {});
+    std::unique_ptr<TBVSelecStrings> s(CreerSelec<TBVSelecStrings>(
+        nullptr, QString::fromStdString(TexteRessource(RS_FcnSelectionPersonnalisee)), nullptr, TRect{}));
+    (void)s->SetListe(&liste);
+    std::vector<int> coches;
+    s->ExecuterMultiple(static_cast<int>(noms.size()), initiaux, OSCoches, coches);
+    std::vector<std::string> r;
+    for (const int k : coches)
+      if (k >= 0 && k < static_cast<int>(noms.size())) r.push_back(noms[static_cast<std::size_t>(k)]);
+    return r;
+  };
   Panneau = new QWidget(this);
   ChoixDates = new TFrameChoixDates(Panneau);
   ChoixDates->SurChangement = [this](QObject*, double debut, double fin) {
     InfosListe->SetPeriode(debut, fin);
-    SelectionnerToutes();
+    RemplirComboRessources();
     RangSelectionne = 0;
     Recalculer();
   };
@@ -242,6 +270,14 @@ TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
     }
   });
   Vue = new TVueCoursNonAssures(*this, Panneau);
+  ComboStatuts = new TBVbsSkinComboBox(Panneau);
+  for (const auto& [texte, objet] : ElementsComboStatuts(VoirToutesAbsences))
+    ComboStatuts->addItem(QString::fromStdString(texte), objet);
+  QObject::connect(ComboStatuts, QOverload<int>::of(&QComboBox::activated), this,
+                   [this](int element) { ChoisirStatuts(element); });
+  ComboRessources = new TBVbsSkinComboBox(Panneau);
+  QObject::connect(ComboRessources, QOverload<int>::of(&QComboBox::activated), this,
+                   [this](int element) { ChoisirRessources(element); });
   TexteAucun = new QLabel(QString::fromStdString(TexteRessource(RS_FcnAucun)), Panneau);
   TexteAucun->setAlignment(Qt::AlignCenter);
   for (std::uint8_t g = 0; g < 11; ++g) {
@@ -258,6 +294,41 @@ TFicheCoursNonAssures::~TFicheCoursNonAssures() { Abonnement->Desabonner(); }
 void TFicheCoursNonAssures::SelectionnerToutes() {
   InfosListe->Selection.clear();
   for (const auto& [nom, n] : InfosListe->ListeRessources) InfosListe->Selection.push_back(n);
+}
+
+void TFicheCoursNonAssures::RemplirComboRessources() {
+  const bool toutes = ComboRessources->currentIndex() <= 0;
+  InfosListe->RemplirRessources();
+  // "Tous" chosen stays so over a span listing other resources, even after an empty one.
+  if (toutes) SelectionnerToutes();
+  const int actuel = ComboRessources->currentIndex();
+  const QSignalBlocker bloque(ComboRessources);
+  ComboRessources->clear();
+  for (const std::string& e : ElementsComboRessources(*InfosListe)) ComboRessources->addItem(QString::fromStdString(e));
+  ComboRessources->setCurrentIndex(std::min(ElementSelectionComboRessources(*InfosListe, std::max(actuel, 0)),
+                                            ComboRessources->count() - 1));
+}
+
+void TFicheCoursNonAssures::ChoisirStatuts(int element) {
+  const QSignalBlocker bloque(ComboStatuts);
+  ComboStatuts->setCurrentIndex(element);
+  InfosListe->SetStatuts(StatutsDObjetComboStatuts(ComboStatuts->itemData(element).toInt()));
+  RemplirComboRessources();
+  RangSelectionne = 0;
+  Recalculer();
+}
+
+void TFicheCoursNonAssures::ChoisirRessources(int element) {
+  const std::vector<std::string> noms = NomsDElementComboRessources(*InfosListe, element, Personnaliser);
+  const QSignalBlocker bloque(ComboRessources);
+  if (noms.empty()) {
+    ComboRessources->setCurrentIndex(ElementSelectionComboRessources(*InfosListe, 0));
+    return;
+  }
+  InfosListe->SelectionnerParNoms(noms);
+  ComboRessources->setCurrentIndex(ElementSelectionComboRessources(*InfosListe, element));
+  RangSelectionne = 0;
+  Recalculer();
 }
 
 void TFicheCoursNonAssures::MontrerPeriode() {
@@ -289,12 +360,19 @@ void TFicheCoursNonAssures::Entrer() {
     e.Fin = InfosListe->DateFin;
   }
   if (e.Statuts == 0) e.Statuts = 14;
+  // Without the right to see every absence, only those of the classes.
+  if (!VoirToutesAbsences) e.Statuts = 24;
   if (e.Niveau == 0) e.Niveau = 1;
   if (e.Issues == 0) e.Issues = 2047;
   InfosListe->DateDebut = e.Debut;
   InfosListe->DateFin = e.Fin;
   InfosListe->Statuts = e.Statuts;
   InfosListe->GenresIssues = e.Issues;
+  {
+    const QSignalBlocker bloque(ComboStatuts);
+    ComboStatuts->setCurrentIndex(ElementDeStatuts(e.Statuts, VoirToutesAbsences));
+    ComboRessources->setCurrentIndex(-1);
+  }
   for (std::uint8_t g = 0; g < 11; ++g) {
     const QSignalBlocker bloque(CasesIssues[g]);
     CasesIssues[g]->setChecked((e.Issues & (1u << g)) != 0);
@@ -318,8 +396,6 @@ void TFicheCoursNonAssures::Entrer() {
   RangSelectionne = 0;
   MontrerPeriode();
   Abonnement->Abonner(Base);
-  InfosListe->RemplirRessources();
-  SelectionnerToutes();
   Actualiser(0);
   InfosListe->SetNiveauCourant(e.Niveau);
   AfficherLignes();
@@ -335,7 +411,10 @@ void TFicheCoursNonAssures::Sortir() {
   e.Issues = InfosListe->GenresIssues;
 }
 
-void TFicheCoursNonAssures::Actualiser(std::uint8_t) { Recalculer(); }
+void TFicheCoursNonAssures::Actualiser(std::uint8_t) {
+  RemplirComboRessources();
+  Recalculer();
+}
 
 void TFicheCoursNonAssures::Recalculer() {
   InfosListe->Recalculer(false);
@@ -352,11 +431,14 @@ void TFicheCoursNonAssures::AfficherLignes() {
 
 void TFicheCoursNonAssures::Disposer() {
   const int boutons = ChoixDates->y() + ChoixDates->height() + 4;
+  ComboStatuts->setGeometry(ChoixDates->x() + ChoixDates->width() + 10, ChoixDates->y(),
+                            std::max(ComboStatuts->sizeHint().width(), 120), std::min(ChoixDates->height(), 22));
   int x = 0;
   for (QPushButton* b : BoutonsNiveau) {
     b->setGeometry(x, boutons, 24, 20);
     x += 26;
   }
+  ComboRessources->setGeometry(x + 10, boutons, std::max(ComboRessources->sizeHint().width(), 140), 20);
   const QSize taille = Vue->sizeHint();
   Vue->setGeometry(0, boutons + 24, std::max(taille.width(), 1), taille.height());
   TexteAucun->setGeometry(0, boutons + 24, std::max(Panneau->width(), taille.width()), 40);

@@ -23,6 +23,7 @@ class QPushButton;
 namespace brevanor {
 
 class TFrameChoixDates;
+class TBVbsSkinComboBox;
 
 class TFicheCoursNonAssures;
 
@@ -88,6 +89,20 @@ class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDate
   // Listens to the week-by-week timetable while the display is entered.
   TAbonneListeQuotidienne& Abonne() { return *Abonnement; }
   TVueCoursNonAssures* Vue = nullptr;
+  // The kind of absences taken (title bar) and the resources listed (over the list).
+  TBVbsSkinComboBox* ComboStatuts = nullptr;
+  TBVbsSkinComboBox* ComboRessources = nullptr;
+  // The user may see every absence (not in consultation access without the rights to see the
+  // absences, their reasons and the absences per teacher): otherwise only class absences.
+  bool VoirToutesAbsences = true;
+  // An item of either combo chosen, as the user does.
+  void ChoisirStatuts(int element);
+  void ChoisirRessources(int element);
+  // The custom choice of "Personnalisé": the names ticked among the names, given those chosen
+  // now; empty when cancelled. By default the kit's multiple-choice window.
+  std::function<std::vector<std::string>(const std::vector<std::string>& noms,
+                                         const std::vector<std::string>& choisis)>
+      Personnaliser;
   QLabel* TexteAucun = nullptr;
   std::array<QCheckBox*, 11> CasesIssues{};
   std::vector<QPushButton*> BoutonsNiveau;
@@ -99,6 +114,9 @@ class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDate
     std::uint16_t Issues = 0;
   };
   void Recalculer();
+  // The resources of the span and statuses listed again in the combo, its item following the
+  // selection ("Tous" stays so).
+  void RemplirComboRessources();
   void AfficherLignes();
   void Disposer();
   void MontrerPeriode();

@@ -29,10 +29,16 @@ class TVueListeAbsences : public QWidget {
   // column k among the columns shown.
   QRect RectangleCellule(int ligne, int colonne) const;
   QSize sizeHint() const override;
+  // The hint at a cell (row 0 the headers); empty when none.
+  QString Bulle(int ligne, int colonne) const;
+  // The cell under a point: false outside the columns.
+  bool CelluleEn(const QPoint& point, int& ligne, int& colonne) const;
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   TFicheListeAbsences& Fiche;
@@ -79,6 +85,11 @@ class TFicheListeAbsences : public TFormAffichageZOK, public IAffichageParDates 
   QWidget* Panneau = nullptr;
   TFrameChoixDates* ChoixDates = nullptr;
   TVueListeAbsences* Vue = nullptr;
+  // The title bar's button of the hours columns: shown for the teachers with the reason columns.
+  QWidget* BoutonConfiguration = nullptr;
+  // The dialog "Choix des colonnes à afficher": on its positive answer the administrative and
+  // accompanying hours are cumulated in one column, or not, as its box is ticked.
+  void ConfigurerColonnes();
   // The visible row last clicked (0 none): the row a change of the timetable computes again.
   std::uint32_t RangSelectionne = 0;
   // Listens to the week-by-week timetable while the display is entered.

@@ -15,6 +15,8 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor::test {
 
@@ -150,6 +152,104 @@ TEST_F(FicheListeAbsencesEssai, TheDateChooserRecomputesTheListOverTheChosenSpan
   EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 1u);
   fiche.Panneau->resize(760, 120);
   KitTest::Rendu(*fiche.Panneau, "quotidien-liste-absences-dates");
+}
+
+// The hints: a header gives its column's meaning; a row's cell its dates, its reason's label or
+// the resource's name; the hours cells none.
+TEST_F(FicheListeAbsencesEssai, TheHintsOfTheHeadersAndOfTheCells) {
+  TFicheListeAbsences fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.SelectionCourante = [this] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+  };
+  fiche.Entrer();
+  ASSERT_EQ(fiche.Infos().NombreLignesVisibles(), 1u);
+  const auto colonne = [&](std::uint8_t c) {
+    const auto& cs = fiche.Colonnes();
+    return static_cast<int>(std::find(cs.begin(), cs.end(), c) - cs.begin());
+  };
+  TypeAffichageListeAbsence l;
+  ASSERT_TRUE(fiche.Infos().LireLigne(1, l));
+  const struct {
+    int ligne;
+    std::uint8_t colonne;
+    std::string attendu;
+  } cas[] = {
+      {0, CLA_Dates, "Dates et heures de l'absence"},
+      {0, CLA_HeuresAccompagnateur, "Nombre d'heures de cours non assurés pour motif d'accompagnement"},
+      {1, CLA_Dates, TexteDatesListeAbsence(base, l)},
+      {1, CLA_Motif, "Maladie"},
+      {1, CLA_NomRessource, TexteNomListeAbsence(l)},
+      {1, CLA_HeuresPersonnelles, ""},
+      {1, CLA_Remplacant, ""},
+      {2, CLA_NomRessource, ""},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(fiche.Vue->Bulle(c.ligne, colonne(c.colonne)).toStdString(), c.attendu)
+        << c.ligne << " " << NomsColonnesListeAbsences[c.colonne];
+  EXPECT_FALSE(TexteNomListeAbsence(l).empty());
+}
+
+// The configuration button shows for the teachers only; its dialog, answered positively with its
+// box ticked, gathers the administrative and accompanying hours in one column, cancelled changes
+// nothing; the choice and the span outlive the window for the next list of the base.
+TEST_F(FicheListeAbsencesEssai, TheCumulationDialogAndTheChoicesKeptForTheNextList) {
+  auto fiche = std::make_unique<TFicheListeAbsences>(base);
+  std::uint8_t mode = 1;
+  fiche->ModeCourant = [&] { return mode; };
+  fiche->SelectionCourante = [this] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+  };
+  const auto montre = [&](std::uint8_t c) {
+    const auto& cs = fiche->Colonnes();
+    return std::find(cs.begin(), cs.end(), c) != cs.end();
+  };
+  fiche->Entrer();
+  EXPECT_TRUE(fiche->BoutonConfiguration->isHidden()) << "classes";
+  fiche->Sortir();
+  mode = 0;
+  fiche->Entrer();
+  EXPECT_FALSE(fiche->BoutonConfiguration->isHidden());
+  const auto repondre = [](bool cocher, int bouton) {
+    AgirSurProchaineFenetreModale([cocher, bouton](QWidget* w) {
+      auto* d = dynamic_cast<TBVSkinBoiteDeDialogueNCheckBox*>(w);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->NCheckBox->GetTitreMessage().toStdString(), "Choix des colonnes à afficher");
+      ASSERT_EQ(d->NCheckBox->NombreVisibles(), 1);
+      d->NCheckBox->SetCoche(d->NCheckBox->NomVisible(1), cocher);
+      d->Bouton(bouton)->Cliquer();
+    });
+  };
+  repondre(true, BVBCancel);
+  fiche->ConfigurerColonnes();
+  EXPECT_TRUE(montre(CLA_HeuresAdmistratives));
+  EXPECT_FALSE(montre(CLA_HeuresAdminEtAccomp));
+  repondre(true, BVBOK);
+  fiche->ConfigurerColonnes();
+  EXPECT_FALSE(montre(CLA_HeuresAdmistratives));
+  EXPECT_FALSE(montre(CLA_HeuresAccompagnateur));
+  EXPECT_TRUE(montre(CLA_HeuresAdminEtAccomp));
+  const QRect r = fiche->Vue->RectangleCellule(0, static_cast<int>(std::find(fiche->Colonnes().begin(),
+                                                                           fiche->Colonnes().end(),
+                                                                           CLA_HeuresAdminEtAccomp) -
+                                                                 fiche->Colonnes().begin()));
+  EXPECT_EQ(r.width(), TFicheListeAbsences::LargeurColonne(CLA_HeuresAdminEtAccomp));
+  KitTest::Rendu(*fiche->Vue, "quotidien-liste-absences-cumul");
+  fiche->ChoixDates->DateFinPicker->SetDate(Debut + 27);
+  fiche->Sortir();
+  fiche = std::make_unique<TFicheListeAbsences>(base);
+  fiche->ModeCourant = [&] { return mode; };
+  fiche->SelectionCourante = [this] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+  };
+  fiche->Entrer();
+  EXPECT_TRUE(montre(CLA_HeuresAdminEtAccomp)) << "kept for the teachers";
+  EXPECT_EQ(fiche->Infos().DateFin, Debut + 27);
+  fiche->Sortir();
+  mode = 1;
+  fiche->Entrer();
+  EXPECT_FALSE(montre(CLA_HeuresAdminEtAccomp)) << "never for the classes";
+  EXPECT_NE(fiche->Infos().DateFin, Debut + 27) << "each mode its own span";
 }
 
 // Changes of the week-by-week timetable, heard while the display is entered, post one

@@ -604,4 +604,66 @@ void TInfosAffichageCoursNonAssures::ConstruireDetail() {
   }
 }
 
+namespace {
+constexpr TChaineDeRessource RS_CnaTousLesCours{"FicheZOK_CoursNonAssures_RS_TousLesCoursNonAssures",
+                                                "tous (annulations + absences)"};
+constexpr TChaineDeRessource RS_CnaAbsencesProfs{"FicheZOK_CoursNonAssures_RS_UniquementsCoursAbsencesProfs",
+                                                 "liés aux absences des professeurs"};
+constexpr TChaineDeRessource RS_CnaAbsencesClasses{"FicheZOK_CoursNonAssures_RS_UniquementLesCoursAbsencesClasses",
+                                                   "liés aux absences des classes"};
+constexpr TChaineDeRessource RS_CnaTous{"FicheZOK_CoursNonAssures_RS_Tous", "Tous"};
+constexpr TChaineDeRessource RS_CnaToutes{"FicheZOK_CoursNonAssures_RS_Toutes", "Toutes"};
+constexpr TChaineDeRessource RS_CnaPersonnalise{"FicheZOK_CoursNonAssures_RS_Personnalise", "Personnalisé"};
+}  // namespace
+
+std::vector<std::pair<std::string, int>> ElementsComboStatuts(bool voirToutesAbsences) {
+  if (!voirToutesAbsences) return {{TexteRessource(RS_CnaAbsencesClasses), 3}};
+  return {{TexteRessource(RS_CnaTousLesCours), 1},
+          {TexteRessource(RS_CnaAbsencesProfs), 2},
+          {TexteRessource(RS_CnaAbsencesClasses), 3}};
+}
+
+std::uint8_t StatutsDObjetComboStatuts(int objet) {
+  switch (objet) {
+    case 1: return 31;
+    case 2: return 14;
+    default: return 24;
+  }
+}
+
+int ElementDeStatuts(std::uint8_t statuts, bool voirToutesAbsences) {
+  if (!voirToutesAbsences || (statuts & 1u) != 0) return 0;
+  return (statuts & (1u << 4)) != 0 ? 2 : 1;
+}
+
+std::vector<std::string> ElementsComboRessources(const TInfosAffichageCoursNonAssures& infos) {
+  std::vector<std::string> e{TexteRessource(infos.Mode == 1 ? RS_CnaToutes : RS_CnaTous),
+                             TexteRessource(RS_CnaPersonnalise)};
+  for (const auto& [nom, n] : infos.ListeRessources) e.push_back(nom);
+  return e;
+}
+
+int ElementSelectionComboRessources(const TInfosAffichageCoursNonAssures& infos, int actuel) {
+  if (infos.Selection.empty()) return actuel;
+  if (infos.Selection.size() == infos.ListeRessources.size()) return 0;
+  if (infos.Selection.size() == 1)
+    for (std::size_t k = 0; k < infos.ListeRessources.size(); ++k)
+      if (infos.ListeRessources[k].second == infos.Selection.front()) return static_cast<int>(k) + 2;
+  return 1;
+}
+
+std::vector<std::string> NomsDElementComboRessources(
+    const TInfosAffichageCoursNonAssures& infos, int element,
+    const std::function<std::vector<std::string>(const std::vector<std::string>& noms,
+                                                 const std::vector<std::string>& choisis)>& personnaliser) {
+  std::vector<std::string> noms;
+  for (const auto& [nom, n] : infos.ListeRessources) noms.push_back(nom);
+  if (element == 0) return noms;
+  if (element == 1) return personnaliser ? personnaliser(noms, infos.NomsSelection()) : std::vector<std::string>{};
+  const std::size_t k = static_cast<std::size_t>(element - 2);
+  if (element < 2 || k >= noms.size()) return {};
+  return {noms[k]};
+}
+
 }  // namespace brevanor
+

@@ -141,4 +141,28 @@ class TInfosAffichageCoursNonAssures {
   std::unique_ptr<TInfosAffichageDetailCoursNonAssures> DetailLignes;
 };
 
+// ---- The two choices of the window's title bar and list
+
+// The kinds of absences the statuses combo offers, by its items' objects: 1 every course not
+// held (statuses 0 to 4), 2 those of teachers' absences (1, 2, 3), 3 those of classes' (3, 4).
+// Without the right to see every absence only the third is offered.
+std::vector<std::pair<std::string, int>> ElementsComboStatuts(bool voirToutesAbsences);
+std::uint8_t StatutsDObjetComboStatuts(int objet);
+// The item showing the statuses among the items ElementsComboStatuts gives.
+int ElementDeStatuts(std::uint8_t statuts, bool voirToutesAbsences);
+
+// The resources combo: "Tous" ("Toutes" for classes), "Personnalisé", then the names of the
+// resource list.
+std::vector<std::string> ElementsComboRessources(const TInfosAffichageCoursNonAssures& infos);
+// The item the selection shows: 0 every resource, the name's item for one alone, 1 for another
+// set, the current item when none is selected.
+int ElementSelectionComboRessources(const TInfosAffichageCoursNonAssures& infos, int actuel);
+// The names an item chooses: every name for item 0; for item 1 those the custom choice answers
+// (given the names and those selected now); that item's name otherwise. Empty leaves the
+// selection as it is.
+std::vector<std::string> NomsDElementComboRessources(
+    const TInfosAffichageCoursNonAssures& infos, int element,
+    const std::function<std::vector<std::string>(const std::vector<std::string>& noms,
+                                                 const std::vector<std::string>& choisis)>& personnaliser);
+
 }  // namespace brevanor
