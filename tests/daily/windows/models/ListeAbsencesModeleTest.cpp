@@ -10,6 +10,7 @@
 #include "daily/windows/models/EssaiQuotidien.h"
 #include "daily/windows/models/ListeAbsencesImpression.h"
 #include "daily/windows/models/ListeAbsencesModele.h"
+#include "daily/windows/models/SaisieAbsenceModele.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 
 namespace brevanor::test {
@@ -252,6 +253,35 @@ TEST_F(ListeAbsencesEssai, ThePrintsCopyListsEachAbsenceThenItsCoursesInMinutes)
   ASSERT_EQ(detail->NombreLignes(1), 1);
   EXPECT_FALSE(detail->Ligne(1, 1).Place.empty());
   EXPECT_TRUE(detail->Ligne(1, 2).Place.empty());
+}
+
+// The absence grid's replacement state of a teacher's course over the chosen weeks: kept in
+// place on week 3 (a substitute with the same teacher, in another room), in study hall on week 4; either week alone
+// gives its state, both weeks together the varying state (-1).
+TEST_F(ListeAbsencesEssai, ACourseMaintainedOneWeekAndInStudyHallAnotherVariesOverBoth) {
+  const std::uint32_t p = AjouterRessource(GA_AbsProfesseur);
+  const std::uint32_t c = Cours({{GA_AbsProfesseur, p}});
+  // Kept with its teacher and its students in another room.
+  (void)Substitut(c, 3, S, 2, {{GA_AbsProfesseur, p}, {GA_AbsSalle, AjouterRessource(GA_AbsSalle)}});
+  TypeCours m = Modele(S, 2);
+  m.StatutCours = SC_Permanence;
+  m.DomaineCours = m.DomainePotentiel = Semaine(4);
+  const std::uint32_t permanence = CreerCours(m);
+  AjouterRelation(permanence, GA_AbsProfesseur, p, Semaine(4));
+  ASSERT_EQ(CreerRelationCoursSubstitut(base, c, permanence, Semaine(4)), nullptr);
+  const struct {
+    std::vector<std::int32_t> semaines;
+    std::int32_t etat;
+  } cas[] = {{{3}, RemplacementMaintenuPlace}, {{4}, RemplacementEnPermanence}, {{3, 4}, RemplacementVariable},
+             {{5}, 0}};
+  for (const auto& k : cas) {
+    TypeDomaineHebdomadaire semaines;
+    for (const std::int32_t w : k.semaines) semaines.Inclure(w);
+    TInfosGrilleAbsence infos;
+    infos.Remplir(base, {{GA_AbsProfesseur, p}}, semaines);
+    EXPECT_EQ(infos.EtatRemplacementPlace(S, c), k.etat) << k.semaines.size() << " week(s) from " << k.semaines[0];
+  }
+  EXPECT_EQ(RemplacementVariable, -1);
 }
 
 }  // namespace brevanor::test
