@@ -2295,6 +2295,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_TRUE(liste->Infos().LireLigne(1, l));
     EXPECT_EQ(l.Niveau, 0);
     EXPECT_EQ(l.Ressource, absent);
+    // The teachers' list offers the cumulation of its hours columns, and its headers explain them.
+    EXPECT_TRUE(liste->BoutonConfiguration->isVisible());
+    EXPECT_FALSE(liste->Vue->Bulle(0, 1).isEmpty());
     ParcoursImage(*Ecran, "39-liste-absences");
   });
   // 40. The councils' unavailabilities: back on the councils work group, the display beside the
