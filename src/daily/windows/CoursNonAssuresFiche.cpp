@@ -2,6 +2,8 @@
 #include "daily/windows/CoursNonAssuresFiche.h"
 
 #include <QCheckBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -200,6 +202,43 @@ void TVueCoursNonAssures::paintEvent(QPaintEvent*) {
       p.drawText(t, Qt::AlignVCenter | (droite ? Qt::AlignRight : Qt::AlignLeft), contenu);
     }
   }
+}
+
+QString TVueCoursNonAssures::Bulle(int ligne, int colonne) const {
+  const auto& colonnes = Fiche.Colonnes();
+  TypeAffichageCoursNonAssure l;
+  if (colonne < 0 || colonne >= static_cast<int>(colonnes.size()) || ligne < 1 ||
+      !Fiche.Infos().LireLigneAffichee(static_cast<std::uint32_t>(ligne), l))
+    return {};
+  const std::uint8_t c = colonnes[static_cast<std::size_t>(colonne)];
+  // Nothing of the reasons for a reader who may not see them.
+  if ((c == CN_Motif || c == CN_Statut) && !Fiche.AvecMotifsEtStatuts) return {};
+  return QString::fromStdString(BulleCoursNonAssure(Fiche.Infos().Base(), l, Fiche.Infos().Mode, c));
+}
+
+bool TVueCoursNonAssures::BulleMontree(int ligne, int colonne) const {
+  const QString texte = Bulle(ligne, colonne);
+  if (texte.isEmpty()) return false;
+  QFont police = font();
+  TypeAffichageCoursNonAssure l;
+  if (Fiche.Infos().LireLigneAffichee(static_cast<std::uint32_t>(ligne), l)) police.setBold(l.Niveau <= 2);
+  const std::uint8_t c = Fiche.Colonnes()[static_cast<std::size_t>(colonne)];
+  const int largeur = QFontMetrics(police).horizontalAdvance(texte) + (c == CN_Motif ? 20 : 0);
+  return largeur > RectangleCellule(ligne, colonne).width() - 6;
+}
+
+bool TVueCoursNonAssures::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+  auto* aide = static_cast<QHelpEvent*>(e);
+  const int ligne = aide->pos().y() / HauteurLigne;
+  int colonne = -1;
+  for (int k = 0; k < static_cast<int>(Fiche.Colonnes().size()); ++k)
+    if (RectangleCellule(ligne, k).contains(aide->pos())) colonne = k;
+  if (colonne >= 0 && BulleMontree(ligne, colonne))
+    QToolTip::showText(aide->globalPos(), Bulle(ligne, colonne), this);
+  else
+    QToolTip::hideText();
+  return true;
 }
 
 void TVueCoursNonAssures::mousePressEvent(QMouseEvent* e) {

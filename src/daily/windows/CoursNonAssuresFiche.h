@@ -35,8 +35,13 @@ class TVueCoursNonAssures : public QWidget {
   // Row 0 the headers, rows 1 to n the shown rows; column k among the columns.
   QRect RectangleCellule(int ligne, int colonne) const;
   QSize sizeHint() const override;
+  // The whole text of a cell of a shown row (from 1), column k among the columns; empty when
+  // none. The list shows it as a hint only when the cell cuts it.
+  QString Bulle(int ligne, int colonne) const;
+  bool BulleMontree(int ligne, int colonne) const;
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
 

@@ -208,6 +208,36 @@ TEST_F(FicheCoursNonAssuresEssai, TheResourcesAndStatusesCombosChooseWhatIsListe
   EXPECT_EQ(fiche.ComboRessources->currentIndex(), 0);
 }
 
+// The hints of the rows unfolded to the occurrence: the date on the occurrence alone, the reason
+// with the absent teacher, the status alone (one status); a text the cell holds whole is not
+// shown as a hint.
+TEST_F(FicheCoursNonAssuresEssai, TheHintsGiveTheWholeTextsOfTheCells) {
+  TFicheCoursNonAssures fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.resize(900, 300);
+  fiche.Entrer();
+  fiche.ChoisirNiveau(3);
+  ASSERT_EQ(fiche.Infos().NombreLignesVisibles(), 3u);
+  const auto colonne = [&](std::uint8_t c) {
+    const auto& cs = fiche.Colonnes();
+    return static_cast<int>(std::find(cs.begin(), cs.end(), c) - cs.begin());
+  };
+  TypeAffichageCoursNonAssure occurrence, professeurLigne;
+  ASSERT_TRUE(fiche.Infos().LireLigneAffichee(3, occurrence));
+  ASSERT_TRUE(fiche.Infos().LireLigneAffichee(1, professeurLigne));
+  const std::string nom = professeurLigne.Nom;
+  ASSERT_FALSE(nom.empty());
+  const TVueCoursNonAssures& vue = *fiche.Vue;
+  EXPECT_EQ(vue.Bulle(1, colonne(0)).toStdString(), nom);
+  EXPECT_EQ(vue.Bulle(3, colonne(6)).toStdString(), TexteDateCoursNonAssure(base, occurrence));
+  EXPECT_FALSE(vue.Bulle(3, colonne(6)).isEmpty());
+  EXPECT_TRUE(vue.Bulle(1, colonne(6)).isEmpty()) << "no date above the occurrence";
+  EXPECT_EQ(vue.Bulle(3, colonne(7)).toStdString(), "Maladie (" + nom + ")");
+  EXPECT_EQ(vue.Bulle(3, colonne(8)).toStdString(), TStatutCoursNonAssures::Libelle(2)) << "one status: no names";
+  EXPECT_TRUE(vue.Bulle(3, colonne(9)).isEmpty()) << "no substitute";
+  EXPECT_FALSE(vue.BulleMontree(1, colonne(0))) << "the name fits its cell";
+}
+
 // The combos' items: the statuses of each item and the item of each set, with and without the
 // right to see every absence.
 TEST(ComboStatutsCoursNonAssures, EachItemItsStatusesAndEachSetItsItem) {

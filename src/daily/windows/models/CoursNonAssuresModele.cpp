@@ -186,6 +186,66 @@ std::vector<std::uint8_t> StatutsDistinctsCoursNonAssure(TNetBase* base, const T
   return {s.begin(), s.end()};
 }
 
+namespace {
+std::string cnaRessourcesCauses(TNetBase* base, const TypeAffichageCoursNonAssure& l,
+                                const std::function<bool(const TypeCauseCoursNonAssure&)>& retenue) {
+  std::string t;
+  for (std::int32_t i = 0; i < l.Causes.Nombre(); ++i) {
+    if (!retenue(l.Causes[i])) continue;
+    const std::string nom = l.Causes[i].NomRessource(base, l.FormatNomProfesseur, l.FormatNomPartie);
+    if (nom.empty()) continue;
+    if (!t.empty()) t += ", ";
+    t += nom;
+  }
+  return t.empty() ? t : "(" + t + ")";
+}
+std::string cnaAjouter(std::string t, const std::string& morceau) {
+  if (!t.empty()) t += ", ";
+  return t + morceau;
+}
+}  // namespace
+
+std::string RessourcesMotifCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::int32_t motif) {
+  return cnaRessourcesCauses(base, l, [motif](const TypeCauseCoursNonAssure& c) { return c.Motif == motif; });
+}
+
+std::string RessourcesStatutCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::uint8_t statut) {
+  return cnaRessourcesCauses(base, l, [base, statut](const TypeCauseCoursNonAssure& c) { return c.Statut(base) == statut; });
+}
+
+std::string BulleCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::uint8_t mode,
+                                std::uint8_t colonne) {
+  switch (colonne) {
+    case 0: return mode == 1 ? l.Ressources : l.Nom;
+    case 1: return l.Matiere;
+    case 2: return mode == 1 ? TexteArborescenceCoursNonAssure(l) : l.Ressources;
+    case 3: return l.Salles;
+    case 6: return l.Niveau == 3 ? TexteDateCoursNonAssure(base, l) : std::string{};
+    case 7: {
+      std::string t;
+      for (const std::int32_t m : MotifsDistinctsCoursNonAssure(l)) {
+        std::string morceau = LibelleMotifCoursNonAssure(base, l, m);
+        if (const std::string r = RessourcesMotifCoursNonAssure(base, l, m); !r.empty()) morceau += " " + r;
+        t = cnaAjouter(t, morceau);
+      }
+      return t;
+    }
+    case 8: {
+      const std::vector<std::uint8_t> statuts = StatutsDistinctsCoursNonAssure(base, l);
+      std::string t;
+      for (const std::uint8_t s : statuts) {
+        std::string morceau = TStatutCoursNonAssures::Libelle(s);
+        if (statuts.size() > 1)
+          if (const std::string r = RessourcesStatutCoursNonAssure(base, l, s); !r.empty()) morceau += " " + r;
+        t = cnaAjouter(t, morceau);
+      }
+      return t;
+    }
+    case 9: return l.Substituts.Nombre() == 1 ? TexteIssuesCoursNonAssure(l) : std::string{};
+    default: return {};
+  }
+}
+
 // ---- The model
 
 struct TInfosAffichageCoursNonAssures::TFigures {

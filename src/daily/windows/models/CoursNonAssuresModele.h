@@ -73,6 +73,16 @@ std::vector<std::int32_t> MotifsDistinctsCoursNonAssure(const TypeAffichageCours
 std::string LibelleMotifCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::int32_t motif);
 std::uint32_t CouleurMotifCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::int32_t motif);
 std::vector<std::uint8_t> StatutsDistinctsCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l);
+// The names of the resources of the causes with that reason (or, for the second, that status),
+// joined by ", " within "(" and ")"; empty when none.
+std::string RessourcesMotifCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::int32_t motif);
+std::string RessourcesStatutCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::uint8_t statut);
+// The hint of the cell of column number `colonne` (TColonnesNonAssures) of the row in the mode
+// (0 teachers, 1 classes): the whole text of the resource, subject, rooms, date of an
+// occurrence, each reason with its resources, each status (with its resources when several),
+// the issues of a row with one substitute; empty otherwise.
+std::string BulleCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::uint8_t mode,
+                                std::uint8_t colonne);
 
 class TInfosAffichageCoursNonAssures {
  public:
