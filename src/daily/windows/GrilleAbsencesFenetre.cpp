@@ -29,6 +29,11 @@
 #include "ui/resources/ModuleListes.h"
 #include "ui/resources/models/ModificationsListes.h"
 #include "ui/displays/BasesProgramme.h"
+#include "model/courses/Professeurs.h"
+#include "model/orders/TableGenre.h"
+#include "ui/coursedialogs/FicheSelection.h"
+#include "ui/coursedialogs/models/ListeSelection.h"
+#include "ui/kit/windows/SaisiesStd.h"
 
 namespace brevanor {
 namespace {
@@ -55,6 +60,44 @@ std::vector<TColonneListe> ColonnesListe(bool professeurs) {
 TFicheGrilleAbsences::TFicheGrilleAbsences(TNetBase* base, QWidget* parent)
     : TFormAffichageZOK(parent), Base(base), Lignes(std::make_unique<TListeAbsencesGrilleModele>(base)) {
   setObjectName("FicheGrilleAbsences");
+  ChoisirMatiere = [this](std::uint32_t& matiere) {
+    TSessionSelection session;
+    TSourceSelectionBase source(Base);
+    std::unique_ptr<TFicheSelection> f(TFicheSelection::Creer(session, source));
+    f->hide();
+    f->Preparer(SelectionMatieres, 0, false, false, false);
+    f->SetCaption(QString::fromStdString(TraduireOuCle("WinAffGrAbsSelectionMatiereRemplacant")));
+    if (f->Executer({}, f->NombreLignesListe(), {}, {}, false, 0) != 1) return false;
+    if (f->ListeSelection == nullptr || f->ListeSelection->NombreLignesSelectionnees() < 1) return false;
+    if (!session.Liste.AllerALigne(f->ListeSelection->LigneSelectionnee(1)) || session.Liste.Courante() == nullptr)
+      return false;
+    matiere = session.Liste.Courante()->Numero;
+    return matiere != 0;
+  };
+  ChoisirAccompagnateurs = [this](std::vector<std::uint32_t>& professeurs) {
+    std::vector<std::uint32_t> numeros;
+    if (TNetGenre* table = TAccesProfesseurs::Table(Base)) numeros = NumerosSelonIndex(table, 3);
+    TListeChainesSelec liste;
+    std::vector<int> initiaux;
+    TLibellesRessources libelles(Base);
+    for (std::size_t k = 0; k < numeros.size(); ++k) {
+      liste.Chaines.push_back(QString::fromStdString(libelles.LibelleRessource(GA_AbsProfesseur, numeros[k], 3, 0)));
+      if (std::find(professeurs.begin(), professeurs.end(), numeros[k]) != professeurs.end())
+        initiaux.push_back(static_cast<int>(k));
+    }
+    EnregistrerConstructeurFenetreArrondie(TBVSelecStrings::Classe, [](TBVCustomFormArrondie*) {});
+    std::unique_ptr<TBVSelecStrings> s(CreerSelec<TBVSelecStrings>(
+        nullptr, QString::fromStdString(TraduireOuCle("FicGrAbsAbsenStrAccompagnateur")), nullptr, TRect{}));
+    (void)s->SetListe(&liste);
+    // Cancelled: nothing; every box unticked: -1.
+    std::vector<int> coches;
+    s->ExecuterMultiple(static_cast<int>(numeros.size()), initiaux, OSCoches, coches);
+    if (coches.empty()) return false;
+    professeurs.clear();
+    for (const int k : coches)
+      if (k >= 0 && k < static_cast<int>(numeros.size())) professeurs.push_back(numeros[static_cast<std::size_t>(k)]);
+    return true;
+  };
   PanelGrilleAbsences = new TZoKPanel(this);
   PanelGrilleAbsences->setObjectName("PanelGrilleAbsences");
   PanelGrilleAbsences->SetBevelOuter(bvNone);
@@ -315,6 +358,28 @@ void TFicheGrilleAbsences::CliquerListe(const std::string& colonne, int rang) {
       Lignes->Remplir(RessourcesSelectionnees());
       ActualiserListe();
       Saisie->ActualiserSaisie();
+    }
+    return;
+  }
+  if (colonne == "8" && !Saisie->Modele().Consultation && Lignes->MatiereModifiable(n)) {
+    std::uint32_t matiere = 0;
+    if (ChoisirMatiere && ChoisirMatiere(matiere) && Lignes->ChangerMatiereLigne(n, matiere, false)) {
+      Lignes->Remplir(RessourcesSelectionnees());
+      ActualiserListe();
+      Saisie->ActualiserSaisie();
+    }
+    return;
+  }
+  if (colonne == "9" && !Saisie->Modele().Consultation && ligne.EstPrincipale(n) && ligne.Absence != 0) {
+    std::vector<std::uint32_t> professeurs = ProfesseursAccompagnateurs(Base, ligne.Absence);
+    if (!ChoisirAccompagnateurs || !ChoisirAccompagnateurs(professeurs)) return;
+    TResultatParCode* r = nullptr;
+    const bool fait = Lignes->ChangerAccompagnateursLigne(n, professeurs, false, &r);
+    if (!fait && r != nullptr && ContexteKit() != nullptr) (void)AfficherMessage(false, r->Message(), "", 0, 0);
+    Liberer(r);
+    if (fait) {
+      Lignes->Remplir(RessourcesSelectionnees());
+      ActualiserListe();
     }
     return;
   }
