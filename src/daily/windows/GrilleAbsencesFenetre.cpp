@@ -103,6 +103,11 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(TNetBase* base, QWidget* parent)
   PanelGrilleAbsences->SetBevelOuter(bvNone);
   Saisie = new TFrameSaisieAbsence(base, PanelGrilleAbsences);
   Saisie->SurModification = [this](std::uint8_t quoi) { Memoriser(quoi); };
+  Saisie->TitreFenetre = [this] {
+    QString t;
+    NomAffichage(t);
+    return t.toStdString();
+  };
   PanelListe = new TZoKPanel(PanelGrilleAbsences);
   PanelListe->setObjectName("PanelListe");
   ListeAbsences = new TBVSkinListe(PanelListe);
