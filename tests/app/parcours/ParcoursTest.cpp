@@ -1975,6 +1975,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     QCoreApplication::processEvents();
     EXPECT_EQ(grille->Liste().NombreVisibles(), 1u);
     EXPECT_EQ(grille->ListeAbsences->RowCount(), 2);
+    // The grid's title names the teacher shown.
+    EXPECT_TRUE(saisie.LabelTitre->Caption().contains(QString::fromStdString(
+        TLibellesRessources(base).LibelleRessource(GA_AbsProfesseur, professeur.Numero, 2, 0))));
     ParcoursImage(*Ecran, "29-grille-absences");
     choisis = avant;
   });
