@@ -29,6 +29,8 @@
 #include "ui/resources/ModuleListes.h"
 #include "ui/resources/models/ModificationsListes.h"
 #include "ui/displays/BasesProgramme.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/TableGenre.h"
 #include "ui/coursedialogs/FicheSelection.h"
@@ -141,7 +143,10 @@ void TFicheGrilleAbsences::Memoriser(std::uint8_t quoi) {
   TContexteQuotidienAbsences* c = ContexteQuotidienAbsences(Base);
   if (c == nullptr) return;
   TSaisieAbsenceModele& m = Saisie->Modele();
-  if (quoi & 1) c->SemainesGrilleAbsences = m.Domaine();
+  if (quoi & 1) {
+    c->SemainesGrilleAbsences = m.Domaine();
+    ImposerSemaines(m.Domaine());
+  }
   if (quoi & 2) c->MotifGrilleAbsences = m.MotifChoisi();
   if (quoi & 4) c->TypeSaisieGrilleAbsences = m.TypeSaisie();
 }
@@ -409,9 +414,37 @@ bool TFicheGrilleAbsences::SupprimerLigne(int rang) {
   return fait;
 }
 
-void TFicheGrilleAbsences::Entrer() { Actualiser(0); }
+void TFicheGrilleAbsences::Entrer() {
+  // The displays show the grid's weeks while it is entered; the period shown is kept to be
+  // given back.
+  if (Base != nullptr && Base->Contexte() != nullptr) {
+    TDomaineAffiche& d = DomaineAffiche(*Base->Contexte(), Base->GetNumero());
+    PeriodeSauvee = d.PeriodeCourante;
+    if (const TContexteQuotidienAbsences* c = ContexteQuotidienAbsences(Base)) ImposerSemaines(c->SemainesGrilleAbsences);
+    d.PeriodeCourante = 1;
+  }
+  Actualiser(0);
+}
 
-void TFicheGrilleAbsences::Sortir() {}
+void TFicheGrilleAbsences::Sortir() {
+  if (Base == nullptr || Base->Contexte() == nullptr) return;
+  TDomaineAffiche& d = DomaineAffiche(*Base->Contexte(), Base->GetNumero());
+  if (PeriodeSauvee != 0 && TPeriode::Existe(Base, PeriodeSauvee)) {
+    d.Domaine = TPeriode::GetDomaine(Base, PeriodeSauvee);
+    d.PeriodeCourante = PeriodeSauvee;
+  } else {
+    d.Domaine = TypeDomaineHebdomadaire::AnneeEntiere();
+    d.PeriodeCourante = TPeriode::NumeroAnneeComplete(Base);
+  }
+  CalculerDomainesDesCalendriers(*Base->Contexte(), Base->GetNumero());
+}
+
+void TFicheGrilleAbsences::ImposerSemaines(const TypeDomaineHebdomadaire& semaines) {
+  if (Base == nullptr || Base->Contexte() == nullptr) return;
+  TDomaineAffiche& d = DomaineAffiche(*Base->Contexte(), Base->GetNumero());
+  d.Domaine = semaines;
+  d.ParCalendrier.fill(semaines);
+}
 
 void TFicheGrilleAbsences::Actualiser(std::uint8_t) {
   const std::uint8_t genreAffichage = Affichage != nullptr ? Affichage->Genre : GenreAffichageProfesseurs;

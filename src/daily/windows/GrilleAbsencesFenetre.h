@@ -61,6 +61,10 @@ class TFicheGrilleAbsences : public TFormAffichageZOK {
   QString InfoFantome(int rang) const;
   // The text of a cell of row R.
   QString TexteCellule(const std::string& colonne, int rang) const;
+  // The period the displays showed when the grid was entered, given back when it is left.
+  std::uint32_t PeriodeSauvee = 0;
+  // The displays' weeks, and those of each calendar, become these.
+  void ImposerSemaines(const TypeDomaineHebdomadaire& semaines);
 
  private:
   void Memoriser(std::uint8_t quoi);

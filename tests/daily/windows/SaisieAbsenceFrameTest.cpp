@@ -15,6 +15,9 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/absences/OutilSubstitut.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "daily/windows/models/ContexteQuotidienAbsences.h"
 #include "ui/kit/Kit.h"
 #include "model/absences/Absences.h"
 #include "model/absences/MotifsAbsence.h"
@@ -209,6 +212,33 @@ TEST_F(SaisieAbsenceFrame, LaFenetreEstFaiteSousSonNomDeClasse) {
   InstallerApplicationKit(nullptr);
   RetirerFicheGrilleAbsences();
   EXPECT_ANY_THROW(delete ConstruireFiche(ClasseFicheGrilleAbsences));
+}
+
+// Entered, the grid imposes its weeks on the displays; left, the displays get back the period
+// they showed, or the whole year when that period is gone.
+TEST_F(SaisieAbsenceFrame, LaGrilleImposeSesSemainesEtRendLaPeriodeEnSortant) {
+  TFicheGrilleAbsences fiche(base);
+  fiche.resize(800, 600);
+  TDomaineAffiche& d = DomaineAffiche(contexte, base->GetNumero());
+  const std::uint32_t annee = TPeriode::NumeroAnneeComplete(base);
+  ASSERT_NE(annee, 0u);
+  d.PeriodeCourante = annee;
+  TypeDomaineHebdomadaire semaines{};
+  semaines.Inclure(5);
+  semaines.Inclure(6);
+  ContexteQuotidienAbsences(base)->SemainesGrilleAbsences = semaines;
+  fiche.Entrer();
+  EXPECT_EQ(d.Domaine, semaines);
+  for (const TypeDomaineHebdomadaire& c : d.ParCalendrier) EXPECT_EQ(c, semaines);
+  EXPECT_EQ(fiche.PeriodeSauvee, annee);
+  fiche.Sortir();
+  EXPECT_EQ(d.PeriodeCourante, annee);
+  EXPECT_EQ(d.Domaine, TPeriode::GetDomaine(base, annee));
+  fiche.Entrer();
+  fiche.PeriodeSauvee = 9999;  // a period deleted meanwhile
+  fiche.Sortir();
+  EXPECT_EQ(d.PeriodeCourante, annee);
+  EXPECT_EQ(d.Domaine, TypeDomaineHebdomadaire::AnneeEntiere());
 }
 
 }  // namespace
