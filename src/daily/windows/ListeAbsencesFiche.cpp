@@ -12,6 +12,7 @@
 #include "app/windows/ApplicationZOK.h"
 #include "daily/windows/ChoixDateFrame.h"
 #include "daily/windows/DetailCoursNonAssuresCadre.h"
+#include "daily/windows/FicheCoursActualisee.h"
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "model/absences/PlacesAnnuelles.h"
@@ -311,6 +312,22 @@ TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
   Impression = std::make_unique<TListeAbsencesPourImpression>(*InfosListe);
   FicheCoursSurSelection = []() { return FicheCoursSurListeAbsenceProgramme(); };
   MontrerDetail = [](QDialog& d) { d.exec(); };
+  // The program's card, made once for the running application (none without it).
+  MontrerFicheCours = [base](std::uint32_t cours, std::int32_t semaine) {
+    if (EtatAffichages().Application == nullptr) return;
+    TFicheCoursActualisee* carte = FicheCoursActualisee();
+    if (carte == nullptr) return;
+    if (cours == 0 || cours == static_cast<std::uint32_t>(-1)) {
+      if (carte->isVisible() && carte->Base() == base) carte->Masquer();
+      return;
+    }
+    carte->SetBase(base);
+    TTableauIndices c;
+    c.AjouterValeurs({cours});
+    TypeDomaineHebdomadaire semaines;
+    semaines.Inclure(semaine);
+    carte->Afficher(c, semaines, nullptr);
+  };
   Panneau = new QWidget(this);
   ChoixDates = new TFrameChoixDates(Panneau);
   ChoixDates->SurChangement = [this](QObject*, double debut, double fin) {
@@ -386,6 +403,7 @@ void TFicheListeAbsences::Sortir() {
     if (InfosListe->Mode == 0) m->Cumuler = InfosListe->Cumuler;
     m->Ouverte = false;
   }
+  if (FicheCoursSurSelection && FicheCoursSurSelection() && MontrerFicheCours) MontrerFicheCours(0, 0);
   Abonnement->Desabonner();
 }
 
@@ -438,6 +456,12 @@ void TFicheListeAbsences::Cliquer(std::uint32_t rang, std::uint8_t colonne) {
         CreerDialogueDetailRemplacement(Base, rang, l.Semaine, l.Substituts.VersTableauDynamique());
     if (MontrerDetail) MontrerDetail(*dialogue);
     return;
+  }
+  // With the course card on selection, a course row shows its course on its week; another row
+  // hides the card.
+  if (FicheCoursSurSelection && FicheCoursSurSelection() && MontrerFicheCours) {
+    const bool cours = InfosListe->LireLigne(rang, l) && l.Niveau == 1;
+    MontrerFicheCours(cours ? l.Cours : 0, cours ? l.Semaine : 0);
   }
   if (InfosListe->BasculerDeploiement(rang)) RafraichirListe();
 }

@@ -76,6 +76,9 @@ class TFicheListeAbsences : public TFormAffichageZOK, public IAffichageParDates 
   void Cliquer(std::uint32_t rang, std::uint8_t colonne);
   // The debug option "dev.FicheCoursSurListeAbsence" (on without the program).
   std::function<bool()> FicheCoursSurSelection;
+  // With that option, the updated course card shows the selected course row's course on its
+  // week (a course 0 hides it); by default the program's card.
+  std::function<void(std::uint32_t cours, std::int32_t semaine)> MontrerFicheCours;
   // Shows the detail dialog (modal by default).
   std::function<void(QDialog&)> MontrerDetail;
   // A sort asked on a column; "Remplacant" keeps the previous one.

@@ -133,6 +133,30 @@ TEST_F(FicheListeAbsencesEssai, TheReplacementCellOpensTheDetailOnlyWithTheCours
   EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 3u) << "nothing folded";
 }
 
+// With the course card on selection (the default), a click on a course row shows its course on
+// its week; a click on the absence row hides the card, and so does leaving.
+TEST_F(FicheListeAbsencesEssai, TheCourseCardFollowsTheSelectedCourseRow) {
+  TFicheListeAbsences fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.SelectionCourante = [this] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+  };
+  fiche.FicheCoursSurSelection = [] { return true; };
+  std::vector<std::pair<std::uint32_t, std::int32_t>> montres;
+  fiche.MontrerFicheCours = [&](std::uint32_t cours, std::int32_t semaine) { montres.emplace_back(cours, semaine); };
+  fiche.Entrer();
+  fiche.Cliquer(1, CLA_NomRessource);
+  ASSERT_EQ(fiche.Infos().NombreLignesVisibles(), 3u);
+  TypeAffichageListeAbsence l;
+  ASSERT_TRUE(fiche.Infos().LireLigne(2, l));
+  fiche.Cliquer(2, CLA_Dates);
+  fiche.Sortir();
+  ASSERT_EQ(montres.size(), 3u);
+  EXPECT_EQ(montres[0].first, 0u) << "the absence row hides the card";
+  EXPECT_EQ(montres[1], std::make_pair(l.Cours, std::int32_t{3}));
+  EXPECT_EQ(montres[2].first, 0u) << "leaving hides it";
+}
+
 // A user change of dates in the chooser recomputes the list over the new span: an end before the
 // absence's week empties it, the end of the year brings the absence back.
 TEST_F(FicheListeAbsencesEssai, TheDateChooserRecomputesTheListOverTheChosenSpan) {
