@@ -263,6 +263,7 @@ TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
   };
   FicheCoursSurSelection = []() { return FicheCoursSurListeAbsenceProgramme(); };
   MontrerDetail = [](QDialog& d) { d.exec(); };
+  MontrerFicheCours = [base](std::uint32_t cours, std::int32_t semaine) { MontrerFicheCoursListe(base, cours, semaine); };
   Impression = std::make_unique<TCoursNonAssuresPourImpression>(*InfosListe);
   const IApplicationKit* app = EtatAffichages().Application;
   const bool consultation = app != nullptr && app->ModeConsultation();
@@ -442,6 +443,7 @@ void TFicheCoursNonAssures::Entrer() {
 
 void TFicheCoursNonAssures::Sortir() {
   Abonnement->Desabonner();
+  if (FicheCoursSurSelection && FicheCoursSurSelection() && MontrerFicheCours) MontrerFicheCours(0, 0);
   TEtatMode& e = Etats[InfosListe->Mode == 1 ? 1 : 0];
   e.Debut = InfosListe->DateDebut;
   e.Fin = InfosListe->DateFin;
@@ -529,6 +531,10 @@ void TFicheCoursNonAssures::Cliquer(std::uint32_t rang, std::uint8_t colonne) {
     if (MontrerDetail) MontrerDetail(*dialogue);
     return;
   }
+  if (FicheCoursSurSelection && FicheCoursSurSelection() && MontrerFicheCours) {
+    const bool occurrence = InfosListe->LireLigneAffichee(rang, l) && l.Niveau == 3;
+    MontrerFicheCours(occurrence ? l.Cours : 0, occurrence ? SemaineCoursNonAssure(Base, l) : 0);
+  }
   if (InfosListe->BasculerLigne(rang)) AfficherLignes();
 }
 
@@ -545,7 +551,11 @@ void TFicheCoursNonAssures::FiltrerIssue(std::uint8_t genre, bool pris) {
 void TFicheCoursNonAssures::ActualiserSelection(std::uint32_t rang) {
   bool retiree = false;
   InfosListe->ActualiserLigneAffichee(rang, retiree);
-  if (retiree && rang == RangSelectionne) RangSelectionne = 0;
+  if (retiree && rang == RangSelectionne) {
+    RangSelectionne = 0;
+    // The occurrence gone, the card loses it.
+    if (MontrerFicheCours) MontrerFicheCours(0, 0);
+  }
   AfficherLignes();
 }
 

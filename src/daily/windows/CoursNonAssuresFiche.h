@@ -80,6 +80,9 @@ class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDate
   void Cliquer(std::uint32_t rang, std::uint8_t colonne = 0);
   std::function<bool()> FicheCoursSurSelection;
   std::function<void(QDialog&)> MontrerDetail;
+  // With that option, the updated course card shows a selected occurrence's course on its week
+  // (a course 0 hides it); by default the program's card.
+  std::function<void(std::uint32_t cours, std::int32_t semaine)> MontrerFicheCours;
   // An issue kind ticked or not in the filter.
   void FiltrerIssue(std::uint8_t genre, bool pris);
   // The recomputation of the shown occurrence selected, after a change of the timetable.

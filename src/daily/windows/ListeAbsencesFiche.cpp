@@ -12,7 +12,6 @@
 #include "app/windows/ApplicationZOK.h"
 #include "daily/windows/ChoixDateFrame.h"
 #include "daily/windows/DetailCoursNonAssuresCadre.h"
-#include "daily/windows/FicheCoursActualisee.h"
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "model/absences/PlacesAnnuelles.h"
@@ -312,22 +311,7 @@ TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
   Impression = std::make_unique<TListeAbsencesPourImpression>(*InfosListe);
   FicheCoursSurSelection = []() { return FicheCoursSurListeAbsenceProgramme(); };
   MontrerDetail = [](QDialog& d) { d.exec(); };
-  // The program's card, made once for the running application (none without it).
-  MontrerFicheCours = [base](std::uint32_t cours, std::int32_t semaine) {
-    if (EtatAffichages().Application == nullptr) return;
-    TFicheCoursActualisee* carte = FicheCoursActualisee();
-    if (carte == nullptr) return;
-    if (cours == 0 || cours == static_cast<std::uint32_t>(-1)) {
-      if (carte->isVisible() && carte->Base() == base) carte->Masquer();
-      return;
-    }
-    carte->SetBase(base);
-    TTableauIndices c;
-    c.AjouterValeurs({cours});
-    TypeDomaineHebdomadaire semaines;
-    semaines.Inclure(semaine);
-    carte->Afficher(c, semaines, nullptr);
-  };
+  MontrerFicheCours = [base](std::uint32_t cours, std::int32_t semaine) { MontrerFicheCoursListe(base, cours, semaine); };
   Panneau = new QWidget(this);
   ChoixDates = new TFrameChoixDates(Panneau);
   ChoixDates->SurChangement = [this](QObject*, double debut, double fin) {

@@ -238,6 +238,27 @@ TEST_F(FicheCoursNonAssuresEssai, TheHintsGiveTheWholeTextsOfTheCells) {
   EXPECT_FALSE(vue.BulleMontree(1, colonne(0))) << "the name fits its cell";
 }
 
+// With the course card on selection, a click on the occurrence shows its course on its week; a
+// click on the teacher hides the card, and so does leaving.
+TEST_F(FicheCoursNonAssuresEssai, TheCourseCardFollowsTheSelectedOccurrence) {
+  TFicheCoursNonAssures fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.FicheCoursSurSelection = [] { return true; };
+  std::vector<std::pair<std::uint32_t, std::int32_t>> montres;
+  fiche.MontrerFicheCours = [&](std::uint32_t cours, std::int32_t semaine) { montres.emplace_back(cours, semaine); };
+  fiche.Entrer();
+  fiche.ChoisirNiveau(3);
+  TypeAffichageCoursNonAssure occurrence;
+  ASSERT_TRUE(fiche.Infos().LireLigneAffichee(3, occurrence));
+  fiche.Cliquer(3);
+  fiche.Cliquer(1);
+  fiche.Sortir();
+  ASSERT_EQ(montres.size(), 3u);
+  EXPECT_EQ(montres[0], std::make_pair(occurrence.Cours, std::int32_t{3}));
+  EXPECT_EQ(montres[1].first, 0u);
+  EXPECT_EQ(montres[2].first, 0u);
+}
+
 // The combos' items: the statuses of each item and the item of each set, with and without the
 // right to see every absence.
 TEST(ComboStatutsCoursNonAssures, EachItemItsStatusesAndEachSetItsItem) {
