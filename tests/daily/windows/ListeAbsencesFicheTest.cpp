@@ -15,6 +15,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
