@@ -427,8 +427,14 @@ void TFicheCoursNonAssures::Entrer() {
   ColonnesListe.push_back(CN_Remplacant);
   for (QPushButton* b : BoutonsNiveau) delete b;
   BoutonsNiveau.clear();
+  // Each level button says what its level shows.
+  static constexpr const char* bullesClasses[] = {"FicAssurHintBtnNiv1ClasseEtComposantes", "FicAssurHintBtnNiv1Classe",
+                                                  "FicAssurHintBtnNiv2Classe", "FicAssurHintBtnNiv3ProfClasse"};
+  static constexpr const char* bullesProfesseurs[] = {"FicAssurHintBtnNiv1Prof", "FicAssurHintBtnNiv2Prof",
+                                                      "FicAssurHintBtnNiv3ProfClasse"};
   for (std::uint8_t k = 1; k <= (mode == 1 ? 4 : 3); ++k) {
     auto* b = new QPushButton(QString::number(k), Panneau);
+    b->setToolTip(fcnCle(mode == 1 ? bullesClasses[k - 1] : bullesProfesseurs[k - 1]));
     b->show();
     QObject::connect(b, &QPushButton::clicked, this, [this, k]() { ChoisirNiveau(k); });
     BoutonsNiveau.push_back(b);

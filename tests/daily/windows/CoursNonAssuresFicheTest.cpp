@@ -157,6 +157,8 @@ TEST_F(FicheCoursNonAssuresEssai, TheResourcesAndStatusesCombosChooseWhatIsListe
   fiche.Entrer();
   ASSERT_EQ(fiche.Infos().ListeRessources.size(), 2u);
   EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 2u);
+  ASSERT_EQ(fiche.BoutonsNiveau.size(), 3u);
+  EXPECT_EQ(fiche.BoutonsNiveau[0]->toolTip().toStdString(), "Afficher les professeurs");
   ASSERT_EQ(fiche.ComboStatuts->count(), 3);
   EXPECT_EQ(fiche.ComboStatuts->currentText().toStdString(), "liés aux absences des professeurs");
   ASSERT_EQ(fiche.ComboRessources->count(), 4);
