@@ -313,6 +313,10 @@ TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
   MontrerDetail = [](QDialog& d) { d.exec(); };
   MontrerFicheCours = [base](std::uint32_t cours, std::int32_t semaine) { MontrerFicheCoursListe(base, cours, semaine); };
   Panneau = new QWidget(this);
+  LabelTitre = new QLabel(Panneau);
+  QFont grasse = LabelTitre->font();
+  grasse.setBold(true);
+  LabelTitre->setFont(grasse);
   ChoixDates = new TFrameChoixDates(Panneau);
   ChoixDates->SurChangement = [this](QObject*, double debut, double fin) {
     InfosListe->SetPeriode(debut, fin);
@@ -338,8 +342,11 @@ TFicheListeAbsences::~TFicheListeAbsences() { Abonnement->Desabonner(); }
 
 void TFicheListeAbsences::MontrerPeriode() {
   PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
+  constexpr int hauteurTitre = 20;
+  LabelTitre->setGeometry(4, 0, std::max(ChoixDates->width(), 300), hauteurTitre);
+  ChoixDates->move(0, hauteurTitre);
   BoutonConfiguration->move(ChoixDates->x() + ChoixDates->width() + 6, ChoixDates->y());
-  Vue->move(0, ChoixDates->height() + 4);
+  Vue->move(0, ChoixDates->y() + ChoixDates->height() + 4);
 }
 
 void TFicheListeAbsences::ActualiserDepuisEmploiDuTemps(bool tout) {
@@ -406,6 +413,11 @@ void TFicheListeAbsences::Actualiser(std::uint8_t) {
   const std::set<TInfosAffichageListeAbsences::TRessource> selection =
       SelectionCourante ? SelectionCourante() : std::set<TInfosAffichageListeAbsences::TRessource>{};
   InfosListe->Calculer(selection, InfosListe->Mode == 1);
+  // Classes are listed with their parts: "et ses parties", "classes et leurs parties".
+  QString titre;
+  Titre(QString::fromStdString(LibelleTitreListeAbsences(Base, selection, InfosListe->Mode == 1)),
+        static_cast<int>(selection.size()), QString::fromStdString(MotTitreListeAbsences(InfosListe->Mode, false)), titre);
+  LabelTitre->setText(titre);
   RafraichirListe();
 }
 

@@ -4,6 +4,7 @@
 // absence deploying its course rows, and a totals row under the list. Its content is
 // models/ListeAbsencesModele.h.
 #include <QDialog>
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -88,6 +89,9 @@ class TFicheListeAbsences : public TFormAffichageZOK, public IAffichageParDates 
   QWidget* Panneau = nullptr;
   TFrameChoixDates* ChoixDates = nullptr;
   TVueListeAbsences* Vue = nullptr;
+  // The title bar's caption: the display's title with the one resource's label or the count and
+  // kind of the selected resources.
+  QLabel* LabelTitre = nullptr;
   // The title bar's button of the hours columns: shown for the teachers with the reason columns.
   QWidget* BoutonConfiguration = nullptr;
   // The dialog "Choix des colonnes à afficher": on its positive answer the administrative and

@@ -213,6 +213,15 @@ TEST_F(FicheListeAbsencesEssai, TheHintsOfTheHeadersAndOfTheCells) {
     EXPECT_EQ(fiche.Vue->Bulle(c.ligne, colonne(c.colonne)).toStdString(), c.attendu)
         << c.ligne << " " << NomsColonnesListeAbsences[c.colonne];
   EXPECT_FALSE(TexteNomListeAbsence(l).empty());
+  // The title bar names the one teacher, or counts the teachers.
+  EXPECT_TRUE(fiche.LabelTitre->text().startsWith(QString::fromStdString(l.NomRessource)))
+      << fiche.LabelTitre->text().toStdString();
+  const std::uint32_t autre = AjouterRessource(GA_AbsProfesseur);
+  fiche.SelectionCourante = [this, autre] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}, {GA_AbsProfesseur, autre}};
+  };
+  fiche.Actualiser(0);
+  EXPECT_TRUE(fiche.LabelTitre->text().startsWith("2 professeurs")) << fiche.LabelTitre->text().toStdString();
 }
 
 // The configuration button shows for the teachers only; its dialog, answered positively with its

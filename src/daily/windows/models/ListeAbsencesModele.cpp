@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/objects/Comparateurs.h"
+#include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "daily/notheld/UtilitairesCoursNonAssure.h"
 #include "model/absences/Absences.h"
@@ -33,13 +34,17 @@ namespace {
 constexpr TChaineDeRessource RS_ListeDe{"TypeAffZOK_ListeAbsences_RS_De", "de"};
 constexpr TChaineDeRessource RS_ListeAu{"TypeAffZOK_ListeAbsences_RS_Au", "au"};
 constexpr TChaineDeRessource RS_ListeA{"TypeAffZOK_ListeAbsences_RS_A", "à"};
-constexpr TChaineDeRessource RS_HintHeuresAccompagnateur{
+constexpr TChaineDeRessource RS_ListeHintHeuresAccompagnateur{
     "FicheZOK_ListeAbsences_RS_HintHeuresAccompagnateur",
     "Nombre d'heures de cours non assurés pour motif d'accompagnement"};
-constexpr TChaineDeRessource RS_HintHeuresAdminEtAccomp{
+constexpr TChaineDeRessource RS_ListeHintHeuresAdminEtAccomp{
     "FicheZOK_ListeAbsences_RS_HintHeuresAdminEtAccomp",
     "Nombre d'heures de cours non assurés pour motifs Administratif et d'accompagnement"};
-constexpr TChaineDeRessource RS_HintHeuresClasses{"FicheZOK_ListeAbsences_RS_HintHeuresClasses",
+constexpr TChaineDeRessource RS_ListeEtSesParties{"FicheZOK_ListeAbsences_RS_EtSesParties_S", "%0:s et ses parties"};
+constexpr TChaineDeRessource RS_ListeTitreProfesseurs{"FicheZOK_ListeAbsences_RS_Professeurs", "professeurs"};
+constexpr TChaineDeRessource RS_ListeTitreClasses{"FicheZOK_ListeAbsences_RS_Classes", "classes et leurs parties"};
+constexpr TChaineDeRessource RS_ListeTitreClassesOuParties{"FicheZOK_ListeAbsences_RS_ClassesouParties", "classes ou parties"};
+constexpr TChaineDeRessource RS_ListeHintHeuresClasses{"FicheZOK_ListeAbsences_RS_HintHeuresClasses",
                                                   "Nombre d'heures de cours non assurés pour des absences de classe"};
 
 std::string tlaJoindre(const std::vector<std::string>& noms) {
@@ -578,14 +583,28 @@ std::string BulleEnteteListeAbsences(std::uint8_t colonne) {
     case CLA_Statut: return TexteTraduit("FicLsAbsHintStatutMotifAbsence");
     case CLA_Motif: return TexteTraduit("FicLsAbsHintMotifAbsence");
     case CLA_HeuresAdmistratives: return TexteTraduit("FicLsAbsHintCoursNonAssuresA");
-    case CLA_HeuresAccompagnateur: return TexteRessource(RS_HintHeuresAccompagnateur);
-    case CLA_HeuresAdminEtAccomp: return TexteRessource(RS_HintHeuresAdminEtAccomp);
+    case CLA_HeuresAccompagnateur: return TexteRessource(RS_ListeHintHeuresAccompagnateur);
+    case CLA_HeuresAdminEtAccomp: return TexteRessource(RS_ListeHintHeuresAdminEtAccomp);
     case CLA_HeuresPersonnelles: return TexteTraduit("FicLsAbsHintCoursNonAssuresP");
-    case CLA_HeuresClasses: return TexteRessource(RS_HintHeuresClasses);
+    case CLA_HeuresClasses: return TexteRessource(RS_ListeHintHeuresClasses);
     case CLA_HeuresTotales: return TexteTraduit("FicLsAbsHintCoursNonAssures");
     case CLA_HeuresRemplacees: return TexteTraduit("FicLsAbsHintHeuresRemplacement");
     default: return {};
   }
+}
+
+std::string LibelleTitreListeAbsences(TNetBase* base, const std::set<TInfosAffichageListeAbsences::TRessource>& selection,
+                                      bool avecParties) {
+  if (selection.size() != 1 || base == nullptr) return {};
+  const auto& [genre, numero] = *selection.begin();
+  const std::string nom = TLibellesRessources(base).LibelleRessource(genre, numero, 3, 0);
+  if (genre == GA_AbsClasse && avecParties) return Formater(TexteRessource(RS_ListeEtSesParties), {nom});
+  return nom;
+}
+
+std::string MotTitreListeAbsences(std::uint8_t mode, bool partiesSeparees) {
+  if (mode == 0) return TexteRessource(RS_ListeTitreProfesseurs);
+  return TexteRessource(partiesSeparees ? RS_ListeTitreClassesOuParties : RS_ListeTitreClasses);
 }
 
 TMemoireListesAbsences* MemoireListesAbsences(TNetBase* base) {

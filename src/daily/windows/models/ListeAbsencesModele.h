@@ -176,6 +176,12 @@ std::string BulleListeAbsences(const TInfosAffichageListeAbsences& infos, std::u
 // "Remplacant").
 std::string BulleEnteteListeAbsences(std::uint8_t colonne);
 
+// The title bar's parts: the one selected resource's label ("%0:s et ses parties" for a class
+// listed with its parts), empty for another count; and the word of the kind for the count.
+std::string LibelleTitreListeAbsences(TNetBase* base, const std::set<TInfosAffichageListeAbsences::TRessource>& selection,
+                                      bool avecParties);
+std::string MotTitreListeAbsences(std::uint8_t mode, bool partiesSeparees);
+
 // What the lists of absences of a base keep for the program's run: the span last chosen per mode
 // (0 teachers, 1 classes; a start of 0 when never chosen) and the teachers' cumulation choice.
 struct TMemoireListesAbsences {
