@@ -321,10 +321,10 @@ TEST_F(ListeAbsencesEssai, TheSubjectChosenForAReplacedRowGoesToItsSubstitute) {
 // The accompanying teachers of a class outing chosen from its row under the grid: the teacher
 // chosen gets the outing's absence, and loses it when no longer chosen; refused in consultation.
 TEST_F(ListeAbsencesEssai, TheAccompanyingTeachersOfAClassOutingFollowTheChoice) {
-  const std::uint32_t classe = AjouterRessource(GA_AbsClasse), q = AjouterRessource(GA_AbsProfesseur);
-  const std::uint32_t sortieClasse = Absence(GA_AbsClasse, classe, sortie, Y(3, 1, 0), Y(3, 1, 9));
+  const std::uint32_t sortante = AjouterRessource(GA_AbsClasse), q = AjouterRessource(GA_AbsProfesseur);
+  const std::uint32_t sortieClasse = Absence(GA_AbsClasse, sortante, sortie, Y(3, 1, 0), Y(3, 1, 9));
   TListeAbsencesGrilleModele m(base);
-  m.Remplir({{GA_AbsClasse, classe}});
+  m.Remplir({{GA_AbsClasse, sortante}});
   ASSERT_EQ(m.NombreVisibles(), 1u);
   const std::uint32_t ligne = m.NumeroLigne(0);
   EXPECT_EQ(m.Ligne(0)->Absence, sortieClasse);
