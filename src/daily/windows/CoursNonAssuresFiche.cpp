@@ -241,6 +241,22 @@ bool TVueCoursNonAssures::event(QEvent* e) {
   return true;
 }
 
+void TVueCoursNonAssures::mouseMoveEvent(QMouseEvent* e) {
+  // With the detail dialog in use, the hand over a "Remplacant" cell that opens it.
+  const QPoint pt = e->position().toPoint();
+  const int ligne = pt.y() / HauteurLigne;
+  bool main = false;
+  TypeAffichageCoursNonAssure l;
+  if (!(Fiche.FicheCoursSurSelection && Fiche.FicheCoursSurSelection()) && ligne >= 1 &&
+      Fiche.Infos().LireLigneAffichee(static_cast<std::uint32_t>(ligne), l) && l.Substituts.Nombre() > 0)
+    for (int k = 0; k < static_cast<int>(Fiche.Colonnes().size()); ++k)
+      if (Fiche.Colonnes()[static_cast<std::size_t>(k)] == CN_Remplacant && RectangleCellule(ligne, k).contains(pt))
+        main = true;
+  setCursor(main ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TVueCoursNonAssures::leaveEvent(QEvent*) { setCursor(Qt::ArrowCursor); }
+
 void TVueCoursNonAssures::mousePressEvent(QMouseEvent* e) {
   const QPoint pt = e->position().toPoint();
   const int ligne = pt.y() / HauteurLigne;
@@ -310,6 +326,7 @@ TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
     }
   });
   Vue = new TVueCoursNonAssures(*this, Panneau);
+  Vue->setMouseTracking(true);
   ComboStatuts = new TBVbsSkinComboBox(Panneau);
   for (const auto& [texte, objet] : ElementsComboStatuts(VoirToutesAbsences))
     ComboStatuts->addItem(QString::fromStdString(texte), objet);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "daily/windows/ChoixDateFrame.h"
@@ -135,6 +136,18 @@ TEST_F(FicheCoursNonAssuresEssai, TheChosenSpanAndATimetableChangeOfTheSelectedO
   QCoreApplication::processEvents();
   ASSERT_TRUE(fiche.Infos().LireLigneAffichee(fiche.RangSelectionne, l));
   EXPECT_EQ(l.Substituts.Nombre(), 1u);
+  // With the detail dialog in use, the hand over that row's "Remplacant" cell only.
+  fiche.FicheCoursSurSelection = [] { return false; };
+  const int remplace = static_cast<int>(fiche.Colonnes().size()) - 1;
+  const auto curseur = [&](int ligne, int colonne) {
+    const QPoint p = fiche.Vue->RectangleCellule(ligne, colonne).center();
+    QMouseEvent deplacement(QEvent::MouseMove, p, fiche.Vue->mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(fiche.Vue, &deplacement);
+    return fiche.Vue->cursor().shape();
+  };
+  EXPECT_EQ(curseur(static_cast<int>(fiche.RangSelectionne), remplace), Qt::PointingHandCursor);
+  EXPECT_EQ(curseur(static_cast<int>(fiche.RangSelectionne), 0), Qt::ArrowCursor);
+  EXPECT_EQ(curseur(1, remplace), Qt::ArrowCursor) << "the teacher's row has no substitute of its own";
   fiche.Sortir();
   EXPECT_FALSE(fiche.Abonne().EstAbonne());
 }
