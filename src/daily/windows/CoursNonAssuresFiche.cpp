@@ -25,6 +25,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/windows/SaisiesStd.h"
+#include "ui/kit/windows/PatienceTravaux.h"
 
 namespace brevanor {
 
@@ -272,7 +273,10 @@ void TVueCoursNonAssures::mousePressEvent(QMouseEvent* e) {
 
 TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
     : TFormAffichageZOK(parent), Base(base), InfosListe(std::make_unique<TInfosAffichageCoursNonAssures>(base)) {
-  InfosListe->ExecuterAvecPatience = [](const char*, const std::function<void()>& calcul) { calcul(); };
+  // A long computation runs under the kit's waiting window (directly without the program's).
+  InfosListe->ExecuterAvecPatience = [](const char* cle, const std::function<void()>& calcul) {
+    ExecuterAvecPatienceDonnee(QString::fromStdString(TraduireOuCle(cle)), calcul);
+  };
   ModeCourant = []() -> std::uint8_t {
     const std::uint8_t genre = GenreRessourceDAffichage(GenreAffichageCourant());
     return genre == GA_AbsClasse || genre == GA_AbsPartie ? 1 : 0;

@@ -24,6 +24,7 @@
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/PatienceTravaux.h"
 #include "containers/TypesIndex.h"
 #include "ui/kit/models/Couleurs.h"
 
@@ -288,7 +289,10 @@ void TVueListeAbsences::mousePressEvent(QMouseEvent* e) {
 
 TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
     : TFormAffichageZOK(parent), Base(base), InfosListe(std::make_unique<TInfosAffichageListeAbsences>(base)) {
-  InfosListe->ExecuterAvecPatience = [](const char*, const std::function<void()>& calcul) { calcul(); };
+  // A long computation runs under the kit's waiting window (directly without the program's).
+  InfosListe->ExecuterAvecPatience = [](const char* cle, const std::function<void()>& calcul) {
+    ExecuterAvecPatienceDonnee(QString::fromStdString(TraduireOuCle(cle)), calcul);
+  };
   ModeCourant = []() -> std::uint8_t {
     const std::uint8_t genre = GenreRessourceDAffichage(GenreAffichageCourant());
     return genre == GA_AbsClasse || genre == GA_AbsPartie ? 1 : 0;

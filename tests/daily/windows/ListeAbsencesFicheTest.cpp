@@ -17,6 +17,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/PatienceTravaux.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor::test {
@@ -156,6 +157,29 @@ TEST_F(FicheListeAbsencesEssai, TheCourseCardFollowsTheSelectedCourseRow) {
   EXPECT_EQ(montres[0].first, 0u) << "the absence row hides the card";
   EXPECT_EQ(montres[1], std::make_pair(l.Cours, std::int32_t{3}));
   EXPECT_EQ(montres[2].first, 0u) << "leaving hides it";
+}
+
+// Eleven resources are computed under the kit's waiting window with its text; ten are not.
+TEST_F(FicheListeAbsencesEssai, ElevenResourcesAreComputedUnderTheWaitingWindow) {
+  std::vector<QString> textes;
+  const auto ancien = CrochetExecuterAvecPatienceDonnee;
+  CrochetExecuterAvecPatienceDonnee = [&textes](const QString& texte, const TTravail& travail) {
+    textes.push_back(texte);
+    travail();
+  };
+  std::set<TInfosAffichageListeAbsences::TRessource> ressources{{GA_AbsProfesseur, professeur}};
+  while (ressources.size() < 10) ressources.insert({GA_AbsProfesseur, AjouterRessource(GA_AbsProfesseur)});
+  TFicheListeAbsences fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.SelectionCourante = [&ressources] { return ressources; };
+  fiche.Entrer();
+  EXPECT_TRUE(textes.empty());
+  ressources.insert({GA_AbsProfesseur, AjouterRessource(GA_AbsProfesseur)});
+  fiche.Actualiser(0);
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_EQ(textes[0].toStdString(), "Calcul de la liste des absences en cours...");
+  EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 1u) << "computed all the same";
+  CrochetExecuterAvecPatienceDonnee = ancien;
 }
 
 // A user change of dates in the chooser recomputes the list over the new span: an end before the

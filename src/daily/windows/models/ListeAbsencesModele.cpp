@@ -207,7 +207,7 @@ void TInfosAffichageListeAbsences::Calculer(const std::set<TRessource>& selectio
   if (selection.size() < 11 || !ExecuterAvecPatience)
     CalculerLignes();
   else
-    ExecuterAvecPatience("FicAssurCalculServices", [this]() { CalculerLignes(); });
+    ExecuterAvecPatience("FicLsAbsPatientez", [this]() { CalculerLignes(); });
 }
 
 void TInfosAffichageListeAbsences::CalculerLignes() {
