@@ -30,6 +30,9 @@
 #include "ui/resources/models/ModificationsListes.h"
 #include "ui/displays/BasesProgramme.h"
 #include "model/reference/year/Periodes.h"
+#include "daily/windows/models/ClasseLibreModele.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/TableGenre.h"
@@ -100,6 +103,15 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(TNetBase* base, QWidget* parent)
       if (k >= 0 && k < static_cast<int>(numeros.size())) professeurs.push_back(numeros[static_cast<std::size_t>(k)]);
     return true;
   };
+  // The remembered weeks are kept within the year; none gives the current week.
+  if (TContexteQuotidienAbsences* c = ContexteQuotidienAbsences(base)) {
+    c->SemainesGrilleAbsences = c->SemainesGrilleAbsences & TypeDomaineHebdomadaire::AnneeEntiere();
+    if (c->SemainesGrilleAbsences.EstVide()) {
+      const TGrilleSemaine g = GrilleDeBase(base);
+      c->SemainesGrilleAbsences.Inclure(
+          SemaineInitialeClasseLibre(eleve::Aujourdhui(), g.DebutAnnee, g.DebutAnnee + 52 * 7 - 1));
+    }
+  }
   PanelGrilleAbsences = new TZoKPanel(this);
   PanelGrilleAbsences->setObjectName("PanelGrilleAbsences");
   PanelGrilleAbsences->SetBevelOuter(bvNone);

@@ -216,6 +216,22 @@ TEST_F(SaisieAbsenceFrame, LaFenetreEstFaiteSousSonNomDeClasse) {
 
 // Entered, the grid imposes its weeks on the displays; left, the displays get back the period
 // they showed, or the whole year when that period is gone.
+// The weeks remembered for the grid stay within the year; with none, the current week alone.
+TEST_F(SaisieAbsenceFrame, LesSemainesRetenuesRestentDansLAnneeOuDeviennentLaSemaineCourante) {
+  TContexteQuotidienAbsences& c = *ContexteQuotidienAbsences(base);
+  c.SemainesGrilleAbsences = TypeDomaineHebdomadaire();
+  { TFicheGrilleAbsences fiche(base); }
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(c.SemainesGrilleAbsences), 1);
+  EXPECT_GE(TMethodesDomaine::PremiereSemaine(c.SemainesGrilleAbsences), 1);
+  EXPECT_LE(TMethodesDomaine::PremiereSemaine(c.SemainesGrilleAbsences), 52);
+  TypeDomaineHebdomadaire hors{};
+  hors.Inclure(3);
+  hors.Inclure(54);
+  c.SemainesGrilleAbsences = hors;
+  { TFicheGrilleAbsences fiche(base); }
+  EXPECT_EQ(c.SemainesGrilleAbsences, TypeDomaineHebdomadaire::Intervalle(3, 3));
+}
+
 TEST_F(SaisieAbsenceFrame, LaGrilleImposeSesSemainesEtRendLaPeriodeEnSortant) {
   TFicheGrilleAbsences fiche(base);
   fiche.resize(800, 600);
