@@ -17,6 +17,9 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/displays/Affichages.h"
+#include "ui/kit/domains/Domaine.h"
+#include "ui/kit/domains/ObjetDomaine.h"
+#include "platform/Dates.h"
 #include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
@@ -156,7 +159,24 @@ TFicheAffBilanZOK::TFicheAffBilanZOK(TNetBase* base, QWidget* parent)
   ChoixDates->SurChangement = [this](QObject*, double debut, double fin) {
     Debuts[Infos->ModeBilan] = debut;
     Fins[Infos->ModeBilan] = fin;
+    MontrerSemaines();
     Actualiser(0);
+  };
+  BandeSemaines = new TObjetDomaine(Panneau);
+  BandeSemaines->setObjectName("BandeSemaines");
+  BandeSemaines->SetOptionDomaine(OdSansBouton);
+  BandeSemaines->SetNombreDomaines(1);
+  BandeSemaines->SetCellHint(true);
+  BandeSemaines->SetPremierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", PremierJour())));
+  BandeSemaines->SetDernierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", PremierJour() + 52 * 7 - 1)));
+  if (TCustomDomaine* d = BandeSemaines->GetDomaine(1)) {
+    d->SetCouleurSelection(0xC08040);
+    d->SetCouleurNonSelection(0xFFFFFF);
+    d->SetDomaineActif(TypeDomaineHebdomadaire::AnneeEntiere());
+  }
+  BandeSemaines->SurPostModificationDomaine = [this](QWidget*, int) {
+    if (Remplissage) return;
+    if (TCustomDomaine* d = BandeSemaines->GetDomaine(1)) ChoisirSemaines(d->DomaineSelection());
   };
   Abonnement = std::make_unique<TAbonneListeQuotidienne>(this, [this](bool) { Actualiser(0); });
   Vue = new TVueBilanZOK(*this, Panneau);
@@ -166,10 +186,37 @@ TFicheAffBilanZOK::TFicheAffBilanZOK(TNetBase* base, QWidget* parent)
 
 TFicheAffBilanZOK::~TFicheAffBilanZOK() { Abonnement->Desabonner(); }
 
+double TFicheAffBilanZOK::PremierJour() const {
+  const TPlacesAnnuelles places(Infos->BaseBilan());
+  return places.DateDePlaceAnnuelle(0);
+}
+
 void TFicheAffBilanZOK::MontrerPeriode() {
   const std::uint8_t mode = Infos->ModeBilan;
-  PreparerChoixDatesListe(*ChoixDates, Infos->BaseBilan(), Debuts[mode] != 0 ? Debuts[mode] : Infos->DateDebut,
-                          Fins[mode] != 0 ? Fins[mode] : Infos->DateFin);
+  const double debut = Debuts[mode] != 0 ? Debuts[mode] : Infos->DateDebut;
+  const double fin = Fins[mode] != 0 ? Fins[mode] : Infos->DateFin;
+  PreparerChoixDatesListe(*ChoixDates, Infos->BaseBilan(), debut, fin);
+  MontrerSemaines();
+}
+
+void TFicheAffBilanZOK::MontrerSemaines() {
+  const std::uint8_t mode = Infos->ModeBilan;
+  const double debut = Debuts[mode] != 0 ? Debuts[mode] : Infos->DateDebut;
+  const double fin = Fins[mode] != 0 ? Fins[mode] : Infos->DateFin;
+  Remplissage = true;
+  if (BandeSemaines != nullptr)
+    if (TCustomDomaine* d = BandeSemaines->GetDomaine(1)) d->SetDomaineSelection(SemainesDeDatesBilan(PremierJour(), debut, fin));
+  Remplissage = false;
+}
+
+void TFicheAffBilanZOK::ChoisirSemaines(const TypeDomaineHebdomadaire& choix) {
+  const std::uint8_t mode = Infos->ModeBilan;
+  const auto [debut, fin] =
+      DatesDeSemainesBilan(PremierJour(), choix, Debuts[mode] != 0 ? Debuts[mode] : Infos->DateDebut);
+  Debuts[mode] = debut;
+  Fins[mode] = fin;
+  MontrerPeriode();
+  Actualiser(0);
 }
 
 std::vector<const char*> TFicheAffBilanZOK::Colonnes() const {
@@ -213,7 +260,8 @@ void TFicheAffBilanZOK::Actualiser(std::uint8_t) {
 }
 
 void TFicheAffBilanZOK::Disposer() {
-  const int haut = ChoixDates->height() + 4;
+  BandeSemaines->setGeometry(0, ChoixDates->height() + 2, std::max(Panneau->width(), 520), 40);
+  const int haut = BandeSemaines->y() + BandeSemaines->height() + 4;
   for (std::size_t k = 0; k < BoutonsNiveau.size(); ++k)
     BoutonsNiveau[k]->setGeometry(static_cast<int>(k) * 26, haut, 24, 20);
   const QSize taille = Vue->sizeHint();

@@ -18,6 +18,7 @@ class QPushButton;
 namespace brevanor {
 
 class TFrameChoixDates;
+class TObjetDomaine;
 
 class TFicheAffBilanZOK;
 
@@ -61,6 +62,10 @@ class TFicheAffBilanZOK : public TFormAffichageZOK, public IAffichageParDates {
   QWidget* Panneau = nullptr;
   TFrameChoixDates* ChoixDates = nullptr;
   TVueBilanZOK* Vue = nullptr;
+  // The weeks of the span, under the date chooser; a user's choice of weeks sets the span to
+  // them (one run, Monday of the first to Sunday of the last).
+  TObjetDomaine* BandeSemaines = nullptr;
+  void ChoisirSemaines(const TypeDomaineHebdomadaire& choix);
   // Listens to the week-by-week timetable while the display is entered: a row of the balance
   // sums courses of several resources, so a burst of changes computes it again once.
   TAbonneListeQuotidienne& Abonne() { return *Abonnement; }
@@ -69,7 +74,10 @@ class TFicheAffBilanZOK : public TFormAffichageZOK, public IAffichageParDates {
  private:
   void Disposer();
   void MontrerPeriode();
+  void MontrerSemaines();
+  double PremierJour() const;
   std::unique_ptr<TInfosAffichageBilanZOK> Infos;
+  bool Remplissage = false;
   std::unique_ptr<TAbonneListeQuotidienne> Abonnement;
   std::unique_ptr<TBilanZOKPourImpression> Impression;
   // Each mode's span and shown level, kept between visits.

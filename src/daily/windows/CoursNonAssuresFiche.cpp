@@ -2,6 +2,8 @@
 #include "daily/windows/CoursNonAssuresFiche.h"
 
 #include <QCheckBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,7 +22,10 @@
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/windows/SaisiesStd.h"
+#include "ui/kit/windows/PatienceTravaux.h"
 
 namespace brevanor {
 
@@ -28,6 +33,8 @@ namespace {
 
 constexpr const char* fcnClasse = "TFicheCoursNonAssures";
 constexpr TChaineDeRessource RS_FcnProfesseurs{"FicheZOK_CoursNonAssures_RS_Professeurs", "Professeurs"};
+constexpr TChaineDeRessource RS_FcnSelectionPersonnalisee{"FicheZOK_CoursNonAssures_RS_SelectionPersonnalisee",
+                                                          "Sélection personnalisée"};
 constexpr TChaineDeRessource RS_FcnIssues{"FicheZOK_CoursNonAssures_RS_Issues", "A donné lieu à ..."};
 constexpr TChaineDeRessource RS_FcnAucun{"FicheZOK_CoursNonAssures_RS_AucunCoursneCorrespond",
                                          "Il n'existe aucun cours non assuré correspondant à vos critères"};
@@ -198,6 +205,59 @@ void TVueCoursNonAssures::paintEvent(QPaintEvent*) {
   }
 }
 
+QString TVueCoursNonAssures::Bulle(int ligne, int colonne) const {
+  const auto& colonnes = Fiche.Colonnes();
+  TypeAffichageCoursNonAssure l;
+  if (colonne < 0 || colonne >= static_cast<int>(colonnes.size()) || ligne < 1 ||
+      !Fiche.Infos().LireLigneAffichee(static_cast<std::uint32_t>(ligne), l))
+    return {};
+  const std::uint8_t c = colonnes[static_cast<std::size_t>(colonne)];
+  // Nothing of the reasons for a reader who may not see them.
+  if ((c == CN_Motif || c == CN_Statut) && !Fiche.AvecMotifsEtStatuts) return {};
+  return QString::fromStdString(BulleCoursNonAssure(Fiche.Infos().Base(), l, Fiche.Infos().Mode, c));
+}
+
+bool TVueCoursNonAssures::BulleMontree(int ligne, int colonne) const {
+  const QString texte = Bulle(ligne, colonne);
+  if (texte.isEmpty()) return false;
+  QFont police = font();
+  TypeAffichageCoursNonAssure l;
+  if (Fiche.Infos().LireLigneAffichee(static_cast<std::uint32_t>(ligne), l)) police.setBold(l.Niveau <= 2);
+  const std::uint8_t c = Fiche.Colonnes()[static_cast<std::size_t>(colonne)];
+  const int largeur = QFontMetrics(police).horizontalAdvance(texte) + (c == CN_Motif ? 20 : 0);
+  return largeur > RectangleCellule(ligne, colonne).width() - 6;
+}
+
+bool TVueCoursNonAssures::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+  auto* aide = static_cast<QHelpEvent*>(e);
+  const int ligne = aide->pos().y() / HauteurLigne;
+  int colonne = -1;
+  for (int k = 0; k < static_cast<int>(Fiche.Colonnes().size()); ++k)
+    if (RectangleCellule(ligne, k).contains(aide->pos())) colonne = k;
+  if (colonne >= 0 && BulleMontree(ligne, colonne))
+    QToolTip::showText(aide->globalPos(), Bulle(ligne, colonne), this);
+  else
+    QToolTip::hideText();
+  return true;
+}
+
+void TVueCoursNonAssures::mouseMoveEvent(QMouseEvent* e) {
+  // With the detail dialog in use, the hand over a "Remplacant" cell that opens it.
+  const QPoint pt = e->position().toPoint();
+  const int ligne = pt.y() / HauteurLigne;
+  bool main = false;
+  TypeAffichageCoursNonAssure l;
+  if (!(Fiche.FicheCoursSurSelection && Fiche.FicheCoursSurSelection()) && ligne >= 1 &&
+      Fiche.Infos().LireLigneAffichee(static_cast<std::uint32_t>(ligne), l) && l.Substituts.Nombre() > 0)
+    for (int k = 0; k < static_cast<int>(Fiche.Colonnes().size()); ++k)
+      if (Fiche.Colonnes()[static_cast<std::size_t>(k)] == CN_Remplacant && RectangleCellule(ligne, k).contains(pt))
+        main = true;
+  setCursor(main ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TVueCoursNonAssures::leaveEvent(QEvent*) { setCursor(Qt::ArrowCursor); }
+
 void TVueCoursNonAssures::mousePressEvent(QMouseEvent* e) {
   const QPoint pt = e->position().toPoint();
   const int ligne = pt.y() / HauteurLigne;
@@ -213,23 +273,51 @@ void TVueCoursNonAssures::mousePressEvent(QMouseEvent* e) {
 
 TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
     : TFormAffichageZOK(parent), Base(base), InfosListe(std::make_unique<TInfosAffichageCoursNonAssures>(base)) {
-  InfosListe->ExecuterAvecPatience = [](const char*, const std::function<void()>& calcul) { calcul(); };
+  // A long computation runs under the kit's waiting window (directly without the program's).
+  InfosListe->ExecuterAvecPatience = [](const char* cle, const std::function<void()>& calcul) {
+    ExecuterAvecPatienceDonnee(QString::fromStdString(TraduireOuCle(cle)), calcul);
+  };
   ModeCourant = []() -> std::uint8_t {
     const std::uint8_t genre = GenreRessourceDAffichage(GenreAffichageCourant());
     return genre == GA_AbsClasse || genre == GA_AbsPartie ? 1 : 0;
   };
   FicheCoursSurSelection = []() { return FicheCoursSurListeAbsenceProgramme(); };
   MontrerDetail = [](QDialog& d) { d.exec(); };
+  MontrerFicheCours = [base](std::uint32_t cours, std::int32_t semaine) { MontrerFicheCoursListe(base, cours, semaine); };
   Impression = std::make_unique<TCoursNonAssuresPourImpression>(*InfosListe);
   const IApplicationKit* app = EtatAffichages().Application;
   const bool consultation = app != nullptr && app->ModeConsultation();
   AvecMotifsEtStatuts = !consultation || (base != nullptr && base->Contexte() != nullptr &&
                                           DroitsConsultationSession(*base->Contexte(), base->GetNumero()).MotifAbsence);
+  if (consultation) {
+    const DroitsConsultation d = base != nullptr && base->Contexte() != nullptr
+                                     ? DroitsConsultationSession(*base->Contexte(), base->GetNumero())
+                                     : DroitsConsultation{};
+    VoirToutesAbsences = d.AutoriserAbsences != 0 && d.MotifAbsence != 0 && d.AbsencesParProf != 0;
+  }
+  Personnaliser = [](const std::vector<std::string>& noms, const std::vector<std::string>& choisis) {
+    TListeChainesSelec liste;
+    std::vector<int> initiaux;
+    for (std::size_t k = 0; k < noms.size(); ++k) {
+      liste.Chaines.push_back(QString::fromStdString(noms[k]));
+      if (std::find(choisis.begin(), choisis.end(), noms[k]) != choisis.end()) initiaux.push_back(static_cast<int>(k));
+    }
+    EnregistrerConstructeurFenetreArrondie(TBVSelecStrings::Classe, [](TBVCustomFormArrondie*) {});
+    std::unique_ptr<TBVSelecStrings> s(CreerSelec<TBVSelecStrings>(
+        nullptr, QString::fromStdString(TexteRessource(RS_FcnSelectionPersonnalisee)), nullptr, TRect{}));
+    (void)s->SetListe(&liste);
+    std::vector<int> coches;
+    s->ExecuterMultiple(static_cast<int>(noms.size()), initiaux, OSCoches, coches);
+    std::vector<std::string> r;
+    for (const int k : coches)
+      if (k >= 0 && k < static_cast<int>(noms.size())) r.push_back(noms[static_cast<std::size_t>(k)]);
+    return r;
+  };
   Panneau = new QWidget(this);
   ChoixDates = new TFrameChoixDates(Panneau);
   ChoixDates->SurChangement = [this](QObject*, double debut, double fin) {
     InfosListe->SetPeriode(debut, fin);
-    SelectionnerToutes();
+    RemplirComboRessources();
     RangSelectionne = 0;
     Recalculer();
   };
@@ -242,6 +330,15 @@ TFicheCoursNonAssures::TFicheCoursNonAssures(TNetBase* base, QWidget* parent)
     }
   });
   Vue = new TVueCoursNonAssures(*this, Panneau);
+  Vue->setMouseTracking(true);
+  ComboStatuts = new TBVbsSkinComboBox(Panneau);
+  for (const auto& [texte, objet] : ElementsComboStatuts(VoirToutesAbsences))
+    ComboStatuts->addItem(QString::fromStdString(texte), objet);
+  QObject::connect(ComboStatuts, QOverload<int>::of(&QComboBox::activated), this,
+                   [this](int element) { ChoisirStatuts(element); });
+  ComboRessources = new TBVbsSkinComboBox(Panneau);
+  QObject::connect(ComboRessources, QOverload<int>::of(&QComboBox::activated), this,
+                   [this](int element) { ChoisirRessources(element); });
   TexteAucun = new QLabel(QString::fromStdString(TexteRessource(RS_FcnAucun)), Panneau);
   TexteAucun->setAlignment(Qt::AlignCenter);
   for (std::uint8_t g = 0; g < 11; ++g) {
@@ -258,6 +355,41 @@ TFicheCoursNonAssures::~TFicheCoursNonAssures() { Abonnement->Desabonner(); }
 void TFicheCoursNonAssures::SelectionnerToutes() {
   InfosListe->Selection.clear();
   for (const auto& [nom, n] : InfosListe->ListeRessources) InfosListe->Selection.push_back(n);
+}
+
+void TFicheCoursNonAssures::RemplirComboRessources() {
+  const bool toutes = ComboRessources->currentIndex() <= 0;
+  InfosListe->RemplirRessources();
+  // "Tous" chosen stays so over a span listing other resources, even after an empty one.
+  if (toutes) SelectionnerToutes();
+  const int actuel = ComboRessources->currentIndex();
+  const QSignalBlocker bloque(ComboRessources);
+  ComboRessources->clear();
+  for (const std::string& e : ElementsComboRessources(*InfosListe)) ComboRessources->addItem(QString::fromStdString(e));
+  ComboRessources->setCurrentIndex(std::min(ElementSelectionComboRessources(*InfosListe, std::max(actuel, 0)),
+                                            ComboRessources->count() - 1));
+}
+
+void TFicheCoursNonAssures::ChoisirStatuts(int element) {
+  const QSignalBlocker bloque(ComboStatuts);
+  ComboStatuts->setCurrentIndex(element);
+  InfosListe->SetStatuts(StatutsDObjetComboStatuts(ComboStatuts->itemData(element).toInt()));
+  RemplirComboRessources();
+  RangSelectionne = 0;
+  Recalculer();
+}
+
+void TFicheCoursNonAssures::ChoisirRessources(int element) {
+  const std::vector<std::string> noms = NomsDElementComboRessources(*InfosListe, element, Personnaliser);
+  const QSignalBlocker bloque(ComboRessources);
+  if (noms.empty()) {
+    ComboRessources->setCurrentIndex(ElementSelectionComboRessources(*InfosListe, 0));
+    return;
+  }
+  InfosListe->SelectionnerParNoms(noms);
+  ComboRessources->setCurrentIndex(ElementSelectionComboRessources(*InfosListe, element));
+  RangSelectionne = 0;
+  Recalculer();
 }
 
 void TFicheCoursNonAssures::MontrerPeriode() {
@@ -289,12 +421,19 @@ void TFicheCoursNonAssures::Entrer() {
     e.Fin = InfosListe->DateFin;
   }
   if (e.Statuts == 0) e.Statuts = 14;
+  // Without the right to see every absence, only those of the classes.
+  if (!VoirToutesAbsences) e.Statuts = 24;
   if (e.Niveau == 0) e.Niveau = 1;
   if (e.Issues == 0) e.Issues = 2047;
   InfosListe->DateDebut = e.Debut;
   InfosListe->DateFin = e.Fin;
   InfosListe->Statuts = e.Statuts;
   InfosListe->GenresIssues = e.Issues;
+  {
+    const QSignalBlocker bloque(ComboStatuts);
+    ComboStatuts->setCurrentIndex(ElementDeStatuts(e.Statuts, VoirToutesAbsences));
+    ComboRessources->setCurrentIndex(-1);
+  }
   for (std::uint8_t g = 0; g < 11; ++g) {
     const QSignalBlocker bloque(CasesIssues[g]);
     CasesIssues[g]->setChecked((e.Issues & (1u << g)) != 0);
@@ -309,8 +448,14 @@ void TFicheCoursNonAssures::Entrer() {
   ColonnesListe.push_back(CN_Remplacant);
   for (QPushButton* b : BoutonsNiveau) delete b;
   BoutonsNiveau.clear();
+  // Each level button says what its level shows.
+  static constexpr const char* bullesClasses[] = {"FicAssurHintBtnNiv1ClasseEtComposantes", "FicAssurHintBtnNiv1Classe",
+                                                  "FicAssurHintBtnNiv2Classe", "FicAssurHintBtnNiv3ProfClasse"};
+  static constexpr const char* bullesProfesseurs[] = {"FicAssurHintBtnNiv1Prof", "FicAssurHintBtnNiv2Prof",
+                                                      "FicAssurHintBtnNiv3ProfClasse"};
   for (std::uint8_t k = 1; k <= (mode == 1 ? 4 : 3); ++k) {
     auto* b = new QPushButton(QString::number(k), Panneau);
+    b->setToolTip(fcnCle(mode == 1 ? bullesClasses[k - 1] : bullesProfesseurs[k - 1]));
     b->show();
     QObject::connect(b, &QPushButton::clicked, this, [this, k]() { ChoisirNiveau(k); });
     BoutonsNiveau.push_back(b);
@@ -318,8 +463,6 @@ void TFicheCoursNonAssures::Entrer() {
   RangSelectionne = 0;
   MontrerPeriode();
   Abonnement->Abonner(Base);
-  InfosListe->RemplirRessources();
-  SelectionnerToutes();
   Actualiser(0);
   InfosListe->SetNiveauCourant(e.Niveau);
   AfficherLignes();
@@ -327,6 +470,7 @@ void TFicheCoursNonAssures::Entrer() {
 
 void TFicheCoursNonAssures::Sortir() {
   Abonnement->Desabonner();
+  if (FicheCoursSurSelection && FicheCoursSurSelection() && MontrerFicheCours) MontrerFicheCours(0, 0);
   TEtatMode& e = Etats[InfosListe->Mode == 1 ? 1 : 0];
   e.Debut = InfosListe->DateDebut;
   e.Fin = InfosListe->DateFin;
@@ -335,7 +479,10 @@ void TFicheCoursNonAssures::Sortir() {
   e.Issues = InfosListe->GenresIssues;
 }
 
-void TFicheCoursNonAssures::Actualiser(std::uint8_t) { Recalculer(); }
+void TFicheCoursNonAssures::Actualiser(std::uint8_t) {
+  RemplirComboRessources();
+  Recalculer();
+}
 
 void TFicheCoursNonAssures::Recalculer() {
   InfosListe->Recalculer(false);
@@ -352,11 +499,14 @@ void TFicheCoursNonAssures::AfficherLignes() {
 
 void TFicheCoursNonAssures::Disposer() {
   const int boutons = ChoixDates->y() + ChoixDates->height() + 4;
+  ComboStatuts->setGeometry(ChoixDates->x() + ChoixDates->width() + 10, ChoixDates->y(),
+                            std::max(ComboStatuts->sizeHint().width(), 120), std::min(ChoixDates->height(), 22));
   int x = 0;
   for (QPushButton* b : BoutonsNiveau) {
     b->setGeometry(x, boutons, 24, 20);
     x += 26;
   }
+  ComboRessources->setGeometry(x + 10, boutons, std::max(ComboRessources->sizeHint().width(), 140), 20);
   const QSize taille = Vue->sizeHint();
   Vue->setGeometry(0, boutons + 24, std::max(taille.width(), 1), taille.height());
   TexteAucun->setGeometry(0, boutons + 24, std::max(Panneau->width(), taille.width()), 40);
@@ -408,6 +558,10 @@ void TFicheCoursNonAssures::Cliquer(std::uint32_t rang, std::uint8_t colonne) {
     if (MontrerDetail) MontrerDetail(*dialogue);
     return;
   }
+  if (FicheCoursSurSelection && FicheCoursSurSelection() && MontrerFicheCours) {
+    const bool occurrence = InfosListe->LireLigneAffichee(rang, l) && l.Niveau == 3;
+    MontrerFicheCours(occurrence ? l.Cours : 0, occurrence ? SemaineCoursNonAssure(Base, l) : 0);
+  }
   if (InfosListe->BasculerLigne(rang)) AfficherLignes();
 }
 
@@ -424,7 +578,11 @@ void TFicheCoursNonAssures::FiltrerIssue(std::uint8_t genre, bool pris) {
 void TFicheCoursNonAssures::ActualiserSelection(std::uint32_t rang) {
   bool retiree = false;
   InfosListe->ActualiserLigneAffichee(rang, retiree);
-  if (retiree && rang == RangSelectionne) RangSelectionne = 0;
+  if (retiree && rang == RangSelectionne) {
+    RangSelectionne = 0;
+    // The occurrence gone, the card loses it.
+    if (MontrerFicheCours) MontrerFicheCours(0, 0);
+  }
   AfficherLignes();
 }
 

@@ -23,6 +23,7 @@ class QPushButton;
 namespace brevanor {
 
 class TFrameChoixDates;
+class TBVbsSkinComboBox;
 
 class TFicheCoursNonAssures;
 
@@ -34,10 +35,17 @@ class TVueCoursNonAssures : public QWidget {
   // Row 0 the headers, rows 1 to n the shown rows; column k among the columns.
   QRect RectangleCellule(int ligne, int colonne) const;
   QSize sizeHint() const override;
+  // The whole text of a cell of a shown row (from 1), column k among the columns; empty when
+  // none. The list shows it as a hint only when the cell cuts it.
+  QString Bulle(int ligne, int colonne) const;
+  bool BulleMontree(int ligne, int colonne) const;
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent* e) override;
 
  private:
   TFicheCoursNonAssures& Fiche;
@@ -74,6 +82,9 @@ class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDate
   void Cliquer(std::uint32_t rang, std::uint8_t colonne = 0);
   std::function<bool()> FicheCoursSurSelection;
   std::function<void(QDialog&)> MontrerDetail;
+  // With that option, the updated course card shows a selected occurrence's course on its week
+  // (a course 0 hides it); by default the program's card.
+  std::function<void(std::uint32_t cours, std::int32_t semaine)> MontrerFicheCours;
   // An issue kind ticked or not in the filter.
   void FiltrerIssue(std::uint8_t genre, bool pris);
   // The recomputation of the shown occurrence selected, after a change of the timetable.
@@ -88,6 +99,20 @@ class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDate
   // Listens to the week-by-week timetable while the display is entered.
   TAbonneListeQuotidienne& Abonne() { return *Abonnement; }
   TVueCoursNonAssures* Vue = nullptr;
+  // The kind of absences taken (title bar) and the resources listed (over the list).
+  TBVbsSkinComboBox* ComboStatuts = nullptr;
+  TBVbsSkinComboBox* ComboRessources = nullptr;
+  // The user may see every absence (not in consultation access without the rights to see the
+  // absences, their reasons and the absences per teacher): otherwise only class absences.
+  bool VoirToutesAbsences = true;
+  // An item of either combo chosen, as the user does.
+  void ChoisirStatuts(int element);
+  void ChoisirRessources(int element);
+  // The custom choice of "Personnalisé": the names ticked among the names, given those chosen
+  // now; empty when cancelled. By default the kit's multiple-choice window.
+  std::function<std::vector<std::string>(const std::vector<std::string>& noms,
+                                         const std::vector<std::string>& choisis)>
+      Personnaliser;
   QLabel* TexteAucun = nullptr;
   std::array<QCheckBox*, 11> CasesIssues{};
   std::vector<QPushButton*> BoutonsNiveau;
@@ -99,6 +124,9 @@ class TFicheCoursNonAssures : public TFormAffichageZOK, public IAffichageParDate
     std::uint16_t Issues = 0;
   };
   void Recalculer();
+  // The resources of the span and statuses listed again in the combo, its item following the
+  // selection ("Tous" stays so).
+  void RemplirComboRessources();
   void AfficherLignes();
   void Disposer();
   void MontrerPeriode();

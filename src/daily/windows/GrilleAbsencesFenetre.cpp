@@ -29,6 +29,16 @@
 #include "ui/resources/ModuleListes.h"
 #include "ui/resources/models/ModificationsListes.h"
 #include "ui/displays/BasesProgramme.h"
+#include "model/reference/year/Periodes.h"
+#include "daily/windows/models/ClasseLibreModele.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/courses/Professeurs.h"
+#include "model/orders/TableGenre.h"
+#include "ui/coursedialogs/FicheSelection.h"
+#include "ui/coursedialogs/models/ListeSelection.h"
+#include "ui/kit/windows/SaisiesStd.h"
 
 namespace brevanor {
 namespace {
@@ -55,11 +65,63 @@ std::vector<TColonneListe> ColonnesListe(bool professeurs) {
 TFicheGrilleAbsences::TFicheGrilleAbsences(TNetBase* base, QWidget* parent)
     : TFormAffichageZOK(parent), Base(base), Lignes(std::make_unique<TListeAbsencesGrilleModele>(base)) {
   setObjectName("FicheGrilleAbsences");
+  ChoisirMatiere = [this](std::uint32_t& matiere) {
+    TSessionSelection session;
+    TSourceSelectionBase source(Base);
+    std::unique_ptr<TFicheSelection> f(TFicheSelection::Creer(session, source));
+    f->hide();
+    f->Preparer(SelectionMatieres, 0, false, false, false);
+    f->SetCaption(QString::fromStdString(TraduireOuCle("WinAffGrAbsSelectionMatiereRemplacant")));
+    if (f->Executer({}, f->NombreLignesListe(), {}, {}, false, 0) != 1) return false;
+    if (f->ListeSelection == nullptr || f->ListeSelection->NombreLignesSelectionnees() < 1) return false;
+    if (!session.Liste.AllerALigne(f->ListeSelection->LigneSelectionnee(1)) || session.Liste.Courante() == nullptr)
+      return false;
+    matiere = session.Liste.Courante()->Numero;
+    return matiere != 0;
+  };
+  ChoisirAccompagnateurs = [this](std::vector<std::uint32_t>& professeurs) {
+    std::vector<std::uint32_t> numeros;
+    if (TNetGenre* table = TAccesProfesseurs::Table(Base)) numeros = NumerosSelonIndex(table, 3);
+    TListeChainesSelec liste;
+    std::vector<int> initiaux;
+    TLibellesRessources libelles(Base);
+    for (std::size_t k = 0; k < numeros.size(); ++k) {
+      liste.Chaines.push_back(QString::fromStdString(libelles.LibelleRessource(GA_AbsProfesseur, numeros[k], 3, 0)));
+      if (std::find(professeurs.begin(), professeurs.end(), numeros[k]) != professeurs.end())
+        initiaux.push_back(static_cast<int>(k));
+    }
+    EnregistrerConstructeurFenetreArrondie(TBVSelecStrings::Classe, [](TBVCustomFormArrondie*) {});
+    std::unique_ptr<TBVSelecStrings> s(CreerSelec<TBVSelecStrings>(
+        nullptr, QString::fromStdString(TraduireOuCle("FicGrAbsAbsenStrAccompagnateur")), nullptr, TRect{}));
+    (void)s->SetListe(&liste);
+    // Cancelled: nothing; every box unticked: -1.
+    std::vector<int> coches;
+    s->ExecuterMultiple(static_cast<int>(numeros.size()), initiaux, OSCoches, coches);
+    if (coches.empty()) return false;
+    professeurs.clear();
+    for (const int k : coches)
+      if (k >= 0 && k < static_cast<int>(numeros.size())) professeurs.push_back(numeros[static_cast<std::size_t>(k)]);
+    return true;
+  };
+  // The remembered weeks are kept within the year; none gives the current week.
+  if (TContexteQuotidienAbsences* c = ContexteQuotidienAbsences(base)) {
+    c->SemainesGrilleAbsences = c->SemainesGrilleAbsences & TypeDomaineHebdomadaire::AnneeEntiere();
+    if (c->SemainesGrilleAbsences.EstVide()) {
+      const TGrilleSemaine g = GrilleDeBase(base);
+      c->SemainesGrilleAbsences.Inclure(
+          SemaineInitialeClasseLibre(eleve::Aujourdhui(), g.DebutAnnee, g.DebutAnnee + 52 * 7 - 1));
+    }
+  }
   PanelGrilleAbsences = new TZoKPanel(this);
   PanelGrilleAbsences->setObjectName("PanelGrilleAbsences");
   PanelGrilleAbsences->SetBevelOuter(bvNone);
   Saisie = new TFrameSaisieAbsence(base, PanelGrilleAbsences);
   Saisie->SurModification = [this](std::uint8_t quoi) { Memoriser(quoi); };
+  Saisie->TitreFenetre = [this] {
+    QString t;
+    NomAffichage(t);
+    return t.toStdString();
+  };
   PanelListe = new TZoKPanel(PanelGrilleAbsences);
   PanelListe->setObjectName("PanelListe");
   ListeAbsences = new TBVSkinListe(PanelListe);
@@ -93,7 +155,10 @@ void TFicheGrilleAbsences::Memoriser(std::uint8_t quoi) {
   TContexteQuotidienAbsences* c = ContexteQuotidienAbsences(Base);
   if (c == nullptr) return;
   TSaisieAbsenceModele& m = Saisie->Modele();
-  if (quoi & 1) c->SemainesGrilleAbsences = m.Domaine();
+  if (quoi & 1) {
+    c->SemainesGrilleAbsences = m.Domaine();
+    ImposerSemaines(m.Domaine());
+  }
   if (quoi & 2) c->MotifGrilleAbsences = m.MotifChoisi();
   if (quoi & 4) c->TypeSaisieGrilleAbsences = m.TypeSaisie();
 }
@@ -318,6 +383,28 @@ void TFicheGrilleAbsences::CliquerListe(const std::string& colonne, int rang) {
     }
     return;
   }
+  if (colonne == "8" && !Saisie->Modele().Consultation && Lignes->MatiereModifiable(n)) {
+    std::uint32_t matiere = 0;
+    if (ChoisirMatiere && ChoisirMatiere(matiere) && Lignes->ChangerMatiereLigne(n, matiere, false)) {
+      Lignes->Remplir(RessourcesSelectionnees());
+      ActualiserListe();
+      Saisie->ActualiserSaisie();
+    }
+    return;
+  }
+  if (colonne == "9" && !Saisie->Modele().Consultation && ligne.EstPrincipale(n) && ligne.Absence != 0) {
+    std::vector<std::uint32_t> professeurs = ProfesseursAccompagnateurs(Base, ligne.Absence);
+    if (!ChoisirAccompagnateurs || !ChoisirAccompagnateurs(professeurs)) return;
+    TResultatParCode* r = nullptr;
+    const bool fait = Lignes->ChangerAccompagnateursLigne(n, professeurs, false, &r);
+    if (!fait && r != nullptr && ContexteKit() != nullptr) (void)AfficherMessage(false, r->Message(), "", 0, 0);
+    Liberer(r);
+    if (fait) {
+      Lignes->Remplir(RessourcesSelectionnees());
+      ActualiserListe();
+    }
+    return;
+  }
   // The row's weeks become the grid's.
   const TypeDomaineHebdomadaire semaines = Lignes->SemainesLigne(n);
   Saisie->SetDomaine(semaines);
@@ -339,9 +426,37 @@ bool TFicheGrilleAbsences::SupprimerLigne(int rang) {
   return fait;
 }
 
-void TFicheGrilleAbsences::Entrer() { Actualiser(0); }
+void TFicheGrilleAbsences::Entrer() {
+  // The displays show the grid's weeks while it is entered; the period shown is kept to be
+  // given back.
+  if (Base != nullptr && Base->Contexte() != nullptr) {
+    TDomaineAffiche& d = DomaineAffiche(*Base->Contexte(), Base->GetNumero());
+    PeriodeSauvee = d.PeriodeCourante;
+    if (const TContexteQuotidienAbsences* c = ContexteQuotidienAbsences(Base)) ImposerSemaines(c->SemainesGrilleAbsences);
+    d.PeriodeCourante = 1;
+  }
+  Actualiser(0);
+}
 
-void TFicheGrilleAbsences::Sortir() {}
+void TFicheGrilleAbsences::Sortir() {
+  if (Base == nullptr || Base->Contexte() == nullptr) return;
+  TDomaineAffiche& d = DomaineAffiche(*Base->Contexte(), Base->GetNumero());
+  if (PeriodeSauvee != 0 && TPeriode::Existe(Base, PeriodeSauvee)) {
+    d.Domaine = TPeriode::GetDomaine(Base, PeriodeSauvee);
+    d.PeriodeCourante = PeriodeSauvee;
+  } else {
+    d.Domaine = TypeDomaineHebdomadaire::AnneeEntiere();
+    d.PeriodeCourante = TPeriode::NumeroAnneeComplete(Base);
+  }
+  CalculerDomainesDesCalendriers(*Base->Contexte(), Base->GetNumero());
+}
+
+void TFicheGrilleAbsences::ImposerSemaines(const TypeDomaineHebdomadaire& semaines) {
+  if (Base == nullptr || Base->Contexte() == nullptr) return;
+  TDomaineAffiche& d = DomaineAffiche(*Base->Contexte(), Base->GetNumero());
+  d.Domaine = semaines;
+  d.ParCalendrier.fill(semaines);
+}
 
 void TFicheGrilleAbsences::Actualiser(std::uint8_t) {
   const std::uint8_t genreAffichage = Affichage != nullptr ? Affichage->Genre : GenreAffichageProfesseurs;

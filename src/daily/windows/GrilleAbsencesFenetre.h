@@ -47,6 +47,12 @@ class TFicheGrilleAbsences : public TFormAffichageZOK {
   // A click on the list's row R (from 0) in column C: expands a main row (columns 1 to 5),
   // asks the replacement (column 6), and gives the grid the row's weeks.
   void CliquerListe(const std::string& colonne, int rang);
+  // The subject chosen for a row's substitutes (column "8"); false when cancelled. By default the
+  // common selection dialog over the base's subjects.
+  std::function<bool(std::uint32_t& matiere)> ChoisirMatiere;
+  // The accompanying teachers chosen for a class absence (column "9"), given those it has now;
+  // false when cancelled. By default the kit's multiple-choice window over the teachers.
+  std::function<bool(std::vector<std::uint32_t>& professeurs)> ChoisirAccompagnateurs;
   // Deletes the absences of the main row R (from 0) once confirmed; false when nothing changed.
   bool SupprimerLigne(int rang);
   // The hint of a cell of row R (nothing of the reason for a reader who may not see it), and
@@ -55,6 +61,10 @@ class TFicheGrilleAbsences : public TFormAffichageZOK {
   QString InfoFantome(int rang) const;
   // The text of a cell of row R.
   QString TexteCellule(const std::string& colonne, int rang) const;
+  // The period the displays showed when the grid was entered, given back when it is left.
+  std::uint32_t PeriodeSauvee = 0;
+  // The displays' weeks, and those of each calendar, become these.
+  void ImposerSemaines(const TypeDomaineHebdomadaire& semaines);
 
  private:
   void Memoriser(std::uint8_t quoi);

@@ -2,6 +2,8 @@
 #include "daily/windows/ListeAbsencesAbonne.h"
 
 #include "daily/windows/ChoixDateFrame.h"
+#include "daily/windows/FicheCoursActualisee.h"
+#include "ui/kit/ApplicationKit.h"
 #include "model/absences/PlacesAnnuelles.h"
 #include "netbase/NetBase.h"
 
@@ -57,4 +59,21 @@ void TAbonneListeQuotidienne::Demander(bool tout) {
       Qt::QueuedConnection);
 }
 
+void MontrerFicheCoursListe(TNetBase* base, std::uint32_t cours, std::int32_t semaine) {
+  if (EtatAffichages().Application == nullptr) return;
+  TFicheCoursActualisee* carte = FicheCoursActualisee();
+  if (carte == nullptr) return;
+  if (cours == 0 || cours == static_cast<std::uint32_t>(-1)) {
+    if (carte->isVisible() && carte->Base() == base) carte->Masquer();
+    return;
+  }
+  carte->SetBase(base);
+  TTableauIndices c;
+  c.AjouterValeurs({cours});
+  TypeDomaineHebdomadaire semaines;
+  semaines.Inclure(semaine);
+  carte->Afficher(c, semaines, nullptr);
+}
+
 }  // namespace brevanor
+

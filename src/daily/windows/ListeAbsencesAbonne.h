@@ -18,6 +18,9 @@ class TFrameChoixDates;
 // A list's date chooser over the base's school year, showing the span [debut, fin], placed at
 // the top left of its panel and sized to its content.
 void PreparerChoixDatesListe(TFrameChoixDates& choix, TNetBase* base, double debut, double fin);
+// The program's updated course card shows the course on the week (made once for the running
+// application; nothing without it); a course 0 hides the card when it shows this base.
+void MontrerFicheCoursListe(TNetBase* base, std::uint32_t cours, std::int32_t semaine);
 
 class TAbonneListeQuotidienne : public IAbonneEmploiDuTempsParSemaine {
  public:

@@ -1,8 +1,10 @@
 // The list of absences display.
 #include "daily/windows/ListeAbsencesFiche.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <stdexcept>
 
 #include "app/application/DroitsConsultation.h"
@@ -10,6 +12,7 @@
 #include "app/windows/ApplicationZOK.h"
 #include "daily/windows/ChoixDateFrame.h"
 #include "daily/windows/DetailCoursNonAssuresCadre.h"
+#include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/absences/Absences.h"
@@ -18,6 +21,10 @@
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/PatienceTravaux.h"
 #include "containers/TypesIndex.h"
 #include "ui/kit/models/Couleurs.h"
 
@@ -26,6 +33,16 @@ namespace brevanor {
 namespace {
 
 constexpr const char* flaClasse = "TFicheListeAbsences";
+constexpr TChaineDeRessource RS_FlaChoixColonnes{"FicheZOK_ListeAbsences_RS_ChoixAffichageHeureAccompagnateur",
+                                                 "Choix des colonnes à afficher"};
+constexpr TChaineDeRessource RS_FlaCumuler{
+    "FicheZOK_ListeAbsences_RS_CumulerHeureAdminEtAccompagnateur",
+    "Cumuler les heures administratives et d'accompagnement des cours non assurés"};
+constexpr TChaineDeRessource RS_FlaHintConfiguration{
+    "FicheZOK_ListeAbsences_RS_HintBoutonConfiguration",
+    "Configurer les colonnes d'heures administratives et accompagnateur"};
+
+QString flaRs(const TChaineDeRessource& r) { return QString::fromStdString(TexteRessource(r)); }
 
 QString flaCle(const char* cle) {
   std::string t;
@@ -115,9 +132,17 @@ void TVueListeAbsences::paintEvent(QPaintEvent*) {
     if (image == nullptr) {
       p.drawText(r, Qt::AlignCenter, flaCle(flaEntete(colonnes[static_cast<std::size_t>(k)])));
     } else {
-      p.drawText(r.adjusted(2, 0, -20, 0), Qt::AlignVCenter | Qt::AlignRight, flaCle(flaEntete(colonnes[static_cast<std::size_t>(k)])));
+      // The cumulated column: the accompanying picture, "+", the administrative one.
+      const bool cumul = colonnes[static_cast<std::size_t>(k)] == CLA_HeuresAdminEtAccomp;
+      const int droite = cumul ? 44 : 20;
+      p.drawText(r.adjusted(2, 0, -droite, 0), Qt::AlignVCenter | Qt::AlignRight, flaCle(flaEntete(colonnes[static_cast<std::size_t>(k)])));
       const QImage i = ChargerImageRessource(TClasseGraphique::Png, image);
-      p.drawImage(QPoint(r.right() - 18, r.top() + (r.height() - i.height()) / 2), i);
+      p.drawImage(QPoint(r.right() - droite + 2, r.top() + (r.height() - i.height()) / 2), i);
+      if (cumul) {
+        p.drawText(QRect(r.right() - droite + 2 + i.width(), r.top(), 10, r.height()), Qt::AlignCenter, QStringLiteral("+"));
+        const QImage a = ChargerImageRessource(TClasseGraphique::Png, "AbsProfMotifAdministratif");
+        p.drawImage(QPoint(r.right() - 18, r.top() + (r.height() - a.height()) / 2), a);
+      }
     }
   }
   const std::uint32_t visibles = infos.NombreLignesVisibles();
@@ -199,6 +224,52 @@ void TVueListeAbsences::paintEvent(QPaintEvent*) {
   }
 }
 
+bool TVueListeAbsences::CelluleEn(const QPoint& point, int& ligne, int& colonne) const {
+  const auto& colonnes = Fiche.Colonnes();
+  for (int k = 0; k < static_cast<int>(colonnes.size()); ++k) {
+    const QRect entete = RectangleCellule(0, k);
+    if (point.x() < entete.left() || point.x() > entete.right()) continue;
+    ligne = point.y() / HauteurLigne;
+    colonne = k;
+    return true;
+  }
+  return false;
+}
+
+QString TVueListeAbsences::Bulle(int ligne, int colonne) const {
+  const auto& colonnes = Fiche.Colonnes();
+  if (colonne < 0 || colonne >= static_cast<int>(colonnes.size())) return {};
+  const std::uint8_t c = colonnes[static_cast<std::size_t>(colonne)];
+  if (ligne == 0) return QString::fromStdString(BulleEnteteListeAbsences(c));
+  if (ligne < 0 || ligne > static_cast<int>(Fiche.Infos().NombreLignesVisibles())) return {};
+  return QString::fromStdString(BulleListeAbsences(Fiche.Infos(), static_cast<std::uint32_t>(ligne), c));
+}
+
+bool TVueListeAbsences::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+  auto* aide = static_cast<QHelpEvent*>(e);
+  int ligne = 0, colonne = 0;
+  const QString texte = CelluleEn(aide->pos(), ligne, colonne) ? Bulle(ligne, colonne) : QString();
+  if (texte.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(aide->globalPos(), texte, this);
+  return true;
+}
+
+void TVueListeAbsences::mouseMoveEvent(QMouseEvent* e) {
+  // With the detail dialog in use, the hand over a replacement cell that opens it.
+  int ligne = 0, colonne = 0;
+  bool main = false;
+  if (!(Fiche.FicheCoursSurSelection && Fiche.FicheCoursSurSelection()) &&
+      CelluleEn(e->position().toPoint(), ligne, colonne) && ligne > 0 &&
+      Fiche.Colonnes()[static_cast<std::size_t>(colonne)] == CLA_Remplacant) {
+    TypeAffichageListeAbsence l;
+    main = Fiche.Infos().LireLigne(static_cast<std::uint32_t>(ligne), l) && l.Substituts.Nombre() > 0;
+  }
+  setCursor(main ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
 void TVueListeAbsences::mousePressEvent(QMouseEvent* e) {
   const QPoint pt = e->position().toPoint();
   const auto& colonnes = Fiche.Colonnes();
@@ -218,7 +289,10 @@ void TVueListeAbsences::mousePressEvent(QMouseEvent* e) {
 
 TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
     : TFormAffichageZOK(parent), Base(base), InfosListe(std::make_unique<TInfosAffichageListeAbsences>(base)) {
-  InfosListe->ExecuterAvecPatience = [](const char*, const std::function<void()>& calcul) { calcul(); };
+  // A long computation runs under the kit's waiting window (directly without the program's).
+  InfosListe->ExecuterAvecPatience = [](const char* cle, const std::function<void()>& calcul) {
+    ExecuterAvecPatienceDonnee(QString::fromStdString(TraduireOuCle(cle)), calcul);
+  };
   ModeCourant = []() -> std::uint8_t {
     const std::uint8_t genre = GenreRessourceDAffichage(GenreAffichageCourant());
     return genre == GA_AbsClasse || genre == GA_AbsPartie ? 1 : 0;
@@ -241,14 +315,28 @@ TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
   Impression = std::make_unique<TListeAbsencesPourImpression>(*InfosListe);
   FicheCoursSurSelection = []() { return FicheCoursSurListeAbsenceProgramme(); };
   MontrerDetail = [](QDialog& d) { d.exec(); };
+  MontrerFicheCours = [base](std::uint32_t cours, std::int32_t semaine) { MontrerFicheCoursListe(base, cours, semaine); };
   Panneau = new QWidget(this);
+  LabelTitre = new QLabel(Panneau);
+  QFont grasse = LabelTitre->font();
+  grasse.setBold(true);
+  LabelTitre->setFont(grasse);
   ChoixDates = new TFrameChoixDates(Panneau);
   ChoixDates->SurChangement = [this](QObject*, double debut, double fin) {
     InfosListe->SetPeriode(debut, fin);
+    if (TMemoireListesAbsences* m = MemoireListesAbsences(Base)) m->Periodes[InfosListe->Mode & 1] = {debut, fin};
     RangSelectionne = 0;
     Actualiser(0);
   };
   Vue = new TVueListeAbsences(*this, Panneau);
+  Vue->setMouseTracking(true);
+  auto* bouton = new TZokSpeedButton(Panneau);
+  bouton->SetCaption(QStringLiteral("..."));
+  bouton->setToolTip(flaRs(RS_FlaHintConfiguration));
+  bouton->resize(22, 20);
+  bouton->OnClick = [this] { ConfigurerColonnes(); };
+  bouton->hide();
+  BoutonConfiguration = bouton;
   ColonnesAfficheesListe = ColonnesAffichees(AvecColonnesStatut, 0, false);
   Abonnement = std::make_unique<TAbonneListeQuotidienne>(this, [this](bool tout) { ActualiserDepuisEmploiDuTemps(tout); });
   MontrerPeriode();
@@ -258,7 +346,11 @@ TFicheListeAbsences::~TFicheListeAbsences() { Abonnement->Desabonner(); }
 
 void TFicheListeAbsences::MontrerPeriode() {
   PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
-  Vue->move(0, ChoixDates->height() + 4);
+  constexpr int hauteurTitre = 20;
+  LabelTitre->setGeometry(4, 0, std::max(ChoixDates->width(), 300), hauteurTitre);
+  ChoixDates->move(0, hauteurTitre);
+  BoutonConfiguration->move(ChoixDates->x() + ChoixDates->width() + 6, ChoixDates->y());
+  Vue->move(0, ChoixDates->y() + ChoixDates->height() + 4);
 }
 
 void TFicheListeAbsences::ActualiserDepuisEmploiDuTemps(bool tout) {
@@ -277,7 +369,7 @@ int TFicheListeAbsences::LargeurColonne(std::uint8_t colonne) {
     case CLA_Dates: return 175;
     case CLA_Motif: return 135;
     case CLA_Statut: return 30;
-    case CLA_HeuresAdminEtAccomp: return 65;
+    case CLA_HeuresAdminEtAccomp: return 75;
     default: return 48;
   }
 }
@@ -285,16 +377,51 @@ int TFicheListeAbsences::LargeurColonne(std::uint8_t colonne) {
 void TFicheListeAbsences::Entrer() {
   InfosListe->SetMode(ModeCourant ? ModeCourant() : 0);
   RangSelectionne = 0;
+  // The span and the teachers' cumulation last chosen in a list of absences of this base.
+  if (TMemoireListesAbsences* m = MemoireListesAbsences(Base)) {
+    m->Ouverte = true;
+    const auto& [debut, fin] = m->Periodes[InfosListe->Mode & 1];
+    if (debut > 0) {
+      InfosListe->SetPeriode(debut, fin);
+      MontrerPeriode();
+    }
+    InfosListe->SetCumuler(InfosListe->Mode == 0 && m->Cumuler);
+  }
+  BoutonConfiguration->setVisible(InfosListe->Mode == 0 && AvecColonnesStatut);
   Abonnement->Abonner(Base);
   Actualiser(0);
 }
 
-void TFicheListeAbsences::Sortir() { Abonnement->Desabonner(); }
+void TFicheListeAbsences::Sortir() {
+  if (TMemoireListesAbsences* m = MemoireListesAbsences(Base)) {
+    m->Periodes[InfosListe->Mode & 1] = {InfosListe->DateDebut, InfosListe->DateFin};
+    if (InfosListe->Mode == 0) m->Cumuler = InfosListe->Cumuler;
+    m->Ouverte = false;
+  }
+  if (FicheCoursSurSelection && FicheCoursSurSelection() && MontrerFicheCours) MontrerFicheCours(0, 0);
+  Abonnement->Desabonner();
+}
+
+void TFicheListeAbsences::ConfigurerColonnes() {
+  if (InfosListe->Mode != 0 || !AvecColonnesStatut) return;
+  TypeTableauCheckBox cases{};
+  cases[0] = {flaRs(RS_FlaCumuler), {}, InfosListe->Cumuler};
+  const int reponse = AfficherMessageNCheckBox(flaRs(RS_FlaChoixColonnes), {}, cases, 1, true, MDBOk | MDBCancel, 2);
+  if (reponse != mrOk && reponse != mrYes) return;
+  InfosListe->SetCumuler(cases[0].Coche);
+  if (TMemoireListesAbsences* m = MemoireListesAbsences(Base)) m->Cumuler = cases[0].Coche;
+  RafraichirListe();
+}
 
 void TFicheListeAbsences::Actualiser(std::uint8_t) {
   const std::set<TInfosAffichageListeAbsences::TRessource> selection =
       SelectionCourante ? SelectionCourante() : std::set<TInfosAffichageListeAbsences::TRessource>{};
   InfosListe->Calculer(selection, InfosListe->Mode == 1);
+  // Classes are listed with their parts: "et ses parties", "classes et leurs parties".
+  QString titre;
+  Titre(QString::fromStdString(LibelleTitreListeAbsences(Base, selection, InfosListe->Mode == 1)),
+        static_cast<int>(selection.size()), QString::fromStdString(MotTitreListeAbsences(InfosListe->Mode, false)), titre);
+  LabelTitre->setText(titre);
   RafraichirListe();
 }
 
@@ -329,6 +456,12 @@ void TFicheListeAbsences::Cliquer(std::uint32_t rang, std::uint8_t colonne) {
         CreerDialogueDetailRemplacement(Base, rang, l.Semaine, l.Substituts.VersTableauDynamique());
     if (MontrerDetail) MontrerDetail(*dialogue);
     return;
+  }
+  // With the course card on selection, a course row shows its course on its week; another row
+  // hides the card.
+  if (FicheCoursSurSelection && FicheCoursSurSelection() && MontrerFicheCours) {
+    const bool cours = InfosListe->LireLigne(rang, l) && l.Niveau == 1;
+    MontrerFicheCours(cours ? l.Cours : 0, cours ? l.Semaine : 0);
   }
   if (InfosListe->BasculerDeploiement(rang)) RafraichirListe();
 }

@@ -4,6 +4,7 @@
 // absence deploying its course rows, and a totals row under the list. Its content is
 // models/ListeAbsencesModele.h.
 #include <QDialog>
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -29,10 +30,16 @@ class TVueListeAbsences : public QWidget {
   // column k among the columns shown.
   QRect RectangleCellule(int ligne, int colonne) const;
   QSize sizeHint() const override;
+  // The hint at a cell (row 0 the headers); empty when none.
+  QString Bulle(int ligne, int colonne) const;
+  // The cell under a point: false outside the columns.
+  bool CelluleEn(const QPoint& point, int& ligne, int& colonne) const;
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   TFicheListeAbsences& Fiche;
@@ -70,6 +77,9 @@ class TFicheListeAbsences : public TFormAffichageZOK, public IAffichageParDates 
   void Cliquer(std::uint32_t rang, std::uint8_t colonne);
   // The debug option "dev.FicheCoursSurListeAbsence" (on without the program).
   std::function<bool()> FicheCoursSurSelection;
+  // With that option, the updated course card shows the selected course row's course on its
+  // week (a course 0 hides it); by default the program's card.
+  std::function<void(std::uint32_t cours, std::int32_t semaine)> MontrerFicheCours;
   // Shows the detail dialog (modal by default).
   std::function<void(QDialog&)> MontrerDetail;
   // A sort asked on a column; "Remplacant" keeps the previous one.
@@ -79,6 +89,14 @@ class TFicheListeAbsences : public TFormAffichageZOK, public IAffichageParDates 
   QWidget* Panneau = nullptr;
   TFrameChoixDates* ChoixDates = nullptr;
   TVueListeAbsences* Vue = nullptr;
+  // The title bar's caption: the display's title with the one resource's label or the count and
+  // kind of the selected resources.
+  QLabel* LabelTitre = nullptr;
+  // The title bar's button of the hours columns: shown for the teachers with the reason columns.
+  QWidget* BoutonConfiguration = nullptr;
+  // The dialog "Choix des colonnes à afficher": on its positive answer the administrative and
+  // accompanying hours are cumulated in one column, or not, as its box is ticked.
+  void ConfigurerColonnes();
   // The visible row last clicked (0 none): the row a change of the timetable computes again.
   std::uint32_t RangSelectionne = 0;
   // Listens to the week-by-week timetable while the display is entered.

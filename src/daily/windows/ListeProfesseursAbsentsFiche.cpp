@@ -1,5 +1,6 @@
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 
+#include "app/windows/ApplicationZOK.h"
 #include "kernel/Traduire.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -46,9 +47,9 @@ std::vector<TColonneListeMembre> ColonnesListeAbsenceProfesseurs(bool avecCivili
 
 namespace {
 
-std::vector<TColonneFicheListe> lpaColonnes() {
+std::vector<TColonneFicheListe> lpaColonnes(bool avecCivilite) {
   std::vector<TColonneFicheListe> r;
-  for (const TColonneListeMembre& c : ColonnesListeAbsenceProfesseurs(true))
+  for (const TColonneListeMembre& c : ColonnesListeAbsenceProfesseurs(avecCivilite))
     r.push_back({c.Numero, c.Largeur, TexteTitreColonne(c)});
   return r;
 }
@@ -57,8 +58,9 @@ std::vector<TColonneFicheListe> lpaColonnes() {
 
 TFicheListeAbsenceProfesseurs::TFicheListeAbsenceProfesseurs(TServicesFichesListes& services,
                                                              TListeProfesseursCourante& etat)
-    : TFicheListe<TLogiqueProfesseurs>(*MembreFicheListe(ClasseFicheListeAbsenceProfesseurs), lpaColonnes(), services,
-                                       etat) {
+    : TFicheListe<TLogiqueProfesseurs>(*MembreFicheListe(ClasseFicheListeAbsenceProfesseurs), lpaColonnes(true),
+                                       services, etat) {
+  AvecCivilite = [] { return FonctionnaliteBaseCourante("GestionCivilite"); };
   Titre = QString::fromStdString(TraduireOuCle("FicListeProfesseurTitre"));
   TitreSelection = QString::fromStdString(TraduireOuCle("FicListeProfesseurTitreLong"));
   AutresServices = &ServicesKitProfesseursListes();
@@ -91,6 +93,9 @@ void TFicheListeAbsenceProfesseurs::Installer(QWidget* hote, std::uint16_t optio
   }
   EtatListe().Tri.CritereTri = lpaCritereNom();
   Forme.CritereTri = lpaCritereNom();
+  // The civility column follows the base's setting at each installation.
+  Forme.ColonnesDessin = lpaColonnes(AvecCivilite && AvecCivilite());
+  Liste()->SupprimerColonnes();
   TFicheListe<TLogiqueProfesseurs>::Installer(hote, options);
   Publier(true);
 }

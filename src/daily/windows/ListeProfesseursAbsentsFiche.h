@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The teacher list of the daily-life teachers displays, beside the absence grid: the teacher
 // list logic over its own columns; the teachers picked there are the displays' selection. While
 // it is installed the teacher lists are sorted by the name column; leaving gives them back
@@ -32,6 +33,9 @@ class TFicheListeAbsenceProfesseurs : public TFicheListe<TLogiqueProfesseurs>, p
   }
   bool Confirmer(const std::string& texte) override;
   void ActualiserAffichages() override { TFicheListe<TLogiqueProfesseurs>::ActualiserAffichages(); }
+  // The base manages civilities: the list then opens on a civility column (by default the
+  // running program's base setting).
+  std::function<bool()> AvecCivilite;
 
  private:
   void Publier(bool installe);

@@ -7,7 +7,10 @@
 #include <algorithm>
 
 #include "kernel/Traduire.h"
+#include "model/absences/Absences.h"
+#include "model/absences/CoursSurAbsence.h"
 #include "model/absences/MotifsAbsence.h"
+#include "model/absences/OutilSubstitut.h"
 #include "model/absences/PlacesAnnuelles.h"
 #include "platform/Dates.h"
 #include "ui/kit/controls/Cases.h"
@@ -18,6 +21,8 @@
 #include "ui/kit/domains/Domaine.h"
 #include "ui/kit/domains/ObjetDomaine.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/Kit.h"
+#include "model/reference/LibellesRessources.h"
 
 namespace brevanor {
 
@@ -39,7 +44,7 @@ void saHachurer(QPainter& p, const QRect& r, const QColor& trait, const QColor& 
   p.restore();
 }
 
-constexpr int saHauteurBox = 48, saHauteurDomaine = 36;
+constexpr int saHauteurBox = 48, saHauteurDomaine = 36, saHauteurTitre = 20;
 
 }  // namespace
 
@@ -92,6 +97,21 @@ void TGrilleSaisieAbsence::paintEvent(QPaintEvent*) {
     p.setPen(QColor(160, 160, 160));
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
+  // The courses of the one resource shown, as small cards over their cells.
+  for (const TCarteCoursAbsence& carte : Modele.CartesCours()) {
+    const QRect c = RectangleCarte(carte);
+    if (c.isEmpty()) continue;
+    p.setPen(QColor(90, 90, 90));
+    p.drawRect(c.adjusted(0, 0, -1, -1));
+    p.fillRect(QRect(c.left() + 1, c.top() + 1, 4, c.height() - 2), CouleurBandeCarte(carte));
+    QFont petite = p.font();
+    petite.setPointSize(7);
+    p.setFont(petite);
+    p.setPen(Qt::black);
+    p.drawText(c.adjusted(7, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(carte.Matiere));
+    p.drawText(c.adjusted(7, 1, -2, -1), Qt::AlignRight | Qt::AlignBottom, MarqueCarte(carte));
+    p.setFont(font());
+  }
   // The midday boundary: under the morning's last step.
   p.setPen(QPen(QColor(0, 0, 160), 2));
   if (g.FinMatin > 0 && g.FinMatin < g.PasParJour) {
@@ -108,6 +128,32 @@ void TGrilleSaisieAbsence::paintEvent(QPaintEvent*) {
   for (std::uint32_t pas = 0; pas < g.PasParJour; ++pas)
     p.drawText(QRect(0, HauteurTitres + static_cast<int>(pas) * HauteurCase(), LargeurTitres - 4, HauteurCase()),
                Qt::AlignRight | Qt::AlignVCenter, QString::number(pas + 1));
+}
+
+QRect TGrilleSaisieAbsence::RectangleCarte(const TCarteCoursAbsence& carte) const {
+  const TGrilleSemaine& g = Modele.Grille();
+  if (g.PasParJour == 0 || carte.Duree == 0) return {};
+  const std::uint32_t fin = std::min(carte.Place + carte.Duree - 1, (carte.Place / g.PasParJour + 1) * g.PasParJour - 1);
+  return Case(carte.Place).united(Case(fin)).adjusted(3, 2, -3, -2);
+}
+
+QColor TGrilleSaisieAbsence::CouleurBandeCarte(const TCarteCoursAbsence& carte) {
+  if ((carte.Annulation & AnnulationParRessource) != 0) return {220, 0, 0};
+  if ((carte.Annulation & (AnnulationParAbsenceLiee | AnnulationParAutreAbsence)) != 0) return {230, 140, 0};
+  return {0, 150, 0};
+}
+
+QString TGrilleSaisieAbsence::MarqueCarte(const TCarteCoursAbsence& carte) const {
+  if (Modele.MarqueMasquee(carte.Place)) return {};
+  switch (carte.Remplacement) {
+    case RemplacementEnPermanence: return QStringLiteral("P");
+    case RemplacementMaintenuPlace: return QStringLiteral("M");
+    case RemplacementVariable: return QStringLiteral("?");
+    default:
+      if (carte.Remplacement > 0 && carte.Remplacement != RemplacementPlusieurs)
+        return NomProfesseur ? NomProfesseur(static_cast<std::uint32_t>(carte.Remplacement)) : QString();
+      return carte.Remplacement == RemplacementPlusieurs ? QStringLiteral("+++") : QString();
+  }
 }
 
 void TGrilleSaisieAbsence::mousePressEvent(QMouseEvent* e) {
@@ -205,9 +251,33 @@ TFrameSaisieAbsence::TFrameSaisieAbsence(TNetBase* base, QWidget* parent)
       titre = QString::fromStdString(platform::FormaterDate("dddd", places.DateDePlace(place, 1)));
     }
   };
+  Grille->NomProfesseur = [base](std::uint32_t professeur) {
+    return QString::fromStdString(TLibellesRessources(base).LibelleRessource(GA_AbsProfesseur, professeur, 3, 0));
+  };
+  TimerAbsences = std::make_unique<TMinuterie>();
+  TimerAbsences->SetInterval(500);
+  TimerAbsences->SetEnabled(false);
+  TimerAbsences->OnTimer = [this] {
+    Saisie->Clignoter();
+    Grille->update();
+  };
+  LabelTitre = new TBVLabel(this);
+  LabelTitre->setObjectName("LabelTitre");
+  QFont grasse = LabelTitre->font();
+  grasse.setBold(true);
+  LabelTitre->setFont(grasse);
   Grille->SurRelache = [this](const TSaisieAbsenceModele::TRelache& r) {
     bool change = r.Modifie;
-    if (r.ChoixRemplacant && ChoisirRemplacant) change = ChoisirRemplacant(r);
+    if (r.ChoixRemplacant && ChoisirRemplacant) {
+      // The cards of the range blink while the choice runs.
+      Saisie->ChoixRemplacantEnCours = true;
+      Saisie->Clignotement = false;
+      TimerAbsences->SetEnabled(true);
+      change = ChoisirRemplacant(r);
+      TimerAbsences->SetEnabled(false);
+      Saisie->ChoixRemplacantEnCours = false;
+      Saisie->Clignotement = false;
+    }
     if (change) {
       if (ContexteKit() != nullptr) ActualiserAffichages(true);
       ActualiserSaisie();
@@ -278,6 +348,7 @@ void TFrameSaisieAbsence::RemplirMotifs() {
 }
 
 void TFrameSaisieAbsence::ActualiserSaisie() {
+  LabelTitre->SetCaption(QString::fromStdString(Saisie->TitreGrille(TitreFenetre ? TitreFenetre() : std::string())));
   (void)Saisie->ControlerTypeSaisie();
   SetTypeSaisie(Saisie->TypeSaisie());
   BoxSaisieMotifs->setVisible(!Saisie->Consultation);
@@ -294,7 +365,8 @@ void TFrameSaisieAbsence::resizeEvent(QResizeEvent* e) {
 
 void TFrameSaisieAbsence::Disposer() {
   const int l = width();
-  BoxSaisieMotifs->setGeometry(0, 0, l, saHauteurBox);
+  LabelTitre->setGeometry(6, 0, l - 12, saHauteurTitre);
+  BoxSaisieMotifs->setGeometry(0, saHauteurTitre, l, saHauteurBox);
   int x = 10;
   if (RdBtnAbsences->isVisibleTo(BoxSaisieMotifs)) {
     RdBtnAbsences->setGeometry(x, 20, 110, 20);
@@ -304,7 +376,7 @@ void TFrameSaisieAbsence::Disposer() {
   LabelMotifs->move(x, 23);
   LabelMotifs->adjustSize();
   ComboMotifs->setGeometry(x + LabelMotifs->width() + 5, 19, 200, 22);
-  const int haut = BoxSaisieMotifs->isVisibleTo(this) ? saHauteurBox : 0;
+  const int haut = saHauteurTitre + (BoxSaisieMotifs->isVisibleTo(this) ? saHauteurBox : 0);
   ObjetDomaineAbsence->setGeometry(0, height() - saHauteurDomaine, l, saHauteurDomaine);
   Grille->setGeometry(0, haut, l, std::max(0, height() - haut - saHauteurDomaine));
 }

@@ -18,6 +18,7 @@ class TBVSkinGroupBox;
 class TBVSkinRadioButton;
 class TBVbsSkinComboBox;
 class TObjetDomaine;
+class TMinuterie;
 
 // The week grid: one column per worked day, one row per step, a title row of days and a
 // title column of steps.
@@ -31,6 +32,14 @@ class TGrilleSaisieAbsence : public QWidget {
   // What the release asked the owner (the replacement choice).
   std::function<void(const TSaisieAbsenceModele::TRelache&)> SurRelache;
   std::function<void(std::uint8_t jour, QString& titre)> TitreJour;
+  // The rectangle of a course card (its cells inset), and the colour of its left band: held,
+  // cancelled by the resource's own absence, cancelled otherwise.
+  QRect RectangleCarte(const TCarteCoursAbsence& carte) const;
+  static QColor CouleurBandeCarte(const TCarteCoursAbsence& carte);
+  // The card's replacement mark: "P" study hall, "M" kept, "?" varying over the weeks, the
+  // replacing teacher's name; empty otherwise or while the blink hides it.
+  QString MarqueCarte(const TCarteCoursAbsence& carte) const;
+  std::function<QString(std::uint32_t professeur)> NomProfesseur;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -67,6 +76,11 @@ class TFrameSaisieAbsence : public TBVSkinFrame {
   TBVSkinRadioButton* RdBtnAbsences = nullptr;
   TBVSkinRadioButton* RdBtnRemplacants = nullptr;
   TBVLabel* LabelMotifs = nullptr;
+  // The title bar: the window's title and the resources shown.
+  TBVLabel* LabelTitre = nullptr;
+  std::function<std::string()> TitreFenetre;
+  // Flips the blink phase every 500 ms while a replacement is being chosen.
+  std::unique_ptr<TMinuterie> TimerAbsences;
   TBVbsSkinComboBox* ComboMotifs = nullptr;
   TObjetDomaine* ObjetDomaineAbsence = nullptr;
   TGrilleSaisieAbsence* Grille = nullptr;

@@ -2017,6 +2017,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     QCoreApplication::processEvents();
     EXPECT_EQ(grille->Liste().NombreVisibles(), 1u);
     EXPECT_EQ(grille->ListeAbsences->RowCount(), 2);
+    // The grid's title names the teacher shown.
+    EXPECT_TRUE(saisie.LabelTitre->Caption().contains(QString::fromStdString(
+        TLibellesRessources(base).LibelleRessource(GA_AbsProfesseur, professeur.Numero, 2, 0))));
     ParcoursImage(*Ecran, "29-grille-absences");
     choisis = avant;
   });
@@ -2344,6 +2347,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_TRUE(liste->Infos().LireLigne(1, l));
     EXPECT_EQ(l.Niveau, 0);
     EXPECT_EQ(l.Ressource, absent);
+    // The teachers' list offers the cumulation of its hours columns, and its headers explain them.
+    EXPECT_TRUE(liste->BoutonConfiguration->isVisible());
+    EXPECT_FALSE(liste->Vue->Bulle(0, 1).isEmpty());
     ParcoursImage(*Ecran, "39-liste-absences");
   });
   // 40. The councils' unavailabilities: back on the councils work group, the display beside the

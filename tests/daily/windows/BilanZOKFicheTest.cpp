@@ -12,6 +12,8 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/domains/Domaine.h"
+#include "ui/kit/domains/ObjetDomaine.h"
 #include "ui/kit/models/Couleurs.h"
 
 namespace brevanor::test {
@@ -98,4 +100,46 @@ TEST_F(FicheBilanZOKEssai, TheChosenSpanAndACancellationHeardFromTheTimetable) {
   EXPECT_FALSE(fiche.Abonne().EstAbonne());
 }
 
+// The week strip shows the span's weeks; weeks chosen there set the span: one run from Monday to
+// Sunday, weeks apart filled to their run, no week the week of the span's start. The gap follows.
+TEST_F(FicheBilanZOKEssai, TheWeekStripShowsAndSetsTheSpan) {
+  TFicheAffBilanZOK fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{MB_Professeur}; };
+  fiche.Entrer();
+  fiche.ChoixDates->DateDebutPicker->SetDate(Debut + 14);
+  fiche.ChoixDates->DateFinPicker->SetDate(Debut + 27);
+  TCustomDomaine* bande = fiche.BandeSemaines->GetDomaine(1);
+  ASSERT_NE(bande, nullptr);
+  EXPECT_EQ(bande->DomaineSelection(), TypeDomaineHebdomadaire::Intervalle(3, 4));
+  EXPECT_LT(fiche.BandeSemaines->y(), fiche.Vue->y());
+  const auto ecart = [&] {
+    TLigneBilan l;
+    EXPECT_TRUE(fiche.ModeleImpression().Ligne(1, l));
+    return l.Ecart.Valeur();
+  };
+  TypeDomaineHebdomadaire separees;
+  separees.Inclure(2);
+  separees.Inclure(5);
+  const struct {
+    TypeDomaineHebdomadaire choix;
+    double debut, fin;
+    std::int32_t premiere, derniere;
+  } cas[] = {
+      {TypeDomaineHebdomadaire::Intervalle(4, 4), Debut + 21, Debut + 27, 4, 4},
+      {separees, Debut + 7, Debut + 34, 2, 5},
+      {TypeDomaineHebdomadaire(), Debut + 7, Debut + 13, 2, 2},
+  };
+  for (const auto& c : cas) {
+    fiche.ChoisirSemaines(c.choix);
+    EXPECT_DOUBLE_EQ(fiche.Bilan().DateDebut, c.debut) << c.premiere;
+    EXPECT_DOUBLE_EQ(fiche.Bilan().DateFin, c.fin) << c.premiere;
+    EXPECT_EQ(bande->DomaineSelection(), TypeDomaineHebdomadaire::Intervalle(c.premiere, c.derniere));
+    EXPECT_DOUBLE_EQ(fiche.ChoixDates->DateFinPicker->Date(), c.fin) << "the chooser follows";
+    EXPECT_DOUBLE_EQ(ecart(), c.premiere <= 3 && c.derniere >= 3 ? -Pas(2) : 0) << c.premiere;
+  }
+  fiche.Panneau->resize(700, 200);
+  KitTest::Rendu(*fiche.Panneau, "quotidien-bilan-semaines");
+}
+
 }  // namespace brevanor::test
+

@@ -15,6 +15,10 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/PatienceTravaux.h"
+#include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor::test {
 
@@ -131,6 +135,53 @@ TEST_F(FicheListeAbsencesEssai, TheReplacementCellOpensTheDetailOnlyWithTheCours
   EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 3u) << "nothing folded";
 }
 
+// With the course card on selection (the default), a click on a course row shows its course on
+// its week; a click on the absence row hides the card, and so does leaving.
+TEST_F(FicheListeAbsencesEssai, TheCourseCardFollowsTheSelectedCourseRow) {
+  TFicheListeAbsences fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.SelectionCourante = [this] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+  };
+  fiche.FicheCoursSurSelection = [] { return true; };
+  std::vector<std::pair<std::uint32_t, std::int32_t>> montres;
+  fiche.MontrerFicheCours = [&](std::uint32_t cours, std::int32_t semaine) { montres.emplace_back(cours, semaine); };
+  fiche.Entrer();
+  fiche.Cliquer(1, CLA_NomRessource);
+  ASSERT_EQ(fiche.Infos().NombreLignesVisibles(), 3u);
+  TypeAffichageListeAbsence l;
+  ASSERT_TRUE(fiche.Infos().LireLigne(2, l));
+  fiche.Cliquer(2, CLA_Dates);
+  fiche.Sortir();
+  ASSERT_EQ(montres.size(), 3u);
+  EXPECT_EQ(montres[0].first, 0u) << "the absence row hides the card";
+  EXPECT_EQ(montres[1], std::make_pair(l.Cours, std::int32_t{3}));
+  EXPECT_EQ(montres[2].first, 0u) << "leaving hides it";
+}
+
+// Eleven resources are computed under the kit's waiting window with its text; ten are not.
+TEST_F(FicheListeAbsencesEssai, ElevenResourcesAreComputedUnderTheWaitingWindow) {
+  std::vector<QString> textes;
+  const auto ancien = CrochetExecuterAvecPatienceDonnee;
+  CrochetExecuterAvecPatienceDonnee = [&textes](const QString& texte, const TTravail& travail) {
+    textes.push_back(texte);
+    travail();
+  };
+  std::set<TInfosAffichageListeAbsences::TRessource> ressources{{GA_AbsProfesseur, professeur}};
+  while (ressources.size() < 10) ressources.insert({GA_AbsProfesseur, AjouterRessource(GA_AbsProfesseur)});
+  TFicheListeAbsences fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.SelectionCourante = [&ressources] { return ressources; };
+  fiche.Entrer();
+  EXPECT_TRUE(textes.empty());
+  ressources.insert({GA_AbsProfesseur, AjouterRessource(GA_AbsProfesseur)});
+  fiche.Actualiser(0);
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_EQ(textes[0].toStdString(), "Calcul de la liste des absences en cours...");
+  EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 1u) << "computed all the same";
+  CrochetExecuterAvecPatienceDonnee = ancien;
+}
+
 // A user change of dates in the chooser recomputes the list over the new span: an end before the
 // absence's week empties it, the end of the year brings the absence back.
 TEST_F(FicheListeAbsencesEssai, TheDateChooserRecomputesTheListOverTheChosenSpan) {
@@ -150,6 +201,113 @@ TEST_F(FicheListeAbsencesEssai, TheDateChooserRecomputesTheListOverTheChosenSpan
   EXPECT_EQ(fiche.Infos().NombreLignesVisibles(), 1u);
   fiche.Panneau->resize(760, 120);
   KitTest::Rendu(*fiche.Panneau, "quotidien-liste-absences-dates");
+}
+
+// The hints: a header gives its column's meaning; a row's cell its dates, its reason's label or
+// the resource's name; the hours cells none.
+TEST_F(FicheListeAbsencesEssai, TheHintsOfTheHeadersAndOfTheCells) {
+  TFicheListeAbsences fiche(base);
+  fiche.ModeCourant = [] { return std::uint8_t{0}; };
+  fiche.SelectionCourante = [this] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+  };
+  fiche.Entrer();
+  ASSERT_EQ(fiche.Infos().NombreLignesVisibles(), 1u);
+  const auto colonne = [&](std::uint8_t c) {
+    const auto& cs = fiche.Colonnes();
+    return static_cast<int>(std::find(cs.begin(), cs.end(), c) - cs.begin());
+  };
+  TypeAffichageListeAbsence l;
+  ASSERT_TRUE(fiche.Infos().LireLigne(1, l));
+  const struct {
+    int ligne;
+    std::uint8_t colonne;
+    std::string attendu;
+  } cas[] = {
+      {0, CLA_Dates, "Dates et heures de l'absence"},
+      {0, CLA_HeuresAccompagnateur, "Nombre d'heures de cours non assurés pour motif d'accompagnement"},
+      {1, CLA_Dates, TexteDatesListeAbsence(base, l)},
+      {1, CLA_Motif, "Maladie"},
+      {1, CLA_NomRessource, TexteNomListeAbsence(l)},
+      {1, CLA_HeuresPersonnelles, ""},
+      {1, CLA_Remplacant, ""},
+      {2, CLA_NomRessource, ""},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(fiche.Vue->Bulle(c.ligne, colonne(c.colonne)).toStdString(), c.attendu)
+        << c.ligne << " " << NomsColonnesListeAbsences[c.colonne];
+  EXPECT_FALSE(TexteNomListeAbsence(l).empty());
+  // The title bar names the one teacher, or counts the teachers.
+  EXPECT_TRUE(fiche.LabelTitre->text().startsWith(QString::fromStdString(l.NomRessource)))
+      << fiche.LabelTitre->text().toStdString();
+  const std::uint32_t autre = AjouterRessource(GA_AbsProfesseur);
+  fiche.SelectionCourante = [this, autre] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}, {GA_AbsProfesseur, autre}};
+  };
+  fiche.Actualiser(0);
+  EXPECT_TRUE(fiche.LabelTitre->text().startsWith("2 professeurs")) << fiche.LabelTitre->text().toStdString();
+}
+
+// The configuration button shows for the teachers only; its dialog, answered positively with its
+// box ticked, gathers the administrative and accompanying hours in one column, cancelled changes
+// nothing; the choice and the span outlive the window for the next list of the base.
+TEST_F(FicheListeAbsencesEssai, TheCumulationDialogAndTheChoicesKeptForTheNextList) {
+  auto fiche = std::make_unique<TFicheListeAbsences>(base);
+  std::uint8_t mode = 1;
+  fiche->ModeCourant = [&] { return mode; };
+  fiche->SelectionCourante = [this] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+  };
+  const auto montre = [&](std::uint8_t c) {
+    const auto& cs = fiche->Colonnes();
+    return std::find(cs.begin(), cs.end(), c) != cs.end();
+  };
+  fiche->Entrer();
+  EXPECT_TRUE(fiche->BoutonConfiguration->isHidden()) << "classes";
+  fiche->Sortir();
+  mode = 0;
+  fiche->Entrer();
+  EXPECT_FALSE(fiche->BoutonConfiguration->isHidden());
+  const auto repondre = [](bool cocher, int bouton) {
+    AgirSurProchaineFenetreModale([cocher, bouton](QWidget* w) {
+      auto* d = dynamic_cast<TBVSkinBoiteDeDialogueNCheckBox*>(w);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->NCheckBox->GetTitreMessage().toStdString(), "Choix des colonnes à afficher");
+      ASSERT_EQ(d->NCheckBox->NombreVisibles(), 1);
+      d->NCheckBox->SetCoche(d->NCheckBox->NomVisible(1), cocher);
+      d->Bouton(bouton)->Cliquer();
+    });
+  };
+  repondre(true, BVBCancel);
+  fiche->ConfigurerColonnes();
+  EXPECT_TRUE(montre(CLA_HeuresAdmistratives));
+  EXPECT_FALSE(montre(CLA_HeuresAdminEtAccomp));
+  repondre(true, BVBOK);
+  fiche->ConfigurerColonnes();
+  EXPECT_FALSE(montre(CLA_HeuresAdmistratives));
+  EXPECT_FALSE(montre(CLA_HeuresAccompagnateur));
+  EXPECT_TRUE(montre(CLA_HeuresAdminEtAccomp));
+  const QRect r = fiche->Vue->RectangleCellule(0, static_cast<int>(std::find(fiche->Colonnes().begin(),
+                                                                           fiche->Colonnes().end(),
+                                                                           CLA_HeuresAdminEtAccomp) -
+                                                                 fiche->Colonnes().begin()));
+  EXPECT_EQ(r.width(), TFicheListeAbsences::LargeurColonne(CLA_HeuresAdminEtAccomp));
+  KitTest::Rendu(*fiche->Vue, "quotidien-liste-absences-cumul");
+  fiche->ChoixDates->DateFinPicker->SetDate(Debut + 27);
+  fiche->Sortir();
+  fiche = std::make_unique<TFicheListeAbsences>(base);
+  fiche->ModeCourant = [&] { return mode; };
+  fiche->SelectionCourante = [this] {
+    return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+  };
+  fiche->Entrer();
+  EXPECT_TRUE(montre(CLA_HeuresAdminEtAccomp)) << "kept for the teachers";
+  EXPECT_EQ(fiche->Infos().DateFin, Debut + 27);
+  fiche->Sortir();
+  mode = 1;
+  fiche->Entrer();
+  EXPECT_FALSE(montre(CLA_HeuresAdminEtAccomp)) << "never for the classes";
+  EXPECT_NE(fiche->Infos().DateFin, Debut + 27) << "each mode its own span";
 }
 
 // Changes of the week-by-week timetable, heard while the display is entered, post one

@@ -80,6 +80,25 @@ TEST_F(ListeProfesseursAbsents, TrieeParNomPendantSonAffichageElleRendAuxListesL
   EXPECT_EQ(CritereTriProfesseurs(), Numero("ColProfPrenom"));
 }
 
+// The civility column shows only while the base manages civilities, read at each installation.
+TEST_F(ListeProfesseursAbsents, LaColonneDeCiviliteSuitLeReglageALInstallation) {
+  services.GroupeSansComposition = 9;
+  std::unique_ptr<TFicheListeAbsenceProfesseurs> f(
+      dynamic_cast<TFicheListeAbsenceProfesseurs*>(ConstruireFiche(ClasseFicheListeAbsenceProfesseurs)));
+  ASSERT_NE(f, nullptr);
+  ExtraireProfesseurs(f->EtatListe().Genre, 0);
+  bool civilite = false;
+  f->AvecCivilite = [&civilite] { return civilite; };
+  hotes.push_back(std::make_unique<QWidget>());
+  for (const bool avec : {false, true, false}) {
+    civilite = avec;
+    f->Installer(hotes.back().get(), 2);
+    EXPECT_EQ(f->Liste()->NumeroColonne("ColProfCiv") >= 0, avec) << avec;
+    EXPECT_GE(f->Liste()->NumeroColonne("ColProfNom"), 0);
+    f->Detacher();
+  }
+}
+
 // Installed, the list is the base's teacher display of the absences: the deletion of the
 // selected teachers' absences reads its selection and asks it; left, it is no longer asked.
 TEST_F(ListeProfesseursAbsents, LaSuppressionDesAbsencesDesProfesseursSelectionnesPasseParLaListe) {

@@ -11,6 +11,14 @@
 #include "daily/windows/SaisieAbsenceFrame.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/MoteurBase.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/absences/OutilSubstitut.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "daily/windows/models/ContexteQuotidienAbsences.h"
+#include "ui/kit/Kit.h"
 #include "model/absences/Absences.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
@@ -21,6 +29,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 
@@ -110,6 +119,73 @@ TEST_F(SaisieAbsenceFrame, LesCasesPrennentLaCouleurDuMotifLesHachuresEtLeGlisse
   EXPECT_FALSE(f.BoxSaisieMotifs->isVisibleTo(&f));
 }
 
+// With one teacher shown, his placed course is a card over its cells: its band red once his
+// absence cancels it; the title names him; while a replacement is being chosen the timer flips
+// the blink phase every 500 ms, hiding the marks of the drawn range, and stops with the choice.
+TEST_F(SaisieAbsenceFrame, LesCoursDuProfesseurSontDesCartesEtLeChoixDuRemplacantClignote) {
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  std::uint32_t cours = 0;
+  for (std::uint32_t c : ecole.Cours)
+    if (cours == 0 && std::ranges::count(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(
+                                             base, c, GenreProfesseur, TypeDomaineHebdomadaire::AnneeEntiere()),
+                                         a.Numero) != 0)
+      cours = c;
+  ASSERT_NE(cours, 0u);
+  ASSERT_EQ(PlacerCours(*TEmploiDuTemps::Instance(contexte, 0), cours, P(0, 2), PS_SemaineAB,
+                        TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0)
+                .Refuse,
+            0);
+  TypeDomaineHebdomadaire semaine3{};
+  semaine3.Inclure(3);
+  ContexteKit()->SetHorlogeManuelle(true);
+  TFrameSaisieAbsence f(base);
+  f.resize(640, 480);
+  f.SetDomaine(semaine3);
+  f.SetRessources({a});
+  f.SetMotif(maladie);
+  f.ActualiserSaisie();
+  std::vector<TCarteCoursAbsence> cartes = f.Modele().CartesCours();
+  ASSERT_EQ(cartes.size(), 1u);
+  EXPECT_EQ(cartes[0].Place, P(0, 2));
+  EXPECT_EQ(cartes[0].Annulation, 0);
+  EXPECT_FALSE(f.LabelTitre->Caption().isEmpty());
+
+  ASSERT_TRUE(SaisirAbsenceSurPlaces(base, a.Genre, a.Numero, maladie, false, semaine3, P(0, 0), P(0, 5)));
+  f.ActualiserSaisie();
+  cartes = f.Modele().CartesCours();
+  ASSERT_EQ(cartes.size(), 1u);
+  EXPECT_NE(cartes[0].Annulation & AnnulationParRessource, 0) << "cancelled by his own absence";
+  const QImage image = Rendu(f, "saisie-absence-cartes");
+  const QRect carte = f.Grille->RectangleCarte(cartes[0]).translated(f.Grille->pos());
+  EXPECT_TRUE(Rouge(image.pixelColor(carte.left() + 3, carte.center().y())));
+  f.SetRessources({a, b});
+  EXPECT_TRUE(f.Modele().CartesCours().empty()) << "no cards for two teachers";
+  EXPECT_EQ(f.Modele().EtatAnnulationCours(cours), 0);
+  f.SetRessources({a});
+
+  std::vector<bool> phases;
+  f.ChoisirRemplacant = [&](const TSaisieAbsenceModele::TRelache&) {
+    for (int k = 0; k < 3; ++k) {
+      ContexteKit()->AvancerHorloge(500);
+      phases.push_back(f.Modele().Clignotement);
+    }
+    f.Modele().ChoixDebut = P(0, 2);
+    f.Modele().ChoixFin = P(0, 3);
+    EXPECT_TRUE(f.Modele().MarqueMasquee(P(0, 2)));
+    EXPECT_FALSE(f.Modele().MarqueMasquee(P(0, 4)));
+    return false;
+  };
+  TSaisieAbsenceModele::TRelache r;
+  r.ChoixRemplacant = true;
+  f.Grille->SurRelache(r);
+  EXPECT_EQ(phases, (std::vector<bool>{true, false, true}));
+  EXPECT_FALSE(f.TimerAbsences->GetEnabled());
+  EXPECT_FALSE(f.Modele().MarqueMasquee(P(0, 2))) << "the blink stops with the choice";
+  ContexteKit()->SetHorlogeManuelle(false);
+  LibererMoteurBase(contexte, 0);
+}
+
 TEST_F(SaisieAbsenceFrame, LaFenetreEstFaiteSousSonNomDeClasse) {
   InstallerFicheGrilleAbsences([this]() -> TNetBase* { return base; });
   std::unique_ptr<QWidget> w(ConstruireFiche(ClasseFicheGrilleAbsences));
@@ -136,6 +212,49 @@ TEST_F(SaisieAbsenceFrame, LaFenetreEstFaiteSousSonNomDeClasse) {
   InstallerApplicationKit(nullptr);
   RetirerFicheGrilleAbsences();
   EXPECT_ANY_THROW(delete ConstruireFiche(ClasseFicheGrilleAbsences));
+}
+
+// Entered, the grid imposes its weeks on the displays; left, the displays get back the period
+// they showed, or the whole year when that period is gone.
+// The weeks remembered for the grid stay within the year; with none, the current week alone.
+TEST_F(SaisieAbsenceFrame, LesSemainesRetenuesRestentDansLAnneeOuDeviennentLaSemaineCourante) {
+  TContexteQuotidienAbsences& c = *ContexteQuotidienAbsences(base);
+  c.SemainesGrilleAbsences = TypeDomaineHebdomadaire();
+  { TFicheGrilleAbsences fiche(base); }
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(c.SemainesGrilleAbsences), 1);
+  EXPECT_GE(TMethodesDomaine::PremiereSemaine(c.SemainesGrilleAbsences), 1);
+  EXPECT_LE(TMethodesDomaine::PremiereSemaine(c.SemainesGrilleAbsences), 52);
+  TypeDomaineHebdomadaire hors{};
+  hors.Inclure(3);
+  hors.Inclure(54);
+  c.SemainesGrilleAbsences = hors;
+  { TFicheGrilleAbsences fiche(base); }
+  EXPECT_EQ(c.SemainesGrilleAbsences, TypeDomaineHebdomadaire::Intervalle(3, 3));
+}
+
+TEST_F(SaisieAbsenceFrame, LaGrilleImposeSesSemainesEtRendLaPeriodeEnSortant) {
+  TFicheGrilleAbsences fiche(base);
+  fiche.resize(800, 600);
+  TDomaineAffiche& d = DomaineAffiche(contexte, base->GetNumero());
+  const std::uint32_t annee = TPeriode::NumeroAnneeComplete(base);
+  ASSERT_NE(annee, 0u);
+  d.PeriodeCourante = annee;
+  TypeDomaineHebdomadaire semaines{};
+  semaines.Inclure(5);
+  semaines.Inclure(6);
+  ContexteQuotidienAbsences(base)->SemainesGrilleAbsences = semaines;
+  fiche.Entrer();
+  EXPECT_EQ(d.Domaine, semaines);
+  for (const TypeDomaineHebdomadaire& c : d.ParCalendrier) EXPECT_EQ(c, semaines);
+  EXPECT_EQ(fiche.PeriodeSauvee, annee);
+  fiche.Sortir();
+  EXPECT_EQ(d.PeriodeCourante, annee);
+  EXPECT_EQ(d.Domaine, TPeriode::GetDomaine(base, annee));
+  fiche.Entrer();
+  fiche.PeriodeSauvee = 9999;  // a period deleted meanwhile
+  fiche.Sortir();
+  EXPECT_EQ(d.PeriodeCourante, annee);
+  EXPECT_EQ(d.Domaine, TypeDomaineHebdomadaire::AnneeEntiere());
 }
 
 }  // namespace

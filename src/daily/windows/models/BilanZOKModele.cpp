@@ -158,11 +158,7 @@ void TInfosAffichageBilanZOK::Calculer(std::uint8_t mode, double debut, double f
   const TPlacesAnnuelles places(Base);
   PlaceDebut = places.PlaceAnnuelleDeDate(debut);
   PlaceFin = places.PlaceAnnuelleDeDate(fin) + places.PasParJour() - 1;
-  Semaines = TypeDomaineHebdomadaire();
-  const double premier = places.DateDePlaceAnnuelle(0);
-  for (std::int32_t w = std::max(1, static_cast<std::int32_t>((debut - premier) / 7) + 1);
-       w <= std::min(52, static_cast<std::int32_t>((fin - premier) / 7) + 1); ++w)
-    Semaines.Inclure(w);
+  Semaines = SemainesDeDatesBilan(places.DateDePlaceAnnuelle(0), debut, fin);
   Table = std::make_unique<TTableBilanZOK>();
   TotalPrevu = TotalAssure = TDuree(0);
   PartiesAbsentes.clear();
@@ -439,4 +435,26 @@ bool TBilanZOKPourImpression::Ligne(std::int32_t n, TLigneBilan& ligne) const {
   return true;
 }
 
+namespace {
+std::int32_t bzSemaine(double premierJour, double date) {
+  return std::clamp(static_cast<std::int32_t>(std::floor((date - premierJour) / 7)) + 1, 1, 52);
+}
+}  // namespace
+
+TypeDomaineHebdomadaire SemainesDeDatesBilan(double premierJour, double debut, double fin) {
+  TypeDomaineHebdomadaire semaines;
+  if (fin < debut) return semaines;
+  for (std::int32_t w = bzSemaine(premierJour, debut); w <= bzSemaine(premierJour, fin); ++w) semaines.Inclure(w);
+  return semaines;
+}
+
+std::pair<double, double> DatesDeSemainesBilan(double premierJour, const TypeDomaineHebdomadaire& choix,
+                                               double debutMemorise) {
+  std::int32_t premiere = TMethodesDomaine::PremiereSemaine(choix), derniere = TMethodesDomaine::DerniereSemaine(choix);
+  if (premiere < 1 || premiere > 52) premiere = derniere = bzSemaine(premierJour, debutMemorise);
+  if (derniere < premiere) derniere = premiere;
+  return {premierJour + (premiere - 1) * 7, premierJour + (derniere - 1) * 7 + 6};
+}
+
 }  // namespace brevanor
+

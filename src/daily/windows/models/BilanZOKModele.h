@@ -110,4 +110,13 @@ class TBilanZOKPourImpression : public IInfosAffichageBilanZOK {
   const TInfosAffichageBilanZOK& Bilan;
 };
 
+// The balance's week strip. The weeks of the span (from the week of its start to that of its end)
+// the year's first day given; and the span a user's choice of weeks gives: no week, the week of
+// the remembered start; weeks not in one run, the run from the first to the last; the Monday of
+// the first week to the Sunday of the last.
+TypeDomaineHebdomadaire SemainesDeDatesBilan(double premierJour, double debut, double fin);
+std::pair<double, double> DatesDeSemainesBilan(double premierJour, const TypeDomaineHebdomadaire& choix,
+                                               double debutMemorise);
+
 }  // namespace brevanor
+

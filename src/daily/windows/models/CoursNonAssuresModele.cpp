@@ -186,6 +186,66 @@ std::vector<std::uint8_t> StatutsDistinctsCoursNonAssure(TNetBase* base, const T
   return {s.begin(), s.end()};
 }
 
+namespace {
+std::string cnaRessourcesCauses(TNetBase* base, const TypeAffichageCoursNonAssure& l,
+                                const std::function<bool(const TypeCauseCoursNonAssure&)>& retenue) {
+  std::string t;
+  for (std::int32_t i = 0; i < l.Causes.Nombre(); ++i) {
+    if (!retenue(l.Causes[i])) continue;
+    const std::string nom = l.Causes[i].NomRessource(base, l.FormatNomProfesseur, l.FormatNomPartie);
+    if (nom.empty()) continue;
+    if (!t.empty()) t += ", ";
+    t += nom;
+  }
+  return t.empty() ? t : "(" + t + ")";
+}
+std::string cnaAjouter(std::string t, const std::string& morceau) {
+  if (!t.empty()) t += ", ";
+  return t + morceau;
+}
+}  // namespace
+
+std::string RessourcesMotifCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::int32_t motif) {
+  return cnaRessourcesCauses(base, l, [motif](const TypeCauseCoursNonAssure& c) { return c.Motif == motif; });
+}
+
+std::string RessourcesStatutCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::uint8_t statut) {
+  return cnaRessourcesCauses(base, l, [base, statut](const TypeCauseCoursNonAssure& c) { return c.Statut(base) == statut; });
+}
+
+std::string BulleCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::uint8_t mode,
+                                std::uint8_t colonne) {
+  switch (colonne) {
+    case 0: return mode == 1 ? l.Ressources : l.Nom;
+    case 1: return l.Matiere;
+    case 2: return mode == 1 ? TexteArborescenceCoursNonAssure(l) : l.Ressources;
+    case 3: return l.Salles;
+    case 6: return l.Niveau == 3 ? TexteDateCoursNonAssure(base, l) : std::string{};
+    case 7: {
+      std::string t;
+      for (const std::int32_t m : MotifsDistinctsCoursNonAssure(l)) {
+        std::string morceau = LibelleMotifCoursNonAssure(base, l, m);
+        if (const std::string r = RessourcesMotifCoursNonAssure(base, l, m); !r.empty()) morceau += " " + r;
+        t = cnaAjouter(t, morceau);
+      }
+      return t;
+    }
+    case 8: {
+      const std::vector<std::uint8_t> statuts = StatutsDistinctsCoursNonAssure(base, l);
+      std::string t;
+      for (const std::uint8_t s : statuts) {
+        std::string morceau = TStatutCoursNonAssures::Libelle(s);
+        if (statuts.size() > 1)
+          if (const std::string r = RessourcesStatutCoursNonAssure(base, l, s); !r.empty()) morceau += " " + r;
+        t = cnaAjouter(t, morceau);
+      }
+      return t;
+    }
+    case 9: return l.Substituts.Nombre() == 1 ? TexteIssuesCoursNonAssure(l) : std::string{};
+    default: return {};
+  }
+}
+
 // ---- The model
 
 struct TInfosAffichageCoursNonAssures::TFigures {
@@ -604,4 +664,66 @@ void TInfosAffichageCoursNonAssures::ConstruireDetail() {
   }
 }
 
+namespace {
+constexpr TChaineDeRessource RS_CnaTousLesCours{"FicheZOK_CoursNonAssures_RS_TousLesCoursNonAssures",
+                                                "tous (annulations + absences)"};
+constexpr TChaineDeRessource RS_CnaAbsencesProfs{"FicheZOK_CoursNonAssures_RS_UniquementsCoursAbsencesProfs",
+                                                 "liés aux absences des professeurs"};
+constexpr TChaineDeRessource RS_CnaAbsencesClasses{"FicheZOK_CoursNonAssures_RS_UniquementLesCoursAbsencesClasses",
+                                                   "liés aux absences des classes"};
+constexpr TChaineDeRessource RS_CnaTous{"FicheZOK_CoursNonAssures_RS_Tous", "Tous"};
+constexpr TChaineDeRessource RS_CnaToutes{"FicheZOK_CoursNonAssures_RS_Toutes", "Toutes"};
+constexpr TChaineDeRessource RS_CnaPersonnalise{"FicheZOK_CoursNonAssures_RS_Personnalise", "Personnalisé"};
+}  // namespace
+
+std::vector<std::pair<std::string, int>> ElementsComboStatuts(bool voirToutesAbsences) {
+  if (!voirToutesAbsences) return {{TexteRessource(RS_CnaAbsencesClasses), 3}};
+  return {{TexteRessource(RS_CnaTousLesCours), 1},
+          {TexteRessource(RS_CnaAbsencesProfs), 2},
+          {TexteRessource(RS_CnaAbsencesClasses), 3}};
+}
+
+std::uint8_t StatutsDObjetComboStatuts(int objet) {
+  switch (objet) {
+    case 1: return 31;
+    case 2: return 14;
+    default: return 24;
+  }
+}
+
+int ElementDeStatuts(std::uint8_t statuts, bool voirToutesAbsences) {
+  if (!voirToutesAbsences || (statuts & 1u) != 0) return 0;
+  return (statuts & (1u << 4)) != 0 ? 2 : 1;
+}
+
+std::vector<std::string> ElementsComboRessources(const TInfosAffichageCoursNonAssures& infos) {
+  std::vector<std::string> e{TexteRessource(infos.Mode == 1 ? RS_CnaToutes : RS_CnaTous),
+                             TexteRessource(RS_CnaPersonnalise)};
+  for (const auto& [nom, n] : infos.ListeRessources) e.push_back(nom);
+  return e;
+}
+
+int ElementSelectionComboRessources(const TInfosAffichageCoursNonAssures& infos, int actuel) {
+  if (infos.Selection.empty()) return actuel;
+  if (infos.Selection.size() == infos.ListeRessources.size()) return 0;
+  if (infos.Selection.size() == 1)
+    for (std::size_t k = 0; k < infos.ListeRessources.size(); ++k)
+      if (infos.ListeRessources[k].second == infos.Selection.front()) return static_cast<int>(k) + 2;
+  return 1;
+}
+
+std::vector<std::string> NomsDElementComboRessources(
+    const TInfosAffichageCoursNonAssures& infos, int element,
+    const std::function<std::vector<std::string>(const std::vector<std::string>& noms,
+                                                 const std::vector<std::string>& choisis)>& personnaliser) {
+  std::vector<std::string> noms;
+  for (const auto& [nom, n] : infos.ListeRessources) noms.push_back(nom);
+  if (element == 0) return noms;
+  if (element == 1) return personnaliser ? personnaliser(noms, infos.NomsSelection()) : std::vector<std::string>{};
+  const std::size_t k = static_cast<std::size_t>(element - 2);
+  if (element < 2 || k >= noms.size()) return {};
+  return {noms[k]};
+}
+
 }  // namespace brevanor
+

@@ -73,6 +73,16 @@ std::vector<std::int32_t> MotifsDistinctsCoursNonAssure(const TypeAffichageCours
 std::string LibelleMotifCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::int32_t motif);
 std::uint32_t CouleurMotifCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::int32_t motif);
 std::vector<std::uint8_t> StatutsDistinctsCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l);
+// The names of the resources of the causes with that reason (or, for the second, that status),
+// joined by ", " within "(" and ")"; empty when none.
+std::string RessourcesMotifCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::int32_t motif);
+std::string RessourcesStatutCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::uint8_t statut);
+// The hint of the cell of column number `colonne` (TColonnesNonAssures) of the row in the mode
+// (0 teachers, 1 classes): the whole text of the resource, subject, rooms, date of an
+// occurrence, each reason with its resources, each status (with its resources when several),
+// the issues of a row with one substitute; empty otherwise.
+std::string BulleCoursNonAssure(TNetBase* base, const TypeAffichageCoursNonAssure& l, std::uint8_t mode,
+                                std::uint8_t colonne);
 
 class TInfosAffichageCoursNonAssures {
  public:
@@ -140,5 +150,29 @@ class TInfosAffichageCoursNonAssures {
   std::unique_ptr<TAffichageCoursNonAssure> TableLignes;
   std::unique_ptr<TInfosAffichageDetailCoursNonAssures> DetailLignes;
 };
+
+// ---- The two choices of the window's title bar and list
+
+// The kinds of absences the statuses combo offers, by its items' objects: 1 every course not
+// held (statuses 0 to 4), 2 those of teachers' absences (1, 2, 3), 3 those of classes' (3, 4).
+// Without the right to see every absence only the third is offered.
+std::vector<std::pair<std::string, int>> ElementsComboStatuts(bool voirToutesAbsences);
+std::uint8_t StatutsDObjetComboStatuts(int objet);
+// The item showing the statuses among the items ElementsComboStatuts gives.
+int ElementDeStatuts(std::uint8_t statuts, bool voirToutesAbsences);
+
+// The resources combo: "Tous" ("Toutes" for classes), "Personnalisé", then the names of the
+// resource list.
+std::vector<std::string> ElementsComboRessources(const TInfosAffichageCoursNonAssures& infos);
+// The item the selection shows: 0 every resource, the name's item for one alone, 1 for another
+// set, the current item when none is selected.
+int ElementSelectionComboRessources(const TInfosAffichageCoursNonAssures& infos, int actuel);
+// The names an item chooses: every name for item 0; for item 1 those the custom choice answers
+// (given the names and those selected now); that item's name otherwise. Empty leaves the
+// selection as it is.
+std::vector<std::string> NomsDElementComboRessources(
+    const TInfosAffichageCoursNonAssures& infos, int element,
+    const std::function<std::vector<std::string>(const std::vector<std::string>& noms,
+                                                 const std::vector<std::string>& choisis)>& personnaliser);
 
 }  // namespace brevanor

@@ -20,6 +20,8 @@
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "netbase/Transactions.h"
 #include "model/settings/HeuresPlaces.h"
 #include "model/settings/Reglages.h"
 #include "netbase/NetBase.h"
@@ -343,6 +345,44 @@ bool TListeAbsencesGrilleModele::SupprimerLigne(std::uint32_t numero, bool consu
   const std::vector<std::uint32_t> absences = AbsencesDeLigne(numero);
   if (absences.empty()) return false;
   return TraiterSuppressionTableauAbsence(Base, absences, true, false, 0, 0, resultat);
+}
+
+bool TListeAbsencesGrilleModele::ChangerMatiereLigne(std::uint32_t numero, std::uint32_t matiere, bool consultation) {
+  if (consultation || Base == nullptr || Base->Contexte() == nullptr || !MatiereModifiable(numero)) return false;
+  const TLigneListeAbsences* l = Table.Article(numero);
+  std::vector<std::uint32_t> lignes;
+  if (l->EstPrincipale(numero)) {
+    for (const std::uint32_t d : Details(numero))
+      if (!RemplacementLigne(d).Professeurs.empty()) lignes.push_back(d);
+  } else {
+    lignes.push_back(numero);
+  }
+  std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> substituts;
+  for (const std::uint32_t d : lignes) {
+    const TLigneListeAbsences& detail = *Table.Article(d);
+    for (const std::uint32_t s : SubstitutsDuCours(Base, detail.Cours, detail.Semaines, SansSubstitutsAnnules))
+      substituts.emplace_back(s, detail.Semaines);
+  }
+  if (substituts.empty()) return false;
+  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*Base->Contexte(), Base->GetNumero());
+  return EssayerDansTransaction(Base, [&] {
+    for (const auto& [s, semaines] : substituts) {
+      try {
+        (void)TSubstituts::ModifierMatiereSubstitut(edt, s, matiere, 0, semaines);
+      } catch (const EErreurPoseSubstitut&) {
+        // That substitute keeps its subject; the others go on.
+      }
+    }
+    return true;
+  });
+}
+
+bool TListeAbsencesGrilleModele::ChangerAccompagnateursLigne(std::uint32_t numero,
+                                                              const std::vector<std::uint32_t>& professeurs,
+                                                              bool consultation, TResultatParCode** resultat) {
+  const TLigneListeAbsences* l = Table.Article(numero);
+  if (consultation || l == nullptr || !l->EstPrincipale(numero) || l->Absence == 0) return false;
+  return MettreAJourAccompagnateurs(Base, l->Absence, professeurs, false, resultat);
 }
 
 std::string TListeAbsencesGrilleModele::TexteIntervalleLigne(std::uint32_t numero) const {

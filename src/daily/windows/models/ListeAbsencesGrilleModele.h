@@ -96,6 +96,14 @@ class TListeAbsencesGrilleModele {
   // Deletes them with their cancellations and standard substitutes (one order); false, and the
   // base unchanged, when refused or in consultation.
   bool SupprimerLigne(std::uint32_t numero, bool consultation, TResultatParCode** resultat = nullptr);
+  // The subject of every substitute of a detail row's course on its week, or of each replaced
+  // detail row of a main row; a substitute that refuses it is left as it was, the others change.
+  // One transaction; false (nothing written) in consultation or when the subject cannot be chosen.
+  bool ChangerMatiereLigne(std::uint32_t numero, std::uint32_t matiere, bool consultation);
+  // The accompanying teachers of a main row's absence become those given (one order); false, and
+  // the base unchanged, when refused or in consultation.
+  bool ChangerAccompagnateursLigne(std::uint32_t numero, const std::vector<std::uint32_t>& professeurs,
+                                   bool consultation, TResultatParCode** resultat = nullptr);
   // The row's dates (with the steps' hours when the base has them).
   std::string TexteIntervalleLigne(std::uint32_t numero) const;
   // The weeks a selected row gives the entry grid.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/objects/Comparateurs.h"
+#include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "daily/notheld/UtilitairesCoursNonAssure.h"
 #include "model/absences/Absences.h"
@@ -33,6 +34,18 @@ namespace {
 constexpr TChaineDeRessource RS_ListeDe{"TypeAffZOK_ListeAbsences_RS_De", "de"};
 constexpr TChaineDeRessource RS_ListeAu{"TypeAffZOK_ListeAbsences_RS_Au", "au"};
 constexpr TChaineDeRessource RS_ListeA{"TypeAffZOK_ListeAbsences_RS_A", "à"};
+constexpr TChaineDeRessource RS_ListeHintHeuresAccompagnateur{
+    "FicheZOK_ListeAbsences_RS_HintHeuresAccompagnateur",
+    "Nombre d'heures de cours non assurés pour motif d'accompagnement"};
+constexpr TChaineDeRessource RS_ListeHintHeuresAdminEtAccomp{
+    "FicheZOK_ListeAbsences_RS_HintHeuresAdminEtAccomp",
+    "Nombre d'heures de cours non assurés pour motifs Administratif et d'accompagnement"};
+constexpr TChaineDeRessource RS_ListeEtSesParties{"FicheZOK_ListeAbsences_RS_EtSesParties_S", "%0:s et ses parties"};
+constexpr TChaineDeRessource RS_ListeTitreProfesseurs{"FicheZOK_ListeAbsences_RS_Professeurs", "professeurs"};
+constexpr TChaineDeRessource RS_ListeTitreClasses{"FicheZOK_ListeAbsences_RS_Classes", "classes et leurs parties"};
+constexpr TChaineDeRessource RS_ListeTitreClassesOuParties{"FicheZOK_ListeAbsences_RS_ClassesouParties", "classes ou parties"};
+constexpr TChaineDeRessource RS_ListeHintHeuresClasses{"FicheZOK_ListeAbsences_RS_HintHeuresClasses",
+                                                  "Nombre d'heures de cours non assurés pour des absences de classe"};
 
 std::string tlaJoindre(const std::vector<std::string>& noms) {
   std::string t;
@@ -194,7 +207,7 @@ void TInfosAffichageListeAbsences::Calculer(const std::set<TRessource>& selectio
   if (selection.size() < 11 || !ExecuterAvecPatience)
     CalculerLignes();
   else
-    ExecuterAvecPatience("FicAssurCalculServices", [this]() { CalculerLignes(); });
+    ExecuterAvecPatience("FicLsAbsPatientez", [this]() { CalculerLignes(); });
 }
 
 void TInfosAffichageListeAbsences::CalculerLignes() {
@@ -542,6 +555,62 @@ std::vector<std::uint8_t> ColonnesAffichees(bool avecColonnesStatut, std::uint8_
 
 std::uint8_t ColonneTriEffective(std::uint8_t demandee, std::uint8_t precedente) {
   return demandee == CLA_Remplacant ? precedente : demandee;
+}
+
+std::string BulleListeAbsences(const TInfosAffichageListeAbsences& infos, std::uint32_t rang, std::uint8_t colonne) {
+  TypeAffichageListeAbsence l;
+  if (!infos.LireLigne(rang, l)) return {};
+  switch (colonne) {
+    case CLA_Dates: return TexteDatesListeAbsence(infos.Base(), l);
+    case CLA_Motif: return l.LibelleMotif;
+    case CLA_Remplacant: return NombreSubstitutsListeAbsence(l) == 1 ? TexteIssuesListeAbsence(l) : std::string{};
+    case CLA_Statut:
+    case CLA_HeuresAdmistratives:
+    case CLA_HeuresAccompagnateur:
+    case CLA_HeuresAdminEtAccomp:
+    case CLA_HeuresPersonnelles:
+    case CLA_HeuresClasses:
+    case CLA_HeuresTotales:
+    case CLA_HeuresRemplacees: return {};
+    default: return TexteNomListeAbsence(l);
+  }
+}
+
+std::string BulleEnteteListeAbsences(std::uint8_t colonne) {
+  switch (colonne) {
+    case CLA_NomRessource: return TexteTraduit("FicLsAbsHintNomProfesseur");
+    case CLA_Dates: return TexteTraduit("FicLsAbsHintDateAbsence");
+    case CLA_Statut: return TexteTraduit("FicLsAbsHintStatutMotifAbsence");
+    case CLA_Motif: return TexteTraduit("FicLsAbsHintMotifAbsence");
+    case CLA_HeuresAdmistratives: return TexteTraduit("FicLsAbsHintCoursNonAssuresA");
+    case CLA_HeuresAccompagnateur: return TexteRessource(RS_ListeHintHeuresAccompagnateur);
+    case CLA_HeuresAdminEtAccomp: return TexteRessource(RS_ListeHintHeuresAdminEtAccomp);
+    case CLA_HeuresPersonnelles: return TexteTraduit("FicLsAbsHintCoursNonAssuresP");
+    case CLA_HeuresClasses: return TexteRessource(RS_ListeHintHeuresClasses);
+    case CLA_HeuresTotales: return TexteTraduit("FicLsAbsHintCoursNonAssures");
+    case CLA_HeuresRemplacees: return TexteTraduit("FicLsAbsHintHeuresRemplacement");
+    default: return {};
+  }
+}
+
+std::string LibelleTitreListeAbsences(TNetBase* base, const std::set<TInfosAffichageListeAbsences::TRessource>& selection,
+                                      bool avecParties) {
+  if (selection.size() != 1 || base == nullptr) return {};
+  const auto& [genre, numero] = *selection.begin();
+  const std::string nom = TLibellesRessources(base).LibelleRessource(genre, numero, 3, 0);
+  if (genre == GA_AbsClasse && avecParties) return Formater(TexteRessource(RS_ListeEtSesParties), {nom});
+  return nom;
+}
+
+std::string MotTitreListeAbsences(std::uint8_t mode, bool partiesSeparees) {
+  if (mode == 0) return TexteRessource(RS_ListeTitreProfesseurs);
+  return TexteRessource(partiesSeparees ? RS_ListeTitreClassesOuParties : RS_ListeTitreClasses);
+}
+
+TMemoireListesAbsences* MemoireListesAbsences(TNetBase* base) {
+  static const char cle = 0;
+  if (base == nullptr || base->Contexte() == nullptr) return nullptr;
+  return &TEtatsParBase<TMemoireListesAbsences>::Obtenir(*base->Contexte(), &cle, base->GetNumero());
 }
 
 }  // namespace brevanor

@@ -168,4 +168,27 @@ std::vector<std::uint8_t> ColonnesAffichees(bool avecColonnesStatut, std::uint8_
 // A sort asked on the column: the column actually sorted on ("Remplacant" keeps the previous one).
 std::uint8_t ColonneTriEffective(std::uint8_t demandee, std::uint8_t precedente);
 
+// The hint of a cell of a visible row (from 1): the dates, the reason's label, the issues of a
+// course row with one substitute; the name on "NomRessource" and on a column outside the list's;
+// empty on the other columns and outside the rows.
+std::string BulleListeAbsences(const TInfosAffichageListeAbsences& infos, std::uint32_t rang, std::uint8_t colonne);
+// The hint of a column's header (empty for "Statut", "Motif"'s own is the reason's, and
+// "Remplacant").
+std::string BulleEnteteListeAbsences(std::uint8_t colonne);
+
+// The title bar's parts: the one selected resource's label ("%0:s et ses parties" for a class
+// listed with its parts), empty for another count; and the word of the kind for the count.
+std::string LibelleTitreListeAbsences(TNetBase* base, const std::set<TInfosAffichageListeAbsences::TRessource>& selection,
+                                      bool avecParties);
+std::string MotTitreListeAbsences(std::uint8_t mode, bool partiesSeparees);
+
+// What the lists of absences of a base keep for the program's run: the span last chosen per mode
+// (0 teachers, 1 classes; a start of 0 when never chosen) and the teachers' cumulation choice.
+struct TMemoireListesAbsences {
+  std::array<std::pair<double, double>, 2> Periodes{};
+  bool Cumuler = false;
+  bool Ouverte = false;
+};
+TMemoireListesAbsences* MemoireListesAbsences(TNetBase* base);
+
 }  // namespace brevanor

@@ -11,6 +11,11 @@
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/absences/OutilSubstitut.h"
+#include "model/courses/Cours.h"
+#include "model/reference/LibellesRessources.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor {
 
@@ -233,6 +238,8 @@ TSaisieAbsenceModele::TRelache TSaisieAbsenceModele::Relacher(std::uint32_t plac
     r.Professeur = Selection.front().Numero;
     r.DernierePlaceAnnuelle = PlaceAnnuelle(GrilleBase, std::max(debut, place), w);
     r.PremierePlaceAnnuelle = PlaceAnnuelle(GrilleBase, std::min(debut, place), w);
+    ChoixDebut = std::min(debut, place);
+    ChoixFin = std::max(debut, place);
   }
   PlaceDebut = PlaceCourante = -1;
   return r;
@@ -271,4 +278,51 @@ TDessinCaseAbsence TSaisieAbsenceModele::DessinCase(std::uint32_t place) const {
   return d;
 }
 
+// ---- The courses in the grid
+
+std::vector<TCarteCoursAbsence> TSaisieAbsenceModele::CartesCours() const {
+  std::vector<TCarteCoursAbsence> cartes;
+  if (Selection.size() != 1 || Semaines.EstVide()) return cartes;
+  const TRessourceAbsence& r = Selection.front();
+  const std::uint32_t places = GrilleBase.NombreJours * GrilleBase.PasParJour;
+  std::vector<std::uint32_t> vus;
+  for (const TVisiteCours& v : TRelationCoursRessource::CollecterCoursDeRessource(
+           Base, r.Genre, r.Numero, {SC_EnseignementNormal}, Semaines, 0)) {
+    if (std::find(vus.begin(), vus.end(), v.Cours) != vus.end()) continue;
+    vus.push_back(v.Cours);
+    TypeCours c;
+    if (!TCours::Lire(Base, v.Cours, c) || c.Etat < EC_Impose || c.Etat > EC_Pose || c.Place >= places) continue;
+    TCarteCoursAbsence carte;
+    carte.Cours = v.Cours;
+    carte.Place = c.Place;
+    carte.Duree = std::max<std::uint32_t>(c.Duree, 1);
+    carte.Matiere = TUtilPrecisions::CodeMatiere(Base, c.Matiere, true);
+    carte.Annulation = EtatAnnulationCours(v.Cours);
+    carte.Remplacement = Infos.EtatRemplacementPlace(c.Place, v.Cours);
+    cartes.push_back(carte);
+  }
+  return cartes;
+}
+
+std::uint8_t TSaisieAbsenceModele::EtatAnnulationCours(std::uint32_t cours) const {
+  if (Selection.size() != 1) return 0;
+  return EtatAnnulationPourRessource(Base, cours, Selection.front().Genre, Semaines, Selection.front().Numero);
+}
+
+bool TSaisieAbsenceModele::MarqueMasquee(std::uint32_t place) const {
+  return ChoixRemplacantEnCours && Clignotement && place >= ChoixDebut && place <= ChoixFin;
+}
+
+std::string TSaisieAbsenceModele::TitreGrille(const std::string& titreFenetre) const {
+  if (Selection.empty()) return titreFenetre;
+  if (Selection.size() == 1) {
+    const std::string nom =
+        TLibellesRessources(Base).LibelleRessource(Selection.front().Genre, Selection.front().Numero, 2, 0);
+    return titreFenetre.empty() ? nom : titreFenetre + " - " + nom;
+  }
+  const std::string nombre = "(" + std::to_string(Selection.size()) + ")";
+  return titreFenetre.empty() ? nombre : titreFenetre + " " + nombre;
+}
+
 }  // namespace brevanor
+

@@ -74,6 +74,16 @@ struct TDessinCaseAbsence {
 // The one colour of absent places for a reader who may not see the reasons.
 inline constexpr std::uint32_t CouleurAbsenceNeutre = 0xA0A0A0;
 
+// A course of the one selected resource as the entry grid shows it: its cells, its subject's
+// code, how it is cancelled for the resource (EtatAnnulationPourRessource's flags) and replaced
+// over the chosen weeks (EtatRemplacementPlace's answers).
+struct TCarteCoursAbsence {
+  std::uint32_t Cours = 0, Place = 0, Duree = 0;
+  std::string Matiere;
+  std::uint8_t Annulation = 0;
+  std::int32_t Remplacement = 0;
+};
+
 class TSaisieAbsenceModele {
  public:
   enum TTypeSaisie : std::uint8_t { SaisieAbsences = 0, SaisieRemplacants = 1 };
@@ -136,6 +146,25 @@ class TSaisieAbsenceModele {
   // The week when exactly one is chosen, else 0.
   std::int32_t SemaineUnique() const;
   const TGrilleSemaine& Grille() const { return GrilleBase; }
+
+  // ---- The courses in the grid
+  // With exactly one selected resource and some week chosen, its placed courses of normal
+  // teaching meeting the weeks; none otherwise.
+  std::vector<TCarteCoursAbsence> CartesCours() const;
+  // With exactly one selected resource, how the course is cancelled for it on the weeks; 0
+  // otherwise.
+  std::uint8_t EtatAnnulationCours(std::uint32_t cours) const;
+  // The blink phase while a replacement is being chosen: the cards of the drawn range hide their
+  // replacement mark every other tick.
+  bool ChoixRemplacantEnCours = false;
+  bool Clignotement = false;
+  void Clignoter() { Clignotement = !Clignotement; }
+  // The grid places of the range whose replacement is being chosen (set by the release).
+  bool MarqueMasquee(std::uint32_t place) const;
+  std::uint32_t ChoixDebut = 0, ChoixFin = 0;
+  // The grid's title: the window's own title with no resource; with one, that title and the
+  // resource's label; with several, the title and their count.
+  std::string TitreGrille(const std::string& titreFenetre) const;
 
  private:
   TNetBase* Base;

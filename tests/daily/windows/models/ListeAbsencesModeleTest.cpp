@@ -10,6 +10,9 @@
 #include "daily/windows/models/EssaiQuotidien.h"
 #include "daily/windows/models/ListeAbsencesImpression.h"
 #include "daily/windows/models/ListeAbsencesModele.h"
+#include "daily/windows/models/SaisieAbsenceModele.h"
+#include "daily/windows/models/ListeAbsencesGrilleModele.h"
+#include "model/absences/OutilSubstitut.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 
 namespace brevanor::test {
@@ -254,4 +257,84 @@ TEST_F(ListeAbsencesEssai, ThePrintsCopyListsEachAbsenceThenItsCoursesInMinutes)
   EXPECT_TRUE(detail->Ligne(1, 2).Place.empty());
 }
 
+// The absence grid's replacement state of a teacher's course over the chosen weeks: kept in
+// place on week 3 (a substitute with the same teacher, in another room), in study hall on week 4; either week alone
+// gives its state, both weeks together the varying state (-1).
+TEST_F(ListeAbsencesEssai, ACourseMaintainedOneWeekAndInStudyHallAnotherVariesOverBoth) {
+  const std::uint32_t p = AjouterRessource(GA_AbsProfesseur);
+  const std::uint32_t c = Cours({{GA_AbsProfesseur, p}});
+  // Kept with its teacher and its students in another room.
+  (void)Substitut(c, 3, S, 2, {{GA_AbsProfesseur, p}, {GA_AbsSalle, AjouterRessource(GA_AbsSalle)}});
+  TypeCours m = Modele(S, 2);
+  m.StatutCours = SC_Permanence;
+  m.DomaineCours = m.DomainePotentiel = Semaine(4);
+  const std::uint32_t permanence = CreerCours(m);
+  AjouterRelation(permanence, GA_AbsProfesseur, p, Semaine(4));
+  ASSERT_EQ(CreerRelationCoursSubstitut(base, c, permanence, Semaine(4)), nullptr);
+  const struct {
+    std::vector<std::int32_t> semaines;
+    std::int32_t etat;
+  } cas[] = {{{3}, RemplacementMaintenuPlace}, {{4}, RemplacementEnPermanence}, {{3, 4}, RemplacementVariable},
+             {{5}, 0}};
+  for (const auto& k : cas) {
+    TypeDomaineHebdomadaire semaines;
+    for (const std::int32_t w : k.semaines) semaines.Inclure(w);
+    TInfosGrilleAbsence infos;
+    infos.Remplir(base, {{GA_AbsProfesseur, p}}, semaines);
+    EXPECT_EQ(infos.EtatRemplacementPlace(S, c), k.etat) << k.semaines.size() << " week(s) from " << k.semaines[0];
+  }
+  EXPECT_EQ(RemplacementVariable, -1);
+}
+
+// Under the absence grid, the subject of a replaced course row goes to its substitute (one
+// transaction); refused in consultation and on a row nobody replaces.
+TEST_F(ListeAbsencesEssai, TheSubjectChosenForAReplacedRowGoesToItsSubstitute) {
+  const std::uint32_t p = AjouterRessource(GA_AbsProfesseur), q = AjouterRessource(GA_AbsProfesseur);
+  const std::uint32_t c = Cours({{GA_AbsProfesseur, p}});
+  (void)Absence(GA_AbsProfesseur, p, maladie, Y(3, 1, 0), Y(3, 1, 9), true);
+  TListeAbsencesGrilleModele m(base);
+  m.Remplir({{GA_AbsProfesseur, p}});
+  ASSERT_EQ(m.NombreVisibles(), 1u);
+  ASSERT_TRUE(m.BasculerDeploiement(0));
+  ASSERT_EQ(m.NombreVisibles(), 2u);
+  const std::uint32_t detail = m.NumeroLigne(1);
+  const std::uint32_t autre = AjouterMatiere("Autre matière");
+  EXPECT_FALSE(m.MatiereModifiable(detail)) << "nobody replaces yet";
+  EXPECT_FALSE(m.ChangerMatiereLigne(detail, autre, false));
+  // A replacement by q on that week, the course's own weeks and place.
+  TypeCours r = Modele(S, 2);
+  r.StatutCours = SC_Remplacement;
+  const std::uint32_t s = CreerCours(r);
+  AjouterRelation(s, GA_AbsProfesseur, q, Semaine(3));
+  ASSERT_EQ(CreerRelationCoursSubstitut(base, c, s, Semaine(3)), nullptr);
+  m.Remplir({{GA_AbsProfesseur, p}});
+  const std::uint32_t d = m.NumeroLigne(1);
+  ASSERT_TRUE(m.MatiereModifiable(d));
+  EXPECT_FALSE(m.ChangerMatiereLigne(d, autre, true)) << "consultation";
+  ASSERT_TRUE(m.ChangerMatiereLigne(d, autre, false));
+  std::set<std::uint32_t> matieres;
+  for (const std::uint32_t x : SubstitutsDuCours(base, c, Semaine(3), SansSubstitutsAnnules))
+    matieres.insert(TCours::GetMatiere(base, x));
+  EXPECT_EQ(matieres, std::set<std::uint32_t>{autre});
+}
+
+// The accompanying teachers of a class outing chosen from its row under the grid: the teacher
+// chosen gets the outing's absence, and loses it when no longer chosen; refused in consultation.
+TEST_F(ListeAbsencesEssai, TheAccompanyingTeachersOfAClassOutingFollowTheChoice) {
+  const std::uint32_t sortante = AjouterRessource(GA_AbsClasse), q = AjouterRessource(GA_AbsProfesseur);
+  const std::uint32_t sortieClasse = Absence(GA_AbsClasse, sortante, sortie, Y(3, 1, 0), Y(3, 1, 9));
+  TListeAbsencesGrilleModele m(base);
+  m.Remplir({{GA_AbsClasse, sortante}});
+  ASSERT_EQ(m.NombreVisibles(), 1u);
+  const std::uint32_t ligne = m.NumeroLigne(0);
+  EXPECT_EQ(m.Ligne(0)->Absence, sortieClasse);
+  EXPECT_FALSE(m.ChangerAccompagnateursLigne(ligne, {q}, true)) << "consultation";
+  EXPECT_TRUE(AbsencesDeRessource(base, GA_AbsProfesseur, q).empty());
+  ASSERT_TRUE(m.ChangerAccompagnateursLigne(ligne, {q}, false));
+  EXPECT_EQ(ProfesseursAccompagnateurs(base, sortieClasse), std::vector<std::uint32_t>{q});
+  ASSERT_TRUE(m.ChangerAccompagnateursLigne(ligne, {}, false));
+  EXPECT_TRUE(ProfesseursAccompagnateurs(base, sortieClasse).empty());
+}
+
 }  // namespace brevanor::test
+
