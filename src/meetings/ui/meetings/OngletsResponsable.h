@@ -71,6 +71,13 @@ class TFicheAffichageOngletDisponibiliteResponsable : public TFicheOngletsRespon
                                                          QWidget* parent = nullptr);
 };
 
+// "COURS" of the students' tabs: the meeting list of the student's guardians.
+class TFicheAffichageOngletListeRencontreResponsable : public TFicheOngletsResponsable {
+ public:
+  explicit TFicheAffichageOngletListeRencontreResponsable(TNetBase* base, IServicesRencontres* services = nullptr,
+                                                          QWidget* parent = nullptr);
+};
+
 // A meeting display's title and message in bold, the message centred and wrapped.
 void MettreEnFormeTitreEtMessage(TBVLabel* titre, TBVLabel* message);
 

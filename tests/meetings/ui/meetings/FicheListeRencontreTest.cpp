@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "kernel/Traduire.h"
@@ -16,6 +17,7 @@
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
+#include "meetings/ui/meetings/OngletsResponsable.h"
 #include "model/courses/Eleves.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "ui/kit/displays/Composition.h"
@@ -461,6 +463,86 @@ TEST_F(FicheListeRencontreTest, EditingASubjectOrLengthCellRunsTheCommandOnItsMe
   (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), 1});
   EXPECT_EQ(ArticleRencontre(m).Duree, 10u);
   fiche.Detacher();
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(FicheListeRencontreTest, AStudentsGuardiansMeetingsAreListedTogetherOrOnAPageEach) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  std::uint32_t eleve = 0;
+  TypeResponsablesEleve re;
+  for (std::uint32_t e : Ecole.Eleves)
+    if (TResponsablesEleve::PourEleve(Base, e, &re) != 0 && re.Responsable1 != 0 && re.Responsable2 != 0) {
+      eleve = e;
+      break;
+    }
+  ASSERT_NE(eleve, 0u) << "the school has no student with two guardians";
+  // One meeting with each guardian.
+  const std::uint32_t m1 = Rencontre(s, eleve, Ecole.Professeurs[0], 1030);
+  const std::uint32_t m2 = Rencontre(s, eleve, Ecole.Professeurs[1], 1040);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, m1, re.Responsable1, 0, &r, 0));
+  ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, m2, re.Responsable2, 0, &r, 0));
+  delete r;
+  TServicesPage services;
+  services.Genre = GenreElevesRencontre, services.Selection = {eleve};
+  SelectionsParGenre()[4].Selection.Liberer();
+  SelectionsParGenre()[4].Selection.Ajouter(eleve);
+  ContexteRencontres(Base).OptionResponsablesRencontre = 3;
+  EnregistrerFichesOngletsResponsable([this] { return Base; });
+  std::unique_ptr<TFicheAffichageOngletListeRencontreResponsable> onglets(
+      dynamic_cast<TFicheAffichageOngletListeRencontreResponsable*>(
+          ConstruireFiche("TFicheAffichageOngletListeRencontreResponsable")));
+  ASSERT_NE(onglets, nullptr) << "the display is registered";
+  onglets.reset(new TFicheAffichageOngletListeRencontreResponsable(Base, &services));
+  onglets->resize(860, 300);
+  onglets->Entrer();
+  onglets->show();
+  auto* page = dynamic_cast<TFicheAffichageListeRencontre*>(onglets->Interieur());
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->Liste(), nullptr);
+  page->Liste()->ListeRencontres->SetBVSkinData(&Skin);
+  const auto listees = [&] {
+    std::vector<std::uint32_t> v = ContexteRencontres(Base).LignesRencontres.RencontresTriees();
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  // Both guardians: no pages, the student's two meetings.
+  EXPECT_FALSE(onglets->Pages->isVisible());
+  EXPECT_EQ(listees(), (std::vector<std::uint32_t>{std::min(m1, m2), std::max(m1, m2)}));
+  EXPECT_EQ(page->ControlePrincipal()->parentWidget(), onglets->Panneau);
+  // The first guardian's page: his name on the tab, only his meeting.
+  ContexteRencontres(Base).OptionResponsablesRencontre = 1;
+  onglets->Actualiser(0);
+  EXPECT_TRUE(onglets->Pages->isVisible());
+  EXPECT_EQ(onglets->Onglets[0]->Caption().toStdString(), CiviliteNomResponsable(Base, re.Responsable1));
+  EXPECT_EQ(onglets->Onglets[1]->Caption().toStdString(), CiviliteNomResponsable(Base, re.Responsable2));
+  EXPECT_EQ(listees(), std::vector<std::uint32_t>{m1});
+  EXPECT_EQ(page->ControlePrincipal()->parentWidget(), onglets->Onglets[0]);
+  const QImage image = KitTest::Rendu(*onglets, "rencontres-responsables");
+  TBVSkinListe& l = *page->Liste()->ListeRencontres;
+  ASSERT_EQ(l.RowCount(), 1 + 1);
+  const TRect rangee = l.RectangleDeCellule(0, 1);
+  const QRect debut = QRect(l.XColonneNommee("ColDebutRencontre"), rangee.Top,
+                            l.GetLargeurColonneNommee("ColDebutRencontre"), rangee.Hauteur())
+                          .translated(l.ListeInterne()->mapTo(onglets.get(), QPoint(0, 0)))
+                          .adjusted(1, 1, -1, -1);
+  EXPECT_GT(Encre(image, debut).Droite, 0) << "the meeting's start is painted on the page";
+  // The second page sets the option and lists the other meeting.
+  onglets->ChoisirPage(1);
+  EXPECT_EQ(ContexteRencontres(Base).OptionResponsablesRencontre, 2);
+  EXPECT_EQ(listees(), std::vector<std::uint32_t>{m2});
+  EXPECT_EQ(page->ControlePrincipal()->parentWidget(), onglets->Onglets[1]);
+  onglets->Sortir();
+  EXPECT_EQ(onglets->Interieur(), nullptr);
+  onglets.reset();
+  RetirerFichesOngletsResponsable();
+  SelectionsParGenre()[4].Selection.Liberer();
 }
 
 }  // namespace
