@@ -2196,9 +2196,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_GT(jour->Infos().NombreLignes(), 0u);
     ParcoursImage(*Ecran, "36-permanence-journaliere");
   });
-  // 37. The meetings still to place: a second meeting of the first teacher, not placed, is
-  // listed on the meeting list's unplaced page for that teacher; "Tout placer" places it through
-  // the scheduler and the page empties.
+  // 37. The meetings still to place: a second meeting of the first teacher, not placed, chosen
+  // in the meeting list beside the meeting grid, is listed on the list's unplaced page for the
+  // grid's teacher; "Tout placer" places it through the scheduler and the page empties.
   std::uint32_t rencontreAPlacer = 0;
   ajouter([&] {
     TNetBase* base = Application->Contexte().BaseParNumero(0);
@@ -2211,7 +2211,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const std::uint32_t numeroEleve = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
     ASSERT_TRUE(CreerRencontre(base, session, numeroEleve, Ecole.Professeurs[0], &r, 0, &rencontreAPlacer));
     delete r;
-    ASSERT_TRUE(Afficher("RENC", "RENC", "LISTE"));
+    ASSERT_TRUE(Afficher("RENC", "RENC", "ZOK"));
   });
   ajouter([&] {
     TFicheListeRencontre* liste = nullptr;
@@ -2220,15 +2220,22 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_NE(liste, nullptr) << "the meeting list";
     TFicheRencontresNonPlacees& page = *liste->NonPlacees();
     ASSERT_TRUE(page.Heberge());
-    if (page.Ressource() != Ecole.Professeurs[0]) page.DefinirRessource(GenreProfesseursRencontre, Ecole.Professeurs[0]);
-    liste->Disposer();
+    // The new meeting chosen in the list: the grid shows its teacher, and the page follows.
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    liste->Actualiser(0);
+    const std::int32_t rang = ContexteRencontres(base).LignesRencontres.Position(rencontreAPlacer);
+    ASSERT_GE(rang, 0);
+    liste->ListeRencontres->ViderSelection();
+    liste->ListeRencontres->SelectionnerLigne(rang + 1);
+    liste->ListeRencontres->SurSelection(liste->ListeRencontres);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.Ressource(), Ecole.Professeurs[0]) << "the grid's teacher";
     EXPECT_EQ(page.Rencontres(), std::vector<std::uint32_t>{rencontreAPlacer});
     ASSERT_TRUE(page.BtnCalculer->isEnabled());
     QCoreApplication::processEvents();
     ParcoursImage(*Ecran, "37-rencontres-non-placees");
     page.BtnCalculer->OnClick(page.BtnCalculer);
     QCoreApplication::processEvents();
-    TNetBase* base = Application->Contexte().BaseParNumero(0);
     TypeRencontre m;
     ASSERT_TRUE(TRencontre::LireArticle(base, rencontreAPlacer, m));
     EXPECT_TRUE(TRencontre::EstPlacee(m)) << "placed by the scheduler";

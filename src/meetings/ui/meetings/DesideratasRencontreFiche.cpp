@@ -14,6 +14,7 @@
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -54,8 +55,8 @@ std::uint8_t fdrChoisirPortee(const std::string& question, const std::string& pr
 TFicheAffDesideratasRencontre::TFicheAffDesideratasRencontre(TNetBase* base, IServicesRencontres* services,
                                                              QWidget* parent)
     : TFormAffichageZOK(parent), Panneau(new TPanneauGrilleRencontre(this)), LabelTitre(new TBVLabel(Panneau)),
-      LabelMessage(new TBVLabel(Panneau)), ListeDesiderata(new TBVSkinListe(Panneau)), Base(base),
-      Services(services) {
+      LabelMessage(new TBVLabel(Panneau)), ListeDesiderata(new TBVSkinListe(Panneau)),
+      BtnAjouterRencontre(new TBVbsSkinButton(Panneau)), Base(base), Services(services) {
   if (Services == nullptr) {
     ServicesKit = CreerServicesRencontresKit(base);
     Services = ServicesKit.get();
@@ -69,10 +70,16 @@ TFicheAffDesideratasRencontre::TFicheAffDesideratasRencontre(TNetBase* base, ISe
   };
   Panneau->SurRedimensionnement = [this] { Disposer(); };
   MettreEnFormeTitreEtMessage(LabelTitre, LabelMessage);
+  BtnAjouterRencontre->SetCaption(fdrTexte(TraduireOuCle("FicAffDesideratasRencontreCreerNouvelle")));
+  BtnAjouterRencontre->OnClick = [this](QWidget*) {
+    const std::uint8_t genre = GenreAffichage;
+    if (Edition->CreerNouvelleRencontre(genre, Services->ElementsSelectionnesGenre(genre))) Actualiser(0);
+  };
   TBVSkinListe& l = *ListeDesiderata;
   if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(fdrHauteurLigne);
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
+  l.SurSelection = [this](QWidget*) { LignesChoisies(); };
   // A sort chosen on a title: kept for the layout, the rows sorted again.
   l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
     ColonneTriSouhaits(DispositionCourante.Professeur) = ListeDesiderata->GetColonneTri(1);
@@ -228,12 +235,15 @@ void TFicheAffDesideratasRencontre::Actualiser(std::uint8_t) {
     LabelMessage->show();
     ListeDesiderata->hide();
     LabelTitre->hide();
+    BtnAjouterRencontre->hide();
     Disposer();
     return;
   }
   Remplir();
   LabelMessage->hide();
   ListeDesiderata->show();
+  BtnAjouterRencontre->setEnabled(!Services->Consultation());
+  BtnAjouterRencontre->show();
   LabelTitre->show();
   Disposer();
 }
@@ -291,6 +301,30 @@ std::vector<std::uint32_t> TFicheAffDesideratasRencontre::RencontresSelectionnee
       r.push_back(LignesSouhaits.Ligne(static_cast<std::size_t>(rang)).Rencontre);
   }
   return r;
+}
+
+void TFicheAffDesideratasRencontre::LignesChoisies() {
+  TContenuFicheRencontre& contenu = ContexteRencontres(Base).ContenuFicheRencontre;
+  contenu.Reinitialiser(Base, SessionRencontreCourante(Base));
+  std::vector<std::uint32_t> choisies;
+  for (const std::uint32_t n : RencontresSelectionnees())
+    if (contenu.Ajouter(Base, n)) choisies.push_back(n);
+  SelectionnerRencontres(Base, choisies);
+}
+
+void TFicheAffDesideratasRencontre::ToutSelectionner() {
+  if (!Entre) return;
+  TContenuFicheRencontre& contenu = ContexteRencontres(Base).ContenuFicheRencontre;
+  contenu.Reinitialiser(Base, SessionRencontreCourante(Base));
+  std::vector<std::uint32_t> toutes;
+  for (std::size_t i = 0; i < LignesSouhaits.Nombre(); ++i)
+    if (contenu.Ajouter(Base, LignesSouhaits.Ligne(i).Rencontre)) toutes.push_back(LignesSouhaits.Ligne(i).Rencontre);
+  SelectionnerRencontres(Base, toutes);
+  TBVSkinListe& l = *ListeDesiderata;
+  l.ViderSelection();
+  for (const std::uint32_t n : toutes)
+    if (const std::int32_t k = LignesSouhaits.Position(n); k >= 0) l.SelectionnerLigne(k + PremiereLigne());
+  l.Invalidate();
 }
 
 void TFicheAffDesideratasRencontre::CliquerCellule(const std::string& colonne, int ligne) {
@@ -357,7 +391,11 @@ void TFicheAffDesideratasRencontre::Disposer() {
   const int w = Panneau->width(), h = Panneau->height();
   LabelMessage->setGeometry(0, 0, w, h);
   LabelTitre->setGeometry(0, 0, std::max(0, w), 20);
-  ListeDesiderata->setGeometry(0, 25, std::max(0, std::min(w, ListeDesiderata->LargeurNecessaire())), std::max(0, h - 30));
+  const int lw = std::max(0, std::min(w, ListeDesiderata->LargeurNecessaire()));
+  ListeDesiderata->setGeometry(0, 25, lw, std::max(0, h - 60));
+  // The creation button under the list, on its right.
+  const int bw = 180;
+  BtnAjouterRencontre->setGeometry(std::max(0, lw - bw), std::max(0, h - 30), bw, 25);
 }
 
 void TFicheAffDesideratasRencontre::resizeEvent(QResizeEvent* e) {

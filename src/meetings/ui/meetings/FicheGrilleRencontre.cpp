@@ -11,6 +11,7 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "model/meetings/RelationsRencontre.h"
@@ -706,6 +707,7 @@ void TFicheGrilleRencontre::Actualiser(std::uint8_t) {
   LabelTitre->SetCaption(fgrTexte(Titre(p)));
   LabelTitre->show();
   LabelMessage->hide();
+  SuivreGrilleRencontresNonPlacees();
 }
 
 void TFicheGrilleRencontre::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {

@@ -93,14 +93,18 @@ int TFicheListeRencontre::RangDeLigne(int ligne) const {
 }
 
 void TFicheListeRencontre::Installer(QWidget* hote, std::uint16_t options) {
-  (void)options;
   PanelListeRencontre->hide();
   DefinirColonnes();
   if (hote != nullptr) {
     PanelListeRencontre->setParent(hote);
     PanelListeRencontre->setGeometry(0, 0, hote->width(), hote->height());
   }
-  if (ModeleListe->GenreLignes() == GenreRencontres) RencontresNonPlacees->Heberger(PanelNonPlaces);
+  // The unplaced page only where the display asks for it (beside the meeting grid, whose
+  // person it shows); the list alone has none.
+  if (ModeleListe->GenreLignes() == GenreRencontres && (options & OptionListeNonPlacees) != 0)
+    RencontresNonPlacees->Heberger(PanelNonPlaces);
+  else
+    RencontresNonPlacees->Heberger(nullptr);
   Actualiser(0);
   PanelListeRencontre->show();
   Disposer();
@@ -174,6 +178,14 @@ void TFicheListeRencontre::LignesSelectionnees() {
     if (const int rang = RangDeLigne(ListeRencontres->LigneSelectionnee(i)); rang >= 0)
       lignes.push_back(static_cast<std::size_t>(rang));
   ModeleListe->SelectionChangee(lignes);
+  FicheRencontreProgramme().Reconstruire(Base, !lignes.empty());
+}
+
+void TFicheListeRencontre::ToutSelectionner() {
+  std::vector<std::size_t> lignes(ModeleListe->Nombre());
+  for (std::size_t i = 0; i < lignes.size(); ++i) lignes[i] = i;
+  ModeleListe->SelectionChangee(lignes);
+  Actualiser(0);
   FicheRencontreProgramme().Reconstruire(Base, !lignes.empty());
 }
 
@@ -251,6 +263,10 @@ void TFicheAffichageListeRencontre::Entrer() {
   ListeGenre->Installer(Panneau, 0);
   Disposer();
   MasquerFicheRencontreProgramme();
+}
+
+void TFicheAffichageListeRencontre::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {
+  taille.setWidth(LargeurPageRencontres(Genre != 0 ? Genre : Services->GenreAffichageCourant(), disposition.NiveauLargeur));
 }
 
 void TFicheAffichageListeRencontre::Sortir() {

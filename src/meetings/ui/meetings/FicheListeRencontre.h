@@ -23,6 +23,9 @@ class TNetBase;
 class TFicheRencontresNonPlacees;
 class TFicheChoixSessionRencontre;
 
+// The display's list option that hosts the unplaced page under the meetings' list.
+inline constexpr std::uint16_t OptionListeNonPlacees = 16;
+
 class TFicheListeRencontre : public TCustomFicheListe {
  public:
   // The base outlives the window (not owned); the services are the kit's unless given. The
@@ -41,6 +44,8 @@ class TFicheListeRencontre : public TCustomFicheListe {
 
   void DefinirColonnes();
   void Disposer();
+  // Every row's meeting made the selection, every row selected.
+  void ToutSelectionner();
   // The row of the model shown on a list row (-1: a fixed row).
   int RangDeLigne(int ligne) const;
   TModeleListeRencontres& Modele() { return *ModeleListe; }
@@ -70,7 +75,7 @@ class TFicheListeRencontre : public TCustomFicheListe {
 
 // The meetings of the people selected on a teachers', students' or guardians' tab: the meeting
 // list of that genre shown as the tab's display, a click on a title sorting it.
-class TFicheAffichageListeRencontre : public TFormAffichageZOK {
+class TFicheAffichageListeRencontre : public TFormAffichageZOK, public IFicheAffRencontre {
  public:
   // The genre of the rows (0: the current display genre's, read when entering).
   explicit TFicheAffichageListeRencontre(TNetBase* base, IServicesRencontres* services = nullptr,
@@ -79,9 +84,13 @@ class TFicheAffichageListeRencontre : public TFormAffichageZOK {
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::uint8_t option) override;
-  void GetTailleNecessaire(const TInfosDisposition&, QSize&) override {}
+  // The width its list needs by the width level: the people list keeps the rest.
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
   // The panel the display hosts, the list inside it.
   QWidget* ControlePrincipal() override;
+  void ToutSelectionner() override {
+    if (ListeGenre) ListeGenre->ToutSelectionner();
+  }
   // The list shown (none before entering).
   TFicheListeRencontre* Liste() { return ListeGenre.get(); }
 

@@ -155,6 +155,10 @@ class TServicesRencontresKit : public IServicesRencontres {
   std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t genre) override {
     return Kit.ElementsSelectionnes(genre);
   }
+  IFicheAffRencontre* FicheAffRencontreCourante() override {
+    if (ContexteKit() == nullptr || EtatAffichages().Groupes == nullptr) return nullptr;
+    return dynamic_cast<IFicheAffRencontre*>(EtatAffichages().Groupes->FicheAffichageCourante());
+  }
   bool ChoisirElevesRencontre(std::uint32_t classe, std::vector<std::uint32_t>& eleves) override {
     TEtatListeSelection etat;
     etat.Eleves.ClasseRencontres = classe;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -16,6 +17,8 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "model/meetings/SelectionRencontres.h"
 #include "ui/kit/lists/CurseursTri.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -169,6 +172,68 @@ TEST_F(DesideratasRencontreFicheTest, TwoTeachersShowTheTeacherColumnAndNoGuardi
   EXPECT_FALSE(Fiche->LabelMessage->isHidden());
   EXPECT_EQ(Fiche->LabelMessage->Caption().toStdString(), TraduireOuCle("FicAffRencontreResponsableSansSelecDes"));
   EXPECT_EQ(Fiche->Lignes().Nombre(), 0u);
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// The teacher shown and the student the creation's chooser answers.
+struct TServicesCreationSouhaits : TServicesRencontresEssai {
+  std::vector<std::uint32_t> Professeurs, Eleves;
+  std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t g) override {
+    return g == GenreProfesseursRencontre ? Professeurs : std::vector<std::uint32_t>{};
+  }
+  bool ChoisirElevesRencontre(std::uint32_t, std::vector<std::uint32_t>& e) override {
+    e = Eleves;
+    return !e.empty();
+  }
+};
+
+TEST_F(DesideratasRencontreFicheTest, SelectAllTakesEveryRowAndTheButtonCreatesAMeetingForTheTeacher) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p), b = Rencontre(s, Ecole.Eleves[1], p);
+  Selectionner(2, {p});
+  TServicesCreationSouhaits services;
+  services.Genre = GenreProfesseursRencontre, services.Professeurs = {p}, services.Eleves = {Ecole.Eleves[2]};
+  Fiche = std::make_unique<TFicheAffDesideratasRencontre>(Base, &services);
+  Fiche->resize(900, 500);
+  Fiche->Entrer();
+  Fiche->show();
+  ASSERT_EQ(Fiche->Lignes().Nombre(), 2u);
+  // Select all: both meetings are the selection and both rows are selected.
+  IFicheAffRencontre& affichage = *Fiche;
+  EXPECT_FALSE(affichage.MarqueSelection());
+  affichage.ToutSelectionner();
+  std::vector<std::uint32_t> choisies = ContexteRencontres(Base).ContenuFicheRencontre.Rencontres();
+  std::ranges::sort(choisies);
+  EXPECT_EQ(choisies, (std::vector<std::uint32_t>{std::min(a, b), std::max(a, b)}));
+  EXPECT_EQ(Fiche->ListeDesiderata->NombreLignesSelectionnees(), 2);
+  // A row chosen in the list: its meeting alone.
+  Fiche->ListeDesiderata->ViderSelection();
+  Fiche->ListeDesiderata->SelectionnerLigne(Ligne(b));
+  Fiche->ListeDesiderata->SurSelection(Fiche->ListeDesiderata);
+  EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres(), std::vector<std::uint32_t>{b});
+  // The button, painted under the list, creates the chosen student's meeting with the teacher.
+  ASSERT_TRUE(Fiche->BtnAjouterRencontre->isVisible());
+  EXPECT_TRUE(Fiche->BtnAjouterRencontre->isEnabled());
+  EXPECT_EQ(Fiche->BtnAjouterRencontre->Caption().toStdString(), "Créer une nouvelle rencontre");
+  EXPECT_GE(Fiche->BtnAjouterRencontre->geometry().top(), Fiche->ListeDesiderata->geometry().bottom());
+  (void)KitTest::Rendu(*Fiche, "desideratas-rencontres-creation");
+  Fiche->BtnAjouterRencontre->OnClick(Fiche->BtnAjouterRencontre);
+  ASSERT_EQ(Fiche->Lignes().Nombre(), 3u) << "the new meeting is listed";
+  const std::vector<std::uint32_t> selection = SelectionRencontres(Base);
+  ASSERT_EQ(selection.size(), 1u);
+  EXPECT_EQ(ArticleRencontre(selection[0]).PointeurEleve, Ecole.Eleves[2]);
+  EXPECT_EQ(ArticleRencontre(selection[0]).PointeurProfesseur, p);
+  // In consultation the button is disabled.
+  services.Consulte = true;
+  Fiche->Actualiser(0);
+  EXPECT_FALSE(Fiche->BtnAjouterRencontre->isEnabled());
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -61,13 +62,13 @@ class FicheListeRencontreTest : public EssaiRencontres {
     Kit.reset();
     EssaiRencontres::TearDown();
   }
-  void Ouvrir() {
+  void Ouvrir(std::uint16_t options = 0) {
     Hote = std::make_unique<QWidget>();
     Hote->resize(860, 300);
     Fiche.reset(dynamic_cast<TFicheListeRencontre*>(ConstruireFiche("TFicheListeRencontre")));
     ASSERT_NE(Fiche, nullptr);
     Fiche->ListeRencontres->SetBVSkinData(&Skin);
-    Fiche->Installer(Hote.get(), 0);
+    Fiche->Installer(Hote.get(), options);
     Hote->show();
   }
   QRect Cellule(const char* colonne, int ligne) {
@@ -247,7 +248,12 @@ TEST_F(FicheListeRencontreTest, TheUnplacedPageListsATeachersMeetingsToPlaceAndT
   TResultatParCode* r = nullptr;
   ASSERT_TRUE(ModifierRencontreNumero(Base, echec, "Etat", EtatRencontreEchec, &r, 0));
   delete r;
-  Ouvrir();
+  // The list alone has no unplaced page; beside the grid it has.
+  Ouvrir(2);
+  EXPECT_FALSE(Fiche->NonPlacees()->Heberge());
+  EXPECT_FALSE(Fiche->PanelNonPlaces->isVisible());
+  Fiche->Detacher();
+  Ouvrir(OptionListeNonPlacees | 4);
   TFicheRencontresNonPlacees& page = *Fiche->NonPlacees();
   ASSERT_TRUE(page.Heberge());
   EXPECT_TRUE(page.PanelPere->isVisibleTo(Hote.get()));

@@ -482,6 +482,13 @@ bool TEditionRencontres::MettreAJourSession() {
 }
 
 bool TEditionRencontres::ToutSelectionner() {
+  // Outside the meetings' tab the current display selects its own meetings.
+  if (const std::uint8_t genre = Servir().GenreAffichageCourant(); genre != 0 && genre != GenreRencontres) {
+    IFicheAffRencontre* fiche = Servir().FicheAffRencontreCourante();
+    if (fiche == nullptr) return false;
+    fiche->ToutSelectionner();
+    return true;
+  }
   const std::vector<std::uint32_t> lignes = ContexteRencontres(Base).LignesRencontres.RencontresTriees();
   SelectionnerRencontres(Base, lignes);
   Servir().ActualiserAffichages();

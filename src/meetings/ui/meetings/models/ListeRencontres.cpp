@@ -153,4 +153,11 @@ std::string TModeleListeRencontres::Titre() const {
                                                                         : "FicRubriqueRencontreRencontres");
 }
 
+int LargeurPageRencontres(std::uint8_t genre, int niveau) {
+  static constexpr int professeurs[7] = {435, 555, 585, 820, 870, 900, 1190};
+  static constexpr int autres[7] = {345, 475, 540, 740, 720, 800, 1140};
+  const auto i = static_cast<std::size_t>(std::clamp(niveau, 1, 7) - 1);
+  return genre == GenreProfesseursRencontre ? professeurs[i] : autres[i];
+}
+
 }  // namespace brevanor

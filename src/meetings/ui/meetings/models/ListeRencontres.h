@@ -51,4 +51,8 @@ class TModeleListeRencontres {
   std::uint8_t Genre;
 };
 
+// The width a people's meeting page needs beside its people list, by the width level 1 to 7
+// (outside: the nearest level); the teachers' rows have more columns.
+int LargeurPageRencontres(std::uint8_t genre, int niveau);
+
 }  // namespace brevanor
