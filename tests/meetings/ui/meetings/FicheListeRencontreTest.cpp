@@ -420,6 +420,26 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
                           .translated(l.ListeInterne()->mapTo(&page, QPoint(0, 0)))
                           .adjusted(1, 1, -1, -1);
   EXPECT_GT(Encre(image, debut).Droite, 0) << "the start is written";
+  // Select all: both meetings, both rows.
+  static_cast<IFicheAffRencontre&>(page).ToutSelectionner();
+  std::vector<std::uint32_t> choisies = ContexteRencontres(Base).ContenuFicheRencontre.Rencontres();
+  std::ranges::sort(choisies);
+  EXPECT_EQ(choisies, (std::vector<std::uint32_t>{std::min(tot, tard), std::max(tot, tard)}));
+  EXPECT_EQ(l.NombreLignesSelectionnees(), 2);
+  MasquerFicheRencontreProgramme();
+  // The width asked of the composition leaves the people list its room, by the width level.
+  const struct {
+    std::uint8_t Niveau;
+    int Professeurs, Autres;
+  } largeurs[] = {{1, 435, 345}, {4, 820, 740}, {7, 1190, 1140}, {9, 1190, 1140}};
+  for (const auto& k : largeurs) {
+    QSize taille(2000, 500);
+    TInfosDisposition d;
+    d.NiveauLargeur = k.Niveau;
+    page.GetTailleNecessaire(d, taille);
+    EXPECT_EQ(taille.width(), k.Professeurs) << int(k.Niveau);
+    EXPECT_EQ(LargeurPageRencontres(GenreResponsablesRencontre, k.Niveau), k.Autres) << int(k.Niveau);
+  }
   // The guardians' page of the same display class.
   services.Genre = GenreResponsablesRencontre, services.Selection = {};
   page.Sortir();

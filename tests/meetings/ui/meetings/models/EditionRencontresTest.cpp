@@ -208,6 +208,25 @@ TEST_F(EditionRencontresTest, TheExtractionFollowsItsModeAndAMeetingNotWantedIsO
   std::ranges::sort(selection);
   EXPECT_EQ(selection, (L{a, b, c}));
   EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 3u);
+  // On a people's tab select all is the current display's own; without such a display nothing
+  // is selected.
+  struct TAffichage : IFicheAffRencontre {
+    int Appels = 0;
+    void ToutSelectionner() override { ++Appels; }
+  } affichage;
+  struct : TServicesRencontresEssai {
+    IFicheAffRencontre* Courante = nullptr;
+    IFicheAffRencontre* FicheAffRencontreCourante() override { return Courante; }
+  } personnes;
+  personnes.Genre = GenreProfesseursRencontre;
+  TEditionRencontres surPersonnes(Base, &personnes);
+  SelectionnerRencontres(Base, {});
+  EXPECT_FALSE(surPersonnes.ToutSelectionner());
+  EXPECT_TRUE(SelectionRencontres(Base).empty()) << "the meetings' rows are not the people's";
+  personnes.Courante = &affichage;
+  EXPECT_TRUE(surPersonnes.ToutSelectionner());
+  EXPECT_EQ(affichage.Appels, 1);
+  EXPECT_TRUE(SelectionRencontres(Base).empty());
 }
 
 TEST_F(EditionRencontresTest, TheSubjectAndTheLengthChosenAreWrittenOnEveryMeeting) {
