@@ -101,6 +101,7 @@
 #include "meetings/ui/councils/FicheListeConseilNonPlace.h"
 #include "meetings/ui/councils/FicheAffichageBilanSession.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
+#include "meetings/ui/meetings/OngletsResponsable.h"
 #include "meetings/ui/councils/FicheAffichageCoursGenantSession.h"
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "meetings/ui/councils/ServicesPersonnelsConseil.h"
@@ -2472,6 +2473,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     TypeRencontre m;
     ASSERT_TRUE(TRencontre::LireArticle(base, premiere, m));
     EXPECT_EQ(m.VoeuProfesseur, VoeuIndispensable);
+    EXPECT_TRUE(desi->BtnAjouterRencontre->isVisible()) << "the creation button under the list";
     QCoreApplication::processEvents();
     ParcoursImage(*Ecran, "44-desideratas-rencontres");
   });
@@ -2538,7 +2540,40 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     QCoreApplication::processEvents();
     EXPECT_EQ(page->Liste()->Modele().GenreLignes(), GenreProfesseursRencontre);
     EXPECT_EQ(LignesListe(*page->Liste()->ListeRencontres), 1) << "the second teacher's meeting with Martin";
+    // The teachers' list keeps its room beside the page.
+    TFicheListePersonnesRencontre* personnes = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListePersonnesRencontre*>(w);
+          l != nullptr && l->Genre() == GenreProfesseursRencontre && l->PanelFenetre->isVisible())
+        personnes = l;
+    ASSERT_NE(personnes, nullptr) << "the teachers' list beside the page";
+    EXPECT_GT(personnes->PanelFenetre->width(), 50);
+    EXPECT_LE(personnes->PanelFenetre->mapTo(Ecran, QPoint(personnes->PanelFenetre->width(), 0)).x(),
+              page->ControlePrincipal()->mapTo(Ecran, QPoint(0, 0)).x());
     ParcoursImage(*Ecran, "45-rencontres-professeur");
+  });
+  // 46. The students' tab's meetings page: with Martin selected, his guardians' meetings, both
+  // guardians together (the option at start), in the hosted list.
+  ajouter([&] {
+    TServicesModificationsListesKit().RemplacerSelection(GenreElevesRencontre, {eleveRencontres});
+    ASSERT_TRUE(Afficher("RENC", "ELEVE", "COURS"));
+  });
+  ajouter([&] {
+    TFicheAffichageOngletListeRencontreResponsable* onglets = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* o = dynamic_cast<TFicheAffichageOngletListeRencontreResponsable*>(w); o != nullptr) onglets = o;
+    ASSERT_NE(onglets, nullptr) << "the students' meetings page";
+    auto* page = dynamic_cast<TFicheAffichageListeRencontre*>(onglets->Interieur());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->Liste(), nullptr);
+    onglets->Actualiser(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page->Liste()->PanelListeRencontre->isVisible());
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::vector<std::uint32_t> listees = ContexteRencontres(base).LignesRencontres.RencontresTriees();
+    EXPECT_EQ(listees.size(), TRencontre::RencontresDEleveDansSession(base, eleveRencontres, SessionRencontreCourante(base)).size());
+    EXPECT_GE(listees.size(), 2u) << "Martin's meetings with both teachers";
+    ParcoursImage(*Ecran, "46-rencontres-eleve");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

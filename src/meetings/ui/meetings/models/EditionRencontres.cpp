@@ -344,6 +344,26 @@ void SelectionnerRencontres(TNetBase* base, const std::vector<std::uint32_t>& re
   DefinirSelectionRencontres(base, retenues);
 }
 
+std::size_t AjouterRencontresPlaceesASelection(TNetBase* base, const std::vector<std::uint32_t>& rencontres) {
+  TContexteRencontres& c = ContexteRencontres(base);
+  std::size_t ajoutees = 0;
+  TypeRencontre r;
+  for (const std::uint32_t n : rencontres)
+    if (!c.ContenuFicheRencontre.Contient(n) && TRencontre::LireArticle(base, n, r) && TRencontre::EstPlacee(r) &&
+        c.ContenuFicheRencontre.Ajouter(base, n))
+      ++ajoutees;
+  DefinirSelectionRencontres(base, c.ContenuFicheRencontre.Rencontres());
+  return ajoutees;
+}
+
+std::vector<std::uint32_t> RencontresSessionClasse(TNetBase* base, std::uint32_t session, std::uint32_t classe) {
+  std::vector<std::uint32_t> v;
+  TypeRencontre r;
+  for (const std::uint32_t n : TRencontre::RencontresDeSession(base, session))
+    if (classe == 0 || (TRencontre::LireArticle(base, n, r) && r.PointeurClasse == classe)) v.push_back(n);
+  return v;
+}
+
 bool TEditionRencontres::CreerRencontresResponsables(const std::vector<std::uint32_t>& responsables,
                                                      const std::vector<std::uint32_t>& professeurs,
                                                      std::uint32_t classe, std::vector<std::uint32_t>& creees) {

@@ -35,6 +35,11 @@ std::vector<std::uint32_t> ProfesseursProposesRencontre(TNetBase* base, std::uin
                                                         const std::vector<std::uint32_t>& selection);
 // The meetings become the selection and the card's contents.
 void SelectionnerRencontres(TNetBase* base, const std::vector<std::uint32_t>& rencontres);
+// Select all of the grid displays: the placed meetings among these added to the shared
+// selection, which is not emptied first; the selection becomes the contents'. The number added.
+std::size_t AjouterRencontresPlaceesASelection(TNetBase* base, const std::vector<std::uint32_t>& rencontres);
+// The meetings of the session, of one class when given (0: all).
+std::vector<std::uint32_t> RencontresSessionClasse(TNetBase* base, std::uint32_t session, std::uint32_t classe);
 // A meeting's extraction mark: set only when its wishes allow a meeting (neither side's is "no
 // meeting" and not both optional), always cleared. False when the meeting does not exist.
 bool MarquerRencontreExtraite(TNetBase* base, std::uint32_t rencontre, bool extraite);
