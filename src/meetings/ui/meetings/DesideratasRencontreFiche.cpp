@@ -56,7 +56,9 @@ TFicheAffDesideratasRencontre::TFicheAffDesideratasRencontre(TNetBase* base, ISe
                                                              QWidget* parent)
     : TFormAffichageZOK(parent), Panneau(new TPanneauGrilleRencontre(this)), LabelTitre(new TBVLabel(Panneau)),
       LabelMessage(new TBVLabel(Panneau)), ListeDesiderata(new TBVSkinListe(Panneau)),
-      BtnAjouterRencontre(new TBVbsSkinButton(Panneau)), Base(base), Services(services) {
+      LabelProfPrincipal(new TBVLabel(Panneau)), BtnAjouterRencontre(new TBVbsSkinButton(Panneau)), Base(base),
+      Services(services) {
+  LabelProfPrincipal->hide();
   if (Services == nullptr) {
     ServicesKit = CreerServicesRencontresKit(base);
     Services = ServicesKit.get();
@@ -235,6 +237,7 @@ void TFicheAffDesideratasRencontre::Actualiser(std::uint8_t) {
     LabelMessage->show();
     ListeDesiderata->hide();
     LabelTitre->hide();
+    LabelProfPrincipal->hide();
     BtnAjouterRencontre->hide();
     Disposer();
     return;
@@ -242,6 +245,7 @@ void TFicheAffDesideratasRencontre::Actualiser(std::uint8_t) {
   Remplir();
   LabelMessage->hide();
   ListeDesiderata->show();
+  LabelProfPrincipal->setVisible(GenreAffichage == GenreElevesRencontre);
   BtnAjouterRencontre->setEnabled(!Services->Consultation());
   BtnAjouterRencontre->show();
   LabelTitre->show();
@@ -277,6 +281,10 @@ void TFicheAffDesideratasRencontre::Remplir() {
   }
   Titre = titre.toStdString();
   LabelTitre->SetCaption(titre);
+  LabelProfPrincipal->SetCaption(
+      GenreAffichage == GenreElevesRencontre && source.Selection.size() == 1
+          ? fdrTexte(TexteProfesseursPrincipauxSouhaits(Base, source.Selection.front()))
+          : QString());
   // The rows; the shared selection keeps only the meetings still listed, their rows selected.
   TBVSkinListe& l = *ListeDesiderata;
   l.ViderSelection();
@@ -348,6 +356,13 @@ void TFicheAffDesideratasRencontre::CliquerCellule(const std::string& colonne, i
     Services->ActualiserAffichages();
     return;
   }
+  if (colonne == "ColMatiereRencontre") {
+    // The subject chosen in the program's subject chooser, written by one order.
+    const int rang = ligne - PremiereLigne();
+    if (rang < 0 || static_cast<std::size_t>(rang) >= LignesSouhaits.Nombre()) return;
+    if (Edition->ModifierMatiere({LignesSouhaits.Ligne(static_cast<std::size_t>(rang)).Rencontre}, false)) Remplir();
+    return;
+  }
   if (niveau < 0) return;
   const bool professeur = DispositionCourante.Professeur;
   if (ligne == PremiereLigne() - 1) {
@@ -392,7 +407,10 @@ void TFicheAffDesideratasRencontre::Disposer() {
   LabelMessage->setGeometry(0, 0, w, h);
   LabelTitre->setGeometry(0, 0, std::max(0, w), 20);
   const int lw = std::max(0, std::min(w, ListeDesiderata->LargeurNecessaire()));
-  ListeDesiderata->setGeometry(0, 25, lw, std::max(0, h - 60));
+  // The main teachers' line between the title and the list, on the students' tabs.
+  const int hp = LabelProfPrincipal->isVisibleTo(Panneau) ? 20 : 0;
+  LabelProfPrincipal->setGeometry(0, 22, std::max(0, w), hp);
+  ListeDesiderata->setGeometry(0, 25 + hp, lw, std::max(0, h - 60 - hp));
   // The creation button under the list, on its right.
   const int bw = 180;
   BtnAjouterRencontre->setGeometry(std::max(0, lw - bw), std::max(0, h - 30), bw, 25);

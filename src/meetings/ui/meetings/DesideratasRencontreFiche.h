@@ -58,6 +58,8 @@ class TFicheAffDesideratasRencontre : public TFormAffichageZOK, public IFicheAff
   TBVLabel* LabelTitre;
   TBVLabel* LabelMessage;
   TBVSkinListe* ListeDesiderata;
+  // The main teachers of the student's class, above the list on the students' tabs.
+  TBVLabel* LabelProfPrincipal;
   // "Créer une nouvelle rencontre" for the people shown, under the list.
   TBVbsSkinButton* BtnAjouterRencontre;
 

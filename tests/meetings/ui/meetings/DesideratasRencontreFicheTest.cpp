@@ -19,6 +19,8 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "model/meetings/SelectionRencontres.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "ui/kit/lists/CurseursTri.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -190,6 +192,8 @@ struct TServicesCreationSouhaits : TServicesRencontresEssai {
     e = Eleves;
     return !e.empty();
   }
+  std::uint32_t Matiere = 0;
+  bool ChoisirMatiereRencontre(std::uint32_t& m) override { return m = Matiere, m != 0; }
 };
 
 TEST_F(DesideratasRencontreFicheTest, SelectAllTakesEveryRowAndTheButtonCreatesAMeetingForTheTeacher) {
@@ -230,10 +234,34 @@ TEST_F(DesideratasRencontreFicheTest, SelectAllTakesEveryRowAndTheButtonCreatesA
   ASSERT_EQ(selection.size(), 1u);
   EXPECT_EQ(ArticleRencontre(selection[0]).PointeurEleve, Ecole.Eleves[2]);
   EXPECT_EQ(ArticleRencontre(selection[0]).PointeurProfesseur, p);
+  EXPECT_FALSE(Fiche->LabelProfPrincipal->isVisible()) << "no main teachers' line for teachers";
+  // A subject cell: the subject chosen in the chooser is written, without a question.
+  services.Matiere = Ecole.Matieres[0];
+  const std::size_t questions = services.Questions.size();
+  Fiche->CliquerCellule("ColMatiereRencontre", Ligne(a));
+  EXPECT_EQ(ArticleRencontre(a).PointeurMatiere, Ecole.Matieres[0]);
+  EXPECT_EQ(services.Questions.size(), questions);
   // In consultation the button is disabled.
   services.Consulte = true;
   Fiche->Actualiser(0);
   EXPECT_FALSE(Fiche->BtnAjouterRencontre->isEnabled());
+}
+
+TEST_F(DesideratasRencontreFicheTest, AStudentsWishesShowTheMainTeachersOfItsClassAboveTheList) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t eleve = Ecole.Eleves[0];
+  ASSERT_TRUE(ModifierProfPrincipalDeClasse(Base, TRelationRessourceEleve::ClasseDEleve(Base, eleve),
+                                            Ecole.Professeurs[0], false));
+  (void)Rencontre(s, eleve, Ecole.Professeurs[1]);
+  Selectionner(4, {eleve});
+  ContexteRencontres(Base).OptionResponsablesRencontre = 3;
+  Ouvrir(4);
+  ASSERT_TRUE(Fiche->ListeDesiderata->isVisible()) << Fiche->LabelMessage->Caption().toStdString();
+  EXPECT_TRUE(Fiche->LabelProfPrincipal->isVisible());
+  EXPECT_EQ(Fiche->LabelProfPrincipal->Caption().toStdString(), TexteProfesseursPrincipauxSouhaits(Base, eleve));
+  EXPECT_LE(Fiche->LabelProfPrincipal->geometry().bottom(), Fiche->ListeDesiderata->geometry().top());
+  (void)KitTest::Rendu(*Fiche, "desideratas-rencontres-eleve");
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/SouhaitsRencontre.h"
+#include "meetings/ui/meetings/models/DesideratasRencontre.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
 
 namespace brevanor::test {
 namespace {
@@ -76,6 +80,26 @@ TEST_F(SouhaitsRencontreTest, AQuickEntryWithoutSelectionAsksOnceAndChangesEvery
   Services.Consulte = true;
   EXPECT_FALSE(SaisieRapideSouhaits(edition, Services, famille, VoeuFacultatif, listees, {}, 0));
   EXPECT_EQ(ArticleRencontre(listees[0]).VoeuEleve, VoeuIndispensable);
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(SouhaitsRencontreTest, TheMainTeacherLineNamesOneOrBothMainTeachersOfTheStudentsClass) {
+  const std::uint32_t eleve = Ecole.Eleves[0];
+  const std::uint32_t classe = TRelationRessourceEleve::ClasseDEleve(Base, eleve);
+  ASSERT_NE(classe, 0u);
+  const std::uint32_t p0 = Ecole.Professeurs[0], p1 = Ecole.Professeurs[1];
+  EXPECT_EQ(TexteProfesseursPrincipauxSouhaits(Base, eleve), "") << "no main teacher";
+  EXPECT_EQ(TexteProfesseursPrincipauxSouhaits(Base, 0), "");
+  ASSERT_TRUE(ModifierProfPrincipalDeClasse(Base, classe, p0, false));
+  EXPECT_EQ(TexteProfesseursPrincipauxSouhaits(Base, eleve), "professeur principal " + NomProfesseurRencontre(Base, p0, 5));
+  ASSERT_TRUE(ModifierProfPrincipalDeClasse(Base, classe, p1, true));
+  EXPECT_EQ(TexteProfesseursPrincipauxSouhaits(Base, eleve), " professeurs principaux " + NomProfesseurRencontre(Base, p0, 5) +
+                                                                 " et " + NomProfesseurRencontre(Base, p1, 5));
 }
 
 }  // namespace
