@@ -77,7 +77,7 @@ TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryE
   EXPECT_EQ(std::ranges::count(colonnes, "ColNomProfesseur"), 0);
   EXPECT_EQ(colonnes.back(), "ColVoeuPasRencontre");
   ASSERT_EQ(Fiche->Lignes().Nombre(), 3u);
-  EXPECT_EQ(Fiche->PremiereLigne(), 2);
+  EXPECT_EQ(Fiche->PremiereLigne(), 3) << "two title rows and the quick-entry row";
   // The hints: the student's name, the family's wish, none on a level column.
   const TypeLigneRencontre& ligne = Fiche->Lignes().Ligne(0);
   EXPECT_EQ(HintCelluleSouhaits(Base, ligne, "ColNomEleve"), NomPrenomEleve(Base, ligne.Eleve));
@@ -98,11 +98,16 @@ TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryE
   EXPECT_TRUE(Marque(image, "ColVoeuIndispensable", Ligne(m[1]), vert));
   EXPECT_FALSE(Marque(image, "ColVoeuIndispensable", Ligne(m[0]), vert));
   EXPECT_TRUE(Marque(image, "ColVoeuSouhaite", Ligne(m[0]), vert));
+  // The level titles on their colours in row 1; the header above them is not coloured.
+  EXPECT_TRUE(Marque(image, "ColVoeuSouhaite", 1, VersQColor(CouleurVoeuRencontre(VoeuSouhaite, false))));
+  EXPECT_FALSE(Marque(image, "ColVoeuSouhaite", 0, VersQColor(CouleurVoeuRencontre(VoeuSouhaite, false))));
+  EXPECT_TRUE(Marque(image, "ColVoeuPasRencontre", 0, VersQColor(CouleurVoeuRencontre(VoeuAucuneRencontre, false))))
+      << "the no-meeting title covers both title rows";
 
   // The quick entry without selection asks once and changes every listed meeting.
   Services.Reponse = true;
   Fiche->ListeDesiderata->ViderSelection();
-  Fiche->CliquerCellule("ColVoeuPasRencontre", 1);
+  Fiche->CliquerCellule("ColVoeuPasRencontre", Fiche->PremiereLigne() - 1);
   EXPECT_EQ(Services.Questions.size(), 1u);
   for (const std::uint32_t n : m) EXPECT_EQ(ArticleRencontre(n).VoeuProfesseur, VoeuAucuneRencontre) << n;
   EXPECT_TRUE(Marque(KitTest::Rendu(*Fiche, "desideratas-rencontres-aucune"), "ColVoeuPasRencontre", Ligne(m[2]),
@@ -117,18 +122,18 @@ TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryE
     return reponse;
   };
   Fiche->ListeDesiderata->SelectionnerLigne(Ligne(m[0]));
-  Fiche->CliquerCellule("ColVoeuFacultatif", 1);
+  Fiche->CliquerCellule("ColVoeuFacultatif", Fiche->PremiereLigne() - 1);
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0], TraduireOuCle("FicAffdesideratasRencontreVoulezVousRendreFacultatif"));
   EXPECT_EQ(ArticleRencontre(m[0]).VoeuProfesseur, VoeuFacultatif);
   EXPECT_EQ(ArticleRencontre(m[1]).VoeuProfesseur, VoeuAucuneRencontre);
   reponse = 0;
   Fiche->ListeDesiderata->SelectionnerLigne(Ligne(m[0]));
-  Fiche->CliquerCellule("ColVoeuSouhaite", 1);
+  Fiche->CliquerCellule("ColVoeuSouhaite", Fiche->PremiereLigne() - 1);
   EXPECT_EQ(ArticleRencontre(m[0]).VoeuProfesseur, VoeuFacultatif);
   reponse = 1;
   Fiche->ListeDesiderata->SelectionnerLigne(Ligne(m[0]));
-  Fiche->CliquerCellule("ColVoeuSouhaite", 1);
+  Fiche->CliquerCellule("ColVoeuSouhaite", Fiche->PremiereLigne() - 1);
   for (const std::uint32_t n : m) EXPECT_EQ(ArticleRencontre(n).VoeuProfesseur, VoeuSouhaite) << n;
 
   // The length edited in its cell: 12 minutes taken, 40 refused with its reason shown.
@@ -153,7 +158,7 @@ TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryE
   Fiche.reset();
   Services.Consulte = true;
   Ouvrir(2);
-  EXPECT_EQ(Fiche->PremiereLigne(), 1);
+  EXPECT_EQ(Fiche->PremiereLigne(), 2);
   Fiche->CliquerCellule("ColVoeuIndispensable", Ligne(m[0]));
   EXPECT_EQ(ArticleRencontre(m[0]).VoeuProfesseur, VoeuSouhaite);
 }

@@ -43,6 +43,54 @@ TEST(SouhaitsRencontre, OneTeacherHidesTheTeacherColumnWithLongTitlesTwoShowItWi
   EXPECT_EQ(CleTitreNiveauSouhait(4, eleves), nullptr);
 }
 
+TEST(SouhaitsRencontre, TheTitlesSpanTheirGroupsAndRows) {
+  const auto professeur = DispositionSouhaitsRencontre(GenreProfesseursRencontre, 1);
+  const auto famille = DispositionSouhaitsRencontre(GenreResponsablesRencontre, 2);
+  const struct {
+    const TDispositionSouhaitsRencontre* D;
+    const char* Colonne;
+    int Ligne, Derniere;
+    const char* Cle;
+    const char *Premiere, *Derniere2;
+    int Debut, Fin;
+  } cas[] = {
+      {&professeur, "ColNomEleve", 0, 2, "FicAffDesideratasRencontreEleve", "ColNomEleve", "ColNomEleve", 0, 2},
+      {&professeur, "ColResponsable", 0, 2, "FicAffDesideratasRencontreResponsables", "ColResponsable", "ColVoeuEleve", 0, 0},
+      {&professeur, "ColVoeuEleve", 2, 2, "FicAffDesideratasRencontreDesiderata", "ColVoeuEleve", "ColVoeuEleve", 1, 2},
+      {&professeur, "ColResponsable", 1, 1, "FicAffDesideratasRencontreNom", "ColResponsable", "ColResponsable", 1, 1},
+      {&famille, "ColVoeuProfesseur", 0, 2, "FicAffDesideratasRencontreProfesseur", "ColNomProfesseur",
+       "ColVoeuProfesseur", 0, 0},
+      {&famille, "ColNomProfesseur", 1, 2, "FicAffDesideratasRencontreNom", "ColNomProfesseur", "ColNomProfesseur", 1, 2},
+      {&professeur, "ColVoeuSouhaite", 0, 2, "FicAffDesideratasRencontreRencontre", "ColVoeuFacultatif",
+       "ColVoeuIndispensable", 0, 0},
+      {&professeur, "ColVoeuSouhaite", 1, 2, "FicAffDesideratasRencontreSouhaitee", "ColVoeuSouhaite", "ColVoeuSouhaite", 1, 1},
+      {&famille, "ColVoeuSouhaite", 1, 2, "FicAffDesideratasRencontreSou", "ColVoeuSouhaite", "ColVoeuSouhaite", 1, 1},
+      {&professeur, "ColVoeuPasRencontre", 1, 2, "FicAffDesideratasRencontrePasDe", "ColVoeuPasRencontre",
+       "ColVoeuPasRencontre", 0, 1},
+      {&professeur, "ColVoeuSouhaite", 2, 2, nullptr, "", "", 0, 0},  // the quick-entry row
+      {&professeur, "ColVoeuPasRencontre", 2, 2, nullptr, "", "", 0, 0},
+  };
+  for (const auto& k : cas) {
+    const TTitreSouhaits t = TitreSouhaits(*k.D, k.Colonne, k.Ligne, k.Derniere);
+    const std::string ou = std::string(k.Colonne) + " " + std::to_string(k.Ligne);
+    if (k.Cle == nullptr) {
+      EXPECT_EQ(t.Cle, nullptr) << ou;
+      continue;
+    }
+    ASSERT_NE(t.Cle, nullptr) << ou;
+    EXPECT_STREQ(t.Cle, k.Cle) << ou;
+    EXPECT_EQ(t.Premiere, k.Premiere) << ou;
+    EXPECT_EQ(t.Derniere, k.Derniere2) << ou;
+    EXPECT_EQ(t.LigneDebut, k.Debut) << ou;
+    EXPECT_EQ(t.LigneFin, k.Fin) << ou;
+  }
+  // The no-meeting title's second line and colour; the long form with one teacher.
+  const TTitreSouhaits pas = TitreSouhaits(professeur, "ColVoeuPasRencontre", 0, 2);
+  EXPECT_STREQ(pas.Cle2, "FicAffDesideratasRencontreRencontre");
+  EXPECT_EQ(pas.Niveau, VoeuAucuneRencontre);
+  EXPECT_STREQ(TitreSouhaits(famille, "ColVoeuPasRencontre", 0, 2).Cle2, "FicAffDesideratasRencontreRenc");
+}
+
 class SouhaitsRencontreTest : public EssaiRencontres {};
 
 TEST_F(SouhaitsRencontreTest, AQuickEntryWithoutSelectionAsksOnceAndChangesEveryListedMeeting) {
