@@ -84,6 +84,20 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
   l.SurRequeteModification = [](QWidget*, TListCoord) { return false; };
   if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(flprHauteurLigne);
   l.SurSelection = [this](QWidget*) { SelectionChangee(); };
+  l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& colonne, int&) {
+    const int rang = ligne - ListePersonnes->FixedRows();
+    return rang < 0 || rang >= static_cast<int>(Lignes.size())
+               ? QString()
+               : flprTexte(HintPersonneRencontre(Base, Lignes[static_cast<std::size_t>(rang)], colonne));
+  };
+  // The students' list: a click on a column's title sorts on it, kept for the program's run.
+  l.OnMouseDown = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+    if (GenreListe != GenreElevesRencontre || b != Qt::LeftButton || y < 0 || y >= flprHauteurLigne) return;
+    const std::string colonne = ListePersonnes->NomColonneEnX(x);
+    if (colonne.empty() || colonne == ColonneTriElevesRencontre()) return;
+    ColonneTriElevesRencontre() = colonne;
+    Actualiser(0);
+  };
   PanelFenetre->hide();
 }
 
@@ -177,6 +191,8 @@ void TFicheListePersonnesRencontre::Actualiser(std::uint8_t) {
                                                      : ResponsablesListeRencontre(Base, session, classe);
     Rouges.assign(Lignes.size(), false);
   }
+  TrierPersonnesRencontre(Base, session, GenreListe, GenreListe == GenreElevesRencontre ? ColonneTriElevesRencontre() : "",
+                          Lignes, Rouges);
   TBVSkinListe& l = *ListePersonnes;
   l.InitialiserLignes(static_cast<int>(Lignes.size()), 1, 0);
   if (ContexteKit() != nullptr) AppliquerSelection(SelectionsParGenre()[GenreListe].Selection);
@@ -250,10 +266,12 @@ void TFicheListePersonnesRencontre::PeindreCellule(const char* colonne, int lign
   for (int k = 1; k <= ListePersonnes->NombreLignesSelectionnees(); ++k)
     selectionnee = selectionnee || ListePersonnes->LigneSelectionnee(k) == ligne;
   const QPen avant = p->pen();
-  // A student not met who has no guardian is drawn red.
-  if (!selectionnee && Rouges[i]) p->setPen(QColor(255, 0, 0));
-  DessinerTexteCellule(*p, rect, 2, 2, flprTexte(TextePersonneRencontre(Base, SessionRencontreCourante(Base), Lignes[i], colonne)),
-                       0);
+  // A student not met who has no guardian, a teacher's occupation above 100 %, are drawn red.
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  if (!selectionnee && (Rouges[i] || AlertePersonneRencontre(Base, session, Lignes[i], colonne)))
+    p->setPen(QColor(255, 0, 0));
+  DessinerTexteCellule(*p, rect, 2, 2, flprTexte(TextePersonneRencontre(Base, session, Lignes[i], colonne)),
+                       std::string_view(colonne) == "ColProfTOPRencontre" ? static_cast<int>(DT_RIGHT) : 0);
   p->setPen(avant);
 }
 

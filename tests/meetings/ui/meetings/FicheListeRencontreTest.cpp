@@ -348,6 +348,17 @@ TEST_F(FicheListeRencontreTest, ThePeopleListsShowTheSessionsPeopleAndTheirSelec
   if (l.SurSelection) l.SurSelection(&l);
   EXPECT_EQ(ContexteRencontres(Base).OptionResponsablesRencontre, 3);
   EXPECT_EQ(SelectionsParGenre()[GenreElevesRencontre].Selection.Nombre(), 2u);
+  // A click on the class title sorts the students by class, the red mark kept with its row.
+  const TRect titre = l.RectangleDeCellule(0, 0);
+  QTest::mouseClick(l.ListeInterne(), Qt::LeftButton, {},
+                    QPoint(l.XColonneNommee("ColEleveClasse") + 5, (titre.Top + titre.Bottom) / 2));
+  EXPECT_EQ(ColonneTriElevesRencontre(), "ColEleveClasse");
+  for (std::size_t i = 1; i < lignes.size(); ++i)
+    EXPECT_LE(TextePersonneRencontre(Base, s, lignes[i - 1], "ColEleveClasse"),
+              TextePersonneRencontre(Base, s, lignes[i], "ColEleveClasse"));
+  const auto rang = std::ranges::find(lignes, seul) - lignes.begin();
+  EXPECT_TRUE(eleves.EstRouge(static_cast<std::size_t>(rang)));
+  ColonneTriElevesRencontre().clear();
 
   // The teachers met in the session; the one selected is the teachers' genre's, and the
   // unplaced page hosted under the list shows his meetings to place.
@@ -362,6 +373,16 @@ TEST_F(FicheListeRencontreTest, ThePeopleListsShowTheSessionsPeopleAndTheirSelec
   ASSERT_NE(professeurs.NonPlacees(), nullptr);
   EXPECT_TRUE(professeurs.NonPlacees()->Heberge());
   EXPECT_EQ(professeurs.NonPlacees()->Rencontres().size(), 2u);
+  // His meeting occupation is written in its column.
+  lp.SetBVSkinData(&Skin);
+  lp.ViderSelection();
+  const QImage dessin = KitTest::Rendu(*Hote, "professeurs-rencontres-top");
+  const TRect rangee = lp.RectangleDeCellule(0, 1);
+  const QRect top = QRect(lp.XColonneNommee("ColProfTOPRencontre"), rangee.Top, lp.GetLargeurColonneNommee("ColProfTOPRencontre"),
+                          rangee.Hauteur())
+                        .translated(lp.ListeInterne()->mapTo(Hote.get(), QPoint(0, 0)))
+                        .adjusted(1, 1, -1, -1);
+  EXPECT_GT(Encre(dessin, top).Droite, 0) << TextePersonneRencontre(Base, s, p, "ColProfTOPRencontre");
   professeurs.Detacher();
   eleves.Detacher();
 }
