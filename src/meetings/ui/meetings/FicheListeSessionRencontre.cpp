@@ -191,6 +191,14 @@ class TServicesRencontresKit : public IServicesRencontres {
       if (genre == GenreProfesseur && std::ranges::find(proposes, numero) != proposes.end()) professeurs.push_back(numero);
     return true;
   }
+  bool ChoisirSalleRencontre(std::uint32_t& salle) override {
+    TEtatChoixRessources etat;
+    const auto choisies = ChoisirRessourcesPlanningDeBase(Base, etat, static_cast<std::uint8_t>(GenreSalle));
+    if (!choisies) return false;
+    for (const auto& [genre, numero] : *choisies)
+      if (genre == GenreSalle && numero != 0) return salle = numero, true;
+    return false;
+  }
   // The confirmation with a box for each guardian, Yes enabled while one is ticked.
   bool ChoisirResponsablesSurCreation(std::uint32_t eleve, std::uint8_t& option) override {
     TypeResponsablesEleve re;

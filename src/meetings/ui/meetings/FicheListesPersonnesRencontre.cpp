@@ -1,6 +1,8 @@
 // The teachers, students and guardians lists of the meetings work group.
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
 
+#include "meetings/ui/meetings/models/EditionRencontres.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <stdexcept>
@@ -81,7 +83,17 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurRequeteCreation = [](QWidget*, TListCoord) { return false; };
-  l.SurRequeteModification = [](QWidget*, TListCoord) { return false; };
+  // A teacher's room cell: the room chosen becomes his room in the session; the list's own
+  // edit is not done.
+  l.SurRequeteModification = [this](QWidget*, TListCoord c) {
+    const int rang = c.Y - ListePersonnes->FixedRows();
+    if (GenreListe != GenreProfesseursRencontre || rang < 0 || rang >= static_cast<int>(Lignes.size()) ||
+        ListePersonnes->GetNomColonne(c.X) != "ColProfSalleRencontre")
+      return false;
+    if (TEditionRencontres(Base, Services).ModifierSalleProfesseurs({Lignes[static_cast<std::size_t>(rang)]}))
+      Actualiser(0);
+    return false;
+  };
   if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(flprHauteurLigne);
   l.SurSelection = [this](QWidget*) { SelectionChangee(); };
   l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& colonne, int&) {
@@ -129,7 +141,8 @@ void TFicheListePersonnesRencontre::Installer(QWidget* hote, std::uint16_t optio
 
 void TFicheListePersonnesRencontre::DefinirColonnes() {
   TBVSkinListe* l = ListePersonnes;
-  l->SetZoKOptions(TZoKOptions{AvecMultiSelec});
+  const bool salles = GenreListe == GenreProfesseursRencontre && !Services->Consultation();
+  l->SetZoKOptions(salles ? static_cast<TZoKOptions>(AvecMultiSelec | AvecModification) : TZoKOptions{AvecMultiSelec});
   l->SetFixedRows(1);
   l->SupprimerColonnes();
   const std::vector<TColonnePersonneRencontre> colonnes = ColonnesPersonnesRencontre(GenreListe);
@@ -149,7 +162,7 @@ void TFicheListePersonnesRencontre::DefinirColonnes() {
                           DessinerTexteCellule(*p, rect, 2, 2, flprTexte(TraduireOuCle(cle)), DT_CENTER);
                         }
                       });
-    l->SetColonneModifiable(nom, false);
+    l->SetColonneModifiable(nom, salles && std::string_view(nom) == "ColProfSalleRencontre");
   }
 }
 

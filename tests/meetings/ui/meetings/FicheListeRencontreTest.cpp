@@ -24,6 +24,8 @@
 #include "meetings/ui/meetings/FicheTableRencontre.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/SallesProfesseursSession.h"
+#include "model/people/Salles.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
@@ -384,6 +386,28 @@ TEST_F(FicheListeRencontreTest, ThePeopleListsShowTheSessionsPeopleAndTheirSelec
                         .adjusted(1, 1, -1, -1);
   EXPECT_GT(Encre(dessin, top).Droite, 0) << TextePersonneRencontre(Base, s, p, "ColProfTOPRencontre");
   professeurs.Detacher();
+  // Editing his room cell gives him the room chosen; the name cell edits nothing.
+  struct : TServicesRencontresEssai {
+    std::uint32_t Salle = 0;
+    bool ChoisirSalleRencontre(std::uint32_t& x) override { return x = Salle, x != 0; }
+  } salles;
+  salles.Salle = Ecole.Salles[1];
+  TFicheListePersonnesRencontre avecSalles(Base, GenreProfesseursRencontre, &salles);
+  avecSalles.Installer(Hote.get(), 0);
+  TBVSkinListe& ls = *avecSalles.ListePersonnes;
+  const auto colonne = [&](std::string_view nom) {
+    for (int i = 0; i < 3; ++i)
+      if (ls.GetNomColonne(i) == nom) return i;
+    return -1;
+  };
+  ASSERT_TRUE(ls.SurRequeteModification);
+  const std::uint32_t aucune = TRelationSessionRencontreProfSalle::SalleDuProfesseur(Base, p, s);
+  EXPECT_FALSE(ls.SurRequeteModification(&ls, {colonne("ColProfCivPrenomNom"), 1}));
+  EXPECT_EQ(TRelationSessionRencontreProfSalle::SalleDuProfesseur(Base, p, s), aucune);
+  EXPECT_FALSE(ls.SurRequeteModification(&ls, {colonne("ColProfSalleRencontre"), 1})) << "the list's own edit is not done";
+  EXPECT_EQ(TRelationSessionRencontreProfSalle::SalleDuProfesseur(Base, p, s), Ecole.Salles[1]);
+  EXPECT_EQ(TextePersonneRencontre(Base, s, p, "ColProfSalleRencontre"), TAccesSalles::GetNom(Base, Ecole.Salles[1]));
+  avecSalles.Detacher();
   eleves.Detacher();
 }
 

@@ -111,6 +111,8 @@ struct IServicesRencontres {
   }
   // The main window's current display genre (0: none).
   virtual std::uint8_t GenreAffichageCourant() { return 0; }
+  // The meeting-room chooser: true with the room chosen when validated.
+  virtual bool ChoisirSalleRencontre(std::uint32_t& salle) { (void)salle; return false; }
   // The main window's current display when it is a meeting display selecting on its own.
   virtual IFicheAffRencontre* FicheAffRencontreCourante() { return nullptr; }
   // The element is one of the display genre's (its selection callbacks answer it).

@@ -16,6 +16,7 @@
 #include "model/meetings/OrdonnanceurRencontres.h"
 #include "model/meetings/GenerationRencontres.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/SallesProfesseursSession.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
@@ -497,6 +498,20 @@ bool TEditionRencontres::MettreAJourSession() {
   const std::uint32_t session = SessionRencontreCourante(Base);
   if (session == 0) return false;
   if (!Executer([&](TResultatParCode** r) { return ActualiserRencontresDeSession(Base, session, r, 0); })) return false;
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+bool TEditionRencontres::ModifierSalleProfesseurs(const std::vector<std::uint32_t>& professeurs) {
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  std::uint32_t salle = 0;
+  if (professeurs.empty() || session == 0 || Servir().Consultation() || !Servir().ChoisirSalleRencontre(salle))
+    return false;
+  if (professeurs.size() > 1 && Servir().ConfirmationsActives() &&
+      !Servir().Question(T("WinAffProfesseurConfirmerModifSalle")))
+    return false;
+  if (!Executer([&](TResultatParCode** r) { return AffecterSalleAuxProfesseurs(Base, professeurs, session, salle, r, 0); }))
+    return false;
   Servir().ActualiserAffichages();
   return true;
 }

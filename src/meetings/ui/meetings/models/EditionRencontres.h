@@ -94,6 +94,10 @@ class TEditionRencontres {
   // teachers; one student whose guardians meet separately asks which guardians. The meetings
   // made or completed become the selection. False when nothing was validated or made.
   bool CreerNouvelleRencontre(std::uint8_t genre, const std::vector<std::uint32_t>& selection);
+  // The teachers' meeting room in the current session: the room chosen given to every one of
+  // them, asked first for several; one transaction, a refusal shown. False in consultation,
+  // without a session or when nothing was chosen.
+  bool ModifierSalleProfesseurs(const std::vector<std::uint32_t>& professeurs);
 
  private:
   IServicesRencontres& Servir();

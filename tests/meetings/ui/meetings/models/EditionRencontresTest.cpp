@@ -9,6 +9,7 @@
 #include "model/administration/ResponsablesEleve.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/SallesProfesseursSession.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
 #include "model/timetable/MarquesExtraction.h"
@@ -253,6 +254,53 @@ TEST_F(EditionRencontresTest, TheSubjectAndTheLengthChosenAreWrittenOnEveryMeeti
   s.Duree = 12;
   ASSERT_TRUE(e.ModifierDureeSaisie({a, b}));
   for (const std::uint32_t n : {a, b}) EXPECT_EQ(ArticleRencontre(n).Duree, 12u);
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(EditionRencontresTest, TheRoomChosenBecomesTheTeachersMeetingRoomAskedFirstForSeveral) {
+  struct : TServicesRencontresEssai {
+    std::uint32_t Salle = 0;
+    bool ChoisirSalleRencontre(std::uint32_t& s) override { return s = Salle, s != 0; }
+  } services;
+  const std::uint32_t p0 = Ecole.Professeurs[0], p1 = Ecole.Professeurs[1];
+  const auto salle = [&](std::uint32_t p) { return TRelationSessionRencontreProfSalle::SalleDuProfesseur(Base, p, S); };
+  TEditionRencontres e(Base, &services);
+  services.Reponse = false;
+  // Nothing chosen: nothing changes (the teacher keeps the empty room).
+  const std::uint32_t aucune = salle(p0);
+  EXPECT_FALSE(e.ModifierSalleProfesseurs({p0}));
+  EXPECT_EQ(salle(p0), aucune);
+  // One teacher: no question.
+  services.Salle = Ecole.Salles[0];
+  ASSERT_TRUE(e.ModifierSalleProfesseurs({p0}));
+  EXPECT_EQ(salle(p0), Ecole.Salles[0]);
+  EXPECT_TRUE(services.Questions.empty());
+  // Several: asked; No changes nothing, Yes gives the room to both.
+  services.Salle = Ecole.Salles[1];
+  EXPECT_FALSE(e.ModifierSalleProfesseurs({p0, p1}));
+  EXPECT_EQ(services.Questions, std::vector<std::string>{TraduireOuCle("WinAffProfesseurConfirmerModifSalle")});
+  EXPECT_EQ(salle(p0), Ecole.Salles[0]);
+  services.Reponse = true;
+  ASSERT_TRUE(e.ModifierSalleProfesseurs({p0, p1}));
+  EXPECT_EQ(salle(p0), Ecole.Salles[1]);
+  EXPECT_EQ(salle(p1), Ecole.Salles[1]);
+  // In consultation nothing is asked; on a read-only base the refusal is shown and nothing moves.
+  services.Consulte = true;
+  EXPECT_FALSE(e.ModifierSalleProfesseurs({p0}));
+  services.Consulte = false;
+  auto* zok = static_cast<TNetBaseZoK*>(Base);
+  ASSERT_EQ(zok->EcrireFichiers(nullptr), nullptr);
+  zok->DefinirModeOuverture(GOF_LectureSeule);
+  services.Salle = Ecole.Salles[0];
+  services.Messages.clear();
+  EXPECT_FALSE(e.ModifierSalleProfesseurs({p0}));
+  EXPECT_EQ(services.Messages.size(), 1u);
+  EXPECT_EQ(salle(p0), Ecole.Salles[1]);
 }
 
 }  // namespace
