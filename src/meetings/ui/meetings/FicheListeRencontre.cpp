@@ -16,6 +16,7 @@
 #include "ui/kit/Ressources.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -239,10 +240,18 @@ void TFicheListeRencontre::PeindreCellule(const char* colonne, int ligne, TRect&
 TFicheAffichageListeRencontre::TFicheAffichageListeRencontre(TNetBase* base, IServicesRencontres* services,
                                                              std::uint8_t genre, QWidget* parent)
     : TFormAffichageZOK(parent), Panneau(new TBVSkinPanel(this)), Base(base), Services(services), Genre(genre) {
+  BtnAjouterRencontre = new TBVbsSkinButton(Panneau);
   if (Services == nullptr) {
     ServicesKit = CreerServicesRencontresKit(base);
     Services = ServicesKit.get();
   }
+  BtnAjouterRencontre->SetCaption(flrcTexte(TraduireOuCle("FicAffDesideratasRencontreCreerNouvelle")));
+  BtnAjouterRencontre->OnClick = [this](QWidget*) {
+    if (ListeGenre == nullptr) return;
+    const std::uint8_t g = ListeGenre->Modele().GenreLignes();
+    if (TEditionRencontres(Base, Services).CreerNouvelleRencontre(g, Services->ElementsSelectionnesGenre(g)))
+      Actualiser(0);
+  };
   Panneau->BevelOuter = bvNone;
   Panneau->OnPreResize = [this] { Disposer(); };
   resize(760, 480);
@@ -261,6 +270,7 @@ void TFicheAffichageListeRencontre::Entrer() {
     ListeGenre = std::make_unique<TFicheListeRencontre>(Base, Services, nullptr, genre);
   }
   ListeGenre->Installer(Panneau, 0);
+  Bouton();
   Disposer();
   MasquerFicheRencontreProgramme();
 }
@@ -275,6 +285,12 @@ void TFicheAffichageListeRencontre::Sortir() {
 
 void TFicheAffichageListeRencontre::Actualiser(std::uint8_t option) {
   if (ListeGenre) ListeGenre->Actualiser(option);
+  Bouton();
+}
+
+void TFicheAffichageListeRencontre::Bouton() {
+  const std::uint8_t g = ListeGenre != nullptr ? ListeGenre->Modele().GenreLignes() : 0;
+  BtnAjouterRencontre->setEnabled(g != 0 && !Services->Consultation() && !Services->ElementsSelectionnesGenre(g).empty());
 }
 
 void TFicheAffichageListeRencontre::resizeEvent(QResizeEvent* e) {
@@ -286,8 +302,12 @@ void TFicheAffichageListeRencontre::resizeEvent(QResizeEvent* e) {
 
 void TFicheAffichageListeRencontre::Disposer() {
   if (ListeGenre == nullptr) return;
-  ListeGenre->PanelListeRencontre->setGeometry(0, 0, Panneau->width(), Panneau->height());
+  // The button under the list, on its right.
+  const int w = Panneau->width(), h = Panneau->height(), bw = 180;
+  ListeGenre->PanelListeRencontre->setGeometry(0, 0, w, std::max(0, h - 32));
   ListeGenre->Disposer();
+  BtnAjouterRencontre->setGeometry(std::max(0, w - bw - 5), std::max(0, h - 29), bw, 25);
+  BtnAjouterRencontre->raise();
 }
 
 void EnregistrerFicheListeRencontre(std::function<TNetBase*()> base) {

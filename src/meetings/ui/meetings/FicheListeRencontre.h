@@ -18,6 +18,7 @@ namespace brevanor {
 
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
+class TBVbsSkinButton;
 class TBVSkinListe;
 class TNetBase;
 class TFicheRencontresNonPlacees;
@@ -93,12 +94,16 @@ class TFicheAffichageListeRencontre : public TFormAffichageZOK, public IFicheAff
   }
   // The list shown (none before entering).
   TFicheListeRencontre* Liste() { return ListeGenre.get(); }
+  // "Créer une nouvelle rencontre" for the people selected, under the list; disabled while
+  // nobody is selected and in consultation.
+  TBVbsSkinButton* BtnAjouterRencontre = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Disposer();
+  void Bouton();
   TBVSkinPanel* Panneau;
   TNetBase* Base;
   IServicesRencontres* Services;

@@ -447,6 +447,8 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
   EXPECT_EQ(ContexteRencontres(Base).LignesRencontres.RencontresTriees(), (std::vector<std::uint32_t>{tard, tot}));
   EXPECT_FALSE(liste.PanelNonPlaces->isVisible());
   EXPECT_EQ(liste.ChoixSession, nullptr) << "a people's page has no chooser";
+  EXPECT_TRUE(page.BtnAjouterRencontre->isEnabled()) << "a teacher is selected";
+  EXPECT_GE(page.BtnAjouterRencontre->geometry().top(), liste.PanelListeRencontre->geometry().bottom());
   TBVSkinListe& l = *liste.ListeRencontres;
   ASSERT_EQ(l.RowCount(), 1 + 2);
   const auto titre = [&](const char* colonne) {
@@ -491,6 +493,7 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
   page.Entrer();
   EXPECT_EQ(page.Liste()->Modele().GenreLignes(), GenreResponsablesRencontre);
   EXPECT_EQ(page.Liste()->ListeRencontres->RowCount(), 1) << "no guardian selected";
+  EXPECT_FALSE(page.BtnAjouterRencontre->isEnabled()) << "nobody to create a meeting for";
 }
 
 }  // namespace
