@@ -15,6 +15,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
@@ -165,6 +166,7 @@ void TFicheListeRencontre::Actualiser(std::uint8_t) {
     RencontresNonPlacees->DefinirColonnes();
     Disposer();
   }
+  if (SurActualise) SurActualise();
 }
 
 void TFicheListeRencontre::Detacher() {
@@ -241,6 +243,10 @@ TFicheAffichageListeRencontre::TFicheAffichageListeRencontre(TNetBase* base, ISe
                                                              std::uint8_t genre, QWidget* parent)
     : TFormAffichageZOK(parent), Panneau(new TBVSkinPanel(this)), Base(base), Services(services), Genre(genre) {
   BtnAjouterRencontre = new TBVbsSkinButton(Panneau);
+  LabelMessage = new TBVLabel(Panneau);
+  LabelMessage->setAlignment(Qt::AlignCenter);
+  LabelMessage->setWordWrap(true);
+  LabelMessage->hide();
   if (Services == nullptr) {
     ServicesKit = CreerServicesRencontresKit(base);
     Services = ServicesKit.get();
@@ -268,9 +274,10 @@ void TFicheAffichageListeRencontre::Entrer() {
   if (ListeGenre == nullptr || ListeGenre->Modele().GenreLignes() != genre) {
     if (ListeGenre) ListeGenre->Detacher();
     ListeGenre = std::make_unique<TFicheListeRencontre>(Base, Services, nullptr, genre);
+    ListeGenre->SurActualise = [this] { Afficher(); };
   }
   ListeGenre->Installer(Panneau, 0);
-  Bouton();
+  Afficher();
   Disposer();
   MasquerFicheRencontreProgramme();
 }
@@ -284,8 +291,29 @@ void TFicheAffichageListeRencontre::Sortir() {
 }
 
 void TFicheAffichageListeRencontre::Actualiser(std::uint8_t option) {
-  if (ListeGenre) ListeGenre->Actualiser(option);
+  if (ListeGenre)
+    ListeGenre->Actualiser(option);
+  else
+    Afficher();
+}
+
+void TFicheAffichageListeRencontre::Afficher() {
   Bouton();
+  if (ListeGenre == nullptr) return;
+  const std::uint8_t g = ListeGenre->Modele().GenreLignes();
+  const std::vector<std::uint32_t> selection = Services->ElementsSelectionnesGenre(g);
+  const std::uint8_t option = ContexteRencontres(Base).OptionResponsablesRencontre;
+  // Nobody to list, or no session: the message alone.
+  const bool vide = AucuneSessionRencontreUtilisable(Base) || PersonnesPageRencontres(Base, g, selection, option).empty();
+  LabelMessage->SetCaption(flrcTexte(vide ? MessagePageRencontres(Base, g, selection, option) : std::string()));
+  LabelMessage->setVisible(vide);
+  ListeGenre->PanelListeRencontre->setVisible(!vide);
+  BtnAjouterRencontre->setVisible(!vide);
+  if (vide) return;
+  const TTitrePageRencontres t = TitrePageRencontres(Base, g, selection, option);
+  QString titre;
+  TFormAffichageZOK::Titre(flrcTexte(t.Nom), t.Nombre, flrcTexte(t.Mot), titre);
+  ListeGenre->PanelTitreListeRencontre->SetCaption(titre);
 }
 
 void TFicheAffichageListeRencontre::Bouton() {
@@ -307,6 +335,7 @@ void TFicheAffichageListeRencontre::Disposer() {
   ListeGenre->PanelListeRencontre->setGeometry(0, 0, w, std::max(0, h - 32));
   ListeGenre->Disposer();
   BtnAjouterRencontre->setGeometry(std::max(0, w - bw - 5), std::max(0, h - 29), bw, 25);
+  LabelMessage->setGeometry(0, 0, w, h);
   BtnAjouterRencontre->raise();
 }
 

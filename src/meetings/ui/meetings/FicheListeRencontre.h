@@ -19,6 +19,7 @@ namespace brevanor {
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
 class TBVbsSkinButton;
+class TBVLabel;
 class TBVSkinListe;
 class TNetBase;
 class TFicheRencontresNonPlacees;
@@ -60,6 +61,8 @@ class TFicheListeRencontre : public TCustomFicheListe {
   // The page of the meetings still to place, under the list.
   TBVSkinPanel* PanelNonPlaces;
   TFicheRencontresNonPlacees* NonPlacees() { return RencontresNonPlacees.get(); }
+  // Called at the end of every refresh (a people's page puts its title and message).
+  std::function<void()> SurActualise;
 
  private:
   void LignesSelectionnees();
@@ -97,6 +100,8 @@ class TFicheAffichageListeRencontre : public TFormAffichageZOK, public IFicheAff
   // "Créer une nouvelle rencontre" for the people selected, under the list; disabled while
   // nobody is selected and in consultation.
   TBVbsSkinButton* BtnAjouterRencontre = nullptr;
+  // In place of the list: no session, nobody selected, a student without guardian.
+  TBVLabel* LabelMessage = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -104,6 +109,8 @@ class TFicheAffichageListeRencontre : public TFormAffichageZOK, public IFicheAff
  private:
   void Disposer();
   void Bouton();
+  // The message or the list with its title, by the people selected.
+  void Afficher();
   TBVSkinPanel* Panneau;
   TNetBase* Base;
   IServicesRencontres* Services;

@@ -38,6 +38,7 @@
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -448,6 +449,9 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
   EXPECT_FALSE(liste.PanelNonPlaces->isVisible());
   EXPECT_EQ(liste.ChoixSession, nullptr) << "a people's page has no chooser";
   EXPECT_TRUE(page.BtnAjouterRencontre->isEnabled()) << "a teacher is selected";
+  EXPECT_EQ(liste.PanelTitreListeRencontre->Caption().toStdString().rfind(NomProfesseurRencontre(Base, p0, 2), 0), 0u)
+      << "the title names the teacher: " << liste.PanelTitreListeRencontre->Caption().toStdString();
+  EXPECT_FALSE(page.LabelMessage->isVisible());
   EXPECT_GE(page.BtnAjouterRencontre->geometry().top(), liste.PanelListeRencontre->geometry().bottom());
   TBVSkinListe& l = *liste.ListeRencontres;
   ASSERT_EQ(l.RowCount(), 1 + 2);
@@ -494,6 +498,14 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
   EXPECT_EQ(page.Liste()->Modele().GenreLignes(), GenreResponsablesRencontre);
   EXPECT_EQ(page.Liste()->ListeRencontres->RowCount(), 1) << "no guardian selected";
   EXPECT_FALSE(page.BtnAjouterRencontre->isEnabled()) << "nobody to create a meeting for";
+  EXPECT_FALSE(page.Liste()->PanelListeRencontre->isVisible()) << "no guardian: no list";
+  // The teachers' page without a teacher says what to do.
+  services.Genre = GenreProfesseursRencontre;
+  page.Sortir();
+  page.Entrer();
+  EXPECT_TRUE(page.LabelMessage->isVisible());
+  EXPECT_EQ(page.LabelMessage->Caption().toStdString(), TraduireOuCle("FicAffRencontreProfesseurSansSelecListe"));
+  EXPECT_FALSE(page.Liste()->PanelListeRencontre->isVisible());
 }
 
 }  // namespace
@@ -590,6 +602,10 @@ TEST_F(FicheListeRencontreTest, AStudentsGuardiansMeetingsAreListedTogetherOrOnA
   EXPECT_FALSE(onglets->Pages->isVisible());
   EXPECT_EQ(listees(), (std::vector<std::uint32_t>{std::min(m1, m2), std::max(m1, m2)}));
   EXPECT_EQ(page->ControlePrincipal()->parentWidget(), onglets->Panneau);
+  EXPECT_EQ(page->Liste()->PanelTitreListeRencontre->Caption().toStdString().rfind(
+                CiviliteNomResponsable(Base, re.Responsable1) + " et de " + CiviliteNomResponsable(Base, re.Responsable2), 0),
+            0u)
+      << "both guardians named: " << page->Liste()->PanelTitreListeRencontre->Caption().toStdString();
   // The first guardian's page: his name on the tab, only his meeting.
   ContexteRencontres(Base).OptionResponsablesRencontre = 1;
   onglets->Actualiser(0);
