@@ -2413,6 +2413,15 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     }
     EXPECT_GE(placees, 2u) << "Martin's meeting and the one placed on the unplaced page";
     EXPECT_EQ(planning->Grille->RowCount(), static_cast<int>(s.Duree));
+    // "Select all" from the menu: the planning's placed meetings become the selection.
+    const TElementMenu tout{.Nom = "CmdSelectionnerRencontres"};
+    ASSERT_TRUE(CommandesMenus(*Application).ConseilsRencontres->SelectionnerToutesRencontres(TCommandeMenu{tout}));
+    std::size_t placeesSession = 0;
+    for (const std::uint32_t n : TRencontre::RencontresDeSession(base, s.Numero)) {
+      TypeRencontre m;
+      if (TRencontre::LireArticle(base, n, m) && TRencontre::EstPlacee(m)) ++placeesSession;
+    }
+    EXPECT_EQ(SelectionRencontres(base).size(), placeesSession);
     ParcoursImage(*Ecran, "42-planning-rencontres");
   });
   // 43. The teachers' meeting unavailabilities: the first teacher chosen in the teachers' list,

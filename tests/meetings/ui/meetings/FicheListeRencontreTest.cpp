@@ -560,13 +560,8 @@ namespace {
 TEST_F(FicheListeRencontreTest, AStudentsGuardiansMeetingsAreListedTogetherOrOnAPageEach) {
   const std::uint32_t s = Session("Octobre");
   ChoisirSessionRencontre(Base, s);
-  std::uint32_t eleve = 0;
   TypeResponsablesEleve re;
-  for (std::uint32_t e : Ecole.Eleves)
-    if (TResponsablesEleve::PourEleve(Base, e, &re) != 0 && re.Responsable1 != 0 && re.Responsable2 != 0) {
-      eleve = e;
-      break;
-    }
+  const std::uint32_t eleve = EleveAvecDeuxResponsables(re);
   ASSERT_NE(eleve, 0u) << "the school has no student with two guardians";
   // One meeting with each guardian.
   const std::uint32_t m1 = Rencontre(s, eleve, Ecole.Professeurs[0], 1030);

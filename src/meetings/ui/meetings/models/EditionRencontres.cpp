@@ -517,8 +517,9 @@ bool TEditionRencontres::ModifierSalleProfesseurs(const std::vector<std::uint32_
 }
 
 bool TEditionRencontres::ToutSelectionner() {
-  // Outside the meetings' tab the current display selects its own meetings.
-  if (const std::uint8_t genre = Servir().GenreAffichageCourant(); genre != 0 && genre != GenreRencontres) {
+  // Outside the meetings' genre (the people's tabs, the planning) the current display selects
+  // its own meetings.
+  if (Servir().GenreAffichageCourant() != GenreRencontres) {
     IFicheAffRencontre* fiche = Servir().FicheAffRencontreCourante();
     if (fiche == nullptr) return false;
     fiche->ToutSelectionner();

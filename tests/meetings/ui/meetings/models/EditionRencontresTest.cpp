@@ -202,7 +202,8 @@ TEST_F(EditionRencontresTest, TheExtractionFollowsItsModeAndAMeetingNotWantedIsO
   // The meetings of the selected resources: the teachers' in their genre, else the students'.
   EXPECT_EQ(RencontresDesRessourcesSelectionnees(Base, GenreProfesseursRencontre, {p0, p0}), (L{a, b}));
   EXPECT_EQ(RencontresDesRessourcesSelectionnees(Base, GenreElevesRencontre, {Ecole.Eleves[2]}), L{c});
-  // Select all: every listed meeting.
+  // Select all on the meetings' tab: every listed meeting.
+  Services.Genre = GenreRencontres;
   ContexteRencontres(Base).LignesRencontres.Remplir(Base, S, {});
   ASSERT_TRUE(e.ToutSelectionner());
   L selection = SelectionRencontres(Base);
