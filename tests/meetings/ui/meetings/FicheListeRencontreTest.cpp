@@ -596,7 +596,7 @@ TEST_F(FicheListeRencontreTest, AStudentsGuardiansMeetingsAreListedTogetherOrOnA
   // Both guardians: no pages, the student's two meetings.
   EXPECT_FALSE(onglets->Pages->isVisible());
   EXPECT_EQ(listees(), (std::vector<std::uint32_t>{std::min(m1, m2), std::max(m1, m2)}));
-  EXPECT_EQ(page->ControlePrincipal()->parentWidget(), onglets->Panneau);
+  EXPECT_EQ(page->ControlePrincipal()->parentWidget(), static_cast<QWidget*>(onglets->Panneau));
   EXPECT_EQ(page->Liste()->PanelTitreListeRencontre->Caption().toStdString().rfind(
                 CiviliteNomResponsable(Base, re.Responsable1) + " et de " + CiviliteNomResponsable(Base, re.Responsable2), 0),
             0u)

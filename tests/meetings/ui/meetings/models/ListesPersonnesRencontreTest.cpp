@@ -9,6 +9,7 @@
 #include "model/courses/Eleves.h"
 #include "model/courses/ElevesRecherche.h"
 #include "meetings/ui/councils/models/ContenuParticipantsConseil.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "model/courses/Professeurs.h"
 #include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/RelationsRencontre.h"
