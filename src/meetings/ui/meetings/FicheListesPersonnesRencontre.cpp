@@ -102,6 +102,10 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
                ? QString()
                : flprTexte(HintPersonneRencontre(Base, Lignes[static_cast<std::size_t>(rang)], colonne));
   };
+  // A name typed on the students' list goes to the first listed student from that name on.
+  l.SurParseur = [this](QWidget*, const QString& texte) {
+    return GenreListe == GenreElevesRencontre ? RangEleveTape(Base, Lignes, texte.toStdString()) : -1;
+  };
   // The students' list: a click on a column's title sorts on it, kept for the program's run.
   l.OnMouseDown = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
     if (GenreListe != GenreElevesRencontre || b != Qt::LeftButton || y < 0 || y >= flprHauteurLigne) return;

@@ -4,6 +4,7 @@
 #include "kernel/Traduire.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <tuple>
 
@@ -201,6 +202,23 @@ void TrierPersonnesRencontre(TNetBase* base, std::uint32_t session, std::uint8_t
   lignes.clear();
   rouges.clear();
   for (const TCle& k : cles) lignes.push_back(k.Personne), rouges.push_back(k.Rouge);
+}
+
+int RangEleveTape(TNetBase* base, const std::vector<std::uint32_t>& lignes, std::string_view texte) {
+  const auto majuscules = [](std::string_view t) {
+    std::string m(t.substr(0, std::min<std::size_t>(t.size(), 25)));
+    for (char& c : m) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return m;
+  };
+  const std::string cherche = majuscules(texte);
+  int rang = -1;
+  std::string meilleur;
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const std::string nom = majuscules(eleve::Texte(base, lignes[i], eleve::TexteEleve::Nom));
+    if (nom < cherche || (rang >= 0 && nom >= meilleur)) continue;
+    meilleur = nom, rang = static_cast<int>(i) + 1;
+  }
+  return rang;
 }
 
 std::string& ColonneTriElevesRencontre() {

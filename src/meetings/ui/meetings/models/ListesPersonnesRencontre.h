@@ -68,6 +68,10 @@ std::int32_t TauxOccupationRencontres(TNetBase* base, std::uint32_t session, std
 // red mark stays with it.
 void TrierPersonnesRencontre(TNetBase* base, std::uint32_t session, std::uint8_t genre, std::string_view colonne,
                              std::vector<std::uint32_t>& lignes, std::vector<bool>& rouges);
+// A name typed on the students' list: the row (1 the first) of the first listed student, in
+// name order, whose name (cut to 25 characters, case ignored) does not come before the text;
+// -1 when every listed name comes before it.
+int RangEleveTape(TNetBase* base, const std::vector<std::uint32_t>& lignes, std::string_view texte);
 // The students' sort column, kept for the program's run (empty: by name).
 std::string& ColonneTriElevesRencontre();
 

@@ -3,6 +3,8 @@
 // teachers and guardians of the session; the guardian option a students' selection sets.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
 #include "model/administration/ResponsablesEleve.h"
@@ -162,6 +164,20 @@ TEST_F(ListesPersonnesRencontreTest, TheRowsAreSortedByNameOrByTheStudentsColumn
     if (a == b) EXPECT_LE(NomPrenomEleve(Base, eleves[i - 1]), NomPrenomEleve(Base, eleves[i]));
   }
   for (std::size_t i = 0; i < eleves.size(); ++i) EXPECT_EQ(marques[i], eleves[i] == marque) << eleves[i];
+  // A typed name: the first listed student from that name on, case ignored; none after the last.
+  std::vector<std::uint32_t> parNom = eleves;
+  std::vector<bool> sansMarque(parNom.size(), false);
+  TrierPersonnesRencontre(Base, s, GenreElevesRencontre, "", parNom, sansMarque);
+  const std::string premier = eleve::Texte(Base, parNom.front(), eleve::TexteEleve::Nom);
+  const std::string dernier = eleve::Texte(Base, parNom.back(), eleve::TexteEleve::Nom);
+  EXPECT_EQ(RangEleveTape(Base, parNom, ""), 1);
+  std::string minuscules = dernier;
+  for (char& c : minuscules) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const int rangDernier = RangEleveTape(Base, parNom, minuscules);
+  ASSERT_GT(rangDernier, 0);
+  EXPECT_EQ(eleve::Texte(Base, parNom[static_cast<std::size_t>(rangDernier - 1)], eleve::TexteEleve::Nom), dernier);
+  EXPECT_EQ(RangEleveTape(Base, parNom, dernier + "ZZZ"), -1) << "after every listed student";
+  EXPECT_EQ(RangEleveTape(Base, {}, premier), -1);
   // The regime column and its hint.
   const std::string regime = eleve::TexteAnnee(Base, eleves[0], eleve::TexteAnneeEleve::Regime, 0);
   EXPECT_EQ(TextePersonneRencontre(Base, s, eleves[0], "ColEleveRegime"), regime);
