@@ -171,7 +171,9 @@ void TFicheListePersonnesRencontre::DefinirColonnes() {
 }
 
 void TFicheListePersonnesRencontre::Placer(const TInfosDisposition& disposition, TRect& rectangle) {
-  (void)disposition;
+  // The columns take their widths for the display's size.
+  for (const TColonnePersonneRencontre& c : ColonnesPersonnesRencontre(GenreListe))
+    ListePersonnes->SetLargeurColonneNommee(c.Nom, LargeurColonnePersonneRencontre(c, disposition.IndexNiveau));
   PanelFenetre->setGeometry(VersQRect(rectangle));
   Disposer();
 }

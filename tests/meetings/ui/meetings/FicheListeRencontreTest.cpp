@@ -408,6 +408,13 @@ TEST_F(FicheListeRencontreTest, ThePeopleListsShowTheSessionsPeopleAndTheirSelec
   EXPECT_FALSE(ls.SurRequeteModification(&ls, {colonne("ColProfSalleRencontre"), 1})) << "the list's own edit is not done";
   EXPECT_EQ(TRelationSessionRencontreProfSalle::SalleDuProfesseur(Base, p, s), Ecole.Salles[1]);
   EXPECT_EQ(TextePersonneRencontre(Base, s, p, "ColProfSalleRencontre"), TAccesSalles::GetNom(Base, Ecole.Salles[1]));
+  // Placed by the composition, the columns take the widths of the display's size.
+  TInfosDisposition d;
+  d.IndexNiveau = 3;
+  TRect zone{0, 0, 300, 400};
+  avecSalles.Placer(d, zone);
+  EXPECT_EQ(ls.GetLargeurColonneNommee("ColProfCivPrenomNom"), 160);
+  EXPECT_EQ(ls.GetLargeurColonneNommee("ColProfTOPRencontre"), 45);
   avecSalles.Detacher();
   eleves.Detacher();
 }

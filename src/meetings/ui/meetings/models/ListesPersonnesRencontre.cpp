@@ -116,17 +116,29 @@ std::uint8_t OptionResponsablesSelection(TNetBase* base, std::uint32_t session, 
 }
 
 std::vector<TColonnePersonneRencontre> ColonnesPersonnesRencontre(std::uint8_t genre) {
+  // The widths by display size, the first, second and third column of the teachers' and the
+  // guardians' lists sharing theirs.
+  static constexpr int premiere[10] = {130, 140, 150, 160, 160, 190, 210, 170, 190, 190};
+  static constexpr int deuxieme[10] = {45, 50, 80, 90, 90, 110, 130, 90, 90, 90};
+  static constexpr int troisieme[10] = {33, 40, 40, 45, 47, 49, 51, 51, 51, 60};
+  static constexpr int nomEleve[10] = {105, 105, 120, 127, 174, 201, 201, 201, 201, 201};
+  static constexpr int classeEleve[10] = {70, 85, 95, 107, 119, 131, 131, 131, 131, 131};
+  static constexpr int regimeEleve[10] = {105, 105, 115, 125, 125, 125, 135, 135, 135, 135};
   if (genre == GenreProfesseursRencontre)
-    return {{"ColProfCivPrenomNom", 160, "FicListePersonnesRencontreProfesseur"},
-            {"ColProfSalleRencontre", 90, "FicListePersonnesRencontreSalle"},
-            {"ColProfTOPRencontre", 45, "FicListePersonnesRencontreTOP"}};
+    return {{"ColProfCivPrenomNom", 92, "FicListePersonnesRencontreProfesseur", premiere},
+            {"ColProfSalleRencontre", 92, "FicListePersonnesRencontreSalle", deuxieme},
+            {"ColProfTOPRencontre", 92, "FicListePersonnesRencontreTOP", troisieme}};
   if (genre == GenreElevesRencontre)
-    return {{"ColEleveNom", 150, "FicListeEleveRencontreNom"},
-            {"ColEleveClasse", 100, "FicListeEleveRencontreClasse"},
-            {"ColEleveRegime", 115, "FicListeEleveRencontreRegime"}};
-  return {{"ColResponsableCivilite", 70, "FicListePersonnesRencontreCivilite"},
-          {"ColResponsableNom", 110, "FicListePersonnesRencontreNom"},
-          {"ColResponsablePrenom", 110, "FicListePersonnesRencontrePrenom"}};
+    return {{"ColEleveNom", 120, "FicListeEleveRencontreNom", nomEleve},
+            {"ColEleveClasse", 100, "FicListeEleveRencontreClasse", classeEleve},
+            {"ColEleveRegime", 100, "FicListeEleveRencontreRegime", regimeEleve}};
+  return {{"ColResponsableCivilite", 92, "FicListePersonnesRencontreCivilite", premiere},
+          {"ColResponsableNom", 92, "FicListePersonnesRencontreNom", deuxieme},
+          {"ColResponsablePrenom", 92, "FicListePersonnesRencontrePrenom", troisieme}};
+}
+
+int LargeurColonnePersonneRencontre(const TColonnePersonneRencontre& colonne, int taille) {
+  return colonne.Largeurs != nullptr ? colonne.Largeurs[std::clamp(taille, 0, 9)] : colonne.Largeur;
 }
 
 std::string TextePersonneRencontre(TNetBase* base, std::uint32_t session, std::uint32_t personne,

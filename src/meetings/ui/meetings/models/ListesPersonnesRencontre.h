@@ -47,10 +47,13 @@ std::uint8_t OptionResponsablesSelection(TNetBase* base, std::uint32_t session, 
 // of a person's cell.
 struct TColonnePersonneRencontre {
   const char* Nom;
-  int Largeur;
+  int Largeur;  // at creation
   const char* CleTitre;
+  const int* Largeurs = nullptr;  // by display size 0 to 9
 };
 std::vector<TColonnePersonneRencontre> ColonnesPersonnesRencontre(std::uint8_t genre);
+// A column's width at a display size (0 to 9; outside: the nearest).
+int LargeurColonnePersonneRencontre(const TColonnePersonneRencontre& colonne, int taille);
 std::string TextePersonneRencontre(TNetBase* base, std::uint32_t session, std::uint32_t personne,
                                    std::string_view colonne);
 // A cell drawn red: a teacher whose meetings take more than his free time.

@@ -178,6 +178,13 @@ TEST_F(ListesPersonnesRencontreTest, TheRowsAreSortedByNameOrByTheStudentsColumn
   EXPECT_EQ(eleve::Texte(Base, parNom[static_cast<std::size_t>(rangDernier - 1)], eleve::TexteEleve::Nom), dernier);
   EXPECT_EQ(RangEleveTape(Base, parNom, dernier + "ZZZ"), -1) << "after every listed student";
   EXPECT_EQ(RangEleveTape(Base, {}, premier), -1);
+  // The columns' widths by display size: the table's, the nearest size outside it.
+  const std::vector<TColonnePersonneRencontre> colonnes = ColonnesPersonnesRencontre(GenreElevesRencontre);
+  ASSERT_EQ(colonnes.size(), 3u);
+  EXPECT_EQ(LargeurColonnePersonneRencontre(colonnes[0], 0), 105);
+  EXPECT_EQ(LargeurColonnePersonneRencontre(colonnes[1], 3), 107);
+  EXPECT_EQ(LargeurColonnePersonneRencontre(colonnes[2], 12), 135);
+  EXPECT_EQ(LargeurColonnePersonneRencontre(ColonnesPersonnesRencontre(GenreProfesseursRencontre)[2], 9), 60);
   // The regime column and its hint.
   const std::string regime = eleve::TexteAnnee(Base, eleves[0], eleve::TexteAnneeEleve::Regime, 0);
   EXPECT_EQ(TextePersonneRencontre(Base, s, eleves[0], "ColEleveRegime"), regime);
