@@ -79,8 +79,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheEtatDebutCours", "daily"}, {"TFicheListeAbsenceClasses", "daily"},
     {"TFicheModificationZOK", "daily"}, {"TFicheRecapitulatifCoursNonAssures", "daily"},
     {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
-    // meetings: meetings and councils
-    {"TFicheAffichageOngletListeRencontreResponsable", "meetings"},
     // comm: mail, SMS and letters
     {"TFicheAffSMSEnvoyes", "comm"}, {"TFicheAffSMSType", "comm"}, {"TFicheArchiveCourrier", "comm"},
     {"TFicheLettreType", "comm"},

@@ -102,6 +102,7 @@
 #include "meetings/ui/councils/FicheListeConseilNonPlace.h"
 #include "meetings/ui/councils/FicheAffichageBilanSession.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
+#include "meetings/ui/meetings/OngletsResponsable.h"
 #include "meetings/ui/councils/FicheAffichageCoursGenantSession.h"
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "meetings/ui/councils/ServicesPersonnelsConseil.h"
@@ -2242,9 +2243,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ParcoursImage(*Ecran, "36-permanence-journaliere-mardi");
     jour->ChoisirJour(0);
   });
-  // 37. The meetings still to place: a second meeting of the first teacher, not placed, is
-  // listed on the meeting list's unplaced page for that teacher; "Tout placer" places it through
-  // the scheduler and the page empties.
+  // 37. The meetings still to place: a second meeting of the first teacher, not placed, chosen
+  // in the meeting list beside the meeting grid, is listed on the list's unplaced page for the
+  // grid's teacher; "Tout placer" places it through the scheduler and the page empties.
   std::uint32_t rencontreAPlacer = 0;
   ajouter([&] {
     TNetBase* base = Application->Contexte().BaseParNumero(0);
@@ -2257,7 +2258,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const std::uint32_t numeroEleve = TypeQo::ArticleCourant(TEleve::Table(base)->Curseur());
     ASSERT_TRUE(CreerRencontre(base, session, numeroEleve, Ecole.Professeurs[0], &r, 0, &rencontreAPlacer));
     delete r;
-    ASSERT_TRUE(Afficher("RENC", "RENC", "LISTE"));
+    ASSERT_TRUE(Afficher("RENC", "RENC", "ZOK"));
   });
   ajouter([&] {
     TFicheListeRencontre* liste = nullptr;
@@ -2266,15 +2267,22 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_NE(liste, nullptr) << "the meeting list";
     TFicheRencontresNonPlacees& page = *liste->NonPlacees();
     ASSERT_TRUE(page.Heberge());
-    if (page.Ressource() != Ecole.Professeurs[0]) page.DefinirRessource(GenreProfesseursRencontre, Ecole.Professeurs[0]);
-    liste->Disposer();
+    // The new meeting chosen in the list: the grid shows its teacher, and the page follows.
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    liste->Actualiser(0);
+    const std::int32_t rang = ContexteRencontres(base).LignesRencontres.Position(rencontreAPlacer);
+    ASSERT_GE(rang, 0);
+    liste->ListeRencontres->ViderSelection();
+    liste->ListeRencontres->SelectionnerLigne(rang + 1);
+    liste->ListeRencontres->SurSelection(liste->ListeRencontres);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.Ressource(), Ecole.Professeurs[0]) << "the grid's teacher";
     EXPECT_EQ(page.Rencontres(), std::vector<std::uint32_t>{rencontreAPlacer});
     ASSERT_TRUE(page.BtnCalculer->isEnabled());
     QCoreApplication::processEvents();
     ParcoursImage(*Ecran, "37-rencontres-non-placees");
     page.BtnCalculer->OnClick(page.BtnCalculer);
     QCoreApplication::processEvents();
-    TNetBase* base = Application->Contexte().BaseParNumero(0);
     TypeRencontre m;
     ASSERT_TRUE(TRencontre::LireArticle(base, rencontreAPlacer, m));
     EXPECT_TRUE(TRencontre::EstPlacee(m)) << "placed by the scheduler";
@@ -2454,6 +2462,15 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     }
     EXPECT_GE(placees, 2u) << "Martin's meeting and the one placed on the unplaced page";
     EXPECT_EQ(planning->Grille->RowCount(), static_cast<int>(s.Duree));
+    // "Select all" from the menu: the planning's placed meetings become the selection.
+    const TElementMenu tout{.Nom = "CmdSelectionnerRencontres"};
+    ASSERT_TRUE(CommandesMenus(*Application).ConseilsRencontres->SelectionnerToutesRencontres(TCommandeMenu{tout}));
+    std::size_t placeesSession = 0;
+    for (const std::uint32_t n : TRencontre::RencontresDeSession(base, s.Numero)) {
+      TypeRencontre m;
+      if (TRencontre::LireArticle(base, n, m) && TRencontre::EstPlacee(m)) ++placeesSession;
+    }
+    EXPECT_EQ(SelectionRencontres(base).size(), placeesSession);
     ParcoursImage(*Ecran, "42-planning-rencontres");
   });
   // 43. The teachers' meeting unavailabilities: the first teacher chosen in the teachers' list,
@@ -2514,6 +2531,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     TypeRencontre m;
     ASSERT_TRUE(TRencontre::LireArticle(base, premiere, m));
     EXPECT_EQ(m.VoeuProfesseur, VoeuIndispensable);
+    EXPECT_TRUE(desi->BtnAjouterRencontre->isVisible()) << "the creation button under the list";
     QCoreApplication::processEvents();
     ParcoursImage(*Ecran, "44-desideratas-rencontres");
   });
@@ -2580,6 +2598,16 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     QCoreApplication::processEvents();
     EXPECT_EQ(page->Liste()->Modele().GenreLignes(), GenreProfesseursRencontre);
     EXPECT_EQ(LignesListe(*page->Liste()->ListeRencontres), 1) << "the second teacher's meeting with Martin";
+    // The teachers' list keeps its room beside the page.
+    TFicheListePersonnesRencontre* personnes = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListePersonnesRencontre*>(w);
+          l != nullptr && l->Genre() == GenreProfesseursRencontre && l->PanelFenetre->isVisible())
+        personnes = l;
+    ASSERT_NE(personnes, nullptr) << "the teachers' list beside the page";
+    EXPECT_GT(personnes->PanelFenetre->width(), 50);
+    EXPECT_LE(personnes->PanelFenetre->mapTo(Ecran, QPoint(personnes->PanelFenetre->width(), 0)).x(),
+              page->ControlePrincipal()->mapTo(Ecran, QPoint(0, 0)).x());
     ParcoursImage(*Ecran, "45-rencontres-professeur");
   });
   // 46. The class service display: the services of the selected classes at the remembered
@@ -2668,6 +2696,29 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(semaine->Grille->GenreGrille(), 6) << "the student's own week";
     EXPECT_EQ(semaine->Grille->RessourceGrille(), eleve);
     ParcoursImage(*Ecran, "47-quotidien-selection-eleves");
+  });
+  // 48. The students' tab's meetings page: with Martin selected, his guardians' meetings, both
+  // guardians together (the option at start), in the hosted list.
+  ajouter([&] {
+    TServicesModificationsListesKit().RemplacerSelection(GenreElevesRencontre, {eleveRencontres});
+    ASSERT_TRUE(Afficher("RENC", "ELEVE", "COURS"));
+  });
+  ajouter([&] {
+    TFicheAffichageOngletListeRencontreResponsable* onglets = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* o = dynamic_cast<TFicheAffichageOngletListeRencontreResponsable*>(w); o != nullptr) onglets = o;
+    ASSERT_NE(onglets, nullptr) << "the students' meetings page";
+    auto* page = dynamic_cast<TFicheAffichageListeRencontre*>(onglets->Interieur());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->Liste(), nullptr);
+    onglets->Actualiser(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page->Liste()->PanelListeRencontre->isVisible());
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::vector<std::uint32_t> listees = ContexteRencontres(base).LignesRencontres.RencontresTriees();
+    EXPECT_EQ(listees.size(), TRencontre::RencontresDEleveDansSession(base, eleveRencontres, SessionRencontreCourante(base)).size());
+    EXPECT_GE(listees.size(), 2u) << "Martin's meetings with both teachers";
+    ParcoursImage(*Ecran, "48-rencontres-eleve");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -14,6 +14,7 @@
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -27,18 +28,6 @@ namespace {
 constexpr const char* fdrClasse = "TFicheAffDesideratasRencontre";
 constexpr int fdrHauteurLigne = 18;
 QString fdrTexte(const std::string& t) { return QString::fromStdString(t); }
-
-const char* fdrCleTitre(std::string_view colonne, const TDispositionSouhaitsRencontre& d) {
-  if (colonne == "ColNomProfesseur") return "FicAffDesideratasRencontreProfesseur";
-  if (colonne == "ColClasseEleve") return "FicAffDesideratasRencontreClasse";
-  if (colonne == "ColNomEleve") return "FicAffDesideratasRencontreEleve";
-  if (colonne == "ColResponsable") return "FicAffDesideratasRencontreResponsables";
-  if (colonne == "ColVoeuEleve" || colonne == "ColVoeuProfesseur") return "FicAffDesideratasRencontreDesiderata";
-  if (colonne == "ColMatiereRencontre") return "FicAffDesideratasRencontreMatiere";
-  if (colonne == "ColDureeRencontre") return "FicAffDesideratasRencontreDuree";
-  const std::int32_t n = NiveauColonneSouhait(colonne);
-  return n >= 0 ? CleTitreNiveauSouhait(static_cast<std::uint8_t>(n), d) : nullptr;
-}
 
 // The two-choice question of the kit: 2 the first choice, 1 the second, 0 No.
 std::uint8_t fdrChoisirPortee(const std::string& question, const std::string& premier, const std::string& second) {
@@ -54,8 +43,10 @@ std::uint8_t fdrChoisirPortee(const std::string& question, const std::string& pr
 TFicheAffDesideratasRencontre::TFicheAffDesideratasRencontre(TNetBase* base, IServicesRencontres* services,
                                                              QWidget* parent)
     : TFormAffichageZOK(parent), Panneau(new TPanneauGrilleRencontre(this)), LabelTitre(new TBVLabel(Panneau)),
-      LabelMessage(new TBVLabel(Panneau)), ListeDesiderata(new TBVSkinListe(Panneau)), Base(base),
+      LabelMessage(new TBVLabel(Panneau)), ListeDesiderata(new TBVSkinListe(Panneau)),
+      LabelProfPrincipal(new TBVLabel(Panneau)), BtnAjouterRencontre(new TBVbsSkinButton(Panneau)), Base(base),
       Services(services) {
+  LabelProfPrincipal->hide();
   if (Services == nullptr) {
     ServicesKit = CreerServicesRencontresKit(base);
     Services = ServicesKit.get();
@@ -69,10 +60,16 @@ TFicheAffDesideratasRencontre::TFicheAffDesideratasRencontre(TNetBase* base, ISe
   };
   Panneau->SurRedimensionnement = [this] { Disposer(); };
   MettreEnFormeTitreEtMessage(LabelTitre, LabelMessage);
+  BtnAjouterRencontre->SetCaption(fdrTexte(TraduireOuCle("FicAffDesideratasRencontreCreerNouvelle")));
+  BtnAjouterRencontre->OnClick = [this](QWidget*) {
+    const std::uint8_t genre = GenreAffichage;
+    if (Edition->CreerNouvelleRencontre(genre, Services->ElementsSelectionnesGenre(genre))) Actualiser(0);
+  };
   TBVSkinListe& l = *ListeDesiderata;
   if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(fdrHauteurLigne);
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
+  l.SurSelection = [this](QWidget*) { LignesChoisies(); };
   // A sort chosen on a title: kept for the layout, the rows sorted again.
   l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
     ColonneTriSouhaits(DispositionCourante.Professeur) = ListeDesiderata->GetColonneTri(1);
@@ -150,8 +147,8 @@ void TFicheAffDesideratasRencontre::DefinirColonnes() {
   l.hide();
   l.SupprimerColonnes();
   const bool consultation = Services->Consultation();
-  l.SetFixedRows(consultation ? 1 : 2);
-  l.SetHauteurLigne(0, 2 * fdrHauteurLigne);
+  // Two title rows, then the quick-entry row outside consultation.
+  l.SetFixedRows(consultation ? 2 : 3);
   l.SetZoKOptions(AvecMultiSelec);
   for (const std::string& nom : Colonnes())
     l.AjouterColonne(
@@ -163,31 +160,61 @@ void TFicheAffDesideratasRencontre::DefinirColonnes() {
 }
 
 void TFicheAffDesideratasRencontre::PeindreTitre(const std::string& colonne, int ligne, TRect& rect) {
-  QPainter* p = ListeDesiderata->ListeInterne() != nullptr ? ListeDesiderata->ListeInterne()->Canevas() : nullptr;
+  TBVSkinListe& l = *ListeDesiderata;
+  QPainter* p = l.ListeInterne() != nullptr ? l.ListeInterne()->Canevas() : nullptr;
   if (p == nullptr) return;
-  const QRect q = VersQRect(rect);
+  const int derniere = PremiereLigne() - 1;
   const std::int32_t niveau = NiveauColonneSouhait(colonne);
+  const TTitreSouhaits t = TitreSouhaits(DispositionCourante, colonne, ligne, derniere);
   p->save();
-  if (ligne == 0) {
-    if (niveau >= 0) p->fillRect(q, VersQColor(CouleurVoeuRencontre(static_cast<std::uint8_t>(niveau), false)));
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
-    p->setPen(Qt::black);
-    const char* cle = fdrCleTitre(colonne, DispositionCourante);
-    std::string texte = cle != nullptr ? TraduireOuCle(cle) : "";
-    if (niveau == VoeuAucuneRencontre)
-      texte += "\n" + TraduireOuCle(std::string_view(cle) == "FicAffDesideratasRencontrePas" ? "FicAffDesideratasRencontreRenc"
-                                                                                             : "FicAffDesideratasRencontreRencontre");
-    p->drawText(q.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap, fdrTexte(texte));
-  } else if (niveau >= 0) {
+  if (t.Cle == nullptr) {
     // The quick-entry row: a pencil over a cleared cell.
-    p->fillRect(q, Qt::white);
-    p->setPen(QPen(Qt::darkGray, 2));
-    const QPoint c = q.center();
-    p->drawLine(c + QPoint(-5, 5), c + QPoint(4, -4));
-    p->setPen(QPen(Qt::black, 1));
-    p->drawLine(c + QPoint(-6, 6), c + QPoint(-4, 4));
+    if (niveau >= 0) {
+      const QRect q = VersQRect(rect);
+      p->fillRect(q, Qt::white);
+      p->setPen(QPen(Qt::darkGray, 2));
+      const QPoint c = q.center();
+      p->drawLine(c + QPoint(-5, 5), c + QPoint(4, -4));
+      p->setPen(QPen(Qt::black, 1));
+      p->drawLine(c + QPoint(-6, 6), c + QPoint(-4, 4));
+    }
+    p->restore();
+    return;
+  }
+  // The title's whole span: every cell it covers paints all of it, the list clipping each.
+  // Measured from the cell painted, by the other cells' offsets from it.
+  const TRect ici = l.RectangleDeCellule(0, ligne), haut = l.RectangleDeCellule(0, t.LigneDebut),
+              bas = l.RectangleDeCellule(0, t.LigneFin);
+  const int x = l.XColonneNommee(colonne), w = l.GetLargeurColonneNommee(colonne);
+  const std::string premiere(t.Premiere), derniere2(t.Derniere);
+  const int gauche = rect.Left + l.XColonneNommee(premiere) - x;
+  const int droite = rect.Right + l.XColonneNommee(derniere2) + l.GetLargeurColonneNommee(derniere2) - x - w;
+  const QRect q(QPoint(gauche, rect.Top + haut.Top - ici.Top), QPoint(droite - 1, rect.Bottom + bas.Bottom - ici.Bottom - 1));
+  // The cell's part of the span's background; the text is the whole span's, the same from
+  // every cell.
+  const QRect cellule = VersQRect(rect);
+  if (t.Niveau >= 0)
+    p->fillRect(q.intersected(cellule), VersQColor(CouleurVoeuRencontre(static_cast<std::uint8_t>(t.Niveau), false)));
+  else if (t.Premiere != t.Derniere || t.LigneDebut != t.LigneFin)
+    p->fillRect(q.intersected(cellule), l.palette().color(QPalette::Window));
+  QFont f = p->font();
+  f.setBold(true);
+  p->setFont(f);
+  p->setPen(Qt::black);
+  // Each line in one row of the span (the list draws its row lines over the cells): two lines
+  // in the first two rows, one line in the middle row (the first of two).
+  const auto rangee = [&](int r) {
+    const TRect k = l.RectangleDeCellule(0, r);
+    return QRect(QPoint(q.left(), rect.Top + k.Top - ici.Top), QPoint(q.right(), rect.Bottom + k.Bottom - ici.Bottom - 1));
+  };
+  const int lignes = t.LigneFin - t.LigneDebut + 1;
+  if (t.Cle2 != nullptr && lignes >= 2) {
+    p->drawText(rangee(t.LigneDebut).adjusted(2, 0, -2, 0), Qt::AlignCenter, fdrTexte(TraduireOuCle(t.Cle)));
+    p->drawText(rangee(t.LigneDebut + 1).adjusted(2, 0, -2, 0), Qt::AlignCenter, fdrTexte(TraduireOuCle(t.Cle2)));
+  } else {
+    std::string texte = TraduireOuCle(t.Cle);
+    if (t.Cle2 != nullptr) texte += " " + TraduireOuCle(t.Cle2);
+    p->drawText(rangee(t.LigneDebut + (lignes - 1) / 2).adjusted(2, 0, -2, 0), Qt::AlignCenter, fdrTexte(texte));
   }
   p->restore();
 }
@@ -228,12 +255,17 @@ void TFicheAffDesideratasRencontre::Actualiser(std::uint8_t) {
     LabelMessage->show();
     ListeDesiderata->hide();
     LabelTitre->hide();
+    LabelProfPrincipal->hide();
+    BtnAjouterRencontre->hide();
     Disposer();
     return;
   }
   Remplir();
   LabelMessage->hide();
   ListeDesiderata->show();
+  LabelProfPrincipal->setVisible(GenreAffichage == GenreElevesRencontre);
+  BtnAjouterRencontre->setEnabled(!Services->Consultation());
+  BtnAjouterRencontre->show();
   LabelTitre->show();
   Disposer();
 }
@@ -267,6 +299,10 @@ void TFicheAffDesideratasRencontre::Remplir() {
   }
   Titre = titre.toStdString();
   LabelTitre->SetCaption(titre);
+  LabelProfPrincipal->SetCaption(
+      GenreAffichage == GenreElevesRencontre && source.Selection.size() == 1
+          ? fdrTexte(TexteProfesseursPrincipauxSouhaits(Base, source.Selection.front()))
+          : QString());
   // The rows; the shared selection keeps only the meetings still listed, their rows selected.
   TBVSkinListe& l = *ListeDesiderata;
   l.ViderSelection();
@@ -293,6 +329,30 @@ std::vector<std::uint32_t> TFicheAffDesideratasRencontre::RencontresSelectionnee
   return r;
 }
 
+void TFicheAffDesideratasRencontre::LignesChoisies() {
+  TContenuFicheRencontre& contenu = ContexteRencontres(Base).ContenuFicheRencontre;
+  contenu.Reinitialiser(Base, SessionRencontreCourante(Base));
+  std::vector<std::uint32_t> choisies;
+  for (const std::uint32_t n : RencontresSelectionnees())
+    if (contenu.Ajouter(Base, n)) choisies.push_back(n);
+  SelectionnerRencontres(Base, choisies);
+}
+
+void TFicheAffDesideratasRencontre::ToutSelectionner() {
+  if (!Entre) return;
+  TContenuFicheRencontre& contenu = ContexteRencontres(Base).ContenuFicheRencontre;
+  contenu.Reinitialiser(Base, SessionRencontreCourante(Base));
+  std::vector<std::uint32_t> toutes;
+  for (std::size_t i = 0; i < LignesSouhaits.Nombre(); ++i)
+    if (contenu.Ajouter(Base, LignesSouhaits.Ligne(i).Rencontre)) toutes.push_back(LignesSouhaits.Ligne(i).Rencontre);
+  SelectionnerRencontres(Base, toutes);
+  TBVSkinListe& l = *ListeDesiderata;
+  l.ViderSelection();
+  for (const std::uint32_t n : toutes)
+    if (const std::int32_t k = LignesSouhaits.Position(n); k >= 0) l.SelectionnerLigne(k + PremiereLigne());
+  l.Invalidate();
+}
+
 void TFicheAffDesideratasRencontre::CliquerCellule(const std::string& colonne, int ligne) {
   const std::int32_t niveau = NiveauColonneSouhait(colonne);
   if (Services->Consultation()) return;
@@ -312,6 +372,13 @@ void TFicheAffDesideratasRencontre::CliquerCellule(const std::string& colonne, i
     }
     Remplir();
     Services->ActualiserAffichages();
+    return;
+  }
+  if (colonne == "ColMatiereRencontre") {
+    // The subject chosen in the program's subject chooser, written by one order.
+    const int rang = ligne - PremiereLigne();
+    if (rang < 0 || static_cast<std::size_t>(rang) >= LignesSouhaits.Nombre()) return;
+    if (Edition->ModifierMatiere({LignesSouhaits.Ligne(static_cast<std::size_t>(rang)).Rencontre}, false)) Remplir();
     return;
   }
   if (niveau < 0) return;
@@ -357,7 +424,14 @@ void TFicheAffDesideratasRencontre::Disposer() {
   const int w = Panneau->width(), h = Panneau->height();
   LabelMessage->setGeometry(0, 0, w, h);
   LabelTitre->setGeometry(0, 0, std::max(0, w), 20);
-  ListeDesiderata->setGeometry(0, 25, std::max(0, std::min(w, ListeDesiderata->LargeurNecessaire())), std::max(0, h - 30));
+  const int lw = std::max(0, std::min(w, ListeDesiderata->LargeurNecessaire()));
+  // The main teachers' line between the title and the list, on the students' tabs.
+  const int hp = LabelProfPrincipal->isVisibleTo(Panneau) ? 20 : 0;
+  LabelProfPrincipal->setGeometry(0, 22, std::max(0, w), hp);
+  ListeDesiderata->setGeometry(0, 25 + hp, lw, std::max(0, h - 60 - hp));
+  // The creation button under the list, on its right.
+  const int bw = 180;
+  BtnAjouterRencontre->setGeometry(std::max(0, lw - bw), std::max(0, h - 30), bw, 25);
 }
 
 void TFicheAffDesideratasRencontre::resizeEvent(QResizeEvent* e) {

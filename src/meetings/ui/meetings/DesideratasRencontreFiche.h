@@ -19,12 +19,13 @@ namespace brevanor {
 
 class TBVLabel;
 class TBVSkinListe;
+class TBVbsSkinButton;
 class TEditionRencontres;
 class TNetBase;
 class TPanneauGrilleRencontre;
 struct IServicesRencontres;
 
-class TFicheAffDesideratasRencontre : public TFormAffichageZOK {
+class TFicheAffDesideratasRencontre : public TFormAffichageZOK, public IFicheAffRencontre {
  public:
   TFicheAffDesideratasRencontre(TNetBase* base, IServicesRencontres* services = nullptr, QWidget* parent = nullptr);
   ~TFicheAffDesideratasRencontre() override;
@@ -50,11 +51,17 @@ class TFicheAffDesideratasRencontre : public TFormAffichageZOK {
   // validated.
   std::function<bool(int ligne, QString& texte)> EditerDuree;
   std::string TexteTitre() const { return Titre; }
+  // Every row's meeting made the selection, every row selected.
+  void ToutSelectionner() override;
 
   TPanneauGrilleRencontre* Panneau;
   TBVLabel* LabelTitre;
   TBVLabel* LabelMessage;
   TBVSkinListe* ListeDesiderata;
+  // The main teachers of the student's class, above the list on the students' tabs.
+  TBVLabel* LabelProfPrincipal;
+  // "Créer une nouvelle rencontre" for the people shown, under the list.
+  TBVbsSkinButton* BtnAjouterRencontre;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -68,6 +75,7 @@ class TFicheAffDesideratasRencontre : public TFormAffichageZOK {
   void PeindreCellule(const std::string& colonne, int ligne, TRect& rect);
   void PeindreTitre(const std::string& colonne, int ligne, TRect& rect);
   std::vector<std::uint32_t> RencontresSelectionnees() const;
+  void LignesChoisies();
   TNetBase* Base;
   IServicesRencontres* Services;
   std::unique_ptr<IServicesRencontres> ServicesKit;

@@ -11,7 +11,9 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
+#include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/Rencontres.h"
@@ -706,6 +708,22 @@ void TFicheGrilleRencontre::Actualiser(std::uint8_t) {
   LabelTitre->SetCaption(fgrTexte(Titre(p)));
   LabelTitre->show();
   LabelMessage->hide();
+  SuivreGrilleRencontresNonPlacees();
+}
+
+void TFicheGrilleRencontre::ToutSelectionner() {
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  TContexteRencontres& c = ContexteRencontres(Base);
+  c.ContenuFicheRencontre.Reinitialiser(Base, session);
+  const std::uint8_t genre = GenreAffichageCourant();
+  const std::uint32_t p = genre == 2 || genre == 4 ? fgrPremier(genre) : 0;
+  std::vector<std::uint32_t> rencontres;
+  if (session != 0 && p != 0)
+    rencontres = genre == 2 ? RencontresDeProfesseurDansSession(Base, p, session)
+                            : TRencontre::RencontresDEleveDansSession(Base, p, session);
+  (void)AjouterRencontresPlaceesASelection(Base, rencontres);
+  FicheRencontreProgramme().Reconstruire(Base, true);
+  if (Services != nullptr) Services->ActualiserAffichages();
 }
 
 void TFicheGrilleRencontre::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {

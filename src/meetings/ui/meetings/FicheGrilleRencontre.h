@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/application/PreferencesUtilisateur.h"
+#include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/PlacementGrilleRencontre.h"
 #include "ui/displays/models/FenetresInterfacees.h"
 #include "ui/kit/displays/Composition.h"
@@ -149,7 +150,7 @@ class TPanneauGrilleRencontre : public QWidget {
   }
 };
 
-class TFicheGrilleRencontre : public TFormAffichageZOK {
+class TFicheGrilleRencontre : public TFormAffichageZOK, public IFicheAffRencontre {
  public:
   TFicheGrilleRencontre(TNetBase* base, IServicesRencontres* services = nullptr, QWidget* parent = nullptr);
   ~TFicheGrilleRencontre() override;
@@ -172,6 +173,9 @@ class TFicheGrilleRencontre : public TFormAffichageZOK {
     std::uint32_t Ressource1 = 0, Ressource2 = 0;
   };
   TPersonne PersonneAffichee() const;
+  // Select all on the teachers' and students' tabs: the placed meetings of the first selected
+  // teacher or student become the selection.
+  void ToutSelectionner() override;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -15,7 +15,9 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -93,14 +95,18 @@ int TFicheListeRencontre::RangDeLigne(int ligne) const {
 }
 
 void TFicheListeRencontre::Installer(QWidget* hote, std::uint16_t options) {
-  (void)options;
   PanelListeRencontre->hide();
   DefinirColonnes();
   if (hote != nullptr) {
     PanelListeRencontre->setParent(hote);
     PanelListeRencontre->setGeometry(0, 0, hote->width(), hote->height());
   }
-  if (ModeleListe->GenreLignes() == GenreRencontres) RencontresNonPlacees->Heberger(PanelNonPlaces);
+  // The unplaced page only where the display asks for it (beside the meeting grid, whose
+  // person it shows); the list alone has none.
+  if (ModeleListe->GenreLignes() == GenreRencontres && (options & OptionListeNonPlacees) != 0)
+    RencontresNonPlacees->Heberger(PanelNonPlaces);
+  else
+    RencontresNonPlacees->Heberger(nullptr);
   Actualiser(0);
   PanelListeRencontre->show();
   Disposer();
@@ -160,6 +166,7 @@ void TFicheListeRencontre::Actualiser(std::uint8_t) {
     RencontresNonPlacees->DefinirColonnes();
     Disposer();
   }
+  if (SurActualise) SurActualise();
 }
 
 void TFicheListeRencontre::Detacher() {
@@ -174,6 +181,14 @@ void TFicheListeRencontre::LignesSelectionnees() {
     if (const int rang = RangDeLigne(ListeRencontres->LigneSelectionnee(i)); rang >= 0)
       lignes.push_back(static_cast<std::size_t>(rang));
   ModeleListe->SelectionChangee(lignes);
+  FicheRencontreProgramme().Reconstruire(Base, !lignes.empty());
+}
+
+void TFicheListeRencontre::ToutSelectionner() {
+  std::vector<std::size_t> lignes(ModeleListe->Nombre());
+  for (std::size_t i = 0; i < lignes.size(); ++i) lignes[i] = i;
+  ModeleListe->SelectionChangee(lignes);
+  Actualiser(0);
   FicheRencontreProgramme().Reconstruire(Base, !lignes.empty());
 }
 
@@ -227,10 +242,22 @@ void TFicheListeRencontre::PeindreCellule(const char* colonne, int ligne, TRect&
 TFicheAffichageListeRencontre::TFicheAffichageListeRencontre(TNetBase* base, IServicesRencontres* services,
                                                              std::uint8_t genre, QWidget* parent)
     : TFormAffichageZOK(parent), Panneau(new TBVSkinPanel(this)), Base(base), Services(services), Genre(genre) {
+  BtnAjouterRencontre = new TBVbsSkinButton(Panneau);
+  LabelMessage = new TBVLabel(Panneau);
+  LabelMessage->setAlignment(Qt::AlignCenter);
+  LabelMessage->setWordWrap(true);
+  LabelMessage->hide();
   if (Services == nullptr) {
     ServicesKit = CreerServicesRencontresKit(base);
     Services = ServicesKit.get();
   }
+  BtnAjouterRencontre->SetCaption(flrcTexte(TraduireOuCle("FicAffDesideratasRencontreCreerNouvelle")));
+  BtnAjouterRencontre->OnClick = [this](QWidget*) {
+    if (ListeGenre == nullptr) return;
+    const std::uint8_t g = ListeGenre->Modele().GenreLignes();
+    if (TEditionRencontres(Base, Services).CreerNouvelleRencontre(g, Services->ElementsSelectionnesGenre(g)))
+      Actualiser(0);
+  };
   Panneau->BevelOuter = bvNone;
   Panneau->OnPreResize = [this] { Disposer(); };
   resize(760, 480);
@@ -247,10 +274,16 @@ void TFicheAffichageListeRencontre::Entrer() {
   if (ListeGenre == nullptr || ListeGenre->Modele().GenreLignes() != genre) {
     if (ListeGenre) ListeGenre->Detacher();
     ListeGenre = std::make_unique<TFicheListeRencontre>(Base, Services, nullptr, genre);
+    ListeGenre->SurActualise = [this] { Afficher(); };
   }
   ListeGenre->Installer(Panneau, 0);
+  Afficher();
   Disposer();
   MasquerFicheRencontreProgramme();
+}
+
+void TFicheAffichageListeRencontre::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {
+  taille.setWidth(LargeurPageRencontres(Genre != 0 ? Genre : Services->GenreAffichageCourant(), disposition.NiveauLargeur));
 }
 
 void TFicheAffichageListeRencontre::Sortir() {
@@ -258,7 +291,34 @@ void TFicheAffichageListeRencontre::Sortir() {
 }
 
 void TFicheAffichageListeRencontre::Actualiser(std::uint8_t option) {
-  if (ListeGenre) ListeGenre->Actualiser(option);
+  if (ListeGenre)
+    ListeGenre->Actualiser(option);
+  else
+    Afficher();
+}
+
+void TFicheAffichageListeRencontre::Afficher() {
+  Bouton();
+  if (ListeGenre == nullptr) return;
+  const std::uint8_t g = ListeGenre->Modele().GenreLignes();
+  const std::vector<std::uint32_t> selection = Services->ElementsSelectionnesGenre(g);
+  const std::uint8_t option = ContexteRencontres(Base).OptionResponsablesRencontre;
+  // Nobody to list, or no session: the message alone.
+  const bool vide = AucuneSessionRencontreUtilisable(Base) || PersonnesPageRencontres(Base, g, selection, option).empty();
+  LabelMessage->SetCaption(flrcTexte(vide ? MessagePageRencontres(Base, g, selection, option) : std::string()));
+  LabelMessage->setVisible(vide);
+  ListeGenre->PanelListeRencontre->setVisible(!vide);
+  BtnAjouterRencontre->setVisible(!vide);
+  if (vide) return;
+  const TTitrePageRencontres t = TitrePageRencontres(Base, g, selection, option);
+  QString titre;
+  TFormAffichageZOK::Titre(flrcTexte(t.Nom), t.Nombre, flrcTexte(t.Mot), titre);
+  ListeGenre->PanelTitreListeRencontre->SetCaption(titre);
+}
+
+void TFicheAffichageListeRencontre::Bouton() {
+  const std::uint8_t g = ListeGenre != nullptr ? ListeGenre->Modele().GenreLignes() : 0;
+  BtnAjouterRencontre->setEnabled(g != 0 && !Services->Consultation() && !Services->ElementsSelectionnesGenre(g).empty());
 }
 
 void TFicheAffichageListeRencontre::resizeEvent(QResizeEvent* e) {
@@ -270,8 +330,13 @@ void TFicheAffichageListeRencontre::resizeEvent(QResizeEvent* e) {
 
 void TFicheAffichageListeRencontre::Disposer() {
   if (ListeGenre == nullptr) return;
-  ListeGenre->PanelListeRencontre->setGeometry(0, 0, Panneau->width(), Panneau->height());
+  // The button under the list, on its right.
+  const int w = Panneau->width(), h = Panneau->height(), bw = 180;
+  ListeGenre->PanelListeRencontre->setGeometry(0, 0, w, std::max(0, h - 32));
   ListeGenre->Disposer();
+  BtnAjouterRencontre->setGeometry(std::max(0, w - bw - 5), std::max(0, h - 29), bw, 25);
+  LabelMessage->setGeometry(0, 0, w, h);
+  BtnAjouterRencontre->raise();
 }
 
 void EnregistrerFicheListeRencontre(std::function<TNetBase*()> base) {

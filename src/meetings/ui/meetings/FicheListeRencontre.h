@@ -18,10 +18,15 @@ namespace brevanor {
 
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
+class TBVbsSkinButton;
+class TBVLabel;
 class TBVSkinListe;
 class TNetBase;
 class TFicheRencontresNonPlacees;
 class TFicheChoixSessionRencontre;
+
+// The display's list option that hosts the unplaced page under the meetings' list.
+inline constexpr std::uint16_t OptionListeNonPlacees = 16;
 
 class TFicheListeRencontre : public TCustomFicheListe {
  public:
@@ -41,6 +46,8 @@ class TFicheListeRencontre : public TCustomFicheListe {
 
   void DefinirColonnes();
   void Disposer();
+  // Every row's meeting made the selection, every row selected.
+  void ToutSelectionner();
   // The row of the model shown on a list row (-1: a fixed row).
   int RangDeLigne(int ligne) const;
   TModeleListeRencontres& Modele() { return *ModeleListe; }
@@ -54,6 +61,8 @@ class TFicheListeRencontre : public TCustomFicheListe {
   // The page of the meetings still to place, under the list.
   TBVSkinPanel* PanelNonPlaces;
   TFicheRencontresNonPlacees* NonPlacees() { return RencontresNonPlacees.get(); }
+  // Called at the end of every refresh (a people's page puts its title and message).
+  std::function<void()> SurActualise;
 
  private:
   void LignesSelectionnees();
@@ -70,7 +79,7 @@ class TFicheListeRencontre : public TCustomFicheListe {
 
 // The meetings of the people selected on a teachers', students' or guardians' tab: the meeting
 // list of that genre shown as the tab's display, a click on a title sorting it.
-class TFicheAffichageListeRencontre : public TFormAffichageZOK {
+class TFicheAffichageListeRencontre : public TFormAffichageZOK, public IFicheAffRencontre {
  public:
   // The genre of the rows (0: the current display genre's, read when entering).
   explicit TFicheAffichageListeRencontre(TNetBase* base, IServicesRencontres* services = nullptr,
@@ -79,17 +88,29 @@ class TFicheAffichageListeRencontre : public TFormAffichageZOK {
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::uint8_t option) override;
-  void GetTailleNecessaire(const TInfosDisposition&, QSize&) override {}
+  // The width its list needs by the width level: the people list keeps the rest.
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
   // The panel the display hosts, the list inside it.
   QWidget* ControlePrincipal() override;
+  void ToutSelectionner() override {
+    if (ListeGenre) ListeGenre->ToutSelectionner();
+  }
   // The list shown (none before entering).
   TFicheListeRencontre* Liste() { return ListeGenre.get(); }
+  // "Créer une nouvelle rencontre" for the people selected, under the list; disabled while
+  // nobody is selected and in consultation.
+  TBVbsSkinButton* BtnAjouterRencontre = nullptr;
+  // In place of the list: no session, nobody selected, a student without guardian.
+  TBVLabel* LabelMessage = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Disposer();
+  void Bouton();
+  // The message or the list with its title, by the people selected.
+  void Afficher();
   TBVSkinPanel* Panneau;
   TNetBase* Base;
   IServicesRencontres* Services;

@@ -155,6 +155,10 @@ class TServicesRencontresKit : public IServicesRencontres {
   std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t genre) override {
     return Kit.ElementsSelectionnes(genre);
   }
+  IFicheAffRencontre* FicheAffRencontreCourante() override {
+    if (ContexteKit() == nullptr || EtatAffichages().Groupes == nullptr) return nullptr;
+    return dynamic_cast<IFicheAffRencontre*>(EtatAffichages().Groupes->FicheAffichageCourante());
+  }
   bool ChoisirElevesRencontre(std::uint32_t classe, std::vector<std::uint32_t>& eleves) override {
     TEtatListeSelection etat;
     etat.Eleves.ClasseRencontres = classe;
@@ -186,6 +190,14 @@ class TServicesRencontresKit : public IServicesRencontres {
     for (const auto& [genre, numero] : *choisies)
       if (genre == GenreProfesseur && std::ranges::find(proposes, numero) != proposes.end()) professeurs.push_back(numero);
     return true;
+  }
+  bool ChoisirSalleRencontre(std::uint32_t& salle) override {
+    TEtatChoixRessources etat;
+    const auto choisies = ChoisirRessourcesPlanningDeBase(Base, etat, static_cast<std::uint8_t>(GenreSalle));
+    if (!choisies) return false;
+    for (const auto& [genre, numero] : *choisies)
+      if (genre == GenreSalle && numero != 0) return salle = numero, true;
+    return false;
   }
   // The confirmation with a box for each guardian, Yes enabled while one is ticked.
   bool ChoisirResponsablesSurCreation(std::uint32_t eleve, std::uint8_t& option) override {

@@ -1,6 +1,8 @@
 // The teachers, students and guardians lists of the meetings work group.
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
 
+#include "meetings/ui/meetings/models/EditionRencontres.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <stdexcept>
@@ -81,9 +83,37 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurRequeteCreation = [](QWidget*, TListCoord) { return false; };
-  l.SurRequeteModification = [](QWidget*, TListCoord) { return false; };
+  // A teacher's room cell: the room chosen becomes his room in the session; the list's own
+  // edit is not done.
+  l.SurRequeteModification = [this](QWidget*, TListCoord c) {
+    const int rang = c.Y - ListePersonnes->FixedRows();
+    if (GenreListe != GenreProfesseursRencontre || rang < 0 || rang >= static_cast<int>(Lignes.size()) ||
+        ListePersonnes->GetNomColonne(c.X) != "ColProfSalleRencontre")
+      return false;
+    if (TEditionRencontres(Base, Services).ModifierSalleProfesseurs({Lignes[static_cast<std::size_t>(rang)]}))
+      Actualiser(0);
+    return false;
+  };
   if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(flprHauteurLigne);
   l.SurSelection = [this](QWidget*) { SelectionChangee(); };
+  l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& colonne, int&) {
+    const int rang = ligne - ListePersonnes->FixedRows();
+    return rang < 0 || rang >= static_cast<int>(Lignes.size())
+               ? QString()
+               : flprTexte(HintPersonneRencontre(Base, Lignes[static_cast<std::size_t>(rang)], colonne));
+  };
+  // A name typed on the students' list goes to the first listed student from that name on.
+  l.SurParseur = [this](QWidget*, const QString& texte) {
+    return GenreListe == GenreElevesRencontre ? RangEleveTape(Base, Lignes, texte.toStdString()) : -1;
+  };
+  // The students' list: a click on a column's title sorts on it, kept for the program's run.
+  l.OnMouseDown = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+    if (GenreListe != GenreElevesRencontre || b != Qt::LeftButton || y < 0 || y >= flprHauteurLigne) return;
+    const std::string colonne = ListePersonnes->NomColonneEnX(x);
+    if (colonne.empty() || colonne == ColonneTriElevesRencontre()) return;
+    ColonneTriElevesRencontre() = colonne;
+    Actualiser(0);
+  };
   PanelFenetre->hide();
 }
 
@@ -115,7 +145,8 @@ void TFicheListePersonnesRencontre::Installer(QWidget* hote, std::uint16_t optio
 
 void TFicheListePersonnesRencontre::DefinirColonnes() {
   TBVSkinListe* l = ListePersonnes;
-  l->SetZoKOptions(TZoKOptions{AvecMultiSelec});
+  const bool salles = GenreListe == GenreProfesseursRencontre && !Services->Consultation();
+  l->SetZoKOptions(salles ? static_cast<TZoKOptions>(AvecMultiSelec | AvecModification) : TZoKOptions{AvecMultiSelec});
   l->SetFixedRows(1);
   l->SupprimerColonnes();
   const std::vector<TColonnePersonneRencontre> colonnes = ColonnesPersonnesRencontre(GenreListe);
@@ -135,12 +166,14 @@ void TFicheListePersonnesRencontre::DefinirColonnes() {
                           DessinerTexteCellule(*p, rect, 2, 2, flprTexte(TraduireOuCle(cle)), DT_CENTER);
                         }
                       });
-    l->SetColonneModifiable(nom, false);
+    l->SetColonneModifiable(nom, salles && std::string_view(nom) == "ColProfSalleRencontre");
   }
 }
 
 void TFicheListePersonnesRencontre::Placer(const TInfosDisposition& disposition, TRect& rectangle) {
-  (void)disposition;
+  // The columns take their widths for the display's size.
+  for (const TColonnePersonneRencontre& c : ColonnesPersonnesRencontre(GenreListe))
+    ListePersonnes->SetLargeurColonneNommee(c.Nom, LargeurColonnePersonneRencontre(c, disposition.IndexNiveau));
   PanelFenetre->setGeometry(VersQRect(rectangle));
   Disposer();
 }
@@ -177,6 +210,8 @@ void TFicheListePersonnesRencontre::Actualiser(std::uint8_t) {
                                                      : ResponsablesListeRencontre(Base, session, classe);
     Rouges.assign(Lignes.size(), false);
   }
+  TrierPersonnesRencontre(Base, session, GenreListe, GenreListe == GenreElevesRencontre ? ColonneTriElevesRencontre() : "",
+                          Lignes, Rouges);
   TBVSkinListe& l = *ListePersonnes;
   l.InitialiserLignes(static_cast<int>(Lignes.size()), 1, 0);
   if (ContexteKit() != nullptr) AppliquerSelection(SelectionsParGenre()[GenreListe].Selection);
@@ -250,10 +285,12 @@ void TFicheListePersonnesRencontre::PeindreCellule(const char* colonne, int lign
   for (int k = 1; k <= ListePersonnes->NombreLignesSelectionnees(); ++k)
     selectionnee = selectionnee || ListePersonnes->LigneSelectionnee(k) == ligne;
   const QPen avant = p->pen();
-  // A student not met who has no guardian is drawn red.
-  if (!selectionnee && Rouges[i]) p->setPen(QColor(255, 0, 0));
-  DessinerTexteCellule(*p, rect, 2, 2, flprTexte(TextePersonneRencontre(Base, SessionRencontreCourante(Base), Lignes[i], colonne)),
-                       0);
+  // A student not met who has no guardian, a teacher's occupation above 100 %, are drawn red.
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  if (!selectionnee && (Rouges[i] || AlertePersonneRencontre(Base, session, Lignes[i], colonne)))
+    p->setPen(QColor(255, 0, 0));
+  DessinerTexteCellule(*p, rect, 2, 2, flprTexte(TextePersonneRencontre(Base, session, Lignes[i], colonne)),
+                       std::string_view(colonne) == "ColProfTOPRencontre" ? static_cast<int>(DT_RIGHT) : 0);
   p->setPen(avant);
 }
 

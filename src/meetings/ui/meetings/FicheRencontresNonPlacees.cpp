@@ -47,6 +47,9 @@ constexpr int frnpNombreColonnes = 5;
 
 QString frnpTexte(const std::string& t) { return QString::fromStdString(t); }
 
+// The page hosted under the meeting list, which follows the meeting grid's person.
+TFicheRencontresNonPlacees* frnpHebergee = nullptr;
+
 // The meeting grid of the open grid display; nil without one.
 TGrilleRencontre* frnpGrille() {
   TInterfaceurAffGrilleRencontre* i = nullptr;
@@ -136,7 +139,13 @@ TFicheRencontresNonPlacees::TFicheRencontresNonPlacees(TNetBase* base, IServices
   Actualiser();
 }
 
-TFicheRencontresNonPlacees::~TFicheRencontresNonPlacees() = default;
+TFicheRencontresNonPlacees::~TFicheRencontresNonPlacees() {
+  if (frnpHebergee == this) frnpHebergee = nullptr;
+}
+
+void SuivreGrilleRencontresNonPlacees() {
+  if (frnpHebergee != nullptr) frnpHebergee->SuivreGrille();
+}
 
 void TFicheRencontresNonPlacees::DefinirColonnes() {
   TBVSkinListe& l = *ListeRctNP;
@@ -158,6 +167,10 @@ void TFicheRencontresNonPlacees::DefinirColonnes() {
                      {}, titre);
   }
   l.show();
+  SuivreGrille();
+}
+
+void TFicheRencontresNonPlacees::SuivreGrille() {
   // The resource of the open meeting grid: its first one, else its second.
   if (const TGrilleRencontre* g = frnpGrille())
     DefinirRessource(g->Genre(), g->Ressource1() != 0 ? g->Ressource1() : g->Ressource2());
@@ -187,9 +200,11 @@ void TFicheRencontresNonPlacees::Heberger(QWidget* hote) {
     PanelPere->hide();
     PanelPere->setParent(this);
     Hote = nullptr;
+    if (frnpHebergee == this) frnpHebergee = nullptr;
     return;
   }
   Hote = hote;
+  frnpHebergee = this;
   PanelPere->setParent(hote);
   PanelPere->setGeometry(0, 0, hote->width(), hote->height());
   DefinirColonnes();

@@ -30,6 +30,8 @@ class TFicheRencontresNonPlacees : public QWidget {
   bool Heberge() const { return Hote != nullptr; }
   // The columns built again and the resource of the open meeting grid shown (none without).
   void DefinirColonnes();
+  // The resource of the open meeting grid shown (none without).
+  void SuivreGrille();
   void DefinirRessource(std::uint8_t genre, std::uint32_t ressource);
   std::uint8_t Genre() const { return GenreRessource; }
   std::uint32_t Ressource() const { return NumeroRessource; }
@@ -73,5 +75,8 @@ class TFicheRencontresNonPlacees : public QWidget {
 // the grid's strips rebuilt and the displays refreshed.
 std::unique_ptr<IServicesPlacementRencontres> CreerServicesPlacementRencontresProgramme(TNetBase* base,
                                                                                         IServicesRencontres& services);
+
+// The meeting grid shown another person: the hosted unplaced page (if any) follows it.
+void SuivreGrilleRencontresNonPlacees();
 
 }  // namespace brevanor

@@ -5,6 +5,7 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
+#include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/IndisponibiliteRencontreFiches.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
@@ -141,14 +142,23 @@ TFicheAffichageOngletDisponibiliteResponsable::TFicheAffichageOngletDisponibilit
           base, [base, services] { return new TFicheAffIndisponibiliteRencontre(base, services); },
           "FicAffOngletResponsableDisponibiliteRencontreSansSelec3", parent) {}
 
+TFicheAffichageOngletListeRencontreResponsable::TFicheAffichageOngletListeRencontreResponsable(
+    TNetBase* base, IServicesRencontres* services, QWidget* parent)
+    : TFicheOngletsResponsable(
+          base, [base, services] { return new TFicheAffichageListeRencontre(base, services, GenreElevesRencontre); },
+          "FicAffOngletResponsableListeRencontreSansSelec3", parent) {}
+
 void EnregistrerFichesOngletsResponsable(std::function<TNetBase*()> base) {
   EnregistrerFicheRencontre<TFicheAffichageOngletGrilleResponsable>("TFicheAffichageOngletGrilleResponsable", base);
   EnregistrerFicheRencontre<TFicheAffichageOngletDisponibiliteResponsable>("TFicheAffichageOngletDisponibiliteResponsable", base);
+  EnregistrerFicheRencontre<TFicheAffichageOngletListeRencontreResponsable>(
+      "TFicheAffichageOngletListeRencontreResponsable", base);
 }
 
 void RetirerFichesOngletsResponsable() {
   RetirerClasseFiche("TFicheAffichageOngletGrilleResponsable");
   RetirerClasseFiche("TFicheAffichageOngletDisponibiliteResponsable");
+  RetirerClasseFiche("TFicheAffichageOngletListeRencontreResponsable");
 }
 
 }  // namespace brevanor

@@ -10,6 +10,7 @@
 
 #include "ui/kit/ApplicationKit.h"
 
+#include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "ui/kit/displays/Composition.h"
 
 namespace brevanor {
@@ -21,7 +22,7 @@ class TNetBase;
 class TPanneauGrilleRencontre;
 struct IServicesRencontres;
 
-class TFicheOngletsResponsable : public TFormAffichageZOK {
+class TFicheOngletsResponsable : public TFormAffichageZOK, public IFicheAffRencontre {
  public:
   TFicheOngletsResponsable(TNetBase* base, std::function<TFormAffichageZOK*()> creerInterieur,
                            const char* cleSansSelection, QWidget* parent = nullptr);
@@ -36,6 +37,14 @@ class TFicheOngletsResponsable : public TFormAffichageZOK {
   // The page of the first (0) or the second (1) guardian.
   void ChoisirPage(int index);
   TFormAffichageZOK* Interieur() const { return FicheInterieure.get(); }
+  // Select all goes to the hosted display.
+  void ToutSelectionner() override {
+    if (auto* f = dynamic_cast<IFicheAffRencontre*>(FicheInterieure.get())) f->ToutSelectionner();
+  }
+  bool MarqueSelection() const override {
+    auto* f = dynamic_cast<const IFicheAffRencontre*>(FicheInterieure.get());
+    return f != nullptr && f->MarqueSelection();
+  }
 
   TPanneauGrilleRencontre* Panneau;
   TBVbsSkinPageControl* Pages;
@@ -69,6 +78,13 @@ class TFicheAffichageOngletDisponibiliteResponsable : public TFicheOngletsRespon
  public:
   explicit TFicheAffichageOngletDisponibiliteResponsable(TNetBase* base, IServicesRencontres* services = nullptr,
                                                          QWidget* parent = nullptr);
+};
+
+// "COURS" of the students' tabs: the meeting list of the student's guardians.
+class TFicheAffichageOngletListeRencontreResponsable : public TFicheOngletsResponsable {
+ public:
+  explicit TFicheAffichageOngletListeRencontreResponsable(TNetBase* base, IServicesRencontres* services = nullptr,
+                                                          QWidget* parent = nullptr);
 };
 
 // A meeting display's title and message in bold, the message centred and wrapped.

@@ -13,7 +13,9 @@
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/OngletsResponsable.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
+#include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "model/courses/ElevesRecherche.h"
 #include "model/courses/Professeurs.h"
 #include "model/meetings/DisponibilitesRencontre.h"
@@ -197,6 +199,15 @@ void TFichePlanningRencontre::Sortir() {
   if (Interfaceur != nullptr)
     if (TInterfaceurPrincipal* principal = InterfaceurPrincipal()) principal->RetirerInterfaceur(NomFicheAffPlanningRencontre);
   Interfaceur = nullptr;
+}
+
+void TFichePlanningRencontre::ToutSelectionner() {
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  if (session == 0) return;
+  (void)AjouterRencontresPlaceesASelection(
+      Base, RencontresSessionClasse(Base, session, ContexteRencontres(Base).ClasseRencontreCourante));
+  FicheRencontreProgramme().Reconstruire(Base, true);
+  Services->ActualiserAffichages();
 }
 
 void TFichePlanningRencontre::BasculerRegroupement() {

@@ -12,6 +12,7 @@
 #include "meetings/ui/meetings/models/PlacementGrilleRencontre.h"
 #include "meetings/ui/meetings/models/PlanningRencontre.h"
 #include "meetings/ui/meetings/models/TableRencontres.h"
+#include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "ui/kit/displays/Composition.h"
 
 #include <QLabel>
@@ -75,7 +76,7 @@ class TBlocPlanningRencontre : public QLabel {
   int Bord = 0, Prise = 0, DepartY = 0, LongueurDepart = 0;
 };
 
-class TFichePlanningRencontre : public TFormAffichageZOK {
+class TFichePlanningRencontre : public TFormAffichageZOK, public IFicheAffRencontre {
  public:
   TFichePlanningRencontre(TNetBase* base, IServicesRencontres* services = nullptr, QWidget* parent = nullptr);
   ~TFichePlanningRencontre() override;
@@ -85,6 +86,10 @@ class TFichePlanningRencontre : public TFormAffichageZOK {
   void GetTailleNecessaire(const TInfosDisposition&, QSize&) override {}
   QWidget* ControlePrincipal() override;
 
+  // Select all: the placed meetings of the session (of the class chosen) added to the
+  // selection; the planning marks its selection.
+  void ToutSelectionner() override;
+  bool MarqueSelection() const override { return true; }
   // The grouping flipped, the planning rebuilt.
   void BasculerRegroupement();
   const std::vector<TColonneTableRencontres>& Colonnes() const { return Table.Colonnes(); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -16,6 +17,10 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "model/meetings/SelectionRencontres.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "ui/kit/lists/CurseursTri.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -72,7 +77,7 @@ TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryE
   EXPECT_EQ(std::ranges::count(colonnes, "ColNomProfesseur"), 0);
   EXPECT_EQ(colonnes.back(), "ColVoeuPasRencontre");
   ASSERT_EQ(Fiche->Lignes().Nombre(), 3u);
-  EXPECT_EQ(Fiche->PremiereLigne(), 2);
+  EXPECT_EQ(Fiche->PremiereLigne(), 3) << "two title rows and the quick-entry row";
   // The hints: the student's name, the family's wish, none on a level column.
   const TypeLigneRencontre& ligne = Fiche->Lignes().Ligne(0);
   EXPECT_EQ(HintCelluleSouhaits(Base, ligne, "ColNomEleve"), NomPrenomEleve(Base, ligne.Eleve));
@@ -93,11 +98,16 @@ TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryE
   EXPECT_TRUE(Marque(image, "ColVoeuIndispensable", Ligne(m[1]), vert));
   EXPECT_FALSE(Marque(image, "ColVoeuIndispensable", Ligne(m[0]), vert));
   EXPECT_TRUE(Marque(image, "ColVoeuSouhaite", Ligne(m[0]), vert));
+  // The level titles on their colours in row 1; the header above them is not coloured.
+  EXPECT_TRUE(Marque(image, "ColVoeuSouhaite", 1, VersQColor(CouleurVoeuRencontre(VoeuSouhaite, false))));
+  EXPECT_FALSE(Marque(image, "ColVoeuSouhaite", 0, VersQColor(CouleurVoeuRencontre(VoeuSouhaite, false))));
+  EXPECT_TRUE(Marque(image, "ColVoeuPasRencontre", 0, VersQColor(CouleurVoeuRencontre(VoeuAucuneRencontre, false))))
+      << "the no-meeting title covers both title rows";
 
   // The quick entry without selection asks once and changes every listed meeting.
   Services.Reponse = true;
   Fiche->ListeDesiderata->ViderSelection();
-  Fiche->CliquerCellule("ColVoeuPasRencontre", 1);
+  Fiche->CliquerCellule("ColVoeuPasRencontre", Fiche->PremiereLigne() - 1);
   EXPECT_EQ(Services.Questions.size(), 1u);
   for (const std::uint32_t n : m) EXPECT_EQ(ArticleRencontre(n).VoeuProfesseur, VoeuAucuneRencontre) << n;
   EXPECT_TRUE(Marque(KitTest::Rendu(*Fiche, "desideratas-rencontres-aucune"), "ColVoeuPasRencontre", Ligne(m[2]),
@@ -112,18 +122,18 @@ TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryE
     return reponse;
   };
   Fiche->ListeDesiderata->SelectionnerLigne(Ligne(m[0]));
-  Fiche->CliquerCellule("ColVoeuFacultatif", 1);
+  Fiche->CliquerCellule("ColVoeuFacultatif", Fiche->PremiereLigne() - 1);
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0], TraduireOuCle("FicAffdesideratasRencontreVoulezVousRendreFacultatif"));
   EXPECT_EQ(ArticleRencontre(m[0]).VoeuProfesseur, VoeuFacultatif);
   EXPECT_EQ(ArticleRencontre(m[1]).VoeuProfesseur, VoeuAucuneRencontre);
   reponse = 0;
   Fiche->ListeDesiderata->SelectionnerLigne(Ligne(m[0]));
-  Fiche->CliquerCellule("ColVoeuSouhaite", 1);
+  Fiche->CliquerCellule("ColVoeuSouhaite", Fiche->PremiereLigne() - 1);
   EXPECT_EQ(ArticleRencontre(m[0]).VoeuProfesseur, VoeuFacultatif);
   reponse = 1;
   Fiche->ListeDesiderata->SelectionnerLigne(Ligne(m[0]));
-  Fiche->CliquerCellule("ColVoeuSouhaite", 1);
+  Fiche->CliquerCellule("ColVoeuSouhaite", Fiche->PremiereLigne() - 1);
   for (const std::uint32_t n : m) EXPECT_EQ(ArticleRencontre(n).VoeuProfesseur, VoeuSouhaite) << n;
 
   // The length edited in its cell: 12 minutes taken, 40 refused with its reason shown.
@@ -148,7 +158,7 @@ TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryE
   Fiche.reset();
   Services.Consulte = true;
   Ouvrir(2);
-  EXPECT_EQ(Fiche->PremiereLigne(), 1);
+  EXPECT_EQ(Fiche->PremiereLigne(), 2);
   Fiche->CliquerCellule("ColVoeuIndispensable", Ligne(m[0]));
   EXPECT_EQ(ArticleRencontre(m[0]).VoeuProfesseur, VoeuSouhaite);
 }
@@ -169,6 +179,94 @@ TEST_F(DesideratasRencontreFicheTest, TwoTeachersShowTheTeacherColumnAndNoGuardi
   EXPECT_FALSE(Fiche->LabelMessage->isHidden());
   EXPECT_EQ(Fiche->LabelMessage->Caption().toStdString(), TraduireOuCle("FicAffRencontreResponsableSansSelecDes"));
   EXPECT_EQ(Fiche->Lignes().Nombre(), 0u);
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// The teacher shown and the student the creation's chooser answers.
+struct TServicesCreationSouhaits : TServicesRencontresEssai {
+  std::vector<std::uint32_t> Professeurs, Eleves;
+  std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t g) override {
+    return g == GenreProfesseursRencontre ? Professeurs : std::vector<std::uint32_t>{};
+  }
+  bool ChoisirElevesRencontre(std::uint32_t, std::vector<std::uint32_t>& e) override {
+    e = Eleves;
+    return !e.empty();
+  }
+  std::uint32_t Matiere = 0;
+  bool ChoisirMatiereRencontre(std::uint32_t& m) override { return m = Matiere, m != 0; }
+};
+
+TEST_F(DesideratasRencontreFicheTest, SelectAllTakesEveryRowAndTheButtonCreatesAMeetingForTheTeacher) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p), b = Rencontre(s, Ecole.Eleves[1], p);
+  Selectionner(2, {p});
+  TServicesCreationSouhaits services;
+  services.Genre = GenreProfesseursRencontre, services.Professeurs = {p}, services.Eleves = {Ecole.Eleves[2]};
+  Fiche = std::make_unique<TFicheAffDesideratasRencontre>(Base, &services);
+  Fiche->resize(900, 500);
+  Fiche->Entrer();
+  Fiche->show();
+  ASSERT_EQ(Fiche->Lignes().Nombre(), 2u);
+  // Select all: both meetings are the selection and both rows are selected.
+  IFicheAffRencontre& affichage = *Fiche;
+  EXPECT_FALSE(affichage.MarqueSelection());
+  affichage.ToutSelectionner();
+  std::vector<std::uint32_t> choisies = ContexteRencontres(Base).ContenuFicheRencontre.Rencontres();
+  std::ranges::sort(choisies);
+  EXPECT_EQ(choisies, (std::vector<std::uint32_t>{std::min(a, b), std::max(a, b)}));
+  EXPECT_EQ(Fiche->ListeDesiderata->NombreLignesSelectionnees(), 2);
+  // A row chosen in the list: its meeting alone.
+  Fiche->ListeDesiderata->ViderSelection();
+  Fiche->ListeDesiderata->SelectionnerLigne(Ligne(b));
+  Fiche->ListeDesiderata->SurSelection(Fiche->ListeDesiderata);
+  EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres(), std::vector<std::uint32_t>{b});
+  // The button, painted under the list, creates the chosen student's meeting with the teacher.
+  ASSERT_TRUE(Fiche->BtnAjouterRencontre->isVisible());
+  EXPECT_TRUE(Fiche->BtnAjouterRencontre->isEnabled());
+  EXPECT_EQ(Fiche->BtnAjouterRencontre->Caption().toStdString(), "Créer une nouvelle rencontre");
+  EXPECT_GE(Fiche->BtnAjouterRencontre->geometry().top(), Fiche->ListeDesiderata->geometry().bottom());
+  (void)KitTest::Rendu(*Fiche, "desideratas-rencontres-creation");
+  Fiche->BtnAjouterRencontre->OnClick(Fiche->BtnAjouterRencontre);
+  ASSERT_EQ(Fiche->Lignes().Nombre(), 3u) << "the new meeting is listed";
+  const std::vector<std::uint32_t> selection = SelectionRencontres(Base);
+  ASSERT_EQ(selection.size(), 1u);
+  EXPECT_EQ(ArticleRencontre(selection[0]).PointeurEleve, Ecole.Eleves[2]);
+  EXPECT_EQ(ArticleRencontre(selection[0]).PointeurProfesseur, p);
+  EXPECT_FALSE(Fiche->LabelProfPrincipal->isVisible()) << "no main teachers' line for teachers";
+  // A subject cell: the subject chosen in the chooser is written, without a question.
+  services.Matiere = Ecole.Matieres[0];
+  const std::size_t questions = services.Questions.size();
+  Fiche->CliquerCellule("ColMatiereRencontre", Ligne(a));
+  EXPECT_EQ(ArticleRencontre(a).PointeurMatiere, Ecole.Matieres[0]);
+  EXPECT_EQ(services.Questions.size(), questions);
+  // In consultation the button is disabled.
+  services.Consulte = true;
+  Fiche->Actualiser(0);
+  EXPECT_FALSE(Fiche->BtnAjouterRencontre->isEnabled());
+}
+
+TEST_F(DesideratasRencontreFicheTest, AStudentsWishesShowTheMainTeachersOfItsClassAboveTheList) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t eleve = Ecole.Eleves[0];
+  ASSERT_TRUE(ModifierProfPrincipalDeClasse(Base, TRelationRessourceEleve::ClasseDEleve(Base, eleve),
+                                            Ecole.Professeurs[0], false));
+  (void)Rencontre(s, eleve, Ecole.Professeurs[1]);
+  Selectionner(4, {eleve});
+  ContexteRencontres(Base).OptionResponsablesRencontre = 3;
+  Ouvrir(4);
+  ASSERT_TRUE(Fiche->ListeDesiderata->isVisible()) << Fiche->LabelMessage->Caption().toStdString();
+  EXPECT_TRUE(Fiche->LabelProfPrincipal->isVisible());
+  EXPECT_EQ(Fiche->LabelProfPrincipal->Caption().toStdString(), TexteProfesseursPrincipauxSouhaits(Base, eleve));
+  EXPECT_LE(Fiche->LabelProfPrincipal->geometry().bottom(), Fiche->ListeDesiderata->geometry().top());
+  (void)KitTest::Rendu(*Fiche, "desideratas-rencontres-eleve");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "kernel/Traduire.h"
@@ -16,12 +17,15 @@
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
+#include "meetings/ui/meetings/OngletsResponsable.h"
 #include "model/courses/Eleves.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "ui/kit/displays/Composition.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/SallesProfesseursSession.h"
+#include "model/people/Salles.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
@@ -33,6 +37,8 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -59,13 +65,13 @@ class FicheListeRencontreTest : public EssaiRencontres {
     Kit.reset();
     EssaiRencontres::TearDown();
   }
-  void Ouvrir() {
+  void Ouvrir(std::uint16_t options = 0) {
     Hote = std::make_unique<QWidget>();
     Hote->resize(860, 300);
     Fiche.reset(dynamic_cast<TFicheListeRencontre*>(ConstruireFiche("TFicheListeRencontre")));
     ASSERT_NE(Fiche, nullptr);
     Fiche->ListeRencontres->SetBVSkinData(&Skin);
-    Fiche->Installer(Hote.get(), 0);
+    Fiche->Installer(Hote.get(), options);
     Hote->show();
   }
   QRect Cellule(const char* colonne, int ligne) {
@@ -245,7 +251,12 @@ TEST_F(FicheListeRencontreTest, TheUnplacedPageListsATeachersMeetingsToPlaceAndT
   TResultatParCode* r = nullptr;
   ASSERT_TRUE(ModifierRencontreNumero(Base, echec, "Etat", EtatRencontreEchec, &r, 0));
   delete r;
-  Ouvrir();
+  // The list alone has no unplaced page; beside the grid it has.
+  Ouvrir(2);
+  EXPECT_FALSE(Fiche->NonPlacees()->Heberge());
+  EXPECT_FALSE(Fiche->PanelNonPlaces->isVisible());
+  Fiche->Detacher();
+  Ouvrir(OptionListeNonPlacees | 4);
   TFicheRencontresNonPlacees& page = *Fiche->NonPlacees();
   ASSERT_TRUE(page.Heberge());
   EXPECT_TRUE(page.PanelPere->isVisibleTo(Hote.get()));
@@ -340,6 +351,17 @@ TEST_F(FicheListeRencontreTest, ThePeopleListsShowTheSessionsPeopleAndTheirSelec
   if (l.SurSelection) l.SurSelection(&l);
   EXPECT_EQ(ContexteRencontres(Base).OptionResponsablesRencontre, 3);
   EXPECT_EQ(SelectionsParGenre()[GenreElevesRencontre].Selection.Nombre(), 2u);
+  // A click on the class title sorts the students by class, the red mark kept with its row.
+  const TRect titre = l.RectangleDeCellule(0, 0);
+  QTest::mouseClick(l.ListeInterne(), Qt::LeftButton, {},
+                    QPoint(l.XColonneNommee("ColEleveClasse") + 5, (titre.Top + titre.Bottom) / 2));
+  EXPECT_EQ(ColonneTriElevesRencontre(), "ColEleveClasse");
+  for (std::size_t i = 1; i < lignes.size(); ++i)
+    EXPECT_LE(TextePersonneRencontre(Base, s, lignes[i - 1], "ColEleveClasse"),
+              TextePersonneRencontre(Base, s, lignes[i], "ColEleveClasse"));
+  const auto rang = std::ranges::find(lignes, seul) - lignes.begin();
+  EXPECT_TRUE(eleves.EstRouge(static_cast<std::size_t>(rang)));
+  ColonneTriElevesRencontre().clear();
 
   // The teachers met in the session; the one selected is the teachers' genre's, and the
   // unplaced page hosted under the list shows his meetings to place.
@@ -354,7 +376,46 @@ TEST_F(FicheListeRencontreTest, ThePeopleListsShowTheSessionsPeopleAndTheirSelec
   ASSERT_NE(professeurs.NonPlacees(), nullptr);
   EXPECT_TRUE(professeurs.NonPlacees()->Heberge());
   EXPECT_EQ(professeurs.NonPlacees()->Rencontres().size(), 2u);
+  // His meeting occupation is written in its column.
+  lp.SetBVSkinData(&Skin);
+  lp.ViderSelection();
+  const QImage dessin = KitTest::Rendu(*Hote, "professeurs-rencontres-top");
+  const TRect rangee = lp.RectangleDeCellule(0, 1);
+  const QRect top = QRect(lp.XColonneNommee("ColProfTOPRencontre"), rangee.Top, lp.GetLargeurColonneNommee("ColProfTOPRencontre"),
+                          rangee.Hauteur())
+                        .translated(lp.ListeInterne()->mapTo(Hote.get(), QPoint(0, 0)))
+                        .adjusted(1, 1, -1, -1);
+  EXPECT_GT(Encre(dessin, top).Droite, 0) << TextePersonneRencontre(Base, s, p, "ColProfTOPRencontre");
   professeurs.Detacher();
+  // Editing his room cell gives him the room chosen; the name cell edits nothing.
+  struct : TServicesRencontresEssai {
+    std::uint32_t Salle = 0;
+    bool ChoisirSalleRencontre(std::uint32_t& x) override { return x = Salle, x != 0; }
+  } salles;
+  salles.Salle = Ecole.Salles[1];
+  TFicheListePersonnesRencontre avecSalles(Base, GenreProfesseursRencontre, &salles);
+  avecSalles.Installer(Hote.get(), 0);
+  TBVSkinListe& ls = *avecSalles.ListePersonnes;
+  const auto colonne = [&](std::string_view nom) {
+    for (int i = 0; i < 3; ++i)
+      if (ls.GetNomColonne(i) == nom) return i;
+    return -1;
+  };
+  ASSERT_TRUE(ls.SurRequeteModification);
+  const std::uint32_t aucune = TRelationSessionRencontreProfSalle::SalleDuProfesseur(Base, p, s);
+  EXPECT_FALSE(ls.SurRequeteModification(&ls, {colonne("ColProfCivPrenomNom"), 1}));
+  EXPECT_EQ(TRelationSessionRencontreProfSalle::SalleDuProfesseur(Base, p, s), aucune);
+  EXPECT_FALSE(ls.SurRequeteModification(&ls, {colonne("ColProfSalleRencontre"), 1})) << "the list's own edit is not done";
+  EXPECT_EQ(TRelationSessionRencontreProfSalle::SalleDuProfesseur(Base, p, s), Ecole.Salles[1]);
+  EXPECT_EQ(TextePersonneRencontre(Base, s, p, "ColProfSalleRencontre"), TAccesSalles::GetNom(Base, Ecole.Salles[1]));
+  // Placed by the composition, the columns take the widths of the display's size.
+  TInfosDisposition d;
+  d.IndexNiveau = 3;
+  TRect zone{0, 0, 300, 400};
+  avecSalles.Placer(d, zone);
+  EXPECT_EQ(ls.GetLargeurColonneNommee("ColProfCivPrenomNom"), 160);
+  EXPECT_EQ(ls.GetLargeurColonneNommee("ColProfTOPRencontre"), 45);
+  avecSalles.Detacher();
   eleves.Detacher();
 }
 
@@ -394,6 +455,11 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
   EXPECT_EQ(ContexteRencontres(Base).LignesRencontres.RencontresTriees(), (std::vector<std::uint32_t>{tard, tot}));
   EXPECT_FALSE(liste.PanelNonPlaces->isVisible());
   EXPECT_EQ(liste.ChoixSession, nullptr) << "a people's page has no chooser";
+  EXPECT_TRUE(page.BtnAjouterRencontre->isEnabled()) << "a teacher is selected";
+  EXPECT_EQ(liste.PanelTitreListeRencontre->Caption().toStdString().rfind(NomProfesseurRencontre(Base, p0, 2), 0), 0u)
+      << "the title names the teacher: " << liste.PanelTitreListeRencontre->Caption().toStdString();
+  EXPECT_FALSE(page.LabelMessage->isVisible());
+  EXPECT_GE(page.BtnAjouterRencontre->geometry().top(), liste.PanelListeRencontre->geometry().bottom());
   TBVSkinListe& l = *liste.ListeRencontres;
   ASSERT_EQ(l.RowCount(), 1 + 2);
   const auto titre = [&](const char* colonne) {
@@ -412,12 +478,41 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
                           .translated(l.ListeInterne()->mapTo(&page, QPoint(0, 0)))
                           .adjusted(1, 1, -1, -1);
   EXPECT_GT(Encre(image, debut).Droite, 0) << "the start is written";
+  // Select all: both meetings, both rows.
+  static_cast<IFicheAffRencontre&>(page).ToutSelectionner();
+  std::vector<std::uint32_t> choisies = ContexteRencontres(Base).ContenuFicheRencontre.Rencontres();
+  std::ranges::sort(choisies);
+  EXPECT_EQ(choisies, (std::vector<std::uint32_t>{std::min(tot, tard), std::max(tot, tard)}));
+  EXPECT_EQ(l.NombreLignesSelectionnees(), 2);
+  MasquerFicheRencontreProgramme();
+  // The width asked of the composition leaves the people list its room, by the width level.
+  const struct {
+    std::uint8_t Niveau;
+    int Professeurs, Autres;
+  } largeurs[] = {{1, 435, 345}, {4, 820, 740}, {7, 1190, 1140}, {9, 1190, 1140}};
+  for (const auto& k : largeurs) {
+    QSize taille(2000, 500);
+    TInfosDisposition d;
+    d.NiveauLargeur = k.Niveau;
+    page.GetTailleNecessaire(d, taille);
+    EXPECT_EQ(taille.width(), k.Professeurs) << int(k.Niveau);
+    EXPECT_EQ(LargeurPageRencontres(GenreResponsablesRencontre, k.Niveau), k.Autres) << int(k.Niveau);
+  }
   // The guardians' page of the same display class.
   services.Genre = GenreResponsablesRencontre, services.Selection = {};
   page.Sortir();
   page.Entrer();
   EXPECT_EQ(page.Liste()->Modele().GenreLignes(), GenreResponsablesRencontre);
   EXPECT_EQ(page.Liste()->ListeRencontres->RowCount(), 1) << "no guardian selected";
+  EXPECT_FALSE(page.BtnAjouterRencontre->isEnabled()) << "nobody to create a meeting for";
+  EXPECT_FALSE(page.Liste()->PanelListeRencontre->isVisible()) << "no guardian: no list";
+  // The teachers' page without a teacher says what to do.
+  services.Genre = GenreProfesseursRencontre;
+  page.Sortir();
+  page.Entrer();
+  EXPECT_TRUE(page.LabelMessage->isVisible());
+  EXPECT_EQ(page.LabelMessage->Caption().toStdString(), TraduireOuCle("FicAffRencontreProfesseurSansSelecListe"));
+  EXPECT_FALSE(page.Liste()->PanelListeRencontre->isVisible());
 }
 
 }  // namespace
@@ -461,6 +556,85 @@ TEST_F(FicheListeRencontreTest, EditingASubjectOrLengthCellRunsTheCommandOnItsMe
   (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), 1});
   EXPECT_EQ(ArticleRencontre(m).Duree, 10u);
   fiche.Detacher();
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(FicheListeRencontreTest, AStudentsGuardiansMeetingsAreListedTogetherOrOnAPageEach) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  TypeResponsablesEleve re;
+  const std::uint32_t eleve = EleveAvecDeuxResponsables(re);
+  ASSERT_NE(eleve, 0u) << "the school has no student with two guardians";
+  // One meeting with each guardian.
+  const std::uint32_t m1 = Rencontre(s, eleve, Ecole.Professeurs[0], 1030);
+  const std::uint32_t m2 = Rencontre(s, eleve, Ecole.Professeurs[1], 1040);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, m1, re.Responsable1, 0, &r, 0));
+  ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, m2, re.Responsable2, 0, &r, 0));
+  delete r;
+  TServicesPage services;
+  services.Genre = GenreElevesRencontre, services.Selection = {eleve};
+  SelectionsParGenre()[4].Selection.Liberer();
+  SelectionsParGenre()[4].Selection.Ajouter(eleve);
+  ContexteRencontres(Base).OptionResponsablesRencontre = 3;
+  EnregistrerFichesOngletsResponsable([this] { return Base; });
+  std::unique_ptr<TFicheAffichageOngletListeRencontreResponsable> onglets(
+      dynamic_cast<TFicheAffichageOngletListeRencontreResponsable*>(
+          ConstruireFiche("TFicheAffichageOngletListeRencontreResponsable")));
+  ASSERT_NE(onglets, nullptr) << "the display is registered";
+  onglets.reset(new TFicheAffichageOngletListeRencontreResponsable(Base, &services));
+  onglets->resize(860, 300);
+  onglets->Entrer();
+  onglets->show();
+  auto* page = dynamic_cast<TFicheAffichageListeRencontre*>(onglets->Interieur());
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->Liste(), nullptr);
+  page->Liste()->ListeRencontres->SetBVSkinData(&Skin);
+  const auto listees = [&] {
+    std::vector<std::uint32_t> v = ContexteRencontres(Base).LignesRencontres.RencontresTriees();
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  // Both guardians: no pages, the student's two meetings.
+  EXPECT_FALSE(onglets->Pages->isVisible());
+  EXPECT_EQ(listees(), (std::vector<std::uint32_t>{std::min(m1, m2), std::max(m1, m2)}));
+  EXPECT_EQ(page->ControlePrincipal()->parentWidget(), static_cast<QWidget*>(onglets->Panneau));
+  EXPECT_EQ(page->Liste()->PanelTitreListeRencontre->Caption().toStdString().rfind(
+                CiviliteNomResponsable(Base, re.Responsable1) + " et de " + CiviliteNomResponsable(Base, re.Responsable2), 0),
+            0u)
+      << "both guardians named: " << page->Liste()->PanelTitreListeRencontre->Caption().toStdString();
+  // The first guardian's page: his name on the tab, only his meeting.
+  ContexteRencontres(Base).OptionResponsablesRencontre = 1;
+  onglets->Actualiser(0);
+  EXPECT_TRUE(onglets->Pages->isVisible());
+  EXPECT_EQ(onglets->Onglets[0]->Caption().toStdString(), CiviliteNomResponsable(Base, re.Responsable1));
+  EXPECT_EQ(onglets->Onglets[1]->Caption().toStdString(), CiviliteNomResponsable(Base, re.Responsable2));
+  EXPECT_EQ(listees(), std::vector<std::uint32_t>{m1});
+  EXPECT_EQ(page->ControlePrincipal()->parentWidget(), onglets->Onglets[0]);
+  const QImage image = KitTest::Rendu(*onglets, "rencontres-responsables");
+  TBVSkinListe& l = *page->Liste()->ListeRencontres;
+  ASSERT_EQ(l.RowCount(), 1 + 1);
+  const TRect rangee = l.RectangleDeCellule(0, 1);
+  const QRect debut = QRect(l.XColonneNommee("ColDebutRencontre"), rangee.Top,
+                            l.GetLargeurColonneNommee("ColDebutRencontre"), rangee.Hauteur())
+                          .translated(l.ListeInterne()->mapTo(onglets.get(), QPoint(0, 0)))
+                          .adjusted(1, 1, -1, -1);
+  EXPECT_GT(Encre(image, debut).Droite, 0) << "the meeting's start is painted on the page";
+  // The second page sets the option and lists the other meeting.
+  onglets->ChoisirPage(1);
+  EXPECT_EQ(ContexteRencontres(Base).OptionResponsablesRencontre, 2);
+  EXPECT_EQ(listees(), std::vector<std::uint32_t>{m2});
+  EXPECT_EQ(page->ControlePrincipal()->parentWidget(), onglets->Onglets[1]);
+  onglets->Sortir();
+  EXPECT_EQ(onglets->Interieur(), nullptr);
+  onglets.reset();
+  RetirerFichesOngletsResponsable();
+  SelectionsParGenre()[4].Selection.Liberer();
 }
 
 }  // namespace

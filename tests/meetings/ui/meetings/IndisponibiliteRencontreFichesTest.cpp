@@ -180,13 +180,8 @@ TEST_F(IndisponibiliteRencontreFichesTest, AStudentsGuardiansShareOneGridOrHaveA
   const std::uint32_t s = Session("Octobre", 1020, 120);
   ChoisirSessionRencontre(Base, s);
   // A student with two guardians.
-  std::uint32_t eleve = 0;
   TypeResponsablesEleve re;
-  for (std::uint32_t e : Ecole.Eleves)
-    if (TResponsablesEleve::PourEleve(Base, e, &re) != 0 && re.Responsable1 != 0 && re.Responsable2 != 0) {
-      eleve = e;
-      break;
-    }
+  const std::uint32_t eleve = EleveAvecDeuxResponsables(re);
   ASSERT_NE(eleve, 0u) << "the school has no student with two guardians";
   Indisponible(s, GER_Responsable, re.Responsable1, 1020, 1029);
   Selectionner(4, {eleve});

@@ -5,9 +5,13 @@
 
 #include <QImage>
 #include <QLabel>
+#include <algorithm>
 #include <memory>
 
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/models/EditionRencontres.h"
+#include "model/meetings/Rencontres.h"
 #include "meetings/ui/meetings/EssaiFenetresRencontres.h"
 #include "model/courses/TablesComposition.h"
 #include "model/meetings/DisponibilitesRencontre.h"
@@ -165,6 +169,54 @@ TEST_F(PlanningRencontreFicheTest, TeachersGroupedByRoomUnderOneTitleEachWithThe
   EXPECT_FALSE(Fiche->LabelMessage->isHidden());
   Fiche->Sortir();
   EXPECT_FALSE(FicheAffPlanningRencontreOuverte());
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(PlanningRencontreFicheTest, SelectAllAddsThePlacedMeetingsOfTheClassAndAClickSelectsAColumn) {
+  const std::uint32_t s = Session("Octobre", 1020, 60);
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p1 = Ecole.Professeurs[0], p2 = Ecole.Professeurs[1];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p1, 1030), b = Rencontre(s, Ecole.Eleves[1], p2, 1040);
+  const std::uint32_t nonPlacee = Rencontre(s, Ecole.Eleves[2], p1);
+  Fiche = std::make_unique<TFichePlanningRencontre>(Base, &Services);
+  Fiche->resize(689, 700);
+  Fiche->Entrer();
+  Fiche->show();
+  ASSERT_NE(Fiche->Grille, nullptr);
+  IFicheAffRencontre& affichage = *Fiche;
+  EXPECT_TRUE(affichage.MarqueSelection());
+  // A meeting already chosen stays; every placed one is added, the unplaced one is not.
+  SelectionnerRencontres(Base, {a});
+  const int actualisations = Services.Actualisations;
+  affichage.ToutSelectionner();
+  std::vector<std::uint32_t> choisies = SelectionRencontres(Base);
+  std::ranges::sort(choisies);
+  EXPECT_EQ(choisies, (std::vector<std::uint32_t>{std::min(a, b), std::max(a, b)}));
+  EXPECT_EQ(std::ranges::count(choisies, nonPlacee), 0);
+  EXPECT_GT(Services.Actualisations, actualisations) << "the displays are shown again";
+  // With a class chosen only that class's meetings are added.
+  TypeRencontre ra;
+  ASSERT_TRUE(TRencontre::LireArticle(Base, a, ra));
+  SelectionnerRencontres(Base, {});
+  ContexteRencontres(Base).ClasseRencontreCourante = ra.PointeurClasse + 1000;
+  affichage.ToutSelectionner();
+  EXPECT_TRUE(SelectionRencontres(Base).empty()) << "no meeting of another class";
+  ContexteRencontres(Base).ClasseRencontreCourante = ra.PointeurClasse;
+  affichage.ToutSelectionner();
+  EXPECT_EQ(std::ranges::count(SelectionRencontres(Base), a), 1);
+  ContexteRencontres(Base).ClasseRencontreCourante = 0;
+  // A press in the second column selects that column.
+  TCustomGrille& g = *Fiche->Grille;
+  const TRect c = g.RectangleCase({1, 5});
+  g.SourisBas(Qt::LeftButton, {Qt::LeftButton, Qt::NoModifier}, (c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2);
+  g.SourisHaut(Qt::LeftButton, {Qt::NoButton, Qt::NoModifier}, (c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2);
+  EXPECT_EQ(g.ColonneSelectionnee(), 2) << "columns count from 1";
+  MasquerFicheRencontreProgramme();
 }
 
 }  // namespace

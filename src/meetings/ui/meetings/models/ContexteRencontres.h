@@ -65,6 +65,14 @@ std::vector<std::uint32_t> SessionsRencontreParNom(TNetBase* base);
 // The text of a refused order: its message, else the text of the key.
 std::string TexteRefus(TResultatParCode* resultat, const char* cle);
 
+// A meeting display of the people's tabs that selects all its meetings itself ("select all"
+// outside the meetings' tab), and whether it marks the selection.
+struct IFicheAffRencontre {
+  virtual ~IFicheAffRencontre() = default;
+  virtual void ToutSelectionner() = 0;
+  virtual bool MarqueSelection() const { return false; }
+};
+
 // What the meeting windows ask of the application, the display model and the dialogs; every
 // answer has a "nothing" default (questions No, choices cancelled).
 struct IServicesRencontres {
@@ -103,6 +111,10 @@ struct IServicesRencontres {
   }
   // The main window's current display genre (0: none).
   virtual std::uint8_t GenreAffichageCourant() { return 0; }
+  // The meeting-room chooser: true with the room chosen when validated.
+  virtual bool ChoisirSalleRencontre(std::uint32_t& salle) { (void)salle; return false; }
+  // The main window's current display when it is a meeting display selecting on its own.
+  virtual IFicheAffRencontre* FicheAffRencontreCourante() { return nullptr; }
   // The element is one of the display genre's (its selection callbacks answer it).
   virtual bool ElementValideGenre(std::uint8_t genre, std::uint32_t element) {
     (void)genre, (void)element;

@@ -7,6 +7,8 @@
 #include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Professeurs.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/Matieres.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 
@@ -99,6 +101,19 @@ int LargeurNecessaireSouhaits(const TDispositionSouhaitsRencontre& d, int taille
   if (d.Professeur) return dsrDe(dsrT, taille);
   return dsrDe(dsrF, taille) + (d.ColonneEleve ? dsrDe(dsrN1, taille) : 0) +
          (d.PlusieursPersonnes ? dsrDe(dsrG, taille) : 0);
+}
+
+std::string TexteProfesseursPrincipauxSouhaits(TNetBase* base, std::uint32_t eleve) {
+  TypeClasse a;
+  const std::uint32_t classe = eleve != 0 ? TRelationRessourceEleve::ClasseDEleve(base, eleve) : 0;
+  if (classe == 0 || !TAccesClasses::LireArticle(base, classe, a)) return {};
+  const auto existe = [base](std::uint32_t p) { return p != 0 && TAccesProfesseurs::Existe(base, p); };
+  if (!existe(a.ProfPrincipal)) return {};
+  const std::string premier = NomProfesseurRencontre(base, a.ProfPrincipal, 5);
+  if (!existe(a.ProfPrincipal2))
+    return TraduireOuCle("FicAffDesideratasRencontreProfPrincipal") + " " + premier;
+  return " " + TraduireOuCle("FicAffDesideratasRencontreProfsPrincipaux") + " " + premier + " " +
+         TraduireOuCle("FicAffDesideratasRencontreEt") + " " + NomProfesseurRencontre(base, a.ProfPrincipal2, 5);
 }
 
 }  // namespace brevanor

@@ -37,4 +37,9 @@ std::string HintCelluleSouhaits(TNetBase* base, const TypeLigneRencontre& l, std
 int LargeurColonneSouhaits(std::string_view colonne, const TDispositionSouhaitsRencontre& d, int taille);
 int LargeurNecessaireSouhaits(const TDispositionSouhaitsRencontre& d, int taille);
 
+// The main-teacher line of a student's wishes: empty without a main teacher of the student's
+// class; "professeur principal" and the teacher; with a second one "professeurs principaux",
+// both joined by "et".
+std::string TexteProfesseursPrincipauxSouhaits(TNetBase* base, std::uint32_t eleve);
+
 }  // namespace brevanor

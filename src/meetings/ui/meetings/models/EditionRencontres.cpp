@@ -16,6 +16,7 @@
 #include "model/meetings/OrdonnanceurRencontres.h"
 #include "model/meetings/GenerationRencontres.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/SallesProfesseursSession.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
@@ -344,6 +345,26 @@ void SelectionnerRencontres(TNetBase* base, const std::vector<std::uint32_t>& re
   DefinirSelectionRencontres(base, retenues);
 }
 
+std::size_t AjouterRencontresPlaceesASelection(TNetBase* base, const std::vector<std::uint32_t>& rencontres) {
+  TContexteRencontres& c = ContexteRencontres(base);
+  std::size_t ajoutees = 0;
+  TypeRencontre r;
+  for (const std::uint32_t n : rencontres)
+    if (!c.ContenuFicheRencontre.Contient(n) && TRencontre::LireArticle(base, n, r) && TRencontre::EstPlacee(r) &&
+        c.ContenuFicheRencontre.Ajouter(base, n))
+      ++ajoutees;
+  DefinirSelectionRencontres(base, c.ContenuFicheRencontre.Rencontres());
+  return ajoutees;
+}
+
+std::vector<std::uint32_t> RencontresSessionClasse(TNetBase* base, std::uint32_t session, std::uint32_t classe) {
+  std::vector<std::uint32_t> v;
+  TypeRencontre r;
+  for (const std::uint32_t n : TRencontre::RencontresDeSession(base, session))
+    if (classe == 0 || (TRencontre::LireArticle(base, n, r) && r.PointeurClasse == classe)) v.push_back(n);
+  return v;
+}
+
 bool TEditionRencontres::CreerRencontresResponsables(const std::vector<std::uint32_t>& responsables,
                                                      const std::vector<std::uint32_t>& professeurs,
                                                      std::uint32_t classe, std::vector<std::uint32_t>& creees) {
@@ -481,7 +502,29 @@ bool TEditionRencontres::MettreAJourSession() {
   return true;
 }
 
+bool TEditionRencontres::ModifierSalleProfesseurs(const std::vector<std::uint32_t>& professeurs) {
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  std::uint32_t salle = 0;
+  if (professeurs.empty() || session == 0 || Servir().Consultation() || !Servir().ChoisirSalleRencontre(salle))
+    return false;
+  if (professeurs.size() > 1 && Servir().ConfirmationsActives() &&
+      !Servir().Question(T("WinAffProfesseurConfirmerModifSalle")))
+    return false;
+  if (!Executer([&](TResultatParCode** r) { return AffecterSalleAuxProfesseurs(Base, professeurs, session, salle, r, 0); }))
+    return false;
+  Servir().ActualiserAffichages();
+  return true;
+}
+
 bool TEditionRencontres::ToutSelectionner() {
+  // Outside the meetings' genre (the people's tabs, the planning) the current display selects
+  // its own meetings.
+  if (Servir().GenreAffichageCourant() != GenreRencontres) {
+    IFicheAffRencontre* fiche = Servir().FicheAffRencontreCourante();
+    if (fiche == nullptr) return false;
+    fiche->ToutSelectionner();
+    return true;
+  }
   const std::vector<std::uint32_t> lignes = ContexteRencontres(Base).LignesRencontres.RencontresTriees();
   SelectionnerRencontres(Base, lignes);
   Servir().ActualiserAffichages();

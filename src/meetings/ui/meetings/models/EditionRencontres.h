@@ -35,6 +35,11 @@ std::vector<std::uint32_t> ProfesseursProposesRencontre(TNetBase* base, std::uin
                                                         const std::vector<std::uint32_t>& selection);
 // The meetings become the selection and the card's contents.
 void SelectionnerRencontres(TNetBase* base, const std::vector<std::uint32_t>& rencontres);
+// Select all of the grid displays: the placed meetings among these added to the shared
+// selection, which is not emptied first; the selection becomes the contents'. The number added.
+std::size_t AjouterRencontresPlaceesASelection(TNetBase* base, const std::vector<std::uint32_t>& rencontres);
+// The meetings of the session, of one class when given (0: all).
+std::vector<std::uint32_t> RencontresSessionClasse(TNetBase* base, std::uint32_t session, std::uint32_t classe);
 // A meeting's extraction mark: set only when its wishes allow a meeting (neither side's is "no
 // meeting" and not both optional), always cleared. False when the meeting does not exist.
 bool MarquerRencontreExtraite(TNetBase* base, std::uint32_t rencontre, bool extraite);
@@ -89,6 +94,10 @@ class TEditionRencontres {
   // teachers; one student whose guardians meet separately asks which guardians. The meetings
   // made or completed become the selection. False when nothing was validated or made.
   bool CreerNouvelleRencontre(std::uint8_t genre, const std::vector<std::uint32_t>& selection);
+  // The teachers' meeting room in the current session: the room chosen given to every one of
+  // them, asked first for several; one transaction, a refusal shown. False in consultation,
+  // without a session or when nothing was chosen.
+  bool ModifierSalleProfesseurs(const std::vector<std::uint32_t>& professeurs);
 
  private:
   IServicesRencontres& Servir();

@@ -5,6 +5,8 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
+#include "meetings/ui/meetings/models/DesideratasRencontre.h"
+#include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
 #include "meetings/ui/meetings/models/RaisonsEchecRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
@@ -151,6 +153,45 @@ std::string TModeleListeRencontres::Titre() const {
   return TSessionRencontre::GetLibelle(Base, SessionRencontreCourante(Base)) + " - " +
          std::to_string(Nombre()) + " " + TraduireOuCle(Nombre() == 1 ? "FicRubriqueRencontreRencontre"
                                                                         : "FicRubriqueRencontreRencontres");
+}
+
+int LargeurPageRencontres(std::uint8_t genre, int niveau) {
+  static constexpr int professeurs[7] = {435, 555, 585, 820, 870, 900, 1190};
+  static constexpr int autres[7] = {345, 475, 540, 740, 720, 800, 1140};
+  const auto i = static_cast<std::size_t>(std::clamp(niveau, 1, 7) - 1);
+  return genre == GenreProfesseursRencontre ? professeurs[i] : autres[i];
+}
+
+std::vector<std::uint32_t> PersonnesPageRencontres(TNetBase* base, std::uint8_t genre,
+                                                   const std::vector<std::uint32_t>& selection, std::uint8_t option) {
+  return genre == GenreElevesRencontre ? ResponsablesElevesSelonOption(base, selection, option) : selection;
+}
+
+std::string MessagePageRencontres(TNetBase* base, std::uint8_t genre, const std::vector<std::uint32_t>& selection,
+                                  std::uint8_t option) {
+  if (AucuneSessionRencontreUtilisable(base)) return MessageAucuneSessionRencontre(base);
+  if (!PersonnesPageRencontres(base, genre, selection, option).empty()) return {};
+  if (genre == GenreElevesRencontre) {
+    if (selection.empty()) return TraduireOuCle("FicAffOngletResponsableListeRencontreSansSelec3");
+    return TexteElevesSansResponsable(base, SessionRencontreCourante(base), ContexteRencontres(base).ClasseRencontreCourante);
+  }
+  if (genre == GenreProfesseursRencontre) return TraduireOuCle("FicAffRencontreProfesseurSansSelecListe");
+  return {};
+}
+
+TTitrePageRencontres TitrePageRencontres(TNetBase* base, std::uint8_t genre, const std::vector<std::uint32_t>& selection,
+                                         std::uint8_t option) {
+  TTitrePageRencontres t;
+  if (genre == GenreProfesseursRencontre) {
+    if (selection.size() == 1) return {NomProfesseurRencontre(base, selection.front(), 2), 1, {}};
+    return {{}, static_cast<int>(selection.size()), TraduireOuCle("WinConstProfesseurs")};
+  }
+  if (selection.size() != 1) return {{}, static_cast<int>(selection.size()), TraduireOuCle("WinConstResponsablesMin")};
+  const std::vector<std::uint32_t> gardes = PersonnesPageRencontres(base, genre, selection, option);
+  for (const std::uint32_t g : gardes)
+    t.Nom += (t.Nom.empty() ? "" : " " + TraduireOuCle("FicAffListeRencontreEtDe") + " ") + CiviliteNomResponsable(base, g);
+  t.Nombre = 1;
+  return t;
 }
 
 }  // namespace brevanor

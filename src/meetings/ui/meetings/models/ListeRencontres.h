@@ -51,4 +51,28 @@ class TModeleListeRencontres {
   std::uint8_t Genre;
 };
 
+// The width a people's meeting page needs beside its people list, by the width level 1 to 7
+// (outside: the nearest level); the teachers' rows have more columns.
+int LargeurPageRencontres(std::uint8_t genre, int niveau);
+
+// What a people's meeting page shows in place of its list: no usable session; on the students'
+// tab no student selected, or a student of the session without guardian; no teacher selected;
+// empty when the page lists the meetings of the people given (or has nothing to say).
+std::string MessagePageRencontres(TNetBase* base, std::uint8_t genre, const std::vector<std::uint32_t>& selection,
+                                  std::uint8_t option);
+// The people a page lists the meetings of: the selection, or on the students' tab the selected
+// students' guardians by the guardian option.
+std::vector<std::uint32_t> PersonnesPageRencontres(TNetBase* base, std::uint8_t genre,
+                                                   const std::vector<std::uint32_t>& selection, std::uint8_t option);
+// The name of a page's title: one teacher's civility and name; one student's guardians by the
+// option, two joined by "et de"; one guardian's; with several people their count and the word
+// for them.
+struct TTitrePageRencontres {
+  std::string Nom;
+  int Nombre = 0;
+  std::string Mot;
+};
+TTitrePageRencontres TitrePageRencontres(TNetBase* base, std::uint8_t genre, const std::vector<std::uint32_t>& selection,
+                                         std::uint8_t option);
+
 }  // namespace brevanor

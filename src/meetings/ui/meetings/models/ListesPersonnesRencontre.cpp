@@ -4,17 +4,23 @@
 #include "kernel/Traduire.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
+#include <tuple>
 
 #include "model/administration/ResponsablesEleve.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/ElevesRecherche.h"
+#include "meetings/ui/councils/models/ContenuParticipantsConseil.h"
+#include "model/courses/Professeurs.h"
+#include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/Rencontres.h"
 #include "model/meetings/SallesProfesseursSession.h"
 #include "model/orders/Genres.h"
 #include "model/people/Responsables.h"
 #include "model/people/Salles.h"
+#include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/LignesRencontres.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 
@@ -110,14 +116,29 @@ std::uint8_t OptionResponsablesSelection(TNetBase* base, std::uint32_t session, 
 }
 
 std::vector<TColonnePersonneRencontre> ColonnesPersonnesRencontre(std::uint8_t genre) {
+  // The widths by display size, the first, second and third column of the teachers' and the
+  // guardians' lists sharing theirs.
+  static constexpr int premiere[10] = {130, 140, 150, 160, 160, 190, 210, 170, 190, 190};
+  static constexpr int deuxieme[10] = {45, 50, 80, 90, 90, 110, 130, 90, 90, 90};
+  static constexpr int troisieme[10] = {33, 40, 40, 45, 47, 49, 51, 51, 51, 60};
+  static constexpr int nomEleve[10] = {105, 105, 120, 127, 174, 201, 201, 201, 201, 201};
+  static constexpr int classeEleve[10] = {70, 85, 95, 107, 119, 131, 131, 131, 131, 131};
+  static constexpr int regimeEleve[10] = {105, 105, 115, 125, 125, 125, 135, 135, 135, 135};
   if (genre == GenreProfesseursRencontre)
-    return {{"ColProfCivPrenomNom", 160, "FicListePersonnesRencontreProfesseur"},
-            {"ColProfSalleRencontre", 90, "FicListePersonnesRencontreSalle"}};
+    return {{"ColProfCivPrenomNom", 92, "FicListePersonnesRencontreProfesseur", premiere},
+            {"ColProfSalleRencontre", 92, "FicListePersonnesRencontreSalle", deuxieme},
+            {"ColProfTOPRencontre", 92, "FicListePersonnesRencontreTOP", troisieme}};
   if (genre == GenreElevesRencontre)
-    return {{"ColEleveNom", 150, "FicListeEleveRencontreNom"}, {"ColEleveClasse", 100, "FicListeEleveRencontreClasse"}};
-  return {{"ColResponsableCivilite", 70, "FicListePersonnesRencontreCivilite"},
-          {"ColResponsableNom", 110, "FicListePersonnesRencontreNom"},
-          {"ColResponsablePrenom", 110, "FicListePersonnesRencontrePrenom"}};
+    return {{"ColEleveNom", 120, "FicListeEleveRencontreNom", nomEleve},
+            {"ColEleveClasse", 100, "FicListeEleveRencontreClasse", classeEleve},
+            {"ColEleveRegime", 100, "FicListeEleveRencontreRegime", regimeEleve}};
+  return {{"ColResponsableCivilite", 92, "FicListePersonnesRencontreCivilite", premiere},
+          {"ColResponsableNom", 92, "FicListePersonnesRencontreNom", deuxieme},
+          {"ColResponsablePrenom", 92, "FicListePersonnesRencontrePrenom", troisieme}};
+}
+
+int LargeurColonnePersonneRencontre(const TColonnePersonneRencontre& colonne, int taille) {
+  return colonne.Largeurs != nullptr ? colonne.Largeurs[std::clamp(taille, 0, 9)] : colonne.Largeur;
 }
 
 std::string TextePersonneRencontre(TNetBase* base, std::uint32_t session, std::uint32_t personne,
@@ -128,6 +149,11 @@ std::string TextePersonneRencontre(TNetBase* base, std::uint32_t session, std::u
     const std::uint32_t salle = TRelationSessionRencontreProfSalle::SalleDuProfesseur(base, personne, session);
     return salle != 0 ? TAccesSalles::GetNom(base, salle) : std::string();
   }
+  if (colonne == "ColProfTOPRencontre") {
+    const std::int32_t taux = TauxOccupationRencontres(base, session, personne);
+    return TOPEnTexte(taux >= 100000 ? TOPSansTempsLibre : taux);
+  }
+  if (colonne == "ColEleveRegime") return eleve::TexteAnnee(base, personne, eleve::TexteAnneeEleve::Regime, 0);
   if (colonne == "ColEleveNom") return NomPrenomEleve(base, personne);
   if (colonne == "ColEleveClasse") return NomClasseRencontre(base, ClasseEleveRencontre(base, personne));
   TypeResponsable g;
@@ -136,6 +162,80 @@ std::string TextePersonneRencontre(TNetBase* base, std::uint32_t session, std::u
   if (colonne == "ColResponsableNom") return LireTexteCourt(&g.Nom);
   if (colonne == "ColResponsablePrenom") return LireTexteCourt(&g.Prenoms);
   return {};
+}
+
+bool AlertePersonneRencontre(TNetBase* base, std::uint32_t session, std::uint32_t personne, std::string_view colonne) {
+  return colonne == "ColProfTOPRencontre" && TauxOccupationRencontres(base, session, personne) > 100;
+}
+
+std::string HintPersonneRencontre(TNetBase* base, std::uint32_t personne, std::string_view colonne) {
+  return colonne == "ColEleveRegime" ? TextePersonneRencontre(base, 0, personne, colonne) : std::string();
+}
+
+std::int32_t TauxOccupationRencontres(TNetBase* base, std::uint32_t session, std::uint32_t professeur) {
+  TypeSessionRencontre s;
+  if (base == nullptr || !LireSessionRencontreBornee(base, session, s)) return TOPSansTempsLibre;
+  const std::int64_t libres = static_cast<std::int64_t>(s.Duree) -
+                              TDisponibiliteRencontre::NombreMinutesIndisponibles(base, GER_Professeur, professeur, session);
+  if (libres <= 0) return TOPSansTempsLibre;
+  std::int64_t occupees = 0;
+  TypeRencontre r;
+  for (const std::uint32_t n : RencontresDeProfesseurDansSession(base, professeur, session))
+    if (TRencontre::LireArticle(base, n, r)) occupees += std::clamp<std::int64_t>(r.Duree, 0, 30);
+  return static_cast<std::int32_t>(std::min<std::int64_t>(occupees * 100 / libres, TOPSansTempsLibre));
+}
+
+void TrierPersonnesRencontre(TNetBase* base, std::uint32_t session, std::uint8_t genre, std::string_view colonne,
+                             std::vector<std::uint32_t>& lignes, std::vector<bool>& rouges) {
+  struct TCle {
+    std::string Premiere, Seconde;
+    std::uint32_t Personne;
+    bool Rouge;
+  };
+  std::vector<TCle> cles;
+  cles.reserve(lignes.size());
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const std::uint32_t p = lignes[i];
+    TCle k{{}, {}, p, i < rouges.size() && rouges[i]};
+    if (genre == GenreProfesseursRencontre) {
+      k.Premiere = TAccesProfesseurs::GetNom(base, p);
+    } else if (genre == GenreElevesRencontre) {
+      k.Seconde = NomPrenomEleve(base, p);
+      k.Premiere = colonne.empty() || colonne == "ColEleveNom" ? k.Seconde : TextePersonneRencontre(base, session, p, colonne);
+    } else {
+      k.Premiere = TextePersonneRencontre(base, session, p, "ColResponsableNom");
+      k.Seconde = TextePersonneRencontre(base, session, p, "ColResponsablePrenom");
+    }
+    cles.push_back(std::move(k));
+  }
+  std::ranges::stable_sort(cles, [](const TCle& a, const TCle& b) {
+    return std::tie(a.Premiere, a.Seconde) < std::tie(b.Premiere, b.Seconde);
+  });
+  lignes.clear();
+  rouges.clear();
+  for (const TCle& k : cles) lignes.push_back(k.Personne), rouges.push_back(k.Rouge);
+}
+
+int RangEleveTape(TNetBase* base, const std::vector<std::uint32_t>& lignes, std::string_view texte) {
+  const auto majuscules = [](std::string_view t) {
+    std::string m(t.substr(0, std::min<std::size_t>(t.size(), 25)));
+    for (char& c : m) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return m;
+  };
+  const std::string cherche = majuscules(texte);
+  int rang = -1;
+  std::string meilleur;
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const std::string nom = majuscules(eleve::Texte(base, lignes[i], eleve::TexteEleve::Nom));
+    if (nom < cherche || (rang >= 0 && nom >= meilleur)) continue;
+    meilleur = nom, rang = static_cast<int>(i) + 1;
+  }
+  return rang;
+}
+
+std::string& ColonneTriElevesRencontre() {
+  static std::string colonne;
+  return colonne;
 }
 
 std::string TexteElevesSansResponsable(TNetBase* base, std::uint32_t session, std::uint32_t classe) {

@@ -42,15 +42,40 @@ std::vector<std::uint32_t> ResponsablesListeRencontre(TNetBase* base, std::uint3
 std::uint8_t OptionResponsablesSelection(TNetBase* base, std::uint32_t session, const std::vector<std::uint32_t>& eleves,
                                          bool affichageParResponsable);
 
-// The columns of each list (teachers: name and room of the session; students: name and class;
-// guardians: civility, name and first names), and the text of a person's cell.
+// The columns of each list (teachers: name, room of the session and meeting occupation;
+// students: name, class and regime; guardians: civility, name and first names), and the text
+// of a person's cell.
 struct TColonnePersonneRencontre {
   const char* Nom;
-  int Largeur;
+  int Largeur;  // at creation
   const char* CleTitre;
+  const int* Largeurs = nullptr;  // by display size 0 to 9
 };
 std::vector<TColonnePersonneRencontre> ColonnesPersonnesRencontre(std::uint8_t genre);
+// A column's width at a display size (0 to 9; outside: the nearest).
+int LargeurColonnePersonneRencontre(const TColonnePersonneRencontre& colonne, int taille);
 std::string TextePersonneRencontre(TNetBase* base, std::uint32_t session, std::uint32_t personne,
                                    std::string_view colonne);
+// A cell drawn red: a teacher whose meetings take more than his free time.
+bool AlertePersonneRencontre(TNetBase* base, std::uint32_t session, std::uint32_t personne, std::string_view colonne);
+// The hint of a student's cell: the regime's label over the regime column, else none.
+std::string HintPersonneRencontre(TNetBase* base, std::uint32_t personne, std::string_view colonne);
+
+// A teacher's meeting occupation in the session: his meetings' lengths x 100 / the session's
+// minutes he can be met at (integer division); 2147483647 when none is left or without a
+// session.
+std::int32_t TauxOccupationRencontres(TNetBase* base, std::uint32_t session, std::uint32_t professeur);
+
+// The rows of a list in their order: teachers by name, guardians by name then first names,
+// students by the text of the column chosen (the name without one), then by name; a row's
+// red mark stays with it.
+void TrierPersonnesRencontre(TNetBase* base, std::uint32_t session, std::uint8_t genre, std::string_view colonne,
+                             std::vector<std::uint32_t>& lignes, std::vector<bool>& rouges);
+// A name typed on the students' list: the row (1 the first) of the first listed student, in
+// name order, whose name (cut to 25 characters, case ignored) does not come before the text;
+// -1 when every listed name comes before it.
+int RangEleveTape(TNetBase* base, const std::vector<std::uint32_t>& lignes, std::string_view texte);
+// The students' sort column, kept for the program's run (empty: by name).
+std::string& ColonneTriElevesRencontre();
 
 }  // namespace brevanor

@@ -1,7 +1,10 @@
 // The wishes display's rules.
 #include "meetings/ui/meetings/models/SouhaitsRencontre.h"
 
+#include <algorithm>
+
 #include "kernel/Traduire.h"
+#include "meetings/ui/meetings/models/DesideratasRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "meetings/ui/meetings/models/LignesRencontres.h"
@@ -42,6 +45,53 @@ const char* CleTitreNiveauSouhait(std::uint8_t niveau, const TDispositionSouhait
   if (niveau > 3) return nullptr;
   const bool court = d.Professeur ? d.PlusieursProfesseurs : d.PlusieursPersonnes;
   return court ? courts[niveau] : longs[niveau];
+}
+
+TTitreSouhaits TitreSouhaits(const TDispositionSouhaitsRencontre& d, std::string_view colonne, int ligne, int derniere) {
+  TTitreSouhaits t;
+  t.Premiere = t.Derniere = colonne;
+  t.LigneDebut = 0, t.LigneFin = derniere;
+  const std::int32_t niveau = NiveauColonneSouhait(colonne);
+  // The other side's name and wish under one header.
+  const std::string_view nom = d.Professeur ? "ColResponsable" : "ColNomProfesseur";
+  const std::string_view voeu = d.Professeur ? "ColVoeuEleve" : "ColVoeuProfesseur";
+  if (colonne == nom || colonne == voeu) {
+    if (ligne == 0) {
+      t.Cle = d.Professeur ? "FicAffDesideratasRencontreResponsables" : "FicAffDesideratasRencontreProfesseur";
+      t.Premiere = nom, t.Derniere = voeu, t.LigneFin = 0;
+    } else {
+      t.Cle = colonne == nom ? "FicAffDesideratasRencontreNom" : "FicAffDesideratasRencontreDesiderata";
+      t.LigneDebut = 1;
+    }
+    return t;
+  }
+  if (niveau == VoeuAucuneRencontre) {
+    if (ligne > 1) return {};
+    t.Cle = CleTitreNiveauSouhait(3, d);
+    t.Cle2 = std::string_view(t.Cle) == "FicAffDesideratasRencontrePas" ? "FicAffDesideratasRencontreRenc"
+                                                                         : "FicAffDesideratasRencontreRencontre";
+    t.LigneFin = std::min(1, derniere), t.Niveau = niveau;
+    return t;
+  }
+  if (niveau >= 0) {
+    if (ligne == 0) {
+      t.Cle = "FicAffDesideratasRencontreRencontre";
+      t.Premiere = "ColVoeuFacultatif", t.Derniere = "ColVoeuIndispensable", t.LigneFin = 0;
+    } else if (ligne == 1) {
+      t.Cle = CleTitreNiveauSouhait(static_cast<std::uint8_t>(niveau), d);
+      t.LigneDebut = t.LigneFin = 1, t.Niveau = niveau;
+    } else {
+      return {};
+    }
+    return t;
+  }
+  if (colonne == "ColNomProfesseur") t.Cle = "FicAffDesideratasRencontreProfesseur";
+  else if (colonne == "ColClasseEleve") t.Cle = "FicAffDesideratasRencontreClasse";
+  else if (colonne == "ColNomEleve") t.Cle = "FicAffDesideratasRencontreEleve";
+  else if (colonne == "ColResponsable") t.Cle = "FicAffDesideratasRencontreResponsables";
+  else if (colonne == "ColMatiereRencontre") t.Cle = "FicAffDesideratasRencontreMatiere";
+  else if (colonne == "ColDureeRencontre") t.Cle = "FicAffDesideratasRencontreDuree";
+  return t;
 }
 
 bool SaisieRapideSouhaits(TEditionRencontres& edition, IServicesRencontres& services,

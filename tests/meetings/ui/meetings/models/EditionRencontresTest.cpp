@@ -9,6 +9,7 @@
 #include "model/administration/ResponsablesEleve.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/SallesProfesseursSession.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
 #include "model/timetable/MarquesExtraction.h"
@@ -201,13 +202,33 @@ TEST_F(EditionRencontresTest, TheExtractionFollowsItsModeAndAMeetingNotWantedIsO
   // The meetings of the selected resources: the teachers' in their genre, else the students'.
   EXPECT_EQ(RencontresDesRessourcesSelectionnees(Base, GenreProfesseursRencontre, {p0, p0}), (L{a, b}));
   EXPECT_EQ(RencontresDesRessourcesSelectionnees(Base, GenreElevesRencontre, {Ecole.Eleves[2]}), L{c});
-  // Select all: every listed meeting.
+  // Select all on the meetings' tab: every listed meeting.
+  Services.Genre = GenreRencontres;
   ContexteRencontres(Base).LignesRencontres.Remplir(Base, S, {});
   ASSERT_TRUE(e.ToutSelectionner());
   L selection = SelectionRencontres(Base);
   std::ranges::sort(selection);
   EXPECT_EQ(selection, (L{a, b, c}));
   EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 3u);
+  // On a people's tab select all is the current display's own; without such a display nothing
+  // is selected.
+  struct TAffichage : IFicheAffRencontre {
+    int Appels = 0;
+    void ToutSelectionner() override { ++Appels; }
+  } affichage;
+  struct : TServicesRencontresEssai {
+    IFicheAffRencontre* Courante = nullptr;
+    IFicheAffRencontre* FicheAffRencontreCourante() override { return Courante; }
+  } personnes;
+  personnes.Genre = GenreProfesseursRencontre;
+  TEditionRencontres surPersonnes(Base, &personnes);
+  SelectionnerRencontres(Base, {});
+  EXPECT_FALSE(surPersonnes.ToutSelectionner());
+  EXPECT_TRUE(SelectionRencontres(Base).empty()) << "the meetings' rows are not the people's";
+  personnes.Courante = &affichage;
+  EXPECT_TRUE(surPersonnes.ToutSelectionner());
+  EXPECT_EQ(affichage.Appels, 1);
+  EXPECT_TRUE(SelectionRencontres(Base).empty());
 }
 
 TEST_F(EditionRencontresTest, TheSubjectAndTheLengthChosenAreWrittenOnEveryMeeting) {
@@ -234,6 +255,53 @@ TEST_F(EditionRencontresTest, TheSubjectAndTheLengthChosenAreWrittenOnEveryMeeti
   s.Duree = 12;
   ASSERT_TRUE(e.ModifierDureeSaisie({a, b}));
   for (const std::uint32_t n : {a, b}) EXPECT_EQ(ArticleRencontre(n).Duree, 12u);
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(EditionRencontresTest, TheRoomChosenBecomesTheTeachersMeetingRoomAskedFirstForSeveral) {
+  struct : TServicesRencontresEssai {
+    std::uint32_t Salle = 0;
+    bool ChoisirSalleRencontre(std::uint32_t& s) override { return s = Salle, s != 0; }
+  } services;
+  const std::uint32_t p0 = Ecole.Professeurs[0], p1 = Ecole.Professeurs[1];
+  const auto salle = [&](std::uint32_t p) { return TRelationSessionRencontreProfSalle::SalleDuProfesseur(Base, p, S); };
+  TEditionRencontres e(Base, &services);
+  services.Reponse = false;
+  // Nothing chosen: nothing changes (the teacher keeps the empty room).
+  const std::uint32_t aucune = salle(p0);
+  EXPECT_FALSE(e.ModifierSalleProfesseurs({p0}));
+  EXPECT_EQ(salle(p0), aucune);
+  // One teacher: no question.
+  services.Salle = Ecole.Salles[0];
+  ASSERT_TRUE(e.ModifierSalleProfesseurs({p0}));
+  EXPECT_EQ(salle(p0), Ecole.Salles[0]);
+  EXPECT_TRUE(services.Questions.empty());
+  // Several: asked; No changes nothing, Yes gives the room to both.
+  services.Salle = Ecole.Salles[1];
+  EXPECT_FALSE(e.ModifierSalleProfesseurs({p0, p1}));
+  EXPECT_EQ(services.Questions, std::vector<std::string>{TraduireOuCle("WinAffProfesseurConfirmerModifSalle")});
+  EXPECT_EQ(salle(p0), Ecole.Salles[0]);
+  services.Reponse = true;
+  ASSERT_TRUE(e.ModifierSalleProfesseurs({p0, p1}));
+  EXPECT_EQ(salle(p0), Ecole.Salles[1]);
+  EXPECT_EQ(salle(p1), Ecole.Salles[1]);
+  // In consultation nothing is asked; on a read-only base the refusal is shown and nothing moves.
+  services.Consulte = true;
+  EXPECT_FALSE(e.ModifierSalleProfesseurs({p0}));
+  services.Consulte = false;
+  auto* zok = static_cast<TNetBaseZoK*>(Base);
+  ASSERT_EQ(zok->EcrireFichiers(nullptr), nullptr);
+  zok->DefinirModeOuverture(GOF_LectureSeule);
+  services.Salle = Ecole.Salles[0];
+  services.Messages.clear();
+  EXPECT_FALSE(e.ModifierSalleProfesseurs({p0}));
+  EXPECT_EQ(services.Messages.size(), 1u);
+  EXPECT_EQ(salle(p0), Ecole.Salles[1]);
 }
 
 }  // namespace

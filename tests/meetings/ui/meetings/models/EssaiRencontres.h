@@ -15,6 +15,7 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "meetings/parentmeetings/CalculateurRencontres.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
+#include "model/administration/ResponsablesEleve.h"
 #include "model/meetings/Rencontres.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "model/orders/ResultatParCode.h"
@@ -113,6 +114,12 @@ class EssaiRencontres : public ::testing::Test {
     TypeRencontre a;
     EXPECT_TRUE(TRencontre::LireArticle(Base, n, a));
     return a;
+  }
+  // The first student of the school with two guardians (0: none), his guardians given.
+  std::uint32_t EleveAvecDeuxResponsables(TypeResponsablesEleve& re) {
+    for (const std::uint32_t e : Ecole.Eleves)
+      if (TResponsablesEleve::PourEleve(Base, e, &re) != 0 && re.Responsable1 != 0 && re.Responsable2 != 0) return e;
+    return 0;
   }
 
   std::filesystem::path Dossier;

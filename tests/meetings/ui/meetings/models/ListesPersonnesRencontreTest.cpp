@@ -3,11 +3,17 @@
 // teachers and guardians of the session; the guardian option a students' selection sets.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/ElevesRecherche.h"
+#include "meetings/ui/councils/models/ContenuParticipantsConseil.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
+#include "model/courses/Professeurs.h"
+#include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/people/RelationsRessourceEleve.h"
 
@@ -96,6 +102,94 @@ TEST_F(ListesPersonnesRencontreTest, TheGuardianOptionFollowsTheSelectedStudents
   Ecrire(a, "TOrdreModifierRencontresSepareesResponsablesEleve", 0);
   EXPECT_EQ(OptionResponsablesSelection(Base, s, {a}, false), 3);
   EXPECT_EQ(OptionResponsablesSelection(Base, s, {a}, true), 3);
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(ListesPersonnesRencontreTest, ATeachersOccupationIsHisMeetingsShareOfHisFreeMinutes) {
+  const std::uint32_t s = Session("Octobre", 1020, 60);
+  const std::uint32_t p0 = Ecole.Professeurs[0], p1 = Ecole.Professeurs[1], p2 = Ecole.Professeurs[2];
+  // p0: 2 x 15 minutes over 60 free; p1: 20 minutes over the 10 he can be met at; p2 nothing free.
+  (void)Rencontre(s, Ecole.Eleves[0], p0, 1020, 15);
+  (void)Rencontre(s, Ecole.Eleves[1], p0, 1040, 15);
+  (void)Rencontre(s, Ecole.Eleves[2], p1, 1020, 20);
+  TResultatParCode* r = nullptr;
+  TIndisponibiliteRencontre e1{}, e2{};
+  for (std::uint16_t m = 1030; m < 1080; ++m) TMethodesIndisponibiliteRencontre::DefinirIndisponible(e1, m, true);
+  for (std::uint16_t m = 1020; m < 1080; ++m) TMethodesIndisponibiliteRencontre::DefinirIndisponible(e2, m, true);
+  ASSERT_TRUE(CreerDisponibiliteRencontre(Base, s, p1, GER_Professeur, e1, &r, 0));
+  ASSERT_TRUE(CreerDisponibiliteRencontre(Base, s, p2, GER_Professeur, e2, &r, 0));
+  delete r;
+  const struct {
+    std::uint32_t Professeur;
+    std::int32_t Taux;
+    const char* Texte;
+    bool Rouge;
+  } cas[] = {
+      {p0, 50, "50 %", false},
+      {p1, 200, "200 %", true},
+      {p2, TOPSansTempsLibre, "XXX", true},
+  };
+  for (const auto& k : cas) {
+    EXPECT_EQ(TauxOccupationRencontres(Base, s, k.Professeur), k.Taux) << k.Professeur;
+    EXPECT_EQ(TextePersonneRencontre(Base, s, k.Professeur, "ColProfTOPRencontre"), k.Texte) << k.Professeur;
+    EXPECT_EQ(AlertePersonneRencontre(Base, s, k.Professeur, "ColProfTOPRencontre"), k.Rouge) << k.Professeur;
+  }
+  EXPECT_FALSE(AlertePersonneRencontre(Base, s, p1, "ColProfCivPrenomNom")) << "only the occupation is red";
+  EXPECT_EQ(TauxOccupationRencontres(Base, 0, p0), TOPSansTempsLibre) << "no session";
+}
+
+TEST_F(ListesPersonnesRencontreTest, TheRowsAreSortedByNameOrByTheStudentsColumnChosenTheirMarkKept) {
+  const std::uint32_t s = Session("Octobre");
+  // Teachers by name, whatever their order in the meetings.
+  std::vector<std::uint32_t> profs{Ecole.Professeurs[2], Ecole.Professeurs[0], Ecole.Professeurs[1]};
+  std::vector<bool> rouges(3, false);
+  TrierPersonnesRencontre(Base, s, GenreProfesseursRencontre, "", profs, rouges);
+  for (std::size_t i = 1; i < profs.size(); ++i)
+    EXPECT_LE(TAccesProfesseurs::GetNom(Base, profs[i - 1]), TAccesProfesseurs::GetNom(Base, profs[i]));
+  // Students by class, then by name; the red mark follows its student.
+  std::vector<std::uint32_t> eleves(Ecole.Eleves.rbegin(), Ecole.Eleves.rend());
+  std::vector<bool> marques(eleves.size(), false);
+  const std::uint32_t marque = eleves.front();
+  marques.front() = true;
+  TrierPersonnesRencontre(Base, s, GenreElevesRencontre, "ColEleveClasse", eleves, marques);
+  for (std::size_t i = 1; i < eleves.size(); ++i) {
+    const std::string a = TextePersonneRencontre(Base, s, eleves[i - 1], "ColEleveClasse"),
+                      b = TextePersonneRencontre(Base, s, eleves[i], "ColEleveClasse");
+    EXPECT_LE(a, b);
+    if (a == b) EXPECT_LE(NomPrenomEleve(Base, eleves[i - 1]), NomPrenomEleve(Base, eleves[i]));
+  }
+  for (std::size_t i = 0; i < eleves.size(); ++i) EXPECT_EQ(marques[i], eleves[i] == marque) << eleves[i];
+  // A typed name: the first listed student from that name on, case ignored; none after the last.
+  std::vector<std::uint32_t> parNom = eleves;
+  std::vector<bool> sansMarque(parNom.size(), false);
+  TrierPersonnesRencontre(Base, s, GenreElevesRencontre, "", parNom, sansMarque);
+  const std::string premier = eleve::Texte(Base, parNom.front(), eleve::TexteEleve::Nom);
+  const std::string dernier = eleve::Texte(Base, parNom.back(), eleve::TexteEleve::Nom);
+  EXPECT_EQ(RangEleveTape(Base, parNom, ""), 1);
+  std::string minuscules = dernier;
+  for (char& c : minuscules) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const int rangDernier = RangEleveTape(Base, parNom, minuscules);
+  ASSERT_GT(rangDernier, 0);
+  EXPECT_EQ(eleve::Texte(Base, parNom[static_cast<std::size_t>(rangDernier - 1)], eleve::TexteEleve::Nom), dernier);
+  EXPECT_EQ(RangEleveTape(Base, parNom, dernier + "ZZZ"), -1) << "after every listed student";
+  EXPECT_EQ(RangEleveTape(Base, {}, premier), -1);
+  // The columns' widths by display size: the table's, the nearest size outside it.
+  const std::vector<TColonnePersonneRencontre> colonnes = ColonnesPersonnesRencontre(GenreElevesRencontre);
+  ASSERT_EQ(colonnes.size(), 3u);
+  EXPECT_EQ(LargeurColonnePersonneRencontre(colonnes[0], 0), 105);
+  EXPECT_EQ(LargeurColonnePersonneRencontre(colonnes[1], 3), 107);
+  EXPECT_EQ(LargeurColonnePersonneRencontre(colonnes[2], 12), 135);
+  EXPECT_EQ(LargeurColonnePersonneRencontre(ColonnesPersonnesRencontre(GenreProfesseursRencontre)[2], 9), 60);
+  // The regime column and its hint.
+  const std::string regime = eleve::TexteAnnee(Base, eleves[0], eleve::TexteAnneeEleve::Regime, 0);
+  EXPECT_EQ(TextePersonneRencontre(Base, s, eleves[0], "ColEleveRegime"), regime);
+  EXPECT_EQ(HintPersonneRencontre(Base, eleves[0], "ColEleveRegime"), regime);
+  EXPECT_EQ(HintPersonneRencontre(Base, eleves[0], "ColEleveNom"), "");
 }
 
 }  // namespace

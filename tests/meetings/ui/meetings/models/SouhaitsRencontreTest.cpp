@@ -8,6 +8,10 @@
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/SouhaitsRencontre.h"
+#include "meetings/ui/meetings/models/DesideratasRencontre.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
 
 namespace brevanor::test {
 namespace {
@@ -37,6 +41,54 @@ TEST(SouhaitsRencontre, OneTeacherHidesTheTeacherColumnWithLongTitlesTwoShowItWi
   EXPECT_TRUE(Montre(eleves, "ColNomEleve") && Montre(eleves, "ColResponsable"));
   EXPECT_STREQ(CleTitreNiveauSouhait(3, eleves), "FicAffDesideratasRencontrePas");
   EXPECT_EQ(CleTitreNiveauSouhait(4, eleves), nullptr);
+}
+
+TEST(SouhaitsRencontre, TheTitlesSpanTheirGroupsAndRows) {
+  const auto professeur = DispositionSouhaitsRencontre(GenreProfesseursRencontre, 1);
+  const auto famille = DispositionSouhaitsRencontre(GenreResponsablesRencontre, 2);
+  const struct {
+    const TDispositionSouhaitsRencontre* D;
+    const char* Colonne;
+    int Ligne, Derniere;
+    const char* Cle;
+    const char *Premiere, *Derniere2;
+    int Debut, Fin;
+  } cas[] = {
+      {&professeur, "ColNomEleve", 0, 2, "FicAffDesideratasRencontreEleve", "ColNomEleve", "ColNomEleve", 0, 2},
+      {&professeur, "ColResponsable", 0, 2, "FicAffDesideratasRencontreResponsables", "ColResponsable", "ColVoeuEleve", 0, 0},
+      {&professeur, "ColVoeuEleve", 2, 2, "FicAffDesideratasRencontreDesiderata", "ColVoeuEleve", "ColVoeuEleve", 1, 2},
+      {&professeur, "ColResponsable", 1, 1, "FicAffDesideratasRencontreNom", "ColResponsable", "ColResponsable", 1, 1},
+      {&famille, "ColVoeuProfesseur", 0, 2, "FicAffDesideratasRencontreProfesseur", "ColNomProfesseur",
+       "ColVoeuProfesseur", 0, 0},
+      {&famille, "ColNomProfesseur", 1, 2, "FicAffDesideratasRencontreNom", "ColNomProfesseur", "ColNomProfesseur", 1, 2},
+      {&professeur, "ColVoeuSouhaite", 0, 2, "FicAffDesideratasRencontreRencontre", "ColVoeuFacultatif",
+       "ColVoeuIndispensable", 0, 0},
+      {&professeur, "ColVoeuSouhaite", 1, 2, "FicAffDesideratasRencontreSouhaitee", "ColVoeuSouhaite", "ColVoeuSouhaite", 1, 1},
+      {&famille, "ColVoeuSouhaite", 1, 2, "FicAffDesideratasRencontreSou", "ColVoeuSouhaite", "ColVoeuSouhaite", 1, 1},
+      {&professeur, "ColVoeuPasRencontre", 1, 2, "FicAffDesideratasRencontrePasDe", "ColVoeuPasRencontre",
+       "ColVoeuPasRencontre", 0, 1},
+      {&professeur, "ColVoeuSouhaite", 2, 2, nullptr, "", "", 0, 0},  // the quick-entry row
+      {&professeur, "ColVoeuPasRencontre", 2, 2, nullptr, "", "", 0, 0},
+  };
+  for (const auto& k : cas) {
+    const TTitreSouhaits t = TitreSouhaits(*k.D, k.Colonne, k.Ligne, k.Derniere);
+    const std::string ou = std::string(k.Colonne) + " " + std::to_string(k.Ligne);
+    if (k.Cle == nullptr) {
+      EXPECT_EQ(t.Cle, nullptr) << ou;
+      continue;
+    }
+    ASSERT_NE(t.Cle, nullptr) << ou;
+    EXPECT_STREQ(t.Cle, k.Cle) << ou;
+    EXPECT_EQ(t.Premiere, k.Premiere) << ou;
+    EXPECT_EQ(t.Derniere, k.Derniere2) << ou;
+    EXPECT_EQ(t.LigneDebut, k.Debut) << ou;
+    EXPECT_EQ(t.LigneFin, k.Fin) << ou;
+  }
+  // The no-meeting title's second line and colour; the long form with one teacher.
+  const TTitreSouhaits pas = TitreSouhaits(professeur, "ColVoeuPasRencontre", 0, 2);
+  EXPECT_STREQ(pas.Cle2, "FicAffDesideratasRencontreRencontre");
+  EXPECT_EQ(pas.Niveau, VoeuAucuneRencontre);
+  EXPECT_STREQ(TitreSouhaits(famille, "ColVoeuPasRencontre", 0, 2).Cle2, "FicAffDesideratasRencontreRenc");
 }
 
 class SouhaitsRencontreTest : public EssaiRencontres {};
@@ -76,6 +128,26 @@ TEST_F(SouhaitsRencontreTest, AQuickEntryWithoutSelectionAsksOnceAndChangesEvery
   Services.Consulte = true;
   EXPECT_FALSE(SaisieRapideSouhaits(edition, Services, famille, VoeuFacultatif, listees, {}, 0));
   EXPECT_EQ(ArticleRencontre(listees[0]).VoeuEleve, VoeuIndispensable);
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+TEST_F(SouhaitsRencontreTest, TheMainTeacherLineNamesOneOrBothMainTeachersOfTheStudentsClass) {
+  const std::uint32_t eleve = Ecole.Eleves[0];
+  const std::uint32_t classe = TRelationRessourceEleve::ClasseDEleve(Base, eleve);
+  ASSERT_NE(classe, 0u);
+  const std::uint32_t p0 = Ecole.Professeurs[0], p1 = Ecole.Professeurs[1];
+  EXPECT_EQ(TexteProfesseursPrincipauxSouhaits(Base, eleve), "") << "no main teacher";
+  EXPECT_EQ(TexteProfesseursPrincipauxSouhaits(Base, 0), "");
+  ASSERT_TRUE(ModifierProfPrincipalDeClasse(Base, classe, p0, false));
+  EXPECT_EQ(TexteProfesseursPrincipauxSouhaits(Base, eleve), "professeur principal " + NomProfesseurRencontre(Base, p0, 5));
+  ASSERT_TRUE(ModifierProfPrincipalDeClasse(Base, classe, p1, true));
+  EXPECT_EQ(TexteProfesseursPrincipauxSouhaits(Base, eleve), " professeurs principaux " + NomProfesseurRencontre(Base, p0, 5) +
+                                                                 " et " + NomProfesseurRencontre(Base, p1, 5));
 }
 
 }  // namespace
