@@ -415,3 +415,34 @@ TEST_F(QuotidienRemplacementProgramme, SeededSequencesOfDailyOperationsKeepTheLi
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// In the composed program the week-by-week placements meet the teacher's own course: an
+// exceptional course laid over it on its week is refused.
+TEST_F(QuotidienRemplacementProgramme, AWeekPlacementOverTheTeachersOwnCourseIsRefused) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TNetBaseZoK* base = &Ouvrir();
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 2, 1, 1), ecole)) << ecole.Erreur;
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero());
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::uint32_t professeur = ecole.Professeurs[0];
+  const std::uint32_t normal = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 1, ecole.Matieres[0], 0,
+                                                  GenreProfesseur, std::vector<std::uint32_t>{professeur});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, normal, 2, PS_SemaineAB, annee, 0, 3)));
+  TEmploiDuTempsParSemaine& couche = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+  ASSERT_NE(couche.Services().Absences, nullptr);
+  EXPECT_NE(couche.Services().Absences->CreerAnalyseur(29), nullptr);
+  TContexteGrilles* grilles = ContexteGrilles();
+  ASSERT_NE(grilles, nullptr);
+  grilles->Base = base;
+  const TypeDomaineHebdomadaire semaine = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  const std::uint32_t c = grilles->CoursExceptionnels->CreerCoursExceptionnel(1, semaine);
+  ASSERT_NE(c, 0u);
+  grilles->CoursExceptionnels->AttacherRessources(c, GenreProfesseur, professeur, semaine);
+  EXPECT_EQ(grilles->CoursExceptionnels->PlacerCoursExceptionnel(c, 2, semaine), 0u);
+  EXPECT_EQ(TCours::GetEtat(base, c), EC_NonPlace);
+}
+
+}  // namespace brevanor::test
