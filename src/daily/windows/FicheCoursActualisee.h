@@ -18,6 +18,7 @@
 #include "daily/windows/CadreCoursFiche.h"
 #include "daily/windows/models/FicheCoursActualiseeModele.h"
 #include "engine/models/ModeleLegendeDiagnostic.h"
+#include "ui/engine/FicheLegende.h"
 #include "kernel/TableauIndices.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 
@@ -27,7 +28,6 @@ class TBVbsSkinButton;
 class TBVbsSkinScrollBar;
 class TBVLabel;
 class TCustomGrilleZoom;
-class TFicheLegendeDiagnostic;
 class TNetBase;
 
 class TFicheCoursActualisee : public QWidget,
