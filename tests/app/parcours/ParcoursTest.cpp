@@ -132,6 +132,7 @@
 #include "ui/coursedialogs/models/EtatListeSelection.h"
 #include "ui/coursedialogs/models/ListesElevesSelection.h"
 #include "ui/resources/ModificationsListes.h"
+#include "ui/resources/PeintresListes.h"
 #include "core/services/Qo.h"
 #include "model/courses/Eleves.h"
 #include "model/settings/ReglagesBase.h"
@@ -2625,6 +2626,11 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(semaine->ModeEleve);
     EXPECT_EQ(semaine->Grille->GenreGrille(), 6) << "the student's own week";
     EXPECT_EQ(semaine->Grille->RessourceGrille(), eleve);
+    // Its column titles are the program's list catalogue's.
+    ASSERT_NE(eleves->ContextePeintres, nullptr);
+    TLigneCatalogueColonne titre;
+    ASSERT_TRUE(TrouverTitreColonneListe(*eleves->ContextePeintres, eleves->Liste()->ListeInterne(), 10, 0, titre));
+    EXPECT_FALSE(titre.TitreLong.empty());
     ParcoursImage(*Ecran, "47-quotidien-selection-eleves");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.

@@ -183,6 +183,10 @@ TEST_F(FicheCoursActualiseeEssai, TheLegendButtonShowsTheLegendBesideTheCardWhil
   EXPECT_FALSE(legende.frameGeometry().intersects(carte->frameGeometry())) << "beside the card";
   EXPECT_TRUE(carte->LegendeAffichee);
   EXPECT_EQ(carte->BtnLegende->toolTip().toStdString(), TexteTraduit("FicRubriMasquerLegende"));
+  if (std::getenv("BREVANOR_IMAGES_TESTS") != nullptr) {
+    QDir().mkpath(BREVANOR_DOSSIER_IMAGES);
+    legende.grab().save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-fiche-cours-legende.png");
+  }
   carte->Masquer();
   EXPECT_FALSE(legende.isVisible());
   EXPECT_TRUE(carte->LegendeAffichee) << "still asked for";

@@ -237,10 +237,12 @@ TEST_F(ListeElevesSelectionEssai, TheColumnTitlesAreReadInTheListCatalogue) {
     const QImage image = KitTest::Rendu(*fiche, nom);
     const QRect titre = VersQRect(liste10.ListeInterne()->RectangleCellule(0, 0));
     const QRect zone(liste10.ListeInterne()->mapTo(fiche.get(), titre.topLeft()), titre.size());
+    // Pixels of another colour than the title cell's ground.
     const QRect r = zone.adjusted(2, 2, -2, -2).intersected(image.rect());
+    const QRgb fond = image.pixel(r.topLeft());
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) n += qGray(image.pixel(x, y)) < 100;
+      for (int x = r.left(); x <= r.right(); ++x) n += image.pixel(x, y) != fond;
     return n;
   };
   EXPECT_GT(encre("quotidien-selection-eleves-titres"), 10) << "the title NOMS";

@@ -109,6 +109,8 @@ TEST_F(RemplacementEtenduEssai, TheWeekGridCountsTheCandidatesAtEachStartAndFram
   EXPECT_EQ(types.pixelColor(treize.topLeft() + QPoint(3, 3)), VersQColor(couleurs.Rouge));
   EXPECT_EQ(types.pixelColor(quinze.topLeft() + QPoint(3, 3)), VersQColor(couleurs.Vert));
   EXPECT_EQ(types.pixelColor(seize.topLeft() + QPoint(3, 3)), QColor(Qt::white));
+  if (std::getenv("BREVANOR_IMAGES_TESTS") != nullptr)
+    types.save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-remplacement-etendu-types.png");
   // The frame of the course's place shows only on its weeks: week 10 is not one.
   f->ChoisirSemaine(10);
   EXPECT_FALSE(f->SemaineDuCours());
