@@ -507,7 +507,7 @@ TEST_F(QuotidienRemplacementProgramme, TheExtendedWindowAsksWhenItsStartMeetsACo
   reponseQuestion = mrNo;
   EXPECT_EQ(f->Valider(), mrCancel) << "refused: the window stays";
   ASSERT_EQ(MessagesDits().size(), 1u) << "the placement question only";
-  EXPECT_EQ(titresDits.back(), TexteTraduit("WinGrillAmenagementZOKImpossible"));
+  EXPECT_EQ(titresDits.back(), TexteTraduit("WinGrillConfirmationPlacementSubstitut")) << "the placement question";
   EXPECT_EQ(OctetsFichiersBase(base), avant) << "nothing changed";
   EXPECT_EQ(CoursNormalEtSubstituts(base, cours, semaine).Cours.size(), 1u);
   reponseQuestion = mrYes;
