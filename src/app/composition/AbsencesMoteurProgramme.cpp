@@ -7,6 +7,8 @@
 #include "engine/placement/ContexteMoteur.h"
 #include "model/absences/OrdresAbsences.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/Substituts.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor {
@@ -21,6 +23,15 @@ void InstallerAbsencesMoteurProgramme(TContexteApplication& contexte) {
   };
   objet.Liberer = [](TContexteApplication& c, std::int32_t numero) {
     if (TContexteMoteur* moteur = ContexteMoteurExistant(c, numero)) moteur->CreerAnnulationsAbsences = nullptr;
+  };
+  EnregistrerObjetParBase(contexte, std::move(objet));
+}
+
+void InstallerSubstitutsParSemaineProgramme(TContexteApplication& contexte) {
+  TObjetParBase objet;
+  objet.Moment = MomentObjetParBase::ApresPreparation;
+  objet.Creer = [](TContexteApplication& c, std::int32_t numero) {
+    if (c.BaseExistante(numero) != nullptr) InstallerSubstitutsParSemaine(TEmploiDuTempsParSemaine::Instance(c, numero));
   };
   EnregistrerObjetParBase(contexte, std::move(objet));
 }

@@ -7,4 +7,8 @@ class TContexteApplication;
 
 void InstallerAbsencesMoteurProgramme(TContexteApplication& contexte);
 
+// For every base prepared: the week-by-week layer's placement of substitutes and its
+// substitutes' answers, so that a placement on a week meets the courses already there.
+void InstallerSubstitutsParSemaineProgramme(TContexteApplication& contexte);
+
 }  // namespace brevanor

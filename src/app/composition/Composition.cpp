@@ -282,6 +282,8 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   InstallerCoursAActualiserMoteur(application.Contexte());
   // With the main base's engine: the cancellations its absences make missing after a run.
   InstallerAbsencesMoteurProgramme(application.Contexte());
+  // For every base prepared: the week-by-week placements of substitutes, which meet the courses there.
+  InstallerSubstitutsParSemaineProgramme(application.Contexte());
   // While a replacement evaluation holds temporary records in a base, the automatic tasks wait.
   InstallerSuspensionTachesEvaluation(application.Contexte(),
                                       [zok = &application](bool suspendre) { zok->SuspendreTachesAutomatiques(suspendre); });

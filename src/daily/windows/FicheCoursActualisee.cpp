@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "core/objects/Traduction.h"
 #include "daily/windows/ChoixMatiereFiche.h"
@@ -30,6 +31,7 @@
 #include "ui/coursedialogs/EditConfigFicheCours.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/InformationsFicheCours.h"
+#include "ui/engine/FicheLegende.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Libelles.h"
@@ -80,6 +82,21 @@ TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent)
   BtnConfig->SetGlyph(ImageParNom("OutilsPourBandeauTitre"));
   BtnConfig->setToolTip(QString::fromStdString(TexteTraduit("FicRubriActualisee_RS_ChangerConfig")));
   BtnConfig->OnClick = [this](QWidget*) { ChangerConfiguration(); };
+  BtnLegende = new TBVbsSkinButton(this);
+  BtnLegende->setObjectName("BtnLegende");
+  BtnLegende->SetGlyph(ImageParNom("MonsieurFiche"));
+  BtnLegende->OnClick = [this](QWidget*) { BasculerLegende(); };
+  AfficherBoutonLegende();
+  MontrerLegende = [this](IDiagnosticLegendable* source, const QRect& carte) {
+    if (Legende == nullptr) {
+      if (BaseCarte == nullptr || BaseCarte->Contexte() == nullptr) return;
+      Legende = TFicheLegendeDiagnostic::Creer(*BaseCarte->Contexte(), nullptr);
+    }
+    Legende->Montrer(source, carte, std::exchange(PremiereLegende, false));
+  };
+  MasquerLegende = [this] {
+    if (Legende != nullptr) Legende->Cacher();
+  };
   ConfigurerFiche = [this] {
     return BaseCarte != nullptr && BaseCarte->Contexte() != nullptr &&
            TObjetConfigFicheCours::Configurer(this, ContexteDialoguesCours(*BaseCarte->Contexte()), false);
@@ -109,6 +126,8 @@ TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent)
 }
 
 TFicheCoursActualisee::~TFicheCoursActualisee() {
+  LegendeSuitCarte = true;
+  delete Legende.data();
   if (Abonne)
     if (TEmploiDuTempsParSemaine* c = Couche()) (void)c->RetirerAbonne(this);
 }
@@ -257,6 +276,8 @@ void TFicheCoursActualisee::Disposer() {
   BoutonFermer->raise();
   BtnConfig->setGeometry(BoutonFermer->x() - BoutonFermer->width() - 3, 1, 18, 16);
   BtnConfig->raise();
+  BtnLegende->setGeometry(BtnConfig->x() - BtnConfig->width() - 3, 1, 18, 16);
+  BtnLegende->raise();
   if (size() != QSize(largeur, hauteurCarte)) {
     EnDisposition = true;
     resize(largeur, hauteurCarte);
@@ -384,6 +405,27 @@ void TFicheCoursActualisee::RetirerRessourceCadre(std::uint8_t genre, std::uint3
   DemanderActualisation();
 }
 
+void TFicheCoursActualisee::AfficherBoutonLegende() {
+  BtnLegende->SetDown(LegendeAffichee);
+  BtnLegende->setToolTip(fcaTr(LegendeAffichee ? "FicRubriMasquerLegende" : "FicRubriMontrerLegende"));
+}
+
+void TFicheCoursActualisee::BasculerLegende() {
+  LegendeAffichee = !LegendeAffichee;
+  AfficherBoutonLegende();
+  if (LegendeAffichee) {
+    if (MontrerLegende) MontrerLegende(this, frameGeometry());
+  } else {
+    if (MasquerLegende) MasquerLegende();
+  }
+}
+
+void TFicheCoursActualisee::LegendeFermee() {
+  if (LegendeSuitCarte || !LegendeAffichee) return;
+  LegendeAffichee = false;
+  AfficherBoutonLegende();
+}
+
 void TFicheCoursActualisee::ChangerConfiguration() {
   if (!ConfigurerFiche || !ConfigurerFiche()) return;
   BtnConfig->SetDown(true);
@@ -440,10 +482,14 @@ void TFicheCoursActualisee::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!Abonne)
     if (TEmploiDuTempsParSemaine* c = Couche()) Abonne = c->AjouterAbonne(this);
+  if (LegendeAffichee && BtnLegende->isVisibleTo(this) && MontrerLegende) MontrerLegende(this, frameGeometry());
 }
 
 void TFicheCoursActualisee::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
+  LegendeSuitCarte = true;
+  if (MasquerLegende) MasquerLegende();
+  LegendeSuitCarte = false;
   if (Abonne)
     if (TEmploiDuTempsParSemaine* c = Couche()) (void)c->RetirerAbonne(this);
   Abonne = false;

@@ -7,6 +7,7 @@
 // the edit button makes a new card for the weeks or takes a substitute off them. Its rules are
 // models/FicheCoursActualiseeModele.h.
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,8 @@
 #include "core/objects/Classe.h"
 #include "daily/windows/CadreCoursFiche.h"
 #include "daily/windows/models/FicheCoursActualiseeModele.h"
+#include "engine/models/ModeleLegendeDiagnostic.h"
+#include "ui/engine/FicheLegende.h"
 #include "kernel/TableauIndices.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 
@@ -27,7 +30,10 @@ class TBVLabel;
 class TCustomGrilleZoom;
 class TNetBase;
 
-class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, public IAbonneEmploiDuTempsParSemaine {
+class TFicheCoursActualisee : public QWidget,
+                              public ICarteCadreFicheCours,
+                              public IAbonneEmploiDuTempsParSemaine,
+                              public IDiagnosticLegendable {
  public:
   explicit TFicheCoursActualisee(QWidget* parent = nullptr);
   ~TFicheCoursActualisee() override;
@@ -100,6 +106,19 @@ class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, publ
   // course sheet's configuration dialog over the base's course dialogs' context.
   std::function<bool()> ConfigurerFiche;
   void ChangerConfiguration();
+  // The diagnostic legend beside the card: the button shows or hides it; while asked for, it
+  // follows the card's showing and hiding.
+  TBVbsSkinButton* BtnLegende = nullptr;
+  bool LegendeAffichee = false;
+  void BasculerLegende();
+  // The legend window shown at the card's screen rectangle, and hidden; by default the
+  // program's diagnostic legend window over the card's base.
+  std::function<void(IDiagnosticLegendable*, const QRect&)> MontrerLegende;
+  std::function<void()> MasquerLegende;
+  TFicheLegendeDiagnostic* FenetreLegende() const { return Legende; }
+  // The legend window closed by itself: the button back up.
+  void LegendeFermee() override;
+  bool ConcerneSemaine() override { return true; }
   TBVLabel* LabelCoursInitial = nullptr;
   TBVLabel* LabelCoursAssures = nullptr;
   TBVbsSkinScrollBar* ScrollBar = nullptr;
@@ -134,6 +153,10 @@ class TFicheCoursActualisee : public QWidget, public ICarteCadreFicheCours, publ
   QImage ImageGrip;
   TRect Grip{};
   bool EnDisposition = false;
+  QPointer<TFicheLegendeDiagnostic> Legende;
+  bool PremiereLegende = true;
+  bool LegendeSuitCarte = false;  // hidden with the card: still asked for
+  void AfficherBoutonLegende();
 };
 
 // The program's card, made on first use (nil before the application has windows).

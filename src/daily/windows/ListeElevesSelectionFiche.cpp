@@ -15,6 +15,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/ColonnesFicheListe.h"
@@ -53,6 +54,15 @@ TReglagesListes& lesReglages() {
     if (TContexteListes* listes = ContexteListesDe(*application)) return listes->Reglages;
   static TReglagesListes propres;
   return propres;
+}
+
+// The kind of the current display's work group (0 outside the displays).
+std::uint8_t lesGroupeCourant() {
+  if (ContexteKit() == nullptr) return 0;
+  TGroupesDeTravailApp* groupes = EtatAffichages().Groupes;
+  TAffichage* affichage = groupes != nullptr ? groupes->AffichageCourant() : nullptr;
+  auto* groupe = affichage != nullptr ? dynamic_cast<TGroupeDeTravailApp*>(affichage->GroupeDeTravail()) : nullptr;
+  return groupe != nullptr ? groupe->TypeGroupe : 0;
 }
 
 // The displays' kit selection of the current display genre, as resources.
@@ -110,10 +120,12 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(TNetBase* base, TReglages
   Controle->SurTrierColonnes = [this](QWidget*, TypeTrisChanges changes) { TrierColonnes(changes); };
   Controle->SurInverserTri = Controle->SurTrierColonnes;
   SelectionAffichage = lesSelectionProgramme;
+  GroupeCatalogue = lesGroupeCourant;
+  ContextePeintres = &Titres;
   PanelElevesSelection->hide();
 }
 
-TFicheListeElevesSelection::~TFicheListeElevesSelection() = default;
+TFicheListeElevesSelection::~TFicheListeElevesSelection() { ContextePeintres = nullptr; }
 
 void TFicheListeElevesSelection::Installer(QWidget* parent, std::uint16_t mode) {
   PanelElevesSelection->hide();

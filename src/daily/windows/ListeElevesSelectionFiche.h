@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/resources/FicheListeEleves.h"
+#include "ui/resources/PeintresListes.h"
 #include "ui/resources/models/ReglagesListes.h"
 
 namespace brevanor {
@@ -62,6 +63,9 @@ class TFicheListeElevesSelection : public TCustomFicheListeEleves {
   // The (resource genre, number) of the elements selected in the current display; by default
   // the program's kit selection.
   std::function<std::vector<std::pair<std::uint8_t, std::uint32_t>>()> SelectionAffichage;
+  // The work-group kind the column titles are read under in the list catalogue; by default the
+  // kind of the current display's work group.
+  std::function<std::uint8_t()> GroupeCatalogue;
 
   TBVSkinPanel* PanelElevesSelection = nullptr;
   TBVSkinPanelTitre* PanelTitreElevesSelection = nullptr;
@@ -76,6 +80,7 @@ class TFicheListeElevesSelection : public TCustomFicheListeEleves {
   void TrierLignes();
   void AfficherInfos();
   std::unique_ptr<TContenuListeElevesRessources> ContenuPropre;
+  TContextePeintresCatalogue Titres{[this] { return GroupeCatalogue ? GroupeCatalogue() : std::uint8_t{0}; }};
   std::vector<std::uint32_t> Lignes;  // the students of the rows, in the rows' order
   bool Installe = false;
 };

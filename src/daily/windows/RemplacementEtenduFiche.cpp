@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/objects/Traduction.h"
+#include "core/services/Resultat.h"
 #include "daily/replacement/EvaluationRemplacement.h"
 #include "daily/windows/models/SelectionRemplacantEtenduModele.h"
 #include "model/courses/Cours.h"
@@ -12,12 +13,14 @@
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "platform/Dates.h"
+#include "model/timetable/Disponibilite.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/Substituts.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "ui/displays/models/PeintureContraintes.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
@@ -57,6 +60,12 @@ void TGrillePlagesRemplacants::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), Qt::white);
   p.setFont(PoliceKit("Arial", 8));
   const std::uint32_t pas = Fiche.PasParJour();
+  // The grids' colours of the availability types.
+  TCouleursTypesDispo types;
+  if (TNetBase* base = Fiche.BaseFiche(); base != nullptr && base->Contexte() != nullptr) {
+    const TCouleursContraintes c = CouleursContraintes(*base->Contexte());
+    types = {c.Rouge, c.Orange, c.Vert};
+  }
   p.setPen(Qt::black);
   for (int j = 0; j < Fiche.JoursOuverts() && j < static_cast<int>(Fiche.TitresJours.size()); ++j) {
     const QRect c = RectangleCellule(j, 0);
@@ -70,8 +79,8 @@ void TGrillePlagesRemplacants::paintEvent(QPaintEvent*) {
       const std::size_t n = candidats.size();
       // With a teacher chosen, the ground tells his causes there.
       const std::uint32_t choisi = Fiche.RessourceChoisie;
-      TCouleursCelluleEtendue couleurs;
-      couleurs.Grille = CouleurGrille;
+      const TCouleursCelluleEtendue couleurs =
+          CouleursCelluleEtendue(choisi != 0 ? Fiche.DisponibiliteDuChoisi(place) : 0, types, CouleurGrille);
       p.fillRect(c, VersQColor(CouleurCelluleEtendue(Fiche.CausesDuChoisi(place), couleurs, choisi != 0, n > 0)));
       p.setPen(Qt::black);
       p.drawRect(c.adjusted(0, 0, -1, -1));
@@ -230,6 +239,12 @@ std::vector<std::uint32_t> TFicheSelectionRemplacantEtendu::Candidats(std::uint3
   return Evaluation->CandidatsALaPlace(place, freTolerance, ControlerCausesCommunes(place, Place, Semaine, SemainesCours));
 }
 
+std::uint32_t TFicheSelectionRemplacantEtendu::DisponibiliteDuChoisi(std::uint32_t place) const {
+  if (Base == nullptr || RessourceChoisie == 0) return 0;
+  return DisponibilitesAPlaceSurDomaine(Base, GenreProfesseur, RessourceChoisie, place,
+                                        TypeDomaineHebdomadaire::Intervalle(Semaine, Semaine));
+}
+
 TypeDiagnostics TFicheSelectionRemplacantEtendu::CausesDuChoisi(std::uint32_t place) const {
   if (!Evaluation || RessourceChoisie == 0) return {};
   return Evaluation->Diagnostics.DiagnosticsALaPlace(RessourceChoisie, place);
@@ -314,11 +329,34 @@ int TFicheSelectionRemplacantEtendu::Valider() {
       fait = poser(false);
     } catch (const EErreurPoseSubstitutFairePlace& e) {
       // The place meets courses: the grid's placement question; confirmed, the placement forced,
-      // refused, the window stays open with nothing changed.
-      if (TGrilleZoom::ConfirmerPoseSubstitut(e.Genes, false, TexteTraduit("WinGrillAmenagementZOKImpossible"), Base,
-                                              static_cast<std::uint32_t>(PlaceChoisie), Semaine) == 0)
-        return mrCancel;
-      fait = poser(true);
+      // or, when one substitute of the same start and length disturbs with no class in
+      // common, that substitute extended; refused, the window stays open with nothing changed.
+      const std::uint32_t genant = e.CoursGenants.size() == 1 ? e.CoursGenants.front() : 0;
+      const auto classesCommunes = [&] {
+        for (const std::uint8_t g : {std::uint8_t{GenreClasse}, std::uint8_t{GenrePartieDeClasse}}) {
+          const std::vector<std::uint32_t> siennes = TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, CoursRemplace, g, w);
+          for (const std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, genant, g, w))
+            if (std::find(siennes.begin(), siennes.end(), r) != siennes.end()) return true;
+        }
+        return false;
+      };
+      const bool deuxChoix =
+          genant != 0 && DeuxChoixEtendu(1, TCours::GetPlace(Base, genant), TCours::GetDuree(Base, genant),
+                                         TCours::GetDomaine(Base, genant), static_cast<std::uint32_t>(PlaceChoisie),
+                                         Duree, Semaine, classesCommunes());
+      const int reponse = TGrilleZoom::ConfirmerPoseSubstitut(e.Genes, deuxChoix, TexteTraduit("WinGrillAmenagementZOKImpossible"),
+                                                              Base, static_cast<std::uint32_t>(PlaceChoisie), Semaine);
+      if (reponse == 0) return mrCancel;
+      if (reponse == 2 && deuxChoix) {
+        fait = edt.ExecuterOperation([&] {
+          TResultat* r = TSubstituts::ModifierDomaineSubstitut(edt, genant, TCours::GetDomaine(Base, genant) | w);
+          if (r == nullptr) return true;
+          Liberer(r);
+          return false;
+        });
+      } else {
+        fait = poser(true);
+      }
     }
   } catch (const std::exception&) {
     fait = false;

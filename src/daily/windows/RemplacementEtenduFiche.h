@@ -71,6 +71,10 @@ class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
   std::vector<std::uint32_t> Candidats(std::uint32_t place) const;
   // The chosen teacher's causes at a start (none without a choice), and his name.
   TypeDiagnostics CausesDuChoisi(std::uint32_t place) const;
+  // The grid bit of the chosen teacher's availability at the place in the chosen week (28 to
+  // 30; 0 none or no teacher chosen).
+  std::uint32_t DisponibiliteDuChoisi(std::uint32_t place) const;
+  TNetBase* BaseFiche() const { return Base; }
   QString NomChoisi() const;
   std::uint32_t PasParJour() const { return Pas; }
   int JoursOuverts() const { return Jours; }

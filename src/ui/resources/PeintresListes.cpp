@@ -4,12 +4,18 @@
 #include <QPainter>
 
 #include "kernel/Traduire.h"
+#include "ui/kit/displays/FichesListes.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/models/ColonnesListes.h"
 
 namespace brevanor {
+
+ICatalogueColonnes& TContextePeintresCatalogue::Catalogue() {
+  ICatalogueColonnes* c = CatalogueColonnesListes();
+  return c != nullptr ? *c : Vide;
+}
 
 bool TrouverTitreColonneListe(IContextePeintresListes& contexte, TZoKCustomList* liste, std::uint8_t numeroListe,
                               int colonne, TLigneCatalogueColonne& ligne) {

@@ -3,9 +3,12 @@
 // long title, or the short one when the long does not fit), a civility choice with a "none"
 // row, and a duration in half-hours. They draw on the list's canvas while it paints.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "ui/kit/Kit.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 
 namespace brevanor {
 
@@ -24,6 +27,22 @@ class IContextePeintresListes {
   virtual std::string LibelleCivilite(std::int32_t position) = 0;
   // A duration in minutes as the durations tool writes it.
   virtual std::string FormaterMinutes(std::int32_t minutes) = 0;
+};
+
+// The painters' view of the list windows' catalogue (an empty one until the program gives it),
+// under the work-group kind the function answers; no civility, minutes as a number.
+class TContextePeintresCatalogue : public IContextePeintresListes {
+ public:
+  explicit TContextePeintresCatalogue(std::function<std::uint8_t()> groupe) : Groupe(std::move(groupe)) {}
+  ICatalogueColonnes& Catalogue() override;
+  std::uint8_t ModeAffichageCourant() override { return Groupe ? Groupe() : 0; }
+  bool GestionCivilite() override { return false; }
+  std::string LibelleCivilite(std::int32_t) override { return {}; }
+  std::string FormaterMinutes(std::int32_t minutes) override { return std::to_string(minutes); }
+
+ private:
+  std::function<std::uint8_t()> Groupe;
+  TCatalogueColonnesMemoire Vide;
 };
 
 // The title a column shows in a cell of that width: the long one, or the short one when the

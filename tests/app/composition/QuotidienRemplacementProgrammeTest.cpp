@@ -21,6 +21,7 @@
 #include "ui/resources/ColonnesFicheListe.h"
 #include "daily/windows/models/SelectionRemplacantZones.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "model/OutilsCours.h"
 #include "core/objects/Traduction.h"
 #include "core/services/Qo.h"
 #include "kernel/TableauIndices.h"
@@ -412,6 +413,111 @@ TEST_F(QuotidienRemplacementProgramme, SeededSequencesOfDailyOperationsKeepTheLi
     }
   }
   EXPECT_GE(plusDeLiens, 2u);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// In the composed program the week-by-week placements meet the teacher's own course: an
+// exceptional course laid over it on its week is refused.
+TEST_F(QuotidienRemplacementProgramme, AWeekPlacementOverTheTeachersOwnCourseIsRefused) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TNetBaseZoK* base = &Ouvrir();
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 2, 1, 1), ecole)) << ecole.Erreur;
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero());
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::uint32_t professeur = ecole.Professeurs[0];
+  const std::uint32_t normal = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 1, ecole.Matieres[0], 0,
+                                                  GenreProfesseur, std::vector<std::uint32_t>{professeur});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, normal, 2, PS_SemaineAB, annee, 0, 3)));
+  TEmploiDuTempsParSemaine& couche = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+  ASSERT_NE(couche.Services().Absences, nullptr);
+  EXPECT_NE(couche.Services().Absences->CreerAnalyseur(29), nullptr);
+  TContexteGrilles* grilles = ContexteGrilles();
+  ASSERT_NE(grilles, nullptr);
+  grilles->Base = base;
+  const TypeDomaineHebdomadaire semaine = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  const std::uint32_t c = grilles->CoursExceptionnels->CreerCoursExceptionnel(1, semaine);
+  ASSERT_NE(c, 0u);
+  grilles->CoursExceptionnels->AttacherRessources(c, GenreProfesseur, professeur, semaine);
+  EXPECT_EQ(grilles->CoursExceptionnels->PlacerCoursExceptionnel(c, 2, semaine), 0u);
+  EXPECT_EQ(TCours::GetEtat(base, c), EC_NonPlace);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+int reponseQuestion = mrNo;
+std::vector<std::string> titresDits;
+int RepondreEtNoter(bool, const std::string& texte, const std::string& titre, std::uint8_t, std::uint8_t, QWidget*, int,
+                    int, int, bool) {
+  MessagesDits().push_back(texte);
+  titresDits.push_back(titre);
+  return reponseQuestion;
+}
+}  // namespace
+
+// The extended window's start meets another course in the course's own room (the room asked
+// for whatever its use): the placement question is asked; No leaves the base as it was, Yes
+// makes the substitute there.
+TEST_F(QuotidienRemplacementProgramme, TheExtendedWindowAsksWhenItsStartMeetsACourseAndOnlyYesPlaces) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TNetBaseZoK* base = &Ouvrir();
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 1, 3, 1, 1), ecole)) << ecole.Erreur;
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero());
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::uint32_t absent = ecole.Professeurs[0], remplacant = ecole.Professeurs[1], autre = ecole.Professeurs[2];
+  const std::uint32_t salle = ecole.Salles[0];
+  const std::uint32_t cours = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 1, ecole.Matieres[0], 0,
+                                                 GenreProfesseur, std::vector<std::uint32_t>{absent});
+  const std::uint32_t voisin = CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 1, ecole.Matieres[0], 0,
+                                                  GenreProfesseur, std::vector<std::uint32_t>{autre});
+  for (const std::uint32_t c : {cours, voisin}) {
+    const std::uint32_t cible[] = {c};
+    for (const auto& r : ModifierRessourcesCours(*edt, cible, GenreSalle, {}, {salle}, annee)) ASSERT_EQ(r.Nombre, 0u);
+  }
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, cours, 2, PS_SemaineAB, annee, 0, 3)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*edt, voisin, 6, PS_SemaineAB, annee, 0, 3)));
+  const TypeDomaineHebdomadaire semaine = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  MessagesDits().clear();
+  titresDits.clear();
+  CrochetAfficherMessage = &RepondreEtNoter;
+  struct TRendre {
+    ~TRendre() { CrochetAfficherMessage = nullptr; }
+  } rendre;
+  std::unique_ptr<TFicheSelectionRemplacantEtendu> f(TFicheSelectionRemplacantEtendu::Creer());
+  const auto choisir = [&] {
+    f->Preparer(base, cours, semaine, GenreProfesseur, absent);
+    f->CBSalleCoursInitialDispo->SetChecked(true);
+    f->ChoisirPlace(6);
+    const std::vector<std::uint32_t> candidats = f->Candidats(6);
+    EXPECT_NE(std::find(candidats.begin(), candidats.end(), remplacant), candidats.end());
+    f->ChoisirRemplacant(remplacant);
+  };
+  const auto valider = [&] {
+    choisir();
+    return f->Valider();
+  };
+  choisir();
+  const auto avant = OctetsFichiersBase(base);
+  reponseQuestion = mrNo;
+  EXPECT_EQ(f->Valider(), mrCancel) << "refused: the window stays";
+  ASSERT_EQ(MessagesDits().size(), 1u) << "the placement question only";
+  EXPECT_EQ(titresDits.back(), TexteTraduit("WinGrillConfirmationPlacementSubstitut")) << "the placement question";
+  EXPECT_EQ(OctetsFichiersBase(base), avant) << "nothing changed";
+  EXPECT_EQ(CoursNormalEtSubstituts(base, cours, semaine).Cours.size(), 1u);
+  reponseQuestion = mrYes;
+  EXPECT_EQ(valider(), mrOk);
+  ASSERT_EQ(MessagesDits().size(), 2u);
+  EXPECT_EQ(MessagesDits()[1], MessagesDits()[0]) << "the same question";
+  const std::vector<std::uint32_t> famille = CoursNormalEtSubstituts(base, cours, semaine).Cours;
+  ASSERT_EQ(famille.size(), 2u);
+  EXPECT_EQ(TCours::GetPlace(base, famille[1]), 6u);
+  EXPECT_TRUE(TRelationCoursRessource::Existe(base, famille[1], GenreProfesseur, remplacant));
 }
 
 }  // namespace brevanor::test

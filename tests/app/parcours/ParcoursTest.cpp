@@ -134,6 +134,7 @@
 #include "ui/coursedialogs/models/EtatListeSelection.h"
 #include "ui/coursedialogs/models/ListesElevesSelection.h"
 #include "ui/resources/ModificationsListes.h"
+#include "ui/resources/PeintresListes.h"
 #include "core/services/Qo.h"
 #include "model/courses/Eleves.h"
 #include "model/settings/ReglagesBase.h"
@@ -2695,6 +2696,11 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(semaine->ModeEleve);
     EXPECT_EQ(semaine->Grille->GenreGrille(), 6) << "the student's own week";
     EXPECT_EQ(semaine->Grille->RessourceGrille(), eleve);
+    // Its column titles are the program's list catalogue's.
+    ASSERT_NE(eleves->ContextePeintres, nullptr);
+    TLigneCatalogueColonne titre;
+    ASSERT_TRUE(TrouverTitreColonneListe(*eleves->ContextePeintres, eleves->Liste()->ListeInterne(), 10, 0, titre));
+    EXPECT_FALSE(titre.TitreLong.empty());
     ParcoursImage(*Ecran, "47-quotidien-selection-eleves");
   });
   // 48. The students' tab's meetings page: with Martin selected, his guardians' meetings, both

@@ -23,6 +23,7 @@
 #include "model/reference/OutilDuree.h"
 #include "model/reference/RelationCoursEtiquette.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
+#include "ui/engine/FicheLegende.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/DureesKit.h"
@@ -164,6 +165,40 @@ TEST_F(FicheCoursActualiseeEssai, TheNormalCourseAndThreeSubstitutesArePaintedAs
   QApplication::processEvents();
   EXPECT_EQ(carte->Cadres()[1]->height(), avant + 60);
   EXPECT_EQ(carte->ZoneGrip().bottom() + 1 + 2, carte->height()) << "the grip follows the bottom edge";
+}
+
+// The legend button shows the diagnostic legend beside the card and hides it; asked for, the
+// legend follows the card's hiding and showing; closed by itself, the button comes back up.
+TEST_F(FicheCoursActualiseeEssai, TheLegendButtonShowsTheLegendBesideTheCardWhileAskedFor) {
+  (void)Substitut(6);
+  Afficher(normal);
+  ASSERT_TRUE(carte->isVisible());
+  EXPECT_EQ(carte->BtnLegende->geometry().right() + 1 + 3, carte->BtnConfig->x()) << "left of the configuration";
+  EXPECT_EQ(carte->BtnLegende->toolTip().toStdString(), TexteTraduit("FicRubriMontrerLegende"));
+  carte->BtnLegende->OnClick(nullptr);
+  ASSERT_NE(carte->FenetreLegende(), nullptr);
+  TFicheLegendeDiagnostic& legende = *carte->FenetreLegende();
+  EXPECT_TRUE(legende.isVisible());
+  EXPECT_EQ(legende.Modele().SourceCourante(), static_cast<IDiagnosticLegendable*>(carte.get()));
+  EXPECT_FALSE(legende.frameGeometry().intersects(carte->frameGeometry())) << "beside the card";
+  EXPECT_TRUE(carte->LegendeAffichee);
+  EXPECT_EQ(carte->BtnLegende->toolTip().toStdString(), TexteTraduit("FicRubriMasquerLegende"));
+  if (std::getenv("BREVANOR_IMAGES_TESTS") != nullptr) {
+    QDir().mkpath(BREVANOR_DOSSIER_IMAGES);
+    legende.grab().save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-fiche-cours-legende.png");
+  }
+  carte->Masquer();
+  EXPECT_FALSE(legende.isVisible());
+  EXPECT_TRUE(carte->LegendeAffichee) << "still asked for";
+  Afficher(normal);
+  EXPECT_TRUE(legende.isVisible());
+  legende.Cacher();
+  EXPECT_FALSE(carte->LegendeAffichee);
+  EXPECT_EQ(carte->BtnLegende->toolTip().toStdString(), TexteTraduit("FicRubriMontrerLegende"));
+  carte->BtnLegende->OnClick(nullptr);
+  carte->BtnLegende->OnClick(nullptr);
+  EXPECT_FALSE(legende.isVisible());
+  EXPECT_FALSE(carte->LegendeAffichee);
 }
 
 TEST_F(FicheCoursActualiseeEssai, FiveSubstitutesScrollByThreeAndRefreshesAskedTogetherRebuildOnce) {

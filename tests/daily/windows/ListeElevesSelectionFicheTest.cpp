@@ -21,6 +21,8 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/displays/FichesListes.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/ColonnesFicheListe.h"
 
@@ -204,6 +206,48 @@ TEST_F(ListeElevesSelectionEssai, TheWeekChooserShowsEachWeekOnItsFortnightsColo
   const QString second = fiche->ComboSemaine->itemData(1, Qt::ToolTipRole).toString();
   EXPECT_FALSE(premier.isEmpty());
   EXPECT_NE(premier, second) << "each week its own first day";
+}
+
+
+// The column titles are the list catalogue's, read under the work group's kind: the title row
+// shows the name column's title, and nothing once the program gives no catalogue.
+TEST_F(ListeElevesSelectionEssai, TheColumnTitlesAreReadInTheListCatalogue) {
+  TCatalogueColonnesMemoire catalogue;
+  TLigneCatalogueColonne l;
+  l.Genre = 7;
+  l.NumeroListe = 10;
+  l.Identifiant = "ColEleveNom";
+  l.TitreCourt = l.TitreLong = "NOMS";
+  ASSERT_TRUE(catalogue.Ajouter(l));
+  CatalogueColonnesListes() = &catalogue;
+  struct TRendre {
+    ~TRendre() { CatalogueColonnesListes() = nullptr; }
+  } rendre;
+  fiche->Entrer();
+  TFicheListeElevesSelection* liste = SelectionElevesAffichee();
+  ASSERT_NE(liste, nullptr);
+  liste->GroupeCatalogue = [] { return std::uint8_t{7}; };
+  liste->SelectionAffichage = [this] {
+    return std::vector<std::pair<std::uint8_t, std::uint32_t>>{{GenreClasse, ecole.Classes[0]}};
+  };
+  liste->RemplirSelection(false);
+  TBVSkinListe& liste10 = *liste->Liste();
+  const auto encre = [&](const char* nom) {
+    QApplication::processEvents();
+    const QImage image = KitTest::Rendu(*fiche, nom);
+    const QRect titre = VersQRect(liste10.ListeInterne()->RectangleCellule(0, 0));
+    const QRect zone(liste10.ListeInterne()->mapTo(fiche.get(), titre.topLeft()), titre.size());
+    // Pixels of another colour than the title cell's ground.
+    const QRect r = zone.adjusted(2, 2, -2, -2).intersected(image.rect());
+    const QRgb fond = image.pixel(r.topLeft());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += image.pixel(x, y) != fond;
+    return n;
+  };
+  EXPECT_GT(encre("quotidien-selection-eleves-titres"), 10) << "the title NOMS";
+  CatalogueColonnesListes() = nullptr;
+  EXPECT_EQ(encre("quotidien-selection-eleves-sans-catalogue"), 0);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include "core/objects/Traduction.h"
 #include "daily/windows/RemplacementEtenduFiche.h"
+#include "model/timetable/Disponibilite.h"
+#include "ui/displays/models/PeintureContraintes.h"
 #include "engine/constraints/MoteurBase.h"
 #include "model/FauxMoteur.h"
 #include "model/OutilsGrille.h"
@@ -91,12 +93,24 @@ TEST_F(RemplacementEtenduEssai, TheWeekGridCountsTheCandidatesAtEachStartAndFram
     image.save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-remplacement-etendu.png");
   }
   // The partial teacher chosen: where he is busy his causes colour the start, where he is free
-  // it stays white.
+  // it stays white; his availability types there give their grid colours instead (a hard
+  // unavailability where he is busy, a wish where he is free).
   f->ChoisirRemplacant(partiel);
   const QImage choisi = f->Grille->grab().toImage();
-  const QRect treize = f->Grille->RectangleCellule(1, 3);
+  const QRect treize = f->Grille->RectangleCellule(1, 3), seize = f->Grille->RectangleCellule(1, 6);
   EXPECT_NE(choisi.pixelColor(treize.topLeft() + QPoint(3, 3)), QColor(Qt::white));
   EXPECT_EQ(choisi.pixelColor(quinze.topLeft() + QPoint(3, 3)), QColor(Qt::white));
+  const TypeDomaineHebdomadaire trois = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  ASSERT_TRUE(CreerDisponibilite(base, GA_Professeur, partiel, GD_IndisponibiliteDure, trois, 13, 13, nullptr));
+  ASSERT_TRUE(CreerDisponibilite(base, GA_Professeur, partiel, GD_Voeu, trois, 15, 15, nullptr));
+  f->ChoisirRemplacant(partiel);
+  const QImage types = f->Grille->grab().toImage();
+  const TCouleursContraintes couleurs = CouleursContraintes(contexte);
+  EXPECT_EQ(types.pixelColor(treize.topLeft() + QPoint(3, 3)), VersQColor(couleurs.Rouge));
+  EXPECT_EQ(types.pixelColor(quinze.topLeft() + QPoint(3, 3)), VersQColor(couleurs.Vert));
+  EXPECT_EQ(types.pixelColor(seize.topLeft() + QPoint(3, 3)), QColor(Qt::white));
+  if (std::getenv("BREVANOR_IMAGES_TESTS") != nullptr)
+    types.save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-remplacement-etendu-types.png");
   // The frame of the course's place shows only on its weeks: week 10 is not one.
   f->ChoisirSemaine(10);
   EXPECT_FALSE(f->SemaineDuCours());

@@ -1,6 +1,7 @@
 #include "daily/windows/models/SelectionRemplacantEtenduModele.h"
 
 #include "daily/replacement/EvaluationRemplacement.h"
+#include "model/timetable/EditionDisponibilites.h"
 
 namespace brevanor {
 
@@ -24,6 +25,23 @@ std::uint32_t CouleurCelluleEtendue(TypeDiagnostics causes, const TCouleursCellu
   if (causes.Rencontre(DiagnosticsDurs)) return c.Type30 ? *c.Type30 : c.Grille;
   if (causes.Rencontre(DiagnosticsSouples)) return c.Type29 ? *c.Type29 : jauneClair;
   return c.Type28 ? *c.Type28 : blanc;
+}
+
+TCouleursCelluleEtendue CouleursCelluleEtendue(std::uint32_t bitDisponibilite, const TCouleursTypesDispo& types,
+                                               std::uint32_t grille) {
+  TCouleursCelluleEtendue c;
+  c.Grille = grille;
+  if (bitDisponibilite == BitGrille30) c.Type30 = types.Type30;
+  if (bitDisponibilite == BitGrille29) c.Type29 = types.Type29;
+  if (bitDisponibilite == BitGrille28) c.Type28 = types.Type28;
+  return c;
+}
+
+bool DeuxChoixEtendu(std::size_t genants, std::uint32_t placeGenant, std::uint32_t dureeGenant,
+                     const TypeDomaineHebdomadaire& semainesGenant, std::uint32_t placeChoisie,
+                     std::uint32_t dureeCours, std::int32_t semaine, bool classesCommunes) {
+  return genants == 1 && placeGenant == placeChoisie && dureeGenant == dureeCours && !semainesGenant.EstVide() &&
+         (semainesGenant - TypeDomaineHebdomadaire::Intervalle(semaine, semaine)).EstVide() && !classesCommunes;
 }
 
 bool ChoixEtenduValide(std::uint32_t professeur, bool changementDePlace, std::int32_t placeChoisie,

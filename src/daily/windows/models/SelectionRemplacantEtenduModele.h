@@ -29,6 +29,20 @@ struct TCouleursCelluleEtendue {
 };
 std::uint32_t CouleurCelluleEtendue(TypeDiagnostics causes, const TCouleursCelluleEtendue& c, bool professeurChoisi,
                              bool avecNombre);
+// The colours of a cell for the teacher's availability at the place, given as its grid bit (30
+// a hard unavailability, 29 a soft one, 28 a wish; 0 none): only that type's colour is set.
+struct TCouleursTypesDispo {
+  std::uint32_t Type30 = 0, Type29 = 0, Type28 = 0;
+};
+TCouleursCelluleEtendue CouleursCelluleEtendue(std::uint32_t bitDisponibilite, const TCouleursTypesDispo& types,
+                                               std::uint32_t grille);
+
+// The placement question offers its second choice (the disturbing substitute extended) when
+// exactly one course disturbs, at the chosen start with the course's duration, on weeks within
+// the chosen week, and it shares no class or class part with the course that week.
+bool DeuxChoixEtendu(std::size_t genants, std::uint32_t placeGenant, std::uint32_t dureeGenant,
+                     const TypeDomaineHebdomadaire& semainesGenant, std::uint32_t placeChoisie,
+                     std::uint32_t dureeCours, std::int32_t semaine, bool classesCommunes);
 
 // A teacher is chosen and, when changing place, a place where he is available.
 bool ChoixEtenduValide(std::uint32_t professeur, bool changementDePlace, std::int32_t placeChoisie,

@@ -43,5 +43,35 @@ TEST(SelectionRemplacantEtenduModele, TheCoursesOwnPlaceTheRoomAndTheCellColour)
   EXPECT_TRUE(ChoixEtenduValide(4, true, 12, true));
 }
 
+// The teacher's availability type at the place gives its colour only to the cause it matches:
+// a hard unavailability to a hard cause, a soft one to a soft cause, a wish where he is free.
+TEST(SelectionRemplacantEtenduModele, TheAvailabilityTypeColoursTheCellOfItsOwnCause) {
+  const TCouleursTypesDispo types{0x0000FF, 0x0080FF, 0x00FF00};
+  const TypeDiagnostics dur = TypeDiagnostics::De({37}), souple = TypeDiagnostics::De({5}), aucune{};
+  struct TCas {
+    std::uint32_t Bit;
+    TypeDiagnostics Causes;
+    std::uint32_t Attendue;
+  };
+  for (const TCas& c : {TCas{1u << 30, dur, 0x0000FFu}, TCas{1u << 29, dur, 0xADADADu}, TCas{0, dur, 0xADADADu},
+                        TCas{1u << 29, souple, 0x0080FFu}, TCas{1u << 30, souple, 0xFFFF80u},
+                        TCas{1u << 28, aucune, 0x00FF00u}, TCas{1u << 30, aucune, 0xFFFFFFu},
+                        TCas{0, aucune, 0xFFFFFFu}})
+    EXPECT_EQ(CouleurCelluleEtendue(c.Causes, CouleursCelluleEtendue(c.Bit, types, 0xADADAD), true, true), c.Attendue)
+        << c.Bit;
+}
+
+// The second choice of the placement question: one disturbing course only, at the chosen start
+// with the course's length, on the chosen week alone, and no class in common.
+TEST(SelectionRemplacantEtenduModele, TheSecondChoiceNeedsOneSameShapedCourseOnTheWeekWithNoCommonClass) {
+  const TypeDomaineHebdomadaire trois = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  EXPECT_TRUE(DeuxChoixEtendu(1, 6, 2, trois, 6, 2, 3, false));
+  EXPECT_FALSE(DeuxChoixEtendu(2, 6, 2, trois, 6, 2, 3, false)) << "two disturbing courses";
+  EXPECT_FALSE(DeuxChoixEtendu(1, 7, 2, trois, 6, 2, 3, false)) << "another start";
+  EXPECT_FALSE(DeuxChoixEtendu(1, 6, 1, trois, 6, 2, 3, false)) << "another length";
+  EXPECT_FALSE(DeuxChoixEtendu(1, 6, 2, TypeDomaineHebdomadaire::Intervalle(3, 4), 6, 2, 3, false)) << "more weeks";
+  EXPECT_FALSE(DeuxChoixEtendu(1, 6, 2, trois, 6, 2, 3, true)) << "a class in common";
+}
+
 }  // namespace
 }  // namespace brevanor::test
