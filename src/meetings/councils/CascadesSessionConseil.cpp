@@ -52,18 +52,6 @@ THorairesSession DecalageHoraire(std::uint32_t a, std::uint32_t b, std::uint32_t
   return h;
 }
 
-TResolutionConvertie ConvertirResolution(TPlagePlaces plage, std::uint32_t d, std::uint32_t p, std::uint32_t q) {
-  if (d == 0 || p == 0 || q == 0 || p == q) return {plage, d};
-  const std::int64_t jour = (static_cast<std::int64_t>(d) * q + p - 1) / p;
-  const auto place = [&](std::uint32_t x, bool fin) {
-    const std::int64_t dansJour = x % d;
-    const std::int64_t converti = fin ? (dansJour + 1) * q / p + ((dansJour + 1) * q % p != 0 ? 1 : 0) - 1
-                                      : dansJour * q / p;
-    return static_cast<std::uint32_t>(std::min<std::int64_t>(x / d * jour + converti, UINT32_MAX));
-  };
-  return {{place(plage.Debut, false), place(plage.Fin, true)}, static_cast<std::uint32_t>(jour)};
-}
-
 TConseilHoraire DeplacerConseilHoraire(TConseilHoraire c, std::uint32_t d, std::uint32_t jours,
                                        const THorairesSession& h) {
   if (const std::uint32_t p = h.ResolutionAvant, q = h.ResolutionApres; p != 0 && q != 0 && p != q && d != 0) {
