@@ -56,13 +56,7 @@ TConseilHoraire DeplacerConseilHoraire(TConseilHoraire c, std::uint32_t d, std::
                                        const THorairesSession& h) {
   if (const std::uint32_t p = h.ResolutionAvant, q = h.ResolutionApres; p != 0 && q != 0 && p != q && d != 0) {
     const std::uint32_t jour = ConvertirResolution({0, 0}, d, p, q).PlacesParJour;
-    if (cscPlace(c.Etat) && c.Place != PlaceConseilNonPlace && c.Duree != 0) {
-      const TPlagePlaces t = ConvertirResolution({c.Place, c.Place + c.Duree - 1}, d, p, q).Plage;
-      c.Place = t.Debut;
-      c.Duree = t.Fin - t.Debut + 1;
-    } else {
-      c.Duree = static_cast<std::uint32_t>((static_cast<std::uint64_t>(c.Duree) * q + p - 1) / p);
-    }
+    ConvertirConseilResolution(cscPlace(c.Etat) && c.Place != PlaceConseilNonPlace, c.Place, c.Duree, d, p, q);
     d = jour;
   }
   const std::int64_t l = h.PlacesParJour;

@@ -127,4 +127,16 @@ TResolutionConvertie ConvertirResolution(TPlagePlaces plage, std::uint32_t d, st
   return {{place(plage.Debut, false), place(plage.Fin, true)}, static_cast<std::uint32_t>(jour)};
 }
 
+void ConvertirConseilResolution(bool pose, std::uint32_t& place, std::uint32_t& duree, std::uint32_t d, std::uint32_t p,
+                                std::uint32_t q) {
+  if (d == 0 || p == 0 || q == 0 || p == q) return;
+  if (pose && duree != 0) {
+    const TPlagePlaces t = ConvertirResolution({place, place + duree - 1}, d, p, q).Plage;
+    place = t.Debut;
+    duree = t.Fin - t.Debut + 1;
+  } else {
+    duree = static_cast<std::uint32_t>((static_cast<std::uint64_t>(duree) * q + p - 1) / p);
+  }
+}
+
 }  // namespace brevanor

@@ -89,4 +89,9 @@ struct TResolutionConvertie {
 };
 TResolutionConvertie ConvertirResolution(TPlagePlaces plage, std::uint32_t d, std::uint32_t p, std::uint32_t q);
 
+// A council's place and duration taken to the same new resolution: a placed council (pose)
+// widens to the whole places that hold its time; another keeps its place, its duration rounded up.
+void ConvertirConseilResolution(bool pose, std::uint32_t& place, std::uint32_t& duree, std::uint32_t d, std::uint32_t p,
+                                std::uint32_t q);
+
 }  // namespace brevanor

@@ -1,0 +1,165 @@
+// A base poured into another whose sequences hold six steps: a session of four places a
+// sequence comes at six places a sequence (places of 10 minutes for 15) with its day's hours,
+// its councils, council unavailabilities and participants' unavailabilities at the same times;
+// a session whose places keep their length comes as it was.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "meetings/councils/BaseConseilsRencontresEssai.h"
+#include "model/OutilsFusion.h"
+#include "model/administration/Civilites.h"
+#include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/councils/SessionsConseil.h"
+#include "model/courses/CopieCoursFusion.h"
+#include "netbase/Fusion.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/NetDonnee.h"
+
+namespace brevanor::test {
+namespace {
+
+using Plages = std::vector<TPlagePlaces>;
+
+class FusionSessionsConseilEssai : public BaseConseilsRencontresEssai {
+ protected:
+  void SetUp() override {
+    InitialiserAutresParticipantsConseil();
+    BaseConseilsRencontresEssai::SetUp();
+    TResultatParCode* r = nullptr;
+    if (CiviliteVide(base) == 0) ASSERT_TRUE(CreerCiviliteSurModele(base, TypeCivilite{}, &r)) << TexteResultat(r);
+    ASSERT_TRUE(CreerAutreParticipantConseil(base, "Blanc", "Rose", &r, 0, &participant)) << TexteResultat(r);
+  }
+  void TearDown() override {
+    Liberer(cible);
+    BaseConseilsRencontresEssai::TearDown();
+  }
+  // A council of session s whose course is placed at that place for that duration.
+  std::uint32_t ConseilDans(std::uint32_t s, std::uint32_t place, std::uint32_t duree) {
+    const std::uint32_t cours = CoursConseil(place);
+    TypeCours c;
+    EXPECT_TRUE(TCours::Lire(base, cours, c));
+    c.Duree = duree;
+    EXPECT_TRUE(TypeQo::Modifier(TCours::Table(base)->Curseur(), cours, &c));
+    TResultatParCode* r = nullptr;
+    std::uint32_t n = 0;
+    EXPECT_EQ(CodesApresAppel(CreerConseilDeClasse(base, s, cours, &r, 0, &n), r), TTroisCodes{});
+    return n;
+  }
+  // The base's records poured into a base of the same school year and week whose sequences of
+  // one hour hold six steps, as a conversion does.
+  void Convertir() {
+    cible = BaseSourceFusion(contexte, reglages.Dossier());
+    auto* zok = dynamic_cast<TNetBaseZoK*>(cible);
+    auto* ici = dynamic_cast<TNetBaseZoK*>(base);
+    ASSERT_NE(zok, nullptr);
+    ASSERT_NE(ici, nullptr);
+    zok->Infos() = ici->Infos();
+    zok->Infos().PasParSequence() = 6;
+    zok->Infos().PasParJour = static_cast<std::uint16_t>(6 * zok->Infos().SequencesParJour());
+    zok->Infos().MinutesParPas = 10;
+    const TGrilleSemaine g = GrilleDeBase(cible);
+    ASSERT_EQ(g.PasParHeure, 6u);
+    ASSERT_EQ(std::lround(g.LongueurHeure * 1440), std::lround(grille.LongueurHeure * 1440));
+    TOptionsFusionCours options;
+    auto parametres = CreerPossede<TNetParametresFusion>(0, &options);
+    parametres->Genre = 3;
+    parametres->Correspondances.CreerCorrespondancesFusion();
+    TResultat* e = cible->FusionnerBases(base, parametres.get());
+    EXPECT_EQ(e, nullptr) << TexteResultat(e);
+    Liberer(e);
+    parametres->Correspondances.LibererCorrespondancesFusion();
+  }
+  TypeSessionConseil Copie(const char* libelle, std::uint32_t& numero) {
+    numero = TSessionConseil::Chercher(cible, libelle);
+    EXPECT_NE(numero, 0u) << libelle;
+    TypeSessionConseil s;
+    EXPECT_TRUE(TSessionConseil::LireArticle(cible, numero, s));
+    return s;
+  }
+  // The runs of every participant of the session copied; its only council.
+  Plages RunsParticipants(std::uint32_t s) {
+    Plages p;
+    for (const std::uint32_t n : TIndisponibiliteParticipantConseil::DeSession(cible, s)) {
+      TypeIndisponibiliteParticipantConseil a;
+      EXPECT_TRUE(TIndisponibiliteParticipantConseil::LireArticle(cible, n, a));
+      p.push_back({a.PlaceDebut, a.PlaceFin});
+    }
+    return p;
+  }
+  std::uint32_t SeulConseil(std::uint32_t s) {
+    const std::vector<std::uint32_t> conseils = TConseilDeClasse::DeSession(cible, s);
+    EXPECT_EQ(conseils.size(), 1u);
+    return conseils.empty() ? 0 : conseils.front();
+  }
+  TypeCours CoursCopie(std::uint32_t conseil) {
+    TypeCours c;
+    EXPECT_TRUE(TCours::Lire(cible, TConseilDeClasse::CoursDe(cible, conseil), c));
+    return c;
+  }
+
+  // The participant unavailable over places debut to fin of session s.
+  void Indispo(std::uint32_t s, std::uint32_t debut, std::uint32_t fin) {
+    TypeIndisponibiliteParticipantConseil m;
+    m.SessionConseil = s;
+    m.PlaceDebut = debut;
+    m.PlaceFin = fin;
+    m.GenreParticipant = GPC_Autre;
+    m.ParticipantConseil = participant;
+    TResultatParCode* r = nullptr;
+    ASSERT_EQ(CodesApresAppel(CreerIndisponibiliteParticipantConseilSurModele(base, m, &r), r), TTroisCodes{});
+  }
+
+  TNetBase* cible = nullptr;
+  std::uint32_t participant = 0;
+};
+
+TEST_F(FusionSessionsConseilEssai, ASessionAtAnotherResolutionKeepsItsTimes) {
+  ASSERT_EQ(grille.PasParHeure, 2u);
+  ASSERT_EQ(std::lround(grille.LongueurHeure * 1440), 60);
+  // Two hours a day at four places an hour: places of 15 minutes.
+  TResultatParCode* r = nullptr;
+  std::uint32_t quarts = 0;
+  const TValeursSessionConseil v{.DateDebut = vendredi, .DateFin = vendredi + 6, .PlaceRelativeAZoZ = 2,
+                                 .PlacesParSequence = 4, .DureeParJour = 8, .JoursDansSession = 5,
+                                 .PlacesDansSession = 40};
+  ASSERT_EQ(CodesApresAppel(CreerSessionConseil(base, "Quarts", v, &r, 0, &quarts), r), TTroisCodes{});
+  // The second hour of the first day, and from 0:15 to 0:45 of the second day.
+  Indispo(quarts, 4, 7);
+  Indispo(quarts, 9, 10);
+  // A council at half past the first hour of the second day for 30 minutes, unavailable its
+  // first hour.
+  const std::uint32_t conseil = ConseilDans(quarts, 10, 2);
+  IndispoConseil(conseil, 8, 11);
+  // The fixture's session: two places of 30 minutes an hour, which six steps an hour still hold.
+  const std::uint32_t pareil = ConseilPlace(5, 2);
+  IndispoConseil(pareil, 4, 7);
+  Indispo(session, 2, 5);
+
+  Convertir();
+  std::uint32_t q = 0, h = 0;
+  const TypeSessionConseil s = Copie("Quarts", q);
+  EXPECT_EQ(s.PlacesParSequence, 6u);
+  EXPECT_EQ(s.DureeParJour, 12u) << "the same two hours a day";
+  EXPECT_EQ(s.PlacesDansSession, 60);
+  EXPECT_EQ(RunsParticipants(q), (Plages{{6, 11}, {13, 16}})) << "the same times, 10-minute places";
+  const std::uint32_t k = SeulConseil(q);
+  EXPECT_EQ(CoursCopie(k).Place, 15u);
+  EXPECT_EQ(CoursCopie(k).Duree, 3u);
+  EXPECT_EQ(CoursCopie(k).Etat, EC_Pose);
+  EXPECT_EQ(TIndisponibiliteConseil::PlagesDeConseil(cible, k), (Plages{{12, 17}}));
+
+  const TypeSessionConseil hiver = Copie("Hiver", h);
+  EXPECT_EQ(hiver.PlacesParSequence, 2u);
+  EXPECT_EQ(hiver.DureeParJour, 4u);
+  EXPECT_EQ(RunsParticipants(h), (Plages{{2, 5}}));
+  const std::uint32_t kh = SeulConseil(h);
+  EXPECT_EQ(CoursCopie(kh).Place, 5u);
+  EXPECT_EQ(CoursCopie(kh).Duree, 2u);
+  EXPECT_EQ(TIndisponibiliteConseil::PlagesDeConseil(cible, kh), (Plages{{4, 7}}));
+}
+
+}  // namespace
+}  // namespace brevanor::test
