@@ -1,7 +1,8 @@
-// A base poured into another whose sequences hold six steps: a session of four places a
-// sequence comes at six places a sequence (places of 10 minutes for 15) with its day's hours,
-// its councils, council unavailabilities and participants' unavailabilities at the same times;
-// a session whose places keep their length comes as it was.
+// A base poured into another of other sequences: a session of four places a sequence comes at
+// the places per sequence the other grid allows (places of 10 minutes for 15 with six steps to
+// the hour, two places of 15 minutes to a sequence of half an hour) with its day's hours, its
+// councils, council unavailabilities and participants' unavailabilities at the same times; a
+// session whose places keep their length comes as it was.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,21 +49,25 @@ class FusionSessionsConseilEssai : public BaseConseilsRencontresEssai {
     EXPECT_EQ(CodesApresAppel(CreerConseilDeClasse(base, s, cours, &r, 0, &n), r), TTroisCodes{});
     return n;
   }
-  // The base's records poured into a base of the same school year and week whose sequences of
-  // one hour hold six steps, as a conversion does.
-  void Convertir() {
+  // The base's records poured into a base of the same school year and week whose sequences
+  // last that many minutes and hold that many steps, as a conversion does.
+  void Convertir(std::uint32_t minutes, std::uint32_t pas) {
+    Liberer(cible);
     cible = BaseSourceFusion(contexte, reglages.Dossier());
     auto* zok = dynamic_cast<TNetBaseZoK*>(cible);
     auto* ici = dynamic_cast<TNetBaseZoK*>(base);
     ASSERT_NE(zok, nullptr);
     ASSERT_NE(ici, nullptr);
-    zok->Infos() = ici->Infos();
-    zok->Infos().PasParSequence() = 6;
-    zok->Infos().PasParJour = static_cast<std::uint16_t>(6 * zok->Infos().SequencesParJour());
-    zok->Infos().MinutesParPas = 10;
+    TypeInfosBase& infos = zok->Infos();
+    infos = ici->Infos();
+    infos.SequencesParJour() = infos.SequencesParJour() * 60 / minutes;
+    infos.PasParSequence() = pas;
+    infos.PasParJour = static_cast<std::uint16_t>(pas * infos.SequencesParJour());
+    infos.MinutesParPas = static_cast<std::uint16_t>(minutes / pas);
+    infos.DureeSequence() = minutes / 1440.0;
     const TGrilleSemaine g = GrilleDeBase(cible);
-    ASSERT_EQ(g.PasParHeure, 6u);
-    ASSERT_EQ(std::lround(g.LongueurHeure * 1440), std::lround(grille.LongueurHeure * 1440));
+    ASSERT_EQ(g.PasParHeure, pas);
+    ASSERT_EQ(std::lround(g.LongueurHeure * 1440), minutes);
     TOptionsFusionCours options;
     auto parametres = CreerPossede<TNetParametresFusion>(0, &options);
     parametres->Genre = 3;
@@ -138,27 +143,45 @@ TEST_F(FusionSessionsConseilEssai, ASessionAtAnotherResolutionKeepsItsTimes) {
   IndispoConseil(pareil, 4, 7);
   Indispo(session, 2, 5);
 
-  Convertir();
-  std::uint32_t q = 0, h = 0;
-  const TypeSessionConseil s = Copie("Quarts", q);
-  EXPECT_EQ(s.PlacesParSequence, 6u);
-  EXPECT_EQ(s.DureeParJour, 12u) << "the same two hours a day";
-  EXPECT_EQ(s.PlacesDansSession, 60);
-  EXPECT_EQ(RunsParticipants(q), (Plages{{6, 11}, {13, 16}})) << "the same times, 10-minute places";
-  const std::uint32_t k = SeulConseil(q);
-  EXPECT_EQ(CoursCopie(k).Place, 15u);
-  EXPECT_EQ(CoursCopie(k).Duree, 3u);
-  EXPECT_EQ(CoursCopie(k).Etat, EC_Pose);
-  EXPECT_EQ(TIndisponibiliteConseil::PlagesDeConseil(cible, k), (Plages{{12, 17}}));
+  struct Cas {
+    const char* grille;
+    std::uint32_t minutes, pas;
+    std::uint32_t places, duree;  // the copy of the 15-minute session: places a sequence and a day
+    Plages runs;
+    std::uint32_t placeConseil, dureeConseil;
+    Plages runsConseil;
+    std::uint32_t placesPareil;  // the 30-minute session's places a sequence
+  };
+  const Cas cas[] = {
+      // Places of 10 minutes: every time kept, a run widened to the places holding it.
+      {"one hour of six steps", 60, 6, 6, 12, {{6, 11}, {13, 16}}, 15, 3, {{12, 17}}, 2},
+      // Two places of 15 minutes a sequence: the same places.
+      {"half an hour of one step", 30, 1, 2, 8, {{4, 7}, {9, 10}}, 10, 2, {{8, 11}}, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.grille);
+    Convertir(c.minutes, c.pas);
+    std::uint32_t q = 0, h = 0;
+    const TypeSessionConseil s = Copie("Quarts", q);
+    EXPECT_EQ(s.PlacesParSequence, c.places);
+    EXPECT_EQ(s.DureeParJour, c.duree) << "the same two hours a day";
+    EXPECT_EQ(s.PlacesDansSession, static_cast<std::int32_t>(5 * c.duree));
+    EXPECT_EQ(RunsParticipants(q), c.runs);
+    const std::uint32_t k = SeulConseil(q);
+    EXPECT_EQ(CoursCopie(k).Place, c.placeConseil);
+    EXPECT_EQ(CoursCopie(k).Duree, c.dureeConseil);
+    EXPECT_EQ(CoursCopie(k).Etat, EC_Pose);
+    EXPECT_EQ(TIndisponibiliteConseil::PlagesDeConseil(cible, k), c.runsConseil);
 
-  const TypeSessionConseil hiver = Copie("Hiver", h);
-  EXPECT_EQ(hiver.PlacesParSequence, 2u);
-  EXPECT_EQ(hiver.DureeParJour, 4u);
-  EXPECT_EQ(RunsParticipants(h), (Plages{{2, 5}}));
-  const std::uint32_t kh = SeulConseil(h);
-  EXPECT_EQ(CoursCopie(kh).Place, 5u);
-  EXPECT_EQ(CoursCopie(kh).Duree, 2u);
-  EXPECT_EQ(TIndisponibiliteConseil::PlagesDeConseil(cible, kh), (Plages{{4, 7}}));
+    const TypeSessionConseil hiver = Copie("Hiver", h);
+    EXPECT_EQ(hiver.PlacesParSequence, c.placesPareil);
+    EXPECT_EQ(hiver.DureeParJour, 4u);
+    EXPECT_EQ(RunsParticipants(h), (Plages{{2, 5}}));
+    const std::uint32_t kh = SeulConseil(h);
+    EXPECT_EQ(CoursCopie(kh).Place, 5u);
+    EXPECT_EQ(CoursCopie(kh).Duree, 2u);
+    EXPECT_EQ(TIndisponibiliteConseil::PlagesDeConseil(cible, kh), (Plages{{4, 7}}));
+  }
 }
 
 }  // namespace
