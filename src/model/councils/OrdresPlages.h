@@ -17,6 +17,7 @@ namespace brevanor {
 class TNetBase;
 class TErreur;
 class TNetGenre;
+class TNetParametresFusion;
 class TOptionsVerification;
 class TOrdreDBReseauModal;
 class TResultat;
