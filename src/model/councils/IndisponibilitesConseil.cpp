@@ -143,7 +143,8 @@ TResultat* idcFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
                                                     TIndisponibiliteConseil::SessionDuConseil(table->GetBase(), conseil));
   if (!conversion) return nullptr;
   TResultat* r = FusionnerParCle(table, source, parametres);
-  if (r == nullptr && !ConvertirPlagesFusionnees(table, source, parametres, idcPlages, *conversion, {m.PlaceDebut, m.PlaceFin}))
+  if (r == nullptr && !ConvertirPlagesFusionnees(table, source, parametres, idcPlages, *conversion,
+                                                 {m.PlaceDebut, m.PlaceFin}, &idcFusionnerDoublons))
     return Creer<TErreur>("Conversion impossible pour IndisponibiliteConseil");
   return r;
 }

@@ -229,7 +229,8 @@ TResultat* ipcFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
   const auto conversion = ConversionPlacesDeSession(parametres->BaseSource, m.SessionConseil, table->GetBase(), session);
   if (!conversion) return nullptr;
   TResultat* r = FusionnerParCle(table, source, parametres);
-  if (r == nullptr && !ConvertirPlagesFusionnees(table, source, parametres, ipcPlages, *conversion, {m.PlaceDebut, m.PlaceFin}))
+  if (r == nullptr && !ConvertirPlagesFusionnees(table, source, parametres, ipcPlages, *conversion,
+                                                 {m.PlaceDebut, m.PlaceFin}, &ipcFusionnerDoublons))
     return Creer<TErreur>("Conversion impossible pour IndisponibiliteParticipantConseil");
   return r;
 }

@@ -175,12 +175,15 @@ std::optional<TConversionPlacesSession> ConversionPlacesDeSession(TNetBase* sour
 
 bool ConvertirPlagesFusionnees(TNetGenre* table, const void* source, TNetParametresFusion* parametres,
                                const TGenrePlages& genre, const TConversionPlacesSession& conversion,
-                               TPlagePlaces plage) {
+                               TPlagePlaces plage, void (*joindre)(TNetGenre* table, std::uint32_t numero)) {
   if (conversion.Avant == conversion.Apres || parametres == nullptr) return true;
   std::uint32_t numero = TypeQo::ArticleCourant(source);
   const auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
   if (depuis == nullptr || !parametres->Correspondances.TraduireNumeroFusion(numero, depuis)) return true;  // not merged
-  return ModifierPlacesArticle(table->GetBase(), genre, numero, conversion.Convertir(plage).Plage, nullptr, 0);
+  if (!ModifierPlacesArticle(table->GetBase(), genre, numero, conversion.Convertir(plage).Plage, nullptr, 0))
+    return false;
+  if (joindre != nullptr) joindre(table, numero);
+  return true;
 }
 
 bool VerifierParLignes(TNetGenre* table, TOptionsVerification* options, TErreur** erreur) {

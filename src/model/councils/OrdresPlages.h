@@ -78,11 +78,12 @@ TConversionPlacesSession ResolutionEntreBases(TNetBase* source, std::uint32_t p,
 std::optional<TConversionPlacesSession> ConversionPlacesDeSession(TNetBase* source, std::uint32_t sessionSource,
                                                                   TNetBase* cible, std::uint32_t sessionCible);
 // The record just merged from the source's current record (its correspondent) given the run at
-// this session's resolution by the kind's order, when the resolution changed; false when that
-// order refuses.
+// this session's resolution by the kind's order, when the resolution changed, then joined to the
+// runs of its owner it now overlaps (joindre, the kind's correction of duplicates); false when
+// that order refuses.
 bool ConvertirPlagesFusionnees(TNetGenre* table, const void* source, TNetParametresFusion* parametres,
                                const TGenrePlages& genre, const TConversionPlacesSession& conversion,
-                               TPlagePlaces plage);
+                               TPlagePlaces plage, void (*joindre)(TNetGenre* table, std::uint32_t numero));
 // The table's checks run one row at a time, in their order, stopping at the first row that finds
 // a fault (its messages in erreur when given); true when every row passed.
 bool VerifierParLignes(TNetGenre* table, TOptionsVerification* options, TErreur** erreur = nullptr);

@@ -131,9 +131,11 @@ TEST_F(FusionSessionsConseilEssai, ASessionAtAnotherResolutionKeepsItsTimes) {
                                  .PlacesParSequence = 4, .DureeParJour = 8, .JoursDansSession = 5,
                                  .PlacesDansSession = 40};
   ASSERT_EQ(CodesApresAppel(CreerSessionConseil(base, "Quarts", v, &r, 0, &quarts), r), TTroisCodes{});
-  // The second hour of the first day, and from 0:15 to 0:45 of the second day.
+  // The second hour of the first day; from 0:15 to 0:45 of the second day, and from 0:45 to
+  // 1:15, which wider places make overlap.
   Indispo(quarts, 4, 7);
   Indispo(quarts, 9, 10);
+  Indispo(quarts, 11, 12);
   // A council at half past the first hour of the second day for 30 minutes, unavailable its
   // first hour.
   const std::uint32_t conseil = ConseilDans(quarts, 10, 2);
@@ -153,10 +155,11 @@ TEST_F(FusionSessionsConseilEssai, ASessionAtAnotherResolutionKeepsItsTimes) {
     std::uint32_t placesPareil;  // the 30-minute session's places a sequence
   };
   const Cas cas[] = {
-      // Places of 10 minutes: every time kept, a run widened to the places holding it.
-      {"one hour of six steps", 60, 6, 6, 12, {{6, 11}, {13, 16}}, 15, 3, {{12, 17}}, 2},
+      // Places of 10 minutes: every time kept, a run widened to the places holding it, runs
+      // that now overlap joined.
+      {"one hour of six steps", 60, 6, 6, 12, {{6, 11}, {13, 19}}, 15, 3, {{12, 17}}, 2},
       // Two places of 15 minutes a sequence: the same places.
-      {"half an hour of one step", 30, 1, 2, 8, {{4, 7}, {9, 10}}, 10, 2, {{8, 11}}, 1},
+      {"half an hour of one step", 30, 1, 2, 8, {{4, 7}, {9, 10}, {11, 12}}, 10, 2, {{8, 11}}, 1},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.grille);
