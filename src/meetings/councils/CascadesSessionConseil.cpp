@@ -52,29 +52,11 @@ THorairesSession DecalageHoraire(std::uint32_t a, std::uint32_t b, std::uint32_t
   return h;
 }
 
-TResolutionConvertie ConvertirResolution(TPlagePlaces plage, std::uint32_t d, std::uint32_t p, std::uint32_t q) {
-  if (d == 0 || p == 0 || q == 0 || p == q) return {plage, d};
-  const std::int64_t jour = (static_cast<std::int64_t>(d) * q + p - 1) / p;
-  const auto place = [&](std::uint32_t x, bool fin) {
-    const std::int64_t dansJour = x % d;
-    const std::int64_t converti = fin ? (dansJour + 1) * q / p + ((dansJour + 1) * q % p != 0 ? 1 : 0) - 1
-                                      : dansJour * q / p;
-    return static_cast<std::uint32_t>(std::min<std::int64_t>(x / d * jour + converti, UINT32_MAX));
-  };
-  return {{place(plage.Debut, false), place(plage.Fin, true)}, static_cast<std::uint32_t>(jour)};
-}
-
 TConseilHoraire DeplacerConseilHoraire(TConseilHoraire c, std::uint32_t d, std::uint32_t jours,
                                        const THorairesSession& h) {
   if (const std::uint32_t p = h.ResolutionAvant, q = h.ResolutionApres; p != 0 && q != 0 && p != q && d != 0) {
     const std::uint32_t jour = ConvertirResolution({0, 0}, d, p, q).PlacesParJour;
-    if (cscPlace(c.Etat) && c.Place != PlaceConseilNonPlace && c.Duree != 0) {
-      const TPlagePlaces t = ConvertirResolution({c.Place, c.Place + c.Duree - 1}, d, p, q).Plage;
-      c.Place = t.Debut;
-      c.Duree = t.Fin - t.Debut + 1;
-    } else {
-      c.Duree = static_cast<std::uint32_t>((static_cast<std::uint64_t>(c.Duree) * q + p - 1) / p);
-    }
+    ConvertirConseilResolution(cscPlace(c.Etat) && c.Place != PlaceConseilNonPlace, c.Place, c.Duree, d, p, q);
     d = jour;
   }
   const std::int64_t l = h.PlacesParJour;

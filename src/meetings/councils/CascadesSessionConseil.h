@@ -37,15 +37,6 @@ struct THorairesSession {
 THorairesSession DecalageHoraire(std::uint32_t a, std::uint32_t b, std::uint32_t q, std::uint32_t placeRelative,
                                  std::uint32_t g, std::uint32_t placesAvant = 0);
 
-// A change of places per sequence from p to q for days of d places: the same times at the new
-// resolution, a start rounded down and an end rounded up, so that nothing unavailable becomes
-// available and a council keeps its whole time; the days then hold ceil(d × q / p) places.
-struct TResolutionConvertie {
-  TPlagePlaces Plage;  // places, end included
-  std::uint32_t PlacesParJour = 0;
-};
-TResolutionConvertie ConvertirResolution(TPlagePlaces plage, std::uint32_t d, std::uint32_t p, std::uint32_t q);
-
 // A council's course once the days of d places of a session of `jours` days start h.Decalage
 // places later and hold h.PlacesParJour: a placed council (states 1 to 3) keeps its state at its
 // new place when it still fits its day, and is unplaced (state 4, place 65535) otherwise; its

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
+#include "core/services/Resultat.h"
+#include "model/councils/OrdresPlages.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/courses/Cours.h"
 #include "model/establishment/HorairesSession.h"
@@ -118,8 +120,21 @@ TResultat* cdcSupprimer(TOrdreDBReseauModal* o) {
   });
 }
 
+// The course of a council copied into a session whose places have another length: its place
+// and duration at that resolution, so that it keeps its time (false when it cannot be written).
+bool cdcConvertirCours(TNetBase* source, std::uint32_t sessionSource, TNetBase* base, std::uint32_t session,
+                       std::uint32_t cours) {
+  const auto conversion = ConversionPlacesDeSession(source, sessionSource, base, session);
+  TypeCours c;
+  if (!conversion || conversion->Avant == conversion->Apres || !TCours::Lire(base, cours, c)) return true;
+  const bool pose = c.Etat >= EC_Impose && c.Etat <= EC_Pose && c.Place != PlaceConseilNonPlace;
+  ConvertirConseilResolution(pose, c.Place, c.Duree, conversion->PlacesParJour, conversion->Avant, conversion->Apres);
+  return TypeQo::Modifier(TCours::Table(base)->Curseur(), cours, &c);
+}
+
 // A council of another base comes when both its session and its course have their
-// counterparts here and no council holds that course yet; it comes extracted.
+// counterparts here and no council holds that course yet; it comes extracted, its course at
+// its session's resolution here.
 TResultat* cdcFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   TCC m;
   std::memcpy(&m, source, sizeof m);
@@ -136,6 +151,8 @@ TResultat* cdcFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
       reinterpret_cast<TCC*>(table->Article())->EstExtrait = 1;
       (void)TypeQo::EcrireCourant(table->Curseur());
     }
+    if (!cdcConvertirCours(parametres->BaseSource, m.Session, base, session, cours))
+      return Creer<TErreur>("Conversion impossible pour le ConseilDeClasse");
   }
   return r;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/services/Qo.h"
+#include "core/services/Resultat.h"
 #include "model/councils/OrdresPlages.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/orders/OrdresGenres.h"
@@ -129,8 +130,8 @@ TResultat* idcEnlever(TOrdreDBReseauModal* o) {
   });
 }
 
-// A run of another base joins when its council has its counterpart here and both councils'
-// sessions number their places alike.
+// A run of another base joins when its council has its counterpart here and the council's
+// session's places stand for the same times, taken to its copy's resolution.
 TResultat* idcFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   TIc m;
   std::memcpy(&m, source, sizeof m);
@@ -138,10 +139,14 @@ TResultat* idcFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
   const std::uint32_t sessionSource = TIndisponibiliteConseil::SessionDuConseil(depuis, m.ConseilDeClasse);
   std::uint32_t conseil = m.ConseilDeClasse;
   if (!TraduireReferenceFusion(parametres, idcGenreConseils, conseil)) return nullptr;
-  if (!MemesPlacesDeSession(depuis, sessionSource, table->GetBase(),
-                            TIndisponibiliteConseil::SessionDuConseil(table->GetBase(), conseil)))
-    return nullptr;
-  return FusionnerParCle(table, source, parametres);
+  const auto conversion = ConversionPlacesDeSession(depuis, sessionSource, table->GetBase(),
+                                                    TIndisponibiliteConseil::SessionDuConseil(table->GetBase(), conseil));
+  if (!conversion) return nullptr;
+  TResultat* r = FusionnerParCle(table, source, parametres);
+  if (r == nullptr && !ConvertirPlagesFusionnees(table, source, parametres, idcPlages, *conversion,
+                                                 {m.PlaceDebut, m.PlaceFin}, &idcFusionnerDoublons))
+    return Creer<TErreur>("Conversion impossible pour IndisponibiliteConseil");
+  return r;
 }
 
 TResultat* idcParDefaut(TOrdreDBReseauModal*) { return nullptr; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/services/Qo.h"
+#include "core/services/Resultat.h"
 #include "model/councils/OrdresPlages.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/councils/SessionsConseil.h"
@@ -219,15 +220,19 @@ TResultat* ipcDecaler(TOrdreDBReseauModal* o) {
 }
 
 // A run of another base joins when its session and its participant have their counterparts here
-// and both sessions number their places alike.
+// and the session's places stand for the same times, taken to its copy's resolution.
 TResultat* ipcFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   TIp m;
   std::memcpy(&m, source, sizeof m);
   std::uint32_t session = m.SessionConseil;
-  if (!TraduireReferenceFusion(parametres, GenreSessionConseil.Nom, session) ||
-      !MemesPlacesDeSession(parametres->BaseSource, m.SessionConseil, table->GetBase(), session))
-    return nullptr;
-  return FusionnerParCle(table, source, parametres);
+  if (!TraduireReferenceFusion(parametres, GenreSessionConseil.Nom, session)) return nullptr;
+  const auto conversion = ConversionPlacesDeSession(parametres->BaseSource, m.SessionConseil, table->GetBase(), session);
+  if (!conversion) return nullptr;
+  TResultat* r = FusionnerParCle(table, source, parametres);
+  if (r == nullptr && !ConvertirPlagesFusionnees(table, source, parametres, ipcPlages, *conversion,
+                                                 {m.PlaceDebut, m.PlaceFin}, &ipcFusionnerDoublons))
+    return Creer<TErreur>("Conversion impossible pour IndisponibiliteParticipantConseil");
+  return r;
 }
 
 TResultat* ipcParDefaut(TOrdreDBReseauModal*) { return nullptr; }

@@ -1,7 +1,9 @@
 #include "model/councils/OrdresPlages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 #include "core/services/Qo.h"
 #include "model/orders/OrdresGenres.h"
@@ -9,6 +11,8 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/orders/TableGenre.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "netbase/NetDonnee.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor {
@@ -142,11 +146,44 @@ bool FusionnerDoublons(TNetBase* base, const TGenrePlages& genre, std::uint32_t 
   });
 }
 
-bool MemesPlacesDeSession(TNetBase* source, std::uint32_t sessionSource, TNetBase* cible, std::uint32_t sessionCible) {
+TConversionPlacesSession ResolutionEntreBases(TNetBase* source, std::uint32_t p, TNetBase* cible, std::uint32_t q,
+                                              std::uint32_t placesParJour) {
+  const auto minutes = [](TNetBase* b) {
+    return static_cast<std::uint64_t>(std::max<long long>(1, std::llround(GrilleDeBase(b).LongueurHeure * 1440)));
+  };
+  TConversionPlacesSession c;
+  c.PlacesParJour = placesParJour;
+  if (p == 0 || q == 0) return c;
+  // A place of the source lasts Ls / p minutes, one here Lc / q: p × Lc against q × Ls places.
+  const std::uint64_t avant = p * minutes(cible), apres = q * minutes(source), d = std::gcd(avant, apres);
+  c.Avant = static_cast<std::uint32_t>(avant / d);
+  c.Apres = static_cast<std::uint32_t>(apres / d);
+  return c;
+}
+
+std::optional<TConversionPlacesSession> ConversionPlacesDeSession(TNetBase* source, std::uint32_t sessionSource,
+                                                                  TNetBase* cible, std::uint32_t sessionCible) {
   TypeSessionConseil a, b;
-  return TSessionConseil::LireArticle(source, sessionSource, a) && TSessionConseil::LireArticle(cible, sessionCible, b) &&
-         std::floor(a.DateDebut) == std::floor(b.DateDebut) && a.DureeParJour == b.DureeParJour &&
-         a.PlacesParSequence == b.PlacesParSequence;
+  if (!TSessionConseil::LireArticle(source, sessionSource, a) || !TSessionConseil::LireArticle(cible, sessionCible, b) ||
+      std::floor(a.DateDebut) != std::floor(b.DateDebut))
+    return std::nullopt;
+  const TConversionPlacesSession c =
+      ResolutionEntreBases(source, a.PlacesParSequence, cible, b.PlacesParSequence, a.DureeParJour);
+  if (c.Convertir({0, 0}).PlacesParJour != b.DureeParJour) return std::nullopt;
+  return c;
+}
+
+bool ConvertirPlagesFusionnees(TNetGenre* table, const void* source, TNetParametresFusion* parametres,
+                               const TGenrePlages& genre, const TConversionPlacesSession& conversion,
+                               TPlagePlaces plage, void (*joindre)(TNetGenre* table, std::uint32_t numero)) {
+  if (conversion.Avant == conversion.Apres || parametres == nullptr) return true;
+  std::uint32_t numero = TypeQo::ArticleCourant(source);
+  const auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
+  if (depuis == nullptr || !parametres->Correspondances.TraduireNumeroFusion(numero, depuis)) return true;  // not merged
+  if (!ModifierPlacesArticle(table->GetBase(), genre, numero, conversion.Convertir(plage).Plage, nullptr, 0))
+    return false;
+  if (joindre != nullptr) joindre(table, numero);
+  return true;
 }
 
 bool VerifierParLignes(TNetGenre* table, TOptionsVerification* options, TErreur** erreur) {

@@ -7,6 +7,7 @@
 // by the window procedures in one transaction of the base, and the marks and counts of places.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "model/councils/PlagesPlaces.h"
@@ -16,6 +17,7 @@ namespace brevanor {
 class TNetBase;
 class TErreur;
 class TNetGenre;
+class TNetParametresFusion;
 class TOptionsVerification;
 class TOrdreDBReseauModal;
 class TResultat;
@@ -57,10 +59,31 @@ bool FusionnerDoublons(TNetBase* base, const TGenrePlages& genre, std::uint32_t 
 // The places of record N written by the kind's order (3 when N does not exist).
 bool ModifierPlacesArticle(TNetBase* base, const TGenrePlages& genre, std::uint32_t numero, TPlagePlaces plage,
                            TResultatParCode** resultat, std::uint8_t mode);
-// Runs are merged from another base's session to a session here as they are only when both
-// grids number their places alike: the same first day, places a day and places per sequence
-// (both sessions existing). Runs between other grids are not merged.
-bool MemesPlacesDeSession(TNetBase* source, std::uint32_t sessionSource, TNetBase* cible, std::uint32_t sessionCible);
+// The resolution of a session of base source, p places a sequence, once copied into base cible
+// at q places a sequence: both as places in one length of time of the two grids (equal: the
+// places keep their length), with the source session's places a day.
+struct TConversionPlacesSession {
+  std::uint32_t PlacesParJour = 0;
+  std::uint32_t Avant = 1, Apres = 1;
+  [[nodiscard]] TResolutionConvertie Convertir(TPlagePlaces plage) const {
+    return ConvertirResolution(plage, PlacesParJour, Avant, Apres);
+  }
+};
+TConversionPlacesSession ResolutionEntreBases(TNetBase* source, std::uint32_t p, TNetBase* cible, std::uint32_t q,
+                                              std::uint32_t placesParJour);
+// How the places of another base's session stand in a session here (both existing): none when
+// they cannot stand for the same times, the two sessions not starting on the same day or the
+// day here not holding the source's day at its resolution. Runs between such grids are not
+// merged; the others are taken to this session's resolution.
+std::optional<TConversionPlacesSession> ConversionPlacesDeSession(TNetBase* source, std::uint32_t sessionSource,
+                                                                  TNetBase* cible, std::uint32_t sessionCible);
+// The record just merged from the source's current record (its correspondent) given the run at
+// this session's resolution by the kind's order, when the resolution changed, then joined to the
+// runs of its owner it now overlaps (joindre, the kind's correction of duplicates); false when
+// that order refuses.
+bool ConvertirPlagesFusionnees(TNetGenre* table, const void* source, TNetParametresFusion* parametres,
+                               const TGenrePlages& genre, const TConversionPlacesSession& conversion,
+                               TPlagePlaces plage, void (*joindre)(TNetGenre* table, std::uint32_t numero));
 // The table's checks run one row at a time, in their order, stopping at the first row that finds
 // a fault (its messages in erreur when given); true when every row passed.
 bool VerifierParLignes(TNetGenre* table, TOptionsVerification* options, TErreur** erreur = nullptr);

@@ -115,4 +115,28 @@ std::uint64_t CompterPlaces(std::span<const TPlagePlaces> plages) {
   return n;
 }
 
+TResolutionConvertie ConvertirResolution(TPlagePlaces plage, std::uint32_t d, std::uint32_t p, std::uint32_t q) {
+  if (d == 0 || p == 0 || q == 0 || p == q) return {plage, d};
+  const std::int64_t jour = (static_cast<std::int64_t>(d) * q + p - 1) / p;
+  const auto place = [&](std::uint32_t x, bool fin) {
+    const std::int64_t dansJour = x % d;
+    const std::int64_t converti = fin ? (dansJour + 1) * q / p + ((dansJour + 1) * q % p != 0 ? 1 : 0) - 1
+                                      : dansJour * q / p;
+    return static_cast<std::uint32_t>(std::min<std::int64_t>(x / d * jour + converti, UINT32_MAX));
+  };
+  return {{place(plage.Debut, false), place(plage.Fin, true)}, static_cast<std::uint32_t>(jour)};
+}
+
+void ConvertirConseilResolution(bool pose, std::uint32_t& place, std::uint32_t& duree, std::uint32_t d, std::uint32_t p,
+                                std::uint32_t q) {
+  if (d == 0 || p == 0 || q == 0 || p == q) return;
+  if (pose && duree != 0) {
+    const TPlagePlaces t = ConvertirResolution({place, place + duree - 1}, d, p, q).Plage;
+    place = t.Debut;
+    duree = t.Fin - t.Debut + 1;
+  } else {
+    duree = static_cast<std::uint32_t>((static_cast<std::uint64_t>(duree) * q + p - 1) / p);
+  }
+}
+
 }  // namespace brevanor

@@ -79,4 +79,19 @@ struct TDoublonsPlage {
 // The number of places of the runs.
 [[nodiscard]] std::uint64_t CompterPlaces(std::span<const TPlagePlaces> plages);
 
+// A change of resolution from p to q places in the same length of time (places per sequence
+// while the sequence stays) for days of d places: the same times at the new resolution, a
+// start rounded down and an end rounded up, so that nothing unavailable becomes available and
+// a council keeps its whole time; the days then hold ceil(d × q / p) places.
+struct TResolutionConvertie {
+  TPlagePlaces Plage;  // places, end included
+  std::uint32_t PlacesParJour = 0;
+};
+TResolutionConvertie ConvertirResolution(TPlagePlaces plage, std::uint32_t d, std::uint32_t p, std::uint32_t q);
+
+// A council's place and duration taken to the same new resolution: a placed council (pose)
+// widens to the whole places that hold its time; another keeps its place, its duration rounded up.
+void ConvertirConseilResolution(bool pose, std::uint32_t& place, std::uint32_t& duree, std::uint32_t d, std::uint32_t p,
+                                std::uint32_t q);
+
 }  // namespace brevanor

@@ -8,6 +8,7 @@
 
 #include "core/services/Qo.h"
 #include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/OrdresPlages.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/orders/OptionsFusion.h"
 #include "model/orders/OrdresGenres.h"
@@ -206,7 +207,7 @@ std::uint32_t scPlacesParSequenceFusion(double source, std::int64_t cible, std::
 // chosen one when a merge of a chosen base chose sessions, its grid fitted to this base's
 // (places per sequence, default duration, start of its day with the run's shift of sequences),
 // its dates to this base's school year and open days, its label made free; created by the
-// creation order inside the merge's transaction. A conversion notes the sessions it had to adjust.
+// creation order inside the merge's transaction. Its day keeps its hours at a new resolution. A conversion notes the sessions it had to adjust.
 TResultat* scFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   if (table->Curseur() == nullptr || parametres == nullptr) return nullptr;
   TSC m;
@@ -226,6 +227,10 @@ TResultat* scFusionner(TNetGenre* table, void* source, TNetParametresFusion* par
   const std::uint32_t places = scPlacesParSequenceFusion(sequenceSource, sequenceCible, m.PlacesParSequence, gt.PasParHeure);
   if (places != m.PlacesParSequence) {
     ajustee = true;
+    // The day keeps its hours: its places at the new resolution.
+    m.DureeParJour = ResolutionEntreBases(parametres->BaseSource, m.PlacesParSequence, base, places, m.DureeParJour)
+                         .Convertir({0, 0})
+                         .PlacesParJour;
     if (m.DureeParDefaut != 0 && m.PlacesParSequence != 0)
       m.DureeParDefaut = static_cast<std::uint32_t>(std::max(
           0, TOutilDuree::ConvertirPasEntreGrilles(static_cast<std::int32_t>(m.DureeParDefaut),
