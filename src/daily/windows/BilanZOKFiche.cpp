@@ -168,8 +168,11 @@ TFicheAffBilanZOK::~TFicheAffBilanZOK() { Abonnement->Desabonner(); }
 
 void TFicheAffBilanZOK::MontrerPeriode() {
   const std::uint8_t mode = Infos->ModeBilan;
-  PreparerChoixDatesListe(*ChoixDates, Infos->BaseBilan(), Debuts[mode] != 0 ? Debuts[mode] : Infos->DateDebut,
+  const TPeriodeDates periode =
+      PreparerChoixDatesListe(*ChoixDates, Infos->BaseBilan(), Debuts[mode] != 0 ? Debuts[mode] : Infos->DateDebut,
                           Fins[mode] != 0 ? Fins[mode] : Infos->DateFin);
+  Debuts[mode] = periode.Debut;
+  Fins[mode] = periode.Fin;
 }
 
 std::vector<const char*> TFicheAffBilanZOK::Colonnes() const {

@@ -261,7 +261,8 @@ void TFicheCoursNonAssures::SelectionnerToutes() {
 }
 
 void TFicheCoursNonAssures::MontrerPeriode() {
-  PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
+  const TPeriodeDates periode = PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
+  InfosListe->SetPeriode(periode.Debut, periode.Fin);
   Disposer();
 }
 

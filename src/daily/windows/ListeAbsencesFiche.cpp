@@ -257,7 +257,8 @@ TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
 TFicheListeAbsences::~TFicheListeAbsences() { Abonnement->Desabonner(); }
 
 void TFicheListeAbsences::MontrerPeriode() {
-  PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
+  const TPeriodeDates periode = PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
+  InfosListe->SetPeriode(periode.Debut, periode.Fin);
   Vue->move(0, ChoixDates->height() + 4);
 }
 
