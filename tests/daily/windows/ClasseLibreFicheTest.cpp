@@ -155,6 +155,8 @@ TEST_F(ClasseLibreFiche, EnConsultationLaSemaineEtLeChoixSeBornentAutourDAujourd
   InstallerRequeteModeAcces(contexte, [] { return 2; });
   EXPECT_EQ(ouvrir(), TypeDomaineHebdomadaire::Intervalle(9, 12));
   EXPECT_EQ(fiche->Semaine(), 9);
+  fiche->ControlePrincipal()->resize(900, 600);
+  KitTest::Rendu(*fiche->ControlePrincipal(), "classe-libre-consultation");
   InstallerRequeteModeAcces(contexte, {});
 }
 
