@@ -149,9 +149,10 @@ TypeDomaineHebdomadaire TPlacesAnnuelles::DomaineEntrePlaces(std::int64_t debut,
 std::string TPlacesAnnuelles::TexteIntervalleAbsence(std::int64_t debut, std::int64_t fin) const {
   const std::int64_t s = Grille.PasParJour;
   TContexteApplication* contexte = Base != nullptr ? Base->Contexte() : nullptr;
+  // The start (edge 0) or the end (edge 1) of the place's step.
   const auto heure = [&](std::int64_t place, bool finDuPas) {
     if (contexte == nullptr || s == 0) return std::string();
-    return TexteHeurePlace(*contexte, Base->GetNumero(), 0, static_cast<std::uint32_t>(paReste(place, s) + (finDuPas ? 1 : 0)));
+    return TexteHeurePlace(*contexte, Base->GetNumero(), finDuPas ? 1 : 0, static_cast<std::uint32_t>(paReste(place, s)));
   };
   const auto date = [&](std::int64_t place) { return platform::FormaterDate("dd/mm", DateDePlaceAnnuelle(place)); };
   const std::string a = TraduireOuCle("FicGrAbsStrAAccent");

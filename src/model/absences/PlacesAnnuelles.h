@@ -91,7 +91,7 @@ class TPlacesAnnuelles {
 
   // The text of an absence from year place A to B: "dd/mm de <start> à <end>" on one day,
   // otherwise "dd/mm à <start> au dd/mm à <end>" (the words from the dictionary, the end time
-  // that of B's step: the day's end after its last step).
+  // that of B's step, the day's end for its last step).
   std::string TexteIntervalleAbsence(std::int64_t debut, std::int64_t fin) const;
 
   // The school year's first and last dates (the last of the 52 weeks when the base has none).

@@ -161,12 +161,14 @@ TEST_F(PlacesAnnuelles, AnAbsenceIntervalShowsItsDatesAndTimes) {
   TypeInfosBase& infos = base->Infos();
   infos.PasParJour = 10;
   AllouerHeuresPlaces(infos);
-  for (std::uint32_t k = 0; k <= 10; ++k) {
-    const std::uint32_t minutes = 8 * 60 + 30 * k;
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "%02uh%02u", minutes / 60, minutes % 60);
-    infos.LibellesHoraires[0][k].Libelle = texte;
-  }
+  // Step k runs from 8:00 + 30k minutes to 30 minutes later.
+  for (std::uint32_t bord = 0; bord < 2; ++bord)
+    for (std::uint32_t k = 0; k < 10; ++k) {
+      const std::uint32_t minutes = 8 * 60 + 30 * (k + bord);
+      char texte[8];
+      std::snprintf(texte, sizeof texte, "%02uh%02u", minutes / 60, minutes % 60);
+      infos.LibellesHoraires[bord][k].Libelle = texte;
+    }
   const TPlacesAnnuelles p = Places();
   EXPECT_EQ(p.PlaceAnnuelleDeSemaine(3, 21), p.PlaceAnnuelle(21, 3));
   const platform::TDateJMA jour = p.DecoderDatePlace(21, 3);  // Thursday of week 3
