@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "app/application/ControleBaseAvecParametres.h"
 #include "core/objects/Serialisation.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
@@ -180,6 +181,45 @@ TDroitsConsultationBase& DroitsConsultationDe(TContexteApplication& contexte, st
 
 DroitsConsultation DroitsConsultationSession(TContexteApplication& contexte, std::int32_t numeroBase) {
   return DroitsConsultationDe(contexte, numeroBase).Mode1;
+}
+
+TAccesPeriodeAbsences AccesPeriodeAbsences(TContexteApplication& contexte, std::int32_t numeroBase) {
+  if (ModeAccesDe(&contexte) != 2) return {};
+  const DroitsConsultation d = DroitsConsultationSession(contexte, numeroBase);
+  return {true, d.SemainesAvant, d.SemainesApres};
+}
+
+namespace {
+TPeriodeDates dcPeriode(TNetBase* base, TypeDomaineHebdomadaire* semaines) {
+  const TPlacesAnnuelles places(base);
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  const TAccesPeriodeAbsences acces = contexte != nullptr ? AccesPeriodeAbsences(*contexte, base->GetNumero()) : TAccesPeriodeAbsences{};
+  const double aujourdhui = contexte != nullptr ? contexte->Maintenant() : places.PremiereDate();
+  if (semaines != nullptr) *semaines = places.DomainePeriodeAbsencesAffichee(aujourdhui, acces);
+  return places.PeriodeAbsencesAffichee(aujourdhui, acces);
+}
+}  // namespace
+
+TPeriodeDates PeriodeAbsencesAffichee(TNetBase* base) { return dcPeriode(base, nullptr); }
+
+TypeDomaineHebdomadaire DomainePeriodeAbsencesAffichee(TNetBase* base) {
+  TypeDomaineHebdomadaire semaines;
+  (void)dcPeriode(base, &semaines);
+  return semaines;
+}
+
+TypeDomaineHebdomadaire SemainesChoisissablesAbsences(TNetBase* base) {
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  if (contexte == nullptr || !AccesPeriodeAbsences(*contexte, base->GetNumero()).Consultation)
+    return TypeDomaineHebdomadaire::AnneeEntiere();
+  return DomainePeriodeAbsencesAffichee(base);
+}
+
+std::int32_t InitialiserSemaine(TNetBase* base, std::int32_t semaine) {
+  const TPlacesAnnuelles places(base);
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  const double aujourdhui = contexte != nullptr ? contexte->Maintenant() : places.PremiereDate();
+  return places.BornerSemaine(semaine, PeriodeAbsencesAffichee(base), aujourdhui);
 }
 
 // ---------------------------------------------------------------------------

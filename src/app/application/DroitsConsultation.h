@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "model/absences/PlacesAnnuelles.h"
 #include "model/orders/OrdresParametres.h"
 
 namespace brevanor {
@@ -90,6 +91,19 @@ DroitsConsultation DroitsConsultationSession(TContexteApplication& contexte, std
 inline bool DroitVoirMotifsAbsence(bool enConsultation, const DroitsConsultation& droits) {
   return !enConsultation || droits.MotifAbsence != 0;
 }
+
+// What bounds the absence displays of the session on a base: consultation access when the login
+// gave the access level 2, with the weeks before and after of the session's rights.
+TAccesPeriodeAbsences AccesPeriodeAbsences(TContexteApplication& contexte, std::int32_t numeroBase);
+// The span and the weeks the absence displays of the base offer, today from its context's clock
+// (the school year without a context).
+TPeriodeDates PeriodeAbsencesAffichee(TNetBase* base);
+TypeDomaineHebdomadaire DomainePeriodeAbsencesAffichee(TNetBase* base);
+// The weeks a week chooser of the daily windows offers: every week, or in consultation access
+// those of the displayed span.
+TypeDomaineHebdomadaire SemainesChoisissablesAbsences(TNetBase* base);
+// A daily window's week (not one of 1 to 52: unset, today's week) kept within the displayed span.
+std::int32_t InitialiserSemaine(TNetBase* base, std::int32_t semaine);
 
 // The order that replaces one record of the current base: published boolean 1 tells which
 // (true: the mode 1 record); the request carries the 28 bytes after the parent's part.

@@ -193,9 +193,11 @@ double TFicheAffBilanZOK::PremierJour() const {
 
 void TFicheAffBilanZOK::MontrerPeriode() {
   const std::uint8_t mode = Infos->ModeBilan;
-  const double debut = Debuts[mode] != 0 ? Debuts[mode] : Infos->DateDebut;
-  const double fin = Fins[mode] != 0 ? Fins[mode] : Infos->DateFin;
-  PreparerChoixDatesListe(*ChoixDates, Infos->BaseBilan(), debut, fin);
+  const TPeriodeDates periode =
+      PreparerChoixDatesListe(*ChoixDates, Infos->BaseBilan(), Debuts[mode] != 0 ? Debuts[mode] : Infos->DateDebut,
+                          Fins[mode] != 0 ? Fins[mode] : Infos->DateFin);
+  Debuts[mode] = periode.Debut;
+  Fins[mode] = periode.Fin;
   MontrerSemaines();
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "app/application/DroitsConsultation.h"
 #include "core/objects/Calendrier.h"
 #include "daily/studyhall/PlagesPermanence.h"
 #include "kernel/Traduire.h"
@@ -202,7 +203,7 @@ TFicheAffClasseLibre::TFicheAffClasseLibre(TNetBase* base, QWidget* parent)
     d->SetModeEdition(meUneSeuleSemaine);
     d->SetCouleurSelection(0xC08040);
     d->SetCouleurNonSelection(0xFFFFFF);
-    d->SetDomaineActif(TypeDomaineHebdomadaire::AnneeEntiere());
+    d->SetDomaineActif(SemainesChoisissablesAbsences(base));
   }
   ObjetChoixSemaine->SurPostModificationDomaine = [this](QWidget*, int) {
     if (Remplissage) return;
@@ -276,7 +277,7 @@ bool TFicheAffClasseLibre::AvecNomClasse() const { return CBAvecNomClasse->Check
 void TFicheAffClasseLibre::Entrer() {
   const TReglagesClasseLibre& r = ReglagesClasseLibre();
   const TGrilleSemaine g = GrilleDeBase(BaseFiche);
-  SemaineCourante = r.Sauves ? r.Semaine : SemaineInitialeClasseLibre(eleve::Aujourdhui(), g.DebutAnnee, g.DebutAnnee + 52 * 7 - 1);
+  SemaineCourante = InitialiserSemaine(BaseFiche, r.Sauves ? r.Semaine : 0);
   Remplissage = true;
   const std::uint8_t motifs = r.Sauves ? r.Motifs : 7, plages = r.Sauves ? r.Plages : 7;
   CBCoursNonRemplaces->SetCoche((motifs & MotifCoursNonRemplaces) != 0);

@@ -393,7 +393,8 @@ void TFicheCoursNonAssures::ChoisirRessources(int element) {
 }
 
 void TFicheCoursNonAssures::MontrerPeriode() {
-  PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
+  const TPeriodeDates periode = PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
+  InfosListe->SetPeriode(periode.Debut, periode.Fin);
   Disposer();
 }
 

@@ -468,6 +468,7 @@ void TFicheGrilleAbsences::Actualiser(std::uint8_t) {
   m.MotifsVisibles = Base->Contexte() == nullptr ||
                      DroitVoirMotifsAbsence(m.Consultation, DroitsConsultationSession(*Base->Contexte(), Base->GetNumero()));
   Saisie->SetTypesSaisieAutorises(professeurs ? 3 : 1);
+  if (m.Consultation) Saisie->LimiterSemaines(SemainesChoisissablesAbsences(Base));
   if (const TContexteQuotidienAbsences* c = ContexteQuotidienAbsences(Base)) {
     Saisie->SetDomaine(c->SemainesGrilleAbsences);
     Saisie->SetRessources(ressources);

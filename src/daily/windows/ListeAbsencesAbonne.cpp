@@ -1,21 +1,27 @@
 // The daily lists' listener of the week-by-week timetable.
 #include "daily/windows/ListeAbsencesAbonne.h"
 
+#include "app/application/DroitsConsultation.h"
 #include "daily/windows/ChoixDateFrame.h"
 #include "daily/windows/FicheCoursActualisee.h"
 #include "ui/kit/ApplicationKit.h"
 #include "model/absences/PlacesAnnuelles.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {
 
-void PreparerChoixDatesListe(TFrameChoixDates& choix, TNetBase* base, double debut, double fin) {
+TPeriodeDates PreparerChoixDatesListe(TFrameChoixDates& choix, TNetBase* base, double debut, double fin) {
   const TPlacesAnnuelles places(base);
   const double premier = places.DateDePlaceAnnuelle(0);
   const double dernier = places.DateDePlaceAnnuelle(static_cast<std::int64_t>(52) * places.PasParSemaine() - 1);
-  choix.Initialiser(premier, dernier, premier, dernier, debut, fin, PeriodesCalendriersChoixDates(base));
+  const TPeriodeDates bornes = PeriodeAbsencesAffichee(base);
+  const double aujourdhui = base != nullptr && base->Contexte() != nullptr ? base->Contexte()->Maintenant() : premier;
+  const TPeriodeDates periode = places.BornesSemaineCourante({debut, fin}, bornes.Debut, bornes.Fin, aujourdhui);
+  choix.Initialiser(premier, dernier, bornes.Debut, bornes.Fin, periode.Debut, periode.Fin, PeriodesCalendriersChoixDates(base));
   choix.adjustSize();
   choix.move(0, 0);
+  return periode;
 }
 
 TAbonneListeQuotidienne::TAbonneListeQuotidienne(QObject* contexte, std::function<void(bool tout)> actualiser)

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "daily/windows/models/FicheCoursActualiseeModele.h"
+#include "model/absences/PlacesAnnuelles.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 
 namespace brevanor {
@@ -15,9 +16,10 @@ namespace brevanor {
 class TNetBase;
 class TFrameChoixDates;
 
-// A list's date chooser over the base's school year, showing the span [debut, fin], placed at
-// the top left of its panel and sized to its content.
-void PreparerChoixDatesListe(TFrameChoixDates& choix, TNetBase* base, double debut, double fin);
+// A list's date chooser over the base's school year, between the bounds of the absence displays
+// of the session, showing the span [debut, fin] kept within them (an unset span: today's week),
+// placed at the top left of its panel and sized to its content. Gives the span it shows.
+TPeriodeDates PreparerChoixDatesListe(TFrameChoixDates& choix, TNetBase* base, double debut, double fin);
 // The program's updated course card shows the course on the week (made once for the running
 // application; nothing without it); a course 0 hides the card when it shows this base.
 void MontrerFicheCoursListe(TNetBase* base, std::uint32_t cours, std::int32_t semaine);

@@ -345,7 +345,8 @@ TFicheListeAbsences::TFicheListeAbsences(TNetBase* base, QWidget* parent)
 TFicheListeAbsences::~TFicheListeAbsences() { Abonnement->Desabonner(); }
 
 void TFicheListeAbsences::MontrerPeriode() {
-  PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
+  const TPeriodeDates periode = PreparerChoixDatesListe(*ChoixDates, Base, InfosListe->DateDebut, InfosListe->DateFin);
+  InfosListe->SetPeriode(periode.Debut, periode.Fin);
   constexpr int hauteurTitre = 20;
   LabelTitre->setGeometry(4, 0, std::max(ChoixDates->width(), 300), hauteurTitre);
   ChoixDates->move(0, hauteurTitre);

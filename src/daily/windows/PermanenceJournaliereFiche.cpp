@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "app/application/DroitsConsultation.h"
 #include "core/objects/Calendrier.h"
 #include "core/objects/Traduction.h"
 #include "daily/studyhall/Permanence.h"
@@ -304,7 +305,7 @@ TFicheZOKPermanenceJournaliere::TFicheZOKPermanenceJournaliere(TNetBase* base, Q
     d->SetLibelle(pjTexte(RS_Semaine));
     d->SetCouleurSelection(0xC08040);
     d->SetCouleurNonSelection(0xFFFFFF);
-    d->SetDomaineActif(TypeDomaineHebdomadaire::AnneeEntiere());
+    d->SetDomaineActif(SemainesChoisissablesAbsences(base));
   }
   ChoixSemaine->SurPostModificationDomaine = [this](QWidget*, int) {
     if (Remplissage) return;
@@ -365,13 +366,8 @@ void TFicheZOKPermanenceJournaliere::Entrer() {
   PanelTitre->Disposer();
   DisposerTitre();
   TEtatPermanenceJournaliere& etat = EtatPermanenceJournaliere();
-  const TGrilleSemaine grille = GrilleDeBase(Base);
-  // The current week, bounded to the year.
-  if (etat.Semaine < 1 || etat.Semaine > 52) {
-    const double debut = grille.DebutAnnee;
-    const std::int32_t w = static_cast<std::int32_t>((eleve::Aujourdhui() - debut) / 7) + 1;
-    etat.Semaine = std::clamp(w, 1, 52);
-  }
+  // The week kept (unset: today's), bounded to the weeks the absence displays show.
+  etat.Semaine = InitialiserSemaine(Base, etat.Semaine);
   if (etat.Plages == 0) etat.Plages = 7;
   if (etat.Motifs == 0) etat.Motifs = 7;
   {

@@ -131,7 +131,9 @@ TFicheRecapitulatifRemplacement::TFicheRecapitulatifRemplacement(TNetBase* base,
     Recap->DateFin = fin;
     Actualiser(0);
   };
-  PreparerChoixDatesListe(*ChoixDates, base, Recap->DateDebut, Recap->DateFin);
+  const TPeriodeDates periode = PreparerChoixDatesListe(*ChoixDates, base, Recap->DateDebut, Recap->DateFin);
+  Recap->DateDebut = periode.Debut;
+  Recap->DateFin = periode.Fin;
   Abonnement = std::make_unique<TAbonneListeQuotidienne>(this, [this](bool) { Actualiser(0); });
   Vue = new TVueRecapitulatifRemplacement(*this, Panneau);
   for (std::uint8_t k = 1; k <= 2; ++k) {
@@ -181,7 +183,9 @@ void TFicheRecapitulatifRemplacement::DatesModifiees() {
   const TPlacesAnnuelles places(Recap->BaseRecap());
   Recap->DateDebut = places.DateDePlaceAnnuelle(0);
   Recap->DateFin = places.DateDePlaceAnnuelle(static_cast<std::int64_t>(52) * places.PasParSemaine() - 1);
-  PreparerChoixDatesListe(*ChoixDates, Recap->BaseRecap(), Recap->DateDebut, Recap->DateFin);
+  const TPeriodeDates periode = PreparerChoixDatesListe(*ChoixDates, Recap->BaseRecap(), Recap->DateDebut, Recap->DateFin);
+  Recap->DateDebut = periode.Debut;
+  Recap->DateFin = periode.Fin;
   Actualiser(0);
 }
 

@@ -324,6 +324,10 @@ void TFrameSaisieAbsence::SetDomaine(const TypeDomaineHebdomadaire& semaines) {
   Remplissage = false;
 }
 
+void TFrameSaisieAbsence::LimiterSemaines(const TypeDomaineHebdomadaire& semaines) {
+  if (TCustomDomaine* d = ObjetDomaineAbsence->GetDomaine(1)) d->SetDomaineActif(semaines);
+}
+
 void TFrameSaisieAbsence::SetMotif(std::uint32_t motif) {
   Saisie->SetMotif(motif);
   Remplissage = true;

@@ -61,6 +61,8 @@ class TFrameSaisieAbsence : public TBVSkinFrame {
   void SetTypesSaisieAutorises(std::uint8_t types);
   void SetTypeSaisie(std::uint8_t type);
   void SetDomaine(const TypeDomaineHebdomadaire& semaines);
+  // The weeks the week chooser lets one pick (the others are inert).
+  void LimiterSemaines(const TypeDomaineHebdomadaire& semaines);
   void SetMotif(std::uint32_t motif);
   void SetRessources(const TRessourcesAbsence& ressources);
   // Refills the absences and repaints.

@@ -188,4 +188,25 @@ bool DecalerAbsences(TNetBase* base, std::int32_t premiere, std::int32_t dernier
   });
 }
 
+TypeDomaineHebdomadaire DecalerSemainesSelectionnees(const TypeDomaineHebdomadaire& semaines, std::int32_t premiere,
+                                                     std::int32_t derniere, std::int32_t nombreSemaines,
+                                                     std::int32_t semaineAujourdhui) {
+  if (semaines == TypeDomaineHebdomadaire::AnneeEntiere()) return semaines;
+  const std::int32_t decalage = premiere - 1, fin = derniere - decalage;
+  if (fin < 1) return TypeDomaineHebdomadaire::Intervalle(1, 1);
+  if (nombreSemaines >= 1 && semaines == TypeDomaineHebdomadaire::Intervalle(1, nombreSemaines))
+    return TypeDomaineHebdomadaire::Intervalle(1, fin);
+  const std::int32_t a = TMethodesDomaine::PremiereSemaine(semaines), b = TMethodesDomaine::DerniereSemaine(semaines);
+  if (a >= 1 && a <= derniere && b >= premiere) {
+    TypeDomaineHebdomadaire r;
+    for (std::int32_t w = std::max(a, premiere); w <= b; ++w)
+      if (semaines.Contient(w) && w - decalage <= fin) r.Inclure(w - decalage);
+    return r;
+  }
+  const std::int32_t w = semaineAujourdhui >= premiere && semaineAujourdhui <= derniere ? semaineAujourdhui - decalage
+                         : semaineAujourdhui <= premiere - 3                            ? 1
+                                                                                        : fin;
+  return TypeDomaineHebdomadaire::Intervalle(w, w);
+}
+
 }  // namespace brevanor

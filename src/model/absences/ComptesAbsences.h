@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/objects/DomaineHebdomadaire.h"
+
 namespace brevanor {
 
 class TNetBase;
@@ -38,5 +40,13 @@ std::uint32_t NombreAbsencesHorsSemaines(TNetBase* base, std::int32_t premiere, 
 // F - 1 weeks, cut to the new year. One base transaction: nothing stays of a refused move.
 bool DecalerAbsences(TNetBase* base, std::int32_t premiere, std::int32_t derniere,
                      TResultatParCode** resultat = nullptr);
+// The selected weeks of daily management after the same move (the former year of N weeks,
+// today in former week T): every week stays every week; weeks 1 to N become the whole new year
+// (1 to L - (F - 1)); a selection meeting F to L moves back by F - 1, the weeks falling outside
+// the new year left out; any other becomes one week: today's moved back when T lies in F to L,
+// week 1 when T is three weeks or more before F, else the new year's last week.
+TypeDomaineHebdomadaire DecalerSemainesSelectionnees(const TypeDomaineHebdomadaire& semaines, std::int32_t premiere,
+                                                     std::int32_t derniere, std::int32_t nombreSemaines,
+                                                     std::int32_t semaineAujourdhui);
 
 }  // namespace brevanor

@@ -1,9 +1,14 @@
 // The year places of the absences over a base's grid and public holidays.
 #include "model/absences/PlacesAnnuelles.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "kernel/Traduire.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
+#include "model/settings/HeuresPlaces.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor {
 
@@ -74,6 +79,10 @@ double TPlacesAnnuelles::DateDePlace(std::uint32_t place, std::int32_t semaine) 
          static_cast<double>((y % parSemaine) / Grille.PasParJour);
 }
 
+platform::TDateJMA TPlacesAnnuelles::DecoderDatePlace(std::uint32_t place, std::int32_t semaine) const {
+  return platform::DecoderDate(DateDePlace(place, semaine));
+}
+
 std::uint32_t TPlacesAnnuelles::JourDeLaSemaine(double date) const {
   const auto jours = static_cast<std::int64_t>(std::floor(date)) - static_cast<std::int64_t>(std::floor(Grille.DebutAnnee));
   return static_cast<std::uint32_t>(paReste(jours, 7));
@@ -135,6 +144,70 @@ std::optional<std::pair<TPlaceDeSemaine, TPlaceDeSemaine>> TPlacesAnnuelles::Bor
 
 TypeDomaineHebdomadaire TPlacesAnnuelles::DomaineEntrePlaces(std::int64_t debut, std::int64_t fin) const {
   return TMethodesDomaine::DomaineEntreDates(DateDePlaceAnnuelle(debut), DateDePlaceAnnuelle(fin), Grille.DebutAnnee);
+}
+
+std::string TPlacesAnnuelles::TexteIntervalleAbsence(std::int64_t debut, std::int64_t fin) const {
+  const std::int64_t s = Grille.PasParJour;
+  TContexteApplication* contexte = Base != nullptr ? Base->Contexte() : nullptr;
+  // The start (edge 0) or the end (edge 1) of the place's step.
+  const auto heure = [&](std::int64_t place, bool finDuPas) {
+    if (contexte == nullptr || s == 0) return std::string();
+    return TexteHeurePlace(*contexte, Base->GetNumero(), finDuPas ? 1 : 0, static_cast<std::uint32_t>(paReste(place, s)));
+  };
+  const auto date = [&](std::int64_t place) { return platform::FormaterDate("dd/mm", DateDePlaceAnnuelle(place)); };
+  const std::string a = TraduireOuCle("FicGrAbsStrAAccent");
+  if (s != 0 && paDivision(debut, s) == paDivision(fin, s))
+    return date(debut) + " " + TraduireOuCle("FicGrAbsStrde") + heure(debut, false) + " " + a + heure(fin, true);
+  return date(debut) + " " + a + heure(debut, false) + " " + TraduireOuCle("FicGrAbsStrAu") + date(fin) + " " + a +
+         heure(fin, true);
+}
+
+double TPlacesAnnuelles::PremiereDate() const { return std::floor(Grille.DebutAnnee); }
+
+double TPlacesAnnuelles::DerniereDate() const {
+  const double premiere = PremiereDate();
+  return Grille.FinAnnee >= premiere ? std::floor(Grille.FinAnnee) : premiere + 52 * 7 - 1;
+}
+
+TPeriodeDates TPlacesAnnuelles::BornesSemaineCourante(TPeriodeDates periode, double min, double max,
+                                                      double aujourdhui) const {
+  if (periode.Debut == 0) {
+    const double premiere = PremiereDate();
+    const double jour = std::floor(aujourdhui);
+    const double repere = jour < min ? premiere : (jour > max ? std::floor(max) : jour);
+    periode.Debut = premiere + 7 * std::floor((repere - premiere) / 7);
+    periode.Fin = periode.Debut + 6;
+  }
+  if (periode.Debut < min || periode.Debut > max) periode.Debut = min;
+  if (periode.Fin < min || periode.Fin > max) periode.Fin = max;
+  return periode;
+}
+
+TPeriodeDates TPlacesAnnuelles::PeriodeAbsencesAffichee(double aujourdhui, const TAccesPeriodeAbsences& acces) const {
+  const double premiere = PremiereDate(), derniere = DerniereDate();
+  if (!acces.Consultation) return {premiere, derniere};
+  const double jour = std::clamp(std::floor(aujourdhui), premiere, derniere);
+  const double semaine = premiere + 7 * std::floor((jour - premiere) / 7);
+  return {std::max(premiere, semaine - 7.0 * std::max(acces.SemainesAvant, 0)),
+          std::min(derniere, semaine + 6 + 7.0 * std::max(acces.SemainesApres, 0))};
+}
+
+TypeDomaineHebdomadaire TPlacesAnnuelles::DomainePeriodeAbsencesAffichee(double aujourdhui,
+                                                                         const TAccesPeriodeAbsences& acces) const {
+  const TPeriodeDates p = PeriodeAbsencesAffichee(aujourdhui, acces);
+  // The year's last date may lie past the 52 weeks: the weeks stop at the last one.
+  return TMethodesDomaine::DomaineEntreDates(p.Debut, std::min(p.Fin, PremiereDate() + 52 * 7 - 1), Grille.DebutAnnee);
+}
+
+std::int32_t TPlacesAnnuelles::BornerSemaine(std::int32_t semaine, const TPeriodeDates& bornes, double aujourdhui) const {
+  const double premiere = PremiereDate();
+  TPeriodeDates p;
+  if (semaine >= 1 && semaine <= 52) {
+    p.Debut = premiere + 7.0 * (semaine - 1);
+    p.Fin = p.Debut + 6;
+  }
+  p = BornesSemaineCourante(p, bornes.Debut, bornes.Fin, aujourdhui);
+  return std::clamp(static_cast<std::int32_t>(std::floor((p.Debut - premiere) / 7)) + 1, 1, 52);
 }
 
 }  // namespace brevanor

@@ -7,8 +7,10 @@
 // 64 bits: the last open place before the first day of a year that starts on a day off is -1.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "platform/Dates.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 
 namespace brevanor {
@@ -28,6 +30,21 @@ struct TPlaceDeSemaine {
   friend bool operator==(const TPlaceDeSemaine&, const TPlaceDeSemaine&) = default;
 };
 
+// A span of dates (whole days, both included).
+struct TPeriodeDates {
+  double Debut = 0;
+  double Fin = 0;
+  friend bool operator==(const TPeriodeDates&, const TPeriodeDates&) = default;
+};
+// What bounds the absence displays of a session: consultation access (the access level 2 given
+// at login) and, then, the weeks shown before and after today's week (the base's consultation
+// settings).
+struct TAccesPeriodeAbsences {
+  bool Consultation = false;
+  std::int32_t SemainesAvant = 0;
+  std::int32_t SemainesApres = 0;
+};
+
 // The year places of one base: its grid and its public holidays (none without a base).
 class TPlacesAnnuelles {
  public:
@@ -42,12 +59,16 @@ class TPlacesAnnuelles {
   TPlaceOuvree PlaceSurJoursOuvres(std::uint32_t placeSeptJours) const;
   // Grid place G of week W on the year's scale (PlaceAnnuelleAucune off the grid or the year).
   std::uint32_t PlaceAnnuelle(std::uint32_t place, std::int32_t semaine) const;
+  // The same with the week first.
+  std::uint32_t PlaceAnnuelleDeSemaine(std::int32_t semaine, std::uint32_t place) const { return PlaceAnnuelle(place, semaine); }
   TPlaceDeSemaine DecomposerPlaceAnnuelle(std::int64_t placeAnnuelle) const;
   // The week of the place; empty when its day is not worked.
   TypeDomaineHebdomadaire DomaineDePlaceAnnuelle(std::int64_t placeAnnuelle) const;
   double DateDePlaceAnnuelle(std::int64_t placeAnnuelle) const;
   std::int64_t PlaceAnnuelleDeDate(double date) const;
   double DateDePlace(std::uint32_t place, std::int32_t semaine) const;
+  // Its year, month and day.
+  platform::TDateJMA DecoderDatePlace(std::uint32_t place, std::int32_t semaine) const;
   // The weekday (0 to 6) of the date, 0 being the year's first date's.
   std::uint32_t JourDeLaSemaine(double date) const;
   std::uint32_t JourDePlaceAnnuelle(std::int64_t placeAnnuelle) const;
@@ -67,6 +88,28 @@ class TPlacesAnnuelles {
                                                                                        std::int64_t fin) const;
   // The weeks from that of the date of A to that of the date of B (empty outside 1 to 52).
   TypeDomaineHebdomadaire DomaineEntrePlaces(std::int64_t debut, std::int64_t fin) const;
+
+  // The text of an absence from year place A to B: "dd/mm de <start> à <end>" on one day,
+  // otherwise "dd/mm à <start> au dd/mm à <end>" (the words from the dictionary, the end time
+  // that of B's step, the day's end for its last step).
+  std::string TexteIntervalleAbsence(std::int64_t debut, std::int64_t fin) const;
+
+  // The school year's first and last dates (the last of the 52 weeks when the base has none).
+  double PremiereDate() const;
+  double DerniereDate() const;
+  // A window's remembered span kept within [min, max]: an unset span (start 0) becomes the first
+  // and seventh day of today's week (week 1 when today is before min, the week of max when after),
+  // then a start or an end outside the bounds becomes the nearer bound.
+  TPeriodeDates BornesSemaineCourante(TPeriodeDates periode, double min, double max, double aujourdhui) const;
+  // The span the absence displays show: the school year; in consultation access, from the first
+  // day of today's week (today clipped to the year) less the weeks before, to its seventh day
+  // plus the weeks after, clipped to the year.
+  TPeriodeDates PeriodeAbsencesAffichee(double aujourdhui, const TAccesPeriodeAbsences& acces) const;
+  // The weeks of that span.
+  TypeDomaineHebdomadaire DomainePeriodeAbsencesAffichee(double aujourdhui, const TAccesPeriodeAbsences& acces) const;
+  // A week chooser's week kept within the span: its first and seventh day (none when the week
+  // is not one of 1 to 52) through BornesSemaineCourante, and the week of the start found.
+  std::int32_t BornerSemaine(std::int32_t semaine, const TPeriodeDates& bornes, double aujourdhui) const;
 
  private:
   bool JourOuvert(std::int64_t jour) const;

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include "app/application/ControleBaseAvecParametres.h"
+#include "app/application/DroitsConsultation.h"
 #include "core/objects/Calendrier.h"
 #include "core/services/Qo.h"
 #include "daily/studyhall/OutilsPermanence.h"
@@ -129,6 +131,33 @@ TEST_F(ClasseLibreFiche, LesPlagesDeLaSemaineSePeignentEtOuvrentLeursClasses) {
       TFicheMinimiseurPermanence::Creer(contexte, base->GetNumero(), nullptr, nullptr));
   EXPECT_EQ(min->Minimiseur().GetEntite(), EntiteClasseEleves);
   EXPECT_FALSE(min->CBPlageDebutFin->Checked());
+}
+
+// In consultation access the week chooser lets one pick only the weeks around today that the
+// base's consultation settings give (one before, two after), and a week kept outside them is
+// brought back to their first; in normal access the kept week and every week stay.
+TEST_F(ClasseLibreFiche, EnConsultationLaSemaineEtLeChoixSeBornentAutourDAujourdhui) {
+  const double debut = GrilleDeBase(base).DebutAnnee;
+  contexte.DefinirHorloge([debut] { return debut + 7 * 9 + 2.5; });  // in week 10
+  TDroitsConsultationBase& droits = DroitsConsultationDe(contexte, base->GetNumero());
+  for (TResultat* r : {SemainesAvant(contexte, droits.Mode1, 1), SemainesApres(contexte, droits.Mode1, 2)})
+    ASSERT_TRUE(r == nullptr || !r->EstErreur());
+  ReglagesClasseLibre().Sauves = true;
+  ReglagesClasseLibre().Semaine = 30;
+  ReglagesClasseLibre().Motifs = ReglagesClasseLibre().Plages = 7;
+  const auto ouvrir = [this] {
+    fiche = std::make_unique<TFicheAffClasseLibre>(base);
+    fiche->Entrer();
+    return fiche->ObjetChoixSemaine->GetDomaine(1)->DomaineActif();
+  };
+  EXPECT_EQ(ouvrir(), TypeDomaineHebdomadaire::AnneeEntiere());
+  EXPECT_EQ(fiche->Semaine(), 30);
+  InstallerRequeteModeAcces(contexte, [] { return 2; });
+  EXPECT_EQ(ouvrir(), TypeDomaineHebdomadaire::Intervalle(9, 12));
+  EXPECT_EQ(fiche->Semaine(), 9);
+  fiche->ControlePrincipal()->resize(900, 600);
+  KitTest::Rendu(*fiche->ControlePrincipal(), "classe-libre-consultation");
+  InstallerRequeteModeAcces(contexte, {});
 }
 
 TEST_F(ClasseLibreFiche, LaSelectionSurligneSaPlageEtLesJoursFeriesSontHachures) {

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QObject>
 
+#include "app/application/ControleBaseAvecParametres.h"
+#include "app/application/DroitsConsultation.h"
 #include "daily/windows/ChoixDateFrame.h"
 #include "daily/windows/DetailCoursNonAssuresCadre.h"
 #include "daily/windows/ListeAbsencesAbonne.h"
@@ -308,6 +310,32 @@ TEST_F(FicheListeAbsencesEssai, TheCumulationDialogAndTheChoicesKeptForTheNextLi
   fiche->Entrer();
   EXPECT_FALSE(montre(CLA_HeuresAdminEtAccomp)) << "never for the classes";
   EXPECT_NE(fiche->Infos().DateFin, Debut + 27) << "each mode its own span";
+// In consultation access the chooser offers only the weeks around today that the base's
+// consultation settings give, and the list is computed over them: the week-3 absence, listed
+// over the year, is outside weeks 5 to 8 seen from week 6.
+TEST_F(FicheListeAbsencesEssai, InConsultationTheSpanIsTheWeeksAroundToday) {
+  contexte.DefinirHorloge([] { return Debut + 7 * 5 + 2.5; });
+  TDroitsConsultationBase& droits = DroitsConsultationDe(contexte, base->GetNumero());
+  for (TResultat* r : {SemainesAvant(contexte, droits.Mode1, 1), SemainesApres(contexte, droits.Mode1, 2)})
+    ASSERT_TRUE(r == nullptr || !r->EstErreur());
+  const auto liste = [this] {
+    auto fiche = std::make_unique<TFicheListeAbsences>(base);
+    fiche->ModeCourant = [] { return std::uint8_t{0}; };
+    fiche->SelectionCourante = [this] {
+      return std::set<TInfosAffichageListeAbsences::TRessource>{{GA_AbsProfesseur, professeur}};
+    };
+    fiche->Entrer();
+    return fiche;
+  };
+  EXPECT_EQ(liste()->Infos().NombreLignesVisibles(), 1u) << "normal access: the year";
+  InstallerRequeteModeAcces(contexte, [] { return 2; });
+  const auto fiche = liste();
+  EXPECT_EQ(fiche->ChoixDates->ModeleChoix().DateMin(), Debut + 28);
+  EXPECT_EQ(fiche->ChoixDates->ModeleChoix().DateMax(), Debut + 55);
+  EXPECT_EQ(fiche->Infos().DateDebut, Debut + 28);
+  EXPECT_EQ(fiche->Infos().DateFin, Debut + 55);
+  EXPECT_EQ(fiche->Infos().NombreLignesVisibles(), 0u);
+  InstallerRequeteModeAcces(contexte, {});
 }
 
 // Changes of the week-by-week timetable, heard while the display is entered, post one

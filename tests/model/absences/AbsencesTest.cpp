@@ -412,6 +412,35 @@ TEST_F(Absences, PlannedAndLostStepsSkipPublicHolidays) {
 // The year now starting at former week 4: the absences of weeks 1 to 3 go with their
 // cancellations, one across weeks 3 and 4 keeps its part from the new place 0, the others move
 // back three weeks.
+// The selected weeks follow a year that now runs from former week 4 to former week 40 (37 weeks,
+// the former year 36): the whole year and the former year's weeks keep their meaning, a
+// selection meeting the new year moves back by three weeks, any other becomes one week chosen
+// by today's week.
+TEST(SemainesSelectionnees, TheSelectedWeeksMoveWithTheYear) {
+  using D = TypeDomaineHebdomadaire;
+  const auto semaines = [](std::initializer_list<std::int32_t> l) {
+    D d;
+    for (std::int32_t w : l) d.Inclure(w);
+    return d;
+  };
+  struct TCas {
+    const char* Nom;
+    D Semaines;
+    std::int32_t Aujourdhui;
+    D Attendues;
+  };
+  const TCas cas[] = {
+      {"every week", D::AnneeEntiere(), 10, D::AnneeEntiere()},
+      {"the former year", D::Intervalle(1, 36), 10, D::Intervalle(1, 37)},
+      {"meeting the year: moved, past its end left out", semaines({2, 5, 6, 41}), 10, semaines({2, 3})},
+      {"before the year, today inside: today's week moved", semaines({2, 3}), 10, semaines({7})},
+      {"before the year, today three weeks before it: week 1", semaines({2}), 1, semaines({1})},
+      {"before the year, today just before it: the last week", semaines({2}), 2, semaines({37})},
+      {"after the year: the last week", semaines({45, 46}), 45, semaines({37})},
+  };
+  for (const TCas& c : cas) EXPECT_EQ(DecalerSemainesSelectionnees(c.Semaines, 4, 40, 36, c.Aujourdhui), c.Attendues) << c.Nom;
+}
+
 TEST_F(Absences, AYearStartingThreeWeeksLaterMovesTheAbsencesBack) {
   const std::uint32_t c = Cours(0, 1);
   const std::uint32_t avant = Absence(GA_AbsProfesseur, professeur, maladie, Y(2, 0, 0), Y(2, 2, 9));
