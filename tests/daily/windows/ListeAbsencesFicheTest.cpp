@@ -310,6 +310,8 @@ TEST_F(FicheListeAbsencesEssai, TheCumulationDialogAndTheChoicesKeptForTheNextLi
   fiche->Entrer();
   EXPECT_FALSE(montre(CLA_HeuresAdminEtAccomp)) << "never for the classes";
   EXPECT_NE(fiche->Infos().DateFin, Debut + 27) << "each mode its own span";
+}
+
 // In consultation access the chooser offers only the weeks around today that the base's
 // consultation settings give, and the list is computed over them: the week-3 absence, listed
 // over the year, is outside weeks 5 to 8 seen from week 6.
