@@ -115,7 +115,9 @@ void TFicheExportationEnColonnes::Dessiner() {
   SelTexte = radio(groupeFormats, "SelTexte", "FicExportFormatTexte", 2 * tiers, tiers);
   const std::pair<TBVSkinRadioButton*, TFormatExport> formats[] = {
       {SelDBase, TFormatExport::DBase}, {SelFixe, TFormatExport::Fixe}, {SelTexte, TFormatExport::Texte}};
-  for (const auto& [r, f] : formats) {
+  for (const auto& format : formats) {
+    TBVSkinRadioButton* const r = format.first;
+    const TFormatExport f = format.second;
     r->OnClick = [this, r, f](QWidget*) {
       if (remplissage_ || !r->Checked()) return;
       modele_->ChoisirFormat(f);
@@ -136,7 +138,9 @@ void TFicheExportationEnColonnes::Dessiner() {
   EditAutre = edition("EditAutre", x + 5 * cinquieme, y, cinquieme);
   const std::pair<TBVSkinRadioButton*, char> separateurs[] = {
       {SelTab, '\t'}, {SelEspace, ' '}, {SelVirgule, ','}, {SelPointVirgule, ';'}, {SelAutre, 0}};
-  for (const auto& [r, tag] : separateurs) {
+  for (const auto& separateur : separateurs) {
+    TBVSkinRadioButton* const r = separateur.first;
+    const char tag = separateur.second;
     r->OnClick = [this, r, tag](QWidget*) {
       if (remplissage_ || !r->Checked()) return;
       const std::string autre = modele_->ChoisirSeparateur(tag, EditAutre->text().toStdString());

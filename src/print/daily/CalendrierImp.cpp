@@ -277,7 +277,8 @@ void TImprimableCalendrier::DessinerTableaux(TCanevasImp& c, const TRect& corps)
     AppliquerPolice(c, clBlack, style);
   };
   for (std::size_t k = 0; k < mois.size(); ++k) {
-    const auto [annee, m] = mois[k];
+    const std::int32_t annee = mois[k].first;
+    const std::int32_t m = mois[k].second;
     const std::int32_t x0 = corps.Left + static_cast<std::int32_t>(k % static_cast<std::size_t>(p.ParLigne)) * (p.Largeur + h);
     const std::int32_t y0 = corps.Top + static_cast<std::int32_t>(k / static_cast<std::size_t>(p.ParLigne)) * (p.RangsMois + 1) * h;
     const auto cellule = [&](std::int32_t colonne, std::int32_t rang, std::int32_t largeur = 1) {

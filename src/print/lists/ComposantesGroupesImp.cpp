@@ -101,7 +101,9 @@ void TImprimableComposantesGroupes::DefinirColonnes() {
       EffectifsCalcules ? std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 480}, {1, 235}, {2, 235}, {3, 475}, {4, 475}}
                         : std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 480}, {1, 470}, {3, 475}, {4, 475}};
   TextesColonnes.clear();
-  for (const auto& [texte, poids] : colonnes) {
+  for (const auto& colonne : colonnes) {
+    const std::int32_t texte = colonne.first;
+    const std::int32_t poids = colonne.second;
     TextesColonnes.push_back(texte);
     AjouterColonneDessin(
         [this, texte](TImprimableOldListe&, std::int32_t, bool titre, bool donnee, const TRect& r, TCanevasImp& c) {

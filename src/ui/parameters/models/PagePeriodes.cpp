@@ -638,8 +638,8 @@ void TModelePagePeriodes::ReunirPeriodes() {
       if (!TransfererRelationsVersPeriode(choisies, k, c)) return false;
     if (!EtapePeriode(base, [&](TResultatParCode** r) { return ModifierDomainePeriodeEtAlternances(base, k, u, 0, r); }))
       return false;
-    for (const auto& [p, c] : retraits)
-      if (TPeriode::Existe(base, p) &&
+    for (const auto& retrait : retraits)
+      if (const std::uint32_t p = retrait.first, c = retrait.second; TPeriode::Existe(base, p) &&
           !EtapePeriode(base, [&](TResultatParCode** r) { return RemplacerPeriodeDansCalendrier(base, p, c, k, 0, r); }))
         return false;
     for (const std::uint32_t c : calendriers)
