@@ -273,7 +273,9 @@ TEST_F(FicheListeParticipantsConseilTest, RemovingEveryCouncilGuardianAsksFirst)
     EXPECT_EQ(Services.Questions[0], question);
     EXPECT_EQ(TConvocationConseil::DeParticipant(Base, GPC_ParentDEleve, responsable).empty(), oui);
   }
-  EXPECT_TRUE(TAccesResponsables::Existe(Base, responsable)) << "the record stays";
+  // Every guardian of the base was a council one and students are not managed: taken off the
+  // councils, the guardian goes with his convocations.
+  EXPECT_FALSE(TAccesResponsables::Existe(Base, responsable));
 }
 
 }  // namespace
