@@ -1877,8 +1877,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       ASSERT_NE(fiche, nullptr) << "no participants print window";
       // Its column organiser offers the columns of the councils work group's staff list.
       int colonnes = 0;
-      for (TBVSkinTransfert* t : fiche->findChildren<TBVSkinTransfert*>())
-        colonnes += LignesListe(*t->ListeOrigine()) + LignesListe(*t->ListeDestination());
+      for (QWidget* w : fiche->findChildren<QWidget*>())
+        if (auto* t = dynamic_cast<TBVSkinTransfert*>(w); t != nullptr && t->ListeOrigine() && t->ListeDestination())
+          colonnes += LignesListe(*t->ListeOrigine()) + LignesListe(*t->ListeDestination());
       EXPECT_GT(colonnes, 0) << "the column organiser is empty";
       ParcoursImage(*fiche, "26-participants-conseils-impression");
       fiche->close();
