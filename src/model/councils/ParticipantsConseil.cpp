@@ -24,13 +24,14 @@ struct TGenreParticipant {
   const char* Export;
   bool AvecCivilite;
   bool Trace;
+  const char* ChampPrenom;  // guardians keep their first names in a field of their own
 };
 constexpr std::array<TGenreParticipant, NombreGenresParticipantConseil> pcGenres{{
-    {"PROFESSEUR", "WinParticipantConseil/GenreProfesseur", "Professeur", false, false},
-    {"PRESIDENTCONSEIL", "WinParticipantConseil/GenrePresident", "President", true, true},
-    {"ELEVE", "WinParticipantConseil/GenreEleve", "Eleve", false, false},
-    {"RESPONSABLE", "WinParticipantConseil/GenreParentDEleve", "ParentDEleve", true, false},
-    {"AUTREPARTICIPANTCONSEIL", "WinParticipantConseil/GenreAutre", "Autre", true, true},
+    {"PROFESSEUR", "WinParticipantConseil/GenreProfesseur", "Professeur", false, false, "Prenom"},
+    {"PRESIDENTCONSEIL", "WinParticipantConseil/GenrePresident", "President", true, true, "Prenom"},
+    {"ELEVE", "WinParticipantConseil/GenreEleve", "Eleve", false, false, "Prenom"},
+    {"RESPONSABLE", "WinParticipantConseil/GenreParentDEleve", "ParentDEleve", true, false, "Prenoms"},
+    {"AUTREPARTICIPANTCONSEIL", "WinParticipantConseil/GenreAutre", "Autre", true, true, "Prenom"},
 }};
 
 // The genre's row for the tables: every value past the people tables is an other participant.
@@ -86,7 +87,7 @@ std::string TParticipantConseil::GetNom(TNetBase* base, std::uint8_t genre, std:
 }
 
 std::string TParticipantConseil::GetPrenom(TNetBase* base, std::uint8_t genre, std::uint32_t numero) {
-  return pcTexte(base, genre, numero, "Prenom");
+  return pcTexte(base, genre, numero, pcTable(genre).ChampPrenom);
 }
 
 std::string TParticipantConseil::GetLibelleCivilite(TNetBase* base, std::uint8_t genre, std::uint32_t numero) {

@@ -30,6 +30,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/DialoguesImpressionListes.h"
 #include "ui/resources/courses/ListeCours.h"
 
 namespace brevanor {
@@ -67,12 +68,7 @@ bool TAffichagesFichesCoursProgramme::PlanningOuvert() { return FicheAffPlanning
 
 bool TAffichagesFichesCoursProgramme::CoursDUneRessourceOuvert() { return FicheAffCoursDeRessourceOuverte(); }
 
-std::uint8_t TypeGroupeDeTravailCourant() {
-  TGroupesDeTravailApp* groupes = ContexteKit() != nullptr ? EtatAffichages().Groupes : nullptr;
-  TAffichage* affichage = groupes != nullptr ? groupes->AffichageCourant() : nullptr;
-  auto* groupe = affichage != nullptr ? dynamic_cast<TGroupeDeTravailApp*>(affichage->GroupeDeTravail()) : nullptr;
-  return groupe != nullptr ? groupe->TypeGroupe : 0;
-}
+std::uint8_t TypeGroupeDeTravailCourant() { return TypeGroupeDeTravailAffiche(); }
 
 std::uint8_t TAffichagesFichesCoursProgramme::GenreGroupeDeTravail() { return TypeGroupeDeTravailCourant(); }
 

@@ -16,6 +16,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/FenetresArrondies.h"
@@ -140,12 +141,21 @@ class TContenuProfesseursKit : private TServicesImpressionListesKit,
 
 }  // namespace
 
+std::uint8_t TypeGroupeDeTravailAffiche() {
+  TGroupesDeTravailApp* groupes = ContexteKit() != nullptr ? EtatAffichages().Groupes : nullptr;
+  TAffichage* affichage = groupes != nullptr ? groupes->AffichageCourant() : nullptr;
+  auto* groupe = affichage != nullptr ? dynamic_cast<TGroupeDeTravailApp*>(affichage->GroupeDeTravail()) : nullptr;
+  return groupe != nullptr ? groupe->TypeGroupe : 0;
+}
+
 std::pair<TContexteListes*, TNetBase*> ApplicationListesImpression(const char* classe) {
   auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
   TContexteListes* listes = application != nullptr ? ContexteListesDe(*application) : nullptr;
   TNetBase* base = application != nullptr ? application->Contexte().BaseCourante() : nullptr;
   if (listes == nullptr || base == nullptr)
     throw std::runtime_error(std::string("fenêtre d'impression sans base ouverte : ") + classe);
+  // The printed columns are those of the work group the user is in.
+  if (const std::uint8_t type = TypeGroupeDeTravailAffiche(); type != 0) listes->Catalogue.TypeGroupeCourant = type;
   return {listes, base};
 }
 

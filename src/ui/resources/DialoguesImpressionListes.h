@@ -115,6 +115,9 @@ class TFicheImpStructureListe : public TBVSkinFormImpression {
 // the three data choices, the base's half-board and the family caption of a display genre.
 struct TContexteListes;
 std::pair<TContexteListes*, TNetBase*> ApplicationListesImpression(const char* classe);
+// The type of the work group of the current display (0: none); the list prints read their
+// columns in it.
+std::uint8_t TypeGroupeDeTravailAffiche();
 struct TServicesImpressionListesKit {
   explicit TServicesImpressionListesKit(TContexteListes& listes);
   TServicesColonnesImprimeesListes Colonnes;

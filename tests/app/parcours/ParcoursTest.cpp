@@ -68,6 +68,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/displays/Onglets.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/lists/Transfert.h"
 #include "ui/kit/windows/Messages.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBase.h"
@@ -1876,6 +1877,12 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
         if (w->isVisible() && std::string_view(typeid(*w).name()).find("TFicheImpConseilAutreParticipant") != std::string_view::npos)
           fiche = w;
       ASSERT_NE(fiche, nullptr) << "no participants print window";
+      // Its column organiser offers the columns of the councils work group's staff list.
+      int colonnes = 0;
+      for (QWidget* w : fiche->findChildren<QWidget*>())
+        if (auto* t = dynamic_cast<TBVSkinTransfert*>(w); t != nullptr && t->ListeOrigine() && t->ListeDestination())
+          colonnes += LignesListe(*t->ListeOrigine()) + LignesListe(*t->ListeDestination());
+      EXPECT_GT(colonnes, 0) << "the column organiser is empty";
       ParcoursImage(*fiche, "26-participants-conseils-impression");
       fiche->close();
     });

@@ -185,5 +185,21 @@ TEST_F(ConvocationsConseilEssai, StoredRecord) {
   EXPECT_EQ(relue.RessourceConvoquee, responsable);
 }
 
+// Every participant's first name is read from its own kind's field: a guardian keeps his in
+// "Prenoms", the others in "Prenom".
+TEST_F(ConvocationsConseilEssai, FirstNamesAreReadFromEachKindsField) {
+  const std::uint32_t eleveNomme = Eleve("Martin", "Lucie");
+  const std::uint32_t responsableNomme = Responsable("Durand", "Anne Marie");
+  const std::uint32_t professeur = Professeur("Blanc", "Paul");
+  const struct {
+    std::uint8_t Genre;
+    std::uint32_t Numero;
+    const char* Prenom;
+  } cas[] = {{GPC_Eleve, eleveNomme, "Lucie"}, {GPC_ParentDEleve, responsableNomme, "Anne Marie"},
+             {GPC_Professeur, professeur, "Paul"}, {GPC_ParentDEleve, 987654, ""}};
+  for (const auto& c : cas)
+    EXPECT_EQ(TParticipantConseil::GetPrenom(base, c.Genre, c.Numero), c.Prenom) << int(c.Genre) << " " << c.Numero;
+}
+
 }  // namespace
 }  // namespace brevanor::test

@@ -11,6 +11,7 @@
 #include "meetings/councils/OccupationConseils.h"
 #include "meetings/ui/councils/DialoguesPeriodesSession.h"
 #include "meetings/ui/councils/FicheConseils.h"
+#include "meetings/ui/councils/PlanningConseils.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include "netbase/NetBase.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
@@ -174,6 +175,18 @@ void TActionsListeConseils::SelectionChangee() {
                    ContexteSessionsConseil(Base).SessionConseilCourante, s);
   l.SelectionnerConseils(ConseilsSelectionnes(), true);
   // The card shows the selected councils.
+  ActualiserFicheConseils(Base);
+}
+
+void TActionsListeConseils::MontrerConseil(std::uint32_t conseil) {
+  if (Base == nullptr || Base->Contexte() == nullptr) return;
+  TypeOccupationConseils& o = OccupationConseilsDeBase(*Base->Contexte(), Base->GetNumero());
+  o.Initialiser(Base, ContexteSessionsConseil(Base).SessionConseilCourante);
+  if (conseil != 0) o.AjouterConseil(conseil, false);
+  o.Recalculer();
+  IServicesListeConseils& s = Remplacants != nullptr ? *Remplacants : *ServicesKit;
+  s.SelectionnerConseils(o.Conseils());
+  if (conseil != 0) MontrerConseilSurPlanning(Base, conseil, true);
   ActualiserFicheConseils(Base);
 }
 

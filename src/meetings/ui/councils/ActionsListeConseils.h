@@ -44,6 +44,9 @@ class TActionsListeConseils : public QObject {
 
   // The selected rows' councils become the working selection.
   void SelectionChangee();
+  // That council alone (none for 0) becomes the working selection: shown in the council card
+  // and on the planning.
+  void MontrerConseil(std::uint32_t conseil);
   // The action on the selected rows (the extracted councils for the state changes when no row
   // is selected); true when the base changed.
   bool Executer(TActionListeConseils action);

@@ -17,6 +17,8 @@
 #include "model/orders/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Skin.h"
+#include "ui/resources/models/ModificationsListes.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -118,6 +120,24 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   RafraichirAffichage = [] {
     if (ContexteKit() != nullptr) ActualiserAffichages(false, false, 0, 1);
   };
+  ChoisirCivilite = [this](int ligne, std::uint32_t& civilite) {
+    TContexteModificationsListes k;
+    k.Base = Base;
+    TRect ancre{};
+    TBVSkinListe& l = *ListeParticipants;
+    if (const int c = l.NumeroColonne("ColParticipantCivilite"); c >= 0 && l.ListeInterne() != nullptr) {
+      const TRect cellule = l.RectangleDeCellule(c, ligne);
+      const QPoint coin = l.ListeInterne()->mapToGlobal(QPoint(cellule.Left, cellule.Top));
+      ancre = {coin.x(), coin.y(), coin.x() + cellule.Largeur(), coin.y() + cellule.Hauteur()};
+    }
+    TBVbsSkinData* skin = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                              ? EtatAffichages().Application->SkinPrincipale()
+                              : nullptr;
+    const std::int32_t rang = ExecuterChoixListe(ChoixListeCivilites(k), ancre, skin);
+    if (rang < 0) return false;
+    civilite = CiviliteDeRang(Base, rang);
+    return civilite != 0;
+  };
   AffichagePresent = [] {
     return ContexteKit() != nullptr && EtatAffichages().Groupes != nullptr &&
            EtatAffichages().Groupes->FicheAffichageCourante() != nullptr;
@@ -205,8 +225,9 @@ void TFicheListeParticipantsConseil::DefinirColonnes() {
     const bool nomColonne = std::string_view(nom) == "ColParticipantNom";
     const bool genreColonne = std::string_view(nom) == "ColParticipantAttributPdt";
     const bool prenomColonne = std::string_view(nom) == "ColParticipantPreNom";
+    const bool civiliteColonne = std::string_view(nom) == "ColParticipantCivilite";
     TRappelEdition editeur;
-    if ((creation && (nomColonne || genreColonne)) || (nomsEdites && (nomColonne || prenomColonne)))
+    if ((creation && (nomColonne || genreColonne)) || (nomsEdites && (nomColonne || prenomColonne || civiliteColonne)))
       editeur = [this, nom](TZoKCustomList*, int col, int r, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
         Editer(nom, col, r);
@@ -422,6 +443,27 @@ bool TFicheListeParticipantsConseil::ModifierResponsable(std::uint32_t rangee, b
   return true;
 }
 
+bool TFicheListeParticipantsConseil::ModifierCiviliteResponsable(std::uint32_t rangee, int ligne) {
+  const TLigneParticipantConseil* l = Contenus->Ligne(rangee);
+  TypeResponsable r;
+  if (l == nullptr || l->Genre != GPC_ParentDEleve || Services->Consultation() ||
+      EditeurConvoque(GPC_ParentDEleve, TChampConvoque::Civilite, ElevesGeresConseil(Base), false, false, false) !=
+          TEditeurConvoque::Texte ||
+      !TAccesResponsables::LireArticle(Base, l->Numero, r))
+    return false;
+  std::uint32_t civilite = r.Civilite;
+  if (!ChoisirCivilite || !ChoisirCivilite(ligne, civilite) || civilite == 0 || civilite == r.Civilite) return false;
+  std::string message;
+  if (!ModifierResponsableConseil(Base, l->Numero, {l->Nom, l->Prenom, 0, 0, civilite}, message)) {
+    Services->Bip();
+    Services->Information(message);
+    return false;
+  }
+  Services->SignalerModification();
+  Actualiser(0);
+  return true;
+}
+
 TInfosListePersonnelsConseil* TFicheListeParticipantsConseil::Personnels() {
   return dynamic_cast<TInfosListePersonnelsConseil*>(Contenus.get());
 }
@@ -459,6 +501,10 @@ void TFicheListeParticipantsConseil::Editer(const char* colonne, int col, int li
   const bool rangeeCreation = ligne == l.FixedRows() - 1 && (l.ZoKOptions() & AvecCreation) != 0;
   if (std::string_view(colonne) == "ColParticipantAttributPdt") {
     if (!rangeeCreation) (void)ChangerGenrePersonnel(RangeeDeLigne(ligne));
+    return;
+  }
+  if (std::string_view(colonne) == "ColParticipantCivilite") {
+    if (!rangeeCreation) (void)ModifierCiviliteResponsable(RangeeDeLigne(ligne), ligne);
     return;
   }
   if (l.ListeInterne() == nullptr) return;

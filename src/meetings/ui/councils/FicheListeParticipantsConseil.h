@@ -82,6 +82,12 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   // A listed guardian's name (or first names) changed while students are not managed, his
   // civility and council flag kept; refused with its message. True when done.
   bool ModifierResponsable(std::uint32_t rangee, bool prenom, const std::string& texte);
+  // A listed guardian's civility chosen (ChoisirCivilite) while students are not managed, his
+  // names and council flag kept; refused with its message. True when changed.
+  bool ModifierCiviliteResponsable(std::uint32_t rangee, int ligne = 0);
+  // The civility chosen for the cell of that line, given the current one (the kit's civilities
+  // choice over the cell unless set); false when nothing was chosen.
+  std::function<bool(int ligne, std::uint32_t& civilite)> ChoisirCivilite;
   bool ChangerGenrePersonnel(std::uint32_t rangee);
   TFicheChoixSessionConseil& Choix() { return *ChoixSession; }
   // The delete key and the menu: the selection removed after its contents' questions.

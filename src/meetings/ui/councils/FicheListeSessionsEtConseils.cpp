@@ -211,6 +211,7 @@ void TFicheListeSessionsEtConseils::Installer(QWidget* hote, std::uint16_t optio
     if (!NonPlaces) {
       NonPlaces = std::make_unique<TFicheListeConseilNonPlace>(Base, &ModeleListe->Servir());
       NonPlaces->SurHauteurPage = [this] { Disposer(); };
+      NonPlaces->MontrerConseil = [this](std::uint32_t conseil) { ActionsConseils->MontrerConseil(conseil); };
     }
     NonPlaces->Heberger(PanelFenetreSessionsEtConseils);
   } else if (NonPlaces) {

@@ -9,6 +9,7 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/councils/OrdresConseilsDeClasse.h"
+#include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/FicheListeConseilNonPlace.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
@@ -37,6 +38,7 @@ class FicheListeConseilNonPlaceTest : public EssaiSessionsConseil {
     Skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
   }
   void TearDown() override {
+    DetruireFicheConseils();
     Fiche.reset();
     Sessions.reset();
     Hote.reset();
@@ -173,6 +175,14 @@ TEST_F(FicheListeConseilNonPlaceTest, ThePlanningDisplayOfTheCouncilsTabHostsItF
   n.AppliquerSelection(choisis);
   ASSERT_EQ(n.ListeConseils->NombreLignesSelectionnees(), 1);
   EXPECT_EQ(n.ListeConseils->LigneSelectionnee(1), 1);
+  // Selecting the row shows that council alone in the council card; no row, an empty card.
+  ASSERT_TRUE(n.ListeConseils->SurSelection);
+  n.ListeConseils->SurSelection(n.ListeConseils);
+  EXPECT_EQ(FicheConseilsApplication().Contenu().Conseils, (std::vector<std::uint32_t>{a}));
+  n.ListeConseils->ViderSelection();
+  n.ListeConseils->SurSelection(n.ListeConseils);
+  EXPECT_TRUE(FicheConseilsApplication().Contenu().Conseils.empty());
+  n.AppliquerSelection(choisis);
   // Folded to its tab by its button, the councils list below the sessions takes the room back.
   const int hauteurListe = Sessions->ListeConseils->height();
   ASSERT_TRUE(n.PageConseilsNonPlaces->Deploye());

@@ -17,6 +17,7 @@
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/ConvocationsConseil.h"
+#include "ui/resources/models/ModificationsListes.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/people/Responsables.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -240,6 +241,19 @@ TEST_F(FicheListeParticipantsConseilTest, GuardiansAreTypedOnTheCreationRowInAll
   EXPECT_EQ(Fiche->Contenu().PrenomLigne(Fiche->RangeeDeLigne(f)), "Anne");
   EXPECT_EQ(Fiche->Contenu().NomLigne(Fiche->RangeeDeLigne(f)), "Durand");
   EXPECT_EQ(TAccesResponsables::NombreDelegues(Base), 1u);
+  // His civility chosen in place; nothing chosen, nothing changes.
+  const std::uint32_t civilite = CiviliteDeRang(Base, 1);
+  ASSERT_NE(civilite, 0u);
+  Fiche->ChoisirCivilite = [](int, std::uint32_t&) { return false; };
+  EXPECT_FALSE(Fiche->ModifierCiviliteResponsable(Fiche->RangeeDeLigne(f), f));
+  Fiche->ChoisirCivilite = [civilite](int, std::uint32_t& c) { return c = civilite, true; };
+  ASSERT_TRUE(Fiche->ModifierCiviliteResponsable(Fiche->RangeeDeLigne(f), f));
+  const std::uint32_t durand = Fiche->Contenu().Ligne(Fiche->RangeeDeLigne(f))->Numero;
+  EXPECT_EQ(Fiche->Contenu().LibelleCiviliteLigne(Fiche->RangeeDeLigne(f)),
+            TParticipantConseil::GetLibelleCivilite(Base, GPC_ParentDEleve, durand));
+  EXPECT_FALSE(Fiche->Contenu().LibelleCiviliteLigne(Fiche->RangeeDeLigne(f)).empty());
+  EXPECT_EQ(Fiche->Contenu().PrenomLigne(Fiche->RangeeDeLigne(f)), "Anne") << "the names are kept";
+  EXPECT_EQ(TAccesResponsables::NombreDelegues(Base), 1u);
   (void)KitTest::Rendu(*Hote, "liste-responsables-conseil-creation");
   Ouvrir("TFicheListeProfesseurConseil", 0);
   EXPECT_FALSE(Fiche->CreationParSaisie());
@@ -273,7 +287,9 @@ TEST_F(FicheListeParticipantsConseilTest, RemovingEveryCouncilGuardianAsksFirst)
     EXPECT_EQ(Services.Questions[0], question);
     EXPECT_EQ(TConvocationConseil::DeParticipant(Base, GPC_ParentDEleve, responsable).empty(), oui);
   }
-  EXPECT_TRUE(TAccesResponsables::Existe(Base, responsable)) << "the record stays";
+  // Every guardian of the base was a council one and students are not managed: taken off the
+  // councils, the guardian goes with his convocations.
+  EXPECT_FALSE(TAccesResponsables::Existe(Base, responsable));
 }
 
 }  // namespace

@@ -30,12 +30,14 @@
 #include "core/services/Qo.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/courses/Eleves.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "model/people/Responsables.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/settings/ReglagesBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "model/orders/TableGenre.h"
 #include "platform/Collation.h"
+#include "containers/ArraysValeurs.h"
 
 namespace brevanor {
 
@@ -563,21 +565,22 @@ bool TInfosListeConvoquesConseil::LireParticipant(std::uint8_t genre, std::uint3
   if (genre != Genre || !TParticipantConseil::Existe(Base, genre, numero)) return false;
   ligne.Nom = TParticipantConseil::GetNom(Base, genre, numero);
   ligne.Prenom = TParticipantConseil::GetPrenom(Base, genre, numero);
-  // A guardian's first names are a field of their own.
-  if (TypeResponsable r; genre == GPC_ParentDEleve && TAccesResponsables::LireArticle(Base, numero, r))
-    ligne.Prenom = LireTexteCourt(&r.Prenoms);
-  if (genre == GPC_Eleve) ligne.Classe = ClasseDEleveDelegue(Base, numero);
+  if (genre == GPC_Eleve) ligne.Classe = TRelationRessourceEleve::ClasseDEleve(Base, numero);
   return true;
 }
 
 std::vector<std::uint32_t> TInfosListeConvoquesConseil::ParticipantsDeGenre(std::uint8_t genre) const {
-  if (genre != GPC_Eleve) return TypeInfosAffichageListeParticipantsConseil::ParticipantsDeGenre(genre);
-  // The delegates among the students.
-  std::vector<std::uint32_t> eleves;
-  for (const auto& [eleve, classe] : ElevesDeleguesAvecClasse(Base)) eleves.push_back(eleve);
-  std::sort(eleves.begin(), eleves.end());
-  eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
-  return eleves;
+  // The delegates among the students, the council guardians among the guardians: those whose
+  // flag is set.
+  std::vector<std::uint32_t> designes;
+  for (const std::uint32_t n : TypeInfosAffichageListeParticipantsConseil::ParticipantsDeGenre(genre)) {
+    TypeEleve e;
+    TypeResponsable r;
+    if (genre == GPC_Eleve ? TEleve::LireArticle(Base, n, e) && e.EstDelegue != 0
+                           : TAccesResponsables::LireArticle(Base, n, r) && r.EstDelegue != 0)
+      designes.push_back(n);
+  }
+  return designes;
 }
 
 std::string TInfosListeConvoquesConseil::QuestionAvantSuppression() const {
@@ -589,11 +592,18 @@ std::string TInfosListeConvoquesConseil::QuestionAvantSuppression() const {
 
 bool TInfosListeConvoquesConseil::SupprimerParticipants(const std::vector<std::uint32_t>& lignes,
                                                         TResultatParCode** resultat) {
-  std::vector<std::uint32_t> convocations;
+  // Taken off the delegates: the convocations of the sessions still to come go, the past ones stay.
+  TArrayOfNumero personnes;
+  bool aucune = true;
   for (const std::uint32_t n : lignes)
-    for (const std::uint32_t c : TConvocationConseil::DeParticipant(Base, Ligne(n)->Genre, Ligne(n)->Numero))
-      convocations.push_back(c);
-  return convocations.empty() || SupprimerTableauConvocationsConseil(Base, convocations, resultat, 0);
+    if (const TLigneParticipantConseil* l = Ligne(n); l != nullptr && l->Genre == Genre) {
+      (void)personnes.Ajouter(l->Numero);
+      aucune = false;
+    }
+  if (aucune) return true;
+  const bool geres = ElevesGeresConseil(Base);
+  return Genre == GPC_Eleve ? TEleve::ChangerStatutDelegueTableau(Base, &personnes, false, geres, true, resultat)
+                            : ChangerStatutDelegueTableauResponsables(Base, &personnes, false, geres, true, resultat);
 }
 
 }  // namespace brevanor

@@ -5,6 +5,8 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/models/ContenuParticipantsConseil.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
+#include "meetings/councils/OrdresConseilsDeClasse.h"
+#include "model/councils/ConvocationsConseil.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/courses/Eleves.h"
 #include "model/people/Responsables.h"
@@ -85,6 +87,67 @@ TEST_F(EditeursConvoques, TypedNamesAreTrimmedAndCutToTheirWidthsNeverInsideACha
   EXPECT_EQ(r.EstDelegue, 1);
   EXPECT_NE(MessageClasseRefusee(Base, ecole.Classes[0]).find(TraduireOuCle("WinAffParticipantConseilDelegueUtilise")),
             std::string::npos);
+}
+
+// Removing delegates or guardians from their list takes them off the councils' people: the
+// record stays, its flag goes, and so do its convocations to the sessions still to come, while
+// those of a session already over (by the program's clock) are kept.
+TEST_F(EditeursConvoques, RemovalTakesTheFlagOffAndKeepsTheConvocationsOfSessionsOver) {
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.ElevesParClasse = 1;
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, ecole)) << ecole.Erreur;
+  ASSERT_FALSE(ecole.Matieres.empty() || ecole.Professeurs.empty() || ecole.Classes.empty());
+  Matiere = ecole.Matieres[0], Professeur = ecole.Professeurs[0];  // the councils' lessons on this school
+  const std::uint32_t passee = Session("Automne", Lundi, Lundi + 4), aVenir = Session("Hiver", Lundi + 14, Lundi + 18);
+  const std::uint32_t ancien = Conseil(passee, 0, EC_Pose, 1), prochain = Conseil(aVenir, 0, EC_Pose, 1);
+  Contexte.DefinirHorloge([this] { return Lundi + 9.5; });
+  std::string message;
+  std::uint32_t eleve = 0, responsable = 0;
+  ASSERT_TRUE(CreerDelegueConseil(Base, {"Martin", "Lucie", Lundi - 5000, ecole.Classes[0], 0}, eleve, message)) << message;
+  ASSERT_TRUE(CreerResponsableConseil(Base, {"Durand", "Anne", 0, 0, 0}, responsable, message)) << message;
+  TResultatParCode* r = nullptr;
+  TypeResponsable autre;
+  TAccesResponsables::InitialiserArticle(Base, autre);
+  EcrireTexteCourt(&autre.Nom, 20, "Blanc");
+  ASSERT_TRUE(CreerResponsableSurModele(Base, autre, &r)) << "a guardian outside the councils: "
+                                                          << (r != nullptr ? r->Message() : "");
+  delete r;
+  struct Cas {
+    std::uint8_t Genre;
+    std::uint32_t Personne;
+  };
+  for (const Cas c : {Cas{GPC_Eleve, eleve}, Cas{GPC_ParentDEleve, responsable}}) {
+    std::vector<std::uint32_t> convocations;
+    for (const std::uint32_t k : {ancien, prochain}) {
+      std::uint32_t n = 0;
+      r = nullptr;
+      ASSERT_TRUE(CreerConvocationConseil(Base, k, c.Genre, c.Personne, &r, 0, &n));
+      delete r;
+      convocations.push_back(n);
+    }
+    TInfosListeConvoquesConseil liste(Base, c.Genre);
+    ASSERT_EQ(liste.QuestionAvantSuppression(), "") << "some are not designated";
+    liste.Remplir(false);
+    const std::uint32_t ligne = liste.Chercher(c.Genre, c.Personne);
+    ASSERT_NE(ligne, 0u) << "every designated one is listed: " << int(c.Genre);
+    if (c.Genre == GPC_Eleve) EXPECT_EQ(liste.Ligne(ligne)->Classe, ecole.Classes[0]);
+    r = nullptr;
+    EXPECT_TRUE(liste.SupprimerSelection({ligne}, [](const TQuestionSuppression&) { return true; }, &r))
+        << (r != nullptr ? r->Message() : "");
+    delete r;
+    ASSERT_TRUE(TParticipantConseil::Existe(Base, c.Genre, c.Personne)) << int(c.Genre);
+    EXPECT_EQ(TConvocationConseil::DeParticipant(Base, c.Genre, c.Personne), (std::vector<std::uint32_t>{convocations[0]}))
+        << int(c.Genre);
+    liste.Remplir(false);
+    EXPECT_EQ(liste.Chercher(c.Genre, c.Personne), 0u) << "no longer designated: " << int(c.Genre);
+  }
+  TypeEleve e;
+  ASSERT_TRUE(TEleve::LireArticle(Base, eleve, e));
+  EXPECT_EQ(e.EstDelegue, 0);
+  TypeResponsable g;
+  ASSERT_TRUE(TAccesResponsables::LireArticle(Base, responsable, g));
+  EXPECT_EQ(g.EstDelegue, 0);
 }
 
 }  // namespace
