@@ -23,6 +23,7 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/Patience.h"
 
 namespace brevanor {
 
@@ -65,9 +66,14 @@ bool ParametrerListeServices(std::uint8_t drapeaux) {
 // ---- The list ----
 
 TListeServicesWidget::TListeServicesWidget(TAffichageListeServices& liste, QWidget* parent)
-    : QWidget(parent), Defilement(new QScrollBar(Qt::Vertical, this)), Liste(liste) {
+    : QWidget(parent),
+      Defilement(new QScrollBar(Qt::Vertical, this)),
+      DefilementHorizontal(new QScrollBar(Qt::Horizontal, this)),
+      Liste(liste) {
   Defilement->setObjectName("DefilementServices");
+  DefilementHorizontal->setObjectName("DefilementHorizontalServices");
   QObject::connect(Defilement, &QScrollBar::valueChanged, this, [this](int) { update(); });
+  QObject::connect(DefilementHorizontal, &QScrollBar::valueChanged, this, [this](int) { update(); });
   LargeursDeclarees();
   MettreAJourDefilement();
 }
@@ -101,7 +107,7 @@ bool TListeServicesWidget::CelluleEn(QPoint pt, std::size_t& ligne, std::size_t&
   if (pt.y() < 0 || rang < 0 || rang >= LignesVisibles()) return false;
   const std::size_t r = static_cast<std::size_t>(rang + PremiereLigne());
   if (r >= affichees.size()) return false;
-  int x = 0;
+  int x = -DefilementHorizontal->value();
   for (std::size_t c = 0; c < Largeurs.size(); ++c) {
     if (pt.x() >= x && pt.x() < x + Largeurs[c]) {
       ligne = affichees[r];
@@ -135,12 +141,21 @@ bool TListeServicesWidget::event(QEvent* e) {
 
 int TListeServicesWidget::PremiereLigne() const { return Defilement->value(); }
 
+int TListeServicesWidget::HauteurBarreHorizontale() const {
+  return LargeurNecessaire() > width() ? DefilementHorizontal->sizeHint().height() : 0;
+}
+
+int TListeServicesWidget::BasLignes() const {
+  return height() - HauteurBarreHorizontale() - (Liste.ModeProfesseur() ? fasHauteurTotaux : 0);
+}
+
 int TListeServicesWidget::LignesVisibles() const {
-  const int bas = Liste.ModeProfesseur() ? height() - fasHauteurTotaux : height();
-  return std::max(0, (bas - HauteurLigne * LignesEntete()) / HauteurLigne);
+  return std::max(0, (BasLignes() - HauteurLigne * LignesEntete()) / HauteurLigne);
 }
 
 void TListeServicesWidget::Defiler(int premiere) { Defilement->setValue(premiere); }
+
+void TListeServicesWidget::DefilerHorizontalement(int pixels) { DefilementHorizontal->setValue(pixels); }
 
 void TListeServicesWidget::MettreAJourDefilement() {
   const int lignes = static_cast<int>(Liste.Affichees().size());
@@ -150,11 +165,19 @@ void TListeServicesWidget::MettreAJourDefilement() {
   Defilement->setGeometry(width() - Defilement->sizeHint().width(), HauteurLigne * LignesEntete(),
                           Defilement->sizeHint().width(), std::max(0, HauteurLigne * place));
   Defilement->setVisible(lignes > place);
+  // Sideways: the columns' width beyond the list's, the vertical bar's room kept at the right.
+  const int barre = HauteurBarreHorizontale();
+  DefilementHorizontal->setRange(0, std::max(0, LargeurNecessaire() - width()));
+  DefilementHorizontal->setPageStep(std::max(1, width()));
+  DefilementHorizontal->setSingleStep(HauteurLigne);
+  DefilementHorizontal->setGeometry(0, height() - barre, std::max(0, width() - Defilement->sizeHint().width()), barre);
+  DefilementHorizontal->setVisible(barre > 0);
   update();
 }
 
 void TListeServicesWidget::wheelEvent(QWheelEvent* e) {
   Defiler(PremiereLigne() - e->angleDelta().y() / 40);
+  if (e->angleDelta().x() != 0) DefilerHorizontalement(DefilementHorizontal->value() - e->angleDelta().x() / 4);
   e->accept();
 }
 
@@ -163,7 +186,7 @@ void TListeServicesWidget::resizeEvent(QResizeEvent*) { MettreAJourDefilement();
 int TListeServicesWidget::LignesEntete() const { return Liste.ModeProfesseur() ? 2 : 1; }
 
 QRect TListeServicesWidget::RectangleCellule(std::size_t rangAffiche, std::size_t colonne) const {
-  int x = 0;
+  int x = -DefilementHorizontal->value();
   for (std::size_t c = 0; c < colonne && c < Largeurs.size(); ++c) x += Largeurs[c];
   const int largeur = colonne < Largeurs.size() ? Largeurs[colonne] : 0;
   return {x, HauteurLigne * (LignesEntete() + static_cast<int>(rangAffiche)), largeur, HauteurLigne};
@@ -177,7 +200,7 @@ int TListeServicesWidget::LargeurNecessaire() const {
 
 QRect TListeServicesWidget::RectangleTotal(std::size_t colonne) const {
   QRect r = RectangleCellule(0, colonne);
-  r.moveTop(height() - fasHauteurTotaux);
+  r.moveTop(height() - HauteurBarreHorizontale() - fasHauteurTotaux);
   r.setHeight(fasHauteurTotaux);
   return r;
 }
@@ -262,7 +285,7 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
   }
   // The rows shown.
   const std::vector<std::size_t> affichees = Liste.Affichees();
-  const int basListe = Liste.ModeProfesseur() ? height() - fasHauteurTotaux : height();
+  const int basListe = BasLignes();
   const std::size_t premiere = static_cast<std::size_t>(PremiereLigne());
   for (std::size_t rang = 0; premiere + rang < affichees.size(); ++rang) {
     const TLigneListeServices& l = Liste.Toutes()[affichees[premiere + rang]];
@@ -412,6 +435,9 @@ void TFicheAffichageServices::Entrer() {
     const TAffichageListeServices::TSelectionServices s = Donnees->Selectionner(ligne, ajouter);
     SuivreFicheCours(s.CoursSeuls ? s.Cours : std::vector<std::uint32_t>{});
   };
+  // The weighting choice follows its column sideways.
+  QObject::connect(ListeServices->DefilementHorizontal, &QScrollBar::valueChanged, ListeServices,
+                   [this](int) { PlacerComboPonderation(); });
   ListeServices->show();
   if (ComboPonderation != nullptr) ComboPonderation->setCurrentIndex(EtatListesServices().ChoixPonderation);
   // While entered, the export and the prints read this list.
@@ -465,7 +491,7 @@ void TFicheAffichageServices::Actualiser(std::uint8_t) {
     if (RessourcesSelectionnees(GenreAffichageDeRessource(Professeur ? grProfesseur : grClasse), s))
       for (const std::uint32_t r : s.VersTableauDynamique()) ressources.insert(r);
   }
-  Donnees->Calculer(ressources);
+  ExecuterAvecPatience(fasTexte("WinServiCalculServicesEnCours"), [&] { Donnees->Calculer(ressources); });
   Remplir();
 }
 
@@ -499,7 +525,7 @@ void TFicheAffichageServices::Disposer() {
     b->setGeometry(x, 2, fasLargeurBouton, fasHauteurTitre - 4);
     x += fasLargeurBouton + 2;
   }
-  const int haut = fasHauteurTitre + (height() >= fasHauteurTitre + 13 ? 6 : 0);
+  const int haut = HautListe();
   if (ListeServices == nullptr) return;
   // The spare width goes to the four name columns, equally.
   ListeServices->LargeursDeclarees();
@@ -515,8 +541,16 @@ void TFicheAffichageServices::Disposer() {
   }
   ListeServices->setGeometry(0, haut, std::min(width(), std::max(ListeServices->LargeurNecessaire(), 1)),
                              std::max(0, height() - haut));
-  // The weighting choice lies over its column's header.
-  if (ComboPonderation != nullptr && Donnees) {
+  ListeServices->MettreAJourDefilement();
+  PlacerComboPonderation();
+}
+
+int TFicheAffichageServices::HautListe() const { return fasHauteurTitre + (height() >= fasHauteurTitre + 13 ? 6 : 0); }
+
+// The weighting choice lies over its column's header.
+void TFicheAffichageServices::PlacerComboPonderation() {
+  const int haut = HautListe();
+  if (ComboPonderation != nullptr && Donnees && ListeServices != nullptr) {
     const std::vector<TColonneServicesDeclaree> colonnes = Donnees->Colonnes();
     for (std::size_t c = 0; c < colonnes.size(); ++c)
       if (colonnes[c].Colonne == TColonneServices::Ponderation) {

@@ -59,9 +59,14 @@ class TListeServicesWidget : public QWidget, public IColonnesNommees {
   int PremiereLigne() const;
   int LignesVisibles() const;
   void Defiler(int premiere);
-  // The scroll bar takes the rows shown and the room; called after each change.
+  // The scroll bars take the rows shown, the columns' width and the room; called after each
+  // change.
   void MettreAJourDefilement();
   QScrollBar* Defilement;
+  // The horizontal scroll bar, shown when the columns are wider than the list: the header, the
+  // rows and the totals line move sideways together by its value in pixels.
+  QScrollBar* DefilementHorizontal;
+  void DefilerHorizontalement(int pixels);
 
   // The colours of a row's cell by its depth and the column's level.
   static QColor Fond(TProfondeurServices profondeur, int niveauColonne);
@@ -76,6 +81,9 @@ class TListeServicesWidget : public QWidget, public IColonnesNommees {
 
  private:
   std::string TexteTotal(TColonneServices colonne) const;
+  // The bottom of the rows (above the totals line and the horizontal scroll bar).
+  int BasLignes() const;
+  int HauteurBarreHorizontale() const;
   // The shown row and column rank under the point; false outside the rows.
   bool CelluleEn(QPoint point, std::size_t& ligne, std::size_t& colonne) const;
   TAffichageListeServices& Liste;
@@ -115,6 +123,8 @@ class TFicheAffichageServices : public TFormAffichageZOK {
   void Remplir();
   void Disposer();
   void SuivreFicheCours(const std::vector<std::uint32_t>& cours);
+  void PlacerComboPonderation();
+  int HautListe() const;
   TNetBase* Base;
   bool Professeur;
   std::unique_ptr<TAffichageListeServices> Donnees;
