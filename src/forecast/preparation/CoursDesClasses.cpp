@@ -6,6 +6,7 @@
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "core/objects/Duree.h"
+#include "engine/constraints/subjects/RelationsClasseMatiere.h"
 #include "forecast/preparation/AlignementsPreparation.h"
 #include "forecast/preparation/PartiesPreparation.h"
 #include "kernel/Traduire.h"
@@ -17,6 +18,8 @@
 #include "model/forecast/ServicesPrevisionnels.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/OutilDuree.h"
+#include "model/reference/Sites.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdresCreationCours.h"
@@ -79,8 +82,10 @@ class TCreationCours {
       services = {c.ServicePrevisionnel};
     }
     if (services.empty()) return;
+    // The weighting is the first service's; every course goes to the default site.
     TypeServicePrevisionnel premier;
     (void)LireServicePrevisionnel(Base, services.front(), premier);
+    const std::uint32_t site = TSite::NumeroSiteParDefaut(Base);
     for (std::size_t ligne = 0; ligne < LignesCoursPrevisionnel; ++ligne) {
       if (c.Lignes.Nombre[ligne] == 0) continue;
       const bool dedoublee = c.Lignes.Genre[ligne] == GenreDureeDedoublee;
@@ -115,6 +120,9 @@ class TCreationCours {
           if (!professeurs.empty() &&
               (!Edt.ModifierRessourcesCours(crees, GenreProfesseur, {}, professeurs, annee, refus) || !refus.empty()))
             return false;
+          if (premier.Ponderation != 0 && !ModifierPonderationCours(Edt, crees, premier.Ponderation, annee).empty())
+            return false;
+          if (site != 0 && !ModifierSiteCours(Edt, crees, site, annee).empty()) return false;
           if (c.AlignementPrevisionnel != 0)
             for (const std::uint32_t cree : crees) PreciserMatieres(cree, matiere, services);
           return true;
@@ -127,6 +135,29 @@ class TCreationCours {
       }
     }
     Signaler("cours");
+  }
+
+  // The class-subject relations the new courses need: for each class and class part of each
+  // course, its class with the subjects the course brings to it (the course's subject without
+  // the subject weights logic); existing relations are kept.
+  void RelierMatieres() {
+    IMatieresDesCours* source = MatieresDesCours(*Base->Contexte(), Base->GetNumero());
+    for (const std::uint32_t cours : Rapport.Crees)
+      for (const std::uint8_t genre : {GenreClasse, GenrePartieDeClasse})
+        for (const std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(
+                 Base, cours, genre, TypeDomaineHebdomadaire::AnneeEntiere())) {
+          const std::uint32_t classe = genre == GenreClasse ? r : TAccesPartiesDeClasse::GetClasse(Base, r);
+          const std::vector<std::uint32_t> matieres =
+              source != nullptr ? source->MatieresDuCoursPourRessource(cours, genre, r, false)
+                                : std::vector<std::uint32_t>{TCours::GetMatiere(Base, cours)};
+          TResultatParCode* e = nullptr;
+          if (!TRelationClasseMatiere::Construire(Base, classe, matieres, &e)) {
+            std::string m = e != nullptr ? e->Message() : "TOrdreConstruireRelationsClasseMatiere";
+            if (e != nullptr) Liberer(e);
+            throw TRefusCours(m);
+          }
+        }
+    Signaler("relations");
   }
 
  private:
@@ -213,10 +244,12 @@ TRapportCoursDesClasses CreerCoursDesClasses(TNetBase* base, bool niveauChoisi, 
     rapport.Faite = EssayerDansTransaction(base, [&] {
       TCreationCours creation(base, *edt, rapport, etape);
       creation.Vider(choisies);
-      for (const std::uint32_t n : NumerosSelonIndex(TableCoursPrevisionnels(base), 0)) {
+      // The forecast courses by alignment, then service.
+      for (const std::uint32_t n : NumerosSelonIndex(TableCoursPrevisionnels(base), 4)) {
         TypeCoursPrevisionnel c;
         if (LireCoursPrevisionnel(base, n, c) && AuNiveau(base, c, niveauChoisi ? niveau : 0)) creation.Creer(n);
       }
+      creation.RelierMatieres();
       return true;
     });
   } catch (const TRefusCours& e) {
