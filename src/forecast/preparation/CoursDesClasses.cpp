@@ -1,6 +1,7 @@
 #include "forecast/preparation/CoursDesClasses.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -24,6 +25,7 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdresCreationCours.h"
 #include "model/timetable/OperationsCoursSuppression.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
@@ -124,7 +126,12 @@ class TCreationCours {
             return false;
           if (site != 0 && !ModifierSiteCours(Edt, crees, site, annee).empty()) return false;
           if (c.AlignementPrevisionnel != 0)
-            for (const std::uint32_t cree : crees) PreciserMatieres(cree, matiere, services);
+            for (const std::uint32_t cree : crees) {
+              // The groups first: writing them writes the teachers' subjects too, which the
+              // subject precisions then set.
+              if (!dedoublee) PreciserGroupes(cree, c.AlignementPrevisionnel);
+              PreciserMatieres(cree, matiere, services);
+            }
           return true;
         });
         if (!fait) {
@@ -187,6 +194,61 @@ class TCreationCours {
           }
           break;
         }
+    }
+  }
+
+  // Each teacher of one subject alignment only, not of the others, teaches none of the classes
+  // that only the other subject alignments have: those class relations leave his groups.
+  void PreciserGroupes(std::uint32_t cours, std::uint32_t alignement) {
+    struct TPartieAlignement {
+      std::set<std::uint32_t> Professeurs, Classes;
+    };
+    std::vector<TPartieAlignement> parties;
+    for (const std::uint32_t am : AlignementsMatiereDeAlignement(Base, alignement)) {
+      TPartieAlignement a;
+      for (const std::uint32_t n : ServicesDeAlignementMatiere(Base, am)) {
+        TypeServicePrevisionnel s;
+        if (LireServicePrevisionnel(Base, n, s)) a.Classes.insert(s.Classe);
+        for (const std::uint32_t p : ProfesseursDuServicePreparation(Base, n)) a.Professeurs.insert(p);
+      }
+      parties.push_back(std::move(a));
+    }
+    std::map<std::uint32_t, std::set<std::uint32_t>> retraits;  // teacher -> classes left out
+    for (std::size_t i = 0; i < parties.size(); ++i)
+      for (const std::uint32_t p : parties[i].Professeurs) {
+        bool ailleurs = false;
+        for (std::size_t j = 0; j < parties.size(); ++j) ailleurs = ailleurs || (j != i && parties[j].Professeurs.contains(p));
+        if (ailleurs) continue;
+        for (std::size_t j = 0; j < parties.size(); ++j)
+          if (j != i)
+            for (const std::uint32_t classe : parties[j].Classes)
+              if (!parties[i].Classes.contains(classe)) retraits[p].insert(classe);
+      }
+    if (retraits.empty()) return;
+    TPrecisionsCoursComplexe precisions(*Base->Contexte(), Base->GetNumero(), cours, nullptr,
+                                        TypeDomaineHebdomadaire::AnneeEntiere());
+    precisions.Initialiser();
+    for (std::int32_t g = 0; g < precisions.NombreGroupes(); ++g) {
+      const TGroupeDePrecision& groupe = precisions.Groupe(g);
+      const auto r = retraits.find(TRelationCoursRessource::GetNumeroRessource(Base, groupe.RelationProfesseur));
+      if (groupe.RelationProfesseur == 0 || r == retraits.end()) continue;
+      std::set<std::uint32_t> retirees;
+      for (const std::uint32_t classe : r->second)
+        for (const std::uint32_t relation : precisions.RelationsDeRessource(GenreClasse, classe)) retirees.insert(relation);
+      const auto sans = [&retirees](const TEnsembleRelations& e) {
+        TEnsembleRelations garde;
+        for (const std::uint32_t n : e)
+          if (!retirees.contains(n)) garde.insert(n);
+        return garde;
+      };
+      precisions.RestreindreExclusives(g, sans(groupe.RessourcesExclusives));
+      precisions.RestreindrePartagees(g, sans(precisions.Groupe(g).RessourcesPartagees));
+      precisions.RestreindreReparties(g, sans(precisions.Groupe(g).RessourcesReparties));
+    }
+    if (TResultat* e = precisions.Enregistrer(false)) {
+      const std::string m = e->Message();
+      Liberer(e);
+      throw TRefusCours(m);
     }
   }
 

@@ -1,14 +1,17 @@
 // The timetable courses made from the forecast courses, on the composed program with a school
 // built through the orders: the ordinary courses of the classes deleted, a whole-class line
 // and a split line of count 2 giving courses of the class and of its first and second halves,
-// each with the service's teacher; a No changing nothing, and a failure after the deletion
-// bringing every record back.
+// each with the service's teacher, weighting and the default site, the class-subject relation
+// made again; an alignment's course with its subject precisions and teacher groups; the
+// forecast courses read by alignment then service; a No changing nothing, and a failure after
+// the deletion bringing every record back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/composition/Composition.h"
@@ -27,6 +30,7 @@
 #include "model/forecast/ServicesPrevisionnels.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor::test {
@@ -224,6 +228,26 @@ TEST_F(CoursDesClassesProgramme, AnAlignmentsCourseGetsSubjectPrecisionsOnlyWhen
         EXPECT_EQ(l.Matiere, matiere) << prof;
       else
         EXPECT_NE(l.Matiere, m1) << prof;
+    }
+    // Each teacher's group keeps only the class of his own subject alignment.
+    if (differentes) {
+      TPrecisionsCoursComplexe precisions(*Base->Contexte(), Base->GetNumero(), aligne, nullptr,
+                                          TypeDomaineHebdomadaire::AnneeEntiere());
+      precisions.Charger();
+      for (const auto& [prof, propre, autre] :
+           {std::tuple{p1, Ecole.Classes[1], Ecole.Classes[2]}, std::tuple{p2, Ecole.Classes[2], Ecole.Classes[1]}}) {
+        const std::vector<std::uint32_t> relation = precisions.RelationsDeRessource(GenreProfesseur, prof);
+        ASSERT_EQ(relation.size(), 1u);
+        const std::int32_t g = precisions.IndiceGroupeDeProfesseur(relation.front());
+        ASSERT_GE(g, 0) << prof;
+        const TGroupeDePrecision& groupe = precisions.Groupe(g);
+        for (const std::uint32_t r : precisions.RelationsDeRessource(GenreClasse, autre))
+          EXPECT_FALSE(groupe.RessourcesExclusives.contains(r) || groupe.RessourcesPartagees.contains(r) ||
+                       groupe.RessourcesReparties.contains(r))
+              << prof;
+        for (const std::uint32_t r : precisions.RelationsDeRessource(GenreClasse, propre))
+          EXPECT_TRUE(groupe.RessourcesExclusives.contains(r) || groupe.RessourcesPartagees.contains(r)) << prof;
+      }
     }
     // The next case starts without this alignment (its services keep courses of their own).
     ASSERT_TRUE(SupprimerAlignementsDesClasses(Base, {Ecole.Classes[1], Ecole.Classes[2]}, &r));
