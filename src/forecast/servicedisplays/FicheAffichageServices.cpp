@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -80,7 +81,10 @@ TListeServicesWidget::TListeServicesWidget(TAffichageListeServices& liste, QWidg
 
 void TListeServicesWidget::LargeursDeclarees() {
   Largeurs.clear();
-  for (const TColonneServicesDeclaree& c : Liste.Colonnes()) Largeurs.push_back(c.Largeur);
+  for (const TColonneServicesDeclaree& c : Liste.Colonnes())
+    Largeurs.push_back(Liste.ModeProfesseur() && ClasseLargeur > 0
+                           ? LargeurColonneServiceProfesseur(c.Colonne, ClasseLargeur, QuotiteAnnuelle)
+                           : c.Largeur);
 }
 
 bool TListeServicesWidget::ColonneVisible(const std::string& nom) const { return GetLargeurColonneNommee(nom) >= 0; }
@@ -425,6 +429,7 @@ void TFicheAffichageServices::Entrer() {
   delete ListeServices;
   ListeServices = new TListeServicesWidget(*Donnees, PanelFond);
   ListeServices->setObjectName("ListeServices");
+  ListeServices->QuotiteAnnuelle = FonctionnaliteDuProgramme("QuotiteProfAnnuelle");
   ListeServices->SurClic = [this](std::size_t ligne) {
     if (!Donnees) return;
     Donnees->Basculer(ligne);
@@ -505,8 +510,14 @@ void TFicheAffichageServices::Remplir() {
   if (ListeServices != nullptr) ListeServices->MettreAJourDefilement();
 }
 
-void TFicheAffichageServices::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
-  if (ListeServices != nullptr) taille.setWidth(ListeServices->LargeurNecessaire() + 2);
+void TFicheAffichageServices::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {
+  if (ListeServices == nullptr) return;
+  // The teacher display's columns at the widths of the width class asked.
+  if (Professeur) {
+    ListeServices->ClasseLargeur = std::clamp<int>(disposition.NiveauLargeur, 1, 10);
+    ListeServices->LargeursDeclarees();
+  }
+  taille.setWidth(ListeServices->LargeurNecessaire() + 2);
 }
 
 void TFicheAffichageServices::Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) {
@@ -527,7 +538,9 @@ void TFicheAffichageServices::Disposer() {
   }
   const int haut = HautListe();
   if (ListeServices == nullptr) return;
-  // The spare width goes to the four name columns, equally.
+  // The teacher display's widths follow the width class; the spare width goes to the four name
+  // columns, equally.
+  if (Professeur) ListeServices->ClasseLargeur = ClasseLargeurCourante();
   ListeServices->LargeursDeclarees();
   const int reste = width() - ListeServices->LargeurNecessaire();
   if (reste > 0 && (Professeur || ClasseLargeurCourante() <= 6)) {

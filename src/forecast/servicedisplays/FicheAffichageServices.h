@@ -35,8 +35,11 @@ class TListeServicesWidget : public QWidget, public IColonnesNommees {
  public:
   static constexpr int HauteurLigne = 18;
   TListeServicesWidget(TAffichageListeServices& liste, QWidget* parent);
-  // The columns take their declared widths again (after a recomputation).
+  // The columns take their declared widths again (after a recomputation); the teacher display's
+  // come from its width tables when the width class is known.
   void LargeursDeclarees();
+  int ClasseLargeur = 0;  // 1 to 10; 0: the declared widths
+  bool QuotiteAnnuelle = false;
   // The named columns (identifiers of the declared columns), for the spare-width sharing.
   bool ColonneVisible(const std::string& nom) const override;
   int GetLargeurColonneNommee(const std::string& nom) const override;

@@ -315,6 +315,24 @@ TEST_F(AffichageServices, ANarrowDisplayScrollsItsColumnsSideways) {
     EXPECT_EQ(liste.BulleEn(cellule.center()),
               fiche->Modele()->Bulle(premiere, fiche->Modele()->Colonnes()[derniere].Colonne));
     if (professeur) {
+      // The widths come from the tables of the width class; a wider class asks more room.
+      std::size_t occupation = 0;
+      while (fiche->Modele()->Colonnes()[occupation].Colonne != TColonneServices::Occupation) ++occupation;
+      for (const std::uint8_t classe : {2, 9}) {
+        EtatAffichages().DispositionCourante.NiveauLargeur = classe;
+        fiche->Placer(TInfosDisposition{}, fiche->size(), TRect{0, 0, 400, 260});
+        EXPECT_EQ(liste.RectangleCellule(0, occupation).width(),
+                  LargeurColonneServiceProfesseur(TColonneServices::Occupation, classe, false));
+      }
+      TInfosDisposition petite, grande;
+      petite.NiveauLargeur = 2, grande.NiveauLargeur = 9;
+      QSize a, b;
+      fiche->GetTailleNecessaire(petite, a);
+      fiche->GetTailleNecessaire(grande, b);
+      EXPECT_LT(a.width(), b.width());
+      EtatAffichages().DispositionCourante.NiveauLargeur = 1;
+      fiche->Placer(TInfosDisposition{}, fiche->size(), TRect{0, 0, 400, 260});
+      liste.DefilerHorizontalement(liste.DefilementHorizontal->maximum());
       // The totals line sits above the horizontal bar and follows the columns.
       const QRect total = liste.RectangleTotal(derniere);
       EXPECT_EQ(total.left(), cellule.left());
