@@ -17,6 +17,7 @@
 #include "model/forecast/CoursPrevisionnels.h"
 #include "model/forecast/GenresDureePrevision.h"
 #include "model/forecast/ServicesPrevisionnels.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/OutilDuree.h"
 #include "model/reference/Sites.h"
