@@ -19,6 +19,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Saisies.h"
 
 namespace brevanor::test {
 namespace {
