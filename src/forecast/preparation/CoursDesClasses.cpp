@@ -1,11 +1,13 @@
 #include "forecast/preparation/CoursDesClasses.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "core/objects/Duree.h"
+#include "engine/constraints/subjects/RelationsClasseMatiere.h"
 #include "forecast/preparation/AlignementsPreparation.h"
 #include "forecast/preparation/PartiesPreparation.h"
 #include "kernel/Traduire.h"
@@ -15,12 +17,16 @@
 #include "model/forecast/CoursPrevisionnels.h"
 #include "model/forecast/GenresDureePrevision.h"
 #include "model/forecast/ServicesPrevisionnels.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/OutilDuree.h"
+#include "model/reference/Sites.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdresCreationCours.h"
 #include "model/timetable/OperationsCoursSuppression.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
@@ -79,8 +85,10 @@ class TCreationCours {
       services = {c.ServicePrevisionnel};
     }
     if (services.empty()) return;
+    // The weighting is the first service's; every course goes to the default site.
     TypeServicePrevisionnel premier;
     (void)LireServicePrevisionnel(Base, services.front(), premier);
+    const std::uint32_t site = TSite::NumeroSiteParDefaut(Base);
     for (std::size_t ligne = 0; ligne < LignesCoursPrevisionnel; ++ligne) {
       if (c.Lignes.Nombre[ligne] == 0) continue;
       const bool dedoublee = c.Lignes.Genre[ligne] == GenreDureeDedoublee;
@@ -115,8 +123,16 @@ class TCreationCours {
           if (!professeurs.empty() &&
               (!Edt.ModifierRessourcesCours(crees, GenreProfesseur, {}, professeurs, annee, refus) || !refus.empty()))
             return false;
+          if (premier.Ponderation != 0 && !ModifierPonderationCours(Edt, crees, premier.Ponderation, annee).empty())
+            return false;
+          if (site != 0 && !ModifierSiteCours(Edt, crees, site, annee).empty()) return false;
           if (c.AlignementPrevisionnel != 0)
-            for (const std::uint32_t cree : crees) PreciserMatieres(cree, matiere, services);
+            for (const std::uint32_t cree : crees) {
+              // The groups first: writing them writes the teachers' subjects too, which the
+              // subject precisions then set.
+              if (!dedoublee) PreciserGroupes(cree, c.AlignementPrevisionnel);
+              PreciserMatieres(cree, matiere, services);
+            }
           return true;
         });
         if (!fait) {
@@ -127,6 +143,29 @@ class TCreationCours {
       }
     }
     Signaler("cours");
+  }
+
+  // The class-subject relations the new courses need: for each class and class part of each
+  // course, its class with the subjects the course brings to it (the course's subject without
+  // the subject weights logic); existing relations are kept.
+  void RelierMatieres() {
+    IMatieresDesCours* source = MatieresDesCours(*Base->Contexte(), Base->GetNumero());
+    for (const std::uint32_t cours : Rapport.Crees)
+      for (const std::uint8_t genre : {GenreClasse, GenrePartieDeClasse})
+        for (const std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(
+                 Base, cours, genre, TypeDomaineHebdomadaire::AnneeEntiere())) {
+          const std::uint32_t classe = genre == GenreClasse ? r : TAccesPartiesDeClasse::GetClasse(Base, r);
+          const std::vector<std::uint32_t> matieres =
+              source != nullptr ? source->MatieresDuCoursPourRessource(cours, genre, r, false)
+                                : std::vector<std::uint32_t>{TCours::GetMatiere(Base, cours)};
+          TResultatParCode* e = nullptr;
+          if (!TRelationClasseMatiere::Construire(Base, classe, matieres, &e)) {
+            std::string m = e != nullptr ? e->Message() : "TOrdreConstruireRelationsClasseMatiere";
+            if (e != nullptr) Liberer(e);
+            throw TRefusCours(m);
+          }
+        }
+    Signaler("relations");
   }
 
  private:
@@ -156,6 +195,61 @@ class TCreationCours {
           }
           break;
         }
+    }
+  }
+
+  // Each teacher of one subject alignment only, not of the others, teaches none of the classes
+  // that only the other subject alignments have: those class relations leave his groups.
+  void PreciserGroupes(std::uint32_t cours, std::uint32_t alignement) {
+    struct TPartieAlignement {
+      std::set<std::uint32_t> Professeurs, Classes;
+    };
+    std::vector<TPartieAlignement> parties;
+    for (const std::uint32_t am : AlignementsMatiereDeAlignement(Base, alignement)) {
+      TPartieAlignement a;
+      for (const std::uint32_t n : ServicesDeAlignementMatiere(Base, am)) {
+        TypeServicePrevisionnel s;
+        if (LireServicePrevisionnel(Base, n, s)) a.Classes.insert(s.Classe);
+        for (const std::uint32_t p : ProfesseursDuServicePreparation(Base, n)) a.Professeurs.insert(p);
+      }
+      parties.push_back(std::move(a));
+    }
+    std::map<std::uint32_t, std::set<std::uint32_t>> retraits;  // teacher -> classes left out
+    for (std::size_t i = 0; i < parties.size(); ++i)
+      for (const std::uint32_t p : parties[i].Professeurs) {
+        bool ailleurs = false;
+        for (std::size_t j = 0; j < parties.size(); ++j) ailleurs = ailleurs || (j != i && parties[j].Professeurs.contains(p));
+        if (ailleurs) continue;
+        for (std::size_t j = 0; j < parties.size(); ++j)
+          if (j != i)
+            for (const std::uint32_t classe : parties[j].Classes)
+              if (!parties[i].Classes.contains(classe)) retraits[p].insert(classe);
+      }
+    if (retraits.empty()) return;
+    TPrecisionsCoursComplexe precisions(*Base->Contexte(), Base->GetNumero(), cours, nullptr,
+                                        TypeDomaineHebdomadaire::AnneeEntiere());
+    precisions.Initialiser();
+    for (std::int32_t g = 0; g < precisions.NombreGroupes(); ++g) {
+      const TGroupeDePrecision& groupe = precisions.Groupe(g);
+      const auto r = retraits.find(TRelationCoursRessource::GetNumeroRessource(Base, groupe.RelationProfesseur));
+      if (groupe.RelationProfesseur == 0 || r == retraits.end()) continue;
+      std::set<std::uint32_t> retirees;
+      for (const std::uint32_t classe : r->second)
+        for (const std::uint32_t relation : precisions.RelationsDeRessource(GenreClasse, classe)) retirees.insert(relation);
+      const auto sans = [&retirees](const TEnsembleRelations& e) {
+        TEnsembleRelations garde;
+        for (const std::uint32_t n : e)
+          if (!retirees.contains(n)) garde.insert(n);
+        return garde;
+      };
+      precisions.RestreindreExclusives(g, sans(groupe.RessourcesExclusives));
+      precisions.RestreindrePartagees(g, sans(precisions.Groupe(g).RessourcesPartagees));
+      precisions.RestreindreReparties(g, sans(precisions.Groupe(g).RessourcesReparties));
+    }
+    if (TResultat* e = precisions.Enregistrer(false)) {
+      const std::string m = e->Message();
+      Liberer(e);
+      throw TRefusCours(m);
     }
   }
 
@@ -213,10 +307,12 @@ TRapportCoursDesClasses CreerCoursDesClasses(TNetBase* base, bool niveauChoisi, 
     rapport.Faite = EssayerDansTransaction(base, [&] {
       TCreationCours creation(base, *edt, rapport, etape);
       creation.Vider(choisies);
-      for (const std::uint32_t n : NumerosSelonIndex(TableCoursPrevisionnels(base), 0)) {
+      // The forecast courses by alignment, then service.
+      for (const std::uint32_t n : NumerosSelonIndex(TableCoursPrevisionnels(base), 4)) {
         TypeCoursPrevisionnel c;
         if (LireCoursPrevisionnel(base, n, c) && AuNiveau(base, c, niveauChoisi ? niveau : 0)) creation.Creer(n);
       }
+      creation.RelierMatieres();
       return true;
     });
   } catch (const TRefusCours& e) {

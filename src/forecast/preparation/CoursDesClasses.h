@@ -2,9 +2,12 @@
 // The timetable courses made from the forecast courses once the preparation is done: the
 // ordinary courses of the chosen classes and of their class parts deleted, then every forecast
 // course of the chosen level gives its courses line by line, with the class halves for split
-// hours (the first halves, then the second halves), the teachers of its services and, for an
-// alignment's course whose services differ in subject, each teacher's subject as the precision
-// of its relation. The whole run is one transaction of the base: an exception or a refused
+// hours (the first halves, then the second halves), the teachers of its services, the first
+// service's weighting and the default site; for an alignment's course whose services differ in
+// subject, each teacher's subject as the precision of its relation, and outside split hours the
+// groups of a teacher of one subject alignment without the classes of the others. The forecast
+// courses are read by alignment then service, and the class-subject relations the new courses
+// need are made at the end. The whole run is one transaction of the base: an exception or a refused
 // deletion rolls it back and the base is as it was; a course that the creation refuses is left
 // out and counted.
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -23,6 +24,7 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/Patience.h"
 
 namespace brevanor {
 
@@ -65,16 +67,24 @@ bool ParametrerListeServices(std::uint8_t drapeaux) {
 // ---- The list ----
 
 TListeServicesWidget::TListeServicesWidget(TAffichageListeServices& liste, QWidget* parent)
-    : QWidget(parent), Defilement(new QScrollBar(Qt::Vertical, this)), Liste(liste) {
+    : QWidget(parent),
+      Defilement(new QScrollBar(Qt::Vertical, this)),
+      DefilementHorizontal(new QScrollBar(Qt::Horizontal, this)),
+      Liste(liste) {
   Defilement->setObjectName("DefilementServices");
+  DefilementHorizontal->setObjectName("DefilementHorizontalServices");
   QObject::connect(Defilement, &QScrollBar::valueChanged, this, [this](int) { update(); });
+  QObject::connect(DefilementHorizontal, &QScrollBar::valueChanged, this, [this](int) { update(); });
   LargeursDeclarees();
   MettreAJourDefilement();
 }
 
 void TListeServicesWidget::LargeursDeclarees() {
   Largeurs.clear();
-  for (const TColonneServicesDeclaree& c : Liste.Colonnes()) Largeurs.push_back(c.Largeur);
+  for (const TColonneServicesDeclaree& c : Liste.Colonnes())
+    Largeurs.push_back(Liste.ModeProfesseur() && ClasseLargeur > 0
+                           ? LargeurColonneServiceProfesseur(c.Colonne, ClasseLargeur, QuotiteAnnuelle)
+                           : c.Largeur);
 }
 
 bool TListeServicesWidget::ColonneVisible(const std::string& nom) const { return GetLargeurColonneNommee(nom) >= 0; }
@@ -101,7 +111,7 @@ bool TListeServicesWidget::CelluleEn(QPoint pt, std::size_t& ligne, std::size_t&
   if (pt.y() < 0 || rang < 0 || rang >= LignesVisibles()) return false;
   const std::size_t r = static_cast<std::size_t>(rang + PremiereLigne());
   if (r >= affichees.size()) return false;
-  int x = 0;
+  int x = -DefilementHorizontal->value();
   for (std::size_t c = 0; c < Largeurs.size(); ++c) {
     if (pt.x() >= x && pt.x() < x + Largeurs[c]) {
       ligne = affichees[r];
@@ -135,12 +145,21 @@ bool TListeServicesWidget::event(QEvent* e) {
 
 int TListeServicesWidget::PremiereLigne() const { return Defilement->value(); }
 
+int TListeServicesWidget::HauteurBarreHorizontale() const {
+  return LargeurNecessaire() > width() ? DefilementHorizontal->sizeHint().height() : 0;
+}
+
+int TListeServicesWidget::BasLignes() const {
+  return height() - HauteurBarreHorizontale() - (Liste.ModeProfesseur() ? fasHauteurTotaux : 0);
+}
+
 int TListeServicesWidget::LignesVisibles() const {
-  const int bas = Liste.ModeProfesseur() ? height() - fasHauteurTotaux : height();
-  return std::max(0, (bas - HauteurLigne * LignesEntete()) / HauteurLigne);
+  return std::max(0, (BasLignes() - HauteurLigne * LignesEntete()) / HauteurLigne);
 }
 
 void TListeServicesWidget::Defiler(int premiere) { Defilement->setValue(premiere); }
+
+void TListeServicesWidget::DefilerHorizontalement(int pixels) { DefilementHorizontal->setValue(pixels); }
 
 void TListeServicesWidget::MettreAJourDefilement() {
   const int lignes = static_cast<int>(Liste.Affichees().size());
@@ -150,11 +169,19 @@ void TListeServicesWidget::MettreAJourDefilement() {
   Defilement->setGeometry(width() - Defilement->sizeHint().width(), HauteurLigne * LignesEntete(),
                           Defilement->sizeHint().width(), std::max(0, HauteurLigne * place));
   Defilement->setVisible(lignes > place);
+  // Sideways: the columns' width beyond the list's, the vertical bar's room kept at the right.
+  const int barre = HauteurBarreHorizontale();
+  DefilementHorizontal->setRange(0, std::max(0, LargeurNecessaire() - width()));
+  DefilementHorizontal->setPageStep(std::max(1, width()));
+  DefilementHorizontal->setSingleStep(HauteurLigne);
+  DefilementHorizontal->setGeometry(0, height() - barre, std::max(0, width() - Defilement->sizeHint().width()), barre);
+  DefilementHorizontal->setVisible(barre > 0);
   update();
 }
 
 void TListeServicesWidget::wheelEvent(QWheelEvent* e) {
   Defiler(PremiereLigne() - e->angleDelta().y() / 40);
+  if (e->angleDelta().x() != 0) DefilerHorizontalement(DefilementHorizontal->value() - e->angleDelta().x() / 4);
   e->accept();
 }
 
@@ -163,7 +190,7 @@ void TListeServicesWidget::resizeEvent(QResizeEvent*) { MettreAJourDefilement();
 int TListeServicesWidget::LignesEntete() const { return Liste.ModeProfesseur() ? 2 : 1; }
 
 QRect TListeServicesWidget::RectangleCellule(std::size_t rangAffiche, std::size_t colonne) const {
-  int x = 0;
+  int x = -DefilementHorizontal->value();
   for (std::size_t c = 0; c < colonne && c < Largeurs.size(); ++c) x += Largeurs[c];
   const int largeur = colonne < Largeurs.size() ? Largeurs[colonne] : 0;
   return {x, HauteurLigne * (LignesEntete() + static_cast<int>(rangAffiche)), largeur, HauteurLigne};
@@ -177,7 +204,7 @@ int TListeServicesWidget::LargeurNecessaire() const {
 
 QRect TListeServicesWidget::RectangleTotal(std::size_t colonne) const {
   QRect r = RectangleCellule(0, colonne);
-  r.moveTop(height() - fasHauteurTotaux);
+  r.moveTop(height() - HauteurBarreHorizontale() - fasHauteurTotaux);
   r.setHeight(fasHauteurTotaux);
   return r;
 }
@@ -262,7 +289,7 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
   }
   // The rows shown.
   const std::vector<std::size_t> affichees = Liste.Affichees();
-  const int basListe = Liste.ModeProfesseur() ? height() - fasHauteurTotaux : height();
+  const int basListe = BasLignes();
   const std::size_t premiere = static_cast<std::size_t>(PremiereLigne());
   for (std::size_t rang = 0; premiere + rang < affichees.size(); ++rang) {
     const TLigneListeServices& l = Liste.Toutes()[affichees[premiere + rang]];
@@ -402,6 +429,7 @@ void TFicheAffichageServices::Entrer() {
   delete ListeServices;
   ListeServices = new TListeServicesWidget(*Donnees, PanelFond);
   ListeServices->setObjectName("ListeServices");
+  ListeServices->QuotiteAnnuelle = FonctionnaliteDuProgramme("QuotiteProfAnnuelle");
   ListeServices->SurClic = [this](std::size_t ligne) {
     if (!Donnees) return;
     Donnees->Basculer(ligne);
@@ -412,6 +440,9 @@ void TFicheAffichageServices::Entrer() {
     const TAffichageListeServices::TSelectionServices s = Donnees->Selectionner(ligne, ajouter);
     SuivreFicheCours(s.CoursSeuls ? s.Cours : std::vector<std::uint32_t>{});
   };
+  // The weighting choice follows its column sideways.
+  QObject::connect(ListeServices->DefilementHorizontal, &QScrollBar::valueChanged, ListeServices,
+                   [this](int) { PlacerComboPonderation(); });
   ListeServices->show();
   if (ComboPonderation != nullptr) ComboPonderation->setCurrentIndex(EtatListesServices().ChoixPonderation);
   // While entered, the export and the prints read this list.
@@ -465,7 +496,7 @@ void TFicheAffichageServices::Actualiser(std::uint8_t) {
     if (RessourcesSelectionnees(GenreAffichageDeRessource(Professeur ? grProfesseur : grClasse), s))
       for (const std::uint32_t r : s.VersTableauDynamique()) ressources.insert(r);
   }
-  Donnees->Calculer(ressources);
+  ExecuterAvecPatience(fasTexte("WinServiCalculServicesEnCours"), [&] { Donnees->Calculer(ressources); });
   Remplir();
 }
 
@@ -479,8 +510,14 @@ void TFicheAffichageServices::Remplir() {
   if (ListeServices != nullptr) ListeServices->MettreAJourDefilement();
 }
 
-void TFicheAffichageServices::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
-  if (ListeServices != nullptr) taille.setWidth(ListeServices->LargeurNecessaire() + 2);
+void TFicheAffichageServices::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {
+  if (ListeServices == nullptr) return;
+  // The teacher display's columns at the widths of the width class asked.
+  if (Professeur) {
+    ListeServices->ClasseLargeur = std::clamp<int>(disposition.NiveauLargeur, 1, 10);
+    ListeServices->LargeursDeclarees();
+  }
+  taille.setWidth(ListeServices->LargeurNecessaire() + 2);
 }
 
 void TFicheAffichageServices::Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) {
@@ -499,9 +536,11 @@ void TFicheAffichageServices::Disposer() {
     b->setGeometry(x, 2, fasLargeurBouton, fasHauteurTitre - 4);
     x += fasLargeurBouton + 2;
   }
-  const int haut = fasHauteurTitre + (height() >= fasHauteurTitre + 13 ? 6 : 0);
+  const int haut = HautListe();
   if (ListeServices == nullptr) return;
-  // The spare width goes to the four name columns, equally.
+  // The teacher display's widths follow the width class; the spare width goes to the four name
+  // columns, equally.
+  if (Professeur) ListeServices->ClasseLargeur = ClasseLargeurCourante();
   ListeServices->LargeursDeclarees();
   const int reste = width() - ListeServices->LargeurNecessaire();
   if (reste > 0 && (Professeur || ClasseLargeurCourante() <= 6)) {
@@ -515,8 +554,16 @@ void TFicheAffichageServices::Disposer() {
   }
   ListeServices->setGeometry(0, haut, std::min(width(), std::max(ListeServices->LargeurNecessaire(), 1)),
                              std::max(0, height() - haut));
-  // The weighting choice lies over its column's header.
-  if (ComboPonderation != nullptr && Donnees) {
+  ListeServices->MettreAJourDefilement();
+  PlacerComboPonderation();
+}
+
+int TFicheAffichageServices::HautListe() const { return fasHauteurTitre + (height() >= fasHauteurTitre + 13 ? 6 : 0); }
+
+// The weighting choice lies over its column's header.
+void TFicheAffichageServices::PlacerComboPonderation() {
+  const int haut = HautListe();
+  if (ComboPonderation != nullptr && Donnees && ListeServices != nullptr) {
     const std::vector<TColonneServicesDeclaree> colonnes = Donnees->Colonnes();
     for (std::size_t c = 0; c < colonnes.size(); ++c)
       if (colonnes[c].Colonne == TColonneServices::Ponderation) {

@@ -35,8 +35,11 @@ class TListeServicesWidget : public QWidget, public IColonnesNommees {
  public:
   static constexpr int HauteurLigne = 18;
   TListeServicesWidget(TAffichageListeServices& liste, QWidget* parent);
-  // The columns take their declared widths again (after a recomputation).
+  // The columns take their declared widths again (after a recomputation); the teacher display's
+  // come from its width tables when the width class is known.
   void LargeursDeclarees();
+  int ClasseLargeur = 0;  // 1 to 10; 0: the declared widths
+  bool QuotiteAnnuelle = false;
   // The named columns (identifiers of the declared columns), for the spare-width sharing.
   bool ColonneVisible(const std::string& nom) const override;
   int GetLargeurColonneNommee(const std::string& nom) const override;
@@ -59,9 +62,14 @@ class TListeServicesWidget : public QWidget, public IColonnesNommees {
   int PremiereLigne() const;
   int LignesVisibles() const;
   void Defiler(int premiere);
-  // The scroll bar takes the rows shown and the room; called after each change.
+  // The scroll bars take the rows shown, the columns' width and the room; called after each
+  // change.
   void MettreAJourDefilement();
   QScrollBar* Defilement;
+  // The horizontal scroll bar, shown when the columns are wider than the list: the header, the
+  // rows and the totals line move sideways together by its value in pixels.
+  QScrollBar* DefilementHorizontal;
+  void DefilerHorizontalement(int pixels);
 
   // The colours of a row's cell by its depth and the column's level.
   static QColor Fond(TProfondeurServices profondeur, int niveauColonne);
@@ -76,6 +84,9 @@ class TListeServicesWidget : public QWidget, public IColonnesNommees {
 
  private:
   std::string TexteTotal(TColonneServices colonne) const;
+  // The bottom of the rows (above the totals line and the horizontal scroll bar).
+  int BasLignes() const;
+  int HauteurBarreHorizontale() const;
   // The shown row and column rank under the point; false outside the rows.
   bool CelluleEn(QPoint point, std::size_t& ligne, std::size_t& colonne) const;
   TAffichageListeServices& Liste;
@@ -115,6 +126,8 @@ class TFicheAffichageServices : public TFormAffichageZOK {
   void Remplir();
   void Disposer();
   void SuivreFicheCours(const std::vector<std::uint32_t>& cours);
+  void PlacerComboPonderation();
+  int HautListe() const;
   TNetBase* Base;
   bool Professeur;
   std::unique_ptr<TAffichageListeServices> Donnees;

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <stdexcept>
 
+#include "app/windows/ApplicationZOK.h"
 #include "core/objects/Duree.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
@@ -40,6 +41,7 @@
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/windows/DialogueCouleur.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/Patience.h"
 #include "ui/resources/ChoixEleveClasses.h"
 
 namespace brevanor {
@@ -91,6 +93,15 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
     std::vector<std::uint32_t> classes;
     if (!brevanor::ChoisirClasses(Base, false, true, &classes)) return {};
     return classes;
+  }
+  void SousPatience(const std::string& texte, const std::function<void()>& travail) override {
+    ExecuterAvecPatience(QString::fromStdString(texte), travail);
+  }
+  void AfficherListeCours() override {
+    auto* zok = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                    ? dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&ApplicationKit())
+                    : nullptr;
+    if (zok != nullptr) (void)zok->ActiverAffichage(zok->CleGroupeDeTravail("ZOK", "COURS", "LISTE"), "COURS", false, "LISTE");
   }
   // The subjects' selection dialog, beside a rectangle 110 by 300 at a third of the screen's
   // width and two thirds of its height.

@@ -218,12 +218,15 @@ void TTableauCoutWidget::paintEvent(QPaintEvent*) {
       const bool entete = l < LignesEnTete || l >= LignesEnTete + matieres || k == niveaux + 1 || k == 0;
       const bool sousFamille = l >= LignesEnTete && l < LignesEnTete + matieres && c.MatieresCout()[l - LignesEnTete].EstEntete();
       const bool rang = l >= LignesEnTete && l < LignesEnTete + matieres && k > 0 && k <= niveaux;
+      const bool choisie = l >= LignesEnTete && l < LignesEnTete + matieres && k > 0 &&
+                           MatieresChoisies.contains(l - LignesEnTete);
       p.fillRect(r, rang || (k == 0 && !entete) ? QColor(Qt::white) : fcEntete());
       if (k == 0 && l >= LignesEnTete && l < LignesEnTete + matieres) p.fillRect(r, Qt::white);
+      if (choisie) p.fillRect(r, palette().highlight().color());
       p.setPen(Qt::gray);
       p.drawRect(r.adjusted(0, 0, -1, -1));
       const bool enBlanc = !rang && !(k == 0 && l >= LignesEnTete && l < LignesEnTete + matieres);
-      p.setPen(enBlanc ? Qt::white : Qt::black);
+      p.setPen(choisie ? palette().highlightedText().color() : enBlanc ? QColor(Qt::white) : QColor(Qt::black));
       const bool enGras = enBlanc || (rang && (sousFamille || c.MatieresCout()[l - LignesEnTete].SousFamille < 0));
       p.setFont(enGras ? gras : font());
       int marge = 3;
@@ -238,6 +241,23 @@ void TTableauCoutWidget::paintEvent(QPaintEvent*) {
       }
       p.drawText(r.adjusted(marge, 0, -3, 0), Qt::AlignVCenter | (k == 0 ? Qt::AlignLeft : Qt::AlignRight), Texte(l, k));
     }
+}
+
+void TTableauCoutWidget::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  const bool ajouter = e->modifiers() == Qt::ControlModifier;
+  const std::size_t niveaux = Affichage.Cout().NiveauxCout().size(), matieres = Affichage.Cout().MatieresCout().size();
+  for (std::size_t m = 0; m < matieres; ++m)
+    for (std::size_t k = 1; k <= niveaux + 1; ++k)
+      if (RectangleCellule(LignesEnTete + m, k).contains(e->position().toPoint())) {
+        if (!ajouter) {
+          MatieresChoisies = {m};
+        } else if (!MatieresChoisies.erase(m)) {
+          MatieresChoisies.insert(m);
+        }
+        update();
+        return;
+      }
 }
 
 QColor TTableauCoutWidget::CouleurBande() { return {0x9F, 0xB8, 0xD8}; }

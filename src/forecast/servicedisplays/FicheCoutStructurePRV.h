@@ -49,9 +49,13 @@ class TTableauCoutWidget : public QWidget {
   static constexpr int LargeurBande = 15;
   static QColor CouleurBande();
   static bool BandeJointe(const TCoutStructures& cout, std::size_t matiere);
+  // The subject rows selected (ranks among the subjects): a click on a row's level cells or on
+  // its right total selects it in both, Ctrl adds or removes it; both are painted selected.
+  std::set<std::size_t> MatieresChoisies;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
   void resizeEvent(QResizeEvent*) override;
   void wheelEvent(QWheelEvent* e) override;
   bool event(QEvent* e) override;

@@ -8,6 +8,8 @@
 #include "forecast/windows/models/ListeClassesPrev.h"
 #include "kernel/Traduire.h"
 #include "model/forecast/ClassesPrev.h"
+#include "model/forecast/ServicesClassePrev.h"
+#include "model/reference/Matieres.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBase.h"
 #include "ui/kit/ApplicationKit.h"
@@ -86,6 +88,20 @@ TFicheAffServiceClassePrev::TFicheAffServiceClassePrev(TNetBase* base, QWidget* 
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) { Selection(); };
+  // The subject's cell hints its text, after the subject's label and " : " when that label is
+  // wider than the column; the discipline's cell hints its text.
+  l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& nom, int&) -> QString {
+    const TLigneServiceClassePrev* r = LigneDe(ligne);
+    const std::uint8_t colonne = NumeroColonneSCP(nom);
+    if (r == nullptr || (colonne != ColSCPMatiere && colonne != ColSCPDiscipline)) return {};
+    const QString texte = QString::fromStdString(InfosServices->TexteCellule(*r, colonne));
+    TypeServiceClassePrev s;
+    if (colonne != ColSCPMatiere || !TServicesClassePrev::Lire(Base, r->Service, s)) return texte;
+    const QString libelle = QString::fromStdString(TMatiere::LibelleDe(Base, s.Matiere));
+    if (libelle.isEmpty() || ListeServices->fontMetrics().horizontalAdvance(libelle) <= ListeServices->GetLargeurColonneNommee(nom))
+      return texte;
+    return libelle + " : " + texte;
+  };
   l.SurRequeteModification = [this](QWidget*, TListCoord) { return !Consultation(); };
   l.SurSuppression = [this](QWidget*) {
     if (InfosServices->SupprimerSelection()) Rafraichir();

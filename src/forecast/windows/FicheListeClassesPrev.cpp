@@ -85,6 +85,14 @@ TFicheListeClassePrev::TFicheListeClassePrev(TNetBase* base, IServicesListeMEF* 
   l.SurSuppression = [this](QWidget*) {
     if (InfosClasses->SupprimerSelection()) Actualiser(0);
   };
+  // The name, MEF and level cells hint their texts; the headcount none.
+  l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& nom, int&) -> QString {
+    const std::uint32_t classe = ClasseDeLigne(ligne);
+    const int c = fcpColonne(nom);
+    if (classe == 0 || c < 0 || c == fcpEffectif) return {};
+    const TInfosAffichageClassePrev& m = *InfosClasses;
+    return fcpTexte(c == fcpNom ? m.GetNom(classe) : c == fcpMef ? m.GetMEFs(classe) : m.GetNiveau(classe));
+  };
   PanelFenetre->hide();
 }
 

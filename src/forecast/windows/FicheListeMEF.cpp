@@ -125,6 +125,13 @@ TFicheListeMEF::TFicheListeMEF(TNetBase* base, IServicesListeMEF* services, QWid
   l.SurRequeteCreation = [this](QWidget*, TListCoord) { return !ModeleListe->Consultation(); };
   l.SurRequeteModification = [this](QWidget*, TListCoord) { return !ModeleListe->Consultation(); };
   l.SurAfficherInfos = [](QWidget*) {};
+  // The label's cell hints the row's full label, the level's cell the level's label.
+  l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& nom, int&) -> QString {
+    const std::uint32_t mef = MEFDeLigne(ligne);
+    for (const std::uint8_t c : {std::uint8_t{ColMEFLibelle}, std::uint8_t{ColMEFNiveau}})
+      if (mef != 0 && nom == IdentifiantsColonnesMEF[c]) return flmTexte(ModeleListe->TexteCellule(mef, c));
+    return {};
+  };
   PanelFenetreMEF->hide();
 }
 

@@ -1,14 +1,17 @@
 // The timetable courses made from the forecast courses, on the composed program with a school
 // built through the orders: the ordinary courses of the classes deleted, a whole-class line
 // and a split line of count 2 giving courses of the class and of its first and second halves,
-// each with the service's teacher; a No changing nothing, and a failure after the deletion
-// bringing every record back.
+// each with the service's teacher, weighting and the default site, the class-subject relation
+// made again; an alignment's course with its subject precisions and teacher groups; the
+// forecast courses read by alignment then service; a No changing nothing, and a failure after
+// the deletion bringing every record back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/composition/Composition.h"
@@ -18,12 +21,16 @@
 #include "forecast/preparation/CoursDesClasses.h"
 #include "forecast/preparation/PartiesPreparation.h"
 #include "model/OutilsFusion.h"
+#include "engine/constraints/subjects/RelationsClasseMatiere.h"
 #include "model/courses/Cours.h"
+#include "model/reference/Ponderations.h"
+#include "model/reference/Sites.h"
 #include "model/forecast/CoursPrevisionnels.h"
 #include "model/forecast/GenresDureePrevision.h"
 #include "model/forecast/ServicesPrevisionnels.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor::test {
@@ -53,6 +60,14 @@ class CoursDesClassesProgramme : public EditionOuverte {
     s.DureeDedoublee = Heure;
     s.NombreDeGroupes = 1;
     TResultatParCode* r = nullptr;
+    // A weighting of 3/2 on the service: its courses take it.
+    ASSERT_TRUE(CreerPonderation(Base, 3, 2, false, &r)) << (r != nullptr ? r->Message() : "");
+    (void)TPonderation::PourChaque(Base, 1, [this](std::uint32_t n, const TypePonderation&) {
+      if (TPonderation::GetValeur(Base, n) == 1.5) Ponderation = n;
+      return Ponderation != 0;
+    });
+    ASSERT_NE(Ponderation, 0u);
+    s.Ponderation = Ponderation;
     ASSERT_TRUE(CreerSurModeleGenre(GenreServicePrevisionnel, Base, "TOrdreCreerServicePrevisionnelSurModele", &s, &r, 0))
         << (r != nullptr ? r->Message() : "");
     Service = NumeroCourantGenre(GenreServicePrevisionnel, Base);
@@ -78,12 +93,16 @@ class CoursDesClassesProgramme : public EditionOuverte {
 
   TNetBaseZoK* Base = nullptr;
   essai::TEcoleConstruite Ecole;
-  std::uint32_t Classe = 0, Prof = 0, Service = 0;
+  std::uint32_t Classe = 0, Prof = 0, Service = 0, Ponderation = 0;
 };
 
 TEST_F(CoursDesClassesProgramme, TheClassCoursesAreRemadeWithTheHalvesOfSplitHours) {
   const std::vector<std::uint32_t> anciens = CoursDe(GenreClasse, Classe);
   ASSERT_FALSE(anciens.empty());
+  // The class starts without its subject relations: the new courses bring them back.
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TRelationClasseMatiere::SupprimerTableau(Base, TRelationClasseMatiere::RelationsDeClasse(Base, Classe), &r))
+      << (r != nullptr ? r->Message() : "");
   const std::vector<std::uint8_t> avant = InstantaneGenres(Base);
   EXPECT_FALSE(Creer(false).Confirmee);
   EXPECT_EQ(InstantaneGenres(Base), avant);
@@ -104,6 +123,60 @@ TEST_F(CoursDesClassesProgramme, TheClassCoursesAreRemadeWithTheHalvesOfSplitHou
   EXPECT_EQ(CoursDe(GenrePartieDeClasse, seconde).size(), 2u);
   const std::vector<std::uint32_t> prof = CoursDe(GenreProfesseur, Prof);
   for (const std::uint32_t c : crees) EXPECT_TRUE(std::binary_search(prof.begin(), prof.end(), c)) << c;
+  // Each course has the service's weighting and the default site; the class has its relation
+  // with the service's subject again.
+  const std::uint32_t site = TSite::NumeroSiteParDefaut(Base);
+  for (const std::uint32_t c : crees) {
+    TypeCours l;
+    ASSERT_TRUE(TCours::Lire(Base, c, l));
+    EXPECT_EQ(l.Ponderation, Ponderation) << c;
+    EXPECT_EQ(l.Site, site) << c;
+  }
+  EXPECT_TRUE(TRelationClasseMatiere::Existe(Base, Classe, Ecole.Matieres.front()));
+}
+
+// The forecast courses are read by alignment then service, not in record order: an alignment's
+// course recorded before a service's course is made after it.
+TEST_F(CoursDesClassesProgramme, TheForecastCoursesAreReadByAlignmentThenService) {
+  ASSERT_GE(Ecole.Classes.size(), 3u);
+  // The service's own course taken away, recorded again after the alignment's below.
+  TypeCoursPrevisionnel propre;
+  std::uint32_t numero = 0;
+  for (const std::uint32_t n : NumerosSelonIndex(TableCoursPrevisionnels(Base), 0))
+    if (LireCoursPrevisionnel(Base, n, propre) && propre.ServicePrevisionnel == Service) numero = n;
+  ASSERT_NE(numero, 0u);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ExecuterSurTableauGenre(GenreCoursPrevisionnel, Base, "TOrdreSupprimerTableauDeCoursPrevisionnels", {numero},
+                                      &r, 0))
+      << (r != nullptr ? r->Message() : "");
+  std::vector<std::uint32_t> services;
+  for (const std::uint32_t classe : {Ecole.Classes[1], Ecole.Classes[2]}) {
+    TypeServicePrevisionnel s;
+    ArticleParDefautServicePrevisionnel(Base, s);
+    s.EstPere = 1, s.Classe = classe, s.Matiere = Ecole.Matieres.front(), s.DureeClasse = Heure;
+    ASSERT_TRUE(CreerSurModeleGenre(GenreServicePrevisionnel, Base, "TOrdreCreerServicePrevisionnelSurModele", &s, &r, 0))
+        << (r != nullptr ? r->Message() : "");
+    services.push_back(NumeroCourantGenre(GenreServicePrevisionnel, Base));
+  }
+  TypeCoursPrevisionnel modele;
+  modele.Lignes.Duree[0] = Heure, modele.Lignes.Nombre[0] = 1, modele.Lignes.Periode[0] = 2;
+  ASSERT_TRUE(ConstruireAlignementDepuisDialogue(Base, {{services[0], true}, {services[1], true}}, Ecole.Matieres.front(),
+                                                 0xFFCCFF, modele, {}, {}, &r))
+      << (r != nullptr ? r->Message() : "");
+  propre.Lignes.Nombre[1] = 0;
+  ASSERT_TRUE(CreerSurModeleGenre(GenreCoursPrevisionnel, Base, "TOrdreCreerCoursPrevisionnelSurModele", &propre, &r, 0))
+      << (r != nullptr ? r->Message() : "");
+  const std::vector<std::uint32_t> enregistres = NumerosSelonIndex(TableCoursPrevisionnels(Base), 0);
+  ASSERT_EQ(enregistres.size(), 2u);
+  ASSERT_TRUE(LireCoursPrevisionnel(Base, enregistres.front(), modele));
+  ASSERT_NE(modele.AlignementPrevisionnel, 0u) << "the alignment's course is recorded first";
+  const TRapportCoursDesClasses rapport = Creer(true);
+  ASSERT_TRUE(rapport.Faite) << rapport.Erreur;
+  ASSERT_EQ(rapport.Crees.size(), 3u);
+  const std::vector<std::uint32_t> premiere = CoursDe(GenreClasse, Classe), alignees = CoursDe(GenreClasse, Ecole.Classes[1]);
+  for (std::size_t i = 0; i < 2; ++i)
+    EXPECT_TRUE(std::binary_search(premiere.begin(), premiere.end(), rapport.Crees[i])) << "the service's course first";
+  EXPECT_TRUE(std::binary_search(alignees.begin(), alignees.end(), rapport.Crees[2])) << "the alignment's last";
 }
 
 // An alignment's course of two classes: each teacher's relation takes its service's subject
@@ -155,6 +228,26 @@ TEST_F(CoursDesClassesProgramme, AnAlignmentsCourseGetsSubjectPrecisionsOnlyWhen
         EXPECT_EQ(l.Matiere, matiere) << prof;
       else
         EXPECT_NE(l.Matiere, m1) << prof;
+    }
+    // Each teacher's group keeps only the class of his own subject alignment.
+    if (differentes) {
+      TPrecisionsCoursComplexe precisions(*Base->Contexte(), Base->GetNumero(), aligne, nullptr,
+                                          TypeDomaineHebdomadaire::AnneeEntiere());
+      precisions.Charger();
+      for (const auto& [prof, propre, autre] :
+           {std::tuple{p1, Ecole.Classes[1], Ecole.Classes[2]}, std::tuple{p2, Ecole.Classes[2], Ecole.Classes[1]}}) {
+        const std::vector<std::uint32_t> relation = precisions.RelationsDeRessource(GenreProfesseur, prof);
+        ASSERT_EQ(relation.size(), 1u);
+        const std::int32_t g = precisions.IndiceGroupeDeProfesseur(relation.front());
+        ASSERT_GE(g, 0) << prof;
+        const TGroupeDePrecision& groupe = precisions.Groupe(g);
+        for (const std::uint32_t r : precisions.RelationsDeRessource(GenreClasse, autre))
+          EXPECT_FALSE(groupe.RessourcesExclusives.contains(r) || groupe.RessourcesPartagees.contains(r) ||
+                       groupe.RessourcesReparties.contains(r))
+              << prof;
+        for (const std::uint32_t r : precisions.RelationsDeRessource(GenreClasse, propre))
+          EXPECT_TRUE(groupe.RessourcesExclusives.contains(r) || groupe.RessourcesPartagees.contains(r)) << prof;
+      }
     }
     // The next case starts without this alignment (its services keep courses of their own).
     ASSERT_TRUE(SupprimerAlignementsDesClasses(Base, {Ecole.Classes[1], Ecole.Classes[2]}, &r));

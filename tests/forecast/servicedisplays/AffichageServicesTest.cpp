@@ -25,6 +25,7 @@
 #include "kernel/Traduire.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/windows/MessagesOptions.h"
+#include "ui/kit/windows/Patience.h"
 
 namespace brevanor::test {
 namespace {
@@ -263,6 +264,82 @@ TEST_F(AffichageServices, TheWindowsPaintTheirRowsAndLendThemWhileEntered) {
     EXPECT_EQ(EtatListesServices().ChoixPonderation, 1);
   }
   EXPECT_EQ(AffichageServicesProfesseurs(), nullptr);
+  InstallerApplicationKit(nullptr);
+}
+
+// The recomputation runs under the waiting window. A display narrower than its list scrolls
+// sideways: the header, the rows and the teachers' totals line move together, and the last
+// column is painted and hit at its computed place.
+TEST_F(AffichageServices, ANarrowDisplayScrollsItsColumnsSideways) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  for (const bool professeur : {false, true}) {
+    std::unique_ptr<TFicheAffichageServices> fiche;
+    if (professeur)
+      fiche = std::make_unique<TFicheAffichageServiceProfesseur>(Base);
+    else
+      fiche = std::make_unique<TFicheAffichageServiceClasse>(Base);
+    fiche->Selection = [] { return std::set<std::uint32_t>{}; };
+    fiche->resize(400, 260);
+    // The recomputation runs under the waiting window.
+    std::vector<QString> patiences;
+    CrochetExecuterAvecPatience = [&patiences](const QString& texte, const TTravail& travail) {
+      patiences.push_back(texte);
+      travail();
+    };
+    fiche->Entrer();
+    CrochetExecuterAvecPatience = nullptr;
+    EXPECT_EQ(patiences, std::vector<QString>{QString::fromStdString(TraduireOuCle("WinServiCalculServicesEnCours"))});
+    ASSERT_FALSE(fiche->Modele()->Affichees().empty());
+    fiche->show();
+    TListeServicesWidget& liste = *fiche->ListeServices;
+    const std::size_t derniere = fiche->Modele()->Colonnes().size() - 1;
+    EXPECT_EQ(liste.width(), 400) << professeur;
+    ASSERT_TRUE(liste.DefilementHorizontal->isVisible()) << professeur;
+    EXPECT_GT(liste.RectangleCellule(0, derniere).left(), liste.width()) << "out of sight before scrolling";
+    const int lignes = liste.LignesVisibles();
+    liste.DefilerHorizontalement(liste.DefilementHorizontal->maximum());
+    EXPECT_EQ(liste.LignesVisibles(), lignes);
+    const QRect cellule = liste.RectangleCellule(0, derniere);
+    // The last column ends where the vertical bar's room begins.
+    EXPECT_EQ(cellule.right() + 1, liste.width() - 2 - liste.Defilement->sizeHint().width()) << professeur;
+    EXPECT_LT(liste.RectangleCellule(0, 0).right(), 0) << "the first column has gone left";
+    const QPoint origine = liste.mapTo(fiche.get(), QPoint(0, 0));
+    const QImage image = TRenduServices::Rendu(*fiche, professeur ? "services-professeurs-defilement" : "services-classes-defilement");
+    const int niveau = NiveauColonneServices(fiche->Modele()->Colonnes()[derniere].Colonne);
+    const TLigneListeServices& premiere = fiche->Modele()->Toutes()[fiche->Modele()->Affichees().front()];
+    EXPECT_EQ(image.pixelColor(origine + QPoint(cellule.right() - 2, cellule.bottom() - 2)),
+              TListeServicesWidget::Fond(premiere.Profondeur, niveau)) << professeur;
+    EXPECT_EQ(image.pixelColor(origine + QPoint(cellule.center().x(), 3)), QColor(0xE0, 0xE0, 0xE0)) << "its header";
+    EXPECT_EQ(liste.BulleEn(cellule.center()),
+              fiche->Modele()->Bulle(premiere, fiche->Modele()->Colonnes()[derniere].Colonne));
+    if (professeur) {
+      // The widths come from the tables of the width class; a wider class asks more room.
+      std::size_t occupation = 0;
+      while (fiche->Modele()->Colonnes()[occupation].Colonne != TColonneServices::Occupation) ++occupation;
+      for (const std::uint8_t classe : {2, 9}) {
+        EtatAffichages().DispositionCourante.NiveauLargeur = classe;
+        fiche->Placer(TInfosDisposition{}, fiche->size(), TRect{0, 0, 400, 260});
+        EXPECT_EQ(liste.RectangleCellule(0, occupation).width(),
+                  LargeurColonneServiceProfesseur(TColonneServices::Occupation, classe, false));
+      }
+      TInfosDisposition petite, grande;
+      petite.NiveauLargeur = 2, grande.NiveauLargeur = 9;
+      QSize a, b;
+      fiche->GetTailleNecessaire(petite, a);
+      fiche->GetTailleNecessaire(grande, b);
+      EXPECT_LT(a.width(), b.width());
+      EtatAffichages().DispositionCourante.NiveauLargeur = 1;
+      fiche->Placer(TInfosDisposition{}, fiche->size(), TRect{0, 0, 400, 260});
+      liste.DefilerHorizontalement(liste.DefilementHorizontal->maximum());
+      // The totals line sits above the horizontal bar and follows the columns.
+      const QRect total = liste.RectangleTotal(derniere);
+      EXPECT_EQ(total.left(), cellule.left());
+      EXPECT_EQ(total.bottom() + 1, liste.DefilementHorizontal->y());
+    }
+    fiche->Sortir();
+  }
   InstallerApplicationKit(nullptr);
 }
 

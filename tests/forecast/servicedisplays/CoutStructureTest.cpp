@@ -159,6 +159,23 @@ TEST_F(CoutStructure, TheWindowPaintsTheTableOrTheMessage) {
     EXPECT_TRUE(t.Bulle(t.RectangleCellule(TTableauCoutWidget::LignesEnTete + 2, 0).center())
                     .startsWith(QString::fromStdString(TMatiere::LibelleDe(Base, deuxieme.Matiere))));
     EXPECT_TRUE(t.Bulle(QPoint(t.width() - 2, 2)).isEmpty());
+    // A click on a row's level cell selects the row, its right total with it; Ctrl on another
+    // row's total adds that row, and Ctrl again takes it off.
+    const std::size_t l2 = TTableauCoutWidget::LignesEnTete + 2, l3 = l2 + 1, totaux = fiche.Modele().Cout().NiveauxCout().size() + 1;
+    QTest::mouseClick(&t, Qt::LeftButton, {}, t.RectangleCellule(l2, 1).center());
+    EXPECT_EQ(t.MatieresChoisies, (std::set<std::size_t>{2}));
+    QTest::mouseClick(&t, Qt::LeftButton, Qt::ControlModifier, t.RectangleCellule(l3, totaux).center());
+    EXPECT_EQ(t.MatieresChoisies, (std::set<std::size_t>{2, 3}));
+    const QImage choisies = TRenduCout::Rendu(fiche, "cout-structures-selection");
+    const QColor surligne = t.palette().highlight().color();
+    for (const std::size_t l : {l2, l3})
+      for (const std::size_t k : {std::size_t{1}, totaux})
+        EXPECT_EQ(choisies.pixelColor(o + t.RectangleCellule(l, k).topLeft() + QPoint(2, 2)), surligne) << l << " " << k;
+    EXPECT_NE(choisies.pixelColor(o + t.RectangleCellule(l3 + 1, totaux).topLeft() + QPoint(2, 2)), surligne);
+    QTest::mouseClick(&t, Qt::LeftButton, Qt::ControlModifier, t.RectangleCellule(l3, 1).center());
+    EXPECT_EQ(t.MatieresChoisies, (std::set<std::size_t>{2}));
+    QTest::mouseClick(&t, Qt::LeftButton, {}, t.RectangleCellule(0, 1).center());
+    EXPECT_EQ(t.MatieresChoisies, (std::set<std::size_t>{2})) << "a header keeps the selection";
 
     // The configuration button: the calculation mode chosen, the display rebuilt in it.
     EXPECT_FALSE(fiche.Modele().ParClasse());

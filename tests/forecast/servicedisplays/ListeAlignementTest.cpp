@@ -43,8 +43,10 @@ struct TRenduEssai : KitTest {
 struct TDialoguesEssai : IDialoguesListeAlignement {
   bool Question(const std::string& t) override {
     Questions.push_back(t);
+    if (RefuserApres >= 0 && static_cast<int>(Questions.size()) > RefuserApres) return false;
     return Oui;
   }
+  int RefuserApres = -1;  // the questions past that many answered No
   void Message(const std::string& t) override { Messages.push_back(t); }
   bool Dialogue(TDialogueAlignement& d) override {
     ++Dialogues;
@@ -65,6 +67,13 @@ struct TDialoguesEssai : IDialoguesListeAlignement {
     return Ok;
   }
   std::vector<std::uint32_t> ChoisirClasses() override { return Classes; }
+  void SousPatience(const std::string& t, const std::function<void()>& travail) override {
+    Patiences.push_back(t);
+    travail();
+  }
+  void AfficherListeCours() override { ++ListesCours; }
+  std::vector<std::string> Patiences;
+  int ListesCours = 0;
   bool Oui = true, Ok = true;
   int Dialogues = 0, Choix = 0, Affectations = 0;
   std::function<void(TDialogueAlignement&)> Modifier;
@@ -220,12 +229,30 @@ TEST_F(ListeAlignementTest, TeacherModeGivesAndRemovesTeachersAndConsultationCha
   d.Oui = false;
   EXPECT_FALSE(l->CreerCours(d));
   EXPECT_EQ(d.Questions.back(), QuestionCoursDesClasses(false));
+  EXPECT_TRUE(d.Patiences.empty()) << "refused: no run";
   EXPECT_FALSE(l->EnleverProfesseursNiveau(d));
   EXPECT_EQ(d.Questions.back(), TraduireOuCle("FicAffPreparationAlignementSuppressionProfesseurTousNiveaux"));
   EXPECT_EQ(InstantaneGenres(Base), avant);
   d.Oui = true;
   ASSERT_TRUE(l->EnleverProfesseursNiveau(d));
   for (const std::uint32_t s : ServicesDeLaGrille(l->Grille())) EXPECT_EQ(l->TexteBoite(s), "-") << s;
+  // Confirmed: the run under the waiting window, then the course list offered; a No to that
+  // last question keeps the display.
+  for (const bool liste : {true, false}) {
+    d.Patiences.clear();
+    d.ListesCours = 0;
+    d.Questions.clear();
+    d.Oui = true;
+    if (!liste) d.RefuserApres = 1;
+    ASSERT_TRUE(l->CreerCours(d)) << liste;
+    EXPECT_EQ(d.Patiences, std::vector<std::string>{TraduireOuCle("WinAffPreparationAlignementTtEnCours")});
+    ASSERT_EQ(d.Questions.size(), 2u);
+    EXPECT_EQ(d.Questions[0], QuestionCoursDesClasses(false));
+    EXPECT_EQ(d.Questions[1], TraduireOuCle("WinAffPreparationAlignementTermine") + "\r\n" +
+                                  TraduireOuCle("WinAffPreparationAlignementBasuleSurCours"));
+    EXPECT_EQ(d.ListesCours, liste ? 1 : 0);
+    d.RefuserApres = -1;
+  }
 }
 
 // The window entered offscreen: the aligned boxes painted on the alignment's colour at their

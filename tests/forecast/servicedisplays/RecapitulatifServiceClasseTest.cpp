@@ -19,6 +19,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Saisies.h"
 
 namespace brevanor::test {
 namespace {
@@ -112,6 +113,11 @@ TEST_F(RecapitulatifServiceClasse, TheWindowPaintsTheGridAndSwitchesOnClick) {
     ASSERT_NE(fiche.Grille, nullptr);
     ASSERT_EQ(fiche.ComboNiveau->count(), 2);
     EXPECT_EQ(fiche.ComboNiveau->currentIndex(), 0);
+    // The level box lies after the title's text, on its line.
+    const int finTitre = fiche.LabelTitre->x() + fiche.LabelTitre->fontMetrics().horizontalAdvance(fiche.LabelTitre->text());
+    EXPECT_GT(fiche.ComboNiveau->x(), finTitre);
+    EXPECT_LT(fiche.ComboNiveau->x(), finTitre + 20);
+    EXPECT_EQ(fiche.ComboNiveau->y(), fiche.LabelTitre->y());
     const QRect cellule = fiche.Grille->RectangleCellule(0, 1);
     EXPECT_EQ(cellule.x(), TAffichageRecapitulatif::LargeurEntetes + 67);
     const QPoint origine = fiche.Grille->mapTo(&fiche, QPoint(0, 0));

@@ -137,6 +137,24 @@ TEST(TextesListeServices, TheNeedsColumnsFollowTheFeaturesAndTheDistributionData
   EXPECT_EQ(std::string(ColonnesServiceClasse(f)[4].Identifiant), "ColServiceClasseMod");
 }
 
+// The teacher display's widths rise with the width class, each column from its own table, the
+// figures wider with annual quotas; a class outside 1 to 10 reads as the nearest.
+TEST(TextesListeServices, TheTeacherWidthsFollowTheWidthClass) {
+  using C = TColonneServices;
+  const auto l = [](C c, int classe, bool annuelle = false) { return LargeurColonneServiceProfesseur(c, classe, annuelle); };
+  for (const C c : {C::Niveau2, C::Modalite, C::Occupation, C::HSAPlus, C::BesoinsReels}) {
+    EXPECT_LT(l(c, 1), l(c, 10)) << static_cast<int>(c);
+    EXPECT_EQ(l(c, 0), l(c, 1)) << static_cast<int>(c);
+    EXPECT_EQ(l(c, 11), l(c, 10)) << static_cast<int>(c);
+  }
+  EXPECT_GT(l(C::Occupation, 5, true), l(C::Occupation, 5));
+  EXPECT_EQ(l(C::HSAPlus, 5, true), l(C::HSAPlus, 5)) << "overtime has a table of its own";
+  EXPECT_EQ(l(C::Discipline, 4), l(C::Liees, 4));
+  EXPECT_GT(l(C::Modalite, 4), l(C::Niveau2, 4));
+  EXPECT_EQ(l(C::NonAssure, 4), l(C::BesoinsRepartition, 4));
+  EXPECT_EQ(l(C::Apport, 4), l(C::Ponderee, 4));
+}
+
 TEST(TextesListeServices, AnExpansionShowsTheRowsOfItsLevel) {
   const TLigneServices lignes[] = {discipline(), professeur(1, 0, 0), [] {
                                      TLigneServices m = cours();

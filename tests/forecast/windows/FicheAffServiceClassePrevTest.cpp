@@ -97,6 +97,18 @@ TEST_F(FicheAffServiceClassePrevTest, PicturesRedHeadcountIndentedChildrenAndThe
   EXPECT_EQ(Pixels(image, Cellule("ColActive", 3), vert), 0);  // a child: no picture
   EXPECT_GT(Pixels(image, Cellule("ColEffectif", 1), rouge), 5);
   EXPECT_GT(Gauche(image, Cellule("ColMatiere", 3)), Gauche(image, Cellule("ColMatiere", 2)) + 4);
+  // The subject's hint: its text, after its label when the label is wider than the column.
+  const TLigneServiceClassePrev* premiere = Fiche->Infos().Ligne(1);
+  ASSERT_NE(premiere, nullptr);
+  const std::string matiere = Fiche->Infos().TexteCellule(*premiere, ColSCPMatiere);
+  std::string nom = "ColMatiere";
+  int supplement = 0;
+  EXPECT_EQ(l.SurAccederHint(&l, 0, 1, nom, supplement).toStdString(), matiere);
+  l.SetLargeurColonneNommee("ColMatiere", 2);
+  EXPECT_TRUE(l.SurAccederHint(&l, 0, 1, nom, supplement).toStdString().ends_with(" : " + matiere))
+      << l.SurAccederHint(&l, 0, 1, nom, supplement).toStdString() << " " << l.GetLargeurColonneNommee("ColMatiere");
+  nom = "ColEffectif";
+  EXPECT_TRUE(l.SurAccederHint(&l, 0, 1, nom, supplement).isEmpty());
 
   const int c = l.NumeroColonneAffichee(l.GetRangColonneNommee("ColActive"));
   ASSERT_TRUE(l.ListeInterne()->EditerCelluleCourante(TListCoord{c - 1, 1}));

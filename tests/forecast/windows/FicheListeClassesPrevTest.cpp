@@ -84,6 +84,17 @@ TEST_F(FicheListeClassesPrevTest, NamesLeftHeadcountsRightAndTwoMEFOpenTheChoice
   EXPECT_LT(effectif.right() - Etendue(image, effectif).second, 6);
   const QRect mefs = Cellule("ColMef", 2);
   EXPECT_GT(Etendue(image, mefs).second - Etendue(image, mefs).first, 10);  // "X, Y"
+  // The hints: the name, the MEFs and the level; nothing on the headcount.
+  int supplement = 0;
+  for (const auto& [colonne, attendu] : {std::pair<std::string, std::string>{"ColNom", Fiche->Infos().GetNom(a)},
+                                         {"ColMef", Fiche->Infos().GetMEFs(a)},
+                                         {"ColNiveau", Fiche->Infos().GetNiveau(a)},
+                                         {"ColEffectif", ""}}) {
+    std::string nomColonne = colonne;
+    EXPECT_EQ(Liste().SurAccederHint(&Liste(), 0, 2, nomColonne, supplement).toStdString(), attendu) << colonne;
+  }
+  std::string nomColonne = "ColNom";
+  EXPECT_EQ(Liste().SurAccederHint(&Liste(), 0, 2, nomColonne, supplement).toStdString(), "2A");
 
   std::vector<std::uint32_t> choisies;
   Fiche->Infos().ChoixMEF = [&](const std::vector<std::uint32_t>& classes) {

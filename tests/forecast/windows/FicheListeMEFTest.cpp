@@ -109,6 +109,17 @@ TEST_F(FicheListeMEFTest, LabelsLeftAndHeadcountsPerClassRightInTheirCells) {
   QFont gras = Liste().ListeInterne()->font();
   gras.setBold(true);
   EXPECT_NEAR(dc - gc, QFontMetrics(gras).horizontalAdvance("< Nouveau MEF >"), 4);
+  // The hints: the full label, the level's label, nothing on the other columns or the creation row.
+  std::string nom = "ColLibelleMEF";
+  int supplement = 0;
+  EXPECT_EQ(Liste().SurAccederHint(&Liste(), 0, 2, nom, supplement).toStdString(), "Premiere generale");
+  nom = "ColNiveauMEF";
+  EXPECT_EQ(Liste().SurAccederHint(&Liste(), 0, 2, nom, supplement).toStdString(),
+            Fiche->Modele().TexteCellule(b, ColMEFNiveau));
+  nom = "ColCode1MEF";
+  EXPECT_TRUE(Liste().SurAccederHint(&Liste(), 0, 2, nom, supplement).isEmpty());
+  nom = "ColLibelleMEF";
+  EXPECT_TRUE(Liste().SurAccederHint(&Liste(), 0, 1, nom, supplement).isEmpty());
 }
 
 // The row picked in the list is the MEF the detail shows, and the detail's MEF come back selected.

@@ -437,11 +437,18 @@ bool TListeAlignement::EnleverProfesseursNiveau(IDialoguesListeAlignement& dialo
 
 bool TListeAlignement::CreerCours(IDialoguesListeAlignement& dialogues) {
   if (!CreationCoursActive()) return false;
-  const TRapportCoursDesClasses r = CreerCoursDesClasses(
-      Base, Choix != 0, Classes, static_cast<std::uint32_t>(std::max(NiveauChoisi, 0)),
-      [&dialogues](const std::string& question) { return dialogues.Question(question); });
+  // Asked first; the run under the waiting window; then the course list offered.
+  if (!dialogues.Question(QuestionCoursDesClasses(Choix != 0))) return false;
+  TRapportCoursDesClasses r;
+  dialogues.SousPatience(TraduireOuCle("WinAffPreparationAlignementTtEnCours"), [&] {
+    r = CreerCoursDesClasses(Base, Choix != 0, Classes, static_cast<std::uint32_t>(std::max(NiveauChoisi, 0)),
+                             [](const std::string&) { return true; });
+  });
   if (r.Confirmee && !r.Faite) dialogues.Message(r.Erreur);
   Reconstruire();
+  if (r.Faite && dialogues.Question(TraduireOuCle("WinAffPreparationAlignementTermine") + "\r\n" +
+                                    TraduireOuCle("WinAffPreparationAlignementBasuleSurCours")))
+    dialogues.AfficherListeCours();
   return r.Faite;
 }
 

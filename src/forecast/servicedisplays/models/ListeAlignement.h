@@ -5,6 +5,7 @@
 // alignment dialog's rows. In consultation mode no action changes the base. Each action is one
 // transaction of the base; a refusal is shown and changes nothing.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -81,6 +82,10 @@ struct IDialoguesListeAlignement {
   virtual bool ChoisirProfesseurs(std::vector<std::uint32_t>& professeurs) = 0;
   // The free selection of classes; empty when cancelled.
   virtual std::vector<std::uint32_t> ChoisirClasses() = 0;
+  // The work done under the waiting window showing the text.
+  virtual void SousPatience(const std::string& texte, const std::function<void()>& travail) = 0;
+  // The timetable's course list shown.
+  virtual void AfficherListeCours() = 0;
 };
 
 class TListeAlignement {

@@ -1,5 +1,8 @@
 #include "forecast/servicedisplays/models/TextesListeServices.h"
 
+#include <algorithm>
+#include <array>
+
 #include "print/lists/ServicesProfesseursImp.h"
 #include "platform/Texte.h"
 
@@ -130,6 +133,33 @@ std::vector<TColonneServicesDeclaree> ColonnesServiceProfesseur(const TFonctionn
     }
   }
   return c;
+}
+
+int LargeurColonneServiceProfesseur(TColonneServices colonne, int classeLargeur, bool quotiteAnnuelle) {
+  using Table = std::array<int, 10>;
+  static constexpr Table noms{60, 65, 70, 75, 80, 90, 100, 110, 120, 130};
+  static constexpr Table modalite{70, 75, 80, 90, 95, 105, 115, 125, 135, 145};
+  static constexpr Table chiffres{50, 55, 60, 65, 75, 80, 85, 90, 100, 110};
+  static constexpr Table chiffresAnnuels{60, 65, 70, 80, 90, 95, 100, 110, 120, 130};
+  static constexpr Table heuresSupplementaires{50, 55, 60, 65, 75, 80, 85, 90, 100, 110};
+  static constexpr Table nonAssureBesoins{45, 50, 55, 60, 65, 70, 75, 80, 90, 100};
+  const std::size_t i = static_cast<std::size_t>(std::clamp(classeLargeur, 1, 10) - 1);
+  using C = TColonneServices;
+  switch (colonne) {
+    case C::Discipline:
+    case C::Niveau2:
+    case C::Partie:
+    case C::Matiere:
+    case C::Liees:
+    case C::AutresRessources: return noms[i];
+    case C::Modalite: return modalite[i];
+    case C::HSAPlus:
+    case C::HSAMoins: return heuresSupplementaires[i];
+    case C::NonAssure:
+    case C::BesoinsReels:
+    case C::BesoinsRepartition: return nonAssureBesoins[i];
+    default: return quotiteAnnuelle ? chiffresAnnuels[i] : chiffres[i];
+  }
 }
 
 bool LigneVisibleAuNiveau(const TLigneServices& l, int niveau, bool modeProfesseur) {

@@ -57,6 +57,10 @@ struct TFonctionnalitesServices {
 };
 std::vector<TColonneServicesDeclaree> ColonnesServiceClasse(const TFonctionnalitesServices& f);
 std::vector<TColonneServicesDeclaree> ColonnesServiceProfesseur(const TFonctionnalitesServices& f);
+// The width of a teacher-display column for the display's width class (1 to 10, clamped), from
+// the tables of the name columns, the modality, the figures (wider with annual quotas), the
+// overtime, and the not-held and needs columns.
+int LargeurColonneServiceProfesseur(TColonneServices colonne, int classeLargeur, bool quotiteAnnuelle);
 
 // Expanding to level L: class display 3 all rows, 2 without course, 1 without subject; teacher
 // display 4 all, 3 without course, 2 without subject, 1 the discipline rows.
