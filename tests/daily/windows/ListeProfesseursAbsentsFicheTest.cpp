@@ -152,6 +152,10 @@ TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesConseilsOuvreLeMenuDesPerio
   ASSERT_GE(l.NumeroColonne("ColProfCns"), 0);
   const TRect titre = l.RectangleDeCellule(0, 0), donnee = l.RectangleDeCellule(0, 1);
   const int conseils = l.XColonneNommee("ColProfCns") + 5, nom = l.XColonneNommee("ColProfNom") + 5;
+  // The councils column is the list's last, drawn within it.
+  (void)Rendu(*hotes.back(), "quotidien-liste-professeurs-absents-conseils");
+  EXPECT_EQ(l.GetNomColonneAffichee(l.NombreColonnesNommees()), "ColProfCns");
+  EXPECT_LE(l.XColonneNommee("ColProfCns") + l.GetLargeurColonneNommee("ColProfCns"), l.ListeInterne()->width());
   l.OnMouseDown(nullptr, Qt::RightButton, {}, conseils, titre.Top + 3);
   l.OnMouseDown(nullptr, Qt::LeftButton, {}, conseils, donnee.Top + 3);
   l.OnMouseDown(nullptr, Qt::LeftButton, {}, nom, titre.Top + 3);
