@@ -1,6 +1,7 @@
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 
 #include <QAction>
+#include <QMenu>
 
 #include "app/application/InstanceApplication.h"
 #include "app/windows/ApplicationZOK.h"
@@ -33,12 +34,9 @@ void lpaOuvrirMenuPeriodes(const std::vector<TEntreeMenuPeriodesSession>& entree
   if (globale == nullptr) return;
   auto* ecran = dynamic_cast<TEcranPrincipal*>(application->FenetrePrincipale());
   TBVSkinPopupMenu& menu = globale->PopUpDonnees();
-  menu.clear();
-  for (const TEntreeMenuPeriodesSession& e : entrees) {
-    QAction* item = menu.AjouterItem(QString::fromStdString(e.Cle.empty() ? e.Libelle : TraduireOuCle(e.Cle)), nullptr);
-    item->setData(e.Tag);
-    if (ecran != nullptr) QObject::connect(item, &QAction::triggered, ecran, [ecran, item] { ecran->MenuPeriodeSessionClick(item); });
-  }
+  RemplirMenuPeriodesSession(menu, entrees, [ecran](QAction* item) {
+    if (ecran != nullptr) ecran->MenuPeriodeSessionClick(item);
+  });
   menu.Popup(coin.x(), coin.y());
 }
 
@@ -145,6 +143,18 @@ void TFicheListeAbsenceProfesseurs::Detacher() {
   Installee = false;
   EtatListe().Tri.CritereTri = CritereSauve;
   EtatListe().Tri.TriEnAttente = true;
+}
+
+void RemplirMenuPeriodesSession(QMenu& menu, const std::vector<TEntreeMenuPeriodesSession>& entrees,
+                                const std::function<void(QAction*)>& clic) {
+  menu.clear();
+  for (const TEntreeMenuPeriodesSession& e : entrees) {
+    QAction* item = menu.addAction(QString::fromStdString(e.Cle.empty() ? e.Libelle : TraduireOuCle(e.Cle)));
+    item->setData(e.Tag);
+    QObject::connect(item, &QAction::triggered, &menu, [clic, item] {
+      if (clic) clic(item);
+    });
+  }
 }
 
 void InstallerListeProfesseursAbsents() {

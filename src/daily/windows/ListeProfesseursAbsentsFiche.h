@@ -1,5 +1,8 @@
 #pragma once
 #include <QPoint>
+
+class QAction;
+class QMenu;
 #include <functional>
 // The teacher list of the daily-life teachers displays, beside the absence grid: the teacher
 // list logic over its own columns; the teachers picked there are the displays' selection. While
@@ -48,6 +51,11 @@ class TFicheListeAbsenceProfesseurs : public TFicheListe<TLogiqueProfesseurs>, p
   bool Installee = false;
   std::uint8_t CritereSauve = 0;
 };
+
+// The pop-up emptied and filled with the session periods' menu: each item carries its tag as
+// its data and, chosen, is given to clic.
+void RemplirMenuPeriodesSession(QMenu& menu, const std::vector<TEntreeMenuPeriodesSession>& entrees,
+                                const std::function<void(QAction*)>& clic);
 
 // The list registered with the teacher lists under its class name; withdrawn.
 void InstallerListeProfesseursAbsents();

@@ -3,6 +3,8 @@
 // the teacher lists' own sort given back when it is left.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "kernel/Traduire.h"
 #include "model/absences/Absences.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
@@ -172,6 +175,17 @@ TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesConseilsOuvreLeMenuDesPerio
     EXPECT_NE(TPeriodeSessionConseil::Chercher(base, m[i].Libelle), 0u) << m[i].Libelle;
   }
   EXPECT_EQ(MenuPeriodesSession(nullptr), (std::vector<TEntreeMenuPeriodesSession>{{"FicPerCnsTous", {}, 0}}));
+  // The pop-up is emptied, filled with the texts, and each item gives its tag when chosen.
+  QMenu menu;
+  menu.addAction("ancien");
+  std::vector<int> choisis;
+  RemplirMenuPeriodesSession(menu, m, [&choisis](QAction* a) { choisis.push_back(a->data().toInt()); });
+  ASSERT_EQ(menu.actions().size(), 8);
+  EXPECT_EQ(menu.actions()[0]->text().toStdString(), TraduireOuCle("FicPerCnsTous"));
+  EXPECT_EQ(menu.actions()[1]->text().toStdString(), "Aaa examen");
+  menu.actions()[1]->trigger();
+  menu.actions()[0]->trigger();
+  EXPECT_EQ(choisis, (std::vector<int>{1, 0}));
 }
 
 TEST(ColonnesListeProfesseursAbsents, LaCiviliteSeuleDependDuReglage) {
