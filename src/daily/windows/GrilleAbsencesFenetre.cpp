@@ -112,6 +112,7 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(TNetBase* base, QWidget* parent)
           SemaineInitialeClasseLibre(eleve::Aujourdhui(), g.DebutAnnee, g.DebutAnnee + 52 * 7 - 1));
     }
   }
+  if (base != nullptr && base->Contexte() != nullptr) InscrireFicheSemainesPropres(*base->Contexte(), base->GetNumero(), this);
   PanelGrilleAbsences = new TZoKPanel(this);
   PanelGrilleAbsences->setObjectName("PanelGrilleAbsences");
   PanelGrilleAbsences->SetBevelOuter(bvNone);
@@ -147,7 +148,9 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(TNetBase* base, QWidget* parent)
   PlacerListe();
 }
 
-TFicheGrilleAbsences::~TFicheGrilleAbsences() = default;
+TFicheGrilleAbsences::~TFicheGrilleAbsences() {
+  if (Base != nullptr && Base->Contexte() != nullptr) RetirerFicheSemainesPropres(*Base->Contexte(), Base->GetNumero(), this);
+}
 
 QWidget* TFicheGrilleAbsences::ControlePrincipal() { return PanelGrilleAbsences; }
 
@@ -429,6 +432,7 @@ bool TFicheGrilleAbsences::SupprimerLigne(int rang) {
 void TFicheGrilleAbsences::Entrer() {
   // The displays show the grid's weeks while it is entered; the period shown is kept to be
   // given back.
+  Entree = true;
   if (Base != nullptr && Base->Contexte() != nullptr) {
     TDomaineAffiche& d = DomaineAffiche(*Base->Contexte(), Base->GetNumero());
     PeriodeSauvee = d.PeriodeCourante;
@@ -439,6 +443,7 @@ void TFicheGrilleAbsences::Entrer() {
 }
 
 void TFicheGrilleAbsences::Sortir() {
+  Entree = false;
   if (Base == nullptr || Base->Contexte() == nullptr) return;
   TDomaineAffiche& d = DomaineAffiche(*Base->Contexte(), Base->GetNumero());
   if (PeriodeSauvee != 0 && TPeriode::Existe(Base, PeriodeSauvee)) {
@@ -449,6 +454,14 @@ void TFicheGrilleAbsences::Sortir() {
     d.PeriodeCourante = TPeriode::NumeroAnneeComplete(Base);
   }
   CalculerDomainesDesCalendriers(*Base->Contexte(), Base->GetNumero());
+}
+
+void TFicheGrilleAbsences::ReimposerSemaines(std::uint32_t periode) {
+  if (!Entree || Base == nullptr || Base->Contexte() == nullptr) return;
+  const TContexteQuotidienAbsences* c = ContexteQuotidienAbsences(Base);
+  if (c == nullptr) return;
+  DomaineAffiche(*Base->Contexte(), Base->GetNumero()).PeriodeCourante = periode;
+  ImposerSemaines(c->SemainesGrilleAbsences);
 }
 
 void TFicheGrilleAbsences::ImposerSemaines(const TypeDomaineHebdomadaire& semaines) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "daily/windows/models/SaisieAbsenceModele.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/ListeChaines.h"
 
@@ -19,7 +20,7 @@ class TZoKPanel;
 
 inline constexpr const char* ClasseFicheGrilleAbsences = "TFicheGrilleAbsences";
 
-class TFicheGrilleAbsences : public TFormAffichageZOK {
+class TFicheGrilleAbsences : public TFormAffichageZOK, public IFicheSemainesPropres {
  public:
   TFicheGrilleAbsences(TNetBase* base, QWidget* parent = nullptr);
   ~TFicheGrilleAbsences() override;
@@ -65,6 +66,9 @@ class TFicheGrilleAbsences : public TFormAffichageZOK {
   std::uint32_t PeriodeSauvee = 0;
   // The displays' weeks, and those of each calendar, become these.
   void ImposerSemaines(const TypeDomaineHebdomadaire& semaines);
+  // Once the displays' weeks are recomputed from the periods, the grid, while it is entered,
+  // gives them its weeks again with the period given; left, it imposes nothing.
+  void ReimposerSemaines(std::uint32_t periode) override;
 
  private:
   void Memoriser(std::uint8_t quoi);
@@ -78,6 +82,7 @@ class TFicheGrilleAbsences : public TFormAffichageZOK {
   std::unique_ptr<TListeAbsencesGrilleModele> Lignes;
   bool Professeurs = true;
   bool AvecMotifs = true;
+  bool Entree = false;
 };
 
 // The window registered under its class name over the base given (by default the running

@@ -1,6 +1,13 @@
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 
+#include <QAction>
+#include <QMenu>
+
+#include "app/application/InstanceApplication.h"
 #include "app/windows/ApplicationZOK.h"
+#include "app/windows/EcranPrincipal.h"
+#include "app/windows/FicheGlobale.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 #include "kernel/Traduire.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -17,6 +24,20 @@ namespace {
 // The name column's criterion: the sort the list imposes while it is shown.
 std::uint8_t lpaCritereNom() {
   return CritereDeColonne(*MembreFicheListe(ClasseFicheListeAbsenceProfesseurs), "ColProfNom");
+}
+
+// The program's data pop-up rebuilt as the session periods' menu; its items go to the main
+// window's choice of the session period when the main window is the main screen.
+void lpaOuvrirMenuPeriodes(const std::vector<TEntreeMenuPeriodesSession>& entrees, const QPoint& coin) {
+  auto* application = dynamic_cast<TApplicationVedaderirZOK*>(ApplicationExistante());
+  TFicheGlobale* globale = application != nullptr ? application->FicheGlobale() : nullptr;
+  if (globale == nullptr) return;
+  auto* ecran = dynamic_cast<TEcranPrincipal*>(application->FenetrePrincipale());
+  TBVSkinPopupMenu& menu = globale->PopUpDonnees();
+  RemplirMenuPeriodesSession(menu, entrees, [ecran](QAction* item) {
+    if (ecran != nullptr) ecran->MenuPeriodeSessionClick(item);
+  });
+  menu.Popup(coin.x(), coin.y());
 }
 
 }  // namespace
@@ -36,6 +57,7 @@ std::vector<TColonneListeMembre> ColonnesListeAbsenceProfesseurs(bool avecCivili
       {"ColProfRempPotentiel", 42, "FicListeAbsenceProfesseurHintRemplacant"},
       {"ColProfHeuresP1", 42, "FicListeAbsenceProfesseurHintHeuresP1"},
       {"ColProfTrouGlobal", 42, "FicListeProfesseurHintTrousGlobal"},
+      {ColonneConseilsListeAbsenceProfesseurs, 42, "FicListeProfesseurHintCNS"},
   };
   std::vector<TColonneListeMembre> r;
   for (const TColonne& c : colonnes) {
@@ -70,6 +92,20 @@ TFicheListeAbsenceProfesseurs::TFicheListeAbsenceProfesseurs(TServicesFichesList
   l.SetNombreTris(1);
   l.SetAvecBoutonCle(true);
   l.SetAideBoutonCle(QString::fromStdString(TraduireOuCle("FicListeAbsenceProfesseurHintBoutonCle")));
+  OuvrirMenuPeriodesSession = lpaOuvrirMenuPeriodes;
+  // A left press on the title of the councils column opens the session periods' menu under it.
+  l.OnMouseDown = [this, suite = l.OnMouseDown](QWidget* emetteur, Qt::MouseButton bouton,
+                                                 Qt::KeyboardModifiers touches, int x, int y) {
+    if (suite) suite(emetteur, bouton, touches, x, y);
+    TBVSkinListe& liste = *Liste();
+    const TListCoord cellule = liste.CelluleAuPoint(x, y, liste.CalculerInfosDessin());
+    if (!OuvreMenuPeriodesSession(liste.NomColonneEnX(x), bouton == Qt::LeftButton, cellule.Y) ||
+        !OuvrirMenuPeriodesSession)
+      return;
+    const TRect titre = liste.RectangleDeCellule(cellule.X, 0);
+    OuvrirMenuPeriodesSession(MenuPeriodesSession(EtatListe().Genre.GetBase()),
+                              liste.ListeInterne()->mapToGlobal(QPoint(titre.Left, titre.Bottom)));
+  };
 }
 
 TFicheListeAbsenceProfesseurs::~TFicheListeAbsenceProfesseurs() { Publier(false); }
@@ -107,6 +143,18 @@ void TFicheListeAbsenceProfesseurs::Detacher() {
   Installee = false;
   EtatListe().Tri.CritereTri = CritereSauve;
   EtatListe().Tri.TriEnAttente = true;
+}
+
+void RemplirMenuPeriodesSession(QMenu& menu, const std::vector<TEntreeMenuPeriodesSession>& entrees,
+                                const std::function<void(QAction*)>& clic) {
+  menu.clear();
+  for (const TEntreeMenuPeriodesSession& e : entrees) {
+    QAction* item = menu.addAction(QString::fromStdString(e.Cle.empty() ? e.Libelle : TraduireOuCle(e.Cle)));
+    item->setData(e.Tag);
+    QObject::connect(item, &QAction::triggered, &menu, [clic, item] {
+      if (clic) clic(item);
+    });
+  }
 }
 
 void InstallerListeProfesseursAbsents() {

@@ -1,4 +1,8 @@
 #pragma once
+#include <QPoint>
+
+class QAction;
+class QMenu;
 #include <functional>
 // The teacher list of the daily-life teachers displays, beside the absence grid: the teacher
 // list logic over its own columns; the teachers picked there are the displays' selection. While
@@ -8,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "daily/windows/models/ListeProfesseursAbsentsMenus.h"
 #include "model/absences/OrdresAbsences.h"
 #include "ui/sheets/members/ListesProfesseurs.h"
 
@@ -16,7 +21,7 @@ namespace brevanor {
 inline constexpr const char* ClasseFicheListeAbsenceProfesseurs = "TFicheListeAbsenceProfesseurs";
 
 // Its columns: civility (when asked), name, first name, occupation, free half-days,
-// replacement status, first-period hours and gaps, with their widths and hints.
+// replacement status, first-period hours, gaps and councils, with their widths and hints.
 std::vector<TColonneListeMembre> ColonnesListeAbsenceProfesseurs(bool avecCivilite);
 
 // While installed it is the base's teacher display of the absences: the deletion of the
@@ -36,12 +41,21 @@ class TFicheListeAbsenceProfesseurs : public TFicheListe<TLogiqueProfesseurs>, p
   // The base manages civilities: the list then opens on a civility column (by default the
   // running program's base setting).
   std::function<bool()> AvecCivilite;
+  // The menu of the council session periods opened at a point of the screen under the title of
+  // the councils column; by default the program's data pop-up, its items choosing the main
+  // window's session period.
+  std::function<void(const std::vector<TEntreeMenuPeriodesSession>&, const QPoint&)> OuvrirMenuPeriodesSession;
 
  private:
   void Publier(bool installe);
   bool Installee = false;
   std::uint8_t CritereSauve = 0;
 };
+
+// The pop-up emptied and filled with the session periods' menu: each item carries its tag as
+// its data and, chosen, is given to clic.
+void RemplirMenuPeriodesSession(QMenu& menu, const std::vector<TEntreeMenuPeriodesSession>& entrees,
+                                const std::function<void(QAction*)>& clic);
 
 // The list registered with the teacher lists under its class name; withdrawn.
 void InstallerListeProfesseursAbsents();

@@ -3,6 +3,8 @@
 // the teacher lists' own sort given back when it is left.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
 #include <memory>
 #include <vector>
 
@@ -10,9 +12,11 @@
 #include "daily/windows/ListeProfesseursAbsentsFiche.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "kernel/Traduire.h"
 #include "model/absences/Absences.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
+#include "model/councils/PeriodesSessionConseil.h"
 #include "model/orders/Genres.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/OutilsAffichages.h"
@@ -130,11 +134,66 @@ TEST_F(ListeProfesseursAbsents, LaSuppressionDesAbsencesDesProfesseursSelectionn
   EXPECT_EQ(AffichageAbsencesProfesseurs(contexte, base->GetNumero()), nullptr);
 }
 
+// A left press on the title of the councils column opens the session periods' menu: "all"
+// first, then the base's periods in name order with their tags from 1; anywhere else, or with
+// another button, nothing opens.
+TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesConseilsOuvreLeMenuDesPeriodesDeSession) {
+  ASSERT_TRUE(CreerPeriodesSessionConseilParDefaut(base, nullptr));
+  ASSERT_TRUE(CreerPeriodeSessionConseil(base, "Aaa examen", nullptr));
+  auto absents = Ouvrir<TFicheListeAbsenceProfesseurs>(ClasseFicheListeAbsenceProfesseurs, 9);
+  ASSERT_NE(absents, nullptr);
+  absents->Actualiser(0);
+  std::vector<std::vector<TEntreeMenuPeriodesSession>> menus;
+  absents->OuvrirMenuPeriodesSession = [&menus](const std::vector<TEntreeMenuPeriodesSession>& m, const QPoint&) {
+    menus.push_back(m);
+  };
+  hotes.back()->resize(700, 300);
+  absents->Forme.PanneauFenetre->setGeometry(0, 0, 700, 300);
+  absents->Forme.Disposer();
+  hotes.back()->show();
+  TBVSkinListe& l = *absents->Liste();
+  ASSERT_GE(l.NumeroColonne("ColProfCns"), 0);
+  const TRect titre = l.RectangleDeCellule(0, 0), donnee = l.RectangleDeCellule(0, 1);
+  const int conseils = l.XColonneNommee("ColProfCns") + 5, nom = l.XColonneNommee("ColProfNom") + 5;
+  // The councils column is the list's last, drawn within it.
+  (void)Rendu(*hotes.back(), "quotidien-liste-professeurs-absents-conseils");
+  EXPECT_EQ(l.GetNomColonneAffichee(l.NombreColonnesNommees()), "ColProfCns");
+  EXPECT_LE(l.XColonneNommee("ColProfCns") + l.GetLargeurColonneNommee("ColProfCns"), l.ListeInterne()->width());
+  l.OnMouseDown(nullptr, Qt::RightButton, {}, conseils, titre.Top + 3);
+  l.OnMouseDown(nullptr, Qt::LeftButton, {}, conseils, donnee.Top + 3);
+  l.OnMouseDown(nullptr, Qt::LeftButton, {}, nom, titre.Top + 3);
+  EXPECT_TRUE(menus.empty());
+  l.OnMouseDown(nullptr, Qt::LeftButton, {}, conseils, titre.Top + 3);
+  ASSERT_EQ(menus.size(), 1u);
+  const std::vector<TEntreeMenuPeriodesSession>& m = menus[0];
+  ASSERT_EQ(m.size(), 8u);
+  EXPECT_EQ(m[0], (TEntreeMenuPeriodesSession{"FicPerCnsTous", {}, 0}));
+  EXPECT_EQ(m[1], (TEntreeMenuPeriodesSession{{}, "Aaa examen", 1}));
+  for (std::size_t i = 1; i < m.size(); ++i) {
+    EXPECT_EQ(m[i].Tag, static_cast<std::int32_t>(i));
+    EXPECT_TRUE(m[i].Cle.empty());
+    EXPECT_NE(TPeriodeSessionConseil::Chercher(base, m[i].Libelle), 0u) << m[i].Libelle;
+  }
+  EXPECT_EQ(MenuPeriodesSession(nullptr), (std::vector<TEntreeMenuPeriodesSession>{{"FicPerCnsTous", {}, 0}}));
+  // The pop-up is emptied, filled with the texts, and each item gives its tag when chosen.
+  QMenu menu;
+  menu.addAction("ancien");
+  std::vector<int> choisis;
+  RemplirMenuPeriodesSession(menu, m, [&choisis](QAction* a) { choisis.push_back(a->data().toInt()); });
+  ASSERT_EQ(menu.actions().size(), 8);
+  EXPECT_EQ(menu.actions()[0]->text().toStdString(), TraduireOuCle("FicPerCnsTous"));
+  EXPECT_EQ(menu.actions()[1]->text().toStdString(), "Aaa examen");
+  menu.actions()[1]->trigger();
+  menu.actions()[0]->trigger();
+  EXPECT_EQ(choisis, (std::vector<int>{1, 0}));
+}
+
 TEST(ColonnesListeProfesseursAbsents, LaCiviliteSeuleDependDuReglage) {
   const auto avec = ColonnesListeAbsenceProfesseurs(true), sans = ColonnesListeAbsenceProfesseurs(false);
-  ASSERT_EQ(avec.size(), 8u);
-  ASSERT_EQ(sans.size(), 7u);
+  ASSERT_EQ(avec.size(), 9u);
+  ASSERT_EQ(sans.size(), 8u);
   EXPECT_EQ(avec.front().Numero, NumeroColonne(TTableColonnes::Professeurs, "ColProfCiv"));
+  EXPECT_EQ(avec.back().Numero, NumeroColonne(TTableColonnes::Professeurs, "ColProfCns"));
   for (std::size_t i = 0; i < sans.size(); ++i) {
     EXPECT_EQ(sans[i].Numero, avec[i + 1].Numero);
     EXPECT_EQ(sans[i].Largeur, avec[i + 1].Largeur);

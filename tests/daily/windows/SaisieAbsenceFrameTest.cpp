@@ -257,5 +257,39 @@ TEST_F(SaisieAbsenceFrame, LaGrilleImposeSesSemainesEtRendLaPeriodeEnSortant) {
   EXPECT_EQ(d.Domaine, TypeDomaineHebdomadaire::AnneeEntiere());
 }
 
+// A change of the periods recomputes the displays' weeks; the entered grid gives them its own
+// weeks back, a grid left or destroyed imposes nothing.
+TEST_F(SaisieAbsenceFrame, UnChangementDesPeriodesRendAuxAffichagesLesSemainesDeLaGrilleEntree) {
+  TDomaineAffiche& d = DomaineAffiche(contexte, base->GetNumero());
+  const std::uint32_t annee = TPeriode::NumeroAnneeComplete(base);
+  TypeDomaineHebdomadaire semaines{};
+  semaines.Inclure(7);
+  semaines.Inclure(9);
+  ContexteQuotidienAbsences(base)->SemainesGrilleAbsences = semaines;
+  d.PeriodeCourante = annee;
+  {
+    TFicheGrilleAbsences fiche(base);
+    fiche.resize(800, 600);
+    fiche.Entrer();
+    for (const bool rederiver : {false, true}) {
+      SCOPED_TRACE(rederiver);
+      d.Domaine = TypeDomaineHebdomadaire::AnneeEntiere();
+      d.ParCalendrier.fill(TypeDomaineHebdomadaire::AnneeEntiere());
+      ActualiserApresChangementPeriodes(contexte, base->GetNumero(), rederiver);
+      EXPECT_EQ(d.Domaine, semaines);
+      EXPECT_EQ(d.PeriodeCourante, 1u);
+      EXPECT_EQ(d.ParCalendrier[0], semaines);
+    }
+    fiche.Sortir();
+    ActualiserApresChangementPeriodes(contexte, base->GetNumero(), true);
+    EXPECT_EQ(d.PeriodeCourante, annee);
+    EXPECT_NE(d.Domaine, semaines);
+  }
+  EXPECT_TRUE(FichesSemainesPropres(contexte, base->GetNumero()).empty());
+  d.Domaine = TypeDomaineHebdomadaire::AnneeEntiere();
+  ActualiserApresChangementPeriodes(contexte, base->GetNumero(), false);
+  EXPECT_EQ(d.Domaine, TypeDomaineHebdomadaire::AnneeEntiere());
+}
+
 }  // namespace
 }  // namespace brevanor::test

@@ -1,5 +1,6 @@
 #include "model/timetable/relations/DomaineAffiche.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ namespace {
 
 using TDomainesAffichesContexte = TEtatsParBase<TDomaineAffiche>;
 const char domaineAfficheCle = 0;
+using TFichesSemainesPropresContexte = TEtatsParBase<std::vector<IFicheSemainesPropres*>>;
+const char fichesSemainesPropresCle = 0;
 
 bool domaineAffichePlace(std::uint8_t etat) { return etat != EC_EnEchec && etat != EC_NonPlace; }
 
@@ -47,6 +50,20 @@ void domaineAfficheEcrire(TNetBase* base, std::uint32_t cours, bool dansDomaine)
 }
 
 }  // namespace
+
+void InscrireFicheSemainesPropres(TContexteApplication& contexte, std::int32_t numeroBase, IFicheSemainesPropres* fiche) {
+  auto& fiches = TFichesSemainesPropresContexte::Obtenir(contexte, &fichesSemainesPropresCle, numeroBase);
+  if (fiche != nullptr && std::find(fiches.begin(), fiches.end(), fiche) == fiches.end()) fiches.push_back(fiche);
+}
+
+void RetirerFicheSemainesPropres(TContexteApplication& contexte, std::int32_t numeroBase, IFicheSemainesPropres* fiche) {
+  auto& fiches = TFichesSemainesPropresContexte::Obtenir(contexte, &fichesSemainesPropresCle, numeroBase);
+  fiches.erase(std::remove(fiches.begin(), fiches.end(), fiche), fiches.end());
+}
+
+std::vector<IFicheSemainesPropres*> FichesSemainesPropres(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return TFichesSemainesPropresContexte::Obtenir(contexte, &fichesSemainesPropresCle, numeroBase);
+}
 
 TDomaineAffiche& DomaineAffiche(TContexteApplication& contexte, std::int32_t numeroBase) {
   return TDomainesAffichesContexte::Obtenir(contexte, &domaineAfficheCle, numeroBase);
@@ -186,6 +203,11 @@ void ActualiserApresChangementDomaine(TContexteApplication& contexte, std::int32
 
 void ActualiserApresChangementPeriodes(TContexteApplication& contexte, std::int32_t numeroBase, bool rederiver) {
   TServicesRemplacement& s = ServicesRemplacement(contexte, numeroBase);
+  const std::uint32_t periodeAvant = DomaineAffiche(contexte, numeroBase).PeriodeCourante;
+  // The windows with weeks of their own impose them again once the displays' weeks are known.
+  auto reimposer = [&] {
+    for (IFicheSemainesPropres* fiche : FichesSemainesPropres(contexte, numeroBase)) fiche->ReimposerSemaines(periodeAvant);
+  };
   domaineAfficheCloturees(contexte, numeroBase);
   CalculerDomainesDesCalendriers(contexte, numeroBase);
   if (s.Calendriers != nullptr) s.Calendriers->RecalculerDonneesSemainesGrille();
@@ -207,9 +229,11 @@ void ActualiserApresChangementPeriodes(TContexteApplication& contexte, std::int3
         if (s.Calendriers != nullptr) (void)s.Calendriers->SemainesDePeriode(anneeComplete, d.Domaine);
       }
     }
+    reimposer();
     ActualiserApresChangementDomaine(contexte, numeroBase);
-  } else if (s.Affichages != nullptr) {
-    s.Affichages->RedessinerZoneCourante();
+  } else {
+    reimposer();
+    if (s.Affichages != nullptr) s.Affichages->RedessinerZoneCourante();
   }
   if (s.Affichages != nullptr && !notees.empty()) s.Affichages->DonnerPeriodeAuxPlannings(notees);
 }

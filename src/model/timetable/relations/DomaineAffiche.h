@@ -6,6 +6,7 @@
 // base's services (ServicesRemplacement).
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
 
@@ -23,6 +24,19 @@ struct TDomaineAffiche {
   // The closed weeks of the calendars of ranks 1 and 2; at 0 their union.
   std::array<TypeDomaineHebdomadaire, 3> Cloturees{};
 };
+
+// A window that imposes its own weeks on the displays: once the displays' weeks have been
+// recomputed from the periods, each open one of the base is asked to impose its weeks again,
+// with the period that was current before.
+class IFicheSemainesPropres {
+ public:
+  virtual ~IFicheSemainesPropres() = default;
+  virtual void ReimposerSemaines(std::uint32_t periode) = 0;
+};
+// Such a window of a base registers when made and withdraws when destroyed.
+void InscrireFicheSemainesPropres(TContexteApplication& contexte, std::int32_t numeroBase, IFicheSemainesPropres* fiche);
+void RetirerFicheSemainesPropres(TContexteApplication& contexte, std::int32_t numeroBase, IFicheSemainesPropres* fiche);
+std::vector<IFicheSemainesPropres*> FichesSemainesPropres(TContexteApplication& contexte, std::int32_t numeroBase);
 
 // The displayed weeks of a base number (made at first use: weeks 1 to 52, period 1).
 TDomaineAffiche& DomaineAffiche(TContexteApplication& contexte, std::int32_t numeroBase);
