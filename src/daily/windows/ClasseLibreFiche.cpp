@@ -12,6 +12,7 @@
 #include "model/courses/Classes.h"
 #include "print/timetables/models/ImpressionPermanence.h"
 #include "model/courses/ElevesRecherche.h"
+#include "model/reference/classparts/Partitions.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "model/settings/Reglages.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -399,10 +400,15 @@ void TFicheAffClasseLibre::Selectionner(TPlagePermanence* plage) {
 
 void TFicheAffClasseLibre::RemplirListe() {
   if (VoirClasses == nullptr) return;
-  std::vector<TLigneVoirClasses>& lignes = VoirClasses->Modele().Lignes;
-  lignes.clear();
+  TModeleVoirClasses& modele = VoirClasses->Modele();
+  modele.Lignes.clear();
   for (const TLigneClassesPlage& l : Liste.Lignes())
-    lignes.push_back({(l.Genre == 3 ? "  " : "") + l.Libelle, std::string(), l.Effectif});
+    modele.Lignes.push_back({l.Libelle, l.Effectif, l.Genre,
+                             l.Genre == 3 && CouleurPartitionDeLaPartie(BaseFiche, l.Numero) ==
+                                                 VoirClassesCouleurPartitionDefaut});
+  if (Selection != nullptr)
+    modele.Totaux = {Selection->NombreClasses(), Selection->TexteEffectif(), Selection->NombreIncertains() > 0};
+  modele.LargeurColonneGrille = GrillePlagesPermanence->Case(0, 0).width();
   VoirClasses->Remplir();
 }
 

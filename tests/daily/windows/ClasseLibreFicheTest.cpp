@@ -99,6 +99,14 @@ TEST_F(ClasseLibreFiche, LesPlagesDeLaSemaineSePeignentEtOuvrentLeursClasses) {
   ASSERT_NE(fiche->VoirClasses, nullptr);
   ASSERT_EQ(fiche->VoirClasses->Modele().Lignes.size(), 1u);
   EXPECT_EQ(fiche->VoirClasses->Modele().Lignes[0].Effectif, "<=8");
+  // The class comes through its parts (bold); the totals are the range's; the columns follow
+  // the grid's.
+  const TModeleVoirClasses& liste = fiche->VoirClasses->Modele();
+  EXPECT_EQ(liste.Lignes[0].Genre, 1);
+  EXPECT_EQ(liste.Totaux.NombreClasses, 1u);
+  EXPECT_EQ(liste.Totaux.Effectif, fiche->PlageSelectionnee()->TexteEffectif());
+  EXPECT_EQ(liste.Totaux.Incertaine, fiche->PlageSelectionnee()->NombreIncertains() > 0);
+  EXPECT_EQ(liste.LargeurColonneGrille, g.Case(0, 0).width());
   const QImage choisie = KitTest::Rendu(g, "classe-libre-choisie");
   EXPECT_EQ(choisie.pixelColor(g.Case(0, 3).left() + 4, g.Case(0, 3).top() + 4), QColor(0x33, 0x66, 0xCC));
   // Leaving keeps the settings for the next display.
