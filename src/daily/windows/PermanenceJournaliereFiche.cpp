@@ -184,7 +184,8 @@ void TGrillePlanningPermanence::paintEvent(QPaintEvent*) {
     // The frame reaches over the line above (and the frame below) so that the titles' frames
     // meet: one pixel up for the first row, two for the others; its bottom one pixel up.
     p.setPen(QColor(128, 128, 128));
-    p.drawRect(QRect(QPoint(0, titre.top() - (r == 1 ? 1 : 2)), QPoint(titre.right(), titre.bottom() - 1)));
+    // (drawRect's outline runs one pixel past the rectangle's right and bottom.)
+    p.drawRect(QRect(QPoint(0, titre.top() - (r == 1 ? 1 : 2)), QPoint(titre.right() - 1, titre.bottom() - 2)));
     // The cells' backgrounds: the resource's availability over the week, then the hatching of
     // the half-days not worked (its lines running on from cell to cell).
     for (std::uint32_t s = 0; s < pasParJour; ++s) {

@@ -85,8 +85,8 @@ void TFicheVoirClasses::Remplir() {
   Nbre->SetCaption(fvcCle("FicAffClasseLibreTotalClasse") + " " + QString::number(t.NombreClasses));
   Effectif->SetCaption(fvcCle("FicAffClasseLibreTotalEffectif") + " " + QString::fromStdString(t.Effectif));
   LabelInterrogation->setVisible(t.Incertaine);
-  ListeSelection->SetLargeurColonneNommee("Nom", LargeurNomsVoirClasses(Etat.LargeurColonneGrille));
-  ListeSelection->SetLargeurColonneNommee("Effectif", LargeurEffectifsVoirClasses(Etat.LargeurColonneGrille));
+  ListeSelection->SetLargeurColonneGrille(0, LargeurNomsVoirClasses(Etat.LargeurColonneGrille));
+  ListeSelection->SetLargeurColonneGrille(1, LargeurEffectifsVoirClasses(Etat.LargeurColonneGrille));
   ListeSelection->SetRowCount(ListeSelection->FixedRows() + static_cast<int>(Etat.Lignes.size()));
   // The list as tall as its rows (within the main window), as wide as its columns.
   const QWidget* principale = parentWidget() != nullptr ? parentWidget()->window() : nullptr;

@@ -16,6 +16,8 @@
 #include "engine/search/StrategiesRecherche.h"
 #include "model/courses/Classes.h"
 #include "model/reference/year/JoursFeries.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/displays/FicheVoirClasses.h"
 #include "ui/kit/Commun.h"
@@ -137,6 +139,39 @@ TEST_F(ClasseLibreFiche, LesPlagesDeLaSemaineSePeignentEtOuvrentLeursClasses) {
       TFicheMinimiseurPermanence::Creer(contexte, base->GetNumero(), nullptr, nullptr));
   EXPECT_EQ(min->Minimiseur().GetEntite(), EntiteClasseEleves);
   EXPECT_FALSE(min->CBPlageDebutFin->Checked());
+}
+
+TEST_F(ClasseLibreFiche, LesTitresDesLignesSontSurLesTraitsSaufEnSequencesDUnPasParHeure) {
+  const TGrilleSemaine g = GrilleDeBase(base);
+  ASSERT_GT(g.PasParJour, 0u);
+  TypeInfosBase* infos = InfosBases(contexte, base->GetNumero());
+  ASSERT_NE(infos, nullptr);
+  // In hours: a bar of times, one more than the steps, the day's end last.
+  TTitresLignesClasseLibre t = TitresLignesClasseLibre(base);
+  EXPECT_FALSE(t.Centres);
+  ASSERT_EQ(t.Titres.size(), g.PasParJour + 1);
+  fiche->Entrer();
+  TGrilleClasseLibre& grille = *fiche->GrillePlagesPermanence;
+  const QImage image = KitTest::Rendu(grille, "classe-libre-titres-lignes");
+  // A title is centred on the line before its step: its ink runs across that line.
+  const auto encre = [&](int y0, int y1) {
+    for (int y = std::max(0, y0); y <= y1 && y < image.height(); ++y)
+      for (int x = 0; x < TGrilleClasseLibre::LargeurTitres - 2; ++x)
+        if (image.pixelColor(x, y).lightness() < 100) return true;
+    return false;
+  };
+  for (std::size_t i = 1; i < t.Titres.size(); ++i) {
+    if (t.Titres[i].Texte.empty()) continue;
+    const int ligne = i < g.PasParJour ? grille.Case(0, static_cast<std::uint32_t>(i)).top()
+                                       : grille.Case(0, g.PasParJour - 1).bottom() + 1;
+    EXPECT_TRUE(encre(ligne - 2, ligne - 1) && encre(ligne, ligne + 1)) << "title " << i;
+  }
+  // In sequences: one title per step, centred in its row only with one step per hour.
+  ASSERT_TRUE(ReglageReussi(SetAffichageSequences(contexte, *infos, true)));
+  t = TitresLignesClasseLibre(base);
+  EXPECT_EQ(t.Centres, g.PasParHeure == 1);
+  EXPECT_EQ(t.Titres.size(), g.PasParJour);
+  ASSERT_TRUE(ReglageReussi(SetAffichageSequences(contexte, *infos, false)));
 }
 
 TEST_F(ClasseLibreFiche, LaSelectionSurligneSaPlageEtLesJoursFeriesSontHachures) {
