@@ -16,6 +16,7 @@
 #include "engine/search/StrategiesRecherche.h"
 #include "model/courses/Classes.h"
 #include "model/reference/year/JoursFeries.h"
+#include "model/settings/HeuresPlaces.h"
 #include "model/settings/Reglages.h"
 #include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -146,10 +147,17 @@ TEST_F(ClasseLibreFiche, LesTitresDesLignesSontSurLesTraitsSaufEnSequencesDUnPas
   ASSERT_GT(g.PasParJour, 0u);
   TypeInfosBase* infos = InfosBases(contexte, base->GetNumero());
   ASSERT_NE(infos, nullptr);
+  // Step 2's start and the day's end are shown.
+  ASSERT_TRUE(ReglageReussi(SetHeurePlace(contexte, *infos, 0, 2, 9.0 / 24)));
+  ASSERT_TRUE(ReglageReussi(SetIndicateurHeurePlace(contexte, *infos, 0, 2, true, 0)));
+  ASSERT_TRUE(ReglageReussi(SetHeurePlace(contexte, *infos, 1, g.PasParJour - 1, 17.0 / 24)));
+  ASSERT_TRUE(ReglageReussi(SetIndicateurHeurePlace(contexte, *infos, 1, g.PasParJour - 1, true, 0)));
   // In hours: a bar of times, one more than the steps, the day's end last.
   TTitresLignesClasseLibre t = TitresLignesClasseLibre(base);
   EXPECT_FALSE(t.Centres);
   ASSERT_EQ(t.Titres.size(), g.PasParJour + 1);
+  ASSERT_FALSE(t.Titres[2].Texte.empty());
+  ASSERT_FALSE(t.Titres.back().Texte.empty());
   fiche->Entrer();
   TGrilleClasseLibre& grille = *fiche->GrillePlagesPermanence;
   const QImage image = KitTest::Rendu(grille, "classe-libre-titres-lignes");
