@@ -44,6 +44,7 @@ void TFicheVoirClasses::FormCreate() {
   ListeSelection->SetScrollBars(ssVertical);
   ListeSelection->SetAvecBoutonDeploiement(true);
   ListeSelection->SetEstDeployee(true);
+  ListeSelection->SetZoKOptions(SansSelection);  // a row is picked by a double click, never selected
   const auto peindre = [this](int colonne) {
     return [this, colonne](TZoKCustomList* liste, int, int ligne, TListZoKDrawState, TRect& r) {
       PeindreCellule(liste, colonne, ligne, r);

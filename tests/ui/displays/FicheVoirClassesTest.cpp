@@ -114,6 +114,7 @@ TEST_F(FicheVoirClassesTest, TheRowsArePaintedAndTheDoubleClickedClassReported) 
 
   DoubleCliquer(2);
   EXPECT_EQ(Recues, (std::vector<int>{1}));
+  EXPECT_EQ(Fenetre->ListeSelection->NombreLignesSelectionnees(), 0) << "rows are picked, never selected";
   DoubleCliquer(0);
   EXPECT_EQ(Recues, (std::vector<int>{1}));
 }
