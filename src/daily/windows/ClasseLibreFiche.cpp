@@ -13,11 +13,13 @@
 #include "model/courses/Classes.h"
 #include "print/timetables/models/ImpressionPermanence.h"
 #include "model/courses/ElevesRecherche.h"
+#include "model/reference/classparts/Partitions.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "model/settings/Reglages.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
 #include "platform/Dates.h"
 #include "ui/displays/BasesProgramme.h"
 #include "ui/displays/FicheVoirClasses.h"
@@ -56,6 +58,28 @@ TFicheAffClasseLibre* FicheAffClasseLibreCourante() { return clCourante; }
 
 TGrilleClasseLibre::TGrilleClasseLibre(TFicheAffClasseLibre& fiche, QWidget* parent) : QWidget(parent), Fiche(fiche) {
   setObjectName("GrillePlagesPermanence");
+}
+
+TTitresLignesClasseLibre TitresLignesClasseLibre(TNetBase* base) {
+  TTitresLignesClasseLibre t;
+  const TGrilleSemaine g = GrilleDeBase(base);
+  const TypeInfosBase* infos =
+      base != nullptr && base->Contexte() != nullptr ? InfosBases(*base->Contexte(), base->GetNumero()) : nullptr;
+  const int pas = static_cast<int>(g.PasParJour);
+  if (infos == nullptr || pas == 0) return t;
+  if (infos->AffichageSequences() != 0) {
+    t.Centres = g.PasParHeure == 1;
+    std::vector<std::string> noms(g.HeuresParJour());
+    for (std::size_t k = 0; k < noms.size() && k < infos->Sequences.size(); ++k) noms[k] = infos->Sequences[k].Libelle;
+    t.Titres = TitresSequences(pas, static_cast<int>(g.PasParHeure),
+                               infos->RecommencerHeuresPleines() != 0 ? static_cast<int>(g.DebutApresMidi) : 0, noms);
+    return t;
+  }
+  std::array<std::vector<THoraireTitre>, 2> horaires;
+  for (std::size_t bord = 0; bord < 2; ++bord)
+    for (const auto& l : infos->LibellesHoraires[bord]) horaires[bord].push_back({l.Libelle, l.Affichage[0] != 0});
+  t.Titres = TitresHoraires(pas, horaires);
+  return t;
 }
 
 QRect TGrilleClasseLibre::Case(std::uint32_t jour, std::uint32_t pas) const {
@@ -142,12 +166,16 @@ void TGrilleClasseLibre::paintEvent(QPaintEvent*) {
       s = dernier + 1;
     }
   }
-  for (std::uint32_t s = 0; s < g.PasParJour; ++s) {
-    p.setPen(Qt::black);
-    p.setFont(normale);
+  // The row titles: in their rows, or each on the line before its step.
+  p.setPen(Qt::black);
+  p.setFont(normale);
+  const TTitresLignesClasseLibre titres = TitresLignesClasseLibre(base);
+  for (std::size_t i = 0; i < titres.Titres.size() && g.PasParJour > 0; ++i) {
+    const std::uint32_t s = std::min<std::uint32_t>(static_cast<std::uint32_t>(i), g.PasParJour - 1);
     const QRect c = Case(0, s);
-    p.drawText(QRect(0, c.top(), LargeurTitres - 2, c.height()), Qt::AlignRight | Qt::AlignVCenter,
-               QString::number(s + 1));
+    const int haut = titres.Centres ? c.top() : (i < g.PasParJour ? c.top() : c.bottom() + 1) - c.height() / 2;
+    p.drawText(QRect(0, haut, LargeurTitres - 2, c.height()), Qt::AlignRight | Qt::AlignVCenter,
+               QString::fromStdString(titres.Titres[i].Texte));
   }
   QPen lime(QColor(0, 255, 0));
   lime.setWidth(2);
@@ -400,10 +428,15 @@ void TFicheAffClasseLibre::Selectionner(TPlagePermanence* plage) {
 
 void TFicheAffClasseLibre::RemplirListe() {
   if (VoirClasses == nullptr) return;
-  std::vector<TLigneVoirClasses>& lignes = VoirClasses->Modele().Lignes;
-  lignes.clear();
+  TModeleVoirClasses& modele = VoirClasses->Modele();
+  modele.Lignes.clear();
   for (const TLigneClassesPlage& l : Liste.Lignes())
-    lignes.push_back({(l.Genre == 3 ? "  " : "") + l.Libelle, std::string(), l.Effectif});
+    modele.Lignes.push_back({l.Libelle, l.Effectif, l.Genre,
+                             l.Genre == 3 && CouleurPartitionDeLaPartie(BaseFiche, l.Numero) ==
+                                                 VoirClassesCouleurPartitionDefaut});
+  if (Selection != nullptr)
+    modele.Totaux = {Selection->NombreClasses(), Selection->TexteEffectif(), Selection->NombreIncertains() > 0};
+  modele.LargeurColonneGrille = GrillePlagesPermanence->Case(0, 0).width();
   VoirClasses->Remplir();
 }
 

@@ -13,6 +13,7 @@
 #include "daily/studyhall/Permanence.h"
 #include "daily/windows/models/ClasseLibreModele.h"
 #include "print/timetables/models/ImpressionPermanence.h"
+#include "ui/grid/models/SemaineGrille.h"
 #include "ui/kit/displays/Composition.h"
 
 namespace brevanor {
@@ -36,6 +37,15 @@ struct TReglagesClasseLibre {
 TReglagesClasseLibre& ReglagesClasseLibre();
 
 class TFicheAffClasseLibre;
+
+// The week grid's row titles: centred in their rows when the grid has one step per hour and
+// the base shows its day in sequences; otherwise drawn as a bar, each title centred on the
+// line before its step (the times: one title more than the steps, the day's end last).
+struct TTitresLignesClasseLibre {
+  bool Centres = false;
+  std::vector<TTitreLigne> Titres;
+};
+TTitresLignesClasseLibre TitresLignesClasseLibre(TNetBase* base);
 
 // The week grid of the ranges: one column per open day, one row per step.
 class TGrilleClasseLibre : public QWidget {

@@ -16,6 +16,7 @@
 #include "model/reference/JoursOuvres.h"
 #include "model/reference/TypesDispo.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
+#include "model/reference/year/ReglesAnneeScolaire.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "model/settings/HeuresPlaces.h"
 #include "model/settings/Reglages.h"
@@ -123,17 +124,21 @@ void TGrillePlanningPermanence::paintEvent(QPaintEvent*) {
   TContexteApplication* contexte = Base != nullptr ? Base->Contexte() : nullptr;
   const TypeInfosBase* infos = contexte != nullptr ? InfosBases(*contexte, Base->GetNumero()) : nullptr;
   if (infos != nullptr && pasParJour > 0) {
+    // A title wider than its column spreads evenly over its neighbours.
+    const auto rectangle = [&](std::uint32_t s, const QString& t, bool surLaLimite) {
+      const QRect c = Case(s, 1);
+      const TRectangleTitreColonne r =
+          RectangleTitreColonne(c.left(), c.width(), p.fontMetrics().horizontalAdvance(t), surLaLimite);
+      return QRect(r.Gauche, 0, r.Largeur, HauteurTitres);
+    };
     for (std::uint32_t s = 0; s < pasParJour; ++s) {
       if (!IndicateurHeurePlace(*infos, 0, s, 0)) continue;
-      const QRect c = Case(s, 1);
       const QString t = QString::fromStdString(TexteHeurePlace(*contexte, Base->GetNumero(), 0, s));
-      p.drawText(s == 0 ? QRect(c.left(), 0, 2 * c.width(), HauteurTitres)
-                        : QRect(c.left() - c.width(), 0, 2 * c.width(), HauteurTitres),
-                 (s == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, t);
+      if (t.isEmpty()) continue;
+      p.drawText(rectangle(s, t, s != 0), (s == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, t);
     }
-    const QRect d = Case(pasParJour - 1, 1);
-    p.drawText(QRect(d.left() - d.width(), 0, 2 * d.width(), HauteurTitres), Qt::AlignRight | Qt::AlignVCenter,
-               QString::fromStdString(TexteHeurePlace(*contexte, Base->GetNumero(), 1, pasParJour - 1)));
+    const QString fin = QString::fromStdString(TexteHeurePlace(*contexte, Base->GetNumero(), 1, pasParJour - 1));
+    p.drawText(rectangle(pasParJour - 1, fin, false), Qt::AlignRight | Qt::AlignVCenter, fin);
   }
   // The skin's colour set: its first colour behind the row titles, its sixth in the total cells.
   const IApplicationKit* kit = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
@@ -177,8 +182,11 @@ void TGrillePlanningPermanence::paintEvent(QPaintEvent*) {
                QString::fromStdString(ligne.TexteNom()));
     p.drawText(QRect(titre.right() - LargeurEffectif, titre.top(), LargeurEffectif, titre.height()).adjusted(2, 0, -2, 0),
                Qt::AlignCenter, QString::fromStdString(ligne.TexteEffectif()));
+    // The frame reaches over the line above (and the frame below) so that the titles' frames
+    // meet: one pixel up for the first row, two for the others; its bottom one pixel up.
     p.setPen(QColor(128, 128, 128));
-    p.drawRect(titre.adjusted(0, 0, -1, -1));
+    // (drawRect's outline runs one pixel past the rectangle's right and bottom.)
+    p.drawRect(QRect(QPoint(0, titre.top() - (r == 1 ? 1 : 2)), QPoint(titre.right() - 1, titre.bottom() - 2)));
     // The cells' backgrounds: the resource's availability over the week, then the hatching of
     // the half-days not worked (its lines running on from cell to cell).
     for (std::uint32_t s = 0; s < pasParJour; ++s) {
@@ -296,17 +304,16 @@ TFicheZOKPermanenceJournaliere::TFicheZOKPermanenceJournaliere(TNetBase* base, Q
         CouleurSemaineInerteChoix(q, d != nullptr ? d->DomaineActif() : TypeDomaineHebdomadaire::AnneeEntiere(), semaine));
   };
   // A week's hint: the date of its first day.
-  ChoixSemaine->SurAccederInfoFantome = [debut = grille.DebutAnnee](QWidget*, int semaine) {
-    return QString::fromStdString(TMethodesCalendrier::DebutSemaineEnTexte(semaine - 1, debut));
+  ChoixSemaine->SurAccederInfoFantome = [this](QWidget*, int semaine) {
+    return QString::fromStdString(TMethodesCalendrier::DebutSemaineEnTexte(semaine - 1, GrilleDeBase(Base).DebutAnnee));
   };
-  ChoixSemaine->SetPremierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", grille.DebutAnnee)));
-  ChoixSemaine->SetDernierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", grille.DebutAnnee + 52 * 7 - 1)));
   if (TCustomDomaine* d = ChoixSemaine->GetDomaine(1)) {
     d->SetLibelle(pjTexte(RS_Semaine));
     d->SetCouleurSelection(0xC08040);
     d->SetCouleurNonSelection(0xFFFFFF);
     d->SetDomaineActif(SemainesChoisissablesAbsences(base));
   }
+  MontrerSemaine();
   ChoixSemaine->SurPostModificationDomaine = [this](QWidget*, int) {
     if (Remplissage) return;
     TCustomDomaine* d = ChoixSemaine->GetDomaine(1);
@@ -366,8 +373,7 @@ void TFicheZOKPermanenceJournaliere::Entrer() {
   PanelTitre->Disposer();
   DisposerTitre();
   TEtatPermanenceJournaliere& etat = EtatPermanenceJournaliere();
-  // The week kept (unset: today's), bounded to the weeks the absence displays show.
-  etat.Semaine = InitialiserSemaine(Base, etat.Semaine);
+  InitialiserSemaine();
   if (etat.Plages == 0) etat.Plages = 7;
   if (etat.Motifs == 0) etat.Motifs = 7;
   {
@@ -377,6 +383,18 @@ void TFicheZOKPermanenceJournaliere::Entrer() {
     Remplissage = false;
   }
   Actualiser(0);
+}
+
+void TFicheZOKPermanenceJournaliere::InitialiserSemaine() {
+  TEtatPermanenceJournaliere& etat = EtatPermanenceJournaliere();
+  // The week kept (unset: today's by the program's clock), bounded to the weeks the absence
+  // displays show, which lie within the year.
+  etat.Semaine = ::brevanor::InitialiserSemaine(Base, etat.Semaine);
+}
+
+void TFicheZOKPermanenceJournaliere::DatesAnneeModifiees() {
+  InitialiserSemaine();
+  MontrerSemaine();
 }
 
 void TFicheZOKPermanenceJournaliere::Sortir() {
@@ -435,10 +453,14 @@ void TFicheZOKPermanenceJournaliere::ChoisirSemaine(std::int32_t semaine) {
 }
 
 void TFicheZOKPermanenceJournaliere::MontrerSemaine() {
+  // The chooser spans the school year as it now stands.
+  const TGrilleSemaine grille = GrilleDeBase(Base);
+  ChoixSemaine->SetPremierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", grille.DebutAnnee)));
+  ChoixSemaine->SetDernierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", grille.FinAnnee)));
   TCustomDomaine* d = ChoixSemaine->GetDomaine(1);
   if (d == nullptr) return;
   const std::int32_t w = EtatPermanenceJournaliere().Semaine;
-  if (d->DomaineSelection() == TypeDomaineHebdomadaire::Intervalle(w, w)) return;
+  if (w < 1 || d->DomaineSelection() == TypeDomaineHebdomadaire::Intervalle(w, w)) return;
   Remplissage = true;
   d->SetDomaineSelection(TypeDomaineHebdomadaire::Intervalle(w, w));
   Remplissage = false;

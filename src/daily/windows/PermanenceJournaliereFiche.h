@@ -52,7 +52,9 @@ class TGrillePlanningPermanence : public QWidget {
   const TInfosAffichagePemanenceJournaliere& Infos;
 };
 
-class TFicheZOKPermanenceJournaliere : public TFormAffichageZOK, public IAffichagePermanenceJournaliere {
+class TFicheZOKPermanenceJournaliere : public TFormAffichageZOK,
+                                       public IAffichagePermanenceJournaliere,
+                                       public IAffichageDatesAnnee {
  public:
   explicit TFicheZOKPermanenceJournaliere(TNetBase* base, QWidget* parent = nullptr);
   ~TFicheZOKPermanenceJournaliere() override;
@@ -72,6 +74,11 @@ class TFicheZOKPermanenceJournaliere : public TFormAffichageZOK, public IAfficha
   // choice and shows again.
   void ChoisirClasses(bool valide, bool extraites);
   const TInfosAffichagePemanenceJournaliere& Infos() const { return *Modele; }
+  // The week shown: today's when none yet, kept within the weeks of the school year.
+  void InitialiserSemaine();
+
+  // IAffichageDatesAnnee: the week and the chooser follow the year's new dates.
+  void DatesAnneeModifiees() override;
 
   // IAffichagePermanenceJournaliere
   std::int32_t Semaine() const override { return EtatPermanenceJournaliere().Semaine; }

@@ -9,6 +9,7 @@
 #include "containers/TableauDomaine.h"
 #include "engine/constraints/InfosBaseMoteur.h"
 #include "engine/placement/ContexteMoteur.h"
+#include "model/reference/year/ReglesAnneeScolaire.h"
 #include "platform/Flux.h"
 #include "ui/displays/EtatFenetresMenus.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
@@ -46,6 +47,20 @@ void modaffCrochetsMoteur(TContexteApplication& contexte) {
   EnregistrerObjetParBase(contexte, std::move(objet));
 }
 
+// A change of the school year's dates (the year's page, the academy's holidays, a new year)
+// tells the current display when it follows them.
+void modaffCrochetsAnnee(TContexteApplication& contexte) {
+  TObjetParBase objet;
+  objet.Moment = MomentObjetParBase::BasePrincipale;
+  objet.Creer = [](TContexteApplication& c, std::int32_t numero) {
+    ServicesAnneeScolaire(c, numero).ActualiserApresChangementCalendrier = [] { SignalerDatesAnneeModifiees(); };
+  };
+  objet.Liberer = [](TContexteApplication& c, std::int32_t numero) {
+    ServicesAnneeScolaire(c, numero).ActualiserApresChangementCalendrier = nullptr;
+  };
+  EnregistrerObjetParBase(contexte, std::move(objet));
+}
+
 }  // namespace
 
 TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientServeur& application)
@@ -67,6 +82,7 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
   EnregistrerFenetrePlanningProgramme(ApplicationPlanning);
   EnregistrerFenetrePlanningPoleProgramme(ApplicationPlanningPole);
   modaffCrochetsMoteur(application.Contexte());
+  modaffCrochetsAnnee(application.Contexte());
   EnregistrerTableHeuresParBase(application.Contexte());
   if (TContexteGrilles* grilles = ContexteGrilles()) {
     Grilles = grilles;

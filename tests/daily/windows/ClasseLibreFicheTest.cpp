@@ -18,6 +18,9 @@
 #include "engine/search/StrategiesRecherche.h"
 #include "model/courses/Classes.h"
 #include "model/reference/year/JoursFeries.h"
+#include "model/settings/HeuresPlaces.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/displays/FicheVoirClasses.h"
 #include "ui/kit/Commun.h"
@@ -101,6 +104,14 @@ TEST_F(ClasseLibreFiche, LesPlagesDeLaSemaineSePeignentEtOuvrentLeursClasses) {
   ASSERT_NE(fiche->VoirClasses, nullptr);
   ASSERT_EQ(fiche->VoirClasses->Modele().Lignes.size(), 1u);
   EXPECT_EQ(fiche->VoirClasses->Modele().Lignes[0].Effectif, "<=8");
+  // The class comes through its parts (bold); the totals are the range's; the columns follow
+  // the grid's.
+  const TModeleVoirClasses& liste = fiche->VoirClasses->Modele();
+  EXPECT_EQ(liste.Lignes[0].Genre, 1);
+  EXPECT_EQ(liste.Totaux.NombreClasses, 1u);
+  EXPECT_EQ(liste.Totaux.Effectif, fiche->PlageSelectionnee()->TexteEffectif());
+  EXPECT_EQ(liste.Totaux.Incertaine, fiche->PlageSelectionnee()->NombreIncertains() > 0);
+  EXPECT_EQ(liste.LargeurColonneGrille, g.Case(0, 0).width());
   const QImage choisie = KitTest::Rendu(g, "classe-libre-choisie");
   EXPECT_EQ(choisie.pixelColor(g.Case(0, 3).left() + 4, g.Case(0, 3).top() + 4), QColor(0x33, 0x66, 0xCC));
   // Leaving keeps the settings for the next display.
@@ -158,6 +169,46 @@ TEST_F(ClasseLibreFiche, EnConsultationLaSemaineEtLeChoixSeBornentAutourDAujourd
   fiche->ControlePrincipal()->resize(900, 600);
   KitTest::Rendu(*fiche->ControlePrincipal(), "classe-libre-consultation");
   InstallerRequeteModeAcces(contexte, {});
+}
+
+TEST_F(ClasseLibreFiche, LesTitresDesLignesSontSurLesTraitsSaufEnSequencesDUnPasParHeure) {
+  const TGrilleSemaine g = GrilleDeBase(base);
+  ASSERT_GT(g.PasParJour, 0u);
+  TypeInfosBase* infos = InfosBases(contexte, base->GetNumero());
+  ASSERT_NE(infos, nullptr);
+  // Step 2's start and the day's end are shown.
+  ASSERT_TRUE(ReglageReussi(SetHeurePlace(contexte, *infos, 0, 2, 9.0 / 24)));
+  ASSERT_TRUE(ReglageReussi(SetIndicateurHeurePlace(contexte, *infos, 0, 2, true, 0)));
+  ASSERT_TRUE(ReglageReussi(SetHeurePlace(contexte, *infos, 1, g.PasParJour - 1, 17.0 / 24)));
+  ASSERT_TRUE(ReglageReussi(SetIndicateurHeurePlace(contexte, *infos, 1, g.PasParJour - 1, true, 0)));
+  // In hours: a bar of times, one more than the steps, the day's end last.
+  TTitresLignesClasseLibre t = TitresLignesClasseLibre(base);
+  EXPECT_FALSE(t.Centres);
+  ASSERT_EQ(t.Titres.size(), g.PasParJour + 1);
+  ASSERT_FALSE(t.Titres[2].Texte.empty());
+  ASSERT_FALSE(t.Titres.back().Texte.empty());
+  fiche->Entrer();
+  TGrilleClasseLibre& grille = *fiche->GrillePlagesPermanence;
+  const QImage image = KitTest::Rendu(grille, "classe-libre-titres-lignes");
+  // A title is centred on the line before its step: its ink runs across that line.
+  const auto encre = [&](int y0, int y1) {
+    for (int y = std::max(0, y0); y <= y1 && y < image.height(); ++y)
+      for (int x = 0; x < TGrilleClasseLibre::LargeurTitres - 2; ++x)
+        if (image.pixelColor(x, y).lightness() < 100) return true;
+    return false;
+  };
+  for (std::size_t i = 1; i < t.Titres.size(); ++i) {
+    if (t.Titres[i].Texte.empty()) continue;
+    const int ligne = i < g.PasParJour ? grille.Case(0, static_cast<std::uint32_t>(i)).top()
+                                       : grille.Case(0, g.PasParJour - 1).bottom() + 1;
+    EXPECT_TRUE(encre(ligne - 2, ligne - 1) && encre(ligne, ligne + 1)) << "title " << i;
+  }
+  // In sequences: one title per step, centred in its row only with one step per hour.
+  ASSERT_TRUE(ReglageReussi(SetAffichageSequences(contexte, *infos, true)));
+  t = TitresLignesClasseLibre(base);
+  EXPECT_EQ(t.Centres, g.PasParHeure == 1);
+  EXPECT_EQ(t.Titres.size(), g.PasParJour);
+  ASSERT_TRUE(ReglageReussi(SetAffichageSequences(contexte, *infos, false)));
 }
 
 TEST_F(ClasseLibreFiche, LaSelectionSurligneSaPlageEtLesJoursFeriesSontHachures) {

@@ -18,6 +18,7 @@
 #include "model/reference/year/JoursFeries.h"
 #include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "platform/Dates.h"
 #include "ui/grid/models/SemaineGrille.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
@@ -98,6 +99,30 @@ TEST_F(PermanenceJournaliereFiche, LaPremiereVisiteCocheToutEtMontreLePremierJou
   EXPECT_EQ(fiche->PlagesCochees(), 7);
 }
 
+TEST_F(PermanenceJournaliereFiche, LaSemaineEtLeChoixSuiventLesNouvellesDatesDeLAnnee) {
+  fiche->Entrer();
+  fiche->ChoisirSemaine(40);
+  TypeInfosBase* infos = InfosBases(contexte, base->GetNumero());
+  ASSERT_NE(infos, nullptr);
+  // The year now starts a week later and ends after 20 weeks: week 40 is past its end.
+  const double debut = GrilleDeBase(base).DebutAnnee + 7, fin = debut + 20 * 7 - 1;
+  ASSERT_TRUE(ReglageReussi(SetDateDebutAnnee(contexte, *infos, debut)));
+  ASSERT_TRUE(ReglageReussi(SetDateFinAnnee(contexte, *infos, fin)));
+  SignalerDatesAnneeModifiees(fiche.get());
+  EXPECT_EQ(EtatPermanenceJournaliere().Semaine, 20);
+  const TCustomDomaine* d = fiche->ChoixSemaine->GetDomaine(1);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->DomaineSelection(), TypeDomaineHebdomadaire::Intervalle(20, 20));
+  EXPECT_EQ(fiche->ChoixSemaine->PremierJour().toStdString(), platform::FormaterDate("dd/mm/yyyy", debut));
+  EXPECT_EQ(fiche->ChoixSemaine->DernierJour().toStdString(), platform::FormaterDate("dd/mm/yyyy", fin));
+  EXPECT_EQ(fiche->ChoixSemaine->SurAccederInfoFantome(nullptr, 1).toStdString(),
+            TMethodesCalendrier::DebutSemaineEnTexte(0, debut));
+  // A week within the year stays.
+  fiche->ChoisirSemaine(5);
+  SignalerDatesAnneeModifiees(fiche.get());
+  EXPECT_EQ(EtatPermanenceJournaliere().Semaine, 5);
+}
+
 TEST_F(PermanenceJournaliereFiche, LePlanningPeintUneBoiteParSuiteDeMemeCertitude) {
   fiche->Entrer();
   SemaineSansCours();
@@ -131,6 +156,16 @@ TEST_F(PermanenceJournaliereFiche, LePlanningPeintUneBoiteParSuiteDeMemeCertitud
   EXPECT_EQ(image.pixelColor(b3.left() + 3, b3.top() + 3), QColor(Qt::white));  // the bare cell
   EXPECT_EQ(interieur(1, 3), QColor(Qt::white));
   const auto centre = [&](std::uint32_t pas, std::uint32_t rang) { return image.pixelColor(g.Case(pas, rang).center()); };
+  // The row titles' frames meet over the grid line: one pixel above the first row, two above
+  // the others, so the title's own top line stays its fill.
+  const QColor grisCadre(128, 128, 128);
+  EXPECT_EQ(image.pixelColor(3, g.Case(0, 1).top() - 1), grisCadre);
+  EXPECT_NE(image.pixelColor(3, g.Case(0, 1).top()), grisCadre);
+  for (std::uint32_t r = 2; r <= 4; ++r) {
+    EXPECT_EQ(image.pixelColor(3, g.Case(0, r).top() - 2), grisCadre) << r;
+    EXPECT_NE(image.pixelColor(3, g.Case(0, r).top() - 1), grisCadre) << r;
+    EXPECT_NE(image.pixelColor(3, g.Case(0, r).top()), grisCadre) << r;
+  }
   // The total row under the four rows, filled.
   EXPECT_NE(centre(1, 5), QColor(Qt::white));
   // The line between two steps: full on the hour, broken (dashed or dotted) within it; read on

@@ -16,6 +16,8 @@
 #include "model/people/PrioriteGroupeDeSalles.h"
 #include "model/people/RelationSalles.h"
 #include "model/timetable/Disponibilite.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/RessourcesRelationsBase.h"
 #include "netbase/Comportements.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"
@@ -285,6 +287,24 @@ TEST_F(BaseSallesEssai, AGroupMustBeARealRoomAndAPairIsUnique) {
   EXPECT_EQ(TRelationSalles::GroupeDeSalle(base, salle), groupe);
   EXPECT_FALSE(CreerRelationSalles(base, groupe, salle, 2, &r));
   Attendre(r, ModuleRelationSalles, 37, premiere);
+}
+
+TEST_F(BaseSallesEssai, ARoomBelongsToItsGroupsWithoutMovingTheRelationTable) {
+  // G holds the group H, H holds the room s; the relation (A, b) is the current record.
+  const std::uint32_t g = Salle(), h = Salle(), s = Salle(), a = Salle(), b = Salle();
+  (void)Relation(g, h, 1);
+  (void)Relation(h, s, 1);
+  const std::uint32_t courante = Relation(a, b, 1);
+  TNetGenre* t = TRelationSalles::Table(base);
+  struct Cas {
+    std::uint32_t groupe, salle;
+    bool liee;
+  };
+  for (const Cas& c : {Cas{h, s, true}, Cas{g, s, true}, Cas{g, h, true}, Cas{a, s, false}, Cas{s, h, false}}) {
+    ASSERT_TRUE(t->AllerA(courante));
+    EXPECT_EQ(RessourceLiee(base, GenreSalle, c.groupe, GenreSalle, c.salle), c.liee) << c.groupe << " " << c.salle;
+    EXPECT_EQ(TypeQo::ArticleCourant(t->Curseur()), courante) << c.groupe << " " << c.salle;
+  }
 }
 
 TEST_F(BaseSallesEssai, JoiningAGroupTakesTheRoomsAvailabilitiesExceptWhenChecking) {

@@ -1,6 +1,7 @@
-// The class picker pop-up offscreen: its header and class rows painted at their computed cells,
-// a double click on a class row reported with its number, on the header row nothing, the close
-// button and the focus loss reporting -2 once.
+// The class picker pop-up offscreen: its header and rows painted at their computed cells (red
+// headcounts, the parts' squares in their partition's colour), the totals and the "?" legend
+// shown only with uncertain parts, a double click on a class row reported with its number, on
+// the header row nothing, the close button and the focus loss reporting -2 once.
 #include "ui/displays/FicheVoirClasses.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "kernel/Traduire.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -23,7 +25,9 @@ class FicheVoirClassesTest : public KitTest {
   void SetUp() override {
     KitTest::SetUp();
     Fenetre.reset(TFicheVoirClasses::Creer());
-    Fenetre->Modele().Lignes = {{"6A", "3", "24"}, {"6B", "1", "?"}, {"5A", "2", "28"}};
+    Fenetre->Modele().Lignes = {{"6A", "24", 2, false}, {"6B", "<=12", 1, false}, {"6B-a", "12?", 3, true},
+                                {"6B-b", "6", 3, false}};
+    Fenetre->Modele().Totaux = {2, "36 ?", true};
     Fenetre->SetNotification([this](int ligne) { Recues.push_back(ligne); });
     Fenetre->Remplir();
     Fenetre->show();
@@ -62,26 +66,55 @@ class FicheVoirClassesTest : public KitTest {
 };
 
 TEST_F(FicheVoirClassesTest, TheRowsArePaintedAndTheDoubleClickedClassReported) {
-  ASSERT_EQ(Fenetre->ListeSelection->RowCount(), 4);
+  ASSERT_EQ(Fenetre->ListeSelection->RowCount(), 5);
   EXPECT_EQ(Fenetre->ListeSelection->FixedRows(), 1);
   EXPECT_TRUE(Fenetre->ListeSelection->AvecBoutonDeploiement());
   EXPECT_TRUE(Fenetre->ListeSelection->EstDeployee());
   const QImage image = Rendu(*Fenetre, "FicheVoirClasses");
-  // Header titles over the number and count columns, none over the class column; every class
-  // row writes its three cells.
-  EXPECT_EQ(Ecrits(image, Cellule(0, 0)), 0);
+  // Header titles over both columns; every row writes its two cells, the headcount in red.
+  EXPECT_GT(Ecrits(image, Cellule(0, 0)), 0);
   EXPECT_GT(Ecrits(image, Cellule(1, 0)), 0);
-  EXPECT_GT(Ecrits(image, Cellule(2, 0)), 0);
-  for (int ligne = 1; ligne <= 3; ++ligne)
-    for (int colonne = 0; colonne < 3; ++colonne)
+  for (int ligne = 1; ligne <= 4; ++ligne) {
+    for (int colonne = 0; colonne < 2; ++colonne)
       EXPECT_GT(Ecrits(image, Cellule(colonne, ligne)), 0) << colonne << " " << ligne;
-  // Below the last row nothing is written.
-  const QRect dessous = Cellule(0, 3).translated(0, Cellule(0, 3).height() + 2);
+    const QRect r = Cellule(1, ligne);
+    bool rouge = false;
+    for (int x = r.left() + 1; x < r.right() && !rouge; ++x)
+      for (int y = r.top() + 1; y < r.bottom() && !rouge; ++y) {
+        const QColor c = image.pixelColor(x, y);
+        rouge = c.red() > 180 && c.green() < 80 && c.blue() < 80;
+      }
+    EXPECT_TRUE(rouge) << "the headcount of row " << ligne;
+  }
+  // The parts' squares: fuchsia for a partition of the default colour, lime otherwise; none
+  // before a class.
+  EXPECT_EQ(image.pixelColor(TFicheVoirClasses::CarrePartie(Cellule(0, 3)).center()), QColor(255, 0, 255));
+  EXPECT_EQ(image.pixelColor(TFicheVoirClasses::CarrePartie(Cellule(0, 4)).center()), QColor(0, 255, 0));
+  const QColor avantClasse = image.pixelColor(TFicheVoirClasses::CarrePartie(Cellule(0, 1)).center());
+  EXPECT_NE(avantClasse, QColor(255, 0, 255));
+  EXPECT_NE(avantClasse, QColor(0, 255, 0));
+  // The columns from the grid's column width (80 by default): names 100, headcounts 26.
+  EXPECT_NEAR(Cellule(0, 1).width(), 100, 1);
+  EXPECT_NEAR(Cellule(1, 1).width(), 26, 1);
+  // Below the last row nothing is written: the list keeps its least height for four rows.
+  EXPECT_EQ(Fenetre->ListeSelection->height(), 200);
+  const QRect dessous = Cellule(0, 4).translated(0, Cellule(0, 4).height() + 2);
   EXPECT_EQ(Ecrits(image, dessous), 0);
-  EXPECT_FALSE(Fenetre->LabelLegende->Caption().isEmpty());
+  // The totals, and the legend of uncertain parts under the list.
+  EXPECT_EQ(Fenetre->Nbre->Caption(), QString::fromStdString(TraduireOuCle("FicAffClasseLibreTotalClasse")) + " 2");
+  EXPECT_EQ(Fenetre->Effectif->Caption(),
+            QString::fromStdString(TraduireOuCle("FicAffClasseLibreTotalEffectif")) + " 36 ?");
+  EXPECT_TRUE(Fenetre->LabelInterrogation->isVisible());
+  EXPECT_GE(Fenetre->LabelInterrogation->y(), Fenetre->ListeSelection->geometry().bottom());
+  EXPECT_GT(Fenetre->Nbre->y(), Fenetre->LabelInterrogation->geometry().bottom());
+  EXPECT_EQ(Fenetre->BoutonFermer->Caption(), QString::fromStdString(TraduireOuCle("WinLibreBoutonFermer")));
+  Fenetre->Modele().Totaux.Incertaine = false;
+  Fenetre->Remplir();
+  EXPECT_FALSE(Fenetre->LabelInterrogation->isVisible());
 
   DoubleCliquer(2);
   EXPECT_EQ(Recues, (std::vector<int>{1}));
+  EXPECT_EQ(Fenetre->ListeSelection->NombreLignesSelectionnees(), 0) << "rows are picked, never selected";
   DoubleCliquer(0);
   EXPECT_EQ(Recues, (std::vector<int>{1}));
 }

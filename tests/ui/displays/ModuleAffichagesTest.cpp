@@ -14,6 +14,8 @@
 #include "app/application/VersionProgramme.h"
 #include "core/objects/Modules.h"
 #include "engine/OutilsBaseProduit.h"
+#include "engine/constraints/InfosBaseMoteur.h"
+#include "model/reference/year/ReglesAnneeScolaire.h"
 #include "platform/Flux.h"
 #include "ui/displays/ModuleAffichages.h"
 #include "ui/grid/ContexteGrilles.h"
@@ -69,6 +71,17 @@ TEST_F(ModuleAffichages, LesGrillesLisentLesChoixDuModuleJusquASaFin) {
   Programme->Terminer();
   Programme.reset();
   EXPECT_EQ(Grilles.ChoixPlanning, nullptr) << "given back at the module's end";
+}
+
+TEST_F(ModuleAffichages, UnChangementDesDatesDeLAnneePrevientLAffichageCourantDeLaBasePrincipale) {
+  TContexteApplication& c = Programme->Contexte();
+  ASSERT_NE(Programme->Base(0), nullptr);
+  std::string erreur;
+  ASSERT_TRUE(ApresChargerBase(c, 0, &erreur)) << erreur;
+  EXPECT_TRUE(ServicesAnneeScolaire(c, 0).ActualiserApresChangementCalendrier);
+  ApresChangementDates(c.BaseExistante(0));  // no display shown: nothing to tell
+  LibererInfosBase(c, 0);
+  EXPECT_FALSE(ServicesAnneeScolaire(c, 0).ActualiserApresChangementCalendrier) << "taken back with the base";
 }
 
 TEST_F(ModuleAffichages, LesChoixEcritsPuisRelusEtLaSuiteDuBlocGardee) {

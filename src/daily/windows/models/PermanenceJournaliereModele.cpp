@@ -241,4 +241,15 @@ TDispositionPlanningPermanence DispositionPlanningPermanence(int classeTaille, b
   return {titres[i], effectifs[i], mois[i] - moins, messages[i] - moins};
 }
 
+TRectangleTitreColonne RectangleTitreColonne(int gauche, int largeurColonne, int largeurTexte, bool surLaLimite) {
+  TRectangleTitreColonne r{gauche, largeurColonne};
+  const int exces = largeurTexte + 4 - largeurColonne;
+  if (exces > 0) {
+    r.Gauche -= exces / 2;
+    r.Largeur += exces;
+  }
+  if (surLaLimite) r.Gauche -= largeurColonne / 2;
+  return r;
+}
+
 }  // namespace brevanor

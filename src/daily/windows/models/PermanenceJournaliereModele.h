@@ -124,4 +124,12 @@ struct TDispositionPlanningPermanence {
 };
 TDispositionPlanningPermanence DispositionPlanningPermanence(int classeTaille, bool grandesPolices);
 
+// Where a column title of the planning is drawn, from its column's left edge and width and the
+// text's width: a text wider than the column less 4 widens the rectangle by half the excess on
+// each side; a title centred on the boundary before its step shifts it half a column left.
+struct TRectangleTitreColonne {
+  int Gauche = 0, Largeur = 0;
+};
+TRectangleTitreColonne RectangleTitreColonne(int gauche, int largeurColonne, int largeurTexte, bool surLaLimite);
+
 }  // namespace brevanor

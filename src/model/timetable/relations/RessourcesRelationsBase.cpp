@@ -8,6 +8,7 @@
 
 #include "model/courses/Classes.h"
 #include "model/courses/Ressources.h"
+#include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/RelationSalles.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
@@ -147,18 +148,28 @@ void InstallerRessourcesRelationsBase(TNetGenre* table) {
 bool RessourceLiee(TNetBase* base, std::uint8_t genreR, std::uint32_t ressourceR, std::uint8_t genre,
                    std::uint32_t ressource) {
   if (base == nullptr || ressourceR == 0 || ressource == 0) return false;
+  // Each search keeps its table's current record: the walks asking this are often inside
+  // another walk of the same table.
   switch (genreR) {
-    case GenreGroupe:
-      return (genre == GenreClasse || genre == GenrePartieDeClasse) && TRelationGroupeComposante::Table(base) != nullptr &&
-             TRelationGroupeComposante::EstComposanteDeGroupe(base, ressourceR, genre, ressource);
-    case GenreClasse:
-      return genre == GenrePartieDeClasse && TAccesPartiesDeClasse::Table(base) != nullptr &&
-             TAccesPartiesDeClasse::GetClasse(base, ressource) == ressourceR;
-    case GenrePartieDeClasse:
-      return genre == GenrePartieDeClasse && TRelationPartiesDeClasse::Table(base) != nullptr &&
-             TRelationPartiesDeClasse::Numero(base, ressourceR, ressource) != 0;
+    case GenreGroupe: {
+      if ((genre != GenreClasse && genre != GenrePartieDeClasse) || TRelationGroupeComposante::Table(base) == nullptr)
+        return false;
+      const TPositionGardee garde(TRelationGroupeComposante::Table(base));
+      return TRelationGroupeComposante::EstComposanteDeGroupe(base, ressourceR, genre, ressource);
+    }
+    case GenreClasse: {
+      if (genre != GenrePartieDeClasse || TAccesPartiesDeClasse::Table(base) == nullptr) return false;
+      const TPositionGardee garde(TAccesPartiesDeClasse::Table(base));
+      return TAccesPartiesDeClasse::GetClasse(base, ressource) == ressourceR;
+    }
+    case GenrePartieDeClasse: {
+      if (genre != GenrePartieDeClasse || TRelationPartiesDeClasse::Table(base) == nullptr) return false;
+      const TPositionGardee garde(TRelationPartiesDeClasse::Table(base));
+      return TRelationPartiesDeClasse::Numero(base, ressourceR, ressource) != 0;
+    }
     case GenreSalle: {
       if (genre != GenreSalle || TRelationSalles::Table(base) == nullptr) return false;
+      const TPositionGardee garde(TRelationSalles::Table(base));
       if (TRelationSalles::Existe(base, ressourceR, ressource)) return true;
       const std::uint32_t groupe = TRelationSalles::GroupeDeSalle(base, ressource);
       return groupe != 0 && TRelationSalles::Existe(base, ressourceR, groupe);

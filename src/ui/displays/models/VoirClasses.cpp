@@ -1,8 +1,17 @@
 #include "ui/displays/models/VoirClasses.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace brevanor {
+
+int LargeurNomsVoirClasses(int largeurColonneGrille) { return std::max(0, largeurColonneGrille) * 5 / 4; }
+int LargeurEffectifsVoirClasses(int largeurColonneGrille) { return std::max(0, largeurColonneGrille) / 3; }
+
+int HauteurListeVoirClasses(std::size_t lignes, int epaisseurTrait, int hauteurFenetrePrincipale) {
+  const int h = (VoirClassesHauteurLigne + epaisseurTrait) * (static_cast<int>(lignes) + 1) + 5;
+  return std::max(200, std::min(h, hauteurFenetrePrincipale - 250));
+}
 
 void TModeleVoirClasses::SetNotification(TNotificationVoirClasses notification) {
   Notification = std::move(notification);

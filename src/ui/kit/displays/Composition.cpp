@@ -108,6 +108,15 @@ void ActualiserAffichages(bool avecListe, bool marquage, std::uint8_t optionList
   if (liste) liste->Actualiser(optionListe);
 }
 
+void SignalerDatesAnneeModifiees(TFormAffichageZOK* fiche) {
+  if (auto* suit = dynamic_cast<IAffichageDatesAnnee*>(fiche)) suit->DatesAnneeModifiees();
+}
+
+void SignalerDatesAnneeModifiees() {
+  if (ContexteKit() == nullptr) return;  // no window without the kit
+  if (TGroupesDeTravailApp* g = EtatAffichages().Groupes) SignalerDatesAnneeModifiees(g->FicheAffichageCourante());
+}
+
 void RedisposerAffichage() {
   (void)TerminerSaisieEnCours(false);  // whether one was open does not matter here
   if (TGroupesDeTravailApp* g = EtatAffichages().Groupes) g->Disposer();

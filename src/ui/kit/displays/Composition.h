@@ -107,6 +107,14 @@ class TAffichageListeParDefaut : public IAffichageListe {
   bool ActualisationSuspendue() override { return false; }
 };
 
+// A display window that follows the dates of the school year: told when the year's first or
+// last date, the academy's holidays or the school year itself have changed.
+class IAffichageDatesAnnee {
+ public:
+  virtual ~IAffichageDatesAnnee() = default;
+  virtual void DatesAnneeModifiees() = 0;
+};
+
 // The base of every display window.
 class TFormAffichageZOK : public QWidget {
  public:
@@ -185,6 +193,10 @@ std::uint8_t GenreAffichageCourant();
 void ActualiserAffichages(bool avecListe = true, bool marquage = false, std::uint8_t optionListe = 0,
                           std::uint8_t optionFiche = 0);
 void RedisposerAffichage();
+// The year's dates have changed: the window given (by default the current display's) is told
+// when it follows them.
+void SignalerDatesAnneeModifiees(TFormAffichageZOK* fiche);
+void SignalerDatesAnneeModifiees();
 void ViderSelectionGenre(std::uint8_t genre);
 void ViderToutesSelections();
 bool ToutSelectionne();

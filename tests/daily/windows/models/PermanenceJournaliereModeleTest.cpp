@@ -163,5 +163,23 @@ TEST(DispositionPlanningPermanence, LaClasseDeTailleDonneLesLargeursEtLesPolices
   }
 }
 
+TEST(RectangleTitreColonne, UnTitreTropLargeSEtendDeMoitieDeChaqueCoteEtSeCentreSurLaLimite) {
+  struct Cas {
+    int gauche, colonne, texte;
+    bool surLaLimite;
+    int attenduGauche, attenduLargeur;
+  };
+  for (const Cas& c : {Cas{100, 40, 20, false, 100, 40},   // fits: the column itself
+                       Cas{100, 40, 36, false, 100, 40},   // exactly fits with its margin
+                       Cas{100, 20, 30, false, 93, 34},    // 14 too wide: 7 on each side
+                       Cas{100, 20, 31, false, 93, 35},    // an odd excess: the extra pixel on the right
+                       Cas{100, 40, 20, true, 80, 40},     // on the boundary: half a column left
+                       Cas{100, 20, 30, true, 83, 34}}) {  // widened, then shifted
+    const TRectangleTitreColonne r = RectangleTitreColonne(c.gauche, c.colonne, c.texte, c.surLaLimite);
+    EXPECT_EQ(r.Gauche, c.attenduGauche) << c.colonne << " " << c.texte << " " << c.surLaLimite;
+    EXPECT_EQ(r.Largeur, c.attenduLargeur) << c.colonne << " " << c.texte << " " << c.surLaLimite;
+  }
+}
+
 }  // namespace
 }  // namespace brevanor

@@ -12,7 +12,7 @@ namespace {
 
 struct VoirClassesTest : ::testing::Test {
   void SetUp() override {
-    Modele.Lignes = {{"6A", "3", "24"}, {"6B", "1", "?"}, {"5A", "2", "28"}};
+    Modele.Lignes = {{"6A", "24"}, {"6B", "<=12"}, {"5A", "28"}};
     Modele.SetNotification([this](int ligne) { Recues.push_back(ligne); });
   }
   TModeleVoirClasses Modele;
@@ -71,6 +71,23 @@ TEST_F(VoirClassesTest, TheDisplayMayRemoveItsNotificationWhileNotified) {
   Modele.Fermeture();
   Modele.Fermeture();
   EXPECT_EQ(Recues, (std::vector<int>{-2}));
+}
+
+TEST(VoirClassesTailles, LaListeSuitSesLignesEntreDeuxCentsEtLaFenetrePrincipale) {
+  struct Cas {
+    std::size_t lignes;
+    int trait, principale, attendue;
+  };
+  for (const Cas& c : {Cas{3, 1, 900, 200},      // (19 + 1) x 4 + 5 = 85: raised to 200
+                       Cas{12, 1, 900, 265},     // 20 x 13 + 5
+                       Cas{12, 0, 900, 252},     // 19 x 13 + 5
+                       Cas{40, 1, 900, 650},     // 825, held to 900 - 250
+                       Cas{40, 1, 300, 200}}) {  // a small main window never makes it shorter than 200
+    EXPECT_EQ(HauteurListeVoirClasses(c.lignes, c.trait, c.principale), c.attendue) << c.lignes << " " << c.principale;
+  }
+  EXPECT_EQ(LargeurNomsVoirClasses(80), 100);
+  EXPECT_EQ(LargeurEffectifsVoirClasses(80), 26);
+  EXPECT_EQ(LargeurNomsVoirClasses(-5), 0);
 }
 
 }  // namespace
