@@ -104,15 +104,16 @@ TEST_F(PermanenceJournaliereFiche, LaSemaineEtLeChoixSuiventLesNouvellesDatesDeL
   fiche->ChoisirSemaine(40);
   TypeInfosBase* infos = InfosBases(contexte, base->GetNumero());
   ASSERT_NE(infos, nullptr);
-  // The year now starts a week later and ends after 20 weeks: week 40 is past its end.
+  // The year now starts a week later and ends after 20 weeks: week 40 is past its end, so its
+  // start, outside the displayed period, becomes the period's first date: week 1.
   const double debut = GrilleDeBase(base).DebutAnnee + 7, fin = debut + 20 * 7 - 1;
   ASSERT_TRUE(ReglageReussi(SetDateDebutAnnee(contexte, *infos, debut)));
   ASSERT_TRUE(ReglageReussi(SetDateFinAnnee(contexte, *infos, fin)));
   SignalerDatesAnneeModifiees(fiche.get());
-  EXPECT_EQ(EtatPermanenceJournaliere().Semaine, 20);
+  EXPECT_EQ(EtatPermanenceJournaliere().Semaine, 1);
   const TCustomDomaine* d = fiche->ChoixSemaine->GetDomaine(1);
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->DomaineSelection(), TypeDomaineHebdomadaire::Intervalle(20, 20));
+  EXPECT_EQ(d->DomaineSelection(), TypeDomaineHebdomadaire::Intervalle(1, 1));
   EXPECT_EQ(fiche->ChoixSemaine->PremierJour().toStdString(), platform::FormaterDate("dd/mm/yyyy", debut));
   EXPECT_EQ(fiche->ChoixSemaine->DernierJour().toStdString(), platform::FormaterDate("dd/mm/yyyy", fin));
   EXPECT_EQ(fiche->ChoixSemaine->SurAccederInfoFantome(nullptr, 1).toStdString(),
