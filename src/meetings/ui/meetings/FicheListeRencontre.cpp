@@ -50,6 +50,7 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
   PanelNonPlaces->BevelOuter = bvNone;
   if (genre == GenreRencontres) ChoixSession = new TFicheChoixSessionRencontre(base, false, services, PanelListeRencontre);
   RencontresNonPlacees = std::make_unique<TFicheRencontresNonPlacees>(base, services);
+  RencontresNonPlacees->SurHauteurPage = [this] { Disposer(); };
   resize(760, 480);
   PanelListeRencontre->BevelOuter = bvNone;
   PanelTitreListeRencontre->SetTypeTitre(TT_Principal);
@@ -86,7 +87,10 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
 
 TFicheListeRencontre::~TFicheListeRencontre() {
   // The page goes back to its window before the panels go.
-  if (RencontresNonPlacees) RencontresNonPlacees->Heberger(nullptr);
+  if (RencontresNonPlacees) {
+    RencontresNonPlacees->SurHauteurPage = nullptr;
+    RencontresNonPlacees->Heberger(nullptr);
+  }
 }
 
 int TFicheListeRencontre::RangDeLigne(int ligne) const {
@@ -145,11 +149,11 @@ void TFicheListeRencontre::Disposer() {
   if (ChoixSession != nullptr) ChoixSession->setGeometry(5, 0, lw, hc);
   PanelTitreListeRencontre->setGeometry(5, hc, lw, 20);
   // The unplaced page under the list: its list's height and its title and buttons.
-  const int hn = RencontresNonPlacees->Heberge() ? std::min(RencontresNonPlacees->HauteurListe() + 60, h / 2) : 0;
+  const int hn = RencontresNonPlacees->Heberge() ? std::min(RencontresNonPlacees->HauteurPanneau(), h / 2) : 0;
   ListeRencontres->setGeometry(5, ht + 5, lw, std::max(0, h - ht - 10 - hn));
   PanelNonPlaces->setGeometry(5, std::max(0, h - hn), lw, hn);
   PanelNonPlaces->setVisible(hn > 0);
-  if (RencontresNonPlacees->Heberge()) RencontresNonPlacees->PanelPere->setGeometry(0, 0, lw, hn);
+  if (RencontresNonPlacees->Heberge()) RencontresNonPlacees->Placer(lw, hn);
 }
 
 void TFicheListeRencontre::Actualiser(std::uint8_t) {

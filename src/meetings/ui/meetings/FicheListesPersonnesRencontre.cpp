@@ -74,6 +74,7 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
   }
   Services = services;
   RencontresNonPlacees = std::make_unique<TFicheRencontresNonPlacees>(base, services);
+  RencontresNonPlacees->SurHauteurPage = [this] { Disposer(); };
   ChoixSession = new TFicheChoixSessionRencontre(base, false, services, PanelChoixSession);
   resize(320, 480);
   PanelFenetre->BevelOuter = bvNone;
@@ -118,7 +119,10 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
 }
 
 TFicheListePersonnesRencontre::~TFicheListePersonnesRencontre() {
-  if (RencontresNonPlacees) RencontresNonPlacees->Heberger(nullptr);
+  if (RencontresNonPlacees) {
+    RencontresNonPlacees->SurHauteurPage = nullptr;
+    RencontresNonPlacees->Heberger(nullptr);
+  }
 }
 
 void TFicheListePersonnesRencontre::Installer(QWidget* hote, std::uint16_t options) {
@@ -186,12 +190,12 @@ void TFicheListePersonnesRencontre::Disposer() {
   PanelChoixSession->setGeometry(0, flprHauteurTitre + 5, w, hc);
   if (ChoixSession != nullptr) ChoixSession->setGeometry(5, 0, std::max(0, w - 10), std::max(0, hc - 5));
   const int hn = AvecNonPlacees && RencontresNonPlacees->Heberge()
-                     ? std::min(RencontresNonPlacees->HauteurListe() + 60, h / 2)
+                     ? std::min(RencontresNonPlacees->HauteurPanneau(), h / 2)
                      : 0;
   ListePersonnes->setGeometry(5, haut, lw, std::max(0, h - haut - 5 - hn));
   PanelNonPlaces->setGeometry(5, std::max(0, h - hn), lw, hn);
   PanelNonPlaces->setVisible(hn > 0);
-  if (hn > 0) RencontresNonPlacees->PanelPere->setGeometry(0, 0, lw, hn);
+  if (hn > 0) RencontresNonPlacees->Placer(lw, hn);
 }
 
 void TFicheListePersonnesRencontre::Actualiser(std::uint8_t) {

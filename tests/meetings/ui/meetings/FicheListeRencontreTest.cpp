@@ -259,12 +259,38 @@ TEST_F(FicheListeRencontreTest, TheUnplacedPageListsATeachersMeetingsToPlaceAndT
   Ouvrir(OptionListeNonPlacees | 4);
   TFicheRencontresNonPlacees& page = *Fiche->NonPlacees();
   ASSERT_TRUE(page.Heberge());
-  EXPECT_TRUE(page.PanelPere->isVisibleTo(Hote.get()));
-  // Without the meeting grid no person is shown: nothing to place.
+  EXPECT_TRUE(page.PageNonPlaces->isVisibleTo(Hote.get()));
+  // Without the meeting grid no person is shown: nothing to place, the tab disabled and folded.
   EXPECT_TRUE(page.Rencontres().empty());
   EXPECT_FALSE(page.BtnCalculer->isEnabled());
+  EXPECT_EQ(page.OngletNonPlaces->Caption().toStdString(), TraduireOuCle("FicRencontreNonPlaceAucuneRencontreNonPlace"));
+  EXPECT_FALSE(page.OngletNonPlaces->isEnabled());
+  EXPECT_FALSE(page.PageNonPlaces->Deploye());
+  const int replie = Fiche->PanelNonPlaces->height();
   page.DefinirRessource(GenreProfesseursRencontre, p);
   EXPECT_EQ(page.Rencontres(), (std::vector<std::uint32_t>{attente, echec}));
+  // Two to place: the count in the caption, the page unfolded and the list made shorter for it;
+  // the page control 2 pixels in and 10 down in its panel, which is 20 taller.
+  EXPECT_EQ(page.OngletNonPlaces->Caption().toStdString(), TraduireOuCle("FicRencontreNonPlaceRencontreNonPlace") + ": 2");
+  EXPECT_TRUE(page.OngletNonPlaces->isEnabled());
+  EXPECT_TRUE(page.PageNonPlaces->Deploye());
+  EXPECT_TRUE(page.PanelPere->isVisibleTo(Hote.get()));
+  EXPECT_GT(Fiche->PanelNonPlaces->height(), replie);
+  EXPECT_EQ(page.PageNonPlaces->geometry(),
+            QRect(2, 10, Fiche->PanelNonPlaces->width() - 4, Fiche->PanelNonPlaces->height() - 10));
+  EXPECT_EQ(Fiche->PanelNonPlaces->height(), std::min(page.PageNonPlaces->height() + 20, Fiche->PanelListeRencontre->height() / 2));
+  EXPECT_EQ(Fiche->ListeRencontres->geometry().bottom() + 1 + 5, Fiche->PanelNonPlaces->y());
+  // Folded by its button, it stays folded on the next refresh and for every other list,
+  // until unfolded again.
+  page.PageNonPlaces->Bouton()->OnClick();
+  EXPECT_FALSE(page.PageNonPlaces->Deploye());
+  EXPECT_FALSE(RencontresNonPlaceesDeployees());
+  EXPECT_EQ(Fiche->PanelNonPlaces->height(), replie);
+  page.Actualiser();
+  EXPECT_FALSE(page.PageNonPlaces->Deploye());
+  page.PageNonPlaces->Bouton()->OnClick();
+  EXPECT_TRUE(page.PageNonPlaces->Deploye());
+  EXPECT_TRUE(RencontresNonPlaceesDeployees());
   EXPECT_EQ(page.PanelTitre->Caption().toStdString(), NomProfesseurRencontre(Base, p, 6));
   EXPECT_TRUE(page.BtnCalculer->isEnabled());
   EXPECT_FALSE(page.BtnArreter->isEnabled());

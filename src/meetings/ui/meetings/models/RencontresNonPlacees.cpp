@@ -40,6 +40,18 @@ int LignesAfficheesNonPlacees(std::size_t nombre) {
   return nombre >= 4 ? static_cast<int>(nombre) + 1 : 4;
 }
 
+namespace {
+bool rnpDeployees = true;
+}  // namespace
+
+bool RencontresNonPlaceesDeployees() { return rnpDeployees; }
+void DefinirRencontresNonPlaceesDeployees(bool deployees) { rnpDeployees = deployees; }
+
+TOngletRencontresNonPlacees OngletRencontresNonPlacees(std::size_t nombre) {
+  if (nombre == 0) return {TraduireOuCle("FicRencontreNonPlaceAucuneRencontreNonPlace"), false, false};
+  return {TraduireOuCle("FicRencontreNonPlaceRencontreNonPlace") + ": " + std::to_string(nombre), true, rnpDeployees};
+}
+
 std::string TexteRencontreNonPlacee(TNetBase* base, std::uint32_t rencontre, std::string_view colonne) {
   TypeRencontre r;
   if (!TRencontre::LireArticle(base, rencontre, r)) return {};

@@ -21,6 +21,19 @@ std::vector<std::uint32_t> RencontresNonPlaceesRessource(TNetBase* base, std::ui
 // The rows the list is sized for: 4 below 4 meetings, one more than the meetings up to 9, 10
 // from 10 on.
 int LignesAfficheesNonPlacees(std::size_t nombre);
+// The tab of the unplaced page under a meeting list: with meetings to place, the caption
+// "FicRencontreNonPlaceRencontreNonPlace", ": " and their number, enabled and unfolded as the
+// shared state says; without, "FicRencontreNonPlaceAucuneRencontreNonPlace", disabled and folded.
+struct TOngletRencontresNonPlacees {
+  std::string Titre;
+  bool Actif = false;
+  bool Deploye = false;
+};
+TOngletRencontresNonPlacees OngletRencontresNonPlacees(std::size_t nombre);
+// The folding state shared by every meeting list's unplaced page, kept as the user leaves it
+// (unfolded at start).
+bool RencontresNonPlaceesDeployees();
+void DefinirRencontresNonPlaceesDeployees(bool deployees);
 // The texts of a listed meeting's cells: "1" the length, "2" the teacher, "3" the student,
 // "4" the guardians, "5" the subject.
 std::string TexteRencontreNonPlacee(TNetBase* base, std::uint32_t rencontre, std::string_view colonne);

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "kernel/Traduire.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/RencontresNonPlacees.h"
 #include "model/timetable/MarquesExtraction.h"
@@ -143,6 +144,32 @@ TEST_F(RencontresNonPlaceesTest, ToutPlacerRunsOnTheListedMeetingsAndGivesBackMa
 TEST(LignesAfficheesNonPlacees, TheListIsSizedForFourToTenRows) {
   const std::pair<std::size_t, int> cas[] = {{0, 4}, {3, 4}, {4, 5}, {9, 10}, {10, 10}, {12, 10}};
   for (const auto& [n, lignes] : cas) EXPECT_EQ(LignesAfficheesNonPlacees(n), lignes) << n;
+}
+
+TEST(OngletRencontresNonPlacees, TheTabCountsTheMeetingsAndKeepsTheSharedFolding) {
+  const std::string titre = TraduireOuCle("FicRencontreNonPlaceRencontreNonPlace");
+  struct Cas {
+    std::size_t Nombre;
+    bool Deployees;
+    std::string Titre;
+    bool Actif, Deploye;
+  };
+  const Cas cas[] = {
+      {0, true, TraduireOuCle("FicRencontreNonPlaceAucuneRencontreNonPlace"), false, false},
+      {1, true, titre + ": 1", true, true},
+      {12, false, titre + ": 12", true, false},
+      {0, false, TraduireOuCle("FicRencontreNonPlaceAucuneRencontreNonPlace"), false, false},
+  };
+  for (const Cas& c : cas) {
+    DefinirRencontresNonPlaceesDeployees(c.Deployees);
+    const TOngletRencontresNonPlacees o = OngletRencontresNonPlacees(c.Nombre);
+    EXPECT_EQ(o.Titre, c.Titre);
+    EXPECT_EQ(o.Actif, c.Actif) << c.Nombre;
+    EXPECT_EQ(o.Deploye, c.Deploye) << c.Nombre;
+    // A page with nothing to place folds without changing the state the others share.
+    EXPECT_EQ(RencontresNonPlaceesDeployees(), c.Deployees);
+  }
+  DefinirRencontresNonPlaceesDeployees(true);
 }
 
 }  // namespace
