@@ -165,6 +165,9 @@ void TFicheListeRencontre::Actualiser(std::uint8_t) {
   l.InitialiserLignes(static_cast<int>(ModeleListe->Nombre()), 1, 0);
   l.ViderSelection();
   for (const std::size_t i : ModeleListe->LignesSelectionnees()) l.SelectionnerLigne(static_cast<int>(i) + 1);
+  // The extraction counter: the rows out of the session's meetings to place.
+  l.LibelleExtraction.Automatique = false;
+  l.LibelleExtraction.SetCaption(flrcTexte(ModeleListe->CompteurExtraction()));
   l.Invalidate();
   if (RencontresNonPlacees->Heberge()) {
     RencontresNonPlacees->DefinirColonnes();

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/objects/Format.h"
+#include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
@@ -122,6 +124,21 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   ASSERT_EQ(l.RowCount(), 1 + 3);
   const std::vector<std::uint32_t> ordre = ContexteRencontres(Base).LignesRencontres.RencontresTriees();
   EXPECT_EQ(ordre, (std::vector<std::uint32_t>{tot, tard, nonPlacee}));
+  // The counter: the rows out of the session's meetings to place; one no longer extracted
+  // leaves the list but still counts.
+  EXPECT_EQ(l.LibelleExtraction.Libelle->text().toStdString(), "3 / 3");
+  ASSERT_TRUE(MarquerRencontreExtraite(Base, nonPlacee, false));
+  Fiche->Actualiser(0);
+  EXPECT_EQ(l.LibelleExtraction.Libelle->text().toStdString(), "2 / 3");
+  ASSERT_TRUE(MarquerRencontreExtraite(Base, nonPlacee, true));
+  Fiche->Actualiser(0);
+  ASSERT_EQ(l.RowCount(), 1 + 3);
+  // The priority's hint gives both wishes.
+  const TModeleListeRencontres& modele = Fiche->Modele();
+  EXPECT_FALSE(modele.Hint(0, "ColVoeuProfesseur").empty());
+  EXPECT_EQ(modele.Hint(0, "ColPrioriteRencontre"),
+            Formater(TraduireOuCle("FicListeRencontreVoeuProfResp"),
+                     {modele.Hint(0, "ColVoeuProfesseur"), modele.Hint(0, "ColVoeuEleve")}));
   EXPECT_EQ(Fiche->PanelTitreListeRencontre->Caption().toStdString(),
             "Octobre - 3 " + TraduireOuCle("FicRubriqueRencontreRencontres"));
   // The session chooser above the title, on the current session.
@@ -480,6 +497,9 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
   // Only the selected teacher's meetings, by student first; the unplaced page is not shown.
   EXPECT_EQ(ContexteRencontres(Base).LignesRencontres.RencontresTriees(), (std::vector<std::uint32_t>{tard, tot}));
   EXPECT_FALSE(liste.PanelNonPlaces->isVisible());
+  // The people's displays hint neither the priority nor the state.
+  EXPECT_TRUE(liste.Modele().Hint(0, "ColPrioriteRencontre").empty());
+  EXPECT_FALSE(liste.Modele().Hint(0, "ColVoeuProfesseur").empty());
   EXPECT_EQ(liste.ChoixSession, nullptr) << "a people's page has no chooser";
   EXPECT_TRUE(page.BtnAjouterRencontre->isEnabled()) << "a teacher is selected";
   EXPECT_EQ(liste.PanelTitreListeRencontre->Caption().toStdString().rfind(NomProfesseurRencontre(Base, p0, 2), 0), 0u)

@@ -34,7 +34,12 @@ class TModeleListeRencontres {
   // whether it is drawn in bold.
   std::string Texte(std::size_t ligne, std::string_view colonne) const;
   const char* Image(std::size_t ligne, std::string_view colonne) const;
+  // The list of meetings also hints the priority (both wishes) and a failure's reason; the
+  // people's displays do not.
   std::string Hint(std::size_t ligne, std::string_view colonne) const;
+  // The list's extraction counter: its rows, " / " and the current session's meetings to
+  // place (the required ones).
+  std::string CompteurExtraction() const;
   // The rows selected (in the sort order): their meetings become the card's contents and the
   // meetings selected; the teachers, students and guardians of those meetings become the
   // selections of their genres.
