@@ -126,14 +126,13 @@ void TFicheListeRencontre::DefinirColonnes() {
   };
   for (const TColonneListeConseils& c : ColonnesListeRencontres) {
     const char* nom = c.Nom;
+    if (!ModeleListe->ColonneMontree(nom)) continue;
     l->AjouterColonne(nom, c.Largeur, {}, {},
                       [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
                         PeindreCellule(nom, r, rect);
                       },
                       {}, titre);
-    const std::string_view n = nom;
-    l->SetColonneModifiable(nom, n == "ColMatiereRencontre" || n == "ColDureeRencontre" ||
-                                     n == "ColPrioriteRencontre" || n == "ColVoeuEleve" || n == "ColVoeuProfesseur");
+    l->SetColonneModifiable(nom, ModeleListe->ColonneModifiable(nom));
   }
 }
 
@@ -204,6 +203,7 @@ void TFicheListeRencontre::EditerCellule(TListCoord cellule) {
   if (rang < 0 || ModeleListe->Servir().Consultation()) return;
   const std::vector<std::uint32_t> rencontre{ModeleListe->Ligne(static_cast<std::size_t>(rang)).Rencontre};
   const std::string colonne = ListeRencontres->GetNomColonne(cellule.X);
+  if (!ModeleListe->ColonneModifiable(colonne)) return;
   bool fait = false;
   if (colonne == "ColMatiereRencontre")
     fait = Commandes->ModifierMatiere(rencontre, true);

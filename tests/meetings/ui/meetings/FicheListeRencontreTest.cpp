@@ -671,6 +671,10 @@ TEST_F(FicheListeRencontreTest, AStudentsGuardiansMeetingsAreListedTogetherOrOnA
                           .translated(l.ListeInterne()->mapTo(onglets.get(), QPoint(0, 0)))
                           .adjusted(1, 1, -1, -1);
   EXPECT_GT(Encre(image, debut).Droite, 0) << "the meeting's start is painted on the page";
+  // A guardian's page shows no subject and edits no cell.
+  EXPECT_LT(l.NumeroColonne("ColMatiereRencontre"), 0);
+  EXPECT_GE(l.NumeroColonne("ColDureeRencontre"), 0);
+  EXPECT_FALSE(page->Liste()->Modele().ColonneModifiable("ColDureeRencontre"));
   // The second page sets the option and lists the other meeting.
   onglets->ChoisirPage(1);
   EXPECT_EQ(ContexteRencontres(Base).OptionResponsablesRencontre, 2);
@@ -681,6 +685,28 @@ TEST_F(FicheListeRencontreTest, AStudentsGuardiansMeetingsAreListedTogetherOrOnA
   onglets.reset();
   RetirerFichesOngletsResponsable();
   SelectionsParGenre()[4].Selection.Liberer();
+}
+
+TEST_F(FicheListeRencontreTest, OnlyTheMeetingsListAndTheTeachersPagesEditTheirCellsAndShowTheSubject) {
+  struct Cas {
+    std::uint8_t Genre;
+    bool Matiere, Duree, Priorite;
+  };
+  const Cas cas[] = {
+      {GenreRencontres, true, true, true},
+      {GenreProfesseursRencontre, true, true, false},
+      {GenreElevesRencontre, false, false, false},
+      {GenreResponsablesRencontre, false, false, false},
+  };
+  for (const Cas& c : cas) {
+    const TModeleListeRencontres m(Base, &Services, c.Genre);
+    EXPECT_EQ(m.ColonneMontree("ColMatiereRencontre"), c.Matiere) << int(c.Genre);
+    EXPECT_EQ(m.ColonneModifiable("ColMatiereRencontre"), c.Matiere) << int(c.Genre);
+    EXPECT_EQ(m.ColonneModifiable("ColDureeRencontre"), c.Duree) << int(c.Genre);
+    EXPECT_EQ(m.ColonneModifiable("ColPrioriteRencontre"), c.Priorite) << int(c.Genre);
+    EXPECT_TRUE(m.ColonneMontree("ColDureeRencontre"));
+    EXPECT_FALSE(m.ColonneModifiable("ColNomEleve"));
+  }
 }
 
 }  // namespace

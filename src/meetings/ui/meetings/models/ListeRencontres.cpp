@@ -113,6 +113,18 @@ std::string TModeleListeRencontres::CompteurExtraction() const {
   return std::to_string(Nombre()) + " / " + std::to_string(aPlacer);
 }
 
+bool TModeleListeRencontres::ColonneMontree(std::string_view colonne) const {
+  return colonne != "ColMatiereRencontre" || Genre == GenreRencontres || Genre == GenreProfesseursRencontre;
+}
+
+bool TModeleListeRencontres::ColonneModifiable(std::string_view colonne) const {
+  if (Genre == GenreRencontres)
+    return colonne == "ColMatiereRencontre" || colonne == "ColDureeRencontre" || colonne == "ColPrioriteRencontre" ||
+           colonne == "ColVoeuEleve" || colonne == "ColVoeuProfesseur";
+  if (Genre == GenreProfesseursRencontre) return colonne == "ColMatiereRencontre" || colonne == "ColDureeRencontre";
+  return false;
+}
+
 std::string TModeleListeRencontres::Hint(std::size_t ligne, std::string_view colonne) const {
   if (ligne >= Nombre()) return {};
   const TypeLigneRencontre& l = Ligne(ligne);
