@@ -75,6 +75,8 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
   Services = services;
   RencontresNonPlacees = std::make_unique<TFicheRencontresNonPlacees>(base, services);
   RencontresNonPlacees->SurHauteurPage = [this] { Disposer(); };
+  RencontresNonPlacees->GroupeDeploiement = genre == GenreProfesseursRencontre ? TGroupeDeploiementNonPlacees::Professeurs
+                                                                               : TGroupeDeploiementNonPlacees::Familles;
   ChoixSession = new TFicheChoixSessionRencontre(base, false, services, PanelChoixSession);
   resize(320, 480);
   PanelFenetre->BevelOuter = bvNone;

@@ -138,7 +138,7 @@ TFicheRencontresNonPlacees::TFicheRencontresNonPlacees(TNetBase* base, IServices
   l.SurSelection = [this](QWidget*) { LigneChoisie(); };
   OngletNonPlaces->installEventFilter(this);
   PageNonPlaces->SurDeploiement = [this](QWidget*) {
-    DefinirRencontresNonPlaceesDeployees(PageNonPlaces->Deploye());
+    DefinirRencontresNonPlaceesDeployees(GroupeDeploiement, PageNonPlaces->Deploye());
     if (SurHauteurPage) SurHauteurPage();
   };
   DefinirColonnes();
@@ -241,7 +241,7 @@ void TFicheRencontresNonPlacees::Actualiser() {
       ListeRctNP->SelectionnerLigne(static_cast<int>(i - Listees.begin()) + 1);
   ListeRctNP->Invalidate();
   Boutons();
-  const TOngletRencontresNonPlacees onglet = OngletRencontresNonPlacees(Listees.size());
+  const TOngletRencontresNonPlacees onglet = OngletRencontresNonPlacees(Listees.size(), GroupeDeploiement);
   OngletNonPlaces->SetCaption(frnpTexte(onglet.Titre));
   OngletNonPlaces->setEnabled(onglet.Actif);
   PageNonPlaces->SetHauteurDeployee(HauteurListe() + frnpHauteurTitre + frnpHauteurBoutons + 15 +

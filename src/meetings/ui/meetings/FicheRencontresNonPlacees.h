@@ -54,6 +54,8 @@ class TFicheRencontresNonPlacees : public QWidget {
   void Placer(int largeur, int hauteur);
   // Told when the page folds or unfolds, so that the host lays itself out again.
   std::function<void()> SurHauteurPage;
+  // The folding state this page shares, by its host.
+  TGroupeDeploiementNonPlacees GroupeDeploiement = TGroupeDeploiementNonPlacees::Rencontres;
 
   // What "Tout placer" asks of the program (the program's services unless set).
   std::unique_ptr<IServicesPlacementRencontres> ServicesPlacement;

@@ -301,13 +301,13 @@ TEST_F(FicheListeRencontreTest, TheUnplacedPageListsATeachersMeetingsToPlaceAndT
   // until unfolded again.
   page.PageNonPlaces->Bouton()->OnClick();
   EXPECT_FALSE(page.PageNonPlaces->Deploye());
-  EXPECT_FALSE(RencontresNonPlaceesDeployees());
+  EXPECT_FALSE(RencontresNonPlaceesDeployees(TGroupeDeploiementNonPlacees::Rencontres));
   EXPECT_EQ(Fiche->PanelNonPlaces->height(), replie);
   page.Actualiser();
   EXPECT_FALSE(page.PageNonPlaces->Deploye());
   page.PageNonPlaces->Bouton()->OnClick();
   EXPECT_TRUE(page.PageNonPlaces->Deploye());
-  EXPECT_TRUE(RencontresNonPlaceesDeployees());
+  EXPECT_TRUE(RencontresNonPlaceesDeployees(TGroupeDeploiementNonPlacees::Rencontres));
   EXPECT_EQ(page.PanelTitre->Caption().toStdString(), NomProfesseurRencontre(Base, p, 6));
   EXPECT_TRUE(page.BtnCalculer->isEnabled());
   EXPECT_FALSE(page.BtnArreter->isEnabled());

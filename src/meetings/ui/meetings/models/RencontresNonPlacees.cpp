@@ -41,15 +41,20 @@ int LignesAfficheesNonPlacees(std::size_t nombre) {
 }
 
 namespace {
-bool rnpDeployees = true;
+bool rnpDeployees[3] = {true, true, true};
+bool& rnpEtat(TGroupeDeploiementNonPlacees groupe) {
+  return rnpDeployees[std::min<std::size_t>(static_cast<std::size_t>(groupe), 2)];
+}
 }  // namespace
 
-bool RencontresNonPlaceesDeployees() { return rnpDeployees; }
-void DefinirRencontresNonPlaceesDeployees(bool deployees) { rnpDeployees = deployees; }
+bool RencontresNonPlaceesDeployees(TGroupeDeploiementNonPlacees groupe) { return rnpEtat(groupe); }
+void DefinirRencontresNonPlaceesDeployees(TGroupeDeploiementNonPlacees groupe, bool deployees) {
+  rnpEtat(groupe) = deployees;
+}
 
-TOngletRencontresNonPlacees OngletRencontresNonPlacees(std::size_t nombre) {
+TOngletRencontresNonPlacees OngletRencontresNonPlacees(std::size_t nombre, TGroupeDeploiementNonPlacees groupe) {
   if (nombre == 0) return {TraduireOuCle("FicRencontreNonPlaceAucuneRencontreNonPlace"), false, false};
-  return {TraduireOuCle("FicRencontreNonPlaceRencontreNonPlace") + ": " + std::to_string(nombre), true, rnpDeployees};
+  return {TraduireOuCle("FicRencontreNonPlaceRencontreNonPlace") + ": " + std::to_string(nombre), true, rnpEtat(groupe)};
 }
 
 std::string TexteRencontreNonPlacee(TNetBase* base, std::uint32_t rencontre, std::string_view colonne) {

@@ -29,11 +29,12 @@ struct TOngletRencontresNonPlacees {
   bool Actif = false;
   bool Deploye = false;
 };
-TOngletRencontresNonPlacees OngletRencontresNonPlacees(std::size_t nombre);
-// The folding state shared by every meeting list's unplaced page, kept as the user leaves it
-// (unfolded at start).
-bool RencontresNonPlaceesDeployees();
-void DefinirRencontresNonPlaceesDeployees(bool deployees);
+// The folding states, kept as the user leaves them (unfolded at start): one for the meeting
+// list, one for the teachers' list, one shared by the students' and guardians' lists.
+enum class TGroupeDeploiementNonPlacees : std::uint8_t { Rencontres, Professeurs, Familles };
+TOngletRencontresNonPlacees OngletRencontresNonPlacees(std::size_t nombre, TGroupeDeploiementNonPlacees groupe);
+bool RencontresNonPlaceesDeployees(TGroupeDeploiementNonPlacees groupe);
+void DefinirRencontresNonPlaceesDeployees(TGroupeDeploiementNonPlacees groupe, bool deployees);
 // The texts of a listed meeting's cells: "1" the length, "2" the teacher, "3" the student,
 // "4" the guardians, "5" the subject.
 std::string TexteRencontreNonPlacee(TNetBase* base, std::uint32_t rencontre, std::string_view colonne);
