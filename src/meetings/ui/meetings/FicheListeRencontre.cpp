@@ -148,7 +148,7 @@ void TFicheListeRencontre::Disposer() {
   if (ChoixSession != nullptr) ChoixSession->setGeometry(5, 0, lw, hc);
   PanelTitreListeRencontre->setGeometry(5, hc, lw, 20);
   // The unplaced page under the list: its list's height and its title and buttons.
-  const int hn = RencontresNonPlacees->Heberge() ? std::min(RencontresNonPlacees->HauteurPanneau(), h / 2) : 0;
+  const int hn = RencontresNonPlacees->Heberge() ? RencontresNonPlacees->HauteurPanneau() : 0;
   ListeRencontres->setGeometry(5, ht + 5, lw, std::max(0, h - ht - 10 - hn));
   PanelNonPlaces->setGeometry(5, std::max(0, h - hn), lw, hn);
   PanelNonPlaces->setVisible(hn > 0);

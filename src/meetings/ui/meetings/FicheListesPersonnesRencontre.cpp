@@ -192,7 +192,7 @@ void TFicheListePersonnesRencontre::Disposer() {
   PanelChoixSession->setGeometry(0, flprHauteurTitre + 5, w, hc);
   if (ChoixSession != nullptr) ChoixSession->setGeometry(5, 0, std::max(0, w - 10), std::max(0, hc - 5));
   const int hn = AvecNonPlacees && RencontresNonPlacees->Heberge()
-                     ? std::min(RencontresNonPlacees->HauteurPanneau(), h / 2)
+                     ? RencontresNonPlacees->HauteurPanneau()
                      : 0;
   ListePersonnes->setGeometry(5, haut, lw, std::max(0, h - haut - 5 - hn));
   PanelNonPlaces->setGeometry(5, std::max(0, h - hn), lw, hn);

@@ -240,10 +240,11 @@ void TFicheRencontresNonPlacees::Actualiser() {
     if (const auto i = std::ranges::find(Listees, choisies.front()); i != Listees.end())
       ListeRctNP->SelectionnerLigne(static_cast<int>(i - Listees.begin()) + 1);
   ListeRctNP->Invalidate();
-  Boutons();
   const TOngletRencontresNonPlacees onglet = OngletRencontresNonPlacees(Listees.size(), GroupeDeploiement);
   OngletNonPlaces->SetCaption(frnpTexte(onglet.Titre));
   OngletNonPlaces->setEnabled(onglet.Actif);
+  // After the tab, whose state its controls follow.
+  Boutons();
   PageNonPlaces->SetHauteurDeployee(HauteurListe() + frnpHauteurTitre + frnpHauteurBoutons + 15 +
                                     PageNonPlaces->HauteurOnglet());
   PageNonPlaces->Deployer(onglet.Deploye);

@@ -287,7 +287,7 @@ TEST_F(FicheListeRencontreTest, TheUnplacedPageListsATeachersMeetingsToPlaceAndT
   page.DefinirRessource(GenreProfesseursRencontre, p);
   EXPECT_EQ(page.Rencontres(), (std::vector<std::uint32_t>{attente, echec}));
   // Two to place: the count in the caption, the page unfolded and the list made shorter for it;
-  // the page control 2 pixels in and 10 down in its panel, which is 20 taller.
+  // its panel 20 taller than the page control needs, the control 2 pixels in and 10 down.
   EXPECT_EQ(page.OngletNonPlaces->Caption().toStdString(), TraduireOuCle("FicRencontreNonPlaceRencontreNonPlace") + ": 2");
   EXPECT_TRUE(page.OngletNonPlaces->isEnabled());
   EXPECT_TRUE(page.PageNonPlaces->Deploye());
@@ -295,7 +295,7 @@ TEST_F(FicheListeRencontreTest, TheUnplacedPageListsATeachersMeetingsToPlaceAndT
   EXPECT_GT(Fiche->PanelNonPlaces->height(), replie);
   EXPECT_EQ(page.PageNonPlaces->geometry(),
             QRect(2, 10, Fiche->PanelNonPlaces->width() - 4, Fiche->PanelNonPlaces->height() - 10));
-  EXPECT_EQ(Fiche->PanelNonPlaces->height(), std::min(page.PageNonPlaces->height() + 20, Fiche->PanelListeRencontre->height() / 2));
+  EXPECT_EQ(Fiche->PanelNonPlaces->height(), page.PageNonPlaces->HauteurNecessaire() + 20);
   EXPECT_EQ(Fiche->ListeRencontres->geometry().bottom() + 1 + 5, Fiche->PanelNonPlaces->y());
   // Folded by its button, it stays folded on the next refresh and for every other list,
   // until unfolded again.
