@@ -3,6 +3,7 @@
 
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <algorithm>
 #include <stdexcept>
@@ -21,7 +22,11 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/ListeResponsables.h"
+#include "ui/resources/ModificationsListes.h"
+#include "ui/resources/models/ModificationsListes.h"
 
 namespace brevanor {
 
@@ -49,6 +54,58 @@ const TDeclarationListePersonnes& flprDeclaration(std::uint8_t genre) {
 }
 
 QString flprTexte(const std::string& t) { return QString::fromStdString(t); }
+
+// The guardian columns of the list and their numbers in the guardian lists' rule.
+std::int32_t flprColonneResponsable(std::string_view nom) {
+  if (nom == "ColResponsableCivilite") return ColonneResponsableCivilite;
+  if (nom == "ColResponsableNom") return ColonneResponsableNom;
+  if (nom == "ColResponsablePrenom") return ColonneResponsablePrenom;
+  return -1;
+}
+
+// The program's answers to a guardian cell's edit: the kit's editor on the cell, the civility
+// chooser under it, the displays refreshed.
+class TServicesResponsablesRencontre : public IServicesListeResponsables {
+ public:
+  TServicesResponsablesRencontre(TNetBase* base, TBVSkinListe& liste, IServicesRencontres& services)
+      : Base(base), Liste(liste), Services(services) {}
+  TListCoord Cellule;
+  bool EditerTexte(std::int32_t, const std::string& valeur, std::uint32_t longueur, std::string& texte) override {
+    TZoKCustomList* l = Liste.ListeInterne();
+    if (l == nullptr) return false;
+    QString saisi = flprTexte(valeur);
+    TypeToucheDeValidation touche = tvAucune;
+    if (!EditerCelluleTexte(l, 0, Cellule.X, Cellule.Y, static_cast<int>(longueur), true, false, ToucheRetour, touche,
+                            saisi))
+      return false;
+    texte = saisi.toStdString();
+    return true;
+  }
+  bool ChoisirCivilite(std::uint32_t& civilite) override {
+    TContexteModificationsListes k;
+    k.Base = Base;
+    TRect ancre{};
+    if (TZoKCustomList* l = Liste.ListeInterne()) {
+      const TRect c = l->RectangleDeCellule(Cellule.X, Cellule.Y);
+      const QPoint coin = l->mapToGlobal(QPoint(c.Left, c.Top));
+      ancre = {coin.x(), coin.y(), coin.x() + c.Largeur(), coin.y() + c.Hauteur()};
+    }
+    TBVbsSkinData* skin = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                              ? EtatAffichages().Application->SkinPrincipale()
+                              : nullptr;
+    const std::int32_t rang = ExecuterChoixListe(ChoixListeCivilites(k), ancre, skin);
+    if (rang < 0) return false;
+    civilite = CiviliteDeRang(Base, rang);
+    return civilite != 0;
+  }
+  void Bip() override { QApplication::beep(); }
+  void ActualiserAffichages(int, int, int, int) override { Services.ActualiserAffichages(); }
+
+ private:
+  TNetBase* Base;
+  TBVSkinListe& Liste;
+  IServicesRencontres& Services;
+};
 
 // A guardians' grid or unavailability display of the students' tab is the current one.
 bool flprAffichageParResponsable() {
@@ -89,6 +146,10 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
   // A teacher's room cell: the room chosen becomes his room in the session; the list's own
   // edit is not done.
   l.SurRequeteModification = [this](QWidget*, TListCoord c) {
+    if (GenreListe == GenreResponsablesRencontre) {
+      if (EditerCelluleResponsable(c)) Actualiser(0);
+      return false;
+    }
     const int rang = c.Y - ListePersonnes->FixedRows();
     if (GenreListe != GenreProfesseursRencontre || rang < 0 || rang >= static_cast<int>(Lignes.size()) ||
         ListePersonnes->GetNomColonne(c.X) != "ColProfSalleRencontre")
@@ -149,10 +210,28 @@ void TFicheListePersonnesRencontre::Installer(QWidget* hote, std::uint16_t optio
   Disposer();
 }
 
+bool TFicheListePersonnesRencontre::EditerCelluleResponsable(TListCoord cellule) {
+  const int rang = cellule.Y - ListePersonnes->FixedRows();
+  const std::int32_t colonne = flprColonneResponsable(ListePersonnes->GetNomColonne(cellule.X));
+  // The edit's rule: its editor, then one order on the guardian; a refused name is said.
+  if (GenreListe != GenreResponsablesRencontre || Services->Consultation() || colonne < 0 || rang < 0 ||
+      rang >= static_cast<int>(Lignes.size()))
+    return false;
+  if (!ServicesResponsables)
+    ServicesResponsables = std::make_unique<TServicesResponsablesRencontre>(Base, *ListePersonnes, *Services);
+  if (auto* kit = dynamic_cast<TServicesResponsablesRencontre*>(ServicesResponsables.get())) kit->Cellule = cellule;
+  // The list keeps its own order: the rule's pending re-sort is not kept.
+  TEtatTriResponsables etat;
+  (void)ModifierCelluleResponsable(*ServicesResponsables, etat, Base, Lignes[static_cast<std::size_t>(rang)], colonne);
+  return true;
+}
+
 void TFicheListePersonnesRencontre::DefinirColonnes() {
   TBVSkinListe* l = ListePersonnes;
   const bool salles = GenreListe == GenreProfesseursRencontre && !Services->Consultation();
-  l->SetZoKOptions(salles ? static_cast<TZoKOptions>(AvecMultiSelec | AvecModification) : TZoKOptions{AvecMultiSelec});
+  const bool responsables = GenreListe == GenreResponsablesRencontre && !Services->Consultation();
+  l->SetZoKOptions(salles || responsables ? static_cast<TZoKOptions>(AvecMultiSelec | AvecModification)
+                                          : TZoKOptions{AvecMultiSelec});
   l->SetFixedRows(1);
   l->SupprimerColonnes();
   const std::vector<TColonnePersonneRencontre> colonnes = ColonnesPersonnesRencontre(GenreListe);
@@ -172,7 +251,8 @@ void TFicheListePersonnesRencontre::DefinirColonnes() {
                           DessinerTexteCellule(*p, rect, 2, 2, flprTexte(TraduireOuCle(cle)), DT_CENTER);
                         }
                       });
-    l->SetColonneModifiable(nom, salles && std::string_view(nom) == "ColProfSalleRencontre");
+    l->SetColonneModifiable(nom, (salles && std::string_view(nom) == "ColProfSalleRencontre") ||
+                                     (responsables && flprColonneResponsable(nom) >= 0));
   }
 }
 
