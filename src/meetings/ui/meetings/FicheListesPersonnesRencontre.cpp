@@ -257,7 +257,13 @@ void TFicheListePersonnesRencontre::DefinirColonnes() {
 }
 
 void TFicheListePersonnesRencontre::Placer(const TInfosDisposition& disposition, TRect& rectangle) {
-  // The columns take their widths for the display's size.
+  // The list's font and its columns' widths follow the display's size.
+  for (QWidget* w : {static_cast<QWidget*>(ListePersonnes), static_cast<QWidget*>(ListePersonnes->ListeInterne())}) {
+    if (w == nullptr) continue;
+    QFont f = w->font();
+    f.setPointSize(std::max(1, disposition.TaillePolice));
+    w->setFont(f);
+  }
   for (const TColonnePersonneRencontre& c : ColonnesPersonnesRencontre(GenreListe))
     ListePersonnes->SetLargeurColonneNommee(c.Nom, LargeurColonnePersonneRencontre(c, disposition.IndexNiveau));
   PanelFenetre->setGeometry(VersQRect(rectangle));

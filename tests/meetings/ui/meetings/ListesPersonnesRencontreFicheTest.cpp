@@ -20,6 +20,7 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor::test {
@@ -62,6 +63,12 @@ TEST_F(ListesPersonnesRencontreFicheTest, TheSessionChosenAboveTheListGivesItsPe
   EXPECT_EQ(professeurs.PanelChoixSession->height(), 2 * choix.height());
   EXPECT_GT(professeurs.ChoixSession->ComboClasse->y(), professeurs.ChoixSession->ComboSession->y());
   EXPECT_LE(professeurs.PanelChoixSession->geometry().bottom(), professeurs.ListePersonnes->geometry().top());
+  // The list's font follows the display's size.
+  for (const int taille : {6, 9}) {
+    TRect rectangle{0, 0, 320, 420};
+    professeurs.Placer(TInfosDisposition{4, 4, 3, 19, taille}, rectangle);
+    EXPECT_EQ(professeurs.ListePersonnes->ListeInterne()->font().pointSize(), taille);
+  }
 }
 
 TEST_F(ListesPersonnesRencontreFicheTest, AGuardiansCellIsEditedByTheGuardianListsRuleOutsideConsultation) {
