@@ -70,6 +70,11 @@ TFicheAffDesideratasRencontre::TFicheAffDesideratasRencontre(TNetBase* base, ISe
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) { LignesChoisies(); };
+  // The selected meetings deleted by the commands, outside consultation.
+  l.SurRequeteSuppression = [this](QWidget*, TListCoord) { return !Services->Consultation(); };
+  l.SurSuppression = [this](QWidget*) {
+    if (!Services->Consultation() && Edition->Supprimer(RencontresSelectionnees())) Actualiser(0);
+  };
   // A sort chosen on a title: kept for the layout, the rows sorted again.
   l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
     ColonneTriSouhaits(DispositionCourante.Professeur) = ListeDesiderata->GetColonneTri(1);
@@ -149,7 +154,7 @@ void TFicheAffDesideratasRencontre::DefinirColonnes() {
   const bool consultation = Services->Consultation();
   // Two title rows, then the quick-entry row outside consultation.
   l.SetFixedRows(consultation ? 2 : 3);
-  l.SetZoKOptions(AvecMultiSelec);
+  l.SetZoKOptions(consultation ? TZoKOptions{AvecMultiSelec} : static_cast<TZoKOptions>(AvecMultiSelec | AvecSuppression));
   for (const std::string& nom : Colonnes())
     l.AjouterColonne(
         nom, LargeurColonneSouhaits(nom, DispositionCourante, Taille), {}, {},
@@ -424,6 +429,9 @@ void TFicheAffDesideratasRencontre::Disposer() {
   const int w = Panneau->width(), h = Panneau->height();
   LabelMessage->setGeometry(0, 0, w, h);
   LabelTitre->setGeometry(0, 0, std::max(0, w), 20);
+  QFont police = LabelTitre->font();
+  police.setPointSize(TaillePoliceTitreSouhaits(Taille));
+  LabelTitre->setFont(police);
   const int lw = std::max(0, std::min(w, ListeDesiderata->LargeurNecessaire()));
   // The main teachers' line between the title and the list, on the students' tabs.
   const int hp = LabelProfPrincipal->isVisibleTo(Panneau) ? 20 : 0;

@@ -50,6 +50,7 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
   PanelNonPlaces->BevelOuter = bvNone;
   if (genre == GenreRencontres) ChoixSession = new TFicheChoixSessionRencontre(base, false, services, PanelListeRencontre);
   RencontresNonPlacees = std::make_unique<TFicheRencontresNonPlacees>(base, services);
+  RencontresNonPlacees->SurHauteurPage = [this] { Disposer(); };
   resize(760, 480);
   PanelListeRencontre->BevelOuter = bvNone;
   PanelTitreListeRencontre->SetTypeTitre(TT_Principal);
@@ -86,7 +87,10 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
 
 TFicheListeRencontre::~TFicheListeRencontre() {
   // The page goes back to its window before the panels go.
-  if (RencontresNonPlacees) RencontresNonPlacees->Heberger(nullptr);
+  if (RencontresNonPlacees) {
+    RencontresNonPlacees->SurHauteurPage = nullptr;
+    RencontresNonPlacees->Heberger(nullptr);
+  }
 }
 
 int TFicheListeRencontre::RangDeLigne(int ligne) const {
@@ -122,14 +126,13 @@ void TFicheListeRencontre::DefinirColonnes() {
   };
   for (const TColonneListeConseils& c : ColonnesListeRencontres) {
     const char* nom = c.Nom;
+    if (!ModeleListe->ColonneMontree(nom)) continue;
     l->AjouterColonne(nom, c.Largeur, {}, {},
                       [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
                         PeindreCellule(nom, r, rect);
                       },
                       {}, titre);
-    const std::string_view n = nom;
-    l->SetColonneModifiable(nom, n == "ColMatiereRencontre" || n == "ColDureeRencontre" ||
-                                     n == "ColPrioriteRencontre" || n == "ColVoeuEleve" || n == "ColVoeuProfesseur");
+    l->SetColonneModifiable(nom, ModeleListe->ColonneModifiable(nom));
   }
 }
 
@@ -145,11 +148,11 @@ void TFicheListeRencontre::Disposer() {
   if (ChoixSession != nullptr) ChoixSession->setGeometry(5, 0, lw, hc);
   PanelTitreListeRencontre->setGeometry(5, hc, lw, 20);
   // The unplaced page under the list: its list's height and its title and buttons.
-  const int hn = RencontresNonPlacees->Heberge() ? std::min(RencontresNonPlacees->HauteurListe() + 60, h / 2) : 0;
+  const int hn = RencontresNonPlacees->Heberge() ? RencontresNonPlacees->HauteurPanneau() : 0;
   ListeRencontres->setGeometry(5, ht + 5, lw, std::max(0, h - ht - 10 - hn));
   PanelNonPlaces->setGeometry(5, std::max(0, h - hn), lw, hn);
   PanelNonPlaces->setVisible(hn > 0);
-  if (RencontresNonPlacees->Heberge()) RencontresNonPlacees->PanelPere->setGeometry(0, 0, lw, hn);
+  if (RencontresNonPlacees->Heberge()) RencontresNonPlacees->Placer(lw, hn);
 }
 
 void TFicheListeRencontre::Actualiser(std::uint8_t) {
@@ -161,6 +164,9 @@ void TFicheListeRencontre::Actualiser(std::uint8_t) {
   l.InitialiserLignes(static_cast<int>(ModeleListe->Nombre()), 1, 0);
   l.ViderSelection();
   for (const std::size_t i : ModeleListe->LignesSelectionnees()) l.SelectionnerLigne(static_cast<int>(i) + 1);
+  // The extraction counter: the rows out of the session's meetings to place.
+  l.LibelleExtraction.Automatique = false;
+  l.LibelleExtraction.SetCaption(flrcTexte(ModeleListe->CompteurExtraction()));
   l.Invalidate();
   if (RencontresNonPlacees->Heberge()) {
     RencontresNonPlacees->DefinirColonnes();
@@ -197,6 +203,7 @@ void TFicheListeRencontre::EditerCellule(TListCoord cellule) {
   if (rang < 0 || ModeleListe->Servir().Consultation()) return;
   const std::vector<std::uint32_t> rencontre{ModeleListe->Ligne(static_cast<std::size_t>(rang)).Rencontre};
   const std::string colonne = ListeRencontres->GetNomColonne(cellule.X);
+  if (!ModeleListe->ColonneModifiable(colonne)) return;
   bool fait = false;
   if (colonne == "ColMatiereRencontre")
     fait = Commandes->ModifierMatiere(rencontre, true);

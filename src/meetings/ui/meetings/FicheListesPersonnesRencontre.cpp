@@ -3,6 +3,7 @@
 
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <algorithm>
 #include <stdexcept>
@@ -21,7 +22,11 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/ListeResponsables.h"
+#include "ui/resources/ModificationsListes.h"
+#include "ui/resources/models/ModificationsListes.h"
 
 namespace brevanor {
 
@@ -50,6 +55,58 @@ const TDeclarationListePersonnes& flprDeclaration(std::uint8_t genre) {
 
 QString flprTexte(const std::string& t) { return QString::fromStdString(t); }
 
+// The guardian columns of the list and their numbers in the guardian lists' rule.
+std::int32_t flprColonneResponsable(std::string_view nom) {
+  if (nom == "ColResponsableCivilite") return ColonneResponsableCivilite;
+  if (nom == "ColResponsableNom") return ColonneResponsableNom;
+  if (nom == "ColResponsablePrenom") return ColonneResponsablePrenom;
+  return -1;
+}
+
+// The program's answers to a guardian cell's edit: the kit's editor on the cell, the civility
+// chooser under it, the displays refreshed.
+class TServicesResponsablesRencontre : public IServicesListeResponsables {
+ public:
+  TServicesResponsablesRencontre(TNetBase* base, TBVSkinListe& liste, IServicesRencontres& services)
+      : Base(base), Liste(liste), Services(services) {}
+  TListCoord Cellule;
+  bool EditerTexte(std::int32_t, const std::string& valeur, std::uint32_t longueur, std::string& texte) override {
+    TZoKCustomList* l = Liste.ListeInterne();
+    if (l == nullptr) return false;
+    QString saisi = flprTexte(valeur);
+    TypeToucheDeValidation touche = tvAucune;
+    if (!EditerCelluleTexte(l, 0, Cellule.X, Cellule.Y, static_cast<int>(longueur), true, false, ToucheRetour, touche,
+                            saisi))
+      return false;
+    texte = saisi.toStdString();
+    return true;
+  }
+  bool ChoisirCivilite(std::uint32_t& civilite) override {
+    TContexteModificationsListes k;
+    k.Base = Base;
+    TRect ancre{};
+    if (TZoKCustomList* l = Liste.ListeInterne()) {
+      const TRect c = l->RectangleDeCellule(Cellule.X, Cellule.Y);
+      const QPoint coin = l->mapToGlobal(QPoint(c.Left, c.Top));
+      ancre = {coin.x(), coin.y(), coin.x() + c.Largeur(), coin.y() + c.Hauteur()};
+    }
+    TBVbsSkinData* skin = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                              ? EtatAffichages().Application->SkinPrincipale()
+                              : nullptr;
+    const std::int32_t rang = ExecuterChoixListe(ChoixListeCivilites(k), ancre, skin);
+    if (rang < 0) return false;
+    civilite = CiviliteDeRang(Base, rang);
+    return civilite != 0;
+  }
+  void Bip() override { QApplication::beep(); }
+  void ActualiserAffichages(int, int, int, int) override { Services.ActualiserAffichages(); }
+
+ private:
+  TNetBase* Base;
+  TBVSkinListe& Liste;
+  IServicesRencontres& Services;
+};
+
 // A guardians' grid or unavailability display of the students' tab is the current one.
 bool flprAffichageParResponsable() {
   TGroupesDeTravailApp* g = ContexteKit() != nullptr ? EtatAffichages().Groupes : nullptr;
@@ -74,6 +131,9 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
   }
   Services = services;
   RencontresNonPlacees = std::make_unique<TFicheRencontresNonPlacees>(base, services);
+  RencontresNonPlacees->SurHauteurPage = [this] { Disposer(); };
+  RencontresNonPlacees->GroupeDeploiement = genre == GenreProfesseursRencontre ? TGroupeDeploiementNonPlacees::Professeurs
+                                                                               : TGroupeDeploiementNonPlacees::Familles;
   ChoixSession = new TFicheChoixSessionRencontre(base, false, services, PanelChoixSession);
   resize(320, 480);
   PanelFenetre->BevelOuter = bvNone;
@@ -86,6 +146,10 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
   // A teacher's room cell: the room chosen becomes his room in the session; the list's own
   // edit is not done.
   l.SurRequeteModification = [this](QWidget*, TListCoord c) {
+    if (GenreListe == GenreResponsablesRencontre) {
+      if (EditerCelluleResponsable(c)) Actualiser(0);
+      return false;
+    }
     const int rang = c.Y - ListePersonnes->FixedRows();
     if (GenreListe != GenreProfesseursRencontre || rang < 0 || rang >= static_cast<int>(Lignes.size()) ||
         ListePersonnes->GetNomColonne(c.X) != "ColProfSalleRencontre")
@@ -118,7 +182,10 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
 }
 
 TFicheListePersonnesRencontre::~TFicheListePersonnesRencontre() {
-  if (RencontresNonPlacees) RencontresNonPlacees->Heberger(nullptr);
+  if (RencontresNonPlacees) {
+    RencontresNonPlacees->SurHauteurPage = nullptr;
+    RencontresNonPlacees->Heberger(nullptr);
+  }
 }
 
 void TFicheListePersonnesRencontre::Installer(QWidget* hote, std::uint16_t options) {
@@ -143,10 +210,28 @@ void TFicheListePersonnesRencontre::Installer(QWidget* hote, std::uint16_t optio
   Disposer();
 }
 
+bool TFicheListePersonnesRencontre::EditerCelluleResponsable(TListCoord cellule) {
+  const int rang = cellule.Y - ListePersonnes->FixedRows();
+  const std::int32_t colonne = flprColonneResponsable(ListePersonnes->GetNomColonne(cellule.X));
+  // The edit's rule: its editor, then one order on the guardian; a refused name is said.
+  if (GenreListe != GenreResponsablesRencontre || Services->Consultation() || colonne < 0 || rang < 0 ||
+      rang >= static_cast<int>(Lignes.size()))
+    return false;
+  if (!ServicesResponsables)
+    ServicesResponsables = std::make_unique<TServicesResponsablesRencontre>(Base, *ListePersonnes, *Services);
+  if (auto* kit = dynamic_cast<TServicesResponsablesRencontre*>(ServicesResponsables.get())) kit->Cellule = cellule;
+  // The list keeps its own order: the rule's pending re-sort is not kept.
+  TEtatTriResponsables etat;
+  (void)ModifierCelluleResponsable(*ServicesResponsables, etat, Base, Lignes[static_cast<std::size_t>(rang)], colonne);
+  return true;
+}
+
 void TFicheListePersonnesRencontre::DefinirColonnes() {
   TBVSkinListe* l = ListePersonnes;
   const bool salles = GenreListe == GenreProfesseursRencontre && !Services->Consultation();
-  l->SetZoKOptions(salles ? static_cast<TZoKOptions>(AvecMultiSelec | AvecModification) : TZoKOptions{AvecMultiSelec});
+  const bool responsables = GenreListe == GenreResponsablesRencontre && !Services->Consultation();
+  l->SetZoKOptions(salles || responsables ? static_cast<TZoKOptions>(AvecMultiSelec | AvecModification)
+                                          : TZoKOptions{AvecMultiSelec});
   l->SetFixedRows(1);
   l->SupprimerColonnes();
   const std::vector<TColonnePersonneRencontre> colonnes = ColonnesPersonnesRencontre(GenreListe);
@@ -166,12 +251,19 @@ void TFicheListePersonnesRencontre::DefinirColonnes() {
                           DessinerTexteCellule(*p, rect, 2, 2, flprTexte(TraduireOuCle(cle)), DT_CENTER);
                         }
                       });
-    l->SetColonneModifiable(nom, salles && std::string_view(nom) == "ColProfSalleRencontre");
+    l->SetColonneModifiable(nom, (salles && std::string_view(nom) == "ColProfSalleRencontre") ||
+                                     (responsables && flprColonneResponsable(nom) >= 0));
   }
 }
 
 void TFicheListePersonnesRencontre::Placer(const TInfosDisposition& disposition, TRect& rectangle) {
-  // The columns take their widths for the display's size.
+  // The list's font and its columns' widths follow the display's size.
+  for (QWidget* w : {static_cast<QWidget*>(ListePersonnes), static_cast<QWidget*>(ListePersonnes->ListeInterne())}) {
+    if (w == nullptr) continue;
+    QFont f = w->font();
+    f.setPointSize(std::max(1, disposition.TaillePolice));
+    w->setFont(f);
+  }
   for (const TColonnePersonneRencontre& c : ColonnesPersonnesRencontre(GenreListe))
     ListePersonnes->SetLargeurColonneNommee(c.Nom, LargeurColonnePersonneRencontre(c, disposition.IndexNiveau));
   PanelFenetre->setGeometry(VersQRect(rectangle));
@@ -186,12 +278,12 @@ void TFicheListePersonnesRencontre::Disposer() {
   PanelChoixSession->setGeometry(0, flprHauteurTitre + 5, w, hc);
   if (ChoixSession != nullptr) ChoixSession->setGeometry(5, 0, std::max(0, w - 10), std::max(0, hc - 5));
   const int hn = AvecNonPlacees && RencontresNonPlacees->Heberge()
-                     ? std::min(RencontresNonPlacees->HauteurListe() + 60, h / 2)
+                     ? RencontresNonPlacees->HauteurPanneau()
                      : 0;
   ListePersonnes->setGeometry(5, haut, lw, std::max(0, h - haut - 5 - hn));
   PanelNonPlaces->setGeometry(5, std::max(0, h - hn), lw, hn);
   PanelNonPlaces->setVisible(hn > 0);
-  if (hn > 0) RencontresNonPlacees->PanelPere->setGeometry(0, 0, lw, hn);
+  if (hn > 0) RencontresNonPlacees->Placer(lw, hn);
 }
 
 void TFicheListePersonnesRencontre::Actualiser(std::uint8_t) {

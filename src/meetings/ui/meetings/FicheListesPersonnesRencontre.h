@@ -14,6 +14,7 @@
 
 #include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
 #include "ui/kit/displays/FichesListes.h"
+#include "ui/kit/lists/ListeGeometrie.h"
 
 namespace brevanor {
 
@@ -23,6 +24,7 @@ class TBVSkinPanelTitre;
 class TFicheChoixSessionRencontre;
 class TFicheRencontresNonPlacees;
 class TNetBase;
+class IServicesListeResponsables;
 struct IServicesRencontres;
 
 class TFicheListePersonnesRencontre : public TCustomFicheListe {
@@ -51,6 +53,12 @@ class TFicheListePersonnesRencontre : public TCustomFicheListe {
   // person (teachers, guardians) follow, then the displays.
   void SelectionChangee();
   TFicheRencontresNonPlacees* NonPlacees() { return RencontresNonPlacees.get(); }
+  // A guardian's civility, name or first names cell edited by the guardian lists' rule (its
+  // editor, then one order on the guardian, a refusal said), outside consultation.
+  bool EditerCelluleResponsable(TListCoord cellule);
+  // What a guardian cell's edit asks of the program: the kit's cell editor and civility
+  // chooser unless set.
+  std::unique_ptr<IServicesListeResponsables> ServicesResponsables;
 
   TBVSkinPanel* PanelFenetre;
   TBVSkinPanelTitre* PanelTitre;

@@ -1,6 +1,7 @@
 // The meetings of a teacher or a guardian still to place, and "Tout placer".
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -19,6 +20,7 @@
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
@@ -105,7 +107,9 @@ std::unique_ptr<IServicesPlacementRencontres> CreerServicesPlacementRencontresPr
 
 TFicheRencontresNonPlacees::TFicheRencontresNonPlacees(TNetBase* base, IServicesRencontres* services, QWidget* parent)
     : QWidget(parent),
-      PanelPere(new TBVSkinPanel(this)),
+      PageNonPlaces(new TBVbsSkinPageControlPopup(this)),
+      OngletNonPlaces(new TBVbsSkinTabSheet(PageNonPlaces)),
+      PanelPere(new TBVSkinPanel(OngletNonPlaces)),
       PanelTitre(new TBVSkinPanelTitre(PanelPere)),
       ListeRctNP(new TBVSkinListe(PanelPere)),
       PanelBouton(new TBVSkinPanel(PanelPere)),
@@ -132,10 +136,16 @@ TFicheRencontresNonPlacees::TFicheRencontresNonPlacees(TNetBase* base, IServices
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) { LigneChoisie(); };
+  OngletNonPlaces->installEventFilter(this);
+  PageNonPlaces->SurDeploiement = [this](QWidget*) {
+    DefinirRencontresNonPlaceesDeployees(GroupeDeploiement, PageNonPlaces->Deploye());
+    if (SurHauteurPage) SurHauteurPage();
+  };
   DefinirColonnes();
   BtnArreter->setEnabled(false);
+  PageNonPlaces->FinChargement();
   resize(480, 200);
-  PanelPere->setGeometry(0, 0, 480, 200);
+  PageNonPlaces->setGeometry(0, 0, 480, 200);
   Actualiser();
 }
 
@@ -197,18 +207,18 @@ void TFicheRencontresNonPlacees::PeindreCellule(const char* colonne, int ligne, 
 void TFicheRencontresNonPlacees::Heberger(QWidget* hote) {
   BtnArreter->setEnabled(false);
   if (hote == nullptr) {
-    PanelPere->hide();
-    PanelPere->setParent(this);
+    PageNonPlaces->hide();
+    PageNonPlaces->setParent(this);
     Hote = nullptr;
     if (frnpHebergee == this) frnpHebergee = nullptr;
     return;
   }
   Hote = hote;
   frnpHebergee = this;
-  PanelPere->setParent(hote);
-  PanelPere->setGeometry(0, 0, hote->width(), hote->height());
+  PageNonPlaces->setParent(hote);
+  Placer(hote->width(), hote->height());
   DefinirColonnes();
-  PanelPere->show();
+  PageNonPlaces->show();
 }
 
 void TFicheRencontresNonPlacees::DefinirRessource(std::uint8_t genre, std::uint32_t ressource) {
@@ -230,8 +240,28 @@ void TFicheRencontresNonPlacees::Actualiser() {
     if (const auto i = std::ranges::find(Listees, choisies.front()); i != Listees.end())
       ListeRctNP->SelectionnerLigne(static_cast<int>(i - Listees.begin()) + 1);
   ListeRctNP->Invalidate();
+  const TOngletRencontresNonPlacees onglet = OngletRencontresNonPlacees(Listees.size(), GroupeDeploiement);
+  OngletNonPlaces->SetCaption(frnpTexte(onglet.Titre));
+  OngletNonPlaces->setEnabled(onglet.Actif);
+  // After the tab, whose state its controls follow.
   Boutons();
+  PageNonPlaces->SetHauteurDeployee(HauteurListe() + frnpHauteurTitre + frnpHauteurBoutons + 15 +
+                                    PageNonPlaces->HauteurOnglet());
+  PageNonPlaces->Deployer(onglet.Deploye);
+  PageNonPlaces->ActiverBouton();
   Disposer();
+  if (SurHauteurPage) SurHauteurPage();
+}
+
+int TFicheRencontresNonPlacees::HauteurPanneau() const { return PageNonPlaces->HauteurNecessaire() + 20; }
+
+void TFicheRencontresNonPlacees::Placer(int largeur, int hauteur) {
+  PageNonPlaces->setGeometry(2, 10, std::max(0, largeur - 4), std::max(0, hauteur - 10));
+}
+
+bool TFicheRencontresNonPlacees::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == OngletNonPlaces && evenement->type() == QEvent::Resize) PanelPere->setGeometry(OngletNonPlaces->rect());
+  return QWidget::eventFilter(objet, evenement);
 }
 
 void TFicheRencontresNonPlacees::Boutons() {

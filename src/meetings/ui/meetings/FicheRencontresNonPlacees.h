@@ -5,6 +5,7 @@
 // models/RencontresNonPlacees.h.
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@ class TBVSkinListe;
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
 class TBVbsSkinButton;
+class TBVbsSkinPageControlPopup;
+class TBVbsSkinTabSheet;
 struct IServicesRencontres;
 
 class TFicheRencontresNonPlacees : public QWidget {
@@ -44,16 +47,31 @@ class TFicheRencontresNonPlacees : public QWidget {
   void Disposer();
   // The list's height for its rows (the form's is 140 more).
   int HauteurListe() const;
+  // The host's panel height: the page control's (folded or not) and 20.
+  int HauteurPanneau() const;
+  // The page control in the host's panel of that size: 2 from the left, 10 from the top,
+  // 4 narrower and 10 lower.
+  void Placer(int largeur, int hauteur);
+  // Told when the page folds or unfolds, so that the host lays itself out again.
+  std::function<void()> SurHauteurPage;
+  // The folding state this page shares, by its host.
+  TGroupeDeploiementNonPlacees GroupeDeploiement = TGroupeDeploiementNonPlacees::Rencontres;
 
   // What "Tout placer" asks of the program (the program's services unless set).
   std::unique_ptr<IServicesPlacementRencontres> ServicesPlacement;
 
+  // The foldable page control moved into the host, its one tab holding the page.
+  TBVbsSkinPageControlPopup* PageNonPlaces;
+  TBVbsSkinTabSheet* OngletNonPlaces;
   TBVSkinPanel* PanelPere;
   TBVSkinPanelTitre* PanelTitre;
   TBVSkinListe* ListeRctNP;
   TBVSkinPanel* PanelBouton;
   TBVbsSkinButton* BtnArreter;
   TBVbsSkinButton* BtnCalculer;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   void Boutons();

@@ -246,10 +246,29 @@ TEST_F(DesideratasRencontreFicheTest, SelectAllTakesEveryRowAndTheButtonCreatesA
   Fiche->CliquerCellule("ColMatiereRencontre", Ligne(a));
   EXPECT_EQ(ArticleRencontre(a).PointeurMatiere, Ecole.Matieres[0]);
   EXPECT_EQ(services.Questions.size(), questions);
-  // In consultation the button is disabled.
+  // The list deletes its selected meeting after the question; the other rows stay.
+  services.Reponse = true;
+  Fiche->ListeDesiderata->ViderSelection();
+  Fiche->ListeDesiderata->SelectionnerLigne(Ligne(b));
+  ASSERT_TRUE(Fiche->ListeDesiderata->SurRequeteSuppression(Fiche->ListeDesiderata, TListCoord{0, Ligne(b)}));
+  Fiche->ListeDesiderata->SurSuppression(Fiche->ListeDesiderata);
+  EXPECT_FALSE(TRencontre::Existe(Base, b));
+  EXPECT_TRUE(TRencontre::Existe(Base, a));
+  EXPECT_EQ(Fiche->Lignes().Nombre(), 2u);
+  EXPECT_LT(Fiche->Lignes().Position(b), 0);
+  // The title's font follows the display size.
+  QSize taille;
+  Fiche->GetTailleNecessaire(TInfosDisposition{1, 1, 0, 16, 6}, taille);
+  Fiche->resize(901, 500);
+  EXPECT_EQ(Fiche->LabelTitre->font().pointSize(), 8);
+  Fiche->GetTailleNecessaire(TInfosDisposition{7, 1, 0, 20, 8}, taille);
+  Fiche->resize(900, 500);
+  EXPECT_EQ(Fiche->LabelTitre->font().pointSize(), 10);
+  // In consultation the button is disabled and nothing is deleted.
   services.Consulte = true;
   Fiche->Actualiser(0);
   EXPECT_FALSE(Fiche->BtnAjouterRencontre->isEnabled());
+  EXPECT_FALSE(Fiche->ListeDesiderata->SurRequeteSuppression(Fiche->ListeDesiderata, TListCoord{0, Ligne(a)}));
 }
 
 TEST_F(DesideratasRencontreFicheTest, AStudentsWishesShowTheMainTeachersOfItsClassAboveTheList) {

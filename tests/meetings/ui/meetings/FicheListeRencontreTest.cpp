@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/objects/Format.h"
+#include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
@@ -17,6 +19,7 @@
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
+#include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/OngletsResponsable.h"
 #include "model/courses/Eleves.h"
 #include "model/people/RelationsRessourceEleve.h"
@@ -37,6 +40,7 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -122,6 +126,21 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   ASSERT_EQ(l.RowCount(), 1 + 3);
   const std::vector<std::uint32_t> ordre = ContexteRencontres(Base).LignesRencontres.RencontresTriees();
   EXPECT_EQ(ordre, (std::vector<std::uint32_t>{tot, tard, nonPlacee}));
+  // The counter: the rows out of the session's meetings to place; one no longer extracted
+  // leaves the list but still counts.
+  EXPECT_EQ(l.LibelleExtraction.Libelle->text().toStdString(), "3 / 3");
+  ASSERT_TRUE(MarquerRencontreExtraite(Base, nonPlacee, false));
+  Fiche->Actualiser(0);
+  EXPECT_EQ(l.LibelleExtraction.Libelle->text().toStdString(), "2 / 3");
+  ASSERT_TRUE(MarquerRencontreExtraite(Base, nonPlacee, true));
+  Fiche->Actualiser(0);
+  ASSERT_EQ(l.RowCount(), 1 + 3);
+  // The priority's hint gives both wishes.
+  const TModeleListeRencontres& modele = Fiche->Modele();
+  EXPECT_FALSE(modele.Hint(0, "ColVoeuProfesseur").empty());
+  EXPECT_EQ(modele.Hint(0, "ColPrioriteRencontre"),
+            Formater(TraduireOuCle("FicListeRencontreVoeuProfResp"),
+                     {modele.Hint(0, "ColVoeuProfesseur"), modele.Hint(0, "ColVoeuEleve")}));
   EXPECT_EQ(Fiche->PanelTitreListeRencontre->Caption().toStdString(),
             "Octobre - 3 " + TraduireOuCle("FicRubriqueRencontreRencontres"));
   // The session chooser above the title, on the current session.
@@ -259,12 +278,38 @@ TEST_F(FicheListeRencontreTest, TheUnplacedPageListsATeachersMeetingsToPlaceAndT
   Ouvrir(OptionListeNonPlacees | 4);
   TFicheRencontresNonPlacees& page = *Fiche->NonPlacees();
   ASSERT_TRUE(page.Heberge());
-  EXPECT_TRUE(page.PanelPere->isVisibleTo(Hote.get()));
-  // Without the meeting grid no person is shown: nothing to place.
+  EXPECT_TRUE(page.PageNonPlaces->isVisibleTo(Hote.get()));
+  // Without the meeting grid no person is shown: nothing to place, the tab disabled and folded.
   EXPECT_TRUE(page.Rencontres().empty());
   EXPECT_FALSE(page.BtnCalculer->isEnabled());
+  EXPECT_EQ(page.OngletNonPlaces->Caption().toStdString(), TraduireOuCle("FicRencontreNonPlaceAucuneRencontreNonPlace"));
+  EXPECT_FALSE(page.OngletNonPlaces->isEnabled());
+  EXPECT_FALSE(page.PageNonPlaces->Deploye());
+  const int replie = Fiche->PanelNonPlaces->height();
   page.DefinirRessource(GenreProfesseursRencontre, p);
   EXPECT_EQ(page.Rencontres(), (std::vector<std::uint32_t>{attente, echec}));
+  // Two to place: the count in the caption, the page unfolded and the list made shorter for it;
+  // its panel 20 taller than the page control needs, the control 2 pixels in and 10 down.
+  EXPECT_EQ(page.OngletNonPlaces->Caption().toStdString(), TraduireOuCle("FicRencontreNonPlaceRencontreNonPlace") + ": 2");
+  EXPECT_TRUE(page.OngletNonPlaces->isEnabled());
+  EXPECT_TRUE(page.PageNonPlaces->Deploye());
+  EXPECT_TRUE(page.PanelPere->isVisibleTo(Hote.get()));
+  EXPECT_GT(Fiche->PanelNonPlaces->height(), replie);
+  EXPECT_EQ(page.PageNonPlaces->geometry(),
+            QRect(2, 10, Fiche->PanelNonPlaces->width() - 4, Fiche->PanelNonPlaces->height() - 10));
+  EXPECT_EQ(Fiche->PanelNonPlaces->height(), page.PageNonPlaces->HauteurNecessaire() + 20);
+  EXPECT_EQ(Fiche->ListeRencontres->geometry().bottom() + 1 + 5, Fiche->PanelNonPlaces->y());
+  // Folded by its button, it stays folded on the next refresh and for every other list,
+  // until unfolded again.
+  page.PageNonPlaces->Bouton()->OnClick();
+  EXPECT_FALSE(page.PageNonPlaces->Deploye());
+  EXPECT_FALSE(RencontresNonPlaceesDeployees(TGroupeDeploiementNonPlacees::Rencontres));
+  EXPECT_EQ(Fiche->PanelNonPlaces->height(), replie);
+  page.Actualiser();
+  EXPECT_FALSE(page.PageNonPlaces->Deploye());
+  page.PageNonPlaces->Bouton()->OnClick();
+  EXPECT_TRUE(page.PageNonPlaces->Deploye());
+  EXPECT_TRUE(RencontresNonPlaceesDeployees(TGroupeDeploiementNonPlacees::Rencontres));
   EXPECT_EQ(page.PanelTitre->Caption().toStdString(), NomProfesseurRencontre(Base, p, 6));
   EXPECT_TRUE(page.BtnCalculer->isEnabled());
   EXPECT_FALSE(page.BtnArreter->isEnabled());
@@ -454,6 +499,9 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
   // Only the selected teacher's meetings, by student first; the unplaced page is not shown.
   EXPECT_EQ(ContexteRencontres(Base).LignesRencontres.RencontresTriees(), (std::vector<std::uint32_t>{tard, tot}));
   EXPECT_FALSE(liste.PanelNonPlaces->isVisible());
+  // The people's displays hint neither the priority nor the state.
+  EXPECT_TRUE(liste.Modele().Hint(0, "ColPrioriteRencontre").empty());
+  EXPECT_FALSE(liste.Modele().Hint(0, "ColVoeuProfesseur").empty());
   EXPECT_EQ(liste.ChoixSession, nullptr) << "a people's page has no chooser";
   EXPECT_TRUE(page.BtnAjouterRencontre->isEnabled()) << "a teacher is selected";
   EXPECT_EQ(liste.PanelTitreListeRencontre->Caption().toStdString().rfind(NomProfesseurRencontre(Base, p0, 2), 0), 0u)
@@ -625,6 +673,10 @@ TEST_F(FicheListeRencontreTest, AStudentsGuardiansMeetingsAreListedTogetherOrOnA
                           .translated(l.ListeInterne()->mapTo(onglets.get(), QPoint(0, 0)))
                           .adjusted(1, 1, -1, -1);
   EXPECT_GT(Encre(image, debut).Droite, 0) << "the meeting's start is painted on the page";
+  // A guardian's page shows no subject and edits no cell.
+  EXPECT_LT(l.NumeroColonne("ColMatiereRencontre"), 0);
+  EXPECT_GE(l.NumeroColonne("ColDureeRencontre"), 0);
+  EXPECT_FALSE(page->Liste()->Modele().ColonneModifiable("ColDureeRencontre"));
   // The second page sets the option and lists the other meeting.
   onglets->ChoisirPage(1);
   EXPECT_EQ(ContexteRencontres(Base).OptionResponsablesRencontre, 2);
@@ -635,6 +687,28 @@ TEST_F(FicheListeRencontreTest, AStudentsGuardiansMeetingsAreListedTogetherOrOnA
   onglets.reset();
   RetirerFichesOngletsResponsable();
   SelectionsParGenre()[4].Selection.Liberer();
+}
+
+TEST_F(FicheListeRencontreTest, OnlyTheMeetingsListAndTheTeachersPagesEditTheirCellsAndShowTheSubject) {
+  struct Cas {
+    std::uint8_t Genre;
+    bool Matiere, Duree, Priorite;
+  };
+  const Cas cas[] = {
+      {GenreRencontres, true, true, true},
+      {GenreProfesseursRencontre, true, true, false},
+      {GenreElevesRencontre, false, false, false},
+      {GenreResponsablesRencontre, false, false, false},
+  };
+  for (const Cas& c : cas) {
+    const TModeleListeRencontres m(Base, &Services, c.Genre);
+    EXPECT_EQ(m.ColonneMontree("ColMatiereRencontre"), c.Matiere) << int(c.Genre);
+    EXPECT_EQ(m.ColonneModifiable("ColMatiereRencontre"), c.Matiere) << int(c.Genre);
+    EXPECT_EQ(m.ColonneModifiable("ColDureeRencontre"), c.Duree) << int(c.Genre);
+    EXPECT_EQ(m.ColonneModifiable("ColPrioriteRencontre"), c.Priorite) << int(c.Genre);
+    EXPECT_TRUE(m.ColonneMontree("ColDureeRencontre"));
+    EXPECT_FALSE(m.ColonneModifiable("ColNomEleve"));
+  }
 }
 
 }  // namespace

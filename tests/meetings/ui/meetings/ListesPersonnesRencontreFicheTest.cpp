@@ -2,6 +2,12 @@
 // or stacked with option 4, and a session chosen there refills the list with its people.
 #include <gtest/gtest.h>
 
+#include "model/forecast/LiensPrevision.h"
+#include "model/meetings/RelationsRencontre.h"
+#include "model/orders/Genres.h"
+#include "model/people/Responsables.h"
+#include "ui/resources/ListeResponsables.h"
+
 #include <QImage>
 #include <memory>
 
@@ -14,6 +20,7 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor::test {
@@ -56,6 +63,65 @@ TEST_F(ListesPersonnesRencontreFicheTest, TheSessionChosenAboveTheListGivesItsPe
   EXPECT_EQ(professeurs.PanelChoixSession->height(), 2 * choix.height());
   EXPECT_GT(professeurs.ChoixSession->ComboClasse->y(), professeurs.ChoixSession->ComboSession->y());
   EXPECT_LE(professeurs.PanelChoixSession->geometry().bottom(), professeurs.ListePersonnes->geometry().top());
+  // The list's font follows the display's size.
+  for (const int taille : {6, 9}) {
+    TRect rectangle{0, 0, 320, 420};
+    professeurs.Placer(TInfosDisposition{4, 4, 3, 19, taille}, rectangle);
+    EXPECT_EQ(professeurs.ListePersonnes->ListeInterne()->font().pointSize(), taille);
+  }
+}
+
+TEST_F(ListesPersonnesRencontreFicheTest, AGuardiansCellIsEditedByTheGuardianListsRuleOutsideConsultation) {
+  const std::uint32_t s = Session("Automne");
+  // The school's classes in the session: their students' guardians are listed.
+  for (const std::uint32_t c : Ecole.Classes) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerLien(GenreRelationClasseSessionRencontre, Base, c, s, 0, &r, 0));
+    delete r;
+  }
+  ChoisirSessionRencontre(Base, s);
+  QWidget hote;
+  hote.resize(320, 420);
+  TFicheListePersonnesRencontre responsables(Base, GenreResponsablesRencontre, &Services);
+  responsables.Installer(&hote, 0);
+  hote.show();
+  ASSERT_FALSE(responsables.Personnes().empty()) << "the session's students have guardians";
+  // The typed text the editor gives back.
+  struct TSaisie : IServicesListeResponsables {
+    std::string Texte;
+    int Editions = 0;
+    bool EditerTexte(std::int32_t, const std::string&, std::uint32_t, std::string& t) override {
+      ++Editions;
+      t = Texte;
+      return true;
+    }
+  };
+  auto possede = std::make_unique<TSaisie>();
+  TSaisie& saisie = *possede;
+  responsables.ServicesResponsables = std::move(possede);
+  TBVSkinListe& l = *responsables.ListePersonnes;
+  const auto x = [&](const char* nom) {
+    for (int c = 0; c < 8; ++c)
+      if (l.GetNomColonne(c) == nom) return c;
+    return -1;
+  };
+  ASSERT_GE(x("ColResponsableNom"), 0);
+  const std::uint32_t g = responsables.Personnes()[0];
+  const auto nom = [&] {
+    TypeResponsable r;
+    return TAccesResponsables::LireArticle(Base, g, r) ? LireTexteCourt(&r.Nom) : std::string();
+  };
+  saisie.Texte = "Nouveaunom";
+  EXPECT_FALSE(l.SurRequeteModification(&l, TListCoord{x("ColResponsableNom"), 1})) << "the list's own edit is not done";
+  EXPECT_EQ(saisie.Editions, 1);
+  EXPECT_EQ(nom(), "Nouveaunom");
+  EXPECT_EQ(TextePersonneRencontre(Base, s, g, "ColResponsableNom"), "Nouveaunom");
+  // In consultation no editor opens and nothing changes.
+  Services.Consulte = true;
+  saisie.Texte = "Autre";
+  EXPECT_FALSE(l.SurRequeteModification(&l, TListCoord{x("ColResponsableNom"), 1}));
+  EXPECT_EQ(saisie.Editions, 1);
+  EXPECT_EQ(nom(), "Nouveaunom");
 }
 
 }  // namespace

@@ -116,4 +116,9 @@ std::string TexteProfesseursPrincipauxSouhaits(TNetBase* base, std::uint32_t ele
          TraduireOuCle("FicAffDesideratasRencontreEt") + " " + NomProfesseurRencontre(base, a.ProfPrincipal2, 5);
 }
 
+int TaillePoliceTitreSouhaits(int taille) {
+  constexpr int tailles[] = {8, 8, 8, 9, 9, 9, 10};
+  return tailles[std::clamp(taille, 1, 7) - 1];
+}
+
 }  // namespace brevanor

@@ -36,6 +36,8 @@ std::string HintCelluleSouhaits(TNetBase* base, const TypeLigneRencontre& l, std
 // width the display asks.
 int LargeurColonneSouhaits(std::string_view colonne, const TDispositionSouhaitsRencontre& d, int taille);
 int LargeurNecessaireSouhaits(const TDispositionSouhaitsRencontre& d, int taille);
+// The title's font size by display size 1 to 7 (sizes out of range are brought within).
+int TaillePoliceTitreSouhaits(int taille);
 
 // The main-teacher line of a student's wishes: empty without a main teacher of the student's
 // class; "professeur principal" and the teacher; with a second one "professeurs principaux",

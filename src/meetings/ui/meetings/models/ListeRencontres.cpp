@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/objects/Format.h"
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
 #include "meetings/ui/meetings/models/DesideratasRencontre.h"
@@ -101,6 +102,29 @@ const char* TModeleListeRencontres::Image(std::size_t ligne, std::string_view co
   return nullptr;
 }
 
+std::string TModeleListeRencontres::CompteurExtraction() const {
+  std::size_t aPlacer = 0;
+  const std::uint32_t session = SessionRencontreCourante(Base);
+  if (session != 0)
+    for (const std::uint32_t n : TRencontre::RencontresDeSession(Base, session)) {
+      TypeRencontre r;
+      if (TRencontre::LireArticle(Base, n, r) && RencontreAdmise(r, {false, false, 1})) ++aPlacer;
+    }
+  return std::to_string(Nombre()) + " / " + std::to_string(aPlacer);
+}
+
+bool TModeleListeRencontres::ColonneMontree(std::string_view colonne) const {
+  return colonne != "ColMatiereRencontre" || Genre == GenreRencontres || Genre == GenreProfesseursRencontre;
+}
+
+bool TModeleListeRencontres::ColonneModifiable(std::string_view colonne) const {
+  if (Genre == GenreRencontres)
+    return colonne == "ColMatiereRencontre" || colonne == "ColDureeRencontre" || colonne == "ColPrioriteRencontre" ||
+           colonne == "ColVoeuEleve" || colonne == "ColVoeuProfesseur";
+  if (Genre == GenreProfesseursRencontre) return colonne == "ColMatiereRencontre" || colonne == "ColDureeRencontre";
+  return false;
+}
+
 std::string TModeleListeRencontres::Hint(std::size_t ligne, std::string_view colonne) const {
   if (ligne >= Nombre()) return {};
   const TypeLigneRencontre& l = Ligne(ligne);
@@ -111,7 +135,10 @@ std::string TModeleListeRencontres::Hint(std::size_t ligne, std::string_view col
   if (colonne == "ColVoeuProfesseur") return voeu(l.VoeuProfesseur);
   if (colonne == "ColVoeuEleve") return voeu(l.VoeuEleve);
   // A failed meeting tells the reason the solver kept for it.
-  if (colonne == "ColEtatRencontre" && l.Etat == EtatRencontreEchec) {
+  const bool liste = Genre == GenreRencontres;
+  if (colonne == "ColPrioriteRencontre" && liste)
+    return Formater(TraduireOuCle("FicListeRencontreVoeuProfResp"), {voeu(l.VoeuProfesseur), voeu(l.VoeuEleve)});
+  if (colonne == "ColEtatRencontre" && liste && l.Etat == EtatRencontreEchec) {
     TypeRencontre r;
     if (TRencontre::LireArticle(Base, l.Rencontre, r))
       if (const std::unique_ptr<TRaisonEchec> raison = RaisonEchecRencontreDepuisCode(r.RaisonEchec)) return raison->Texte();

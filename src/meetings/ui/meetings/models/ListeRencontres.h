@@ -34,7 +34,17 @@ class TModeleListeRencontres {
   // whether it is drawn in bold.
   std::string Texte(std::size_t ligne, std::string_view colonne) const;
   const char* Image(std::size_t ligne, std::string_view colonne) const;
+  // The list of meetings also hints the priority (both wishes) and a failure's reason; the
+  // people's displays do not.
   std::string Hint(std::size_t ligne, std::string_view colonne) const;
+  // The list's extraction counter: its rows, " / " and the current session's meetings to
+  // place (the required ones).
+  std::string CompteurExtraction() const;
+  // The columns shown: the subject only in the list of meetings and the teachers' pages.
+  bool ColonneMontree(std::string_view colonne) const;
+  // The cells edited: the list of meetings edits the length, priority, wishes and subject; the
+  // teachers' pages the length and subject; the students' and guardians' pages nothing.
+  bool ColonneModifiable(std::string_view colonne) const;
   // The rows selected (in the sort order): their meetings become the card's contents and the
   // meetings selected; the teachers, students and guardians of those meetings become the
   // selections of their genres.

@@ -40,6 +40,23 @@ int LignesAfficheesNonPlacees(std::size_t nombre) {
   return nombre >= 4 ? static_cast<int>(nombre) + 1 : 4;
 }
 
+namespace {
+bool rnpDeployees[3] = {true, true, true};
+bool& rnpEtat(TGroupeDeploiementNonPlacees groupe) {
+  return rnpDeployees[std::min<std::size_t>(static_cast<std::size_t>(groupe), 2)];
+}
+}  // namespace
+
+bool RencontresNonPlaceesDeployees(TGroupeDeploiementNonPlacees groupe) { return rnpEtat(groupe); }
+void DefinirRencontresNonPlaceesDeployees(TGroupeDeploiementNonPlacees groupe, bool deployees) {
+  rnpEtat(groupe) = deployees;
+}
+
+TOngletRencontresNonPlacees OngletRencontresNonPlacees(std::size_t nombre, TGroupeDeploiementNonPlacees groupe) {
+  if (nombre == 0) return {TraduireOuCle("FicRencontreNonPlaceAucuneRencontreNonPlace"), false, false};
+  return {TraduireOuCle("FicRencontreNonPlaceRencontreNonPlace") + ": " + std::to_string(nombre), true, rnpEtat(groupe)};
+}
+
 std::string TexteRencontreNonPlacee(TNetBase* base, std::uint32_t rencontre, std::string_view colonne) {
   TypeRencontre r;
   if (!TRencontre::LireArticle(base, rencontre, r)) return {};

@@ -21,6 +21,20 @@ std::vector<std::uint32_t> RencontresNonPlaceesRessource(TNetBase* base, std::ui
 // The rows the list is sized for: 4 below 4 meetings, one more than the meetings up to 9, 10
 // from 10 on.
 int LignesAfficheesNonPlacees(std::size_t nombre);
+// The tab of the unplaced page under a meeting list: with meetings to place, the caption
+// "FicRencontreNonPlaceRencontreNonPlace", ": " and their number, enabled and unfolded as the
+// shared state says; without, "FicRencontreNonPlaceAucuneRencontreNonPlace", disabled and folded.
+struct TOngletRencontresNonPlacees {
+  std::string Titre;
+  bool Actif = false;
+  bool Deploye = false;
+};
+// The folding states, kept as the user leaves them (unfolded at start): one for the meeting
+// list, one for the teachers' list, one shared by the students' and guardians' lists.
+enum class TGroupeDeploiementNonPlacees : std::uint8_t { Rencontres, Professeurs, Familles };
+TOngletRencontresNonPlacees OngletRencontresNonPlacees(std::size_t nombre, TGroupeDeploiementNonPlacees groupe);
+bool RencontresNonPlaceesDeployees(TGroupeDeploiementNonPlacees groupe);
+void DefinirRencontresNonPlaceesDeployees(TGroupeDeploiementNonPlacees groupe, bool deployees);
 // The texts of a listed meeting's cells: "1" the length, "2" the teacher, "3" the student,
 // "4" the guardians, "5" the subject.
 std::string TexteRencontreNonPlacee(TNetBase* base, std::uint32_t rencontre, std::string_view colonne);

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "kernel/Traduire.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/RencontresNonPlacees.h"
 #include "model/timetable/MarquesExtraction.h"
@@ -143,6 +144,37 @@ TEST_F(RencontresNonPlaceesTest, ToutPlacerRunsOnTheListedMeetingsAndGivesBackMa
 TEST(LignesAfficheesNonPlacees, TheListIsSizedForFourToTenRows) {
   const std::pair<std::size_t, int> cas[] = {{0, 4}, {3, 4}, {4, 5}, {9, 10}, {10, 10}, {12, 10}};
   for (const auto& [n, lignes] : cas) EXPECT_EQ(LignesAfficheesNonPlacees(n), lignes) << n;
+}
+
+TEST(OngletRencontresNonPlacees, TheTabCountsTheMeetingsAndKeepsItsGroupsFolding) {
+  using G = TGroupeDeploiementNonPlacees;
+  const std::string titre = TraduireOuCle("FicRencontreNonPlaceRencontreNonPlace");
+  const std::string aucune = TraduireOuCle("FicRencontreNonPlaceAucuneRencontreNonPlace");
+  struct Cas {
+    std::size_t Nombre;
+    G Groupe;
+    std::string Titre;
+    bool Actif, Deploye;
+  };
+  // The families' pages folded: the teachers' and the meeting list's stay as they were.
+  DefinirRencontresNonPlaceesDeployees(G::Familles, false);
+  const Cas cas[] = {
+      {0, G::Rencontres, aucune, false, false},
+      {1, G::Rencontres, titre + ": 1", true, true},
+      {12, G::Familles, titre + ": 12", true, false},
+      {3, G::Professeurs, titre + ": 3", true, true},
+      {0, G::Familles, aucune, false, false},
+  };
+  for (const Cas& c : cas) {
+    const TOngletRencontresNonPlacees o = OngletRencontresNonPlacees(c.Nombre, c.Groupe);
+    EXPECT_EQ(o.Titre, c.Titre);
+    EXPECT_EQ(o.Actif, c.Actif) << c.Nombre;
+    EXPECT_EQ(o.Deploye, c.Deploye) << c.Nombre;
+  }
+  // A page with nothing to place folds without changing the state its group keeps.
+  EXPECT_FALSE(RencontresNonPlaceesDeployees(G::Familles));
+  EXPECT_TRUE(RencontresNonPlaceesDeployees(G::Professeurs));
+  DefinirRencontresNonPlaceesDeployees(G::Familles, true);
 }
 
 }  // namespace
