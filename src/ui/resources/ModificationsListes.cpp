@@ -98,6 +98,22 @@ std::int32_t ExecuterChoixListe(const TChoixListe& choix, const TRect& ancre, TB
   return item >= 0 && item < choix.NombreLignes ? item + 1 : 0;
 }
 
+bool ChoisirCiviliteSousCellule(TNetBase* base, const TZoKCustomList* liste, int colonne, int ligne,
+                                std::uint32_t& civilite) {
+  TContexteModificationsListes k;
+  k.Base = base;
+  TRect ancre{};
+  if (liste != nullptr) {
+    const TRect c = liste->RectangleDeCellule(colonne, ligne);
+    const QPoint coin = liste->mapToGlobal(QPoint(c.Left, c.Top));
+    ancre = {coin.x(), coin.y(), coin.x() + c.Largeur(), coin.y() + c.Hauteur()};
+  }
+  const std::int32_t rang = ExecuterChoixListe(ChoixListeCivilites(k), ancre, nullptr);
+  if (rang < 0) return false;
+  civilite = CiviliteDeRang(base, rang);
+  return civilite != 0;
+}
+
 // ---- The new-element row
 
 void DessinerNouvelleLigneNom(TContexteModificationsListes& k, const TZoKCustomList& liste, QPainter& p, const TRect& rect) {

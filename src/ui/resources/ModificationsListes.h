@@ -37,6 +37,10 @@ void DessinerLigneSite(QPainter& p, const TContexteModificationsListes& k, std::
 // screen's work area), modal: the row chosen as the list numbers its rows (from 1), 0 when it
 // is cancelled.
 std::int32_t ExecuterChoixListe(const TChoixListe& choix, const TRect& ancre, TBVbsSkinData* skin);
+// A civility chosen in that dialog beside cell (colonne, ligne) of the list (no list: over the
+// screen's work area); false when it is cancelled or gives no civility.
+bool ChoisirCiviliteSousCellule(TNetBase* base, const TZoKCustomList* liste, int colonne, int ligne,
+                                std::uint32_t& civilite);
 
 // ---- The new-element row of the name columns (the class, teacher, group and room lists),
 // drawn with the list's painter over its cell; nothing on a base open for consultation only. In the list's new-element state: the pending

@@ -82,21 +82,7 @@ class TServicesResponsablesRencontre : public IServicesListeResponsables {
     return true;
   }
   bool ChoisirCivilite(std::uint32_t& civilite) override {
-    TContexteModificationsListes k;
-    k.Base = Base;
-    TRect ancre{};
-    if (TZoKCustomList* l = Liste.ListeInterne()) {
-      const TRect c = l->RectangleDeCellule(Cellule.X, Cellule.Y);
-      const QPoint coin = l->mapToGlobal(QPoint(c.Left, c.Top));
-      ancre = {coin.x(), coin.y(), coin.x() + c.Largeur(), coin.y() + c.Hauteur()};
-    }
-    TBVbsSkinData* skin = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                              ? EtatAffichages().Application->SkinPrincipale()
-                              : nullptr;
-    const std::int32_t rang = ExecuterChoixListe(ChoixListeCivilites(k), ancre, skin);
-    if (rang < 0) return false;
-    civilite = CiviliteDeRang(Base, rang);
-    return civilite != 0;
+    return ChoisirCiviliteSousCellule(Base, Liste.ListeInterne(), Cellule.X, Cellule.Y, civilite);
   }
   void Bip() override { QApplication::beep(); }
   void ActualiserAffichages(int, int, int, int) override { Services.ActualiserAffichages(); }

@@ -82,21 +82,7 @@ bool TLogiqueListeResponsables::EditerTexte(std::int32_t, const std::string& val
 }
 
 bool TLogiqueListeResponsables::ChoisirCivilite(std::uint32_t& civilite) {
-  TContexteModificationsListes k;
-  k.Base = Base;
-  TRect ancre{};
-  if (Edition.Liste != nullptr) {
-    const TRect cellule = Edition.Liste->RectangleDeCellule(Edition.Colonne, Edition.Ligne);
-    const QPoint coin = Edition.Liste->mapToGlobal(QPoint(cellule.Left, cellule.Top));
-    ancre = {coin.x(), coin.y(), coin.x() + cellule.Largeur(), coin.y() + cellule.Hauteur()};
-  }
-  TBVbsSkinData* skin = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                            ? EtatAffichages().Application->SkinPrincipale()
-                            : nullptr;
-  const std::int32_t rang = ExecuterChoixListe(ChoixListeCivilites(k), ancre, skin);
-  if (rang < 0) return false;
-  civilite = CiviliteDeRang(Base, rang);
-  return civilite != 0;
+  return ChoisirCiviliteSousCellule(Base, Edition.Liste, Edition.Colonne, Edition.Ligne, civilite);
 }
 
 void TLogiqueListeResponsables::ActualiserAffichages(int a, int b, int c, int d) {
