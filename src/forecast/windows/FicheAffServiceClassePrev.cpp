@@ -43,6 +43,17 @@ constexpr const char* ascTitres[NombreColonnesSCP] = {"",
                                                       "WinAffServiceClassePrevTitreColPonderation",
                                                       "WinAffServiceClassePrevTitreColEffectifReduit",
                                                       "WinAffServiceClassePrevTitreColDureeEleve"};
+constexpr const char* ascHints[NombreColonnesSCP] = {"FicAffServiceClassePrevHintColActive",
+                                                     "FicAffServiceClassePrevHintColMatiere",
+                                                     "FicAffServiceClassePrevHintColModaliteDElection",
+                                                     "FicAffServiceClassePrevHintColDiscipline",
+                                                     "FicAffServiceClassePrevHintColEffectif",
+                                                     "FicAffServiceClassePrevHintColDureeClasse",
+                                                     "FicAffServiceClassePrevHintColDureeReduite",
+                                                     "FicAffServiceClassePrevHinColDureeDedoubleet",
+                                                     "FicAffServiceClassePrevHintColPonderation",
+                                                     "FicAffServiceClassePrevHintColEffectifReduit",
+                                                     "FicAffServiceClassePrevHintColDureeEleve"};
 constexpr int ascLargeurs[NombreColonnesSCP] = {20, 90, 30, 130, 55, 50, 50, 50, 50, 55, 55};
 
 QString ascTexte(std::string_view cle) { return QString::fromStdString(TraduireOuCle(cle)); }
@@ -84,7 +95,10 @@ TFicheAffServiceClassePrev::TFicheAffServiceClassePrev(TNetBase* base, QWidget* 
   TBVSkinListe& l = *ListeServices;
   l.SetFixedRows(1);
   l.SetNombreTris(1);
-  if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(16);
+  if (TZoKStringList* interne = l.ListeInterne()) {
+    interne->SetDefaultRowHeight(16);
+    interne->ShowHint = true;
+  }
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) { Selection(); };
@@ -149,6 +163,7 @@ TFicheAffServiceClassePrev::TFicheAffServiceClassePrev(TNetBase* base, QWidget* 
                        Peindre(c, r, rect, true);
                      },
                      {}, titre);
+  for (std::uint8_t c = 0; c < NombreColonnesSCP; ++c) l.SetHintTitre(IdentifiantsColonnesSCP[c], ascTexte(ascHints[c]));
   l.SetColonneTri(1, IdentifiantsColonnesSCP[ColSCPMatiere]);
   InfosServices->SetTri(TriDeColonneSCP(IdentifiantsColonnesSCP[ColSCPMatiere]));
   PanelFond->hide();

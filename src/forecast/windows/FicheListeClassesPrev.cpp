@@ -30,13 +30,14 @@ struct TColonneClassesPrev {
   const char* Titre;
   int Largeur;
   int Format;
+  const char* Hint;  // the header's hint key
 };
 enum : int { fcpNom = 0, fcpMef, fcpEffectif, fcpNiveau, fcpNombre };
 constexpr TColonneClassesPrev fcpColonnes[fcpNombre] = {
-    {"ColNom", "WinAffClassePrevColNom", 120, 0},
-    {"ColMef", "WinAffClassePrevColMef", 160, 0},
-    {"ColEffectif", "WinAffClassePrevColEff", 70, static_cast<int>(DT_RIGHT)},
-    {"ColNiveau", "WinAffClassePrevColNiv", 120, 0}};
+    {"ColNom", "WinAffClassePrevColNom", 120, 0, "FicListeClassePrevHintColNom"},
+    {"ColMef", "WinAffClassePrevColMef", 160, 0, "FicListeClassePrevHintColMef"},
+    {"ColEffectif", "WinAffClassePrevColEff", 70, static_cast<int>(DT_RIGHT), "FicListeClassePrevHintColEffectif"},
+    {"ColNiveau", "WinAffClassePrevColNiv", 120, 0, "FicListeClassePrevHintColNiveau"}};
 
 int fcpColonne(const std::string& nom) {
   for (int c = 0; c < fcpNombre; ++c)
@@ -70,6 +71,7 @@ TFicheListeClassePrev::TFicheListeClassePrev(TNetBase* base, IServicesListeMEF* 
   TBVSkinListe& l = *ListeClasses;
   l.SetNombreTris(1);
   if (TZoKStringList* interne = l.ListeInterne()) {
+    interne->ShowHint = true;
     interne->SetDefaultRowHeight(16);
     interne->LibelleCreationCourt = interne->LibelleCreationLong = fcpTexte(TraduireOuCle("WinAffClassePrevNouvelle"));
   }
@@ -143,6 +145,7 @@ void TFicheListeClassePrev::DefinirColonnes() {
                      [this, c](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) { Peindre(c, r, rect); },
                      {}, titre);
     l.SetColonneModifiable(fcpColonnes[c].Nom, !consultation);
+    l.SetHintTitre(fcpColonnes[c].Nom, fcpTexte(TraduireOuCle(fcpColonnes[c].Hint)));
   }
   l.SetNombreTris(1);
   l.SetColonneTri(1, fcpColonnes[InfosClasses->GetTri() < fcpNombre ? InfosClasses->GetTri() : 0].Nom);

@@ -58,10 +58,14 @@ struct TColonneFicheMEF {
   std::uint8_t Colonne;
   int Largeur;
   bool Creation;
+  const char* Hint;  // the header's hint key
 };
-constexpr TColonneFicheMEF flmColonnes[] = {{ColMEFLibelle, 250, true},  {ColMEFCode1, 70, true},
-                                            {ColMEFEffectif, 70, false}, {ColMEFNiveau, 70, false},
-                                            {ColMEFEffectifParClasse, 70, false}, {ColMEFCode2, 70, false}};
+constexpr TColonneFicheMEF flmColonnes[] = {{ColMEFLibelle, 250, true, "FicListeMEFHintLibelle"},
+                                            {ColMEFCode1, 70, true, "FicListeMEFHintCode1"},
+                                            {ColMEFEffectif, 70, false, "FicListeMEFHintEffectif"},
+                                            {ColMEFNiveau, 70, false, "FicListeMEFHintNiveau"},
+                                            {ColMEFEffectifParClasse, 70, false, "FicListeMEFHintEffectifParClasse"},
+                                            {ColMEFCode2, 70, false, "FicListeMEFHintCode2"}};
 
 QString flmTexte(const std::string& t) { return QString::fromStdString(t); }
 
@@ -112,6 +116,7 @@ TFicheListeMEF::TFicheListeMEF(TNetBase* base, IServicesListeMEF* services, QWid
   PanelFenetreMEF->BevelOuter = bvNone;
   PanelTitreMEF->SetTypeTitre(TT_Principal);
   TBVSkinListe& l = *ListeMEF;
+  if (TZoKStringList* interne = l.ListeInterne()) interne->ShowHint = true;
   l.SetFixedRows(2);
   l.SetNombreTris(1);
   if (TZoKStringList* interne = l.ListeInterne()) {
@@ -181,6 +186,7 @@ void TFicheListeMEF::DefinirColonnes() {
                      },
                      creation, titre);
     l.SetColonneModifiable(IdentifiantsColonnesMEF[colonne], !consultation);
+    l.SetHintTitre(IdentifiantsColonnesMEF[colonne], flmTexte(TraduireOuCle(c.Hint)));
   }
   l.SetNombreTris(1);
   const std::uint8_t mode = ModeleListe->Session().ModeTriListeMEF;

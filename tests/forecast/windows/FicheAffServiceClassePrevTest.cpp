@@ -109,6 +109,11 @@ TEST_F(FicheAffServiceClassePrevTest, PicturesRedHeadcountIndentedChildrenAndThe
       << l.SurAccederHint(&l, 0, 1, nom, supplement).toStdString() << " " << l.GetLargeurColonneNommee("ColMatiere");
   nom = "ColEffectif";
   EXPECT_TRUE(l.SurAccederHint(&l, 0, 1, nom, supplement).isEmpty());
+  // Each header hints its column.
+  EXPECT_TRUE(l.ListeInterne()->ShowHint);
+  EXPECT_EQ(l.HintTitre("ColActive").toStdString(), "Service actif");
+  EXPECT_EQ(l.HintTitre("ColDureeDedoublee").toStdString(), "Durée en classe dédoublée");
+  EXPECT_EQ(l.HintTitre("ColDureeEleve").toStdString(), "Durée pour l'élève");
 
   const int c = l.NumeroColonneAffichee(l.GetRangColonneNommee("ColActive"));
   ASSERT_TRUE(l.ListeInterne()->EditerCelluleCourante(TListCoord{c - 1, 1}));

@@ -95,6 +95,10 @@ TEST_F(FicheListeClassesPrevTest, NamesLeftHeadcountsRightAndTwoMEFOpenTheChoice
   }
   std::string nomColonne = "ColNom";
   EXPECT_EQ(Liste().SurAccederHint(&Liste(), 0, 2, nomColonne, supplement).toStdString(), "2A");
+  // Each header hints its column.
+  EXPECT_TRUE(Liste().ListeInterne()->ShowHint);
+  EXPECT_EQ(Liste().HintTitre("ColNom").toStdString(), "Nom de la classe");
+  EXPECT_EQ(Liste().HintTitre("ColNiveau").toStdString(), "Niveau de la classe");
 
   std::vector<std::uint32_t> choisies;
   Fiche->Infos().ChoixMEF = [&](const std::vector<std::uint32_t>& classes) {

@@ -120,6 +120,10 @@ TEST_F(FicheListeMEFTest, LabelsLeftAndHeadcountsPerClassRightInTheirCells) {
   EXPECT_TRUE(Liste().SurAccederHint(&Liste(), 0, 2, nom, supplement).isEmpty());
   nom = "ColLibelleMEF";
   EXPECT_TRUE(Liste().SurAccederHint(&Liste(), 0, 1, nom, supplement).isEmpty());
+  // Each header hints its column.
+  EXPECT_TRUE(Liste().ListeInterne()->ShowHint);
+  EXPECT_EQ(Liste().HintTitre("ColLibelleMEF").toStdString(), "Libellé de la formation");
+  EXPECT_EQ(Liste().HintTitre("ColCode2MEF").toStdString(), "Second code de la formation");
 }
 
 // The row picked in the list is the MEF the detail shows, and the detail's MEF come back selected.

@@ -406,19 +406,37 @@ void TBVSkinListe::EffacerHint() {
   CelluleHint = {0, 0};
 }
 
+void TBVSkinListe::SetHintTitre(const std::string& colonne, const QString& texte) {
+  if (texte.isEmpty()) HintsTitres.erase(colonne);
+  else HintsTitres[colonne] = texte;
+}
+
+QString TBVSkinListe::HintTitre(const std::string& colonne) const {
+  const auto it = HintsTitres.find(colonne);
+  return it == HintsTitres.end() ? QString() : it->second;
+}
+
+// The cell under the pointer names its column to the hint handler; a header row shows its
+// column's header hint whole.
 void TBVSkinListe::GererHint(int x, int y) {
   const TListCoord cellule = Liste->PositionCelluleAvecInfos(x, y, Liste->CalculerInfosDessin());
   const int c = cellule.X >= 0 ? cellule.X + 1 : 0;
   const int r = cellule.Y >= 0 ? cellule.Y - Liste->FixedRows() + 1 : 0;
-  if (!Liste->ShowHint || c <= 0 || r <= 0) return EffacerHint();
+  const bool entete = cellule.Y >= 0 && r <= 0;
+  if (!Liste->ShowHint || c <= 0 || (r <= 0 && !entete)) return EffacerHint();
+  std::string nom = Liste->GetNomColonneAffichee(c);
+  if (entete && HintTitre(nom).isEmpty()) return EffacerHint();
   if (TListCoord{c, r} == CelluleHint && !ActualiserHint) return;
   ActualiserHint = false;
-  std::string nom;
-  int supplement = 0;
-  if (SurAccederHint) Liste->Hint = SurAccederHint(this, c, r, nom, supplement);
-  if (!(SurAutoriserHint && SurAutoriserHint(this, r, nom))) {
-    const int largeur = Liste->fontMetrics().horizontalAdvance(Liste->Hint);
-    if (Liste->GetLargeurColonneNommee(nom) - 4 >= largeur + supplement) return EffacerHint();
+  if (entete) {
+    Liste->Hint = HintTitre(nom);
+  } else {
+    int supplement = 0;
+    if (SurAccederHint) Liste->Hint = SurAccederHint(this, c, r, nom, supplement);
+    if (!(SurAutoriserHint && SurAutoriserHint(this, r, nom))) {
+      const int largeur = Liste->fontMetrics().horizontalAdvance(Liste->Hint);
+      if (Liste->GetLargeurColonneNommee(nom) - 4 >= largeur + supplement) return EffacerHint();
+    }
   }
   if (TContexteKit* k = ContexteKit()) {
     k->TexteBulle = Liste->Hint;

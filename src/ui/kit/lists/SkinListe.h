@@ -5,6 +5,8 @@
 // computes the size that shows every row and column.
 #include <QLabel>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "ui/kit/Formes.h"
@@ -227,6 +229,10 @@ class TBVSkinListe : public TBVPanelArrondi, public TSkinnableParLien, public TG
   TSelectEvent SurRestaurerPointeurs, SurSauverPointeurs, SurSelection, SurSuppression;
   TSurAccederHintEvent SurAccederHint;
   TSurAutoriserHintEvent SurAutoriserHint;
+  // The hint of a column's header, shown whole while the pointer is on that header (an empty
+  // text removes it).
+  void SetHintTitre(const std::string& colonne, const QString& texte);
+  QString HintTitre(const std::string& colonne) const;
 
   // --- Bar panels and level buttons (the panels' own code is in BarresListe)
   TBVAscenseurListe* PanneauBarre(bool vertical) const;
@@ -307,6 +313,7 @@ class TBVSkinListe : public TBVPanelArrondi, public TSkinnableParLien, public TG
   int Tris = 0;
   bool BarreV = true, BarreH = true;
   TListCoord CelluleHint{0, 0};
+  std::map<std::string, QString> HintsTitres;
 };
 
 }  // namespace brevanor

@@ -299,6 +299,36 @@ TEST_F(SkinListeKit, CellHints) {
   EXPECT_EQ(Kit->TexteBulle, "court");
 }
 
+// A header shows its column's header hint whole, however short, without asking the cell
+// handler; a header without one shows nothing; a body cell names its column to the handler.
+TEST_F(SkinListeKit, HeaderHintsAndTheColumnNamedToTheCellHandler) {
+  SkinListeDeDix d;
+  d.l->ShowHint = true;
+  std::vector<std::string> noms;
+  d.s->SurAccederHint = [&](QWidget*, int, int, std::string& nom, int&) {
+    noms.push_back(nom);
+    return QStringLiteral("Un texte bien trop long pour tenir dans la colonne");
+  };
+  d.s->SetHintTitre("Prénom", "Ps");
+  auto bouger = [&](int colonne, int ligne) {
+    const TRect r = d.l->RectangleDeCellule(colonne, ligne);
+    const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    QMouseEvent e(QEvent::MouseMove, p, d.l->mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(d.l, &e);
+  };
+  bouger(1, 0);
+  EXPECT_EQ(Kit->TexteBulle, "Ps");
+  EXPECT_EQ(d.s->DerniereCelluleHint(), (TListCoord{2, 0}));
+  bouger(0, 0);
+  EXPECT_TRUE(Kit->TexteBulle.isEmpty());
+  EXPECT_TRUE(noms.empty());
+  bouger(1, 3);
+  EXPECT_EQ(noms, (std::vector<std::string>{"Prénom"}));
+  d.s->SetHintTitre("Prénom", "");
+  bouger(1, 0);
+  EXPECT_TRUE(Kit->TexteBulle.isEmpty());
+}
+
 // The columns holding text of the creation row (bold text in the creation font colour).
 std::pair<int, int> EncreCreation(const QImage& i, int y0, int y1) {
   int gauche = i.width(), droite = -1;
