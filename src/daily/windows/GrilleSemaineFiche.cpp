@@ -11,6 +11,7 @@
 #include "daily/windows/ListeElevesSelectionFiche.h"
 #include "daily/windows/PlanningHebdomadaireFiche.h"
 #include "daily/windows/models/EmploiDuTempsSemaineModele.h"
+#include "model/absences/ComptesAbsences.h"
 #include "model/courses/Cours.h"
 #include "core/objects/Calendrier.h"
 #include "print/timetables/EmailEmploi.h"
@@ -66,7 +67,10 @@ void gsfImpossible() { (void)AfficherMessage(false, TexteTraduit("FicGrilleAbsen
 // What the grids ask of the daily windows: the week and the card of the week timetable.
 class TQuotidienGrillesProgramme final : public IQuotidienGrilles {
  public:
-  TypeDomaineHebdomadaire SemainesAfficheesGrilleSemaine() override { return EtatGrilleSemaine().SemaineVieScolaire; }
+  TypeDomaineHebdomadaire SemainesAfficheesGrilleSemaine() override {
+    TContexteGrilles* ctx = ContexteGrilles();
+    return SemaineVieScolaire(ctx != nullptr ? ctx->Base : nullptr);
+  }
   void MasquerFicheCoursParSemaine() override { FicheCoursActualisee()->Masquer(); }
   void AfficherFicheCoursParSemaine(const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines) override {
     TFicheCoursActualisee* carte = FicheCoursActualisee();
@@ -153,6 +157,11 @@ std::unique_ptr<TQuotidienGrillesProgramme>& gsfQuotidien() {
 TEtatGrilleSemaine& EtatGrilleSemaine() {
   static TEtatGrilleSemaine etat;
   return etat;
+}
+
+TypeDomaineHebdomadaire SemaineVieScolaire(TNetBase* base) {
+  return base != nullptr && base->Contexte() != nullptr ? SemainesSelectionnees(base)
+                                                        : TypeDomaineHebdomadaire::Intervalle(1, 1);
 }
 
 TFicheGrilleZokSemaine* FicheGrilleZokSemaine() { return gsfFiche(); }
@@ -244,7 +253,7 @@ void TFicheGrilleZokSemaine::RemplirSemaines() {
                                 Qt::ToolTipRole);
     }
   }
-  ComboSemaine->setCurrentIndex(TMethodesDomaine::PremiereSemaine(EtatGrilleSemaine().SemaineVieScolaire) - 1);
+  ComboSemaine->setCurrentIndex(TMethodesDomaine::PremiereSemaine(SemaineVieScolaire(BaseCourante())) - 1);
   Remplissage = false;
 }
 
@@ -264,8 +273,8 @@ void TFicheGrilleZokSemaine::Entrer() {
   if (base != nullptr && base->Contexte() != nullptr) {
     TDomaineAffiche& d = DomaineAffiche(*base->Contexte(), base->GetNumero());
     Garde = d;
-    d.Domaine = etat.SemaineVieScolaire;
-    d.ParCalendrier.fill(etat.SemaineVieScolaire);
+    d.Domaine = SemaineVieScolaire(base);
+    d.ParCalendrier.fill(SemaineVieScolaire(base));
     d.PeriodeCourante = TPeriode::NumeroAnneeComplete(base);
   }
   // A class or group display docks the student selection list beside the week.
@@ -323,10 +332,10 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
   Grille->MenuCartes = DialogueEnConsultation(base) ? nullptr : MenuCours;
   ComboSemaine->setEnabled(base != nullptr);
   Remplissage = true;
-  ComboSemaine->setCurrentIndex(TMethodesDomaine::PremiereSemaine(etat.SemaineVieScolaire) - 1);
+  ComboSemaine->setCurrentIndex(TMethodesDomaine::PremiereSemaine(SemaineVieScolaire(base)) - 1);
   Remplissage = false;
   Grille->SetQuinzaineJournees(2);
-  Grille->SetSemainesAffichees(etat.SemaineVieScolaire);
+  Grille->SetSemainesAffichees(SemaineVieScolaire(base));
   Grille->SetGenreJournees(ModeEleve ? grillelabel::GrilleEleve : GenreRessourceVersGenreGrille(Genre));
   Grille->SetRessourceJournees(Ressource);
   Grille->SetOptionsJournees(etat.MasquerCoursAnnulesSemaine ? 6 : 2);
@@ -353,7 +362,7 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
     TFicheCoursActualisee* carte = FicheCoursActualisee();
     carte->SetBase(base);
     carte->ContexteFiche = 1;
-    carte->Afficher(Grille->FicheCours->Cours, etat.SemaineVieScolaire, Grille);
+    carte->Afficher(Grille->FicheCours->Cours, SemaineVieScolaire(base), Grille);
   }
 }
 
@@ -375,7 +384,7 @@ void TFicheGrilleZokSemaine::TitrerJours() {
   std::vector<bool> ouverts(g.JoursOuvres.begin(), g.JoursOuvres.end());
   TContexteApplication& contexte = *base->Contexte();
   const std::vector<TTitreJourSemaine> titres = TitresJoursSemaine(
-      EtatGrilleSemaine().SemaineVieScolaire, g.DebutAnnee, ouverts, [base](double date) { return EstJourFerie(base, date); },
+      SemaineVieScolaire(BaseCourante()), g.DebutAnnee, ouverts, [base](double date) { return EstJourFerie(base, date); },
       [&contexte](int jour) { return TJoursOuvres::NomJour(contexte, static_cast<std::uint32_t>(jour), true); },
       TexteTraduit("FicGrAbsAbsenFerie"));
   QStringList colonnes;
@@ -443,12 +452,12 @@ void TFicheGrilleZokSemaine::AfficherRessource(std::uint8_t genre, std::uint32_t
 void TFicheGrilleZokSemaine::ChangerSemaine(std::int32_t semaine) {
   if (semaine < 1 || semaine > 52) return;
   FicheCoursActualisee()->Masquer();
-  TEtatGrilleSemaine& etat = EtatGrilleSemaine();
-  etat.SemaineVieScolaire = TypeDomaineHebdomadaire::Intervalle(semaine, semaine);
-  if (TNetBase* base = BaseCourante(); base != nullptr && base->Contexte() != nullptr) {
+  TNetBase* base = BaseCourante();
+  if (base != nullptr && base->Contexte() != nullptr) {
+    SemainesSelectionnees(base) = TypeDomaineHebdomadaire::Intervalle(semaine, semaine);
     TDomaineAffiche& d = DomaineAffiche(*base->Contexte(), base->GetNumero());
-    d.Domaine = etat.SemaineVieScolaire;
-    d.ParCalendrier.fill(etat.SemaineVieScolaire);
+    d.Domaine = SemaineVieScolaire(base);
+    d.ParCalendrier.fill(SemaineVieScolaire(base));
   }
   Actualiser(0);
 }
@@ -566,7 +575,7 @@ void TFicheGrilleZokSemaine::AjusterFicheCours() {
   TNetBase* base = BaseCourante();
   TypeFicheCours* fiche = Grille->FicheCours;
   if (base == nullptr || base->Contexte() == nullptr || fiche == nullptr || fiche->Cours.GetNombreElements() == 0) return;
-  const TypeDomaineHebdomadaire w = EtatGrilleSemaine().SemaineVieScolaire;
+  const TypeDomaineHebdomadaire w = SemaineVieScolaire(BaseCourante());
   const auto implique = [&](std::uint32_t c) {
     return TRelationCoursRessource::ParcourirRessourcesApparentees(base, Genre, Ressource, c, {}, true, true, true, false, w);
   };

@@ -35,16 +35,18 @@ struct IApplicationGrilleSemaine {
   virtual bool RessourceSelectionnee(std::uint8_t genreAffichage, std::uint8_t& genre, std::uint32_t& ressource) = 0;
 };
 
-// The state the daily windows share while the program runs: the week of daily management,
-// the cancelled courses hidden, whether the week timetable is current.
+// The state the daily windows share while the program runs: the cancelled courses hidden,
+// whether the week timetable is current. The week of daily management is the base's
+// (SemainesSelectionnees, kept in its context).
 struct TEtatGrilleSemaine {
-  TypeDomaineHebdomadaire SemaineVieScolaire = TypeDomaineHebdomadaire::Intervalle(1, 1);
   bool MasquerCoursAnnulesSemaine = false;
   bool VieScolaireActive = false;
   // The student last picked in the student selection list (0: none).
   std::uint32_t EleveSelectionne = 0;
 };
 TEtatGrilleSemaine& EtatGrilleSemaine();
+// The base's selected weeks of daily management (week 1 without a base).
+TypeDomaineHebdomadaire SemaineVieScolaire(TNetBase* base);
 
 class TFicheGrilleZokSemaine : public TFormAffichageZOK {
  public:

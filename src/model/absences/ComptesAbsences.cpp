@@ -2,6 +2,7 @@
 #include "model/absences/ComptesAbsences.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -28,6 +29,24 @@ namespace {
 bool caCoursCompte(const TypeCours& c) {
   return c.Etat >= EC_Impose && c.Etat <= EC_Pose && c.Parente != PC_CoursPere &&
          c.StatutCours == SC_EnseignementNormal && c.Duree != 0;
+}
+
+// The selected weeks of a base, and whether they were set yet.
+struct TSemainesSelectionnees {
+  bool Initialisees = false;
+  TypeDomaineHebdomadaire Semaines = TypeDomaineHebdomadaire::Intervalle(1, 1);
+};
+const char caCleSemaines = 0;
+
+TSemainesSelectionnees& caSemaines(TNetBase* base) {
+  return TEtatsParBase<TSemainesSelectionnees>::Obtenir(*base->Contexte(), &caCleSemaines, base->GetNumero());
+}
+
+// Today's week counted in 7-day steps from the grid's first day of the year, within 1 to 52.
+std::int32_t caSemaineAujourdhui(TNetBase* base) {
+  const double jours = std::trunc(base->Contexte()->Maintenant()) - std::trunc(GrilleDeBase(base).DebutAnnee);
+  if (!std::isfinite(jours)) return 1;
+  return static_cast<std::int32_t>(std::clamp(std::floor(jours / 7.0) + 1.0, 1.0, 52.0));
 }
 
 }  // namespace
@@ -207,6 +226,25 @@ TypeDomaineHebdomadaire DecalerSemainesSelectionnees(const TypeDomaineHebdomadai
                          : semaineAujourdhui <= premiere - 3                            ? 1
                                                                                         : fin;
   return TypeDomaineHebdomadaire::Intervalle(w, w);
+}
+
+TypeDomaineHebdomadaire& SemainesSelectionnees(TNetBase* base) {
+  TSemainesSelectionnees& s = caSemaines(base);
+  if (!s.Initialisees) InitialiserSemainesSelectionnees(base);
+  return s.Semaines;
+}
+
+void InitialiserSemainesSelectionnees(TNetBase* base) {
+  TSemainesSelectionnees& s = caSemaines(base);
+  const std::int32_t w = caSemaineAujourdhui(base);
+  s.Semaines = TypeDomaineHebdomadaire::Intervalle(w, w);
+  s.Initialisees = true;
+}
+
+void DecalerSemainesSelectionneesGlobales(TNetBase* base, std::int32_t premiere, std::int32_t derniere,
+                                          std::int32_t nombreSemaines) {
+  TypeDomaineHebdomadaire& s = SemainesSelectionnees(base);
+  s = DecalerSemainesSelectionnees(s, premiere, derniere, nombreSemaines, caSemaineAujourdhui(base));
 }
 
 }  // namespace brevanor

@@ -49,4 +49,14 @@ TypeDomaineHebdomadaire DecalerSemainesSelectionnees(const TypeDomaineHebdomadai
                                                      std::int32_t derniere, std::int32_t nombreSemaines,
                                                      std::int32_t semaineAujourdhui);
 
+// The selected weeks of daily management of a base, kept in its context: a base first asked
+// for them starts on today's week (InitialiserSemainesSelectionnees).
+TypeDomaineHebdomadaire& SemainesSelectionnees(TNetBase* base);
+// The selected weeks set to the week of today, counted from the school year's first day.
+void InitialiserSemainesSelectionnees(TNetBase* base);
+// The base's selected weeks moved as DecalerSemainesSelectionnees says, the former year of N
+// weeks and today counted from the former first day (the year's dates not yet changed).
+void DecalerSemainesSelectionneesGlobales(TNetBase* base, std::int32_t premiere, std::int32_t derniere,
+                                          std::int32_t nombreSemaines);
+
 }  // namespace brevanor

@@ -2180,7 +2180,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_TRUE(semaine->Grille->isVisible());
     EXPECT_EQ(semaine->Grille->GenreGrille(), GenreRessourceVersGenreGrille(GenreSalle));
     EXPECT_NE(semaine->Grille->RessourceGrille(), 0u) << "the room selected in the list";
-    EXPECT_EQ(semaine->Grille->SemainesAffichees(), EtatGrilleSemaine().SemaineVieScolaire);
+    EXPECT_EQ(semaine->Grille->SemainesAffichees(), SemaineVieScolaire(Application->Contexte().BaseParNumero(0)));
     EXPECT_EQ(TMethodesDomaine::NombreSemaines(semaine->Grille->SemainesAffichees()), 1);
     ParcoursImage(*Ecran, "34-quotidien-semaine");
     // A course of the shown teacher on that week, as the grid hands it on when it is clicked.
@@ -2189,13 +2189,13 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     for (const std::uint32_t c : Ecole.Cours) {
       TypeCours tc;
       if (choisi == 0 && TCours::Lire(base, c, tc) && tc.Etat >= 1 && tc.Etat <= 3 &&
-          !(tc.DomaineCours & EtatGrilleSemaine().SemaineVieScolaire).EstVide())
+          !(tc.DomaineCours & SemaineVieScolaire(base)).EstVide())
         choisi = c;
     }
     ASSERT_NE(choisi, 0u) << "a placed course on the week";
     TTableauIndices cours;
     (void)cours.Inserer(choisi);
-    ContexteGrilles()->GetQuotidien().AfficherFicheCoursParSemaine(cours, EtatGrilleSemaine().SemaineVieScolaire);
+    ContexteGrilles()->GetQuotidien().AfficherFicheCoursParSemaine(cours, SemaineVieScolaire(base));
     QCoreApplication::processEvents();
     TFicheCoursActualisee* carte = FicheCoursActualisee();
     ASSERT_TRUE(carte->isVisible()) << "the updated course card";

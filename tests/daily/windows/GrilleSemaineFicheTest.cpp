@@ -13,6 +13,7 @@
 #include "daily/windows/CadreCoursFiche.h"
 #include "daily/windows/FicheCoursActualisee.h"
 #include "daily/windows/GrilleSemaineFiche.h"
+#include "model/absences/ComptesAbsences.h"
 #include "model/OutilsParSemaine.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
@@ -60,7 +61,7 @@ class GrilleSemaineFicheEssai : public BaseParSemaineEssai {
     semaine.BaseEssai = base;
     semaine.Choisie = professeur;
     EtatGrilleSemaine() = {};
-    EtatGrilleSemaine().SemaineVieScolaire = Semaines(3, 3);
+    SemainesSelectionnees(base) = Semaines(3, 3);
     fiche = std::make_unique<TFicheGrilleZokSemaine>(semaine);
     fiche->resize(800, 500);
   }
@@ -115,7 +116,7 @@ TEST_F(GrilleSemaineFicheEssai, TheMenuFollowsTheCoursesStateAndItsOrdersConcern
   EtatGrilleSemaine().MasquerCoursAnnulesSemaine = false;
   // Another week of daily management: the grid follows it.
   fiche->ChangerSemaine(4);
-  EXPECT_EQ(EtatGrilleSemaine().SemaineVieScolaire, Semaines(4, 4));
+  EXPECT_EQ(SemainesSelectionnees(base), Semaines(4, 4));
   EXPECT_EQ(fiche->Grille->SemainesAffichees(), Semaines(4, 4));
 }
 
@@ -232,7 +233,7 @@ TEST_F(GrilleSemaineFicheEssai, AWednesdayHolidayTitlesItsColumnAndShowsNoCourse
   EXPECT_EQ(fiche->Grille->RessourceJournee(2), 0u);
   EXPECT_EQ(fiche->Grille->RessourceJournee(1), professeur);
   // Several weeks: plain day names, no day emptied.
-  EtatGrilleSemaine().SemaineVieScolaire = Semaines(3, 4);
+  SemainesSelectionnees(base) = Semaines(3, 4);
   fiche->Actualiser(0);
   EXPECT_NE(fiche->Grille->TitreColonnes()[2].toStdString(), TexteTraduit("FicGrAbsAbsenFerie"));
   EXPECT_EQ(fiche->Grille->RessourceJournee(2), professeur);

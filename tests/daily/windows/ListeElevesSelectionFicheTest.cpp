@@ -10,6 +10,7 @@
 
 #include "daily/windows/FicheCoursActualisee.h"
 #include "daily/windows/GrilleSemaineFiche.h"
+#include "model/absences/ComptesAbsences.h"
 #include "daily/windows/ListeElevesSelectionFiche.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "print/timetables/EmailEmploi.h"
@@ -60,7 +61,7 @@ class ListeElevesSelectionEssai : public essai::TEcoleBlocsEssai {
     semaine.BaseEssai = base;
     semaine.Classe = ecole.Classes[0];
     EtatGrilleSemaine() = {};
-    EtatGrilleSemaine().SemaineVieScolaire = TypeDomaineHebdomadaire::Intervalle(3, 3);
+    SemainesSelectionnees(base) = TypeDomaineHebdomadaire::Intervalle(3, 3);
     precedente = std::make_shared<TAffichageListeParDefaut>();
     SelectionsParGenre()[4].ListeCourante = precedente;
     fiche = std::make_unique<TFicheGrilleZokSemaine>(semaine);

@@ -3,6 +3,7 @@
 // cancels, the hole cut on some grid places of some weeks and the merge of touching absences.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <random>
@@ -40,7 +41,9 @@
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/year/DonneesDateesAnneeScolaire.h"
 #include "model/reference/year/JoursFeries.h"
+#include "model/reference/year/ReglesAnneeScolaire.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/timetable/relations/HeuresService.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
@@ -457,6 +460,36 @@ TEST_F(Absences, AYearStartingThreeWeeksLaterMovesTheAbsencesBack) {
   EXPECT_EQ(PlaceDebutAbsence(base, apres), Y(7, 0, 0));
   EXPECT_EQ(PlaceFinAbsence(base, apres), Y(7, 0, 9));
   EXPECT_EQ(NombreAbsencesHorsSemaines(base, 1, 49), 0u);
+}
+
+// The selected weeks of daily management are the base's own: a base starts on today's week,
+// and the year change the program runs moves them with the absences (today still counted from
+// the former first day, the dates not yet written).
+TEST_F(Absences, TheSelectedWeeksStartOnTodayAndFollowTheYearsStart) {
+  TContexteApplication& contexte = *base->Contexte();
+  const double debut = std::floor(GrilleDeBase(base).DebutAnnee);
+  contexte.DefinirHorloge([debut] { return debut + 7 * 9 + 2.5; });  // in week 10
+  EXPECT_EQ(SemainesSelectionnees(base), TypeDomaineHebdomadaire::Intervalle(10, 10));
+
+  TypeDomaineHebdomadaire choisies;
+  for (const std::int32_t w : {2, 5, 6, 45}) choisies.Inclure(w);
+  SemainesSelectionnees(base) = choisies;
+  const std::uint32_t absence = Absence(GA_AbsProfesseur, professeur, maladie, Y(5, 0, 0), Y(5, 0, 9));
+  IDonneesDateesAnneeScolaire& donnees = DonneesDateesDeBase(contexte, base->GetNumero());
+  ASSERT_TRUE(donnees.DecalerSurChangementDates(debut + 21, debut + 21 + 7 * 39 + 4, 4, 43, 52));
+  EXPECT_EQ(PlaceDebutAbsence(base, absence), Y(2, 0, 0));
+  TypeDomaineHebdomadaire attendues;
+  attendues.Inclure(2);
+  attendues.Inclure(3);
+  EXPECT_EQ(SemainesSelectionnees(base), attendues) << "week 2 before the year and week 45 after it left out";
+
+  // A selection before the new first week becomes today's week, moved back too.
+  SemainesSelectionnees(base) = TypeDomaineHebdomadaire::Intervalle(1, 2);
+  ASSERT_TRUE(donnees.DecalerSurChangementDates(debut + 21, debut + 21 + 7 * 39 + 4, 4, 43, 52));
+  EXPECT_EQ(SemainesSelectionnees(base), TypeDomaineHebdomadaire::Intervalle(7, 7));
+
+  InitialiserSemainesSelectionnees(base);
+  EXPECT_EQ(SemainesSelectionnees(base), TypeDomaineHebdomadaire::Intervalle(10, 10));
 }
 
 // Seeded sequences of entries, clearings, holes, treated deletions, regroups and reason

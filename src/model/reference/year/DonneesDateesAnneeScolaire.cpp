@@ -31,11 +31,13 @@ class TDonneesDateesBase final : public IDonneesDateesAnneeScolaire {
   // No council record: no council session ends before, begins after or crosses the dates.
   std::uint32_t ConseilsHorsDates(double, double) override { return 0; }
   std::uint32_t SessionsPartiellementHorsDates(double, double) override { return 0; }
-  // The absences follow the year's first week, then the sessions outside the dates go.
-  bool DecalerSurChangementDates(double n1, double n2, std::int32_t w1, std::int32_t w2, std::int32_t) override {
+  // The absences and the selected weeks of daily management follow the year's first week, then
+  // the sessions outside the dates go.
+  bool DecalerSurChangementDates(double n1, double n2, std::int32_t w1, std::int32_t w2, std::int32_t w3) override {
     TNetBase* base = Contexte.BaseExistante(Numero);
     TResultatParCode* r = nullptr;
     if (base != nullptr && !DecalerAbsences(base, w1, w2, &r)) return Refuser(r);
+    if (base != nullptr) DecalerSemainesSelectionneesGlobales(base, w1, w2, w3);
     return SupprimerSessionsHorsDates(n1, n2);
   }
   // A new year keeps no absence.
