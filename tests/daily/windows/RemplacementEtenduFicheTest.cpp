@@ -11,6 +11,7 @@
 
 #include "core/objects/Traduction.h"
 #include "daily/windows/RemplacementEtenduFiche.h"
+#include "daily/windows/EssaiRemplacantsFenetres.h"
 #include "model/timetable/Disponibilite.h"
 #include "ui/displays/models/PeintureContraintes.h"
 #include "engine/constraints/MoteurBase.h"
@@ -29,40 +30,9 @@
 namespace brevanor::test {
 namespace {
 
-class RemplacementEtenduEssai : public BaseParSemaineEssai {
+class RemplacementEtenduEssai : public EssaiRemplacantsFenetres {
  protected:
-  void SetUp() override {
-    BaseParSemaineEssai::SetUp();
-    CrochetAfficherMessage = nullptr;
-    Kit = std::make_unique<TContexteKit>();
-    grilleMoteur.Valeur = GrilleEssai(60, 10, {0, 1});
-    grilleMoteur.Valeur.FinMatin = grilleMoteur.Valeur.DebutApresMidi = 5;
-    for (auto& jour : grilleMoteur.Valeur.DemiJourneeOuvree) jour = {true, true};
-    ServicesParametres(contexte, 0).Grille = &grilleMoteur;
-    moteur.Base = base;
-    InstallerServicesMoteur(contexte, 0, &moteur);
-    absent = AjouterRessource(GenreProfesseur);
-    libre = AjouterRessource(GenreProfesseur);
-    partiel = AjouterRessource(GenreProfesseur);
-    const std::uint32_t classe = AjouterRessource(GenreClasse);
-    cours = CoursA(2, 2, TypeDomaineHebdomadaire::Intervalle(3, 4));
-    AjouterRelation(cours, GenreProfesseur, absent);
-    AjouterRelation(cours, GenreClasse, classe);
-    AjouterRelation(CoursA(13, 1, TypeDomaineHebdomadaire::AnneeEntiere()), GenreProfesseur, partiel);
-    std::string erreur;
-    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-  }
-  void TearDown() override {
-    LibererMoteurBase(contexte, 0);
-    InstallerServicesMoteur(contexte, 0, nullptr);
-    ServicesParametres(contexte, 0).Grille = nullptr;
-    Kit.reset();
-    BaseParSemaineEssai::TearDown();
-  }
-  std::unique_ptr<TContexteKit> Kit;
-  TGrilleFixe grilleMoteur;
-  TFauxMoteur moteur;
-  std::uint32_t absent = 0, libre = 0, partiel = 0, cours = 0;
+  RemplacementEtenduEssai() : EssaiRemplacantsFenetres(13) {}
 };
 
 TEST_F(RemplacementEtenduEssai, TheWeekGridCountsTheCandidatesAtEachStartAndFramesTheCoursesPlace) {

@@ -5,6 +5,7 @@
 
 #include "daily/windows/SelectionRemplacantCadre.h"
 #include "daily/windows/SelectionRemplacantFiche.h"
+#include "daily/windows/EssaiRemplacantsFenetres.h"
 #include "engine/constraints/MoteurBase.h"
 #include "model/FauxMoteur.h"
 #include "model/OutilsGrille.h"
@@ -29,42 +30,14 @@ struct TDureesEssai : IDureesKit {
   void SetModeAffichage(bool) override {}
 };
 
-class FicheSelectionRemplacantEssai : public BaseParSemaineEssai {
+class FicheSelectionRemplacantEssai : public EssaiRemplacantsFenetres {
  protected:
+  FicheSelectionRemplacantEssai() : EssaiRemplacantsFenetres(3) {}
   void SetUp() override {
-    BaseParSemaineEssai::SetUp();
-    CrochetAfficherMessage = nullptr;
-    Kit = std::make_unique<TContexteKit>();
+    EssaiRemplacantsFenetres::SetUp();
     InstallerDureesKit(&durees);
-    grilleMoteur.Valeur = GrilleEssai(60, 10, {0, 1});
-    grilleMoteur.Valeur.FinMatin = grilleMoteur.Valeur.DebutApresMidi = 5;
-    for (auto& jour : grilleMoteur.Valeur.DemiJourneeOuvree) jour = {true, true};
-    ServicesParametres(contexte, 0).Grille = &grilleMoteur;
-    moteur.Base = base;
-    InstallerServicesMoteur(contexte, 0, &moteur);
-    absent = AjouterRessource(GenreProfesseur);
-    libre = AjouterRessource(GenreProfesseur);
-    partiel = AjouterRessource(GenreProfesseur);
-    const std::uint32_t classe = AjouterRessource(GenreClasse);
-    cours = CoursA(2, 2, TypeDomaineHebdomadaire::Intervalle(3, 4));
-    AjouterRelation(cours, GenreProfesseur, absent);
-    AjouterRelation(cours, GenreClasse, classe);
-    AjouterRelation(CoursA(3, 1, TypeDomaineHebdomadaire::AnneeEntiere()), GenreProfesseur, partiel);
-    std::string erreur;
-    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
   }
-  void TearDown() override {
-    LibererMoteurBase(contexte, 0);
-    InstallerServicesMoteur(contexte, 0, nullptr);
-    ServicesParametres(contexte, 0).Grille = nullptr;
-    Kit.reset();
-    BaseParSemaineEssai::TearDown();
-  }
-  std::unique_ptr<TContexteKit> Kit;
   TDureesEssai durees;
-  TGrilleFixe grilleMoteur;
-  TFauxMoteur moteur;
-  std::uint32_t absent = 0, libre = 0, partiel = 0, cours = 0;
 };
 
 TEST_F(FicheSelectionRemplacantEssai, TheListPaintsThePartialCandidateInTheInsufficientStyle) {
