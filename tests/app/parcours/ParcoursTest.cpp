@@ -1737,7 +1737,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_GE(LignesListe(*liste->ListeRencontres), 1);
     const TypeLigneRencontre& premiere = liste->Modele().Ligne(0);
     TBVSkinListe& l = *liste->ListeRencontres;
-    l.SelectionnerLigne(l.FixedRows());
+    l.SelectionnerLigne(1);  // the selection counts the data rows from 1, under the header rows
     if (l.SurSelection) l.SurSelection(&l);
     EXPECT_EQ(ContexteRencontres(base).ContenuFicheRencontre.Rencontres(), std::vector<std::uint32_t>{premiere.Rencontre});
     ParcoursImage(*Ecran, "23-liste-rencontres");

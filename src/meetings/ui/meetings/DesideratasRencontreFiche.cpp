@@ -9,6 +9,7 @@
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/EditionRencontres.h"
+#include "meetings/ui/meetings/models/ListeRencontres.h"
 #include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
 #include "model/meetings/Rencontres.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
@@ -79,6 +80,10 @@ TFicheAffDesideratasRencontre::TFicheAffDesideratasRencontre(TNetBase* base, ISe
   l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
     ColonneTriSouhaits(DispositionCourante.Professeur) = ListeDesiderata->GetColonneTri(1);
     if (Entre && LignesSouhaits.Nombre() != 0) Remplir();
+  };
+  // The rows dragged out carry the first selected meeting's teacher and guardians.
+  l.SurAccederInfoFantome = [this](QWidget*, int, int) {
+    return fdrTexte(TexteFantomeRencontre(Base, RencontresSelectionnees()));
   };
   l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& colonne, int&) -> QString {
     const int rang = ligne - PremiereLigne();
@@ -317,7 +322,7 @@ void TFicheAffDesideratasRencontre::Remplir() {
   for (const std::uint32_t n : choisies) {
     const std::int32_t k = LignesSouhaits.Position(n);
     if (k >= 0)
-      l.SelectionnerLigne(k + PremiereLigne());
+      l.SelectionnerLigne(k + 1);
     else
       contenu.Retirer(n);
   }
@@ -326,8 +331,9 @@ void TFicheAffDesideratasRencontre::Remplir() {
 
 std::vector<std::uint32_t> TFicheAffDesideratasRencontre::RencontresSelectionnees() const {
   std::vector<std::uint32_t> r;
+  // The list's selection holds its data rows from 1, under the title and quick-entry rows.
   for (int k = 1; k <= ListeDesiderata->NombreLignesSelectionnees(); ++k) {
-    const int rang = static_cast<int>(ListeDesiderata->LigneSelectionnee(k)) - PremiereLigne();
+    const int rang = static_cast<int>(ListeDesiderata->LigneSelectionnee(k)) - 1;
     if (rang >= 0 && static_cast<std::size_t>(rang) < LignesSouhaits.Nombre())
       r.push_back(LignesSouhaits.Ligne(static_cast<std::size_t>(rang)).Rencontre);
   }
@@ -354,7 +360,7 @@ void TFicheAffDesideratasRencontre::ToutSelectionner() {
   TBVSkinListe& l = *ListeDesiderata;
   l.ViderSelection();
   for (const std::uint32_t n : toutes)
-    if (const std::int32_t k = LignesSouhaits.Position(n); k >= 0) l.SelectionnerLigne(k + PremiereLigne());
+    if (const std::int32_t k = LignesSouhaits.Position(n); k >= 0) l.SelectionnerLigne(k + 1);
   l.Invalidate();
 }
 

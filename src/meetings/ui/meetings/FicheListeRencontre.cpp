@@ -1,5 +1,6 @@
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 
+#include <algorithm>
 #include <QPainter>
 #include <stdexcept>
 
@@ -67,9 +68,12 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
   l->SurRequeteSuppression = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
   if (TZoKStringList* interne = l->ListeInterne()) interne->SetDefaultRowHeight(flrcHauteurLigne);
   l->SurSelection = [this](QWidget*) { LignesSelectionnees(); };
-  // A click on a column's title sorts on that column, kept for the list's genre.
+  // A click on a column's title (either header row) sorts on that column, kept for the list's
+  // genre.
   l->OnMouseDown = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
-    if (b != Qt::LeftButton || y < 0 || y >= flrcHauteurLigne) return;
+    if (b != Qt::LeftButton || y < 0) return;
+    const TListCoord c = ListeRencontres->CelluleAuPoint(x, y, ListeRencontres->CalculerInfosDessin());
+    if (c.Y < 0 || c.Y >= ListeRencontres->FixedRows()) return;
     const std::string colonne = ListeRencontres->NomColonneEnX(x);
     if (colonne.empty()) return;
     ModeleListe->Trier(colonne);
@@ -77,6 +81,10 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
   };
   l->SurSuppression = [this](QWidget*) {
     if (Commandes->Supprimer(SelectionRencontres(Base))) Actualiser(0);
+  };
+  // The rows dragged out carry the first selected meeting's teacher and guardians.
+  l->SurAccederInfoFantome = [this](QWidget*, int, int) {
+    return flrcTexte(TexteFantomeRencontre(Base, RencontresSelectionnees()));
   };
   l->SurAccederHint = [this](QWidget*, int, int ligne, std::string& colonne, int&) {
     const int rang = RangDeLigne(ligne);
@@ -91,6 +99,21 @@ TFicheListeRencontre::~TFicheListeRencontre() {
     RencontresNonPlacees->SurHauteurPage = nullptr;
     RencontresNonPlacees->Heberger(nullptr);
   }
+}
+
+std::vector<std::uint32_t> TFicheListeRencontre::RencontresSelectionnees() const {
+  std::vector<std::uint32_t> r;
+  for (const std::size_t i : RangsSelectionnes()) r.push_back(ModeleListe->Ligne(i).Rencontre);
+  return r;
+}
+
+std::vector<std::size_t> TFicheListeRencontre::RangsSelectionnes() const {
+  // The list's selection holds its data rows from 1, whatever its header rows.
+  std::vector<std::size_t> rangs;
+  for (int i = 1; i <= ListeRencontres->NombreLignesSelectionnees(); ++i)
+    if (const std::uint32_t d = ListeRencontres->LigneSelectionnee(i); d >= 1 && d <= ModeleListe->Nombre())
+      rangs.push_back(d - 1);
+  return rangs;
 }
 
 int TFicheListeRencontre::RangDeLigne(int ligne) const {
@@ -119,32 +142,79 @@ void TFicheListeRencontre::Installer(QWidget* hote, std::uint16_t options) {
 void TFicheListeRencontre::DefinirColonnes() {
   TBVSkinListe* l = ListeRencontres;
   l->SetZoKOptions(ModeleListe->Servir().Consultation() ? TZoKOptions{} : TZoKOptions{AvecSuppression});
-  l->SetFixedRows(1);
+  l->SetFixedRows(2);
   l->SupprimerColonnes();
-  const TPeintreCellule titre = [l](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
-    PeindreTitreListeSessions(l, ColonnesListeRencontres, flrcColonnes, c, r, rect);
+  const TPeintreCellule titre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
+    PeindreTitre(c, r, rect);
   };
+  const bool affichage = ModeleListe->GenreLignes() != GenreRencontres;
+  std::vector<TLargeursNiveaux> largeurs;
   for (const TColonneListeConseils& c : ColonnesListeRencontres) {
     const char* nom = c.Nom;
     if (!ModeleListe->ColonneMontree(nom)) continue;
-    l->AjouterColonne(nom, c.Largeur, {}, {},
+    const char* hint = CleHintColonneRencontre(nom, affichage);
+    const int largeur = NiveauAffichage > 0 ? LargeurAffichageRencontres(nom, NiveauAffichage) : c.Largeur;
+    l->AjouterColonne(nom, largeur, *hint != 0 ? TraduireOuCle(hint) : std::string(), {},
                       [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
                         PeindreCellule(nom, r, rect);
                       },
                       {}, titre);
     l->SetColonneModifiable(nom, ModeleListe->ColonneModifiable(nom));
+    largeurs.push_back(LargeursListeRencontres(nom));
   }
+  // The list window's widths by level are its saved column settings' defaults.
+  if (!affichage && Composition() != nullptr && Affichage() != nullptr && CatalogueColonnesListes() != nullptr)
+    RedefinirTaillesColonnes(l, NumeroListeRencontres, largeurs);
+}
+
+void TFicheListeRencontre::PeindreTitre(int c, int r, TRect& rect) {
+  TBVSkinListe* l = ListeRencontres;
+  QPainter* p = l->ListeInterne() != nullptr ? l->ListeInterne()->Canevas() : nullptr;
+  if (p == nullptr || r < 0 || r > 1) return;
+  const std::string nom = l->GetNomColonneAffichee(c + 1);
+  const TTitreRencontre t = TitreColonneRencontre(nom, r, ModeleListe->GenreLignes() != GenreRencontres);
+  if (*t.Cle == 0) return;
+  // The text is drawn over the joined cells.
+  TRect joint = rect;
+  if (t.Avant > 0 && c > 0) joint.Left -= l->XColonneNommee(nom) - l->XColonneNommee(l->GetNomColonneAffichee(c));
+  if (t.Apres > 0) {
+    const std::string suivante = l->GetNomColonneAffichee(c + 2);
+    if (!suivante.empty())
+      joint.Right += l->XColonneNommee(suivante) + l->GetLargeurColonneNommee(suivante) - l->XColonneNommee(nom) -
+                     l->GetLargeurColonneNommee(nom);
+  }
+  if (t.DeuxRangees) {
+    if (r == 0) joint.Bottom = l->RectangleDeCellule(0, 1).Bottom;
+    else joint.Top = l->RectangleDeCellule(0, 0).Top;
+  }
+  // Each cell of a join paints the whole joined rectangle: the later one covers the grid
+  // line between them.
+  p->save();
+  p->setClipRect(VersQRect(joint));
+  QFont f = p->font();
+  f.setBold(true);
+  p->setFont(f);
+  const int haut = std::max(0, (joint.Hauteur() - p->fontMetrics().height()) / 2);
+  DessinerTexteCellule(*p, joint, 2, haut, flrcTexte(TraduireOuCle(t.Cle)), DT_CENTER);
+  p->restore();
 }
 
 void TFicheListeRencontre::Placer(const TInfosDisposition& disposition, TRect& rectangle) {
-  (void)disposition;
+  // The font and the widths of the layout's level, from the saved column settings.
+  if (Composition() != nullptr && Affichage() != nullptr && CatalogueColonnesListes() != nullptr) {
+    TRect colonnes = rectangle;
+    AppliquerTaillePolice(ListeRencontres, NumeroListeRencontres, colonnes, disposition, nullptr);
+  }
   PanelListeRencontre->setGeometry(VersQRect(rectangle));
   Disposer();
 }
 
 void TFicheListeRencontre::Disposer() {
   const int w = PanelListeRencontre->width(), h = PanelListeRencontre->height();
-  const int lw = std::max(0, w - 10), hc = ChoixSession != nullptr ? flrcHauteurChoix : 0, ht = hc + 20;
+  int lw = std::max(0, w - 10);
+  // A people's display: the list as wide as its columns, at most the panel's width.
+  if (ModeleListe->GenreLignes() != GenreRencontres) lw = std::min(lw, ListeRencontres->LargeurNecessaire());
+  const int hc = ChoixSession != nullptr ? flrcHauteurChoix : 0, ht = hc + 20;
   if (ChoixSession != nullptr) ChoixSession->setGeometry(5, 0, lw, hc);
   PanelTitreListeRencontre->setGeometry(5, hc, lw, 20);
   // The unplaced page under the list: its list's height and its title and buttons.
@@ -182,10 +252,7 @@ void TFicheListeRencontre::Detacher() {
 }
 
 void TFicheListeRencontre::LignesSelectionnees() {
-  std::vector<std::size_t> lignes;
-  for (int i = 1; i <= ListeRencontres->NombreLignesSelectionnees(); ++i)
-    if (const int rang = RangDeLigne(ListeRencontres->LigneSelectionnee(i)); rang >= 0)
-      lignes.push_back(static_cast<std::size_t>(rang));
+  const std::vector<std::size_t> lignes = RangsSelectionnes();
   ModeleListe->SelectionChangee(lignes);
   FicheRencontreProgramme().Reconstruire(Base, !lignes.empty());
 }
@@ -233,10 +300,7 @@ void TFicheListeRencontre::PeindreCellule(const char* colonne, int ligne, TRect&
     return;
   }
   const QPen avant = p->pen();
-  bool selectionnee = false;
-  for (int k = 1; k <= ListeRencontres->NombreLignesSelectionnees(); ++k)
-    selectionnee = selectionnee || ListeRencontres->LigneSelectionnee(k) == ligne;
-  if (!selectionnee) p->setPen(VersQColor(CouleurEtatRencontre(ModeleListe->Ligne(i).Etat)));
+  if (!ListeRencontres->ListeInterne()->LigneEstSelectionnee(rang + 1)) p->setPen(VersQColor(CouleurEtatRencontre(ModeleListe->Ligne(i).Etat)));
   const std::string texte = ModeleListe->Texte(i, colonne);
   if (std::string_view(colonne) == "ColDebutRencontre" &&
       ModeleListe->Ligne(i).Place >= static_cast<std::int32_t>(PlaceRencontreAucune))
@@ -283,7 +347,9 @@ void TFicheAffichageListeRencontre::Entrer() {
     ListeGenre = std::make_unique<TFicheListeRencontre>(Base, Services, nullptr, genre);
     ListeGenre->SurActualise = [this] { Afficher(); };
   }
+  ListeGenre->NiveauAffichage = Niveau;
   ListeGenre->Installer(Panneau, 0);
+  AppliquerNiveau();
   Afficher();
   Disposer();
   MasquerFicheRencontreProgramme();
@@ -291,6 +357,24 @@ void TFicheAffichageListeRencontre::Entrer() {
 
 void TFicheAffichageListeRencontre::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {
   taille.setWidth(LargeurPageRencontres(Genre != 0 ? Genre : Services->GenreAffichageCourant(), disposition.NiveauLargeur));
+  Niveau = std::clamp<int>(disposition.NiveauLargeur, 1, 7);
+  TaillePolice = disposition.TaillePolice;
+  AppliquerNiveau();
+}
+
+void TFicheAffichageListeRencontre::AppliquerNiveau() {
+  if (ListeGenre == nullptr || Niveau == 0) return;
+  ListeGenre->NiveauAffichage = Niveau;
+  TBVSkinListe* l = ListeGenre->ListeRencontres;
+  for (QWidget* w : {static_cast<QWidget*>(l), static_cast<QWidget*>(l->ListeInterne())}) {
+    if (w == nullptr) continue;
+    QFont f = w->font();
+    f.setPointSize(std::max(1, TaillePolice));
+    w->setFont(f);
+  }
+  for (const TColonneListeConseils& c : ColonnesListeRencontres)
+    if (l->NumeroColonne(c.Nom) > 0) l->SetLargeurColonneNommee(c.Nom, LargeurAffichageRencontres(c.Nom, Niveau));
+  Disposer();
 }
 
 void TFicheAffichageListeRencontre::Sortir() {
@@ -337,11 +421,11 @@ void TFicheAffichageListeRencontre::resizeEvent(QResizeEvent* e) {
 
 void TFicheAffichageListeRencontre::Disposer() {
   if (ListeGenre == nullptr) return;
-  // The button under the list, on its right.
+  // The button under the list, at its left.
   const int w = Panneau->width(), h = Panneau->height(), bw = 180;
   ListeGenre->PanelListeRencontre->setGeometry(0, 0, w, std::max(0, h - 32));
   ListeGenre->Disposer();
-  BtnAjouterRencontre->setGeometry(std::max(0, w - bw - 5), std::max(0, h - 29), bw, 25);
+  BtnAjouterRencontre->setGeometry(ListeGenre->ListeRencontres->x(), std::max(0, h - 29), bw, 25);
   LabelMessage->setGeometry(0, 0, w, h);
   BtnAjouterRencontre->raise();
 }

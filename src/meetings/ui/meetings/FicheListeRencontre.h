@@ -48,8 +48,14 @@ class TFicheListeRencontre : public TCustomFicheListe {
   void Disposer();
   // Every row's meeting made the selection, every row selected.
   void ToutSelectionner();
-  // The row of the model shown on a list row (-1: a fixed row).
+  // The row of the model shown on a list row (-1: a header row).
   int RangDeLigne(int ligne) const;
+  // The model's rows of the list's selected rows, and their meetings, in the list's order.
+  std::vector<std::size_t> RangsSelectionnes() const;
+  std::vector<std::uint32_t> RencontresSelectionnees() const;
+  // Set by a people's display: its width level (1 to 7) gives the columns' widths; 0 in the
+  // list window, whose widths come from its saved column settings.
+  int NiveauAffichage = 0;
   TModeleListeRencontres& Modele() { return *ModeleListe; }
   TEditionRencontres& Edition() { return *Commandes; }
 
@@ -69,6 +75,8 @@ class TFicheListeRencontre : public TCustomFicheListe {
   // The list's edit request on a cell: the subject, the length or the wishes of its meeting.
   void EditerCellule(TListCoord cellule);
   void PeindreCellule(const char* colonne, int ligne, TRect& rect);
+  // A header cell: its text over the cells it joins (the next or previous column, both rows).
+  void PeindreTitre(int colonne, int ligne, TRect& rect);
 
   TNetBase* Base;
   std::unique_ptr<IServicesRencontres> ServicesKit;
@@ -108,6 +116,8 @@ class TFicheAffichageListeRencontre : public TFormAffichageZOK, public IFicheAff
 
  private:
   void Disposer();
+  // The columns' widths and the font of the width level the layout gave.
+  void AppliquerNiveau();
   void Bouton();
   // The message or the list with its title, by the people selected.
   void Afficher();
@@ -116,6 +126,7 @@ class TFicheAffichageListeRencontre : public TFormAffichageZOK, public IFicheAff
   IServicesRencontres* Services;
   std::unique_ptr<IServicesRencontres> ServicesKit;
   std::uint8_t Genre;
+  int Niveau = 0, TaillePolice = 0;
   std::unique_ptr<TFicheListeRencontre> ListeGenre;
 };
 

@@ -3,7 +3,9 @@
 // marks painted at computed cells, and the message without selection.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -21,6 +23,10 @@
 #include "model/meetings/SelectionRencontres.h"
 #include "model/courses/ProceduresClasse.h"
 #include "model/people/RelationsRessourceEleve.h"
+#include "model/administration/ResponsablesEleve.h"
+#include "model/forecast/LiensPrevision.h"
+#include "model/meetings/RelationsRencontre.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/CurseursTri.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -44,6 +50,8 @@ class DesideratasRencontreFicheTest : public EssaiFenetresRencontres {
   }
   // The row of a meeting in the list.
   int Ligne(std::uint32_t rencontre) const { return Fiche->Lignes().Position(rencontre) + Fiche->PremiereLigne(); }
+  // The meeting's row selected (the list's selection counts its data rows from 1).
+  void ChoisirLigne(std::uint32_t rencontre) { Fiche->ListeDesiderata->SelectionnerLigne(Fiche->Lignes().Position(rencontre) + 1); }
   // Some pixel of the cell is mostly of that colour (the marks are smoothed).
   bool Marque(const QImage& image, const std::string& colonne, int ligne, const QColor& couleur) const {
     const auto proche = [&couleur](const QColor& c) {
@@ -121,18 +129,18 @@ TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryE
     questions.push_back(q);
     return reponse;
   };
-  Fiche->ListeDesiderata->SelectionnerLigne(Ligne(m[0]));
+  ChoisirLigne(m[0]);
   Fiche->CliquerCellule("ColVoeuFacultatif", Fiche->PremiereLigne() - 1);
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0], TraduireOuCle("FicAffdesideratasRencontreVoulezVousRendreFacultatif"));
   EXPECT_EQ(ArticleRencontre(m[0]).VoeuProfesseur, VoeuFacultatif);
   EXPECT_EQ(ArticleRencontre(m[1]).VoeuProfesseur, VoeuAucuneRencontre);
   reponse = 0;
-  Fiche->ListeDesiderata->SelectionnerLigne(Ligne(m[0]));
+  ChoisirLigne(m[0]);
   Fiche->CliquerCellule("ColVoeuSouhaite", Fiche->PremiereLigne() - 1);
   EXPECT_EQ(ArticleRencontre(m[0]).VoeuProfesseur, VoeuFacultatif);
   reponse = 1;
-  Fiche->ListeDesiderata->SelectionnerLigne(Ligne(m[0]));
+  ChoisirLigne(m[0]);
   Fiche->CliquerCellule("ColVoeuSouhaite", Fiche->PremiereLigne() - 1);
   for (const std::uint32_t n : m) EXPECT_EQ(ArticleRencontre(n).VoeuProfesseur, VoeuSouhaite) << n;
 
@@ -224,7 +232,7 @@ TEST_F(DesideratasRencontreFicheTest, SelectAllTakesEveryRowAndTheButtonCreatesA
   EXPECT_EQ(Fiche->ListeDesiderata->NombreLignesSelectionnees(), 2);
   // A row chosen in the list: its meeting alone.
   Fiche->ListeDesiderata->ViderSelection();
-  Fiche->ListeDesiderata->SelectionnerLigne(Ligne(b));
+  ChoisirLigne(b);
   Fiche->ListeDesiderata->SurSelection(Fiche->ListeDesiderata);
   EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres(), std::vector<std::uint32_t>{b});
   // The button, painted under the list, creates the chosen student's meeting with the teacher.
@@ -249,7 +257,7 @@ TEST_F(DesideratasRencontreFicheTest, SelectAllTakesEveryRowAndTheButtonCreatesA
   // The list deletes its selected meeting after the question; the other rows stay.
   services.Reponse = true;
   Fiche->ListeDesiderata->ViderSelection();
-  Fiche->ListeDesiderata->SelectionnerLigne(Ligne(b));
+  ChoisirLigne(b);
   ASSERT_TRUE(Fiche->ListeDesiderata->SurRequeteSuppression(Fiche->ListeDesiderata, TListCoord{0, Ligne(b)}));
   Fiche->ListeDesiderata->SurSuppression(Fiche->ListeDesiderata);
   EXPECT_FALSE(TRencontre::Existe(Base, b));
@@ -269,6 +277,40 @@ TEST_F(DesideratasRencontreFicheTest, SelectAllTakesEveryRowAndTheButtonCreatesA
   Fiche->Actualiser(0);
   EXPECT_FALSE(Fiche->BtnAjouterRencontre->isEnabled());
   EXPECT_FALSE(Fiche->ListeDesiderata->SurRequeteSuppression(Fiche->ListeDesiderata, TListCoord{0, Ligne(a)}));
+}
+
+// A click on a row, under the titles and the quick-entry row, makes that row's meeting the
+// selection; dragged out, the row carries the meeting's teacher and guardian.
+TEST_F(DesideratasRencontreFicheTest, AClickedRowIsItsMeetingAndItsDragNamesTheTeacherAndGuardian) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::vector<std::uint32_t> m = {Rencontre(s, Ecole.Eleves[0], p), Rencontre(s, Ecole.Eleves[1], p)};
+  TypeResponsablesEleve re;
+  ASSERT_NE(TResponsablesEleve::PourEleve(Base, Ecole.Eleves[1], &re), 0u);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, m[1], re.Responsable1, 0, &r, 0));
+  delete r;
+  Selectionner(2, {p});
+  Ouvrir(2);
+  ASSERT_EQ(Fiche->Lignes().Nombre(), 2u);
+  TBVSkinListe& l = *Fiche->ListeDesiderata;
+  QWidget* interne = l.ListeInterne();
+  const TRect rangee = l.RectangleDeCellule(0, Ligne(m[1]));
+  const QPoint point(l.XColonneNommee("ColNomEleve") + 5, (rangee.Top + rangee.Bottom) / 2);
+  const auto souris = [&](QEvent::Type t, QPoint q) {
+    const Qt::MouseButtons tenus = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(t, q, interne->mapToGlobal(q), Qt::LeftButton, tenus, {});
+    QApplication::sendEvent(interne, &e);
+  };
+  souris(QEvent::MouseButtonPress, point);
+  souris(QEvent::MouseMove, point + QPoint(0, 10));
+  EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres(), std::vector<std::uint32_t>{m[1]});
+  ASSERT_NE(Kit->FantomeCourant, nullptr);
+  EXPECT_EQ(Kit->FantomeCourant->Texte.toStdString(),
+            NomProfesseurRencontre(Base, p, 7) + " - " + CiviliteNomResponsable(Base, re.Responsable1));
+  souris(QEvent::MouseButtonRelease, point);
+  EXPECT_EQ(Fiche->Lignes().Nombre(), 2u) << "released inside: nothing deleted";
 }
 
 TEST_F(DesideratasRencontreFicheTest, AStudentsWishesShowTheMainTeachersOfItsClassAboveTheList) {

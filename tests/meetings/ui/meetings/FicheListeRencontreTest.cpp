@@ -4,8 +4,10 @@
 // fills the meeting card's contents.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -25,6 +27,7 @@
 #include "model/people/RelationsRessourceEleve.h"
 #include "ui/kit/displays/Composition.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
+#include "meetings/ui/meetings/LignesListeRencontres.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/SallesProfesseursSession.h"
@@ -47,6 +50,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor::test {
@@ -123,7 +127,7 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   ContexteRencontres(Base).ColonneTriRencontres = "ColDebutRencontre";
   Ouvrir();
   TBVSkinListe& l = *Fiche->ListeRencontres;
-  ASSERT_EQ(l.RowCount(), 1 + 3);
+  ASSERT_EQ(l.RowCount(), LigneRencontre(l, 3));
   const std::vector<std::uint32_t> ordre = ContexteRencontres(Base).LignesRencontres.RencontresTriees();
   EXPECT_EQ(ordre, (std::vector<std::uint32_t>{tot, tard, nonPlacee}));
   // The counter: the rows out of the session's meetings to place; one no longer extracted
@@ -134,7 +138,7 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   EXPECT_EQ(l.LibelleExtraction.Libelle->text().toStdString(), "2 / 3");
   ASSERT_TRUE(MarquerRencontreExtraite(Base, nonPlacee, true));
   Fiche->Actualiser(0);
-  ASSERT_EQ(l.RowCount(), 1 + 3);
+  ASSERT_EQ(l.RowCount(), LigneRencontre(l, 3));
   // The priority's hint gives both wishes.
   const TModeleListeRencontres& modele = Fiche->Modele();
   EXPECT_FALSE(modele.Hint(0, "ColVoeuProfesseur").empty());
@@ -153,13 +157,13 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   const QImage image = KitTest::Rendu(*Hote, "liste-rencontres");
   const QFontMetrics m(l.ListeInterne()->font());
   // The start right-aligned in black; the failed one's in red; the not placed text centred in blue.
-  const QRect debut = Cellule("ColDebutRencontre", 1);
+  const QRect debut = Cellule("ColDebutRencontre", LigneRencontre(l, 0));
   const TEncre e1 = Encre(image, debut);
   EXPECT_NEAR(e1.Droite - e1.Gauche, m.horizontalAdvance(QString::fromStdString(TexteMinutes(1030))), 3);
   EXPECT_LT(debut.right() - e1.Droite, 8);
   EXPECT_FALSE(e1.Bleu || e1.Rouge);
-  EXPECT_TRUE(Encre(image, Cellule("ColNomProfesseur", 2)).Rouge);
-  const QRect aucune = Cellule("ColDebutRencontre", 3);
+  EXPECT_TRUE(Encre(image, Cellule("ColNomProfesseur", LigneRencontre(l, 1))).Rouge);
+  const QRect aucune = Cellule("ColDebutRencontre", LigneRencontre(l, 2));
   const TEncre e3 = Encre(image, aucune);
   EXPECT_TRUE(e3.Bleu);
   EXPECT_NEAR((e3.Gauche + e3.Droite) / 2.0, aucune.center().x(), 3) << "centred";
@@ -189,19 +193,84 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
 
   // A click on the students' title sorts on that column and keeps it; one on a row does not.
   QWidget* interne = l.ListeInterne();
-  QTest::mouseClick(interne, Qt::LeftButton, {}, interne->mapFrom(Hote.get(), Cellule("ColNomEleve", 2).center()));
+  QTest::mouseClick(interne, Qt::LeftButton, {}, interne->mapFrom(Hote.get(), Cellule("ColNomEleve", LigneRencontre(l, 1)).center()));
   EXPECT_EQ(ContexteRencontres(Base).ColonneTriRencontres, "ColDebutRencontre");
   QTest::mouseClick(interne, Qt::LeftButton, {}, interne->mapFrom(Hote.get(), Cellule("ColNomEleve", 0).center()));
   EXPECT_EQ(ContexteRencontres(Base).ColonneTriRencontres, "ColNomEleve");
   EXPECT_EQ(ContexteRencontres(Base).LignesRencontres.RencontresTriees(),
             (std::vector<std::uint32_t>{nonPlacee, tard, tot}));
-  EXPECT_EQ(l.RowCount(), 1 + 3);
+  EXPECT_EQ(l.RowCount(), LigneRencontre(l, 3));
+}
+
+// Two header rows: a one-row text is drawn across both; the teacher's upper text spans his
+// name and wish columns above their own lower texts. A row dragged out carries the first
+// selected meeting's teacher, then each of its guardians.
+TEST_F(FicheListeRencontreTest, TwoHeaderRowsJoinTheirCellsAndADraggedRowNamesItsTeacherAndGuardians) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  TypeResponsablesEleve re;
+  const std::uint32_t eleve = EleveAvecDeuxResponsables(re);
+  ASSERT_NE(eleve, 0u);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  (void)Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[1], 1000);
+  const std::uint32_t m = Rencontre(s, eleve, p, 1030);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, m, re.Responsable1, 0, &r, 0));
+  ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, m, re.Responsable2, 0, &r, 0));
+  delete r;
+  ContexteRencontres(Base).ColonneTriRencontres = "ColDebutRencontre";
+  Ouvrir();
+  TBVSkinListe& l = *Fiche->ListeRencontres;
+  ASSERT_EQ(l.FixedRows(), 2);
+  ASSERT_EQ(l.RowCount(), LigneRencontre(l, 2));
+  const QImage image = KitTest::Rendu(*Hote, "liste-rencontres-en-tetes");
+  const auto encre = [&](const char* colonne, int rangee) {
+    return Encre(image, Cellule(colonne, rangee).adjusted(1, 1, -1, -1));
+  };
+  for (const char* c : {"ColDebutRencontre", "ColNomEleve"})
+    EXPECT_TRUE(encre(c, 0).Droite > 0 && encre(c, 1).Droite > 0) << c << ": one text across both rows";
+  // The teacher's and the guardians' upper texts centred over their name and wish columns.
+  for (const auto& [nom, voeu] : {std::pair{"ColNomProfesseur", "ColVoeuProfesseur"}, std::pair{"ColResponsable", "ColVoeuEleve"}}) {
+    const QRect joint = Cellule(nom, 0).united(Cellule(voeu, 0)).adjusted(1, 1, -1, -1);
+    const TEncre e = Encre(image, joint);
+    ASSERT_GT(e.Droite, 0) << nom;
+    EXPECT_NEAR((e.Gauche + e.Droite) / 2.0, joint.center().x(), 3) << nom;
+  }
+  for (const char* c : {"ColNomProfesseur", "ColVoeuProfesseur", "ColResponsable", "ColVoeuEleve"})
+    EXPECT_GT(encre(c, 1).Droite, 0) << c << ": its own lower text";
+  const TTitreRencontre haut = TitreColonneRencontre("ColVoeuProfesseur", 0, false);
+  EXPECT_STREQ(haut.Cle, "FicListeRencontreProfesseur");
+  EXPECT_EQ(haut.Avant, 1);
+  EXPECT_STREQ(TitreColonneRencontre("ColVoeuProfesseur", 1, true).Cle, "FicAffListeRencontreDes");
+
+  // The drag of the meeting's row: pressed, it becomes the selection; moved, its ghost shows.
+  QWidget* interne = l.ListeInterne();
+  const auto rang = static_cast<std::size_t>(ContexteRencontres(Base).LignesRencontres.Position(m));
+  const QPoint point = interne->mapFrom(Hote.get(), Cellule("ColNomEleve", LigneRencontre(l, rang)).center());
+  const auto souris = [&](QEvent::Type t, QPoint q) {
+    const Qt::MouseButtons tenus = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(t, q, interne->mapToGlobal(q), Qt::LeftButton, tenus, {});
+    QApplication::sendEvent(interne, &e);
+  };
+  souris(QEvent::MouseButtonPress, point);
+  souris(QEvent::MouseMove, point + QPoint(0, 10));
+  EXPECT_EQ(SelectionRencontres(Base), std::vector<std::uint32_t>{m});
+  ASSERT_NE(Kit->FantomeCourant, nullptr);
+  const std::string fantome = Kit->FantomeCourant->Texte.toStdString();
+  EXPECT_EQ(fantome.rfind(NomProfesseurRencontre(Base, p, 7), 0), 0u) << fantome;
+  for (const std::uint32_t g : {re.Responsable1, re.Responsable2})
+    EXPECT_NE(fantome.find(" - " + CiviliteNomResponsable(Base, g)), std::string::npos) << fantome;
+  souris(QEvent::MouseButtonRelease, point);
+  EXPECT_EQ(Kit->FantomeCourant, nullptr);
+  TypeRencontre gardee;
+  EXPECT_TRUE(TRencontre::LireArticle(Base, m, gardee)) << "released inside: kept";
+  EXPECT_EQ(TexteFantomeRencontre(Base, {}), "");
 }
 
 TEST_F(FicheListeRencontreTest, WithoutCurrentSessionTheTitleSaysSoAndNoRowIsShown) {
   Session("Octobre");
   Ouvrir();
-  EXPECT_EQ(Fiche->ListeRencontres->RowCount(), 1);
+  EXPECT_EQ(Fiche->ListeRencontres->RowCount(), LigneRencontre(*Fiche->ListeRencontres, 0));
   EXPECT_EQ(Fiche->PanelTitreListeRencontre->Caption().toStdString(),
             TraduireOuCle("FicAffRencontreAucuneSessionSelectionnee"));
 }
@@ -509,7 +578,7 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
   EXPECT_FALSE(page.LabelMessage->isVisible());
   EXPECT_GE(page.BtnAjouterRencontre->geometry().top(), liste.PanelListeRencontre->geometry().bottom());
   TBVSkinListe& l = *liste.ListeRencontres;
-  ASSERT_EQ(l.RowCount(), 1 + 2);
+  ASSERT_EQ(l.RowCount(), LigneRencontre(l, 2));
   const auto titre = [&](const char* colonne) {
     const TRect rangee = l.RectangleDeCellule(0, 0);
     return QPoint(l.XColonneNommee(colonne) + l.GetLargeurColonneNommee(colonne) / 2, rangee.Top + rangee.Hauteur() / 2);
@@ -520,7 +589,7 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
   EXPECT_EQ(ContexteRencontres(Base).LignesRencontres.RencontresTriees(), (std::vector<std::uint32_t>{tot, tard}));
   // Painted: the first row's start in the start column.
   const QImage image = KitTest::Rendu(page, "rencontres-professeur");
-  const TRect rangee = l.RectangleDeCellule(0, 1);
+  const TRect rangee = l.RectangleDeCellule(0, LigneRencontre(l, 0));
   const QRect debut = QRect(l.XColonneNommee("ColDebutRencontre"), rangee.Top, l.GetLargeurColonneNommee("ColDebutRencontre"),
                             rangee.Hauteur())
                           .translated(l.ListeInterne()->mapTo(&page, QPoint(0, 0)))
@@ -546,12 +615,30 @@ TEST_F(FicheListeRencontreTest, ATeachersPageListsTheSelectedTeachersMeetingsSor
     EXPECT_EQ(taille.width(), k.Professeurs) << int(k.Niveau);
     EXPECT_EQ(LargeurPageRencontres(GenreResponsablesRencontre, k.Niveau), k.Autres) << int(k.Niveau);
   }
+  // The columns take the widths of the width level, the list the font size of the layout.
+  {
+    QSize taille;
+    TInfosDisposition d;
+    d.NiveauLargeur = 4, d.TaillePolice = 9;
+    page.GetTailleNecessaire(d, taille);
+    const struct {
+      const char* Colonne;
+      int Largeur;
+    } colonnes[] = {{"ColDebutRencontre", 55}, {"ColEtatRencontre", 35}, {"ColNomProfesseur", 138},
+                    {"ColNomEleve", 130}, {"ColMatiereRencontre", 70}, {"ColSalleRencontre", 60}};
+    for (const auto& c : colonnes) EXPECT_EQ(l.GetLargeurColonneNommee(c.Colonne), c.Largeur) << c.Colonne;
+    EXPECT_EQ(l.ListeInterne()->font().pointSize(), 9);
+    EXPECT_LE(l.width(), l.LargeurNecessaire()) << "the list no wider than its columns";
+    EXPECT_EQ(page.BtnAjouterRencontre->x(), l.x()) << "the button at the list's left";
+  }
   // The guardians' page of the same display class.
   services.Genre = GenreResponsablesRencontre, services.Selection = {};
   page.Sortir();
   page.Entrer();
   EXPECT_EQ(page.Liste()->Modele().GenreLignes(), GenreResponsablesRencontre);
-  EXPECT_EQ(page.Liste()->ListeRencontres->RowCount(), 1) << "no guardian selected";
+  EXPECT_EQ(page.Liste()->ListeRencontres->GetLargeurColonneNommee("ColResponsable"), 138) << "the level kept";
+  EXPECT_EQ(page.Liste()->ListeRencontres->RowCount(), LigneRencontre(*page.Liste()->ListeRencontres, 0))
+      << "no guardian selected";
   EXPECT_FALSE(page.BtnAjouterRencontre->isEnabled()) << "nobody to create a meeting for";
   EXPECT_FALSE(page.Liste()->PanelListeRencontre->isVisible()) << "no guardian: no list";
   // The teachers' page without a teacher says what to do.
@@ -592,16 +679,17 @@ TEST_F(FicheListeRencontreTest, EditingASubjectOrLengthCellRunsTheCommandOnItsMe
       if (l.GetNomColonne(i) == nom) return i;
     return -1;
   };
-  EXPECT_FALSE(l.SurRequeteModification(&l, {colonne("ColMatiereRencontre"), 1})) << "the list's own edit is not done";
+  const int ligne = LigneRencontre(l, 0);
+  EXPECT_FALSE(l.SurRequeteModification(&l, {colonne("ColMatiereRencontre"), ligne})) << "the list's own edit is not done";
   EXPECT_EQ(ArticleRencontre(m).PointeurMatiere, Ecole.Matieres[0]);
   EXPECT_EQ(services.Questions.size(), 1u) << "a cell's subject is asked even for one meeting";
-  (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), 1});
+  (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), ligne});
   EXPECT_EQ(ArticleRencontre(m).Duree, 10u);
-  // The title row and, in consultation, every row edit nothing.
+  // The header rows and, in consultation, every row edit nothing.
   services.Duree = 15;
-  (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), 0});
+  for (int titre = 0; titre < ligne; ++titre) (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), titre});
   services.Consulte = true;
-  (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), 1});
+  (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), ligne});
   EXPECT_EQ(ArticleRencontre(m).Duree, 10u);
   fiche.Detacher();
 }
@@ -666,8 +754,8 @@ TEST_F(FicheListeRencontreTest, AStudentsGuardiansMeetingsAreListedTogetherOrOnA
   EXPECT_EQ(page->ControlePrincipal()->parentWidget(), onglets->Onglets[0]);
   const QImage image = KitTest::Rendu(*onglets, "rencontres-responsables");
   TBVSkinListe& l = *page->Liste()->ListeRencontres;
-  ASSERT_EQ(l.RowCount(), 1 + 1);
-  const TRect rangee = l.RectangleDeCellule(0, 1);
+  ASSERT_EQ(l.RowCount(), LigneRencontre(l, 1));
+  const TRect rangee = l.RectangleDeCellule(0, LigneRencontre(l, 0));
   const QRect debut = QRect(l.XColonneNommee("ColDebutRencontre"), rangee.Top,
                             l.GetLargeurColonneNommee("ColDebutRencontre"), rangee.Hauteur())
                           .translated(l.ListeInterne()->mapTo(onglets.get(), QPoint(0, 0)))

@@ -8,6 +8,8 @@
 #include <map>
 
 #include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor {
@@ -637,6 +639,43 @@ TEST_F(SkinListeKit, DragPointsOfABorderedListAreClientPoints) {
   EXPECT_TRUE(g.Entrer(l, {12, 22}));
   EXPECT_TRUE(g.Deposer(l, {14, 24}));
   EXPECT_EQ(j.lignes, (std::vector<std::string>{"over 0 window 10,20", "drop window 12,22"}));
+}
+
+// Rows dragged out of a skinned list carry the text its owner gives for the pressed cell, asked
+// with the skinned list as the sender; the ghost is as wide as the text, not as the column.
+TEST_F(SkinListeKit, ADraggedRowsGhostShowsTheOwnersTextForThePressedCell) {
+  SkinListeDeDix d;
+  d.s->SetZoKOptions(AvecSuppression);
+  QWidget* emetteur = nullptr;
+  int rangee = -1;
+  const QString texte = QStringLiteral("DUPONT - M. MARTIN - Mme MARTIN");
+  d.s->SurAccederInfoFantome = [&](QWidget* w, int, int r) {
+    emetteur = w;
+    rangee = r;
+    return texte;
+  };
+  const auto souris = [&](QEvent::Type t, QPoint q) {
+    const Qt::MouseButtons tenus = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(t, q, d.l->mapToGlobal(q), Qt::LeftButton, tenus, {});
+    QApplication::sendEvent(d.l, &e);
+  };
+  const QPoint p = d.Centre(3);
+  souris(QEvent::MouseButtonPress, p);
+  souris(QEvent::MouseMove, p + QPoint(0, 10));
+  ASSERT_NE(Kit->FantomeCourant, nullptr);
+  EXPECT_EQ(Kit->FantomeCourant->Texte, texte);
+  EXPECT_EQ(emetteur, d.s);
+  EXPECT_EQ(rangee, 3);
+  EXPECT_GT(Kit->FantomeCourant->width(), Kit->FantomeCourant->fontMetrics().horizontalAdvance(texte));
+  souris(QEvent::MouseButtonRelease, p);
+  EXPECT_EQ(Kit->FantomeCourant, nullptr);
+  // Without the owner's text the ghost holds blanks.
+  d.s->SurAccederInfoFantome = nullptr;
+  souris(QEvent::MouseButtonPress, p);
+  souris(QEvent::MouseMove, p + QPoint(0, 10));
+  ASSERT_NE(Kit->FantomeCourant, nullptr);
+  EXPECT_EQ(Kit->FantomeCourant->Texte, QString(12, QLatin1Char(' ')));
+  souris(QEvent::MouseButtonRelease, p);
 }
 
 }  // namespace

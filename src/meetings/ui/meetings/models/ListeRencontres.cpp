@@ -2,6 +2,7 @@
 #include "meetings/ui/meetings/models/ListeRencontres.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
@@ -10,24 +11,144 @@
 #include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
 #include "meetings/ui/meetings/models/RaisonsEchecRencontre.h"
+#include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 
 namespace brevanor {
 
 const TColonneListeConseils ColonnesListeRencontres[11] = {
-    {"ColEtatRencontre", 22, "", "FicListeRencontreTitreEtat", false},
-    {"ColDebutRencontre", 70, "", "FicListeRencontreTitreDebut", true},
-    {"ColDureeRencontre", 46, "", "FicListeRencontreTitreDuree", true},
-    {"ColNomProfesseur", 110, "", "FicListeRencontreTitreProfesseur", false},
-    {"ColVoeuProfesseur", 22, "", "FicListeRencontreTitreVoeu", false},
-    {"ColNomEleve", 120, "", "FicListeRencontreTitreEleve", false},
-    {"ColVoeuEleve", 22, "", "FicListeRencontreTitreVoeu", false},
-    {"ColResponsable", 150, "", "FicListeRencontreTitreResponsable", false},
-    {"ColPrioriteRencontre", 30, "", "FicListeRencontreTitrePriorite", true},
-    {"ColMatiereRencontre", 90, "", "FicListeRencontreTitreMatiere", false},
-    {"ColSalleRencontre", 70, "", "FicListeRencontreTitreSalle", false},
+    {"ColDebutRencontre", 80, "", "FicListeRencontreHeure", true},
+    {"ColDureeRencontre", 80, "", "FicListeRencontreDuree", true},
+    {"ColEtatRencontre", 80, "", "FicListeRencontreEtat", false},
+    {"ColPrioriteRencontre", 60, "FicListeRencontreHintPriorite", "FicListeRencontrePriorite", true},
+    {"ColNomProfesseur", 120, "", "FicListeRencontreProfesseur", false},
+    {"ColVoeuProfesseur", 60, "FicListeRencontreHintDesProf", "FicListeRencontreDes", false},
+    {"ColNomEleve", 60, "", "FicListeRencontreEleve", false},
+    {"ColResponsable", 80, "", "FicListeRencontreResponsables", false},
+    {"ColVoeuEleve", 60, "FicListeRencontreHintDesResp", "FicListeRencontreDes", false},
+    {"ColMatiereRencontre", 80, "", "FicListeRencontreMatiere", false},
+    {"ColSalleRencontre", 80, "", "FicListeRencontreSalle", false},
 };
+
+namespace {
+// The header of a column: one text over both header rows, or an upper text over the column
+// and the next one above the column's own lower text, or a lower text alone (under the
+// previous column's upper one). The list window's keys, then the people's displays'.
+enum class TPorteeTitreRencontre : std::uint8_t { DeuxRangees, HautSurDeux, BasSeul };
+struct TEnTeteRencontre {
+  const char* Nom;
+  TPorteeTitreRencontre Portee;
+  const char *Haut, *Bas, *HautAffichage, *BasAffichage, *HintAffichage;
+};
+using P = TPorteeTitreRencontre;
+constexpr TEnTeteRencontre lrEnTetes[] = {
+    {"ColDebutRencontre", P::DeuxRangees, "FicListeRencontreHeure", "", "FicAffListeRencontreHeure", "", ""},
+    {"ColDureeRencontre", P::DeuxRangees, "FicListeRencontreDuree", "", "FicAffListeRencontreDuree", "", ""},
+    {"ColEtatRencontre", P::DeuxRangees, "FicListeRencontreEtat", "", "FicAffListeRencontreEtat", "", ""},
+    {"ColPrioriteRencontre", P::DeuxRangees, "FicListeRencontrePriorite", "", "FicAffListeRencontrePriorite", "",
+     "FicAffListeRencontreHintPriorite"},
+    {"ColNomProfesseur", P::HautSurDeux, "FicListeRencontreProfesseur", "FicListeRencontreNom",
+     "FicAffListeRencontreProfesseur", "FicAffListeRencontreNom", ""},
+    {"ColVoeuProfesseur", P::BasSeul, "", "FicListeRencontreDes", "", "FicAffListeRencontreDes",
+     "FicAffListeRencontreDesiderataProf"},
+    {"ColNomEleve", P::DeuxRangees, "FicListeRencontreEleve", "", "FicAffListeRencontreEleve", "", ""},
+    {"ColResponsable", P::HautSurDeux, "FicListeRencontreResponsables", "FicListeRencontreNom",
+     "FicAffListeRencontreResponsables", "FicAffListeRencontreNom", ""},
+    {"ColVoeuEleve", P::BasSeul, "", "FicListeRencontreDes", "", "FicAffListeRencontreDes",
+     "FicAffListeRencontreDesiderataResp"},
+    {"ColMatiereRencontre", P::DeuxRangees, "FicListeRencontreMatiere", "", "FicAffListeRencontreMatiere", "", ""},
+    {"ColSalleRencontre", P::DeuxRangees, "FicListeRencontreSalle", "", "FicAffListeRencontreSalle", "", ""},
+};
+
+const TEnTeteRencontre* lrEnTete(std::string_view colonne) {
+  for (const TEnTeteRencontre& e : lrEnTetes)
+    if (colonne == e.Nom) return &e;
+  return nullptr;
+}
+
+// The widths of a column by level: the list window's ten, the displays' seven.
+struct TLargeursRencontre {
+  const char* Noms[4];
+  std::array<int, 10> Liste;
+  std::array<int, 7> Affichage;
+};
+constexpr TLargeursRencontre lrLargeurs[] = {
+    {{"ColDebutRencontre"}, {30, 40, 50, 60, 70, 80, 90, 90, 90, 90}, {25, 30, 40, 55, 55, 55, 65}},
+    {{"ColDureeRencontre"}, {38, 43, 43, 43, 43, 43, 43, 43, 43, 43}, {38, 43, 43, 43, 43, 43, 45}},
+    {{"ColEtatRencontre", "ColPrioriteRencontre", "ColVoeuProfesseur", "ColVoeuEleve"},
+     {17, 22, 31, 35, 41, 47, 53, 53, 53, 53},
+     {17, 22, 31, 35, 35, 35, 35}},
+    {{"ColNomProfesseur", "ColResponsable"}, {75, 85, 85, 155, 190, 225, 260, 260, 260, 260}, {65, 75, 75, 138, 140, 150, 210}},
+    {{"ColNomEleve"}, {75, 85, 85, 155, 190, 225, 260, 260, 260, 260}, {55, 65, 65, 130, 140, 150, 210}},
+    {{"ColMatiereRencontre"}, {75, 85, 85, 155, 190, 225, 260, 260, 260, 260}, {30, 40, 50, 70, 105, 120, 195}},
+    {{"ColSalleRencontre"}, {40, 50, 60, 80, 95, 110, 125, 125, 125, 125}, {20, 30, 40, 60, 60, 60, 60}},
+};
+
+const TLargeursRencontre* lrLargeursColonne(std::string_view colonne) {
+  for (const TLargeursRencontre& l : lrLargeurs)
+    for (const char* n : l.Noms)
+      if (n != nullptr && colonne == n) return &l;
+  return nullptr;
+}
+}  // namespace
+
+TTitreRencontre TitreColonneRencontre(std::string_view colonne, int rangee, bool affichage) {
+  TTitreRencontre t;
+  const TEnTeteRencontre* e = lrEnTete(colonne);
+  if (e == nullptr || rangee < 0 || rangee > 1) return t;
+  const char* haut = affichage ? e->HautAffichage : e->Haut;
+  const char* bas = affichage ? e->BasAffichage : e->Bas;
+  switch (e->Portee) {
+    case P::DeuxRangees:
+      t.Cle = haut;
+      t.DeuxRangees = true;
+      break;
+    case P::HautSurDeux:
+      t.Cle = rangee == 0 ? haut : bas;
+      t.Apres = rangee == 0 ? 1 : 0;
+      break;
+    case P::BasSeul:
+      if (rangee == 0) {
+        const TEnTeteRencontre* avant = e - 1;
+        t.Cle = affichage ? avant->HautAffichage : avant->Haut;
+        t.Avant = 1;
+      } else {
+        t.Cle = bas;
+      }
+      break;
+  }
+  return t;
+}
+
+const char* CleHintColonneRencontre(std::string_view colonne, bool affichage) {
+  if (affichage) {
+    const TEnTeteRencontre* e = lrEnTete(colonne);
+    return e != nullptr ? e->HintAffichage : "";
+  }
+  const TColonneListeConseils* c = nullptr;
+  for (const TColonneListeConseils& k : ColonnesListeRencontres)
+    if (colonne == k.Nom) c = &k;
+  return c != nullptr ? c->CleHint : "";
+}
+
+std::array<int, 10> LargeursListeRencontres(std::string_view colonne) {
+  const TLargeursRencontre* l = lrLargeursColonne(colonne);
+  return l != nullptr ? l->Liste : std::array<int, 10>{80, 80, 80, 80, 80, 80, 80, 80, 80, 80};
+}
+
+int LargeurAffichageRencontres(std::string_view colonne, int niveau) {
+  const TLargeursRencontre* l = lrLargeursColonne(colonne);
+  return l != nullptr ? l->Affichage[static_cast<std::size_t>(std::clamp(niveau, 1, 7) - 1)] : 80;
+}
+
+std::string TexteFantomeRencontre(TNetBase* base, const std::vector<std::uint32_t>& selection) {
+  TypeRencontre r;
+  if (selection.empty() || !TRencontre::LireArticle(base, selection.front(), r)) return {};
+  std::string t = NomProfesseurRencontre(base, r.PointeurProfesseur, 7);
+  for (const std::uint32_t g : ResponsablesDeRencontre(base, selection.front())) t += " - " + CiviliteNomResponsable(base, g);
+  return t;
+}
 
 IServicesRencontres& TModeleListeRencontres::Servir() {
   static IServicesRencontres rien;

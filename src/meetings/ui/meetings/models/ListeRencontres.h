@@ -3,8 +3,10 @@
 // (the required and extracted meetings, of the class chosen), their cells, colours and
 // pictures by one column table, the sort column kept for the genre, and the selection handed
 // to the meeting card's contents and to the meetings selected.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
@@ -12,7 +14,32 @@
 
 namespace brevanor {
 
+// The meeting lists' columns in their order, with their creation widths, cell alignment, the
+// list window's column hints and its header keys (the upper one where a header has two).
 extern const TColonneListeConseils ColonnesListeRencontres[11];
+
+// A header cell of the meeting lists, which have two header rows: the key of its text and what
+// that text covers: the neighbouring column on the left or on the right, or both rows.
+struct TTitreRencontre {
+  const char* Cle = "";
+  int Avant = 0, Apres = 0;
+  bool DeuxRangees = false;
+};
+// The header cell of a column on header row 0 or 1: the list window's keys, or the people's
+// displays' ones. The teacher's and the guardians' upper texts cover their wish column too.
+TTitreRencontre TitreColonneRencontre(std::string_view colonne, int rangee, bool affichage);
+// The key of a column's title hint ("" for none), the list window's or the displays'.
+const char* CleHintColonneRencontre(std::string_view colonne, bool affichage);
+// The list window's default widths of a column for the ten width levels of its saved column
+// settings, and the people's displays' width of a column by width level 1 to 7.
+inline constexpr std::uint8_t NumeroListeRencontres = 30;
+std::array<int, 10> LargeursListeRencontres(std::string_view colonne);
+int LargeurAffichageRencontres(std::string_view colonne, int niveau);
+
+// The text following meeting rows dragged out of a list: the teacher of the first meeting
+// selected, then for each of its guardians " - " and the guardian's civility and name; empty
+// when nothing is selected.
+std::string TexteFantomeRencontre(TNetBase* base, const std::vector<std::uint32_t>& selection);
 
 class TModeleListeRencontres {
  public:
