@@ -123,7 +123,8 @@ TLignesBlocRencontre LignesBlocRencontre(TNetBase* base, std::uint32_t rencontre
       if (pgrContient(classes, ClasseEleveRencontre(base, e)) && !pgrContient(eleves, e)) eleves.push_back(e);
     return eleves.size() >= 2;
   };
-  for (const std::optional<std::size_t>& info : infosParRang) {
+  for (std::size_t rang = 0; rang < infosParRang.size(); ++rang) {
+    const std::optional<std::size_t>& info = infosParRang[rang];
     if (!info) continue;
     std::string t;
     switch (*info) {
@@ -145,7 +146,7 @@ TLignesBlocRencontre LignesBlocRencontre(TNetBase* base, std::uint32_t rencontre
         break;
       default: t = P::NomSalleDuProfesseur(base, m.PointeurProfesseur, session);
     }
-    if (!t.empty()) l.Textes.push_back(std::move(t));
+    l.Textes[rang] = std::move(t);
   }
   return l;
 }
