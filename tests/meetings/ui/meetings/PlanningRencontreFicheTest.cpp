@@ -14,6 +14,7 @@
 #include "meetings/ui/meetings/PeintureBlocRencontre.h"
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "model/meetings/Rencontres.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "meetings/ui/meetings/EssaiFenetresRencontres.h"
 #include "model/courses/TablesComposition.h"
 #include "model/meetings/DisponibilitesRencontre.h"
@@ -23,7 +24,9 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/grid/Grille.h"
@@ -316,6 +319,47 @@ TEST_F(PlanningRencontreFicheTest, BlocksShowTheirLinesInRankOrderTheLegendHides
   EXPECT_FALSE(Fiche->BlocDeplacementVisible());
   EXPECT_FALSE(Fiche->BlocPropositionVisible());
   MasquerFicheRencontreProgramme();
+}
+
+TEST_F(PlanningRencontreFicheTest, ALockedSelectedBlockShowsItsLockItsSelectionFrameAndTheOtherWishInItsCorner) {
+  const std::uint32_t s = Session("Octobre", 1020, 60);
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1030, 20);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierRencontreNumero(Base, a, "VoeuProfesseur", 1, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, a, "VoeuEleve", 2, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, a, "Etat", EtatRencontreVerrouilleSouple, &r, 0));
+  delete r;
+  DefinirSelectionRencontres(Base, {a});
+  Fiche = std::make_unique<TFichePlanningRencontre>(Base, &Services);
+  Fiche->resize(689, 900);
+  Fiche->Entrer();
+  Fiche->show();
+  ASSERT_EQ(Fiche->Blocs().size(), 1u);
+  const TBlocPlanningRencontre& bloc = *Fiche->Blocs().front();
+  const int w = BordBlocRencontre(Fiche->Grille->ColWidth(), Fiche->Grille->RowHeight());
+  const auto pixel = [&](const QImage& image, int x, int y) {
+    return image.pixelColor(bloc.mapTo(Fiche.get(), QPoint(x, y)));
+  };
+  const QColor souhait = VersQColor(CouleurVoeuRencontre(1, false));
+  QImage image = KitTest::Rendu(*Fiche, "planning-rencontres-verrou");
+  EXPECT_EQ(pixel(image, 8, 8), souhait) << "the teacher's wish";
+  EXPECT_EQ(pixel(image, bloc.width() - 12, bloc.height() - 8), VersQColor(CouleurVoeuRencontre(2, false)))
+      << "the guardians' wish in the corner";
+  EXPECT_EQ(pixel(image, 1, bloc.height() / 2), VersQColor(clHighlight)) << "the selection frame";
+  if (RessourcePresente("VerrouRougePetit", TGenreRessource::Image)) {
+    // The lock in the top right corner, inside the selection frame.
+    const QImage verrou = ImageParNom("VerrouRougePetit");
+    const int o = 2 + w + 2 * (w / 2), gauche = bloc.width() - verrou.width() - o - 2;
+    int autres = 0;
+    for (int y = o + 2; y < o + 2 + verrou.height(); ++y)
+      for (int x = gauche; x < gauche + verrou.width(); ++x) autres += pixel(image, x, y) != souhait ? 1 : 0;
+    EXPECT_GT(autres, 0);
+  }
+  // Not selected: no frame.
+  DefinirSelectionRencontres(Base, {});
+  image = KitTest::Rendu(*Fiche, "planning-rencontres-verrou-libre");
+  EXPECT_EQ(pixel(image, 1, bloc.height() / 2), souhait);
 }
 
 }  // namespace
