@@ -129,14 +129,16 @@ TLignesBlocRencontre LignesBlocRencontre(TNetBase* base, std::uint32_t rencontre
     std::string t;
     switch (*info) {
       case 0: t = LibelleMatiereRencontre(base, m.PointeurMatiere); break;
-      case 1: t = NomProfesseurRencontre(base, m.PointeurProfesseur, 3); break;
+      // Its civility and name.
+      case 1: t = NomProfesseurRencontre(base, m.PointeurProfesseur, 7); break;
       case 2:
         if (genre == 3) {
           if (plusieursEleves()) t = NomPrenomEleve(base, m.PointeurEleve);
         } else {
           t = NomPrenomEleve(base, m.PointeurEleve);
-          if (const std::string c = m.PointeurClasse != 0 ? NomClasseRencontre(base, m.PointeurClasse) : std::string();
-              !c.empty())
+          // The student's own class, when he has one.
+          const std::uint32_t classe = ClasseEleveRencontre(base, m.PointeurEleve);
+          if (const std::string c = classe != 0 ? NomClasseRencontre(base, classe) : std::string(); !c.empty())
             t += " (" + c + ")";
         }
         break;

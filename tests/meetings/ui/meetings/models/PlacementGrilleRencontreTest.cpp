@@ -165,7 +165,10 @@ TEST_F(PlacementGrilleRencontreTest, ABlocksLinesFollowTheRanksTheRoomAndTheGuar
   // The guardians' grid: a guardian with one student in the session shows no student line.
   const std::array<std::optional<std::size_t>, 5> parents{1, 2, 0, 4, std::nullopt};
   l = LignesBlocRencontre(Base, m, 3, re.Responsable1, parents);
-  EXPECT_EQ(l.Textes, (TTextes{NomProfesseurRencontre(Base, p, 3), "", "", salle, ""}));
+  const std::string professeur = TAccesProfesseurs::GetCivilite(Base, p).empty()
+                                     ? TAccesProfesseurs::GetNom(Base, p)
+                                     : TAccesProfesseurs::GetCivilite(Base, p) + " " + TAccesProfesseurs::GetNom(Base, p);
+  EXPECT_EQ(l.Textes, (TTextes{professeur, "", "", salle, ""})) << "the teacher's civility and name";
 }
 
 }  // namespace
