@@ -28,7 +28,6 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/grid/Grille.h"
-#include "ui/kit/windows/Patience.h"
 
 namespace brevanor {
 
@@ -324,28 +323,24 @@ void TFichePlanningRencontre::CreerGrille() {
   g->OnTopLeftChanged = [this](QWidget*) { AlignerTitres(); };
   g->OnPostResize = [this](QWidget*) { AlignerTitres(); };
   Grille = g;
-  // One strip per teacher over the whole session, its meetings as blocks, under the waiting
-  // window.
+  // One strip per teacher over the whole session, its meetings as blocks.
   Journees.assign(static_cast<std::size_t>(n), {});
-  ExecuterAvecPatience(fplrTexte(TraduireOuCle("FicAffPlanningRencontreTrtEnCrs")), [&] {
-    for (std::int32_t i = 0; i < n; ++i) {
-      const std::uint32_t professeur = Table.Colonnes()[static_cast<std::size_t>(i)].Professeur;
-      TJourneeRencontreModele& j = Journees[static_cast<std::size_t>(i)];
-      j.Disposer(PlacesJournee(i + 1, static_cast<std::int32_t>(l), n, d, l, true), static_cast<std::int32_t>(l),
-                 true);
-      j.Reconstruire(RencontresDeJournee(Base, SessionAffichee, GenreJourneeProfesseur, professeur, 0, true));
-      Drapeaux.push_back(DrapeauxMinutesRencontre(Base, SessionAffichee, GenreJourneeProfesseur, professeur, 0));
-      for (const TBlocJourneeRencontre& b : j.Blocs()) {
-        auto* forme = new TBlocPlanningRencontre(this, g->Surface(), 0);
-        forme->Colonne = i;
-        forme->Place = b.Place;
-        forme->Longueur = b.Longueur;
-        forme->Rencontres = b.Rencontres;
-        forme->show();
-        FormesBlocs.push_back(forme);
-      }
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::uint32_t professeur = Table.Colonnes()[static_cast<std::size_t>(i)].Professeur;
+    TJourneeRencontreModele& j = Journees[static_cast<std::size_t>(i)];
+    j.Disposer(PlacesJournee(i + 1, static_cast<std::int32_t>(l), n, d, l, true), static_cast<std::int32_t>(l), true);
+    j.Reconstruire(RencontresDeJournee(Base, SessionAffichee, GenreJourneeProfesseur, professeur, 0, true));
+    Drapeaux.push_back(DrapeauxMinutesRencontre(Base, SessionAffichee, GenreJourneeProfesseur, professeur, 0));
+    for (const TBlocJourneeRencontre& b : j.Blocs()) {
+      auto* forme = new TBlocPlanningRencontre(this, g->Surface(), 0);
+      forme->Colonne = i;
+      forme->Place = b.Place;
+      forme->Longueur = b.Longueur;
+      forme->Rencontres = b.Rencontres;
+      forme->show();
+      FormesBlocs.push_back(forme);
     }
-  });
+  }
   Proposition = new TBlocPlanningRencontre(this, g->Surface(), 3);
   Deplacement = new TBlocPlanningRencontre(this, g->Surface(), 1);
   g->show();
