@@ -2479,6 +2479,20 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       if (TRencontre::LireArticle(base, n, m) && TRencontre::EstPlacee(m)) ++placeesSession;
     }
     EXPECT_EQ(SelectionRencontres(base).size(), placeesSession);
+    // The blocks show the teachers' lines of the user's legend, the student first, and the
+    // legend is reached from the title.
+    EXPECT_TRUE(planning->BoutonConfiguration->isVisible());
+    EXPECT_EQ(InfoDeRang(planning->Options(), 2, 0), std::optional<std::size_t>(TOptionsAffichageRencontre::InfoEleve));
+    const int premiere = static_cast<int>(colonne - colonnes.begin());
+    const auto bloc = std::ranges::find_if(
+        planning->Blocs(), [&](const TBlocPlanningRencontre* b) { return b->Colonne == premiere && b->isVisible(); });
+    ASSERT_NE(bloc, planning->Blocs().end());
+    const QImage forme = (*bloc)->grab().toImage();
+    int encre = 0;
+    for (int y = 3; y < forme.height() - 3; ++y)
+      for (int x = 3; x < forme.width() - 3; ++x)
+        if (const QColor c = forme.pixelColor(x, y); c.red() + c.green() + c.blue() < 250) ++encre;
+    EXPECT_GT(encre, 0) << "the block's lines are written";
     ParcoursImage(*Ecran, "42-planning-rencontres");
   });
   // 43. The teachers' meeting unavailabilities: the first teacher chosen in the teachers' list,

@@ -12,6 +12,7 @@
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
+#include "meetings/ui/meetings/PeintureBlocRencontre.h"
 #include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "model/administration/ResponsablesEleve.h"
@@ -101,18 +102,10 @@ TBlocShapeRencontre::TBlocShapeRencontre(TGrilleRencontre* grille, std::uint8_t 
 
 void TBlocShapeRencontre::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const int w = std::clamp(std::min(Grille->ColWidth(), Grille->RowHeight()) / 7, 2, 4);
+  const int w = BordBlocRencontre(Grille->ColWidth(), Grille->RowHeight());
   const QRect r = rect();
   if (Genre == 3) {
-    // The proposal: an aqua frame cut at the corners over blue hatching; the grid shows through.
-    const QRect a = r.adjusted(w, w, -w, -w);
-    p.setPen(QPen(QColor(0, 255, 255), w));
-    p.drawLine(a.left() + 2 * w, a.top(), a.right() - 2 * w, a.top());
-    p.drawLine(a.left() + 2 * w, a.bottom(), a.right() - 2 * w, a.bottom());
-    p.drawLine(a.left(), a.top() + 2 * w, a.left(), a.bottom() - 2 * w);
-    p.drawLine(a.right(), a.top() + 2 * w, a.right(), a.bottom() - 2 * w);
-    p.setPen(QColor(0, 0, 255));
-    for (int x = a.left() - a.height(); x < a.right(); x += 4) p.drawLine(x, a.bottom(), x + a.height(), a.top());
+    PeindreBlocPropositionRencontre(p, r, w);
     return;
   }
   if (Genre == 1) {
@@ -131,58 +124,21 @@ void TBlocShapeRencontre::paintEvent(QPaintEvent*) {
 }
 
 void TBlocShapeRencontre::PeindreRencontre(QPainter& p) {
-  TNetBase* base = Grille->Base();
-  TypeRencontre m;
-  if (Rencontres.empty() || !TRencontre::LireArticle(base, Rencontres.front(), m)) return;
-  const TOptionsAffichageRencontre& o = Grille->Options();
-  const std::int32_t genre = Grille->Genre() == GenreJourneeResponsables ? 3 : 2;
-  const std::uint8_t voeu = genre == 3 ? m.VoeuEleve : m.VoeuProfesseur, autre = genre == 3 ? m.VoeuProfesseur : m.VoeuEleve;
-  const QRect r = rect();
-  const bool desiderata = o.AfficherDesiderata == 1;
-  p.fillRect(r, VersQColor(desiderata ? CouleurVoeuRencontre(voeu <= 3 ? voeu : 0, false) : clSilver));
-  if (desiderata && voeu != autre) {
-    const QColor c = VersQColor(CouleurVoeuRencontre(autre <= 3 ? autre : 0, false));
-    p.setPen(c);
-    p.setBrush(c);
-    p.drawPolygon(QPolygon({r.bottomRight(), QPoint(r.right() - 30, r.bottom()), QPoint(r.right(), r.bottom() - 30)}));
-    p.setBrush(Qt::NoBrush);
-  }
-  // The information lines in rank order, in the middle of the meeting's rows.
-  const int h = std::max(Grille->RowHeight(), 1);
-  std::array<std::optional<std::size_t>, 5> infos;
-  for (int rang = 0; rang < 5; ++rang) infos[static_cast<std::size_t>(rang)] = InfoDeRang(o, genre, rang);
+  if (Rencontres.empty()) return;
+  TPeintureBlocRencontre d;
+  d.Base = Grille->Base();
+  d.Rencontre = Rencontres.front();
+  d.Options = &Grille->Options();
+  d.Genre = Grille->Genre() == GenreJourneeResponsables ? 3 : 2;
+  // A guardians' grid of one guardian speaks of that one.
   const bool seul = (Grille->Ressource1() == 0) != (Grille->Ressource2() == 0);
-  const std::uint32_t responsable = genre == 3 && seul ? std::max(Grille->Ressource1(), Grille->Ressource2()) : 0;
-  const TLignesBlocRencontre lignes = LignesBlocRencontre(base, Rencontres.front(), genre, responsable, infos);
-  const int n = static_cast<int>(std::min<std::uint32_t>(m.Duree, 30));
-  int haut = lignes.Voulues < n ? ((n - lignes.Voulues) / 2) * h : 0;
-  QFont f = font();
-  f.setPointSize(std::clamp(h - 2, 6, 8));
-  p.setFont(f);
-  p.setPen(VersQColor(CouleurTexteContrastee(desiderata ? CouleurVoeuRencontre(voeu <= 3 ? voeu : 0, false) : clSilver)));
-  for (const std::string& texte : lignes.Textes) {
-    if (haut >= r.height()) break;
-    p.drawText(QRect(r.left() + 2, r.top() + haut, r.width() - 4, h), Qt::AlignCenter, fgrTexte(texte));
-    haut += h;
-  }
-  if ((m.Etat == 1 || m.Etat == 2) && RessourcePresente("VerrouRougePetit", TGenreRessource::Image)) {
-    const QImage verrou = ImageParNom("VerrouRougePetit");
-    p.drawImage(r.right() - verrou.width() - 3, r.top() + 3, verrou);
-  }
-  const std::vector<std::uint32_t> selection = SelectionRencontres(base);
-  const bool selectionne = std::ranges::any_of(Rencontres, [&](std::uint32_t x) {
-    return std::ranges::find(selection, x) != selection.end();
-  });
-  if (selectionne) {
-    p.setPen(QPen(VersQColor(0xD77800), 2));
-    p.drawRect(r.adjusted(1, 1, -2, -2));
-  }
-  p.setPen(Qt::white);
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(Qt::black);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
+  d.Responsable = d.Genre == 3 && seul ? std::max(Grille->Ressource1(), Grille->Ressource2()) : 0;
+  d.HauteurLigne = Grille->RowHeight();
+  d.Bord = BordBlocRencontre(Grille->ColWidth(), Grille->RowHeight());
+  d.CouleurGrille = Grille->GrilleColor();
+  const std::vector<std::uint32_t> selection = SelectionRencontres(d.Base);
+  d.Selectionnee = std::ranges::find(selection, d.Rencontre) != selection.end();
+  PeindreBlocRencontre(p, rect(), d);
 }
 
 int TBlocShapeRencontre::BordSous(int y) const {
@@ -749,10 +705,8 @@ void TFicheGrilleRencontre::Disposer() {
 }
 
 void TFicheGrilleRencontre::OuvrirLegende() {
-  TPreferencesUtilisateur* p = fgrPreferences(Base);
-  TOptionsAffichageRencontre locales = GrilleRencontre != nullptr ? GrilleRencontre->Options() : TOptionsAffichageRencontre{};
-  TOptionsAffichageRencontre& options = p != nullptr ? p->ReglagesRencontres : locales;
-  OuvrirLegendeGrilleRencontre(options, ContexteRencontres(Base).TypeGrilleRencontreCourant == 2);
+  TOptionsAffichageRencontre options = GrilleRencontre != nullptr ? GrilleRencontre->Options() : TOptionsAffichageRencontre{};
+  OuvrirLegendeRencontre(Base, options, ContexteRencontres(Base).TypeGrilleRencontreCourant == 2);
   if (GrilleRencontre != nullptr) {
     GrilleRencontre->DefinirOptions(options);
     for (TBlocShapeRencontre* b : GrilleRencontre->Formes()) b->update();
@@ -883,6 +837,17 @@ void OuvrirLegendeGrilleRencontre(TOptionsAffichageRencontre& options, bool prof
 }
 
 TReglagesPlacementRencontre ReglagesPlacementRencontre(TNetBase* base) { return fgrReglages(base); }
+
+TOptionsAffichageRencontre OptionsAffichageRencontreBase(TNetBase* base, const TOptionsAffichageRencontre& sinon) {
+  const TPreferencesUtilisateur* p = fgrPreferences(base);
+  return p != nullptr ? p->ReglagesRencontres : sinon;
+}
+
+void OuvrirLegendeRencontre(TNetBase* base, TOptionsAffichageRencontre& options, bool professeurs) {
+  TPreferencesUtilisateur* p = fgrPreferences(base);
+  OuvrirLegendeGrilleRencontre(p != nullptr ? p->ReglagesRencontres : options, professeurs);
+  if (p != nullptr) options = p->ReglagesRencontres;
+}
 
 void EnregistrerFicheGrilleRencontre(std::function<TNetBase*()> base) {
   EnregistrerClasseFiche(fgrClasse, [base]() -> QWidget* {

@@ -222,6 +222,12 @@ void OuvrirLegendeGrilleRencontre(TOptionsAffichageRencontre& options, bool prof
 // The settings of the hand changes from the user's preferences of the base (the defaults
 // without an application that keeps them).
 TReglagesPlacementRencontre ReglagesPlacementRencontre(TNetBase* base);
+// The user's options of the meeting blocks for the base; `sinon` without an application that
+// keeps them.
+TOptionsAffichageRencontre OptionsAffichageRencontreBase(TNetBase* base, const TOptionsAffichageRencontre& sinon);
+// The legend over the user's options of the base, which `options` then receives; over
+// `options` itself without an application that keeps them.
+void OuvrirLegendeRencontre(TNetBase* base, TOptionsAffichageRencontre& options, bool professeurs);
 
 // The display's class ("TFicheGrilleRencontre") over the base the source gives, and its removal.
 void EnregistrerFicheGrilleRencontre(std::function<TNetBase*()> base);

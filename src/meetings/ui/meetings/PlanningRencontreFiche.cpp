@@ -1,6 +1,5 @@
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -13,10 +12,10 @@
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/OngletsResponsable.h"
+#include "meetings/ui/meetings/PeintureBlocRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/EditionRencontres.h"
-#include "model/courses/ElevesRecherche.h"
 #include "model/courses/Professeurs.h"
 #include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/Rencontres.h"
@@ -25,6 +24,7 @@
 #include "netbase/NetBase.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/grid/Grille.h"
@@ -34,7 +34,7 @@ namespace brevanor {
 namespace {
 
 constexpr const char* fplrClasse = "TFichePlanningRencontre";
-constexpr TColor fplrRougeHeure = 0x0000FF, fplrVertDeplacement = 0x00BF00;
+constexpr TColor fplrRougeHeure = 0x0000FF;
 QString fplrTexte(const std::string& t) { return QString::fromStdString(t); }
 
 // Silver, the pause and the unavailability hatched on a 12-pixel step, in surface coordinates.
@@ -56,21 +56,40 @@ void fplrHachurer(QPainter& p, const QRect& r) {
 }  // namespace
 
 TBlocPlanningRencontre::TBlocPlanningRencontre(TFichePlanningRencontre* fiche, QWidget* parent, std::uint8_t genre)
-    : QLabel(parent), Genre(genre), Fiche(fiche) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, VersQColor(genre == 1 ? fplrVertDeplacement : clSilver));
-  setPalette(pal);
-  setFrameShape(QFrame::Box);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QFont f("Arial");
-  f.setPointSize(7);
-  setFont(f);
+    : QWidget(parent), Genre(genre), Fiche(fiche) {
+  if (genre == 3) setAttribute(Qt::WA_TransparentForMouseEvents);
   hide();
 }
 
+void TBlocPlanningRencontre::paintEvent(QPaintEvent*) {
+  const TCustomGrille* g = Fiche->Grille;
+  if (g == nullptr || Rencontres.empty()) return;
+  QPainter p(this);
+  const std::int32_t w = BordBlocRencontre(g->ColWidth(), g->RowHeight());
+  if (Genre == 1) {
+    PeindreBlocDeplacementRencontre(p, rect(), w);
+    return;
+  }
+  if (Genre == 3) {
+    PeindreBlocPropositionRencontre(p, rect(), w);
+    return;
+  }
+  // The teachers' lines of the block's first meeting.
+  TPeintureBlocRencontre d;
+  d.Base = Fiche->BaseFiche();
+  d.Rencontre = Rencontres.front();
+  d.Options = &Fiche->Options();
+  d.Genre = 2;
+  d.HauteurLigne = g->RowHeight();
+  d.Bord = w;
+  d.CouleurGrille = g->GrilleColor();
+  const std::vector<std::uint32_t> selection = SelectionRencontres(d.Base);
+  d.Selectionnee = std::ranges::find(selection, d.Rencontre) != selection.end();
+  PeindreBlocRencontre(p, rect(), d);
+}
+
 void TBlocPlanningRencontre::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || Rencontres.empty()) return;
+  if (e->button() != Qt::LeftButton || Rencontres.empty() || Genre == 3) return;
   if (Genre == 0) {
     // The planning rebuilds its blocks later, never under this handler.
     const std::uint32_t m = Rencontres.front();
@@ -156,7 +175,7 @@ void TTitresPlanningRencontre::paintEvent(QPaintEvent*) {
 
 TFichePlanningRencontre::TFichePlanningRencontre(TNetBase* base, IServicesRencontres* services, QWidget* parent)
     : TFormAffichageZOK(parent), Panneau(new TPanneauGrilleRencontre(this)), LabelTitre(new TBVLabel(Panneau)),
-      LabelMessage(new TBVLabel(Panneau)), PanelChoixSession(new QWidget(Panneau)),
+      BoutonConfiguration(new TBVFlatBoutonImage(Panneau)), LabelMessage(new TBVLabel(Panneau)), PanelChoixSession(new QWidget(Panneau)),
       CheckBoxRegroupement(new TBVCheckBox(Panneau)), ListeTitrePlanning(new TTitresPlanningRencontre(Panneau)),
       Base(base), Services(services) {
   if (Services == nullptr) {
@@ -168,6 +187,12 @@ TFichePlanningRencontre::TFichePlanningRencontre(TNetBase* base, IServicesRencon
   Reglages = ReglagesPlacementRencontre(Base);
   Placement = std::make_unique<TPlacementGrilleRencontre>(Base, Services, Reglages);
   LabelTitre->SetCaption(fplrTexte(TraduireOuCle("FicAffPlanningRencontrePlanDesProfs")));
+  // The legend of the teachers' blocks, as on the grid display.
+  BoutonConfiguration->SetTransparent(true);
+  BoutonConfiguration->ChargerImageBouton("OutilsPourBandeauTitre");
+  BoutonConfiguration->setToolTip(fplrTexte(TraduireOuCle("FicAffGrilleRencontreHintBtnConfiguration")));
+  BoutonConfiguration->OnClick = [this] { OuvrirLegende(); };
+  OptionsAffichage = OptionsAffichageRencontreBase(Base, OptionsAffichage);
   CheckBoxRegroupement->SetCaption(fplrTexte(TraduireOuCle("FicAffPlanningRencontreRegrouper")));
   CheckBoxRegroupement->OnClick = [this](QWidget*) {
     if (CheckBoxRegroupement->Checked() != RegrouperPlanningParSalle()) BasculerRegroupement();
@@ -216,6 +241,7 @@ void TFichePlanningRencontre::BasculerRegroupement() {
 }
 
 void TFichePlanningRencontre::Actualiser(std::uint8_t) {
+  OptionsAffichage = OptionsAffichageRencontreBase(Base, OptionsAffichage);
   CheckBoxRegroupement->SetCoche(RegrouperPlanningParSalle());
   if (ChoixSession != nullptr) ChoixSession->Montrer();
   if (AucuneSessionRencontreUtilisable(Base)) {
@@ -244,11 +270,12 @@ void TFichePlanningRencontre::LibererGrille() {
     b->deleteLater();
   }
   FormesBlocs.clear();
-  if (Deplacement != nullptr) {
-    Deplacement->hide();
-    Deplacement->deleteLater();
-    Deplacement = nullptr;
-  }
+  for (TBlocPlanningRencontre** flottant : {&Deplacement, &Proposition})
+    if (*flottant != nullptr) {
+      (*flottant)->hide();
+      (*flottant)->deleteLater();
+      *flottant = nullptr;
+    }
   Journees.clear();
   Drapeaux.clear();
   if (Grille == nullptr) return;
@@ -263,6 +290,9 @@ void TFichePlanningRencontre::CreerGrille() {
   const std::uint32_t d = SessionAffichee.Debut, l = SessionAffichee.Duree;
   if (n == 0 || l == 0) return;
   TCustomGrille* g = TCustomGrille::Creer<TCustomGrille>(Panneau);
+  QFont police("Arial");
+  police.setPointSize(7);
+  g->setFont(police);
   g->SetEpaisseurTitreColonnes(0);
   g->SetEpaisseurTitreLignes(45);
   g->SetMargeDroite(2);
@@ -307,13 +337,11 @@ void TFichePlanningRencontre::CreerGrille() {
       forme->Place = b.Place;
       forme->Longueur = b.Longueur;
       forme->Rencontres = b.Rencontres;
-      TypeRencontre r;
-      if (!b.Rencontres.empty() && TRencontre::LireArticle(Base, b.Rencontres.front(), r))
-        forme->setText(fplrTexte(eleve::GetNomPrenom(Base, r.PointeurEleve)));
       forme->show();
       FormesBlocs.push_back(forme);
     }
   }
+  Proposition = new TBlocPlanningRencontre(this, g->Surface(), 3);
   Deplacement = new TBlocPlanningRencontre(this, g->Surface(), 1);
   g->show();
 }
@@ -350,13 +378,24 @@ void TFichePlanningRencontre::CliquerBloc(std::uint32_t rencontre) {
     Deplacement->PlaceInitiale = relative < 1440 ? Deplacement->Place : -1;
     Deplacement->MaximumAvant = LongueurMaximaleRencontre(Base, rencontre, -1);
     Deplacement->MaximumApres = LongueurMaximaleRencontre(Base, rencontre, +1);
+    // The scheduler's best place, when it is not the meeting's own, under the moving block.
+    Proposition->hide();
+    if (meilleure < 1440 && meilleure != relative) {
+      Proposition->Rencontres = {rencontre};
+      Proposition->Colonne = Deplacement->Colonne;
+      Proposition->Place = static_cast<std::int32_t>(meilleure);
+      Proposition->Longueur = static_cast<std::int32_t>(std::max<std::uint32_t>(r.Duree, 1));
+      PlacerBloc(Proposition);
+      Proposition->show();
+      Proposition->raise();
+    }
     PlacerBloc(Deplacement);
     Deplacement->show();
     Deplacement->raise();
     Grille->Surface()->update();
     return;
   }
-  Deplacement->hide();
+  MasquerBlocsFlottants();
   TContenuFicheRencontre& contenu = ContexteRencontres(Base).ContenuFicheRencontre;
   contenu.Reinitialiser(Base, SessionAffichee.Numero);
   (void)contenu.Ajouter(Base, rencontre);
@@ -390,7 +429,7 @@ void TFichePlanningRencontre::ConfirmerNouvelleDuree() {
                                           SessionAffichee.Debut, true);
   const bool fait =
       Placement->ChangerDuree(m, p, static_cast<std::uint32_t>(std::max(Deplacement->Longueur, 1)), nullptr);
-  Deplacement->hide();
+  MasquerBlocsFlottants();
   Actualiser(0);
   if (fait) Services->ActualiserAffichages();
 }
@@ -401,7 +440,7 @@ void TFichePlanningRencontre::ConfirmerPlacement() {
   const std::uint32_t p = PlaceDeRelative(static_cast<std::uint32_t>(std::max(Deplacement->Place, 0)),
                                           SessionAffichee.Debut, true);
   const bool fait = Placement->Deposer(m, p, nullptr);
-  Deplacement->hide();
+  MasquerBlocsFlottants();
   // The planning follows the base whatever the scheduler did.
   Actualiser(0);
   if (fait) Services->ActualiserAffichages();
@@ -435,12 +474,24 @@ void TFichePlanningRencontre::AlignerTitres() {
   t.setGeometry(origine.x(), t.y(), Grille->ColCount() * Grille->ColWidth(), t.Lignes() * t.HauteurLigne);
   t.update();
   for (TBlocPlanningRencontre* b : FormesBlocs) PlacerBloc(b);
+  PlacerBloc(Proposition);
   PlacerBloc(Deplacement);
+}
+
+void TFichePlanningRencontre::MasquerBlocsFlottants() {
+  if (Proposition != nullptr) Proposition->hide();
+  if (Deplacement != nullptr) Deplacement->hide();
+}
+
+void TFichePlanningRencontre::OuvrirLegende() {
+  OuvrirLegendeRencontre(Base, OptionsAffichage, true);
+  for (TBlocPlanningRencontre* b : FormesBlocs) b->update();
 }
 
 void TFichePlanningRencontre::Disposer() {
   const int w = Panneau->width(), h = Panneau->height();
-  LabelTitre->setGeometry(2, 0, std::max(0, w - 4), 20);
+  LabelTitre->setGeometry(2, 0, std::max(0, w - 30), 20);
+  BoutonConfiguration->setGeometry(std::max(0, w - 26), 1, 22, 20);
   const int t = 20, s = 27;
   PanelChoixSession->setGeometry(2, t + 5, std::max(0, w - 4), s);
   if (ChoixSession != nullptr) ChoixSession->setGeometry(5, 0, std::max(0, w - 14), s - 5);

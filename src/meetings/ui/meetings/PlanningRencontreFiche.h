@@ -12,14 +12,16 @@
 #include "meetings/ui/meetings/models/PlacementGrilleRencontre.h"
 #include "meetings/ui/meetings/models/PlanningRencontre.h"
 #include "meetings/ui/meetings/models/TableRencontres.h"
+#include "app/application/PreferencesUtilisateur.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "ui/kit/displays/Composition.h"
 
-#include <QLabel>
+#include <QWidget>
 
 namespace brevanor {
 
 class TBVCheckBox;
+class TBVFlatBoutonImage;
 class TBVLabel;
 class TCustomGrille;
 class TFicheChoixSessionRencontre;
@@ -48,10 +50,12 @@ class TTitresPlanningRencontre : public QWidget {
 
 class TFichePlanningRencontre;
 
-// A block of the planning: genre 0 the meetings of a run of rows of one teacher, genre 1 the
-// moving block of the selected meeting, which a vertical drag moves within its teacher's
-// column and a release or a double-click drops.
-class TBlocPlanningRencontre : public QLabel {
+// A block of the planning: genre 0 the meetings of a run of rows of one teacher, its first
+// meeting painted with its information lines; genre 1 the moving block of the selected
+// meeting, which a vertical drag moves within its teacher's column and a release or a
+// double-click drops; genre 3 the proposal, the scheduler's best place for that meeting, which
+// lets the mouse through.
+class TBlocPlanningRencontre : public QWidget {
  public:
   TBlocPlanningRencontre(TFichePlanningRencontre* fiche, QWidget* parent, std::uint8_t genre);
   std::uint8_t Genre;
@@ -64,6 +68,7 @@ class TBlocPlanningRencontre : public QLabel {
   std::vector<std::uint32_t> Rencontres;
 
  protected:
+  void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -100,6 +105,13 @@ class TFichePlanningRencontre : public TFormAffichageZOK, public IFicheAffRencon
   void CliquerBloc(std::uint32_t rencontre);
   TBlocPlanningRencontre* BlocDeplacement() const { return Deplacement; }
   bool BlocDeplacementVisible() const { return Deplacement != nullptr && !Deplacement->isHidden(); }
+  // Shown with the moving block when the scheduler's best place differs from the meeting's.
+  TBlocPlanningRencontre* BlocProposition() const { return Proposition; }
+  bool BlocPropositionVisible() const { return Proposition != nullptr && !Proposition->isHidden(); }
+  // The title's legend button: the teachers' legend, then the blocks painted again.
+  void OuvrirLegende();
+  const TOptionsAffichageRencontre& Options() const { return OptionsAffichage; }
+  TNetBase* BaseFiche() const { return Base; }
   // The moving block dragged to a row of the surface, grabbed at row `prise` of the block.
   void GlisserBloc(int ligne, int prise);
   // The moving block's meeting dropped at its row through the scheduler.
@@ -114,6 +126,7 @@ class TFichePlanningRencontre : public TFormAffichageZOK, public IFicheAffRencon
 
   TPanneauGrilleRencontre* Panneau;
   TBVLabel* LabelTitre;
+  TBVFlatBoutonImage* BoutonConfiguration;
   TBVLabel* LabelMessage;
   QWidget* PanelChoixSession;
   TFicheChoixSessionRencontre* ChoixSession = nullptr;
@@ -141,6 +154,9 @@ class TFichePlanningRencontre : public TFormAffichageZOK, public IFicheAffRencon
   std::vector<std::vector<std::uint32_t>> Drapeaux;
   std::vector<TBlocPlanningRencontre*> FormesBlocs;
   TBlocPlanningRencontre* Deplacement = nullptr;
+  TBlocPlanningRencontre* Proposition = nullptr;
+  TOptionsAffichageRencontre OptionsAffichage;
+  void MasquerBlocsFlottants();
   std::unique_ptr<TPlacementGrilleRencontre> Placement;
   TReglagesPlacementRencontre Reglages;
 };

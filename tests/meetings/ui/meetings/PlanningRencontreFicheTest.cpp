@@ -9,9 +9,12 @@
 #include <memory>
 
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
+#include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/PeintureBlocRencontre.h"
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "model/meetings/Rencontres.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "meetings/ui/meetings/EssaiFenetresRencontres.h"
 #include "model/courses/TablesComposition.h"
 #include "model/meetings/DisponibilitesRencontre.h"
@@ -21,9 +24,13 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/grid/Grille.h"
+#include "ui/kit/windows/Dialogues.h"
 
 namespace brevanor::test {
 namespace {
@@ -217,6 +224,142 @@ TEST_F(PlanningRencontreFicheTest, SelectAllAddsThePlacedMeetingsOfTheClassAndAC
   g.SourisHaut(Qt::LeftButton, {Qt::NoButton, Qt::NoModifier}, (c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2);
   EXPECT_EQ(g.ColonneSelectionnee(), 2) << "columns count from 1";
   MasquerFicheRencontreProgramme();
+}
+
+// The dark pixels of rows [debut, fin) of a block, its frame left out.
+int Encre(const QImage& image, const QWidget& bloc, const QWidget& fiche, int h, int debut, int fin) {
+  int n = 0;
+  const QPoint o = bloc.mapTo(&fiche, QPoint(0, 0));
+  for (int y = std::max(debut * h, 2); y < std::min(fin * h, bloc.height() - 2); ++y)
+    for (int x = 3; x < bloc.width() - 3; ++x)
+      if (const QColor c = image.pixelColor(o + QPoint(x, y)); c.red() + c.green() + c.blue() < 250) ++n;
+  return n;
+}
+
+TEST_F(PlanningRencontreFicheTest, BlocksShowTheirLinesInRankOrderTheLegendHidesOneAndTheProposalMarksTheBestPlace) {
+  const std::uint32_t s = Session("Octobre", 1020, 60);
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p1 = Ecole.Professeurs[0];
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(AffecterSalleDuProfesseurPourSessionRencontre(Base, p1, s, Ecole.Salles[0], &r, 0));
+  delete r;
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p1, 1030, 20);  // 17:10 - 17:30
+  const std::uint32_t b = Rencontre(s, Ecole.Eleves[1], p1);            // not placed
+  Fiche = std::make_unique<TFichePlanningRencontre>(Base, &Services);
+  Fiche->resize(689, 900);
+  Fiche->Entrer();
+  Fiche->show();
+  ASSERT_NE(Fiche->Grille, nullptr);
+  EXPECT_TRUE(Fiche->BoutonConfiguration->isVisible()) << "the legend is reached from the title";
+  ASSERT_EQ(Fiche->Blocs().size(), 1u);
+  const TBlocPlanningRencontre& bloc = *Fiche->Blocs().front();
+  const int h = Fiche->Grille->RowHeight();
+  ASSERT_GT(h, 4);
+  // The teachers' lines by rank: the meeting has a room, so four lines are wanted and the
+  // first sits 8 rows down its 20; the ranks with a text follow one another from there.
+  const auto lignes = [&] {
+    std::array<std::optional<std::size_t>, 5> infos;
+    for (int k = 0; k < 5; ++k) infos[static_cast<std::size_t>(k)] = InfoDeRang(Fiche->Options(), 2, k);
+    const TLignesBlocRencontre l = LignesBlocRencontre(Base, a, 2, 0, infos);
+    EXPECT_EQ(l.Voulues, 4);
+    return static_cast<int>(std::ranges::count_if(l.Textes, [](const std::string& t) { return !t.empty(); }));
+  };
+  const int k = lignes();
+  ASSERT_GE(k, 2) << "the student and the room at least";
+  QImage image = KitTest::Rendu(*Fiche, "planning-rencontres-lignes");
+  EXPECT_EQ(Encre(image, bloc, *Fiche, h, 0, 8), 0) << "nothing above the lines";
+  for (int j = 0; j < k; ++j) EXPECT_GT(Encre(image, bloc, *Fiche, h, 8 + j, 9 + j), 0) << "line " << j;
+  EXPECT_EQ(Encre(image, bloc, *Fiche, h, 8 + k, 20), 0) << "nothing below them";
+
+  // The title's button opens the teachers' legend; the student's line hidden there, the block
+  // shows one line less.
+  int montrees = 0;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+    ASSERT_NE(d, nullptr);
+    auto* legende = dynamic_cast<TFrameLegendeGrilleRencontre*>(d->Cadre());
+    ASSERT_NE(legende, nullptr);
+    ++montrees;
+    legende->Cliquer(1, true);
+    d->Bouton(BVBFermer)->Cliquer();
+  });
+  Fiche->BoutonConfiguration->Click();
+  EXPECT_EQ(montrees, 1);
+  EXPECT_EQ(Fiche->Options().Professeurs[TOptionsAffichageRencontre::InfoEleve].Affichee, 0);
+  ASSERT_EQ(lignes(), k - 1);
+  image = KitTest::Rendu(*Fiche, "planning-rencontres-legende");
+  EXPECT_GT(Encre(image, bloc, *Fiche, h, 8 + k - 2, 9 + k - 2), 0);
+  EXPECT_EQ(Encre(image, bloc, *Fiche, h, 8 + k - 1, 20), 0) << "the last line is gone";
+
+  // A second click on the meeting not placed shows the moving block and, under it, the
+  // proposal at the scheduler's best place in its teacher's column, hatched in blue.
+  SelectionnerRencontres(Base, {b});
+  Fiche->CliquerBloc(b);
+  ASSERT_TRUE(Fiche->BlocDeplacementVisible());
+  ASSERT_TRUE(Fiche->BlocPropositionVisible());
+  const std::uint32_t meilleure = ArticleRencontre(b).MeilleurePlace;
+  ASSERT_LT(meilleure, 1440u);
+  const TBlocPlanningRencontre& proposition = *Fiche->BlocProposition();
+  EXPECT_EQ(proposition.Place, static_cast<std::int32_t>(meilleure - 1020));
+  EXPECT_EQ(proposition.Colonne, Fiche->BlocDeplacement()->Colonne);
+  EXPECT_EQ(proposition.y(), Fiche->Grille->RectangleCase({proposition.Colonne, proposition.Place}).Top + 1);
+  image = KitTest::Rendu(*Fiche, "planning-rencontres-proposition");
+  int bleus = 0, verts = 0;
+  const QPoint o = proposition.mapTo(Fiche.get(), QPoint(0, 0));
+  for (int y = 0; y < proposition.height(); ++y)
+    for (int x = 0; x < proposition.width(); ++x) {
+      const QColor c = image.pixelColor(o + QPoint(x, y));
+      bleus += c == QColor(0, 0, 255) ? 1 : 0;
+      verts += c == VersQColor(VertBlocDeplacementRencontre()) ? 1 : 0;
+    }
+  EXPECT_GT(bleus, 0) << "the proposal shows through the moving block's frame";
+  EXPECT_GT(verts, 0) << "the moving block's green frame";
+  // Dropped, both floating blocks go.
+  Fiche->ConfirmerPlacement();
+  EXPECT_FALSE(Fiche->BlocDeplacementVisible());
+  EXPECT_FALSE(Fiche->BlocPropositionVisible());
+  MasquerFicheRencontreProgramme();
+}
+
+TEST_F(PlanningRencontreFicheTest, ALockedSelectedBlockShowsItsLockItsSelectionFrameAndTheOtherWishInItsCorner) {
+  const std::uint32_t s = Session("Octobre", 1020, 60);
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1030, 20);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierRencontreNumero(Base, a, "VoeuProfesseur", 1, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, a, "VoeuEleve", 2, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, a, "Etat", EtatRencontreVerrouilleSouple, &r, 0));
+  delete r;
+  DefinirSelectionRencontres(Base, {a});
+  Fiche = std::make_unique<TFichePlanningRencontre>(Base, &Services);
+  Fiche->resize(689, 900);
+  Fiche->Entrer();
+  Fiche->show();
+  ASSERT_EQ(Fiche->Blocs().size(), 1u);
+  const TBlocPlanningRencontre& bloc = *Fiche->Blocs().front();
+  const int w = BordBlocRencontre(Fiche->Grille->ColWidth(), Fiche->Grille->RowHeight());
+  const auto pixel = [&](const QImage& image, int x, int y) {
+    return image.pixelColor(bloc.mapTo(Fiche.get(), QPoint(x, y)));
+  };
+  const QColor souhait = VersQColor(CouleurVoeuRencontre(1, false));
+  QImage image = KitTest::Rendu(*Fiche, "planning-rencontres-verrou");
+  EXPECT_EQ(pixel(image, 8, 8), souhait) << "the teacher's wish";
+  EXPECT_EQ(pixel(image, bloc.width() - 12, bloc.height() - 8), VersQColor(CouleurVoeuRencontre(2, false)))
+      << "the guardians' wish in the corner";
+  EXPECT_EQ(pixel(image, 1, bloc.height() / 2), VersQColor(clHighlight)) << "the selection frame";
+  if (RessourcePresente("VerrouRougePetit", TGenreRessource::Image)) {
+    // The lock in the top right corner, inside the selection frame.
+    const QImage verrou = ImageParNom("VerrouRougePetit");
+    const int o = 2 + w + 2 * (w / 2), gauche = bloc.width() - verrou.width() - o - 2;
+    int autres = 0;
+    for (int y = o + 2; y < o + 2 + verrou.height(); ++y)
+      for (int x = gauche; x < gauche + verrou.width(); ++x) autres += pixel(image, x, y) != souhait ? 1 : 0;
+    EXPECT_GT(autres, 0);
+  }
+  // Not selected: no frame.
+  DefinirSelectionRencontres(Base, {});
+  image = KitTest::Rendu(*Fiche, "planning-rencontres-verrou-libre");
+  EXPECT_EQ(pixel(image, 1, bloc.height() / 2), souhait);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "meetings/ui/meetings/models/GrilleRencontreModele.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "model/timetable/Contraintes.h"
 
@@ -282,6 +283,43 @@ TCouleurCaseRencontre CouleurCaseRencontre(std::uint32_t minute, std::uint32_t d
     else if (causes.size() == 1 && causes.front() == DiagIndisponibiliteSoupleCours) c = {CouleurEcartRencontres, false};
   }
   return c;
+}
+
+std::int32_t TaillePoliceBlocRencontre(std::int32_t hauteurLigne) {
+  if (hauteurLigne <= 0) return 7;
+  return std::clamp((hauteurLigne * 72 + 48) / 96, 7, 8);
+}
+
+std::vector<TLigneInfoBlocRencontre> DisposerLignesInfoBloc(const TRect& r, std::int32_t h, std::int32_t voulues,
+                                                            std::int32_t n, const std::array<std::string, 5>& textes,
+                                                            std::int32_t taille, const TMesureTexteBloc& mesure) {
+  std::vector<TLigneInfoBlocRencontre> lignes;
+  if (h <= 0 || !mesure) return lignes;
+  std::int32_t haut = r.Top + (voulues < n ? ((n - voulues) / 2) * h : 0);
+  const std::int32_t rangs = std::min<std::int32_t>(n, static_cast<std::int32_t>(textes.size()));
+  for (std::int32_t k = 0; k < rangs && haut < r.Bottom; ++k) {
+    const std::string& texte = textes[static_cast<std::size_t>(k)];
+    if (texte.empty()) continue;
+    TLigneInfoBlocRencontre l{k, {r.Left, haut, r.Right, haut + h}, taille};
+    auto [largeur, hauteur] = mesure(texte, l.Taille);
+    if (largeur + 8 < r.Largeur()) {
+      l.Rectangle.Left = r.Left + (r.Largeur() - (largeur + 8)) / 2;
+      l.Rectangle.Right = l.Rectangle.Left + largeur + 8;
+    } else {
+      while (largeur > r.Largeur() && l.Taille > TaillePoliceMinimaleBlocRencontre)
+        std::tie(largeur, hauteur) = mesure(texte, --l.Taille);
+    }
+    if (hauteur < h) {
+      l.Rectangle.Top = haut + (h - hauteur) / 2;
+      l.Rectangle.Bottom = l.Rectangle.Top + hauteur;
+    } else {
+      while (hauteur > h && l.Taille > TaillePoliceMinimaleBlocRencontre)
+        std::tie(largeur, hauteur) = mesure(texte, --l.Taille);
+    }
+    lignes.push_back(l);
+    haut += h;
+  }
+  return lignes;
 }
 
 }  // namespace brevanor

@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/models/Rectangle.h"
 
 namespace brevanor {
 
@@ -164,6 +167,32 @@ std::optional<std::size_t> InfoDeRang(const TOptions& options, std::int32_t genr
     if (infos[i].Affichee == 1 && infos[i].Disponible == 1 && infos[i].Rang == rang) trouvee = i;
   return trouvee;
 }
+
+// The font size of a meeting block's information lines for the grid's row height in pixels:
+// that height in points, held to 7 to 8 points (7 for a height of 0).
+std::int32_t TaillePoliceBlocRencontre(std::int32_t hauteurLigne);
+
+// One information line of a meeting block: the rank of its information, its rectangle and the
+// font size its text is drawn in.
+struct TLigneInfoBlocRencontre {
+  std::int32_t Rang = 0;
+  TRect Rectangle;
+  std::int32_t Taille = 0;
+  bool operator==(const TLigneInfoBlocRencontre&) const = default;
+};
+// The width and height in pixels of a text at a font size.
+using TMesureTexteBloc = std::function<std::pair<std::int32_t, std::int32_t>(const std::string& texte, std::int32_t taille)>;
+inline constexpr std::int32_t TaillePoliceMinimaleBlocRencontre = 6;
+// The information lines of a meeting of n minutes over the block's rectangle r, rows h high,
+// the texts by rank (empty: nothing at that rank), `voulues` lines wanted (4 when the meeting
+// has a room, else 3). When fewer lines are wanted than the meeting has minutes, the first
+// starts in the middle of its rows; the texts of ranks 0 to n - 1 then follow one another, h
+// apart, an empty one taking no room, and none below the block. A line is as wide as its text
+// plus 8 pixels and centred when that is narrower than the block; otherwise the font shrinks one
+// point at a time, not below 6 points, until the text fits; the same for its height.
+std::vector<TLigneInfoBlocRencontre> DisposerLignesInfoBloc(const TRect& r, std::int32_t h, std::int32_t voulues,
+                                                            std::int32_t n, const std::array<std::string, 5>& textes,
+                                                            std::int32_t taille, const TMesureTexteBloc& mesure);
 
 // The legend's list for one grid genre: row i (1-based) is the available information of rank
 // i - 1; up and down swap two neighbouring ranks.

@@ -123,19 +123,22 @@ TLignesBlocRencontre LignesBlocRencontre(TNetBase* base, std::uint32_t rencontre
       if (pgrContient(classes, ClasseEleveRencontre(base, e)) && !pgrContient(eleves, e)) eleves.push_back(e);
     return eleves.size() >= 2;
   };
-  for (const std::optional<std::size_t>& info : infosParRang) {
+  for (std::size_t rang = 0; rang < infosParRang.size(); ++rang) {
+    const std::optional<std::size_t>& info = infosParRang[rang];
     if (!info) continue;
     std::string t;
     switch (*info) {
       case 0: t = LibelleMatiereRencontre(base, m.PointeurMatiere); break;
-      case 1: t = NomProfesseurRencontre(base, m.PointeurProfesseur, 3); break;
+      // Its civility and name.
+      case 1: t = NomProfesseurRencontre(base, m.PointeurProfesseur, 7); break;
       case 2:
         if (genre == 3) {
           if (plusieursEleves()) t = NomPrenomEleve(base, m.PointeurEleve);
         } else {
           t = NomPrenomEleve(base, m.PointeurEleve);
-          if (const std::string c = m.PointeurClasse != 0 ? NomClasseRencontre(base, m.PointeurClasse) : std::string();
-              !c.empty())
+          // The student's own class, when he has one.
+          const std::uint32_t classe = ClasseEleveRencontre(base, m.PointeurEleve);
+          if (const std::string c = classe != 0 ? NomClasseRencontre(base, classe) : std::string(); !c.empty())
             t += " (" + c + ")";
         }
         break;
@@ -145,7 +148,7 @@ TLignesBlocRencontre LignesBlocRencontre(TNetBase* base, std::uint32_t rencontre
         break;
       default: t = P::NomSalleDuProfesseur(base, m.PointeurProfesseur, session);
     }
-    if (!t.empty()) l.Textes.push_back(std::move(t));
+    l.Textes[rang] = std::move(t);
   }
   return l;
 }

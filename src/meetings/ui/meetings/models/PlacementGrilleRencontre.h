@@ -42,13 +42,13 @@ std::vector<std::uint32_t> DrapeauxMinutesRencontre(TNetBase* base, const TSessi
 // over the minutes its teacher and guardians leave free.
 std::int32_t LongueurMaximaleRencontre(TNetBase* base, std::uint32_t rencontre, std::int32_t sens);
 
-// The information lines of a meeting's block, in rank order: for each rank the information
-// shown there (InfoDeRang; 0 subject, 1 teacher, 2 student, 3 guardians, 4 room) gives a text,
-// the empty ones left out. In the guardians' grid (genre 3) the student has no class, and shows
+// The information lines of a meeting's block by rank: for each rank the information shown
+// there (InfoDeRang; 0 subject, 1 teacher, 2 student, 3 guardians, 4 room) gives a text, empty
+// when none is shown there or it has nothing to show. In the guardians' grid (genre 3) the student has no class, and shows
 // only when the guardian (that one, else the meeting's first) has two students or more in the
 // session's classes. Voulues: 4 lines when the teacher has a room in the session, else 3.
 struct TLignesBlocRencontre {
-  std::vector<std::string> Textes;
+  std::array<std::string, 5> Textes;
   std::int32_t Voulues = 3;
 };
 TLignesBlocRencontre LignesBlocRencontre(TNetBase* base, std::uint32_t rencontre, std::int32_t genre,

@@ -183,5 +183,39 @@ TEST(GrilleRencontreModele, CellColoursFollowTheMinuteFlagsAndTheMovingBlocksCau
     EXPECT_EQ(CouleurCaseRencontre(c.minute, 1065, 90, c.drapeaux, c.bloc, c.causes), c.attendu) << c.minute;
 }
 
+TEST(GrilleRencontreModele, BlockLinesSitInTheMiddleOfTheRowsNarrowedToTheirTextOrShrunkToFit) {
+  // A text is as wide as 8 pixels a character a point and as tall as its size.
+  const TMesureTexteBloc mesure = [](const std::string& t, std::int32_t taille) {
+    return std::pair<std::int32_t, std::int32_t>(static_cast<std::int32_t>(t.size()) * taille, taille);
+  };
+  using L = TLigneInfoBlocRencontre;
+  struct Cas {
+    const char* quoi;
+    TRect bloc;
+    std::int32_t h, voulues, n;
+    std::array<std::string, 5> textes;
+    std::vector<L> lignes;
+  } cas[] = {
+      {"four lines wanted over 20 rows start 8 rows down; an empty rank takes no room",
+       {0, 0, 100, 200}, 10, 4, 20, {"aaaa", "bb", "", "ccc", ""},
+       {L{0, {30, 81, 70, 89}, 8}, L{1, {38, 91, 62, 99}, 8}, L{3, {34, 101, 66, 109}, 8}}},
+      {"a 3-minute meeting shows its ranks 0 to 2 only, from its top",
+       {0, 0, 100, 30}, 10, 4, 3, {"a", "b", "c", "d", ""},
+       {L{0, {42, 1, 58, 9}, 8}, L{1, {42, 11, 58, 19}, 8}, L{2, {42, 21, 58, 29}, 8}}},
+      {"a text wider than the block shrinks the font until it fits, not below 6 points",
+       {0, 0, 50, 200}, 10, 3, 10, {"aaaaaaa", "aaaaaaaaaaaa", "", "", ""},
+       {L{0, {0, 31, 50, 38}, 7}, L{1, {0, 42, 50, 48}, 6}}},
+      {"a text taller than its row shrinks the font, not below 6 points",
+       {0, 0, 100, 100}, 5, 3, 10, {"ab", "", "", "", ""}, {L{0, {38, 15, 62, 20}, 6}}},
+      {"no line starts below the block", {0, 0, 100, 25}, 10, 3, 5, {"a", "b", "c", "d", "e"},
+       {L{0, {42, 11, 58, 19}, 8}, L{1, {42, 21, 58, 29}, 8}}},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(DisposerLignesInfoBloc(c.bloc, c.h, c.voulues, c.n, c.textes, 8, mesure), c.lignes) << c.quoi;
+  // The font follows the row height in points, held to 7 to 8.
+  const std::pair<std::int32_t, std::int32_t> tailles[] = {{0, 7}, {5, 7}, {9, 7}, {10, 8}, {11, 8}, {30, 8}};
+  for (const auto& [hauteur, taille] : tailles)
+    EXPECT_EQ(TaillePoliceBlocRencontre(hauteur), taille) << hauteur;
+}
+
 }  // namespace
 }  // namespace brevanor::test

@@ -151,20 +151,24 @@ TEST_F(PlacementGrilleRencontreTest, ABlocksLinesFollowTheRanksTheRoomAndTheGuar
   // The teachers' grid's defaults: student, guardians, subject (none here), room.
   const std::array<std::optional<std::size_t>, 5> professeurs{2, 3, 0, 4, std::nullopt};
   TLignesBlocRencontre l = LignesBlocRencontre(Base, m, 2, 0, professeurs);
-  EXPECT_EQ(l.Textes, (std::vector<std::string>{eleve, responsables}));
+  using TTextes = std::array<std::string, 5>;
+  EXPECT_EQ(l.Textes, (TTextes{eleve, responsables, "", "", ""})) << "by rank, an empty rank kept";
   EXPECT_EQ(l.Voulues, 3);
   TResultatParCode* refus = nullptr;
   ASSERT_TRUE(AffecterSalleDuProfesseurPourSessionRencontre(Base, p, S, Ecole.Salles[0], &refus, 0));
   delete refus;
   l = LignesBlocRencontre(Base, m, 2, 0, professeurs);
   EXPECT_EQ(l.Voulues, 4);
-  ASSERT_EQ(l.Textes.size(), 3u);
-  EXPECT_EQ(l.Textes[2], TRelationSessionRencontreProfSalle::NomSalleDuProfesseur(Base, p, S));
+  const std::string salle = TRelationSessionRencontreProfSalle::NomSalleDuProfesseur(Base, p, S);
+  ASSERT_FALSE(salle.empty());
+  EXPECT_EQ(l.Textes, (TTextes{eleve, responsables, "", salle, ""}));
   // The guardians' grid: a guardian with one student in the session shows no student line.
   const std::array<std::optional<std::size_t>, 5> parents{1, 2, 0, 4, std::nullopt};
   l = LignesBlocRencontre(Base, m, 3, re.Responsable1, parents);
-  EXPECT_EQ(l.Textes, (std::vector<std::string>{NomProfesseurRencontre(Base, p, 3), l.Textes.back()}));
-  EXPECT_EQ(l.Textes.size(), 2u);
+  const std::string professeur = TAccesProfesseurs::GetCivilite(Base, p).empty()
+                                     ? TAccesProfesseurs::GetNom(Base, p)
+                                     : TAccesProfesseurs::GetCivilite(Base, p) + " " + TAccesProfesseurs::GetNom(Base, p);
+  EXPECT_EQ(l.Textes, (TTextes{professeur, "", "", salle, ""})) << "the teacher's civility and name";
 }
 
 }  // namespace
