@@ -26,7 +26,10 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/ChoixEleveClasses.h"
 #include "ui/resources/ModificationsListes.h"
+#include "ui/kit/controls/SaisieDateRectangle.h"
+#include "model/courses/ElevesRecherche.h"
 
 namespace brevanor {
 
@@ -74,9 +77,17 @@ const std::vector<TGenreListeParticipants>& GenresListesParticipants() {
        "FicheZOK_ListePersonnelConseilMessageCreation"},
       {"TFicheListeEleveConseil", 4,
        [](TNetBase* b) { return std::make_unique<TInfosListeConvoquesConseil>(b, GPC_Eleve); },
-       flpColonnes({{"ColParticipantClasse", 80, "FicListeParticipantConseilHintClasseParticipant", "ColParticipantClasse", false}}),
+       // A delegate has no civility; his birth date and class follow his names.
+       {{"ColParticipantNom", 185, "FicListeParticipantConseilHintNomParticipant", "ColParticipantNom", false},
+        {"ColParticipantPreNom", 185, "FicListeParticipantConseilHintPreNomParticipant", "ColParticipantPreNom", false},
+        {"ColParticipantDateNaissance", 110, "FicListeParticipantConseilHintDateNaissanceParticipant",
+         "ColParticipantDateNaissance", false},
+        {"ColParticipantClasse", 110, "", "ColParticipantClasse", false},
+        {"ColParticipantOccupation", 50, "FicListeParticipantConseilHintOccupationEleve", "ColParticipantOccupation", true},
+        {"ColParticipantTOP", 40, "FicListeParticipantConseilHintTOPParticipant", "ColParticipantTOP", true}},
        "FicheZOK_ListeEleveConseilPanelTitre", "FicheZOK_ListeEleveConseilChoixSessionButtonSession",
-       "FicheZOK_ListeEleveConseilChoixSessionButtonTous"},
+       "FicheZOK_ListeEleveConseilChoixSessionButtonTous", "FicheZOK_ListeEleveConseilCreationLong",
+       "FicheZOK_ListeEleveConseilMessageCreation"},
       {"TFicheListeResponsablesConseils", 17,
        [](TNetBase* b) { return std::make_unique<TInfosListeConvoquesConseil>(b, GPC_ParentDEleve); },
        flpColonnes({}), "FicheZOK_ListeResponsableConseilPanelTitre",
@@ -138,6 +149,12 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
     civilite = CiviliteDeRang(Base, rang);
     return civilite != 0;
   };
+  ChoisirClasse = [this](std::uint32_t& classe) {
+    std::vector<std::uint32_t> classes;
+    if (!ChoisirClasses(Base, false, false, &classes) || classes.empty()) return false;
+    classe = classes.front();
+    return true;
+  };
   AffichagePresent = [] {
     return ContexteKit() != nullptr && EtatAffichages().Groupes != nullptr &&
            EtatAffichages().Groupes->FicheAffichageCourante() != nullptr;
@@ -162,7 +179,9 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
     nom = ListeParticipants->GetNomColonneAffichee(c);
     const TColonneListeConseils* colonne =
         ColonneNommee(Genre.Colonnes.data(), static_cast<int>(Genre.Colonnes.size()), nom);
-    return colonne != nullptr ? flpTexte(TraduireOuCle(Contenus->CleHintColonne(nom, colonne->CleHint))) : QString();
+    return colonne != nullptr && *colonne->CleHint != 0
+               ? flpTexte(TraduireOuCle(Contenus->CleHintColonne(nom, colonne->CleHint)))
+               : QString();
   };
   PanelFenetre->hide();
 }
@@ -208,7 +227,7 @@ void TFicheListeParticipantsConseil::DefinirColonnes() {
   // Only the staff and, while students are not managed, the guardians are typed here.
   const bool creation = !consultation && CreationParSaisie();
   // The guardians' names are edited in place while students are not managed.
-  const bool nomsEdites = !consultation && Genre.GenreSelection == 17 && !ElevesGeresConseil(Base);
+  const bool nomsEdites = !consultation && (Genre.GenreSelection == 17 || Delegues()) && !ElevesGeresConseil(Base);
   TBVSkinListe& l = *ListeParticipants;
   l.SetZoKOptions(consultation ? TZoKOptions{AvecMultiSelec}
                   : creation   ? TZoKOptions{AvecMultiSelec | AvecSuppression | AvecCreation | AvecModification}
@@ -226,8 +245,12 @@ void TFicheListeParticipantsConseil::DefinirColonnes() {
     const bool genreColonne = std::string_view(nom) == "ColParticipantAttributPdt";
     const bool prenomColonne = std::string_view(nom) == "ColParticipantPreNom";
     const bool civiliteColonne = std::string_view(nom) == "ColParticipantCivilite";
+    // A delegate's birth date and class too.
+    const bool champEleve = Delegues() && (std::string_view(nom) == "ColParticipantDateNaissance" ||
+                                           std::string_view(nom) == "ColParticipantClasse");
     TRappelEdition editeur;
-    if ((creation && (nomColonne || genreColonne)) || (nomsEdites && (nomColonne || prenomColonne || civiliteColonne)))
+    if ((creation && (nomColonne || genreColonne)) ||
+        (nomsEdites && (nomColonne || prenomColonne || civiliteColonne || champEleve)))
       editeur = [this, nom](TZoKCustomList*, int col, int r, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
         Editer(nom, col, r);
@@ -403,9 +426,61 @@ bool RecupererIndisponibilitesParticipantsAffichees() {
 bool TFicheListeParticipantsConseil::CreationParSaisie() const {
   if (Genre.CleCreation == nullptr) return false;
   if (dynamic_cast<const TInfosListePersonnelsConseil*>(Contenus.get()) != nullptr) return true;
-  const bool nonDesignes = TAccesResponsables::Nombre(Base) > TAccesResponsables::NombreDelegues(Base);
-  return EditeurConvoque(GPC_ParentDEleve, TChampConvoque::Nom, ElevesGeresConseil(Base), true, nonDesignes, false) ==
-         TEditeurConvoque::Texte;
+  const bool eleves = Delegues();
+  const bool nonDesignes = eleves ? TEleve::Nombre(Base) > NombreDelegues(Base)
+                                  : TAccesResponsables::Nombre(Base) > TAccesResponsables::NombreDelegues(Base);
+  return EditeurConvoque(eleves ? GPC_Eleve : GPC_ParentDEleve, TChampConvoque::Nom, ElevesGeresConseil(Base), true,
+                         nonDesignes, false) == TEditeurConvoque::Texte;
+}
+
+bool TFicheListeParticipantsConseil::Delegues() const { return Genre.GenreSelection == 4; }
+
+bool TFicheListeParticipantsConseil::CreerDelegue(const TConvoqueSaisi& saisie) {
+  if (Services->Consultation() || !Delegues() || !CreationParSaisie()) return false;
+  std::string message;
+  std::uint32_t cree = 0;
+  if (!ChoixSession->Modele().TousCoche) message = TraduireOuCle(Genre.CleMessageCreation);
+  else if (CreerDelegueConseil(Base, saisie, cree, message)) {
+    Services->SignalerModification();
+    Actualiser(0);
+    return true;
+  }
+  Services->Bip();
+  Services->Information(message);
+  return false;
+}
+
+bool TFicheListeParticipantsConseil::ModifierDelegue(std::uint32_t rangee, TChampConvoque champ,
+                                                     const TConvoqueSaisi& valeur) {
+  const TLigneParticipantConseil* l = Contenus->Ligne(rangee);
+  if (l == nullptr || l->Genre != GPC_Eleve || Services->Consultation()) return false;
+  const TEditeurConvoque editeur =
+      EditeurConvoque(GPC_Eleve, champ, ElevesGeresConseil(Base), false, false, Contenus->EstOccupe(rangee));
+  std::string message;
+  if (editeur == TEditeurConvoque::Refuse) {
+    message = MessageClasseRefusee(Base, l->Classe);
+  } else if (editeur == TEditeurConvoque::Rien) {
+    return false;
+  } else {
+    TConvoqueSaisi saisie{l->Nom, l->Prenom, l->DateNaissance, l->Classe, 0};
+    switch (champ) {
+      case TChampConvoque::Nom: saisie.Nom = valeur.Nom; break;
+      case TChampConvoque::Prenom: saisie.Prenom = valeur.Prenom; break;
+      case TChampConvoque::Naissance: saisie.Naissance = valeur.Naissance; break;
+      case TChampConvoque::Classe: saisie.Classe = valeur.Classe; break;
+      case TChampConvoque::Civilite: return false;
+    }
+    if ((champ == TChampConvoque::Nom && saisie.Nom.empty()) || (champ == TChampConvoque::Prenom && saisie.Prenom.empty()))
+      return false;
+    if (ModifierDelegueConseil(Base, l->Numero, saisie, message)) {
+      Services->SignalerModification();
+      Actualiser(0);
+      return true;
+    }
+  }
+  Services->Bip();
+  Services->Information(message);
+  return false;
 }
 
 bool TFicheListeParticipantsConseil::CreerResponsable(const std::string& nom, const std::string& prenom) {
@@ -508,6 +583,10 @@ void TFicheListeParticipantsConseil::Editer(const char* colonne, int col, int li
     return;
   }
   if (l.ListeInterne() == nullptr) return;
+  if (Delegues()) {
+    EditerDelegue(colonne, col, ligne, rangeeCreation);
+    return;
+  }
   const auto saisir = [&](int c, QString& texte) {
     TypeToucheDeValidation touche = tvAucune;
     return EditerCelluleTexte(l.ListeInterne(), 0, c, ligne, static_cast<int>(LongueurNomParticipant), true, false,
@@ -535,6 +614,53 @@ void TFicheListeParticipantsConseil::Editer(const char* colonne, int col, int li
   const int colPrenom = l.NumeroColonne("ColParticipantPreNom");
   if (colPrenom >= 0 && saisir(colPrenom, prenom))
     (void)CreerResponsable(nom.trimmed().toStdString(), prenom.trimmed().toStdString());
+}
+
+void TFicheListeParticipantsConseil::EditerDelegue(const char* colonne, int col, int ligne, bool rangeeCreation) {
+  TBVSkinListe& l = *ListeParticipants;
+  const std::string_view c(colonne);
+  const auto saisir = [&](int k, QString& texte) {
+    TypeToucheDeValidation touche = tvAucune;
+    return EditerCelluleTexte(l.ListeInterne(), 0, k, ligne, static_cast<int>(LargeurNomEleveConseil), true, false,
+                              nullptr, touche, texte) &&
+           !texte.trimmed().isEmpty();
+  };
+  const auto date = [&](int k, double& d) {
+    TypeToucheDeValidation touche = tvAucune;
+    return EditerDateDansRectangle(l.ListeInterne(), l.RectangleDeCellule(k, ligne), false, 0, 0, false, {}, touche, d);
+  };
+  if (rangeeCreation) {
+    // The name, the first name, the birth date, then the class creates the delegate.
+    TConvoqueSaisi saisie;
+    QString nom, prenom;
+    const int cPrenom = l.NumeroColonne("ColParticipantPreNom"), cDate = l.NumeroColonne("ColParticipantDateNaissance");
+    if (!saisir(col, nom) || cPrenom < 0 || !saisir(cPrenom, prenom)) return;
+    saisie.Nom = nom.trimmed().toStdString();
+    saisie.Prenom = prenom.trimmed().toStdString();
+    if (cDate >= 0) (void)date(cDate, saisie.Naissance);
+    if (ChoisirClasse && ChoisirClasse(saisie.Classe) && saisie.Classe != 0) (void)CreerDelegue(saisie);
+    return;
+  }
+  const std::uint32_t rangee = RangeeDeLigne(ligne);
+  const TLigneParticipantConseil* p = Contenus->Ligne(rangee);
+  if (p == nullptr) return;
+  TConvoqueSaisi valeur{p->Nom, p->Prenom, p->DateNaissance, p->Classe, 0};
+  if (c == "ColParticipantNom" || c == "ColParticipantPreNom") {
+    const bool prenom = c == "ColParticipantPreNom";
+    QString texte = QString::fromStdString(prenom ? p->Prenom : p->Nom);
+    if (!saisir(col, texte)) return;
+    (prenom ? valeur.Prenom : valeur.Nom) = texte.trimmed().toStdString();
+    (void)ModifierDelegue(rangee, prenom ? TChampConvoque::Prenom : TChampConvoque::Nom, valeur);
+  } else if (c == "ColParticipantDateNaissance") {
+    if (date(col, valeur.Naissance)) (void)ModifierDelegue(rangee, TChampConvoque::Naissance, valeur);
+  } else if (c == "ColParticipantClasse") {
+    // A convoked delegate is refused before anything opens.
+    if (Contenus->EstOccupe(rangee)) {
+      (void)ModifierDelegue(rangee, TChampConvoque::Classe, valeur);
+      return;
+    }
+    if (ChoisirClasse && ChoisirClasse(valeur.Classe)) (void)ModifierDelegue(rangee, TChampConvoque::Classe, valeur);
+  }
 }
 
 void TFicheListeParticipantsConseil::PeindreCellule(const char* colonne, int ligne, TRect& rect) {

@@ -278,6 +278,11 @@ inline constexpr std::size_t LargeurNomEleveConseil = 25, LargeurPrenomEleveCons
 // message to show ("Cet élève est déjà dans la liste" / "Ce responsable est déjà dans la liste").
 bool CreerDelegueConseil(TNetBase* base, const TConvoqueSaisi& saisie, std::uint32_t& cree, std::string& message);
 bool CreerResponsableConseil(TNetBase* base, const TConvoqueSaisi& saisie, std::uint32_t& cree, std::string& message);
+// A delegate's name, first name (cut to their widths) and birth date written with his delegate
+// flag, then, when the typed class is another one, the student moved to it, keeping his flag:
+// both or neither. A convoked delegate's class is kept: refused, naming his class. False with the
+// message.
+bool ModifierDelegueConseil(TNetBase* base, std::uint32_t eleve, const TConvoqueSaisi& saisie, std::string& message);
 // The guardian's civility, name and first names changed, the council flag kept; false with the
 // message.
 bool ModifierResponsableConseil(TNetBase* base, std::uint32_t responsable, const TConvoqueSaisi& saisie,
