@@ -27,6 +27,12 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/sheets/students/AffichagesResponsable.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Professeurs.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "ui/grid/GrilleInteractive.h"
+#include "ui/grid/GrilleZoomAvecLabel.h"
+#include "ui/grid/PreparationGrille.h"
 
 namespace brevanor {
 
@@ -178,6 +184,20 @@ TFicheAffichageIndispoProf::TFicheAffichageIndispoProf(TNetBase* base, IServices
   ModeleIndispo = std::make_unique<TModeleIndisponibilitesParticipants>(base, services);
   Grille = new TGrilleIndispoParticipants(*ModeleIndispo, PanelAffichageIndispoProf);
   BtnRecup = new TBVbsSkinButton(PanelAffichageIndispoProf);
+  EmploiDuTemps = new TGrilleZoomAvecLabel(this, PanelAffichageIndispoProf);
+  {
+    TGrilleZoom& g = *EmploiDuTemps->Grille;
+    g.SetLinesColor(0);
+    g.SetLinesColorCadre(0);
+    g.SetGrilleBevelWidth(0);
+    g.SetCell3D(false);
+    g.UneSeuleInfo = true;
+    g.SetEpaisseurTitreColonnes(TGrilleSessionIndispo::TitreColonne);
+    g.SetEpaisseurTitreLignes(TGrilleSessionIndispo::TitreLigne);
+    g.SetMargeDroite(TGrilleSessionIndispo::MargeDroite);
+    g.SetMargeBasse(TGrilleSessionIndispo::MargeBas);
+  }
+  EmploiDuTemps->hide();
   BtnRecup->SetCaption(QString::fromStdString(TraduireOuCle("FicAffIndispoProfBtnRecup")));
   BtnRecup->OnClick = [this](QWidget*) { Recuperer(); };
   ChoisirRecuperation = [](bool& remplacer, bool& completer) {
@@ -236,8 +256,56 @@ void TFicheAffichageIndispoProf::Actualiser(std::uint8_t) {
                        (participants[0].Genre == GPC_Professeur || participants[0].Genre == GPC_Eleve) &&
                        !ModeleIndispo->Servir().Consultation());
   Grille->setCursor(ModeleIndispo->Servir().Consultation() ? Qt::ForbiddenCursor : Qt::CrossCursor);
+  ConstruireEmploiDuTemps(message == nullptr ? participants : std::vector<TParticipantIndispo>{});
   Disposer();
   Grille->update();
+}
+
+void TFicheAffichageIndispoProf::ConstruireEmploiDuTemps(const std::vector<TParticipantIndispo>& participants) {
+  Ressource = RessourceEmploiDuTempsSession(participants);
+  const std::vector<TColonneEmploiDuTempsSession> colonnes = ColonnesEmploiDuTempsSession(Base, ModeleIndispo->Session());
+  const TGrilleSemaine grille = GrilleDeBase(Base);
+  if (Ressource.GenreGrille == 0 || colonnes.empty() || grille.PasParJour == 0) {
+    Ressource = {};
+    EmploiDuTemps->hide();
+    return;
+  }
+  TGrilleZoom& g = *EmploiDuTemps->Grille;
+  const int pas = static_cast<int>(grille.PasParJour), n = static_cast<int>(colonnes.size());
+  g.SetCellulesParColonne(1);
+  g.SetCellulesParLigne(static_cast<int>(std::max<std::uint32_t>(1, grille.PasParHeure)));
+  g.SetCadrePrioritaire(ssVertical);
+  g.SetRowCount(pas);
+  g.SetVisibleRow(pas);
+  g.SetColCount(n);
+  g.PreparerJournees(n);
+  g.SetVisibleCol(n);
+  g.SetHorzCadreAdjust(caCenter);
+  g.SetVertCadreAdjust(caBarre);
+  QStringList titres;
+  const std::vector<QString> jours = TitresJoursSession(Base, ModeleIndispo->Session());
+  for (int i = 0; i < n; ++i) {
+    const TColonneEmploiDuTempsSession& c = colonnes[static_cast<std::size_t>(i)];
+    TypeDomaineHebdomadaire semaine;
+    semaine.Inclure(c.Semaine);
+    g.SetGenreJournee(i, Ressource.GenreGrille);
+    g.SetRessourceJournee(i, Ressource.Numero);
+    g.SetPremierePlaceJournee(i, static_cast<std::int32_t>(c.PremierePlace));
+    g.SetSemainesJournee(i, semaine);
+    g.SetDateJournee(i, c.Date);
+    // The dates with their session's open day titles.
+    titres << (i < static_cast<int>(jours.size()) ? jours[static_cast<std::size_t>(i)]
+                                                  : QString::fromStdString(platform::FormaterDate("dd", c.Date)));
+  }
+  g.SetTitreColonnes(titres);
+  TitresLignesGrille(&g, pas, 0);
+  g.ActualiserJournees();
+  const std::string nom = Ressource.GenreGrille == 1 ? TAccesProfesseurs::GetNomFormate(Base, Ressource.Numero, 2)
+                                                     : TAccesClasses::GetNom(Base, Ressource.Numero);
+  EmploiDuTemps->Titre->SetCaption(
+      QString::fromStdString(nom + " - " + TraduireOuCle("FicAffIndispoProfEmploiDuTempsDe")));
+  EmploiDuTemps->show();
+  g.update();
 }
 
 void TFicheAffichageIndispoProf::Recuperer() {
@@ -258,8 +326,19 @@ void TFicheAffichageIndispoProf::Disposer() {
   TitreAffichageIndispoProf->setGeometry(0, 0, w, 20);
   PanelMessageAffichageIndispoProf->setGeometry(0, 25, w, std::max(0, h - 25));
   const int bouton = BtnRecup->isHidden() ? 0 : 30;
-  Grille->setGeometry(0, 25, w, std::max(0, h - 25 - bouton));
-  BtnRecup->setGeometry(5, std::max(0, h - 27), std::min(w - 10, 260), 25);
+  if (EmploiDuTemps->isHidden()) {
+    Grille->setGeometry(0, 25, w, std::max(0, h - 25 - bouton));
+    BtnRecup->setGeometry(5, std::max(0, h - 27), std::min(w - 10, 260), 25);
+    return;
+  }
+  // Three eighths of the height for the unavailabilities and the button, five for the timetable.
+  const int reste = std::max(0, h - 25);
+  const int haut = std::max(0, 3 * (reste / 8) - bouton);
+  Grille->setGeometry(0, 25, w, haut);
+  BtnRecup->setGeometry(5, 25 + haut + 2, std::min(w - 10, 260), 25);
+  const int y = 25 + haut + bouton + 4;
+  EmploiDuTemps->setGeometry(0, y, w, std::max(0, std::min(5 * (reste / 8), h - y)));
+  EmploiDuTemps->Disposer();
 }
 
 void EnregistrerFicheAffichageIndispoProf(std::function<TNetBase*()> base) {

@@ -22,6 +22,7 @@ namespace brevanor {
 class TBVSkinPanel;
 class TBVbsSkinButton;
 class TBVSkinPanelTitre;
+class TGrilleZoomAvecLabel;
 
 // A session grid: one column per open day under its title, one row per place of the day, each
 // cell painted by the kind of grid and driven by the mouse (press, drag, release).
@@ -95,9 +96,15 @@ class TFicheAffichageIndispoProf : public TFormAffichageZOK {
   QLabel* PanelMessageAffichageIndispoProf;
   TGrilleIndispoParticipants* Grille;
   TBVbsSkinButton* BtnRecup;
+  // Under the grid: the week timetable of the one teacher, or of the one student's class,
+  // selected, over the session's open dates.
+  TGrilleZoomAvecLabel* EmploiDuTemps;
+  const TRessourceEmploiDuTempsSession& RessourceEmploiDuTemps() const { return Ressource; }
 
  private:
   void Disposer();
+  void ConstruireEmploiDuTemps(const std::vector<TParticipantIndispo>& participants);
+  TRessourceEmploiDuTempsSession Ressource;
   TNetBase* Base;
   std::unique_ptr<IServicesSessionsConseil> ServicesKit;
   std::unique_ptr<TModeleIndisponibilitesParticipants> ModeleIndispo;

@@ -29,6 +29,7 @@
 #include "ui/resources/ChoixEleveClasses.h"
 #include "ui/resources/ModificationsListes.h"
 #include "ui/kit/controls/SaisieDateRectangle.h"
+#include "model/courses/Eleves.h"
 #include "model/courses/ElevesRecherche.h"
 
 namespace brevanor {
@@ -427,7 +428,7 @@ bool TFicheListeParticipantsConseil::CreationParSaisie() const {
   if (Genre.CleCreation == nullptr) return false;
   if (dynamic_cast<const TInfosListePersonnelsConseil*>(Contenus.get()) != nullptr) return true;
   const bool eleves = Delegues();
-  const bool nonDesignes = eleves ? TEleve::Nombre(Base) > NombreDelegues(Base)
+  const bool nonDesignes = eleves ? TEleve::Nombre(Base) > eleve::NombreDelegues(Base)
                                   : TAccesResponsables::Nombre(Base) > TAccesResponsables::NombreDelegues(Base);
   return EditeurConvoque(eleves ? GPC_Eleve : GPC_ParentDEleve, TChampConvoque::Nom, ElevesGeresConseil(Base), true,
                          nonDesignes, false) == TEditeurConvoque::Texte;

@@ -279,6 +279,7 @@ TEST_F(FicheListeParticipantsConseilTest, DelegatesAreCreatedAndMovedToAnotherCl
   const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
   ContexteSessionsConseil(Base).SessionConseilCourante = s;
   ContexteSessionsConseil(Base).TousLesParticipants = false;
+  Services.Groupe = "CONS", Services.Onglet = "ELEVE", Services.Affichage = "LISTE";
   Ouvrir("TFicheListeEleveConseil", 2);
   ASSERT_TRUE(Fiche->CreationParSaisie());
   const int f = Liste().FixedRows();
@@ -291,7 +292,7 @@ TEST_F(FicheListeParticipantsConseilTest, DelegatesAreCreatedAndMovedToAnotherCl
   EXPECT_EQ(TEleve::Nombre(Base), 0u);
   Fiche->Choix().RadioButtonTous->OnClick(Fiche->Choix().RadioButtonTous);
   Fiche->Actualiser(0);
-  ASSERT_TRUE(Fiche->CreerDelegue(martin));
+  ASSERT_TRUE(Fiche->CreerDelegue(martin)) << (Services.Messages.empty() ? "" : Services.Messages.back());
   ASSERT_EQ(Liste().RowCount(), f + 1);
   const auto rangee = [&] { return Fiche->RangeeDeLigne(f); };
   const std::uint32_t eleve = Fiche->Contenu().Ligne(rangee())->Numero;
