@@ -97,6 +97,8 @@
 #include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/FicheListeParticipantsConseil.h"
+#include "meetings/ui/councils/FicheAffichageIndispoProf.h"
+#include "ui/grid/GrilleZoomAvecLabel.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
 #include "meetings/ui/councils/FicheAffichageIndispoConseil.h"
 #include "meetings/ui/councils/FicheAffichageIndispoProf.h"
@@ -2765,6 +2767,35 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_FALSE(liste->ModifierDelegue(n, TChampConvoque::Classe, {"", "", 0, Ecole.Classes[1], 0}));
     EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, eleveRencontres), Ecole.Classes[0]);
     ParcoursImage(*Ecran, "49-delegues-conseils");
+  });
+  // 50. The teachers' unavailabilities for the session: with one teacher selected in the list,
+  // his week timetable over the session's open dates shows under the unavailability grid.
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "PROF", "INDISPO")); });
+  ajouter([&] {
+    TFicheListeParticipantsConseil* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeParticipantsConseil*>(w); l != nullptr && l->PanelFenetre->isVisible())
+        liste = l;
+    ASSERT_NE(liste, nullptr) << "the teachers list of the councils";
+    liste->Choix().RadioButtonTous->OnClick(liste->Choix().RadioButtonTous);
+    liste->Actualiser(0);
+    ASSERT_GE(LignesListe(*liste->ListeParticipants), 1);
+    liste->ListeParticipants->ViderSelection();
+    liste->ListeParticipants->SelectionnerLigne(liste->ListeParticipants->FixedRows());
+    liste->ListeParticipants->SurSelection(liste->ListeParticipants);
+    QCoreApplication::processEvents();
+    TFicheAffichageIndispoProf* indispo = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffichageIndispoProf*>(w); f != nullptr && f->PanelAffichageIndispoProf->isVisible())
+        indispo = f;
+    ASSERT_NE(indispo, nullptr) << "the participants' unavailability display";
+    indispo->Actualiser(1);
+    const TLigneParticipantConseil* professeur =
+        liste->Contenu().Ligne(liste->RangeeDeLigne(liste->ListeParticipants->FixedRows()));
+    ASSERT_NE(professeur, nullptr);
+    EXPECT_EQ(indispo->RessourceEmploiDuTemps(), (TRessourceEmploiDuTempsSession{1, professeur->Numero}));
+    EXPECT_TRUE(indispo->EmploiDuTemps->isVisible());
+    ParcoursImage(*Ecran, "50-indisponibilites-professeur-emploi-du-temps");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

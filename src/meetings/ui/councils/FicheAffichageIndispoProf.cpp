@@ -18,6 +18,7 @@
 #include "platform/Dates.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Edition.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/MessagesOptions.h"
@@ -103,6 +104,26 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> TGrilleSessionIndispo::Ce
   return std::pair{static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(l)};
 }
 
+QRect TGrilleSessionIndispo::RectangleTitreLigne(std::uint32_t borne) const {
+  const int ht = fontMetrics().height();
+  if (Lignes() == 0 || Colonnes() == 0) return {};
+  const int y = borne < Lignes() ? RectangleCellule(0, borne).top() : RectangleCellule(0, Lignes() - 1).bottom() + 1;
+  const int haut = borne == 0 ? y : borne >= Lignes() ? y - ht : y - ht / 2;
+  return {0, haut, TitreLigne - 4, ht};
+}
+
+std::optional<std::uint32_t> TGrilleSessionIndispo::BorneAuPoint(QPoint point) const {
+  if (point.x() < 0 || point.x() >= TitreLigne) return std::nullopt;
+  for (std::uint32_t b = 0; b <= Lignes() && b < TitresLignes.size(); ++b)
+    if (!TitresLignes[b].isEmpty() && RectangleTitreLigne(b).contains(point)) return b;
+  return std::nullopt;
+}
+
+void TGrilleSessionIndispo::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  if (const auto b = BorneAuPoint(e->position().toPoint()); b && SurDoubleClicTitreLigne) SurDoubleClicTitreLigne(*b);
+}
+
 void TGrilleSessionIndispo::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
@@ -110,12 +131,9 @@ void TGrilleSessionIndispo::paintEvent(QPaintEvent*) {
   // first one below the top line, the last one above the bottom line).
   p.setPen(palette().color(QPalette::WindowText));
   const int ht = p.fontMetrics().height();
-  for (std::uint32_t b = 0; b <= Lignes() && b < TitresLignes.size() && Colonnes() > 0; ++b) {
-    if (TitresLignes[b].isEmpty()) continue;
-    const int y = b < Lignes() ? RectangleCellule(0, b).top() : RectangleCellule(0, Lignes() - 1).bottom() + 1;
-    const int haut = b == 0 ? y : b == Lignes() ? y - ht : y - ht / 2;
-    p.drawText(QRect(0, haut, TitreLigne - 4, ht), Qt::AlignRight | Qt::AlignVCenter, TitresLignes[b]);
-  }
+  (void)ht;
+  for (std::uint32_t b = 0; b <= Lignes() && b < TitresLignes.size() && Colonnes() > 0; ++b)
+    if (!TitresLignes[b].isEmpty()) p.drawText(RectangleTitreLigne(b), Qt::AlignRight | Qt::AlignVCenter, TitresLignes[b]);
   for (std::uint32_t c = 0; c < Colonnes(); ++c) {
     const QRect t = RectangleCellule(c, 0);
     p.setPen(palette().color(QPalette::WindowText));
@@ -215,6 +233,11 @@ TFicheAffichageIndispoProf::TFicheAffichageIndispoProf(TNetBase* base, IServices
     completer = n.EstCoche("COMPLETER");
     return true;
   };
+  Grille->SurDoubleClicTitreLigne = [this](std::uint32_t borne) { (void)EditerHoraire(borne); };
+  SaisirHoraire = [this](const QRect& r, int& minutes) {
+    return SaisirDuree(Grille, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, true, false, false, 1, 0, 1439,
+                       minutes);
+  };
   PanelAffichageIndispoProf->BevelOuter = bvNone;
   PanelAffichageIndispoProf->OnPreResize = [this] { Disposer(); };
   if (base != nullptr && base->Contexte() != nullptr) Grille->Rouge = faiCouleur(CouleurTypeDispoRouge(*base->Contexte()));
@@ -306,6 +329,29 @@ void TFicheAffichageIndispoProf::ConstruireEmploiDuTemps(const std::vector<TPart
       QString::fromStdString(nom + " - " + TraduireOuCle("FicAffIndispoProfEmploiDuTempsDe")));
   EmploiDuTemps->show();
   g.update();
+}
+
+bool TFicheAffichageIndispoProf::EditerHoraire(std::uint32_t borne) {
+  IServicesSessionsConseil& services = ModeleIndispo->Servir();
+  const std::uint32_t session = ModeleIndispo->Session();
+  if (services.Consultation() || session == 0 || !SaisirHoraire) return false;
+  const TGeometriePlanningConseil g = GeometriePlanningConseil(Base, session);
+  if (borne >= g.HorairesLignes.size() || g.HorairesLignes[borne].Place < 0) return false;
+  const TGeometriePlanningConseil::THoraireLigne h = g.HorairesLignes[borne];
+  const std::optional<int> stockee = MinutesHoraireSession(Base, session, static_cast<std::uint32_t>(h.Place), h.Bord);
+  if (!stockee) return false;
+  int minutes = *stockee;
+  // An unchanged time runs no order.
+  if (!SaisirHoraire(Grille->RectangleTitreLigne(borne), minutes) || minutes == *stockee) return false;
+  const std::string refus = ModifierMinutesHoraireSession(Base, session, static_cast<std::uint32_t>(h.Place), h.Bord, minutes);
+  if (!refus.empty()) {
+    services.Information(refus);
+    return false;
+  }
+  services.SignalerModification();
+  Grille->TitresLignes = TitresHorairesSession(Base, session);
+  Grille->update();
+  return true;
 }
 
 void TFicheAffichageIndispoProf::Recuperer() {

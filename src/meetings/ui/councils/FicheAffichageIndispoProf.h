@@ -36,6 +36,12 @@ class TGrilleSessionIndispo : public QWidget {
   // The session's time labels on the row boundaries (one more than the rows; empty: none).
   std::vector<QString> TitresLignes;
   static constexpr int TitreColonne = 26, TitreLigne = 45, MargeDroite = 2, MargeBas = 8;
+  // The row boundary whose time is shown at a point of the row-title band, and the rectangle of
+  // its text; none elsewhere or on a blank title.
+  std::optional<std::uint32_t> BorneAuPoint(QPoint point) const;
+  QRect RectangleTitreLigne(std::uint32_t borne) const;
+  // A double click on a time of the row titles.
+  std::function<void(std::uint32_t borne)> SurDoubleClicTitreLigne;
 
  protected:
   virtual std::uint32_t Colonnes() const = 0;
@@ -49,6 +55,7 @@ class TGrilleSessionIndispo : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 // The participants' grid painted from their model.
@@ -90,6 +97,13 @@ class TFicheAffichageIndispoProf : public TFormAffichageZOK {
   std::function<bool(bool& remplacer, bool& completer)> ChoisirRecuperation;
   // The retrieval of the timetable's unavailabilities of the one teacher or student selected.
   void Recuperer();
+  // The session's time shown on a row boundary edited in place, outside consultation: the new
+  // time stored for the session (refused with its message), the titles rewritten. True when
+  // changed.
+  bool EditerHoraire(std::uint32_t borne);
+  // The time entry over the title, in minutes (the kit's duration editor unless set); false
+  // when cancelled.
+  std::function<bool(const QRect& rectangle, int& minutes)> SaisirHoraire;
 
   TBVSkinPanel* PanelAffichageIndispoProf;
   TBVSkinPanelTitre* TitreAffichageIndispoProf;

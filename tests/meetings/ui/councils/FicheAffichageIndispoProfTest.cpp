@@ -19,6 +19,7 @@
 #include "model/establishment/HorairesSession.h"
 #include "model/settings/HeuresPlaces.h"
 #include "model/councils/SessionsConseil.h"
+#include "meetings/ui/councils/models/PlanningConseils.h"
 #include "model/reference/year/ReglesAnneeScolaire.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/GrilleZoomAvecLabel.h"
@@ -166,6 +167,35 @@ namespace {
 // Under the grid, the one teacher selected has his week timetable over the session's open dates:
 // one column per date, each on its school day's places and in its week, titled like the grid;
 // two participants, or one without timetable, have none.
+// A double click on a row's time edits it in place: the new time is the session's and its title;
+// an unchanged time, a blank title or consultation change nothing.
+TEST_F(FicheAffichageIndispoProfTest, ADoubleClickOnARowsTimeEditsTheSessionsTime) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, s, 0, HoraireDebutPlage, 8.5 / 24, &r));
+  delete r;
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  Ouvrir({{GPC_Autre, Autre("Alpha")}});
+  int saisies = 0, decalage = 15;
+  Fiche->SaisirHoraire = [&](const QRect&, int& minutes) { return ++saisies, minutes += decalage, true; };
+  TGrilleSessionIndispo& g = *Fiche->Grille;
+  const QPoint titre = g.RectangleTitreLigne(0).center();
+  ASSERT_EQ(g.BorneAuPoint(titre), std::optional<std::uint32_t>{0u});
+  EXPECT_FALSE(g.BorneAuPoint(g.RectangleTitreLigne(1).center())) << "a blank title";
+  QTest::mouseDClick(&g, Qt::LeftButton, Qt::NoModifier, titre);
+  EXPECT_EQ(saisies, 1);
+  EXPECT_EQ(MinutesHoraireSession(Base, s, 0, 0), std::optional<int>{8 * 60 + 45});
+  EXPECT_EQ(g.TitresLignes[0].toStdString(), FormaterHeure((8 * 60 + 45) / 1440.0));
+  decalage = 0;
+  EXPECT_FALSE(Fiche->EditerHoraire(0)) << "unchanged";
+  Services.Consulte = true;
+  decalage = 15;
+  EXPECT_FALSE(Fiche->EditerHoraire(0));
+  EXPECT_EQ(saisies, 2) << "nothing opens in consultation";
+  EXPECT_EQ(MinutesHoraireSession(Base, s, 0, 0), std::optional<int>{8 * 60 + 45});
+  Services.Consulte = false;
+}
+
 TEST_F(FicheAffichageIndispoProfTest, TheOneTeacherSelectedHasHisTimetableUnderTheGrid) {
   const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
   (void)Lecon();
