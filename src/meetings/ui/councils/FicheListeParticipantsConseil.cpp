@@ -29,7 +29,9 @@
 #include "ui/resources/ChoixEleveClasses.h"
 #include "ui/resources/ModificationsListes.h"
 #include "ui/kit/controls/SaisieDateRectangle.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Eleves.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "model/courses/ElevesRecherche.h"
 
 namespace brevanor {
@@ -150,6 +152,31 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
     civilite = CiviliteDeRang(Base, rang);
     return civilite != 0;
   };
+  ChoisirEleve = [this](const std::vector<std::uint32_t>& eleves, std::uint32_t& choisi) {
+    TChoixListe choix;
+    choix.Legende = TraduireOuCle("WinAffParticipantConseilSelectionnez");
+    choix.Annuler = TraduireOuCle("WinAffParticipantConseilFermer");
+    choix.NombreLignes = static_cast<std::int32_t>(eleves.size());
+    choix.AvecModification = false;
+    const auto eleve = [this, &eleves](std::int32_t rang, int champ) {
+      TypeEleve e;
+      if (rang < 0 || static_cast<std::size_t>(rang) >= eleves.size() ||
+          !TEleve::LireArticle(Base, eleves[static_cast<std::size_t>(rang)], e))
+        return std::string();
+      if (champ == 2) return TAccesClasses::GetNom(Base, TRelationRessourceEleve::ClasseDEleve(Base, eleves[static_cast<std::size_t>(rang)]));
+      return LireTexteCourt(champ == 0 ? &e.Nom : &e.Prenom);
+    };
+    choix.Colonnes.push_back({150, 0, MargeLigneChoix, [eleve](std::int32_t r) { return eleve(r, 0); }});
+    choix.Colonnes.push_back({150, 0, MargeLigneChoix, [eleve](std::int32_t r) { return eleve(r, 1); }});
+    choix.Colonnes.push_back({80, 0, MargeLigneChoix, [eleve](std::int32_t r) { return eleve(r, 2); }});
+    TBVbsSkinData* skin = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                              ? EtatAffichages().Application->SkinPrincipale()
+                              : nullptr;
+    const std::int32_t rang = RangDeLigneChoisie(ExecuterChoixListe(choix, TRect{300, 200, 300, 200}, skin));
+    if (rang < 0 || static_cast<std::size_t>(rang) >= eleves.size()) return false;
+    choisi = eleves[static_cast<std::size_t>(rang)];
+    return true;
+  };
   ChoisirClasse = [this](std::uint32_t& classe) {
     std::vector<std::uint32_t> classes;
     if (!ChoisirClasses(Base, false, false, &classes) || classes.empty()) return false;
@@ -167,7 +194,7 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) { SelectionChangee(); };
   l.SurRequeteCreation = [this](QWidget*, TListCoord) {
-    if (Services->Consultation() || !CreationParSaisie()) return false;
+    if (Services->Consultation() || !LigneCreation()) return false;
     if (ChoixSession->Modele().TousCoche) return true;
     Services->Bip();
     Services->Information(TraduireOuCle(Genre.CleMessageCreation));
@@ -226,7 +253,7 @@ void TFicheListeParticipantsConseil::Installer(QWidget* hote, std::uint16_t opti
 void TFicheListeParticipantsConseil::DefinirColonnes() {
   const bool consultation = Services->Consultation();
   // Only the staff and, while students are not managed, the guardians are typed here.
-  const bool creation = !consultation && CreationParSaisie();
+  const bool creation = !consultation && LigneCreation();
   // The guardians' names are edited in place while students are not managed.
   const bool nomsEdites = !consultation && (Genre.GenreSelection == 17 || Delegues()) && !ElevesGeresConseil(Base);
   TBVSkinListe& l = *ListeParticipants;
@@ -259,8 +286,7 @@ void TFicheListeParticipantsConseil::DefinirColonnes() {
     TPeintreCellule peintreCreation;
     if (creation && nomColonne)
       peintreCreation = [this](TZoKCustomList*, int, int, TListZoKDrawState, TRect& rect) {
-        PeindreCreationListeSessions(ListeParticipants,
-                                     ChoixSession->Modele().TousCoche ? Genre.CleCreation : Genre.CleMessageCreation, rect);
+        PeindreCreationListeSessions(ListeParticipants, LibelleCreation().c_str(), rect);
       };
     l.AjouterColonne(nom, c.Largeur, {}, editeur,
                      [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
@@ -303,9 +329,11 @@ void TFicheListeParticipantsConseil::Actualiser(std::uint8_t) {
   Ordre = Contenus->Ordre();
   TBVSkinListe& l = *ListeParticipants;
   // The creation row invites to create, or in session mode to choose all participants first.
-  if (TZoKStringList* interne = l.ListeInterne(); interne != nullptr && CreationParSaisie())
-    interne->LibelleCreationCourt = interne->LibelleCreationLong =
-        flpTexte(TraduireOuCle(ChoixSession->Modele().TousCoche ? Genre.CleCreation : Genre.CleMessageCreation));
+  if (TZoKStringList* interne = l.ListeInterne(); interne != nullptr && LigneCreation()) {
+    interne->LibelleCreationCourt = interne->LibelleCreationLong = flpTexte(TraduireOuCle(LibelleCreation()));
+    if (LibelleCreation() == "Désigner un délégué")
+      interne->LibelleCreationLong = QStringLiteral("Cliquez ici pour désigner un délégué");
+  }
   l.InitialiserLignes(static_cast<int>(Ordre.size()), 2, 0);
   AppliquerSelection(selection);
 }
@@ -435,6 +463,38 @@ bool TFicheListeParticipantsConseil::CreationParSaisie() const {
 }
 
 bool TFicheListeParticipantsConseil::Delegues() const { return Genre.GenreSelection == 4; }
+
+bool TFicheListeParticipantsConseil::Designation() const { return Delegues() && !CreationParSaisie(); }
+
+bool TFicheListeParticipantsConseil::LigneCreation() const { return CreationParSaisie() || Designation(); }
+
+std::string TFicheListeParticipantsConseil::LibelleCreation() const {
+  if (!ChoixSession->Modele().TousCoche) return Genre.CleMessageCreation != nullptr ? Genre.CleMessageCreation : "";
+  if (Designation() && ElevesGeresConseil(Base)) return "Désigner un délégué";
+  return Genre.CleCreation != nullptr ? Genre.CleCreation : "";
+}
+
+bool TFicheListeParticipantsConseil::DesignerDelegue() {
+  if (Services->Consultation() || !Designation()) return false;
+  std::string message;
+  if (!ChoixSession->Modele().TousCoche) {
+    message = TraduireOuCle(Genre.CleMessageCreation);
+  } else {
+    std::string refus;
+    const std::vector<std::uint32_t> eleves = ElevesADesignerConseil(Base, refus);
+    std::uint32_t choisi = 0;
+    if (!refus.empty()) message = TraduireOuCle(refus);
+    else if (!ChoisirEleve || !ChoisirEleve(eleves, choisi) || choisi == 0) return false;
+    else if (DesignerDelegueConseil(Base, choisi, message)) {
+      Services->SignalerModification();
+      Actualiser(0);
+      return true;
+    }
+  }
+  Services->Bip();
+  Services->Information(message);
+  return false;
+}
 
 bool TFicheListeParticipantsConseil::CreerDelegue(const TConvoqueSaisi& saisie) {
   if (Services->Consultation() || !Delegues() || !CreationParSaisie()) return false;
@@ -630,6 +690,10 @@ void TFicheListeParticipantsConseil::EditerDelegue(const char* colonne, int col,
     TypeToucheDeValidation touche = tvAucune;
     return EditerDateDansRectangle(l.ListeInterne(), l.RectangleDeCellule(k, ligne), false, 0, 0, false, {}, touche, d);
   };
+  if (rangeeCreation && Designation()) {
+    (void)DesignerDelegue();
+    return;
+  }
   if (rangeeCreation) {
     // The name, the first name, the birth date, then the class creates the delegate.
     TConvoqueSaisi saisie;

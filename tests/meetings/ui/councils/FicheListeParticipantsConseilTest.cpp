@@ -342,6 +342,45 @@ TEST_F(FicheListeParticipantsConseilTest, DelegatesAreCreatedAndMovedToAnotherCl
   EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(Base, eleve), b);
 }
 
+// While some students are not delegates, the delegates' creation row designates one of them
+// (refused in session mode); the chosen student is listed as a delegate, and once every student
+// is one the row types new delegates again.
+TEST_F(FicheListeParticipantsConseilTest, TheDelegatesCreationRowDesignatesAStudentNotDelegate) {
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.ElevesParClasse = 1;
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, ecole)) << ecole.Erreur;
+  Matiere = ecole.Matieres[0], Professeur = ecole.Professeurs[0];
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  ContexteSessionsConseil(Base).TousLesParticipants = false;
+  Services.Groupe = "CONS", Services.Onglet = "ELEVE", Services.Affichage = "LISTE";
+  Ouvrir("TFicheListeEleveConseil", 2);
+  ASSERT_FALSE(Fiche->CreationParSaisie());
+  ASSERT_TRUE(Fiche->Designation());
+  EXPECT_EQ(Liste().FixedRows(), 2) << "the creation row";
+  std::vector<std::uint32_t> offerts;
+  Fiche->ChoisirEleve = [&](const std::vector<std::uint32_t>& eleves, std::uint32_t& choisi) {
+    offerts = eleves;
+    return !eleves.empty() && (choisi = eleves.front(), true);
+  };
+  EXPECT_FALSE(Fiche->DesignerDelegue());
+  EXPECT_TRUE(offerts.empty()) << "session mode chooses nobody";
+  ASSERT_FALSE(Services.Messages.empty());
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("FicheZOK_ListeEleveConseilMessageCreation"));
+  Fiche->Choix().RadioButtonTous->OnClick(Fiche->Choix().RadioButtonTous);
+  Fiche->Actualiser(0);
+  const int f = Liste().FixedRows();
+  ASSERT_EQ(Liste().RowCount(), f) << "no delegate yet";
+  for (std::size_t k = 0; k < ecole.Classes.size(); ++k) {
+    ASSERT_TRUE(Fiche->DesignerDelegue()) << k;
+    EXPECT_EQ(offerts.size(), ecole.Classes.size() - k);
+  }
+  EXPECT_EQ(Liste().RowCount(), f + static_cast<int>(ecole.Classes.size()));
+  EXPECT_FALSE(Fiche->Designation()) << "every student is a delegate: typed again";
+  EXPECT_TRUE(Fiche->CreationParSaisie());
+}
+
 // With students not managed and every guardian a council one, removing guardians asks first;
 // No keeps their convocations, Yes takes them out of the councils.
 TEST_F(FicheListeParticipantsConseilTest, RemovingEveryCouncilGuardianAsksFirst) {

@@ -692,6 +692,40 @@ bool ModifierDelegueConseil(TNetBase* base, std::uint32_t eleve, const TConvoque
   return fait;
 }
 
+std::vector<std::uint32_t> ElevesADesignerConseil(TNetBase* base, std::string& refus) {
+  refus.clear();
+  std::vector<std::uint32_t> eleves;
+  if (TEleve::Nombre(base) == 0) {
+    refus = "WinAffParticipantConseilPasEleve";
+    return eleves;
+  }
+  TNetGenre* liens = TRelationRessourceEleve::Table(base);
+  if (ElevesGeresConseil(base) && (liens == nullptr || liens->NombreArticles() == 0)) {
+    refus = "WinAffParticipantConseilElevesSansClasse";
+    return eleves;
+  }
+  std::vector<std::pair<std::string, std::uint32_t>> noms;
+  for (const std::uint32_t n : NumerosSelonIndex(TEleve::Table(base), 0)) {
+    TypeEleve e;
+    if (TEleve::LireArticle(base, n, e) && e.EstDelegue == 0)
+      noms.emplace_back(LireTexteCourt(&e.Nom) + '\x01' + LireTexteCourt(&e.Prenom), n);
+  }
+  std::stable_sort(noms.begin(), noms.end(), [](const auto& a, const auto& b) {
+    return platform::ComparerTexteLocale(a.first, b.first) < 0;
+  });
+  for (const auto& [nom, n] : noms) eleves.push_back(n);
+  return eleves;
+}
+
+bool DesignerDelegueConseil(TNetBase* base, std::uint32_t eleve, std::string& message) {
+  message.clear();
+  TResultatParCode* r = nullptr;
+  const bool fait = TEleve::ChangerStatutDelegueSur(base, eleve, true, ElevesGeresConseil(base), false, &r);
+  if (!fait) message = r != nullptr ? r->Message() : TraduireOuCle("AffZOK_ElevesConseilsDejaExistant");
+  delete r;
+  return fait;
+}
+
 namespace {
 
 void ecrireResponsable(TypeResponsable& a, const TConvoqueSaisi& saisie) {

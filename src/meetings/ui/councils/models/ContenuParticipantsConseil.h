@@ -287,6 +287,13 @@ bool ModifierDelegueConseil(TNetBase* base, std::uint32_t eleve, const TConvoque
 // message.
 bool ModifierResponsableConseil(TNetBase* base, std::uint32_t responsable, const TConvoqueSaisi& saisie,
                                 std::string& message);
+// The students a delegates' creation row designates among: those not delegates, in name order;
+// when there is none to choose, the refusal key: "WinAffParticipantConseilPasEleve" for a base
+// without students, and while students are managed "WinAffParticipantConseilElevesSansClasse"
+// when no student is in a class.
+std::vector<std::uint32_t> ElevesADesignerConseil(TNetBase* base, std::string& refus);
+// A student designated a delegate, his record kept; false with the message.
+bool DesignerDelegueConseil(TNetBase* base, std::uint32_t eleve, std::string& message);
 // The question asked before removing delegates (guardians): only when students are not managed
 // and every student (guardian) of the base is one; empty otherwise.
 std::string QuestionSuppressionConvoques(std::uint8_t genre, bool geres, bool tousDesignes);

@@ -9,6 +9,7 @@
 #include "model/councils/ConvocationsConseil.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/courses/Eleves.h"
+#include "core/services/Qo.h"
 #include "model/people/Responsables.h"
 
 namespace brevanor::test {
@@ -87,6 +88,38 @@ TEST_F(EditeursConvoques, TypedNamesAreTrimmedAndCutToTheirWidthsNeverInsideACha
   EXPECT_EQ(r.EstDelegue, 1);
   EXPECT_NE(MessageClasseRefusee(Base, ecole.Classes[0]).find(TraduireOuCle("WinAffParticipantConseilDelegueUtilise")),
             std::string::npos);
+}
+
+// The delegates' creation row designates among the students not delegates, in name order; a
+// base without students says so; the designated student keeps his record and becomes one.
+TEST_F(EditeursConvoques, TheStudentsNotDelegatesAreTheOnesToDesignate) {
+  std::string refus;
+  EXPECT_TRUE(ElevesADesignerConseil(Base, refus).empty());
+  EXPECT_EQ(refus, "WinAffParticipantConseilPasEleve");
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.ElevesParClasse = 0;
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, ecole)) << ecole.Erreur;
+  std::string message;
+  std::uint32_t delegue = 0;
+  ASSERT_TRUE(CreerDelegueConseil(Base, {"Aubert", "Luc", 0, ecole.Classes[0], 0}, delegue, message)) << message;
+  const auto eleve = [&](const char* nom) {
+    TypeEleve e = TEleve::Vierge(Base);
+    EcrireTexteCourt(&e.Nom, LongueurNomEleve, nom);
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(TEleve::CreerSurModele(Base, e, &r));
+    delete r;
+    return TypeQo::ArticleCourant(TEleve::Table(Base)->Curseur());
+  };
+  const std::uint32_t zola = eleve("Zola"), blanc = eleve("Blanc");
+  EXPECT_EQ(ElevesADesignerConseil(Base, refus), (std::vector<std::uint32_t>{blanc, zola}));
+  EXPECT_EQ(refus, "");
+  ASSERT_TRUE(DesignerDelegueConseil(Base, zola, message)) << message;
+  TypeEleve e;
+  ASSERT_TRUE(TEleve::LireArticle(Base, zola, e));
+  EXPECT_EQ(e.EstDelegue, 1);
+  EXPECT_EQ(LireTexteCourt(&e.Nom), "Zola");
+  EXPECT_EQ(ElevesADesignerConseil(Base, refus), (std::vector<std::uint32_t>{blanc}));
 }
 
 // Removing delegates or guardians from their list takes them off the councils' people: the
