@@ -84,7 +84,35 @@ std::vector<QString> TitresHorairesSession(TNetBase* base, std::uint32_t session
 
 // ---- The grids
 
-TGrilleSessionIndispo::TGrilleSessionIndispo(QWidget* parent) : QWidget(parent) { setMouseTracking(false); }
+TGrilleSessionIndispo::TGrilleSessionIndispo(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(false);
+  SaisirHoraire = [this](const QRect& r, int& minutes) {
+    return SaisirDuree(this, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, true, false, false, 1, 0, 1439,
+                       minutes);
+  };
+}
+
+bool TGrilleSessionIndispo::EditerHoraire(TNetBase* base, IServicesSessionsConseil& services, std::uint32_t session,
+                                          std::uint32_t borne) {
+  if (services.Consultation() || session == 0 || !SaisirHoraire) return false;
+  const TGeometriePlanningConseil g = GeometriePlanningConseil(base, session);
+  if (borne >= g.HorairesLignes.size() || g.HorairesLignes[borne].Place < 0) return false;
+  const TGeometriePlanningConseil::THoraireLigne h = g.HorairesLignes[borne];
+  const std::optional<int> stockee = MinutesHoraireSession(base, session, static_cast<std::uint32_t>(h.Place), h.Bord);
+  if (!stockee) return false;
+  int minutes = *stockee;
+  // An unchanged time runs no order.
+  if (!SaisirHoraire(RectangleTitreLigne(borne), minutes) || minutes == *stockee) return false;
+  const std::string refus = ModifierMinutesHoraireSession(base, session, static_cast<std::uint32_t>(h.Place), h.Bord, minutes);
+  if (!refus.empty()) {
+    services.Information(refus);
+    return false;
+  }
+  services.SignalerModification();
+  TitresLignes = TitresHorairesSession(base, session);
+  update();
+  return true;
+}
 
 QRect TGrilleSessionIndispo::RectangleCellule(std::uint32_t colonne, std::uint32_t ligne) const {
   const int n = static_cast<int>(std::max<std::uint32_t>(Colonnes(), 1));
@@ -234,10 +262,6 @@ TFicheAffichageIndispoProf::TFicheAffichageIndispoProf(TNetBase* base, IServices
     return true;
   };
   Grille->SurDoubleClicTitreLigne = [this](std::uint32_t borne) { (void)EditerHoraire(borne); };
-  SaisirHoraire = [this](const QRect& r, int& minutes) {
-    return SaisirDuree(Grille, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, true, false, false, 1, 0, 1439,
-                       minutes);
-  };
   PanelAffichageIndispoProf->BevelOuter = bvNone;
   PanelAffichageIndispoProf->OnPreResize = [this] { Disposer(); };
   if (base != nullptr && base->Contexte() != nullptr) Grille->Rouge = faiCouleur(CouleurTypeDispoRouge(*base->Contexte()));
@@ -332,26 +356,7 @@ void TFicheAffichageIndispoProf::ConstruireEmploiDuTemps(const std::vector<TPart
 }
 
 bool TFicheAffichageIndispoProf::EditerHoraire(std::uint32_t borne) {
-  IServicesSessionsConseil& services = ModeleIndispo->Servir();
-  const std::uint32_t session = ModeleIndispo->Session();
-  if (services.Consultation() || session == 0 || !SaisirHoraire) return false;
-  const TGeometriePlanningConseil g = GeometriePlanningConseil(Base, session);
-  if (borne >= g.HorairesLignes.size() || g.HorairesLignes[borne].Place < 0) return false;
-  const TGeometriePlanningConseil::THoraireLigne h = g.HorairesLignes[borne];
-  const std::optional<int> stockee = MinutesHoraireSession(Base, session, static_cast<std::uint32_t>(h.Place), h.Bord);
-  if (!stockee) return false;
-  int minutes = *stockee;
-  // An unchanged time runs no order.
-  if (!SaisirHoraire(Grille->RectangleTitreLigne(borne), minutes) || minutes == *stockee) return false;
-  const std::string refus = ModifierMinutesHoraireSession(Base, session, static_cast<std::uint32_t>(h.Place), h.Bord, minutes);
-  if (!refus.empty()) {
-    services.Information(refus);
-    return false;
-  }
-  services.SignalerModification();
-  Grille->TitresLignes = TitresHorairesSession(Base, session);
-  Grille->update();
-  return true;
+  return Grille->EditerHoraire(Base, ModeleIndispo->Servir(), ModeleIndispo->Session(), borne);
 }
 
 void TFicheAffichageIndispoProf::Recuperer() {

@@ -42,6 +42,13 @@ class TGrilleSessionIndispo : public QWidget {
   QRect RectangleTitreLigne(std::uint32_t borne) const;
   // A double click on a time of the row titles.
   std::function<void(std::uint32_t borne)> SurDoubleClicTitreLigne;
+  // The time entry over a title's rectangle, in minutes (the kit's duration editor unless set);
+  // false when cancelled.
+  std::function<bool(const QRect& rectangle, int& minutes)> SaisirHoraire;
+  // The session's time shown on a row boundary edited in place, outside consultation: the new
+  // time stored for the session (refused with its message), the titles rewritten. True when
+  // changed.
+  bool EditerHoraire(TNetBase* base, IServicesSessionsConseil& services, std::uint32_t session, std::uint32_t borne);
 
  protected:
   virtual std::uint32_t Colonnes() const = 0;
@@ -97,13 +104,8 @@ class TFicheAffichageIndispoProf : public TFormAffichageZOK {
   std::function<bool(bool& remplacer, bool& completer)> ChoisirRecuperation;
   // The retrieval of the timetable's unavailabilities of the one teacher or student selected.
   void Recuperer();
-  // The session's time shown on a row boundary edited in place, outside consultation: the new
-  // time stored for the session (refused with its message), the titles rewritten. True when
-  // changed.
+  // The session's time shown on a row boundary edited in place (the grid's EditerHoraire).
   bool EditerHoraire(std::uint32_t borne);
-  // The time entry over the title, in minutes (the kit's duration editor unless set); false
-  // when cancelled.
-  std::function<bool(const QRect& rectangle, int& minutes)> SaisirHoraire;
 
   TBVSkinPanel* PanelAffichageIndispoProf;
   TBVSkinPanelTitre* TitreAffichageIndispoProf;

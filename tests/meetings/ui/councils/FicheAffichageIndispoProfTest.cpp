@@ -177,7 +177,7 @@ TEST_F(FicheAffichageIndispoProfTest, ADoubleClickOnARowsTimeEditsTheSessionsTim
   ContexteSessionsConseil(Base).SessionConseilCourante = s;
   Ouvrir({{GPC_Autre, Autre("Alpha")}});
   int saisies = 0, decalage = 15;
-  Fiche->SaisirHoraire = [&](const QRect&, int& minutes) { return ++saisies, minutes += decalage, true; };
+  Fiche->Grille->SaisirHoraire = [&](const QRect&, int& minutes) { return ++saisies, minutes += decalage, true; };
   TGrilleSessionIndispo& g = *Fiche->Grille;
   const QPoint titre = g.RectangleTitreLigne(0).center();
   ASSERT_EQ(g.BorneAuPoint(titre), std::optional<std::uint32_t>{0u});
