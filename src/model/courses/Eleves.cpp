@@ -471,6 +471,8 @@ constinit const TClasseOrdreGenre elOrdres[] = {
                 elProprietesEnlever),
     BV_EL_ORDRE("TOrdreChangerStatutDelegueEleve", F::Unitaire, &TraiterChangerStatutDelegueEleve,
                 elProprietesStatutDelegue),
+    {"TOrdreChangerClasseEleve", &GenreEleve, elC, F::Unitaire, -1, nullptr, nullptr, {}, &TraiterChangerClasseEleve,
+     elProprietesClasse, elGenresClasse},
     BV_EL_TABLEAU("TOrdreChangerStatutDelegueTableauEleves", "TOrdreChangerStatutDelegueEleve",
                   elProprietesStatutDelegue),
     BV_EL_CHAMP("TOrdreModifierNumeroDefautEtablissementEleve", elEtablissement, "NumeroEtablissement"),

@@ -257,6 +257,10 @@ class TEleve {
                                           u8 mode = 0);
   static bool DetacherDeSonResponsableTableau(TNetBase* base, NumerosEleves eleves, std::int32_t indice,
                                               RPC** r = nullptr, u8 mode = 0);
+  // The student moved to another class, keeping its delegate mark and convocations; its part
+  // links go with its old class.
+  static bool ChangerClasse(TNetBase* base, u32 classe, RPC** r = nullptr, u8 mode = 0);
+  static bool ChangerClasseSur(TNetBase* base, u32 eleve, u32 classe, RPC** r = nullptr, u8 mode = 0);
   static bool ChangerStatutDelegue(TNetBase* base, bool estDelegue, bool gestionParEleve, bool laisserDansConseils,
                                    RPC** r = nullptr, u8 mode = 0);
   static bool ChangerStatutDelegueSur(TNetBase* base, u32 eleve, bool estDelegue, bool gestionParEleve,

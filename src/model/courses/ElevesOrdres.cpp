@@ -364,6 +364,40 @@ TResultat* TraiterChangerStatutDelegueEleve(TOrdreDBReseauModal* o) {
   });
 }
 
+// A student moved to another class, its delegate mark and council convocations kept: a class
+// that does not convert or names nothing 54, a missing student 3; its own class changes
+// nothing; otherwise its class link goes with its part links, the delegate status untouched,
+// and the link to the new class is made, the student marked modified (29, 4, N on a refusal,
+// which the order path undoes whole).
+TResultat* TraiterChangerClasseEleve(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = eoCible(o);
+  const std::uint32_t classe = o->GetCardinal(0);
+  return o->TraiterForme(ModuleEleve, 4, n, [&] {
+    if (o->GetErreurConversion() || classe == 0 || !ExisteDansGenre(o->Base(), "CLASSE", classe))
+      LeverErreurParCode(54, classe);
+    o->AllerAExistant(n);
+    TNetBase* base = o->Base();
+    const std::uint32_t avant = TRelationRessourceEleve::ClasseDEleve(base, n);
+    if (avant == classe) return;
+    TNetGenre* liens = TRelationRessourceEleve::Table(base);
+    if (liens == nullptr) LeverErreurParCode(4, n);
+    if (avant != 0)
+      eoSousOrdreDe(o, GenreRelationRessourceEleve.Nom, "TOrdreSupprimerRelationRessourceEleve",
+                    TRelationRessourceEleve::Numero(base, 2, avant, n), [](TOrdreDBReseauModal* s) {
+                      for (std::int32_t k = 0; k < 4; ++k) s->SetBooleen(k, false);
+                    });
+    auto* lien = static_cast<TOrdreGenreCreation*>(
+        CreerOrdreGenre(liens->Genre(), "TOrdreCreerRelationRessourceEleve", liens, o->GetMode()));
+    if (lien == nullptr) LeverErreurParCode(4, n);
+    lien->SetCardinal(0, classe);
+    lien->SetCardinal(1, n);
+    lien->SetCardinal(2, 2);
+    (void)lien->ExecuterEnLocal(0);
+    if (o->AvecEcriture()) (void)MarquerRessourceModifiee(base, 5, n, 3, TypeDomaineHebdomadaire::AnneeEntiere());
+    o->AllerAExistant(n);
+  });
+}
+
 // The change of school year of one student: refused (29, 4, none) when the base does not keep
 // its students one by one; deleted when students are not kept, or when it left before the end
 // of its year; otherwise, with the transfer, this year's schooling becomes last year's (with the
@@ -515,6 +549,7 @@ constexpr TOrdreAbstrait eoAbstraits[] = {
     BV_EO_ABS("TOrdreModifierEstDelegueEleve", "TOrdreModifierEstDelegueTableauEleves", "EstDelegue"),
     {"TOrdreCreerEleveDelegueSurModele", BOA::Creation, {{{"NumeroClasse", 0}}}},
     {"TOrdreEnleverContraintesDEleveDelegue", BOA::Unitaire, {{{"LaisserDansAnciensConseils", 0}}}},
+    {"TOrdreChangerClasseEleve", BOA::Unitaire, {{{"NumeroClasse", 0}}}},
     {"TOrdreChangerStatutDelegueEleve",
      BOA::Unitaire,
      {{{"EstDelegue", 0}, {"GestionParEleve", 0}, {"LaisserDelegueDansAnciensConseils", 0}}}},
@@ -832,6 +867,12 @@ bool TEleve::DetacherDeSonResponsableSur(TNetBase* base, u32 eleve, std::int32_t
 bool TEleve::DetacherDeSonResponsableTableau(TNetBase* base, NumerosEleves eleves, std::int32_t indice, RPC** r,
                                              u8 mode) {
   return eoTableau(base, "TOrdreDetacherEleveDeSonResponsableTableau", eleves, {static_cast<u32>(indice)}, r, mode);
+}
+bool TEleve::ChangerClasse(TNetBase* base, u32 classe, RPC** r, u8 mode) {
+  return eoExecuter(base, "TOrdreChangerClasseEleve", {classe}, r, mode);
+}
+bool TEleve::ChangerClasseSur(TNetBase* base, u32 eleve, u32 classe, RPC** r, u8 mode) {
+  return eoSur(base, eleve, r, [&] { return ChangerClasse(base, classe, r, mode); });
 }
 bool TEleve::ChangerStatutDelegue(TNetBase* base, bool estDelegue, bool gestionParEleve, bool laisserDansConseils,
                                   RPC** r, u8 mode) {

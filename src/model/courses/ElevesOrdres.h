@@ -23,6 +23,7 @@ void SupprimerDependancesEleve(TOrdreDBReseauModal* ordre, std::uint32_t eleve, 
 [[nodiscard]] TResultat* TraiterCreerEleveDelegueSurModele(TOrdreDBReseauModal* ordre);
 [[nodiscard]] TResultat* TraiterEnleverContraintesDEleveDelegue(TOrdreDBReseauModal* ordre);
 [[nodiscard]] TResultat* TraiterChangerStatutDelegueEleve(TOrdreDBReseauModal* ordre);
+[[nodiscard]] TResultat* TraiterChangerClasseEleve(TOrdreDBReseauModal* ordre);
 [[nodiscard]] TResultat* TraiterEleveSurChangementAnneeScolaire(TOrdreDBReseauModal* ordre);
 [[nodiscard]] TResultat* TraiterSurSortieEtablissement(TOrdreDBReseauModal* ordre);
 

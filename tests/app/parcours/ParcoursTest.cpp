@@ -97,6 +97,8 @@
 #include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/FicheListeParticipantsConseil.h"
+#include "meetings/ui/councils/FicheAffichageIndispoProf.h"
+#include "ui/grid/GrilleZoomAvecLabel.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
 #include "meetings/ui/councils/FicheAffichageIndispoConseil.h"
 #include "meetings/ui/councils/FicheAffichageIndispoProf.h"
@@ -2746,6 +2748,68 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(listees.size(), TRencontre::RencontresDEleveDansSession(base, eleveRencontres, SessionRencontreCourante(base)).size());
     EXPECT_GE(listees.size(), 2u) << "Martin's meetings with both teachers";
     ParcoursImage(*Ecran, "48-rencontres-eleve");
+  });
+  // 49. The student delegates of the councils: Martin, put in the first class and made a
+  // delegate, is listed with his birth date and class; students being managed one by one, his
+  // class is not changed from this list.
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    ASSERT_GE(Ecole.Classes.size(), 2u);
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(TEleve::ChangerClasseSur(base, eleveRencontres, Ecole.Classes[0], &r));
+    ASSERT_TRUE(TEleve::ModifierDateSur(base, eleveRencontres, lundiDeLAnnee(base) - 5000, &r));
+    ASSERT_TRUE(TEleve::ChangerStatutDelegueSur(base, eleveRencontres, true, true, false, &r));
+    delete r;
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "ELEVE", "LISTE")); });
+  ajouter([&] {
+    TFicheListeParticipantsConseil* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeParticipantsConseil*>(w); l != nullptr && l->PanelFenetre->isVisible())
+        liste = l;
+    ASSERT_NE(liste, nullptr) << "the delegates list of the councils";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    liste->Choix().RadioButtonTous->OnClick(liste->Choix().RadioButtonTous);
+    liste->Actualiser(0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(LignesListe(*liste->ListeParticipants), 1);
+    const std::uint32_t n = liste->RangeeDeLigne(liste->ListeParticipants->FixedRows());
+    EXPECT_EQ(liste->Contenu().NomLigne(n), "Martin");
+    EXPECT_EQ(liste->Contenu().ClasseLigne(n), TAccesClasses::GetNom(base, Ecole.Classes[0]));
+    EXPECT_FALSE(liste->Contenu().TexteColonne(n, "ColParticipantDateNaissance").empty());
+    EXPECT_FALSE(liste->CreationParSaisie()) << "students managed: no delegate is typed";
+    EXPECT_FALSE(liste->ModifierDelegue(n, TChampConvoque::Classe, {"", "", 0, Ecole.Classes[1], 0}));
+    EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, eleveRencontres), Ecole.Classes[0]);
+    ParcoursImage(*Ecran, "49-delegues-conseils");
+  });
+  // 50. The teachers' unavailabilities for the session: with one teacher selected in the list,
+  // his week timetable over the session's open dates shows under the unavailability grid.
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "PROF", "INDISPO")); });
+  ajouter([&] {
+    TFicheListeParticipantsConseil* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeParticipantsConseil*>(w); l != nullptr && l->PanelFenetre->isVisible())
+        liste = l;
+    ASSERT_NE(liste, nullptr) << "the teachers list of the councils";
+    liste->Choix().RadioButtonTous->OnClick(liste->Choix().RadioButtonTous);
+    liste->Actualiser(0);
+    ASSERT_GE(LignesListe(*liste->ListeParticipants), 1);
+    liste->ListeParticipants->ViderSelection();
+    liste->ListeParticipants->SelectionnerLigne(liste->ListeParticipants->FixedRows());
+    liste->ListeParticipants->SurSelection(liste->ListeParticipants);
+    QCoreApplication::processEvents();
+    TFicheAffichageIndispoProf* indispo = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffichageIndispoProf*>(w); f != nullptr && f->PanelAffichageIndispoProf->isVisible())
+        indispo = f;
+    ASSERT_NE(indispo, nullptr) << "the participants' unavailability display";
+    indispo->Actualiser(1);
+    const TLigneParticipantConseil* professeur =
+        liste->Contenu().Ligne(liste->RangeeDeLigne(liste->ListeParticipants->FixedRows()));
+    ASSERT_NE(professeur, nullptr);
+    EXPECT_EQ(indispo->RessourceEmploiDuTemps(), (TRessourceEmploiDuTempsSession{1, professeur->Numero}));
+    EXPECT_TRUE(indispo->EmploiDuTemps->isVisible());
+    ParcoursImage(*Ecran, "50-indisponibilites-professeur-emploi-du-temps");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

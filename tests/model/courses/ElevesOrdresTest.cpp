@@ -429,6 +429,39 @@ TEST_F(ElevesOrdresEssai, DelegateCreationLinksItsClass) {
   EXPECT_EQ(TRelationRessourceEleve::Table(base)->NombreArticles(), 1u);
 }
 
+// Moving a student to another class keeps its delegate mark and its convocations, its part links
+// going with the old class; its own class changes nothing; a class that names nothing is refused
+// (54) and checking only leaves the base as it was.
+TEST_F(ElevesOrdresEssai, MovingADelegateToAnotherClassKeepsItADelegate) {
+  const std::uint32_t a = Classe("4A"), b = Classe("4B");
+  const std::uint32_t partie = Partie("4A1", a);
+  const std::uint32_t d = Delegue("D");
+  Lier(d, a);
+  Lier(d, partie, 3);
+  const std::uint32_t convocation = Dependant(DependantConvocation, d, 2, ConseilEssai(SessionConseilEssai(47000)));
+  TResultatParCode* r = nullptr;
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  ASSERT_TRUE(TEleve::ChangerClasseSur(base, d, b, &r, 1)) << TexteResultat(r);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+  EXPECT_FALSE(TEleve::ChangerClasseSur(base, d, b + 40, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleEleve, 54, b + 40}));
+  Liberer(r);
+  EXPECT_EQ(InstantaneGenres(base), avant);
+
+  ASSERT_TRUE(TEleve::ChangerClasseSur(base, d, b, &r)) << TexteResultat(r);
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, d), b);
+  EXPECT_TRUE(TRelationRessourceEleve::PartiesDEleve(base, d).empty());
+  EXPECT_EQ(Lire(d).EstDelegue, 1u);
+  EXPECT_EQ(ArticlesReferencant(Table(GenresDependantsEssai[DependantConvocation]), "RessourceConvoquee", d),
+            std::vector<std::uint32_t>{convocation});
+  const std::vector<std::uint8_t> apres = InstantaneGenres(base);
+  ASSERT_TRUE(TEleve::ChangerClasseSur(base, d, b, &r)) << TexteResultat(r);
+  EXPECT_EQ(InstantaneGenres(base), apres) << "its own class";
+  EXPECT_FALSE(TEleve::ChangerClasseSur(base, 999, a, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleEleve, 3, 999}));
+  Liberer(r);
+}
+
 // Deleting one student takes first what points to it: its subject choices, its class and part
 // links, its meetings, its guardians' record (a guardian of this student alone goes with it), its
 // text messages and mail, and its GEP student; a text message to a guardian of the same number

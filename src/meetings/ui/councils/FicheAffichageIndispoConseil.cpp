@@ -83,6 +83,9 @@ TFicheAffichageIndispoConseil::TFicheAffichageIndispoConseil(TNetBase* base, ISe
   Grille->ImageCours = ChargerImageRessource(TClasseGraphique::Png, "FicheCours");
   Grille->Rouge = VersQColor(CouleurTypeDispoRouge(*base->Contexte()));
   Grille->Vert = VersQColor(CouleurTypeDispoVert(*base->Contexte()));
+  Grille->SurDoubleClicTitreLigne = [this](std::uint32_t borne) {
+    (void)Grille->EditerHoraire(Base, ModeleIndispo->Servir(), ModeleIndispo->Session(), borne);
+  };
   Grille->SurApplication = [this] {
     RedessinerFicheConseils(Base, std::nullopt);
     DefinirTitre();

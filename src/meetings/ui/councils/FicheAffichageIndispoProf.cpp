@@ -18,6 +18,7 @@
 #include "platform/Dates.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Edition.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/MessagesOptions.h"
@@ -27,6 +28,12 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/sheets/students/AffichagesResponsable.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Professeurs.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "ui/grid/GrilleInteractive.h"
+#include "ui/grid/GrilleZoomAvecLabel.h"
+#include "ui/grid/PreparationGrille.h"
 
 namespace brevanor {
 
@@ -77,7 +84,35 @@ std::vector<QString> TitresHorairesSession(TNetBase* base, std::uint32_t session
 
 // ---- The grids
 
-TGrilleSessionIndispo::TGrilleSessionIndispo(QWidget* parent) : QWidget(parent) { setMouseTracking(false); }
+TGrilleSessionIndispo::TGrilleSessionIndispo(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(false);
+  SaisirHoraire = [this](const QRect& r, int& minutes) {
+    return SaisirDuree(this, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, true, false, false, 1, 0, 1439,
+                       minutes);
+  };
+}
+
+bool TGrilleSessionIndispo::EditerHoraire(TNetBase* base, IServicesSessionsConseil& services, std::uint32_t session,
+                                          std::uint32_t borne) {
+  if (services.Consultation() || session == 0 || !SaisirHoraire) return false;
+  const TGeometriePlanningConseil g = GeometriePlanningConseil(base, session);
+  if (borne >= g.HorairesLignes.size() || g.HorairesLignes[borne].Place < 0) return false;
+  const TGeometriePlanningConseil::THoraireLigne h = g.HorairesLignes[borne];
+  const std::optional<int> stockee = MinutesHoraireSession(base, session, static_cast<std::uint32_t>(h.Place), h.Bord);
+  if (!stockee) return false;
+  int minutes = *stockee;
+  // An unchanged time runs no order.
+  if (!SaisirHoraire(RectangleTitreLigne(borne), minutes) || minutes == *stockee) return false;
+  const std::string refus = ModifierMinutesHoraireSession(base, session, static_cast<std::uint32_t>(h.Place), h.Bord, minutes);
+  if (!refus.empty()) {
+    services.Information(refus);
+    return false;
+  }
+  services.SignalerModification();
+  TitresLignes = TitresHorairesSession(base, session);
+  update();
+  return true;
+}
 
 QRect TGrilleSessionIndispo::RectangleCellule(std::uint32_t colonne, std::uint32_t ligne) const {
   const int n = static_cast<int>(std::max<std::uint32_t>(Colonnes(), 1));
@@ -97,6 +132,26 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> TGrilleSessionIndispo::Ce
   return std::pair{static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(l)};
 }
 
+QRect TGrilleSessionIndispo::RectangleTitreLigne(std::uint32_t borne) const {
+  const int ht = fontMetrics().height();
+  if (Lignes() == 0 || Colonnes() == 0) return {};
+  const int y = borne < Lignes() ? RectangleCellule(0, borne).top() : RectangleCellule(0, Lignes() - 1).bottom() + 1;
+  const int haut = borne == 0 ? y : borne >= Lignes() ? y - ht : y - ht / 2;
+  return {0, haut, TitreLigne - 4, ht};
+}
+
+std::optional<std::uint32_t> TGrilleSessionIndispo::BorneAuPoint(QPoint point) const {
+  if (point.x() < 0 || point.x() >= TitreLigne) return std::nullopt;
+  for (std::uint32_t b = 0; b <= Lignes() && b < TitresLignes.size(); ++b)
+    if (!TitresLignes[b].isEmpty() && RectangleTitreLigne(b).contains(point)) return b;
+  return std::nullopt;
+}
+
+void TGrilleSessionIndispo::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  if (const auto b = BorneAuPoint(e->position().toPoint()); b && SurDoubleClicTitreLigne) SurDoubleClicTitreLigne(*b);
+}
+
 void TGrilleSessionIndispo::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
@@ -104,12 +159,9 @@ void TGrilleSessionIndispo::paintEvent(QPaintEvent*) {
   // first one below the top line, the last one above the bottom line).
   p.setPen(palette().color(QPalette::WindowText));
   const int ht = p.fontMetrics().height();
-  for (std::uint32_t b = 0; b <= Lignes() && b < TitresLignes.size() && Colonnes() > 0; ++b) {
-    if (TitresLignes[b].isEmpty()) continue;
-    const int y = b < Lignes() ? RectangleCellule(0, b).top() : RectangleCellule(0, Lignes() - 1).bottom() + 1;
-    const int haut = b == 0 ? y : b == Lignes() ? y - ht : y - ht / 2;
-    p.drawText(QRect(0, haut, TitreLigne - 4, ht), Qt::AlignRight | Qt::AlignVCenter, TitresLignes[b]);
-  }
+  (void)ht;
+  for (std::uint32_t b = 0; b <= Lignes() && b < TitresLignes.size() && Colonnes() > 0; ++b)
+    if (!TitresLignes[b].isEmpty()) p.drawText(RectangleTitreLigne(b), Qt::AlignRight | Qt::AlignVCenter, TitresLignes[b]);
   for (std::uint32_t c = 0; c < Colonnes(); ++c) {
     const QRect t = RectangleCellule(c, 0);
     p.setPen(palette().color(QPalette::WindowText));
@@ -178,6 +230,20 @@ TFicheAffichageIndispoProf::TFicheAffichageIndispoProf(TNetBase* base, IServices
   ModeleIndispo = std::make_unique<TModeleIndisponibilitesParticipants>(base, services);
   Grille = new TGrilleIndispoParticipants(*ModeleIndispo, PanelAffichageIndispoProf);
   BtnRecup = new TBVbsSkinButton(PanelAffichageIndispoProf);
+  EmploiDuTemps = new TGrilleZoomAvecLabel(this, PanelAffichageIndispoProf);
+  {
+    TGrilleZoom& g = *EmploiDuTemps->Grille;
+    g.SetLinesColor(0);
+    g.SetLinesColorCadre(0);
+    g.SetGrilleBevelWidth(0);
+    g.SetCell3D(false);
+    g.UneSeuleInfo = true;
+    g.SetEpaisseurTitreColonnes(TGrilleSessionIndispo::TitreColonne);
+    g.SetEpaisseurTitreLignes(TGrilleSessionIndispo::TitreLigne);
+    g.SetMargeDroite(TGrilleSessionIndispo::MargeDroite);
+    g.SetMargeBasse(TGrilleSessionIndispo::MargeBas);
+  }
+  EmploiDuTemps->hide();
   BtnRecup->SetCaption(QString::fromStdString(TraduireOuCle("FicAffIndispoProfBtnRecup")));
   BtnRecup->OnClick = [this](QWidget*) { Recuperer(); };
   ChoisirRecuperation = [](bool& remplacer, bool& completer) {
@@ -195,6 +261,7 @@ TFicheAffichageIndispoProf::TFicheAffichageIndispoProf(TNetBase* base, IServices
     completer = n.EstCoche("COMPLETER");
     return true;
   };
+  Grille->SurDoubleClicTitreLigne = [this](std::uint32_t borne) { (void)EditerHoraire(borne); };
   PanelAffichageIndispoProf->BevelOuter = bvNone;
   PanelAffichageIndispoProf->OnPreResize = [this] { Disposer(); };
   if (base != nullptr && base->Contexte() != nullptr) Grille->Rouge = faiCouleur(CouleurTypeDispoRouge(*base->Contexte()));
@@ -236,8 +303,60 @@ void TFicheAffichageIndispoProf::Actualiser(std::uint8_t) {
                        (participants[0].Genre == GPC_Professeur || participants[0].Genre == GPC_Eleve) &&
                        !ModeleIndispo->Servir().Consultation());
   Grille->setCursor(ModeleIndispo->Servir().Consultation() ? Qt::ForbiddenCursor : Qt::CrossCursor);
+  ConstruireEmploiDuTemps(message == nullptr ? participants : std::vector<TParticipantIndispo>{});
   Disposer();
   Grille->update();
+}
+
+void TFicheAffichageIndispoProf::ConstruireEmploiDuTemps(const std::vector<TParticipantIndispo>& participants) {
+  Ressource = RessourceEmploiDuTempsSession(participants);
+  const std::vector<TColonneEmploiDuTempsSession> colonnes = ColonnesEmploiDuTempsSession(Base, ModeleIndispo->Session());
+  const TGrilleSemaine grille = GrilleDeBase(Base);
+  if (Ressource.GenreGrille == 0 || colonnes.empty() || grille.PasParJour == 0) {
+    Ressource = {};
+    EmploiDuTemps->hide();
+    return;
+  }
+  TGrilleZoom& g = *EmploiDuTemps->Grille;
+  const int pas = static_cast<int>(grille.PasParJour), n = static_cast<int>(colonnes.size());
+  g.SetCellulesParColonne(1);
+  g.SetCellulesParLigne(static_cast<int>(std::max<std::uint32_t>(1, grille.PasParHeure)));
+  g.SetCadrePrioritaire(ssVertical);
+  g.SetRowCount(pas);
+  g.SetVisibleRow(pas);
+  g.SetColCount(n);
+  g.PreparerJournees(n);
+  g.SetVisibleCol(n);
+  g.SetHorzCadreAdjust(caCenter);
+  g.SetVertCadreAdjust(caBarre);
+  QStringList titres;
+  const std::vector<QString> jours = TitresJoursSession(Base, ModeleIndispo->Session());
+  for (int i = 0; i < n; ++i) {
+    const TColonneEmploiDuTempsSession& c = colonnes[static_cast<std::size_t>(i)];
+    TypeDomaineHebdomadaire semaine;
+    semaine.Inclure(c.Semaine);
+    g.SetGenreJournee(i, Ressource.GenreGrille);
+    g.SetRessourceJournee(i, Ressource.Numero);
+    g.SetPremierePlaceJournee(i, static_cast<std::int32_t>(c.PremierePlace));
+    g.SetSemainesJournee(i, semaine);
+    g.SetDateJournee(i, c.Date);
+    // The dates with their session's open day titles.
+    titres << (i < static_cast<int>(jours.size()) ? jours[static_cast<std::size_t>(i)]
+                                                  : QString::fromStdString(platform::FormaterDate("dd", c.Date)));
+  }
+  g.SetTitreColonnes(titres);
+  TitresLignesGrille(&g, pas, 0);
+  g.ActualiserJournees();
+  const std::string nom = Ressource.GenreGrille == 1 ? TAccesProfesseurs::GetNomFormate(Base, Ressource.Numero, 2)
+                                                     : TAccesClasses::GetNom(Base, Ressource.Numero);
+  EmploiDuTemps->Titre->SetCaption(
+      QString::fromStdString(nom + " - " + TraduireOuCle("FicAffIndispoProfEmploiDuTempsDe")));
+  EmploiDuTemps->show();
+  g.update();
+}
+
+bool TFicheAffichageIndispoProf::EditerHoraire(std::uint32_t borne) {
+  return Grille->EditerHoraire(Base, ModeleIndispo->Servir(), ModeleIndispo->Session(), borne);
 }
 
 void TFicheAffichageIndispoProf::Recuperer() {
@@ -258,8 +377,19 @@ void TFicheAffichageIndispoProf::Disposer() {
   TitreAffichageIndispoProf->setGeometry(0, 0, w, 20);
   PanelMessageAffichageIndispoProf->setGeometry(0, 25, w, std::max(0, h - 25));
   const int bouton = BtnRecup->isHidden() ? 0 : 30;
-  Grille->setGeometry(0, 25, w, std::max(0, h - 25 - bouton));
-  BtnRecup->setGeometry(5, std::max(0, h - 27), std::min(w - 10, 260), 25);
+  if (EmploiDuTemps->isHidden()) {
+    Grille->setGeometry(0, 25, w, std::max(0, h - 25 - bouton));
+    BtnRecup->setGeometry(5, std::max(0, h - 27), std::min(w - 10, 260), 25);
+    return;
+  }
+  // Three eighths of the height for the unavailabilities and the button, five for the timetable.
+  const int reste = std::max(0, h - 25);
+  const int haut = std::max(0, 3 * (reste / 8) - bouton);
+  Grille->setGeometry(0, 25, w, haut);
+  BtnRecup->setGeometry(5, 25 + haut + 2, std::min(w - 10, 260), 25);
+  const int y = 25 + haut + bouton + 4;
+  EmploiDuTemps->setGeometry(0, y, w, std::max(0, std::min(5 * (reste / 8), h - y)));
+  EmploiDuTemps->Disposer();
 }
 
 void EnregistrerFicheAffichageIndispoProf(std::function<TNetBase*()> base) {

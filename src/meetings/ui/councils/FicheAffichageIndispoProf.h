@@ -22,6 +22,7 @@ namespace brevanor {
 class TBVSkinPanel;
 class TBVbsSkinButton;
 class TBVSkinPanelTitre;
+class TGrilleZoomAvecLabel;
 
 // A session grid: one column per open day under its title, one row per place of the day, each
 // cell painted by the kind of grid and driven by the mouse (press, drag, release).
@@ -35,6 +36,19 @@ class TGrilleSessionIndispo : public QWidget {
   // The session's time labels on the row boundaries (one more than the rows; empty: none).
   std::vector<QString> TitresLignes;
   static constexpr int TitreColonne = 26, TitreLigne = 45, MargeDroite = 2, MargeBas = 8;
+  // The row boundary whose time is shown at a point of the row-title band, and the rectangle of
+  // its text; none elsewhere or on a blank title.
+  std::optional<std::uint32_t> BorneAuPoint(QPoint point) const;
+  QRect RectangleTitreLigne(std::uint32_t borne) const;
+  // A double click on a time of the row titles.
+  std::function<void(std::uint32_t borne)> SurDoubleClicTitreLigne;
+  // The time entry over a title's rectangle, in minutes (the kit's duration editor unless set);
+  // false when cancelled.
+  std::function<bool(const QRect& rectangle, int& minutes)> SaisirHoraire;
+  // The session's time shown on a row boundary edited in place, outside consultation: the new
+  // time stored for the session (refused with its message), the titles rewritten. True when
+  // changed.
+  bool EditerHoraire(TNetBase* base, IServicesSessionsConseil& services, std::uint32_t session, std::uint32_t borne);
 
  protected:
   virtual std::uint32_t Colonnes() const = 0;
@@ -48,6 +62,7 @@ class TGrilleSessionIndispo : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 // The participants' grid painted from their model.
@@ -89,15 +104,23 @@ class TFicheAffichageIndispoProf : public TFormAffichageZOK {
   std::function<bool(bool& remplacer, bool& completer)> ChoisirRecuperation;
   // The retrieval of the timetable's unavailabilities of the one teacher or student selected.
   void Recuperer();
+  // The session's time shown on a row boundary edited in place (the grid's EditerHoraire).
+  bool EditerHoraire(std::uint32_t borne);
 
   TBVSkinPanel* PanelAffichageIndispoProf;
   TBVSkinPanelTitre* TitreAffichageIndispoProf;
   QLabel* PanelMessageAffichageIndispoProf;
   TGrilleIndispoParticipants* Grille;
   TBVbsSkinButton* BtnRecup;
+  // Under the grid: the week timetable of the one teacher, or of the one student's class,
+  // selected, over the session's open dates.
+  TGrilleZoomAvecLabel* EmploiDuTemps;
+  const TRessourceEmploiDuTempsSession& RessourceEmploiDuTemps() const { return Ressource; }
 
  private:
   void Disposer();
+  void ConstruireEmploiDuTemps(const std::vector<TParticipantIndispo>& participants);
+  TRessourceEmploiDuTempsSession Ressource;
   TNetBase* Base;
   std::unique_ptr<IServicesSessionsConseil> ServicesKit;
   std::unique_ptr<TModeleIndisponibilitesParticipants> ModeleIndispo;

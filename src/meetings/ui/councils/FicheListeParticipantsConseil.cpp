@@ -26,7 +26,13 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/ChoixEleveClasses.h"
 #include "ui/resources/ModificationsListes.h"
+#include "ui/kit/controls/SaisieDateRectangle.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Eleves.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "model/courses/ElevesRecherche.h"
 
 namespace brevanor {
 
@@ -74,9 +80,17 @@ const std::vector<TGenreListeParticipants>& GenresListesParticipants() {
        "FicheZOK_ListePersonnelConseilMessageCreation"},
       {"TFicheListeEleveConseil", 4,
        [](TNetBase* b) { return std::make_unique<TInfosListeConvoquesConseil>(b, GPC_Eleve); },
-       flpColonnes({{"ColParticipantClasse", 80, "FicListeParticipantConseilHintClasseParticipant", "ColParticipantClasse", false}}),
+       // A delegate has no civility; his birth date and class follow his names.
+       {{"ColParticipantNom", 185, "FicListeParticipantConseilHintNomParticipant", "ColParticipantNom", false},
+        {"ColParticipantPreNom", 185, "FicListeParticipantConseilHintPreNomParticipant", "ColParticipantPreNom", false},
+        {"ColParticipantDateNaissance", 110, "FicListeParticipantConseilHintDateNaissanceParticipant",
+         "ColParticipantDateNaissance", false},
+        {"ColParticipantClasse", 110, "", "ColParticipantClasse", false},
+        {"ColParticipantOccupation", 50, "FicListeParticipantConseilHintOccupationEleve", "ColParticipantOccupation", true},
+        {"ColParticipantTOP", 40, "FicListeParticipantConseilHintTOPParticipant", "ColParticipantTOP", true}},
        "FicheZOK_ListeEleveConseilPanelTitre", "FicheZOK_ListeEleveConseilChoixSessionButtonSession",
-       "FicheZOK_ListeEleveConseilChoixSessionButtonTous"},
+       "FicheZOK_ListeEleveConseilChoixSessionButtonTous", "FicheZOK_ListeEleveConseilCreationLong",
+       "FicheZOK_ListeEleveConseilMessageCreation"},
       {"TFicheListeResponsablesConseils", 17,
        [](TNetBase* b) { return std::make_unique<TInfosListeConvoquesConseil>(b, GPC_ParentDEleve); },
        flpColonnes({}), "FicheZOK_ListeResponsableConseilPanelTitre",
@@ -138,6 +152,37 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
     civilite = CiviliteDeRang(Base, rang);
     return civilite != 0;
   };
+  ChoisirEleve = [this](const std::vector<std::uint32_t>& eleves, std::uint32_t& choisi) {
+    TChoixListe choix;
+    choix.Legende = TraduireOuCle("WinAffParticipantConseilSelectionnez");
+    choix.Annuler = TraduireOuCle("WinAffParticipantConseilFermer");
+    choix.NombreLignes = static_cast<std::int32_t>(eleves.size());
+    choix.AvecModification = false;
+    const auto eleve = [this, &eleves](std::int32_t rang, int champ) {
+      TypeEleve e;
+      if (rang < 0 || static_cast<std::size_t>(rang) >= eleves.size() ||
+          !TEleve::LireArticle(Base, eleves[static_cast<std::size_t>(rang)], e))
+        return std::string();
+      if (champ == 2) return TAccesClasses::GetNom(Base, TRelationRessourceEleve::ClasseDEleve(Base, eleves[static_cast<std::size_t>(rang)]));
+      return LireTexteCourt(champ == 0 ? &e.Nom : &e.Prenom);
+    };
+    choix.Colonnes.push_back({150, 0, MargeLigneChoix, [eleve](std::int32_t r) { return eleve(r, 0); }});
+    choix.Colonnes.push_back({150, 0, MargeLigneChoix, [eleve](std::int32_t r) { return eleve(r, 1); }});
+    choix.Colonnes.push_back({80, 0, MargeLigneChoix, [eleve](std::int32_t r) { return eleve(r, 2); }});
+    TBVbsSkinData* skin = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                              ? EtatAffichages().Application->SkinPrincipale()
+                              : nullptr;
+    const std::int32_t rang = RangDeLigneChoisie(ExecuterChoixListe(choix, TRect{300, 200, 300, 200}, skin));
+    if (rang < 0 || static_cast<std::size_t>(rang) >= eleves.size()) return false;
+    choisi = eleves[static_cast<std::size_t>(rang)];
+    return true;
+  };
+  ChoisirClasse = [this](std::uint32_t& classe) {
+    std::vector<std::uint32_t> classes;
+    if (!ChoisirClasses(Base, false, false, &classes) || classes.empty()) return false;
+    classe = classes.front();
+    return true;
+  };
   AffichagePresent = [] {
     return ContexteKit() != nullptr && EtatAffichages().Groupes != nullptr &&
            EtatAffichages().Groupes->FicheAffichageCourante() != nullptr;
@@ -149,7 +194,7 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) { SelectionChangee(); };
   l.SurRequeteCreation = [this](QWidget*, TListCoord) {
-    if (Services->Consultation() || !CreationParSaisie()) return false;
+    if (Services->Consultation() || !LigneCreation()) return false;
     if (ChoixSession->Modele().TousCoche) return true;
     Services->Bip();
     Services->Information(TraduireOuCle(Genre.CleMessageCreation));
@@ -162,7 +207,9 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
     nom = ListeParticipants->GetNomColonneAffichee(c);
     const TColonneListeConseils* colonne =
         ColonneNommee(Genre.Colonnes.data(), static_cast<int>(Genre.Colonnes.size()), nom);
-    return colonne != nullptr ? flpTexte(TraduireOuCle(Contenus->CleHintColonne(nom, colonne->CleHint))) : QString();
+    return colonne != nullptr && *colonne->CleHint != 0
+               ? flpTexte(TraduireOuCle(Contenus->CleHintColonne(nom, colonne->CleHint)))
+               : QString();
   };
   PanelFenetre->hide();
 }
@@ -206,9 +253,9 @@ void TFicheListeParticipantsConseil::Installer(QWidget* hote, std::uint16_t opti
 void TFicheListeParticipantsConseil::DefinirColonnes() {
   const bool consultation = Services->Consultation();
   // Only the staff and, while students are not managed, the guardians are typed here.
-  const bool creation = !consultation && CreationParSaisie();
+  const bool creation = !consultation && LigneCreation();
   // The guardians' names are edited in place while students are not managed.
-  const bool nomsEdites = !consultation && Genre.GenreSelection == 17 && !ElevesGeresConseil(Base);
+  const bool nomsEdites = !consultation && (Genre.GenreSelection == 17 || Delegues()) && !ElevesGeresConseil(Base);
   TBVSkinListe& l = *ListeParticipants;
   l.SetZoKOptions(consultation ? TZoKOptions{AvecMultiSelec}
                   : creation   ? TZoKOptions{AvecMultiSelec | AvecSuppression | AvecCreation | AvecModification}
@@ -226,8 +273,12 @@ void TFicheListeParticipantsConseil::DefinirColonnes() {
     const bool genreColonne = std::string_view(nom) == "ColParticipantAttributPdt";
     const bool prenomColonne = std::string_view(nom) == "ColParticipantPreNom";
     const bool civiliteColonne = std::string_view(nom) == "ColParticipantCivilite";
+    // A delegate's birth date and class too.
+    const bool champEleve = Delegues() && (std::string_view(nom) == "ColParticipantDateNaissance" ||
+                                           std::string_view(nom) == "ColParticipantClasse");
     TRappelEdition editeur;
-    if ((creation && (nomColonne || genreColonne)) || (nomsEdites && (nomColonne || prenomColonne || civiliteColonne)))
+    if ((creation && (nomColonne || genreColonne)) ||
+        (nomsEdites && (nomColonne || prenomColonne || civiliteColonne || champEleve)))
       editeur = [this, nom](TZoKCustomList*, int col, int r, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
         Editer(nom, col, r);
@@ -235,8 +286,7 @@ void TFicheListeParticipantsConseil::DefinirColonnes() {
     TPeintreCellule peintreCreation;
     if (creation && nomColonne)
       peintreCreation = [this](TZoKCustomList*, int, int, TListZoKDrawState, TRect& rect) {
-        PeindreCreationListeSessions(ListeParticipants,
-                                     ChoixSession->Modele().TousCoche ? Genre.CleCreation : Genre.CleMessageCreation, rect);
+        PeindreCreationListeSessions(ListeParticipants, LibelleCreation().c_str(), rect);
       };
     l.AjouterColonne(nom, c.Largeur, {}, editeur,
                      [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
@@ -279,9 +329,11 @@ void TFicheListeParticipantsConseil::Actualiser(std::uint8_t) {
   Ordre = Contenus->Ordre();
   TBVSkinListe& l = *ListeParticipants;
   // The creation row invites to create, or in session mode to choose all participants first.
-  if (TZoKStringList* interne = l.ListeInterne(); interne != nullptr && CreationParSaisie())
-    interne->LibelleCreationCourt = interne->LibelleCreationLong =
-        flpTexte(TraduireOuCle(ChoixSession->Modele().TousCoche ? Genre.CleCreation : Genre.CleMessageCreation));
+  if (TZoKStringList* interne = l.ListeInterne(); interne != nullptr && LigneCreation()) {
+    interne->LibelleCreationCourt = interne->LibelleCreationLong = flpTexte(TraduireOuCle(LibelleCreation()));
+    if (LibelleCreation() == "Désigner un délégué")
+      interne->LibelleCreationLong = QStringLiteral("Cliquez ici pour désigner un délégué");
+  }
   l.InitialiserLignes(static_cast<int>(Ordre.size()), 2, 0);
   AppliquerSelection(selection);
 }
@@ -403,9 +455,93 @@ bool RecupererIndisponibilitesParticipantsAffichees() {
 bool TFicheListeParticipantsConseil::CreationParSaisie() const {
   if (Genre.CleCreation == nullptr) return false;
   if (dynamic_cast<const TInfosListePersonnelsConseil*>(Contenus.get()) != nullptr) return true;
-  const bool nonDesignes = TAccesResponsables::Nombre(Base) > TAccesResponsables::NombreDelegues(Base);
-  return EditeurConvoque(GPC_ParentDEleve, TChampConvoque::Nom, ElevesGeresConseil(Base), true, nonDesignes, false) ==
-         TEditeurConvoque::Texte;
+  const bool eleves = Delegues();
+  const bool nonDesignes = eleves ? TEleve::Nombre(Base) > eleve::NombreDelegues(Base)
+                                  : TAccesResponsables::Nombre(Base) > TAccesResponsables::NombreDelegues(Base);
+  return EditeurConvoque(eleves ? GPC_Eleve : GPC_ParentDEleve, TChampConvoque::Nom, ElevesGeresConseil(Base), true,
+                         nonDesignes, false) == TEditeurConvoque::Texte;
+}
+
+bool TFicheListeParticipantsConseil::Delegues() const { return Genre.GenreSelection == 4; }
+
+bool TFicheListeParticipantsConseil::Designation() const { return Delegues() && !CreationParSaisie(); }
+
+bool TFicheListeParticipantsConseil::LigneCreation() const { return CreationParSaisie() || Designation(); }
+
+std::string TFicheListeParticipantsConseil::LibelleCreation() const {
+  if (!ChoixSession->Modele().TousCoche) return Genre.CleMessageCreation != nullptr ? Genre.CleMessageCreation : "";
+  if (Designation() && ElevesGeresConseil(Base)) return "Désigner un délégué";
+  return Genre.CleCreation != nullptr ? Genre.CleCreation : "";
+}
+
+bool TFicheListeParticipantsConseil::DesignerDelegue() {
+  if (Services->Consultation() || !Designation()) return false;
+  std::string message;
+  if (!ChoixSession->Modele().TousCoche) {
+    message = TraduireOuCle(Genre.CleMessageCreation);
+  } else {
+    std::string refus;
+    const std::vector<std::uint32_t> eleves = ElevesADesignerConseil(Base, refus);
+    std::uint32_t choisi = 0;
+    if (!refus.empty()) message = TraduireOuCle(refus);
+    else if (!ChoisirEleve || !ChoisirEleve(eleves, choisi) || choisi == 0) return false;
+    else if (DesignerDelegueConseil(Base, choisi, message)) {
+      Services->SignalerModification();
+      Actualiser(0);
+      return true;
+    }
+  }
+  Services->Bip();
+  Services->Information(message);
+  return false;
+}
+
+bool TFicheListeParticipantsConseil::CreerDelegue(const TConvoqueSaisi& saisie) {
+  if (Services->Consultation() || !Delegues() || !CreationParSaisie()) return false;
+  std::string message;
+  std::uint32_t cree = 0;
+  if (!ChoixSession->Modele().TousCoche) message = TraduireOuCle(Genre.CleMessageCreation);
+  else if (CreerDelegueConseil(Base, saisie, cree, message)) {
+    Services->SignalerModification();
+    Actualiser(0);
+    return true;
+  }
+  Services->Bip();
+  Services->Information(message);
+  return false;
+}
+
+bool TFicheListeParticipantsConseil::ModifierDelegue(std::uint32_t rangee, TChampConvoque champ,
+                                                     const TConvoqueSaisi& valeur) {
+  const TLigneParticipantConseil* l = Contenus->Ligne(rangee);
+  if (l == nullptr || l->Genre != GPC_Eleve || Services->Consultation()) return false;
+  const TEditeurConvoque editeur =
+      EditeurConvoque(GPC_Eleve, champ, ElevesGeresConseil(Base), false, false, Contenus->EstOccupe(rangee));
+  std::string message;
+  if (editeur == TEditeurConvoque::Refuse) {
+    message = MessageClasseRefusee(Base, l->Classe);
+  } else if (editeur == TEditeurConvoque::Rien) {
+    return false;
+  } else {
+    TConvoqueSaisi saisie{l->Nom, l->Prenom, l->DateNaissance, l->Classe, 0};
+    switch (champ) {
+      case TChampConvoque::Nom: saisie.Nom = valeur.Nom; break;
+      case TChampConvoque::Prenom: saisie.Prenom = valeur.Prenom; break;
+      case TChampConvoque::Naissance: saisie.Naissance = valeur.Naissance; break;
+      case TChampConvoque::Classe: saisie.Classe = valeur.Classe; break;
+      case TChampConvoque::Civilite: return false;
+    }
+    if ((champ == TChampConvoque::Nom && saisie.Nom.empty()) || (champ == TChampConvoque::Prenom && saisie.Prenom.empty()))
+      return false;
+    if (ModifierDelegueConseil(Base, l->Numero, saisie, message)) {
+      Services->SignalerModification();
+      Actualiser(0);
+      return true;
+    }
+  }
+  Services->Bip();
+  Services->Information(message);
+  return false;
 }
 
 bool TFicheListeParticipantsConseil::CreerResponsable(const std::string& nom, const std::string& prenom) {
@@ -508,6 +644,10 @@ void TFicheListeParticipantsConseil::Editer(const char* colonne, int col, int li
     return;
   }
   if (l.ListeInterne() == nullptr) return;
+  if (Delegues()) {
+    EditerDelegue(colonne, col, ligne, rangeeCreation);
+    return;
+  }
   const auto saisir = [&](int c, QString& texte) {
     TypeToucheDeValidation touche = tvAucune;
     return EditerCelluleTexte(l.ListeInterne(), 0, c, ligne, static_cast<int>(LongueurNomParticipant), true, false,
@@ -535,6 +675,57 @@ void TFicheListeParticipantsConseil::Editer(const char* colonne, int col, int li
   const int colPrenom = l.NumeroColonne("ColParticipantPreNom");
   if (colPrenom >= 0 && saisir(colPrenom, prenom))
     (void)CreerResponsable(nom.trimmed().toStdString(), prenom.trimmed().toStdString());
+}
+
+void TFicheListeParticipantsConseil::EditerDelegue(const char* colonne, int col, int ligne, bool rangeeCreation) {
+  TBVSkinListe& l = *ListeParticipants;
+  const std::string_view c(colonne);
+  const auto saisir = [&](int k, QString& texte) {
+    TypeToucheDeValidation touche = tvAucune;
+    return EditerCelluleTexte(l.ListeInterne(), 0, k, ligne, static_cast<int>(LargeurNomEleveConseil), true, false,
+                              nullptr, touche, texte) &&
+           !texte.trimmed().isEmpty();
+  };
+  const auto date = [&](int k, double& d) {
+    TypeToucheDeValidation touche = tvAucune;
+    return EditerDateDansRectangle(l.ListeInterne(), l.RectangleDeCellule(k, ligne), false, 0, 0, false, {}, touche, d);
+  };
+  if (rangeeCreation && Designation()) {
+    (void)DesignerDelegue();
+    return;
+  }
+  if (rangeeCreation) {
+    // The name, the first name, the birth date, then the class creates the delegate.
+    TConvoqueSaisi saisie;
+    QString nom, prenom;
+    const int cPrenom = l.NumeroColonne("ColParticipantPreNom"), cDate = l.NumeroColonne("ColParticipantDateNaissance");
+    if (!saisir(col, nom) || cPrenom < 0 || !saisir(cPrenom, prenom)) return;
+    saisie.Nom = nom.trimmed().toStdString();
+    saisie.Prenom = prenom.trimmed().toStdString();
+    if (cDate >= 0) (void)date(cDate, saisie.Naissance);
+    if (ChoisirClasse && ChoisirClasse(saisie.Classe) && saisie.Classe != 0) (void)CreerDelegue(saisie);
+    return;
+  }
+  const std::uint32_t rangee = RangeeDeLigne(ligne);
+  const TLigneParticipantConseil* p = Contenus->Ligne(rangee);
+  if (p == nullptr) return;
+  TConvoqueSaisi valeur{p->Nom, p->Prenom, p->DateNaissance, p->Classe, 0};
+  if (c == "ColParticipantNom" || c == "ColParticipantPreNom") {
+    const bool prenom = c == "ColParticipantPreNom";
+    QString texte = QString::fromStdString(prenom ? p->Prenom : p->Nom);
+    if (!saisir(col, texte)) return;
+    (prenom ? valeur.Prenom : valeur.Nom) = texte.trimmed().toStdString();
+    (void)ModifierDelegue(rangee, prenom ? TChampConvoque::Prenom : TChampConvoque::Nom, valeur);
+  } else if (c == "ColParticipantDateNaissance") {
+    if (date(col, valeur.Naissance)) (void)ModifierDelegue(rangee, TChampConvoque::Naissance, valeur);
+  } else if (c == "ColParticipantClasse") {
+    // A convoked delegate is refused before anything opens.
+    if (Contenus->EstOccupe(rangee)) {
+      (void)ModifierDelegue(rangee, TChampConvoque::Classe, valeur);
+      return;
+    }
+    if (ChoisirClasse && ChoisirClasse(valeur.Classe)) (void)ModifierDelegue(rangee, TChampConvoque::Classe, valeur);
+  }
 }
 
 void TFicheListeParticipantsConseil::PeindreCellule(const char* colonne, int ligne, TRect& rect) {

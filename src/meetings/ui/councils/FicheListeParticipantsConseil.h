@@ -89,6 +89,22 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   // choice over the cell unless set); false when nothing was chosen.
   std::function<bool(int ligne, std::uint32_t& civilite)> ChoisirCivilite;
   bool ChangerGenrePersonnel(std::uint32_t rangee);
+  // The delegates' list: its creation row creates a delegate of that name, first name and birth
+  // date in the class (refused in session mode, with its message); a listed delegate's name,
+  // first name, birth date or class changed while students are not managed, the class of a
+  // convoked delegate refused with his class named. True when done.
+  bool Delegues() const;
+  bool CreerDelegue(const TConvoqueSaisi& saisie);
+  bool ModifierDelegue(std::uint32_t rangee, TChampConvoque champ, const TConvoqueSaisi& valeur);
+  // While students are managed, or some students are not delegates, the delegates' creation row
+  // designates one of the students not delegates as a delegate (refused in session mode or
+  // without students to choose, with its message). True when done.
+  bool Designation() const;
+  bool DesignerDelegue();
+  // The student chosen among those given (the kit's choice list unless set); false when none.
+  std::function<bool(const std::vector<std::uint32_t>& eleves, std::uint32_t& choisi)> ChoisirEleve;
+  // The class chosen for a delegate (the kit's class choice unless set); false when none.
+  std::function<bool(std::uint32_t& classe)> ChoisirClasse;
   TFicheChoixSessionConseil& Choix() { return *ChoixSession; }
   // The delete key and the menu: the selection removed after its contents' questions.
   void Supprimer();
@@ -111,6 +127,10 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   void MiseAJourArrivee(std::uint64_t jeton);
   void PeindreCellule(const char* colonne, int ligne, TRect& rect);
   void Editer(const char* colonne, int col, int ligne);
+  void EditerDelegue(const char* colonne, int col, int ligne, bool rangeeCreation);
+  // The list has a creation row (typed or designating), and its caption's key or text.
+  bool LigneCreation() const;
+  std::string LibelleCreation() const;
 
   TNetBase* Base;
   const TGenreListeParticipants& Genre;

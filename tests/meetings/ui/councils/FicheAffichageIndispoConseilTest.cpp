@@ -13,6 +13,8 @@
 #include "meetings/ui/councils/FicheAffichageIndispoConseil.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "model/councils/IndisponibilitesConseil.h"
+#include "meetings/ui/councils/models/PlanningConseils.h"
+#include "model/establishment/HorairesSession.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -120,6 +122,21 @@ TEST_F(FicheAffichageIndispoConseilTest, WithoutSessionTheMessageShowsAndConsult
   QTest::mousePress(Fiche->Grille, Qt::LeftButton, {}, p);
   QTest::mouseRelease(Fiche->Grille, Qt::LeftButton, {}, p);
   EXPECT_TRUE(TIndisponibiliteConseil::PlagesDeConseil(Base, a).empty());
+  // Nor does a double click on a time open its editor.
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, s, 0, HoraireDebutPlage, 8.5 / 24, &r));
+  delete r;
+  Fiche->Actualiser(1);
+  int saisies = 0;
+  Fiche->Grille->SaisirHoraire = [&](const QRect&, int& minutes) { return ++saisies, minutes += 30, true; };
+  const QPoint titre = Fiche->Grille->RectangleTitreLigne(0).center();
+  QTest::mouseDClick(Fiche->Grille, Qt::LeftButton, {}, titre);
+  EXPECT_EQ(saisies, 0);
+  // Outside consultation the council grid edits the session's time as the participants' does.
+  Services.Consulte = false;
+  QTest::mouseDClick(Fiche->Grille, Qt::LeftButton, {}, titre);
+  EXPECT_EQ(saisies, 1);
+  EXPECT_EQ(MinutesHoraireSession(Base, s, 0, 0), std::optional<int>{9 * 60});
   Fiche->Sortir();
   EXPECT_TRUE(Fiche->Modele().Conseils().empty());
 }

@@ -18,6 +18,12 @@
 #include "model/councils/ParticipantsConseil.h"
 #include "model/establishment/HorairesSession.h"
 #include "model/settings/HeuresPlaces.h"
+#include "model/councils/SessionsConseil.h"
+#include "meetings/ui/councils/models/PlanningConseils.h"
+#include "model/reference/year/ReglesAnneeScolaire.h"
+#include "ui/grid/GrilleInteractive.h"
+#include "ui/grid/GrilleZoomAvecLabel.h"
+#include "ui/kit/controls/Titres.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -157,6 +163,70 @@ TEST_F(FicheAffichageIndispoProfTest, WithoutSessionOrParticipantTheMessageShows
 
 namespace brevanor::test {
 namespace {
+
+// Under the grid, the one teacher selected has his week timetable over the session's open dates:
+// one column per date, each on its school day's places and in its week, titled like the grid;
+// two participants, or one without timetable, have none.
+// A double click on a row's time edits it in place: the new time is the session's and its title;
+// an unchanged time, a blank title or consultation change nothing.
+TEST_F(FicheAffichageIndispoProfTest, ADoubleClickOnARowsTimeEditsTheSessionsTime) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, s, 0, HoraireDebutPlage, 8.5 / 24, &r));
+  delete r;
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  Ouvrir({{GPC_Autre, Autre("Alpha")}});
+  int saisies = 0, decalage = 15;
+  Fiche->Grille->SaisirHoraire = [&](const QRect&, int& minutes) { return ++saisies, minutes += decalage, true; };
+  TGrilleSessionIndispo& g = *Fiche->Grille;
+  const QPoint titre = g.RectangleTitreLigne(0).center();
+  ASSERT_EQ(g.BorneAuPoint(titre), std::optional<std::uint32_t>{0u});
+  EXPECT_FALSE(g.BorneAuPoint(g.RectangleTitreLigne(1).center())) << "a blank title";
+  QTest::mouseDClick(&g, Qt::LeftButton, Qt::NoModifier, titre);
+  EXPECT_EQ(saisies, 1);
+  EXPECT_EQ(MinutesHoraireSession(Base, s, 0, 0), std::optional<int>{8 * 60 + 45});
+  EXPECT_EQ(g.TitresLignes[0].toStdString(), FormaterHeure((8 * 60 + 45) / 1440.0));
+  decalage = 0;
+  EXPECT_FALSE(Fiche->EditerHoraire(0)) << "unchanged";
+  Services.Consulte = true;
+  decalage = 15;
+  EXPECT_FALSE(Fiche->EditerHoraire(0));
+  EXPECT_EQ(saisies, 2) << "nothing opens in consultation";
+  EXPECT_EQ(MinutesHoraireSession(Base, s, 0, 0), std::optional<int>{8 * 60 + 45});
+  Services.Consulte = false;
+}
+
+TEST_F(FicheAffichageIndispoProfTest, TheOneTeacherSelectedHasHisTimetableUnderTheGrid) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  (void)Lecon();
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  const std::vector<TColonneEmploiDuTempsSession> colonnes = ColonnesEmploiDuTempsSession(Base, s);
+  ASSERT_EQ(colonnes.size(), TSessionConseil::DatesOuvertes(Base, s).size());
+  ASSERT_GE(colonnes.size(), 2u);
+  for (std::size_t i = 0; i < colonnes.size(); ++i) {
+    EXPECT_EQ(colonnes[i].Date, TSessionConseil::DatesOuvertes(Base, s)[i]);
+    EXPECT_EQ(colonnes[i].Semaine, NumeroSemaineAnnee(colonnes[i].Date, Grille.DebutAnnee));
+    EXPECT_EQ(colonnes[i].PremierePlace, static_cast<std::uint32_t>(i) * Grille.PasParJour) << "Monday to Friday";
+  }
+  Ouvrir({{GPC_Professeur, Professeur}});
+  EXPECT_EQ(Fiche->RessourceEmploiDuTemps(), (TRessourceEmploiDuTempsSession{1, Professeur}));
+  ASSERT_FALSE(Fiche->EmploiDuTemps->isHidden());
+  TGrilleZoom& g = *Fiche->EmploiDuTemps->Grille;
+  ASSERT_EQ(g.NombreJournees(), static_cast<int>(colonnes.size()));
+  for (int i = 0; i < g.NombreJournees(); ++i) {
+    EXPECT_EQ(g.PremierePlaceJournee(i), static_cast<std::int32_t>(colonnes[static_cast<std::size_t>(i)].PremierePlace));
+    EXPECT_TRUE(g.SemainesJournee(i).Contient(colonnes[static_cast<std::size_t>(i)].Semaine));
+    EXPECT_EQ(g.RessourceJournee(i), Professeur);
+  }
+  EXPECT_GE(Fiche->EmploiDuTemps->y(), Fiche->Grille->geometry().bottom()) << "below the unavailabilities";
+  EXPECT_TRUE(Fiche->EmploiDuTemps->Titre->Caption().contains(QString::fromStdString(TraduireOuCle("FicAffIndispoProfEmploiDuTempsDe"))));
+  (void)KitTest::Rendu(*Fiche, "indispo-participants-emploi-du-temps");
+  Ouvrir({{GPC_Professeur, Professeur}, {GPC_Autre, Autre("Alpha")}});
+  EXPECT_TRUE(Fiche->EmploiDuTemps->isHidden());
+  Ouvrir({{GPC_Autre, Autre("Beta")}});
+  EXPECT_TRUE(Fiche->EmploiDuTemps->isHidden());
+  EXPECT_EQ(RessourceEmploiDuTempsSession({{GPC_Eleve, 7, 3}}), (TRessourceEmploiDuTempsSession{3, 3})) << "a student's class";
+}
 
 TEST_F(FicheAffichageIndispoProfTest, TheRetrievalForATeacherReplacesWhatWasPainted) {
   const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);

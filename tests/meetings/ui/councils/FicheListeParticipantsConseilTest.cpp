@@ -20,6 +20,9 @@
 #include "ui/resources/models/ModificationsListes.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/people/Responsables.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Eleves.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -258,6 +261,124 @@ TEST_F(FicheListeParticipantsConseilTest, GuardiansAreTypedOnTheCreationRowInAll
   Ouvrir("TFicheListeProfesseurConseil", 0);
   EXPECT_FALSE(Fiche->CreationParSaisie());
   EXPECT_EQ(Liste().FixedRows(), 1);
+}
+
+// While students are not managed and every student is a delegate, the delegates' list creates
+// them on its creation row in all mode and edits their names, birth date and class in place: the
+// class editor moves the delegate, who stays one; once he is convoked his class is kept, the
+// refusal naming it, before any choice opens.
+TEST_F(FicheListeParticipantsConseilTest, DelegatesAreCreatedAndMovedToAnotherClassInTheirList) {
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.ElevesParClasse = 0;
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, ecole)) << ecole.Erreur;
+  ASSERT_GE(ecole.Classes.size(), 2u);
+  ASSERT_FALSE(ecole.Matieres.empty() || ecole.Professeurs.empty());
+  Matiere = ecole.Matieres[0], Professeur = ecole.Professeurs[0];  // the councils' lessons on this school
+  const std::uint32_t a = ecole.Classes[0], b = ecole.Classes[1];
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  ContexteSessionsConseil(Base).TousLesParticipants = false;
+  Services.Groupe = "CONS", Services.Onglet = "ELEVE", Services.Affichage = "LISTE";
+  Ouvrir("TFicheListeEleveConseil", 2);
+  ASSERT_TRUE(Fiche->CreationParSaisie());
+  const int f = Liste().FixedRows();
+  ASSERT_EQ(f, 2) << "the creation row";
+  EXPECT_EQ(Liste().NumeroColonne("ColParticipantCivilite"), -1) << "a delegate has no civility";
+  const TConvoqueSaisi martin{"Martin", "Lucie", Lundi - 5000, a, 0};
+  EXPECT_FALSE(Fiche->CreerDelegue(martin));
+  ASSERT_FALSE(Services.Messages.empty());
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("FicheZOK_ListeEleveConseilMessageCreation"));
+  EXPECT_EQ(TEleve::Nombre(Base), 0u);
+  Fiche->Choix().RadioButtonTous->OnClick(Fiche->Choix().RadioButtonTous);
+  Fiche->Actualiser(0);
+  ASSERT_TRUE(Fiche->CreerDelegue(martin)) << (Services.Messages.empty() ? "" : Services.Messages.back());
+  ASSERT_EQ(Liste().RowCount(), f + 1);
+  const auto rangee = [&] { return Fiche->RangeeDeLigne(f); };
+  const std::uint32_t eleve = Fiche->Contenu().Ligne(rangee())->Numero;
+  EXPECT_EQ(Fiche->Contenu().ClasseLigne(rangee()), TAccesClasses::GetNom(Base, a));
+  EXPECT_FALSE(Fiche->Contenu().TexteColonne(rangee(), "ColParticipantDateNaissance").empty());
+  ASSERT_TRUE(Fiche->ModifierDelegue(rangee(), TChampConvoque::Nom, {"Moreau", "", 0, 0, 0}));
+  EXPECT_EQ(Fiche->Contenu().NomLigne(rangee()), "Moreau");
+  EXPECT_EQ(Fiche->Contenu().PrenomLigne(rangee()), "Lucie") << "the other fields kept";
+
+  // The class cell's editor: the class chosen moves him, still a delegate.
+  const auto editerClasse = [&] {
+    for (int p = 1; p <= Liste().NombreColonnesNommees(); ++p)
+      if (const TColonneNommee* c = Liste().ListeInterne()->ColonneAffichee(p); c != nullptr && c->Nom == "ColParticipantClasse") {
+        ASSERT_TRUE(c->Rappel) << "the class is edited in place";
+        bool continuer = false;
+        TypeToucheDeValidation touche = tvAucune;
+        c->Rappel(Liste().ListeInterne(), p, f, continuer, touche);
+        return;
+      }
+    ADD_FAILURE() << "no class column";
+  };
+  int choix = 0;
+  Fiche->ChoisirClasse = [&](std::uint32_t& classe) { return ++choix, classe = b, true; };
+  editerClasse();
+  EXPECT_EQ(choix, 1);
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(Base, eleve), b);
+  TypeEleve e;
+  ASSERT_TRUE(TEleve::LireArticle(Base, eleve, e));
+  EXPECT_EQ(e.EstDelegue, 1);
+  EXPECT_EQ(LireTexteCourt(&e.Nom), "Moreau");
+  EXPECT_EQ(Fiche->Contenu().ClasseLigne(rangee()), TAccesClasses::GetNom(Base, b));
+  (void)KitTest::Rendu(*Hote, "liste-delegues-conseil");
+
+  // Convoked: the class stays, the message names it, nothing is chosen.
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerConvocationConseil(Base, Conseil(s, 0, EC_Pose, 1), GPC_Eleve, eleve, &r));
+  delete r;
+  Fiche->Actualiser(0);
+  Fiche->ChoisirClasse = [&](std::uint32_t& classe) { return ++choix, classe = a, true; };
+  Services.Messages.clear();
+  editerClasse();
+  EXPECT_EQ(choix, 1);
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(Base, eleve), b);
+  ASSERT_EQ(Services.Messages.size(), 1u);
+  EXPECT_EQ(Services.Messages[0], MessageClasseRefusee(Base, b));
+  EXPECT_FALSE(Fiche->ModifierDelegue(rangee(), TChampConvoque::Classe, {"", "", 0, a, 0}));
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(Base, eleve), b);
+}
+
+// While some students are not delegates, the delegates' creation row designates one of them
+// (refused in session mode); the chosen student is listed as a delegate, and once every student
+// is one the row types new delegates again.
+TEST_F(FicheListeParticipantsConseilTest, TheDelegatesCreationRowDesignatesAStudentNotDelegate) {
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.ElevesParClasse = 1;
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, ecole)) << ecole.Erreur;
+  Matiere = ecole.Matieres[0], Professeur = ecole.Professeurs[0];
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  ContexteSessionsConseil(Base).TousLesParticipants = false;
+  Services.Groupe = "CONS", Services.Onglet = "ELEVE", Services.Affichage = "LISTE";
+  Ouvrir("TFicheListeEleveConseil", 2);
+  ASSERT_FALSE(Fiche->CreationParSaisie());
+  ASSERT_TRUE(Fiche->Designation());
+  EXPECT_EQ(Liste().FixedRows(), 2) << "the creation row";
+  std::vector<std::uint32_t> offerts;
+  Fiche->ChoisirEleve = [&](const std::vector<std::uint32_t>& eleves, std::uint32_t& choisi) {
+    offerts = eleves;
+    return !eleves.empty() && (choisi = eleves.front(), true);
+  };
+  EXPECT_FALSE(Fiche->DesignerDelegue());
+  EXPECT_TRUE(offerts.empty()) << "session mode chooses nobody";
+  ASSERT_FALSE(Services.Messages.empty());
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("FicheZOK_ListeEleveConseilMessageCreation"));
+  Fiche->Choix().RadioButtonTous->OnClick(Fiche->Choix().RadioButtonTous);
+  Fiche->Actualiser(0);
+  const int f = Liste().FixedRows();
+  ASSERT_EQ(Liste().RowCount(), f) << "no delegate yet";
+  for (std::size_t k = 0; k < ecole.Classes.size(); ++k) {
+    ASSERT_TRUE(Fiche->DesignerDelegue()) << k;
+    EXPECT_EQ(offerts.size(), ecole.Classes.size() - k);
+  }
+  EXPECT_EQ(Liste().RowCount(), f + static_cast<int>(ecole.Classes.size()));
+  EXPECT_FALSE(Fiche->Designation()) << "every student is a delegate: typed again";
+  EXPECT_TRUE(Fiche->CreationParSaisie());
 }
 
 // With students not managed and every guardian a council one, removing guardians asks first;

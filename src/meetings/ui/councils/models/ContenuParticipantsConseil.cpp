@@ -37,6 +37,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "model/orders/TableGenre.h"
 #include "platform/Collation.h"
+#include "platform/Dates.h"
 #include "containers/ArraysValeurs.h"
 
 namespace brevanor {
@@ -350,6 +351,7 @@ std::string TypeInfosAffichageListeParticipantsConseil::TexteColonne(std::uint32
     case 5: return TOPEnTexte(l->TOP);
     case 6: return l->Fonction;
     case 7: return ClasseLigne(n);
+    case 10: return l->DateNaissance != 0 ? platform::FormaterDate("dd/mm/yyyy", l->DateNaissance) : std::string();
     default: return {};
   }
 }
@@ -565,7 +567,11 @@ bool TInfosListeConvoquesConseil::LireParticipant(std::uint8_t genre, std::uint3
   if (genre != Genre || !TParticipantConseil::Existe(Base, genre, numero)) return false;
   ligne.Nom = TParticipantConseil::GetNom(Base, genre, numero);
   ligne.Prenom = TParticipantConseil::GetPrenom(Base, genre, numero);
-  if (genre == GPC_Eleve) ligne.Classe = TRelationRessourceEleve::ClasseDEleve(Base, numero);
+  if (genre == GPC_Eleve) {
+    ligne.Classe = TRelationRessourceEleve::ClasseDEleve(Base, numero);
+    TypeEleve e;
+    if (TEleve::LireArticle(Base, numero, e)) ligne.DateNaissance = e.Date;
+  }
   return true;
 }
 
@@ -653,6 +659,70 @@ bool CreerDelegueConseil(TNetBase* base, const TConvoqueSaisi& saisie, std::uint
   delete r;
   cree = fait && TEleve::Table(base) != nullptr ? TypeQo::ArticleCourant(TEleve::Table(base)->Curseur()) : 0;
   if (!fait) message = "Cet élève est déjà dans la liste";
+  return fait;
+}
+
+bool ModifierDelegueConseil(TNetBase* base, std::uint32_t eleve, const TConvoqueSaisi& saisie, std::string& message) {
+  message.clear();
+  TypeEleve e;
+  TNetGenre* t = TEleve::Table(base);
+  if (t == nullptr || !TEleve::LireArticle(base, eleve, e)) {
+    message = TraduireOuCle("AffZOK_ElevesConseilsDejaExistant");
+    return false;
+  }
+  const std::uint32_t avant = TRelationRessourceEleve::ClasseDEleve(base, eleve);
+  const bool deplace = saisie.Classe != 0 && saisie.Classe != avant;
+  // A delegate convoked to a council stays in his class.
+  if (deplace && !TConvocationConseil::DeParticipant(base, GPC_Eleve, eleve).empty()) {
+    message = MessageClasseRefusee(base, avant);
+    return false;
+  }
+  EcrireTexteCourt(&e.Nom, LargeurNomEleveConseil, TexteCoupe(saisie.Nom, LargeurNomEleveConseil));
+  EcrireTexteCourt(&e.Prenom, LargeurPrenomEleveConseil, TexteCoupe(saisie.Prenom, LargeurPrenomEleveConseil));
+  e.Date = saisie.Naissance;
+  e.EstDelegue = 1;
+  TResultatParCode* r = nullptr;
+  // The record and the move together, or neither.
+  const bool fait = EssayerDansTransaction(base, [&] {
+    if (!t->AllerA(eleve) || !TEleve::ModifierSurModele(base, e, &r)) return false;
+    return !deplace || TEleve::ChangerClasseSur(base, eleve, saisie.Classe, &r);
+  });
+  delete r;
+  if (!fait) message = TraduireOuCle("AffZOK_ElevesConseilsDejaExistant");
+  return fait;
+}
+
+std::vector<std::uint32_t> ElevesADesignerConseil(TNetBase* base, std::string& refus) {
+  refus.clear();
+  std::vector<std::uint32_t> eleves;
+  if (TEleve::Nombre(base) == 0) {
+    refus = "WinAffParticipantConseilPasEleve";
+    return eleves;
+  }
+  TNetGenre* liens = TRelationRessourceEleve::Table(base);
+  if (ElevesGeresConseil(base) && (liens == nullptr || liens->NombreArticles() == 0)) {
+    refus = "WinAffParticipantConseilElevesSansClasse";
+    return eleves;
+  }
+  std::vector<std::pair<std::string, std::uint32_t>> noms;
+  for (const std::uint32_t n : NumerosSelonIndex(TEleve::Table(base), 0)) {
+    TypeEleve e;
+    if (TEleve::LireArticle(base, n, e) && e.EstDelegue == 0)
+      noms.emplace_back(LireTexteCourt(&e.Nom) + '\x01' + LireTexteCourt(&e.Prenom), n);
+  }
+  std::stable_sort(noms.begin(), noms.end(), [](const auto& a, const auto& b) {
+    return platform::ComparerTexteLocale(a.first, b.first) < 0;
+  });
+  for (const auto& [nom, n] : noms) eleves.push_back(n);
+  return eleves;
+}
+
+bool DesignerDelegueConseil(TNetBase* base, std::uint32_t eleve, std::string& message) {
+  message.clear();
+  TResultatParCode* r = nullptr;
+  const bool fait = TEleve::ChangerStatutDelegueSur(base, eleve, true, ElevesGeresConseil(base), false, &r);
+  if (!fait) message = r != nullptr ? r->Message() : TraduireOuCle("AffZOK_ElevesConseilsDejaExistant");
+  delete r;
   return fait;
 }
 

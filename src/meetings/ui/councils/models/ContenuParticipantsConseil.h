@@ -278,10 +278,22 @@ inline constexpr std::size_t LargeurNomEleveConseil = 25, LargeurPrenomEleveCons
 // message to show ("Cet élève est déjà dans la liste" / "Ce responsable est déjà dans la liste").
 bool CreerDelegueConseil(TNetBase* base, const TConvoqueSaisi& saisie, std::uint32_t& cree, std::string& message);
 bool CreerResponsableConseil(TNetBase* base, const TConvoqueSaisi& saisie, std::uint32_t& cree, std::string& message);
+// A delegate's name, first name (cut to their widths) and birth date written with his delegate
+// flag, then, when the typed class is another one, the student moved to it, keeping his flag:
+// both or neither. A convoked delegate's class is kept: refused, naming his class. False with the
+// message.
+bool ModifierDelegueConseil(TNetBase* base, std::uint32_t eleve, const TConvoqueSaisi& saisie, std::string& message);
 // The guardian's civility, name and first names changed, the council flag kept; false with the
 // message.
 bool ModifierResponsableConseil(TNetBase* base, std::uint32_t responsable, const TConvoqueSaisi& saisie,
                                 std::string& message);
+// The students a delegates' creation row designates among: those not delegates, in name order;
+// when there is none to choose, the refusal key: "WinAffParticipantConseilPasEleve" for a base
+// without students, and while students are managed "WinAffParticipantConseilElevesSansClasse"
+// when no student is in a class.
+std::vector<std::uint32_t> ElevesADesignerConseil(TNetBase* base, std::string& refus);
+// A student designated a delegate, his record kept; false with the message.
+bool DesignerDelegueConseil(TNetBase* base, std::uint32_t eleve, std::string& message);
 // The question asked before removing delegates (guardians): only when students are not managed
 // and every student (guardian) of the base is one; empty otherwise.
 std::string QuestionSuppressionConvoques(std::uint8_t genre, bool geres, bool tousDesignes);

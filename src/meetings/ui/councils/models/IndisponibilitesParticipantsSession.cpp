@@ -4,11 +4,40 @@
 #include <functional>
 
 #include "model/councils/ImportIndisponibilites.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/councils/SessionsConseil.h"
+#include "model/reference/JoursOuvres.h"
+#include "model/reference/year/ReglesAnneeScolaire.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "platform/Dates.h"
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/orders/ResultatParCode.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor {
+
+TRessourceEmploiDuTempsSession RessourceEmploiDuTempsSession(const std::vector<TParticipantIndispo>& participants) {
+  if (participants.size() != 1) return {};
+  const TParticipantIndispo& p = participants[0];
+  if (p.Genre == GPC_Professeur && p.Numero != 0) return {1, p.Numero};
+  if (p.Genre == GPC_Eleve && p.Classe != 0) return {3, p.Classe};
+  return {};
+}
+
+std::vector<TColonneEmploiDuTempsSession> ColonnesEmploiDuTempsSession(TNetBase* base, std::uint32_t session) {
+  std::vector<TColonneEmploiDuTempsSession> colonnes;
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  for (const double d : TSessionConseil::DatesOuvertes(base, session)) {
+    const std::uint32_t indice =
+        TJoursOuvres::DecalageJour(grille, static_cast<std::uint32_t>(platform::JourDeLaSemaine(d)));
+    const std::int32_t semaine = NumeroSemaineAnnee(d, grille.DebutAnnee);
+    if (indice >= 7 || JourOuvreNumero(grille, NombreJoursOuvres(grille, indice)) != indice || semaine < 1 ||
+        semaine > 52)
+      continue;
+    colonnes.push_back({d, semaine, NombreJoursOuvres(grille, indice) * grille.PasParJour});
+  }
+  return colonnes;
+}
 
 TModeleIndisponibilitesParticipants::TModeleIndisponibilitesParticipants(TNetBase* base,
                                                                          IServicesSessionsConseil* services)

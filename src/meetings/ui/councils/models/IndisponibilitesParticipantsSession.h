@@ -25,6 +25,24 @@ struct TParticipantIndispo {
 // A cell: free for all, unavailable for some (hatched red), for all (filled red).
 enum class TEtatCelluleIndispo : std::uint8_t { Libre, Certains, Tous };
 
+// The timetable shown under the grid: that of the one teacher selected (grid kind 1) or of the
+// class of the one student selected (grid kind 3); none (kind 0) otherwise.
+struct TRessourceEmploiDuTempsSession {
+  std::uint8_t GenreGrille = 0;
+  std::uint32_t Numero = 0;
+  bool operator==(const TRessourceEmploiDuTempsSession&) const = default;
+};
+TRessourceEmploiDuTempsSession RessourceEmploiDuTempsSession(const std::vector<TParticipantIndispo>& participants);
+// One timetable column per open date of the session: the date, its week of the school year and
+// the week grid's first place of its school day (open day x steps per day); none for a date
+// outside the school's open days or year.
+struct TColonneEmploiDuTempsSession {
+  double Date = 0;
+  std::int32_t Semaine = 0;
+  std::uint32_t PremierePlace = 0;
+};
+std::vector<TColonneEmploiDuTempsSession> ColonnesEmploiDuTempsSession(TNetBase* base, std::uint32_t session);
+
 class TModeleIndisponibilitesParticipants {
  public:
   TModeleIndisponibilitesParticipants(TNetBase* base, IServicesSessionsConseil* services);

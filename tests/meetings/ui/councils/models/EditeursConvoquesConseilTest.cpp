@@ -9,6 +9,8 @@
 #include "model/councils/ConvocationsConseil.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/courses/Eleves.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "core/services/Qo.h"
 #include "model/people/Responsables.h"
 
 namespace brevanor::test {
@@ -87,6 +89,75 @@ TEST_F(EditeursConvoques, TypedNamesAreTrimmedAndCutToTheirWidthsNeverInsideACha
   EXPECT_EQ(r.EstDelegue, 1);
   EXPECT_NE(MessageClasseRefusee(Base, ecole.Classes[0]).find(TraduireOuCle("WinAffParticipantConseilDelegueUtilise")),
             std::string::npos);
+}
+
+// The delegates' creation row designates among the students not delegates, in name order; a
+// base without students says so; the designated student keeps his record and becomes one.
+TEST_F(EditeursConvoques, TheStudentsNotDelegatesAreTheOnesToDesignate) {
+  std::string refus;
+  EXPECT_TRUE(ElevesADesignerConseil(Base, refus).empty());
+  EXPECT_EQ(refus, "WinAffParticipantConseilPasEleve");
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.ElevesParClasse = 0;
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, ecole)) << ecole.Erreur;
+  std::string message;
+  std::uint32_t delegue = 0;
+  ASSERT_TRUE(CreerDelegueConseil(Base, {"Aubert", "Luc", 0, ecole.Classes[0], 0}, delegue, message)) << message;
+  const auto eleve = [&](const char* nom) {
+    TypeEleve e = TEleve::Vierge(Base);
+    EcrireTexteCourt(&e.Nom, LongueurNomEleve, nom);
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(TEleve::CreerSurModele(Base, e, &r));
+    delete r;
+    return TypeQo::ArticleCourant(TEleve::Table(Base)->Curseur());
+  };
+  const std::uint32_t zola = eleve("Zola"), blanc = eleve("Blanc");
+  EXPECT_EQ(ElevesADesignerConseil(Base, refus), (std::vector<std::uint32_t>{blanc, zola}));
+  EXPECT_EQ(refus, "");
+  ASSERT_TRUE(DesignerDelegueConseil(Base, zola, message)) << message;
+  TypeEleve e;
+  ASSERT_TRUE(TEleve::LireArticle(Base, zola, e));
+  EXPECT_EQ(e.EstDelegue, 1);
+  EXPECT_EQ(LireTexteCourt(&e.Nom), "Zola");
+  EXPECT_EQ(ElevesADesignerConseil(Base, refus), (std::vector<std::uint32_t>{blanc}));
+}
+
+// A delegate's edit writes his names and date and moves him with his flag kept, or does nothing:
+// the name of another delegate of the same birth date is refused with the class unchanged, and a
+// convoked delegate keeps his class, the refusal naming it.
+TEST_F(EditeursConvoques, ADelegatesEditIsWholeOrNothing) {
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.ElevesParClasse = 0;
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, ecole)) << ecole.Erreur;
+  ASSERT_GE(ecole.Classes.size(), 2u);
+  Matiere = ecole.Matieres[0], Professeur = ecole.Professeurs[0];
+  const std::uint32_t a = ecole.Classes[0], b = ecole.Classes[1];
+  std::string message;
+  std::uint32_t martin = 0, durand = 0;
+  ASSERT_TRUE(CreerDelegueConseil(Base, {"Martin", "Lucie", Lundi - 5000, a, 0}, martin, message)) << message;
+  ASSERT_TRUE(CreerDelegueConseil(Base, {"Durand", "Lucie", Lundi - 5000, a, 0}, durand, message)) << message;
+  EXPECT_FALSE(ModifierDelegueConseil(Base, durand, {"Martin", "Lucie", Lundi - 5000, b, 0}, message));
+  EXPECT_EQ(message, TraduireOuCle("AffZOK_ElevesConseilsDejaExistant"));
+  TypeEleve e;
+  ASSERT_TRUE(TEleve::LireArticle(Base, durand, e));
+  EXPECT_EQ(LireTexteCourt(&e.Nom), "Durand");
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(Base, durand), a);
+  ASSERT_TRUE(ModifierDelegueConseil(Base, durand, {"Durand", "Léa", Lundi - 4000, b, 0}, message)) << message;
+  ASSERT_TRUE(TEleve::LireArticle(Base, durand, e));
+  EXPECT_EQ(LireTexteCourt(&e.Prenom), "Léa");
+  EXPECT_EQ(e.Date, Lundi - 4000);
+  EXPECT_EQ(e.EstDelegue, 1);
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(Base, durand), b);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerConvocationConseil(Base, Conseil(Session("Hiver", Lundi, Lundi + 4), 0, EC_Pose, 1), GPC_Eleve, durand, &r));
+  delete r;
+  EXPECT_FALSE(ModifierDelegueConseil(Base, durand, {"Durand", "Anne", Lundi - 4000, a, 0}, message));
+  EXPECT_EQ(message, MessageClasseRefusee(Base, b));
+  ASSERT_TRUE(TEleve::LireArticle(Base, durand, e));
+  EXPECT_EQ(LireTexteCourt(&e.Prenom), "Léa") << "nothing written";
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(Base, durand), b);
 }
 
 // Removing delegates or guardians from their list takes them off the councils' people: the
