@@ -198,6 +198,8 @@ TFicheGrilleZokSemaine::TFicheGrilleZokSemaine(IApplicationGrilleSemaine& applic
   Grille->setObjectName("GrilleSemaine");
   Grille->SetEpaisseurTitreColonnes(26);
   Grille->SetEpaisseurTitreLignes(45);
+  // The related resources' courses are filtered only while a class or a class part is shown.
+  Grille->SetFiltreApparentees(false);
   if (TContexteGrilles* ctx = ContexteGrilles()) Grille->FicheCours = &ctx->FicheCours;
   Grille->SurCoursAbsent = [this](std::uint32_t cours) { ReleverCours(cours); };
   // The card menu: four items, prepared for the current course when it opens.
@@ -338,6 +340,7 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
   Grille->SetSemainesAffichees(SemaineVieScolaire(base));
   Grille->SetGenreJournees(ModeEleve ? grillelabel::GrilleEleve : GenreRessourceVersGenreGrille(Genre));
   Grille->SetRessourceJournees(Ressource);
+  Grille->SetFiltreApparentees(!ModeEleve && (Genre == GenreClasse || Genre == GenrePartieDeClasse));
   Grille->SetOptionsJournees(etat.MasquerCoursAnnulesSemaine ? 6 : 2);
   QString titre;
   Titre(TexteTitreSemaine(), 0, {}, titre);
@@ -443,6 +446,7 @@ void TFicheGrilleZokSemaine::AfficherRessource(std::uint8_t genre, std::uint32_t
   Ressource = ressource;
   Grille->SetGenreJournees(GenreRessourceVersGenreGrille(genre));
   Grille->SetRessourceJournees(ressource);
+  Grille->SetFiltreApparentees(genre == GenreClasse || genre == GenrePartieDeClasse);
   QString titre;
   Titre(QString::fromStdString(TLibellesRessources(base).LibelleRessource(genre, ressource, 0, 2)), 0, {}, titre);
   PanelTitre->SetCaption(titre);

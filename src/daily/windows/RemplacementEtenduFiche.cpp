@@ -158,6 +158,14 @@ void TFicheSelectionRemplacantEtendu::Concevoir(TBVCustomFormArrondie* fenetre) 
     f->ModalResult = mrCancel;
     f->close();
   };
+  f->BtnChangementPlace = new TBVbsSkinButton(f);
+  f->BtnChangementPlace->setObjectName("BtnChangementPlace");
+  f->BtnChangementPlace->SetCaption(freTr("FicSelectionRemplacantEtenduChercherSansChanger"));
+  f->BtnChangementPlace->hide();
+  f->BtnChangementPlace->OnClick = [f](QWidget*) {
+    f->ModalResult = ResultatSansChanger;
+    f->close();
+  };
   f->BtnValider = new TBVbsSkinButton(f);
   f->BtnValider->SetCaption(freTr("FicSelectionRemplacantValider"));
   f->BtnValider->OnClick = [f](QWidget*) {
@@ -196,6 +204,23 @@ bool TFicheSelectionRemplacantEtendu::Executer(TNetBase* base, std::uint32_t cou
                                                std::uint32_t remplacee) {
   Preparer(base, cours, semaines, genre, remplacee);
   return TBVSkinFormArrondie::Executer() == mrOk;
+}
+
+int TFicheSelectionRemplacantEtendu::ExecuterEsclave(TNetBase* base, std::uint32_t cours,
+                                                     const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
+                                                     bool avecBouton, std::uint32_t remplacee, std::uint32_t& choisi) {
+  Preparer(base, cours, semaines, genre, remplacee);
+  BtnChangementPlace->setVisible(avecBouton);
+  Disposer();
+  ModalResult = mrCancel;
+  (void)TBVSkinFormArrondie::Executer();
+  choisi = RessourceChoisie;
+  return ResultatEsclave();
+}
+
+int TFicheSelectionRemplacantEtendu::ResultatEsclave() const {
+  if (ModalResult == mrOk) return ResultatValide;
+  return ModalResult == ResultatSansChanger ? ResultatSansChanger : ResultatAnnule;
 }
 
 void TFicheSelectionRemplacantEtendu::ChoisirSemaine(std::int32_t semaine) {
@@ -376,8 +401,14 @@ void TFicheSelectionRemplacantEtendu::Disposer() {
   LabelChoisirPlace->setGeometry(freMarge, h - freBas + 6, 200, 18);
   ComboRemplacants->setGeometry(210, h - freBas + 4, 220, 20);
   ComboSalles->setGeometry(436, h - freBas + 4, 160, 20);
-  BtnAnnuler->setGeometry(w - 230, h - 32, 110, 26);
   BtnValider->setGeometry(w - 115, h - 32, 110, 26);
+  // Cancel left of the place button when it shows, else left of the validation.
+  if (BtnChangementPlace->isVisibleTo(this)) {
+    BtnChangementPlace->setGeometry(w - 115 - 5 - 200, h - 32, 200, 26);
+    BtnAnnuler->setGeometry(BtnChangementPlace->x() - 115, h - 32, 110, 26);
+  } else {
+    BtnAnnuler->setGeometry(w - 230, h - 32, 110, 26);
+  }
 }
 
 }  // namespace brevanor

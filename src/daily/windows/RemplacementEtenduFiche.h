@@ -55,6 +55,14 @@ class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
   // Modal: true when the substitute was made.
   bool Executer(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
                 std::uint32_t remplacee);
+  // The window opened by the simple replacement window and the course card: its results, and
+  // the button "Chercher sans changer de place" (shown when asked) that ends it asking for the
+  // search at the course's own place.
+  static constexpr int ResultatValide = 1, ResultatAnnule = 2, ResultatSansChanger = 3;
+  int ExecuterEsclave(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
+                      bool avecBouton, std::uint32_t remplacee, std::uint32_t& choisi);
+  // The result the window ends with (ModalResult mapped onto the three above).
+  int ResultatEsclave() const;
   void ChoisirSemaine(std::int32_t semaine);
   void ChoisirPlace(std::uint32_t place);
   void ChoisirRemplacant(std::uint32_t ressource);
@@ -97,6 +105,7 @@ class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
   TBVLabel* LabelChoisirPlace = nullptr;
   TBVbsSkinButton* BtnAnnuler = nullptr;
   TBVbsSkinButton* BtnValider = nullptr;
+  TBVbsSkinButton* BtnChangementPlace = nullptr;
 
  private:
   static void Concevoir(TBVCustomFormArrondie* fenetre);

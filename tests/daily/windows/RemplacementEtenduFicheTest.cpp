@@ -4,6 +4,8 @@
 // place, and validates only a teacher available at the start chosen.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <algorithm>
 
 #include <QDir>
@@ -106,6 +108,31 @@ TEST_F(RemplacementEtenduEssai, AValidationNeedsAnAvailableTeacherAndARefusalKee
   f->ChoisirPlace(13);
   f->ChoisirRemplacant(partiel);
   EXPECT_FALSE(f->BtnValider->isEnabled());
+}
+
+// Opened by the simple window, the extended window tells how it ended: the button
+// "Chercher sans changer de place" (shown only when asked) asks for the search at the course's
+// own place and gives back the teacher chosen; closing it is a cancel.
+TEST_F(RemplacementEtenduEssai, TheWindowOpenedByTheSimpleOneTellsHowItEnded) {
+  std::unique_ptr<TFicheSelectionRemplacantEtendu> f(TFicheSelectionRemplacantEtendu::Creer());
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  std::uint32_t choisi = 0;
+  QTimer::singleShot(0, f.get(), [&] {
+    EXPECT_TRUE(f->BtnChangementPlace->isVisible());
+    EXPECT_EQ(f->BtnAnnuler->geometry().right() + 1 + 5, f->BtnChangementPlace->x()) << "cancel left of it";
+    f->ChoisirPlace(15);
+    f->ChoisirRemplacant(partiel);
+    f->BtnChangementPlace->OnClick(f->BtnChangementPlace);
+  });
+  EXPECT_EQ(f->ExecuterEsclave(base, cours, semaines, GenreProfesseur, true, absent, choisi),
+            TFicheSelectionRemplacantEtendu::ResultatSansChanger);
+  EXPECT_EQ(choisi, partiel);
+  QTimer::singleShot(0, f.get(), [&] {
+    EXPECT_FALSE(f->BtnChangementPlace->isVisible());
+    f->close();
+  });
+  EXPECT_EQ(f->ExecuterEsclave(base, cours, semaines, GenreProfesseur, false, absent, choisi),
+            TFicheSelectionRemplacantEtendu::ResultatAnnule);
 }
 
 // The rooms free at the chosen start are offered; the choice block names the chosen teacher
