@@ -405,7 +405,8 @@ void TCadreFicheCours::MontrerDuree(const TypeOccupationCours& occupation) {
 }
 
 void TCadreFicheCours::ViderImagesDiagnostic() {
-  for (TAffichageDiagnostic* a : ImagesDiagnostic) delete a;
+  for (const auto& images : ImagesDiagnostic)
+    for (TAffichageDiagnostic* a : images) delete a;
   ImagesDiagnostic.clear();
 }
 
@@ -417,52 +418,64 @@ void TCadreFicheCours::CalculerDiagnostics() {
   const int rang = grille != nullptr ? RangDiagnosticCadre(grille->SemainesAffichees(), Occupation.Domaine) : -1;
   const TDiagnostics* principaux = rang >= 0 ? grille->DiagnosticsParSemaine(rang) : nullptr;
   const TDiagnostics* complementaires = rang >= 0 ? grille->DiagnosticsComplementairesParSemaine(rang) : nullptr;
-  const TEvaluationCoursMoteur premier(nullptr, principaux, nullptr), second(nullptr, complementaires, nullptr);
+  const std::array<TEvaluationCoursMoteur, 2> evaluations{TEvaluationCoursMoteur(nullptr, principaux, nullptr),
+                                                          TEvaluationCoursMoteur(nullptr, complementaires, nullptr)};
   const TMotSemaines semaine = MotSemaine(TMethodesDomaine::PremiereSemaine(Occupation.Domaine));
   const std::uint32_t place = Occupation.Place;
-  int largeurImage = 16;
+  int largeurImages = 16;
   for (TLigneCadreFicheCours& l : LignesListes) {
     l.Causes = {};
     l.Diagnostic = {};
-    ImagesDiagnostic.push_back(nullptr);
+    ImagesDiagnostic.push_back({nullptr, nullptr});
     if (l.Entete || l.Ressource == 0) continue;
     const bool matiere = l.Liste == 0;
-    l.Causes = matiere ? premier.Causes(place, semaine) | second.Causes(place, semaine)
-                       : premier.CausesRessource(l.Genre, l.Ressource, place, semaine) |
-                             second.CausesRessource(l.Genre, l.Ressource, place, semaine);
+    std::array<TypeDiagnostics, 2> causes;
+    for (std::size_t k = 0; k < 2; ++k)
+      causes[k] = matiere ? evaluations[k].Causes(place, semaine)
+                          : evaluations[k].CausesRessource(l.Genre, l.Ressource, place, semaine);
+    l.Causes = causes[0] | causes[1];
     l.Diagnostic = DiagnosticLigneCadre(matiere, l.Causes);
-    if (!l.Diagnostic.Image || l.Causes.EstVide()) continue;
-    auto* a = new TAffichageDiagnostic(Listes);
-    a->SetGenreListe(static_cast<std::uint8_t>(l.Liste));
-    a->Base = Base;
-    a->AligneADroite = true;
-    // The course's causes in their pictures; a resource's occupation or absence in its own.
-    a->SetNombreImagesCauses(matiere ? NombreImagesCausesMax : 0);
-    a->SetAfficherOccupation(!matiere);
-    a->SetCausesImages(l.Causes);
-    a->SetCausesOccupation(l.Causes);
-    largeurImage = std::max(largeurImage, static_cast<int>(a->LargeurTotale()));
-    ImagesDiagnostic.back() = a;
+    if (!l.Diagnostic.Image) continue;
+    int largeur = 0;
+    for (std::size_t k = 0; k < 2; ++k) {
+      if (causes[k].EstVide()) continue;
+      auto* a = new TAffichageDiagnostic(Listes);
+      a->SetGenreListe(static_cast<std::uint8_t>(l.Liste));
+      a->Base = Base;
+      a->AligneADroite = k == 0;
+      // The course's causes in their pictures; a resource's occupation or absence in its own.
+      a->SetNombreImagesCauses(matiere ? NombreImagesCausesMax : 0);
+      a->SetAfficherOccupation(!matiere);
+      a->SetCausesImages(causes[k]);
+      a->SetCausesOccupation(causes[k]);
+      largeur += static_cast<int>(a->LargeurTotale());
+      ImagesDiagnostic.back()[k] = a;
+    }
+    largeurImages = std::max(largeurImages, largeur);
   }
-  ColonneNombre = LargeurColonneNombreCadre(true, largeurImage);
+  ColonneNombre = LargeurColonneNombreCadre(true, largeurImages);
   PlacerImagesDiagnostic();
   Listes->update();
 }
 
-TAffichageDiagnostic* TCadreFicheCours::ImageDiagnosticLigne(int indice) const {
-  if (indice < 0 || indice >= static_cast<int>(ImagesDiagnostic.size())) return nullptr;
-  return ImagesDiagnostic[static_cast<std::size_t>(indice)];
+TAffichageDiagnostic* TCadreFicheCours::ImageDiagnosticLigne(int indice, int diagnostic) const {
+  if (indice < 0 || indice >= static_cast<int>(ImagesDiagnostic.size()) || diagnostic < 0 || diagnostic > 1) return nullptr;
+  return ImagesDiagnostic[static_cast<std::size_t>(indice)][static_cast<std::size_t>(diagnostic)];
 }
 
 void TCadreFicheCours::PlacerImagesDiagnostic() {
-  // Each picture at the right edge of its row; those of rows out of the lists hidden.
+  // The main picture at the right edge of its row, the secondary one left of it; those of rows
+  // out of the lists hidden.
   for (std::size_t i = 0; i < ImagesDiagnostic.size(); ++i) {
-    TAffichageDiagnostic* a = ImagesDiagnostic[i];
-    if (a == nullptr) continue;
     const int haut = static_cast<int>(i) * cfcLigne;
-    const int largeur = std::max(1, static_cast<int>(a->LargeurTotale()));
-    a->setGeometry(Listes->width() - largeur - 1, haut, largeur, cfcLigne - 1);
-    a->setVisible(haut + cfcLigne <= Listes->height());
+    int droite = Listes->width() - 1;
+    for (TAffichageDiagnostic* a : ImagesDiagnostic[i]) {
+      if (a == nullptr) continue;
+      const int largeur = std::max(1, static_cast<int>(a->LargeurTotale()));
+      droite -= largeur;
+      a->setGeometry(droite, haut, largeur, cfcLigne - 1);
+      a->setVisible(haut + cfcLigne <= Listes->height());
+    }
   }
 }
 

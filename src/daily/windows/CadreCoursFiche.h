@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QPoint>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -92,8 +93,9 @@ class TCadreFicheCours : public QFrame {
   const TypeOccupationCours& OccupationMontree() const { return Occupation; }
   // The border's colour (invalid: none).
   QColor CouleurBordure() const;
-  // The row's picture of causes (nil without diagnostics or when the row shows none).
-  TAffichageDiagnostic* ImageDiagnosticLigne(int indice) const;
+  // The row's pictures of causes, one per diagnostic (0 the main one, at the row's right
+  // edge, 1 the secondary one left of it); nil without diagnostics or when it shows none.
+  TAffichageDiagnostic* ImageDiagnosticLigne(int indice, int diagnostic = 0) const;
   // The width of the lists' count (or pictures) column, and the red of a refused row.
   int LargeurNombre() const { return ColonneNombre; }
   QColor CouleurRouge() const;
@@ -143,7 +145,7 @@ class TCadreFicheCours : public QFrame {
   bool Remplissage = false;
   bool Diagnostics = false;
   TypeOccupationCours Occupation;
-  std::vector<TAffichageDiagnostic*> ImagesDiagnostic;  // one per row, children of the lists
+  std::vector<std::array<TAffichageDiagnostic*, 2>> ImagesDiagnostic;  // per row, children of the lists
   void PlacerImagesDiagnostic();
   void CalculerDiagnostics();
   void ViderImagesDiagnostic();

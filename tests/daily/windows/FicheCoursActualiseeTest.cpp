@@ -114,8 +114,8 @@ class FicheCoursActualiseeEssai : public BaseParSemaineEssai {
 };
 
 // A grid whose diagnostics of its shown weeks are given: on week 3, at the normal course's
-// place, a subject cause for the course, the teacher absent (a picture) and the class occupied
-// (red, no picture).
+// place, a subject cause for the course, the teacher absent (a picture in each diagnostic) and
+// the class occupied (red, no picture).
 class TGrilleDiagnosticsEssai : public TGrilleZoom {
  public:
   using TGrilleZoom::TGrilleZoom;
@@ -126,6 +126,11 @@ class TGrilleDiagnosticsEssai : public TGrilleZoom {
     d->TableDeRessource(GenreClasse, classe, true)->AjouterCause(MotSemaine(3), place, 47, 0, 0);
     DiagnosticsSemaines.clear();
     DiagnosticsSemaines.push_back(std::move(d));
+    // The secondary diagnostics: the teacher unavailable there too.
+    auto secondaires = std::make_unique<TDiagnostics>(100, MotSemaine(3));
+    secondaires->TableDeRessource(GenreProfesseur, professeur, true)->AjouterCause(MotSemaine(3), place, 49, 0, 0);
+    DiagnosticsComplementairesSemaines.clear();
+    DiagnosticsComplementairesSemaines.push_back(std::move(secondaires));
   }
 };
 
@@ -186,10 +191,18 @@ TEST_F(FicheCoursActualiseeEssai, TheDiagnosticViewTellsTheRefusalsOfTheShownCou
   const QRect placeImage(image->mapTo(&cadre, QPoint(0, 0)), image->size());
   EXPECT_TRUE(rangee.contains(placeImage)) << "in its row";
   EXPECT_LE(std::abs(placeImage.right() - rangee.right()), 2) << "at the right edge";
+  TAffichageDiagnostic* seconde = cadre.ImageDiagnosticLigne(rangProfesseur, 1);
+  ASSERT_NE(seconde, nullptr) << "the secondary diagnostics' picture";
+  EXPECT_EQ(seconde->geometry().right() + 1, image->geometry().left()) << "left of the main one";
+  EXPECT_EQ(cadre.ImageDiagnosticLigne(ligne(cadre, 0), 1), nullptr) << "no secondary cause of the course";
   int large = 16;
-  for (int i = 0; i < static_cast<int>(cadre.Lignes().size()); ++i)
-    if (TAffichageDiagnostic* a = cadre.ImageDiagnosticLigne(i)) large = std::max(large, static_cast<int>(a->LargeurTotale()));
-  EXPECT_EQ(cadre.LargeurNombre(), large + 2) << "the widest picture";
+  for (int i = 0; i < static_cast<int>(cadre.Lignes().size()); ++i) {
+    int rangee = 0;
+    for (int k = 0; k < 2; ++k)
+      if (TAffichageDiagnostic* a = cadre.ImageDiagnosticLigne(i, k)) rangee += static_cast<int>(a->LargeurTotale());
+    large = std::max(large, rangee);
+  }
+  EXPECT_EQ(cadre.LargeurNombre(), large + 2) << "the widest row of pictures";
   // Painted: the shown course's frame in the diagnostics' green border, its refused subject in
   // red; the other frame has neither.
   QApplication::processEvents();
