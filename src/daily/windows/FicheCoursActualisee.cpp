@@ -218,6 +218,12 @@ void TFicheCoursActualisee::AfficherDuree(const TypeOccupationCours& occupation)
   Disposer();
 }
 
+void TFicheCoursActualisee::AfficherPlaceProvisoire(std::uint32_t cours, const TypeOccupationCours& occupation) {
+  if (ContexteFiche == 2) AfficherDiagnostic(cours, occupation);
+  else AfficherOccupation(cours, occupation);
+  AfficherDuree(occupation);
+}
+
 void TFicheCoursActualisee::MontrerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
   if (BaseCarte == nullptr || !TCours::Existe(BaseCarte, cours)) return;
   auto* grille = dynamic_cast<TGrilleZoom*>(Grille);

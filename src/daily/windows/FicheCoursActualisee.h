@@ -56,6 +56,9 @@ class TFicheCoursActualisee : public QWidget,
   void AfficherDiagnostic(std::uint32_t cours, const TypeOccupationCours& occupation);
   // Every frame's duration label shows the occupation's.
   void AfficherDuree(const TypeOccupationCours& occupation);
+  // A tentative place of the course while its card is dragged on the grid: its occupation (in
+  // the weekly planning, its diagnostics) and its length on every frame.
+  void AfficherPlaceProvisoire(std::uint32_t cours, const TypeOccupationCours& occupation);
   void Masquer();
   // The frames rebuilt from the base.
   void Reconstruire();

@@ -92,6 +92,15 @@ class TQuotidienGrillesProgramme final : public IQuotidienGrilles {
     if (TFicheGrillePlanningHebdomadaire* planning = FicheGrillePlanningHebdomadaire())
       planning->AfficherRessource(genre, ressource);
   }
+  // A card dragged: the shown card follows the tentative place and length (in the weekly
+  // planning, the refusals of that place).
+  void AfficherPlaceProvisoireFicheCoursParSemaine(const TTableauIndices& cours, std::uint32_t place, std::uint32_t duree,
+                                                   std::uint8_t quinzaine,
+                                                   const TypeDomaineHebdomadaire& semaines) override {
+    TFicheCoursActualisee* carte = FicheCoursActualisee();
+    if (!carte->isVisible() || cours.GetNombreElements() == 0) return;
+    carte->AfficherPlaceProvisoire(cours.Element(1), TypeOccupationCours{place, duree, quinzaine, semaines});
+  }
 };
 
 // The current display as the program holds it: the grid-module context's base, the kit's

@@ -234,6 +234,31 @@ TEST_F(FicheCoursActualiseeEssai, TheDiagnosticViewTellsTheRefusalsOfTheShownCou
   EXPECT_FALSE(carte->Cadres()[0]->CouleurBordure().isValid());
 }
 
+// A card dragged on the grid: every frame shows the tentative length, the dragged course's frame
+// highlighted with its tentative place; in the weekly planning, its diagnostics instead.
+TEST_F(FicheCoursActualiseeEssai, ATentativePlaceShowsItsLengthOnEveryFrame) {
+  const std::uint32_t substitut = Substitut(6);
+  Afficher(normal);
+  ASSERT_EQ(carte->Cadres().size(), 2u);
+  std::string quatre;
+  TOutilDuree::FormaterNombreDePas(contexte, 4, quatre);
+  const TypeOccupationCours essai{5, 4, 0, Semaines(3, 4)};
+  carte->AfficherPlaceProvisoire(normal, essai);
+  for (const auto& cadre : carte->Cadres()) {
+    EXPECT_EQ(cadre->LabelValeurDuree->text().toStdString(), quatre) << cadre->Cours;
+    EXPECT_EQ(cadre->CouleurBordure().isValid(), cadre->Cours == normal) << cadre->Cours;
+    EXPECT_EQ(cadre->OccupationMontree().Place, 5u);
+    EXPECT_EQ(cadre->OccupationMontree().Domaine, Semaines(3, 3)) << "within the card's weeks";
+    EXPECT_FALSE(cadre->AvecDiagnostics());
+  }
+  ASSERT_EQ(carte->Cadres()[1]->Cours, substitut);
+  carte->ContexteFiche = 2;
+  carte->AfficherPlaceProvisoire(substitut, essai);
+  EXPECT_TRUE(carte->Cadres()[1]->AvecDiagnostics());
+  EXPECT_EQ(carte->Cadres()[1]->CouleurBordure(), QColor(0x00, 0xBF, 0x00));
+  EXPECT_FALSE(carte->Cadres()[0]->CouleurBordure().isValid());
+}
+
 TEST_F(FicheCoursActualiseeEssai, TheCardsTransparencyFollowsTheSheetsOptions) {
   TConfigFicheCours& config = ContexteDialoguesCours(contexte).ConfigFicheCours;
   config.TransparenceActive = 1;
