@@ -7,6 +7,11 @@
 #include <algorithm>
 
 #include "containers/TableauDomaine.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "model/reference/TypesDispo.h"
+#include "ui/grid/DessinCellules.h"
+#include "ui/grid/GrilleZoom.h"
+#include "ui/resources/courses/LegendeDiagnostic.h"
 #include "core/objects/Traduction.h"
 #include "daily/windows/models/FicheCoursActualiseeCadreModele.h"
 #include "model/courses/Cours.h"
@@ -27,6 +32,7 @@
 #include "model/timetable/weeks/Substituts.h"
 #include "netbase/NetBase.h"
 #include "ui/kit/ConsultationDialogues.h"
+#include "ui/coursedialogs/EditConfigFicheCours.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Libelles.h"
@@ -86,7 +92,9 @@ class TListesCadreFicheCours : public QWidget {
         p.setFont(gras);
       }
       p.setPen(Qt::black);
-      p.drawText(r.adjusted(4, 0, -24, 0), Qt::AlignVCenter | Qt::AlignLeft, l.Texte);
+      // With diagnostics a row whose causes forbid the place is red.
+      if (!l.Entete && Cadre.AvecDiagnostics() && l.Diagnostic.Rouge) p.setPen(Cadre.CouleurRouge());
+      p.drawText(r.adjusted(4, 0, -(Cadre.LargeurNombre() - 6), 0), Qt::AlignVCenter | Qt::AlignLeft, l.Texte);
       if (l.Entete) {
         int n = 0;
         for (std::size_t j = i + 1; j < lignes.size() && !lignes[j].Entete; ++j) n += lignes[j].Ressource != 0 ? 1 : 0;
@@ -123,6 +131,9 @@ TCadreFicheCours::TCadreFicheCours(ICarteCadreFicheCours& carte, TNetBase* base,
   LabelValeurDuree = new TBVLabel(PanelInformations);
   LabelValeurPlace = new TBVLabel(PanelInformations);
   LabelValeurFrequence = new TBVLabel(PanelInformations);
+  // The panel and its texts share the double click.
+  for (QWidget* w : std::initializer_list<QWidget*>{PanelInformations, LabelValeurDuree, LabelValeurPlace, LabelValeurFrequence})
+    w->installEventFilter(this);
   {
     auto* image = new QLabel(PanelInformations);
     image->setObjectName("ImageCoEnseignement");
@@ -158,6 +169,16 @@ TCadreFicheCours::TCadreFicheCours(ICarteCadreFicheCours& carte, TNetBase* base,
 }
 
 TCadreFicheCours::~TCadreFicheCours() = default;
+
+bool TCadreFicheCours::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonDblClick) {
+    MontrerCours();
+    return true;
+  }
+  return QFrame::eventFilter(objet, e);
+}
+
+void TCadreFicheCours::MontrerCours() { Carte.MontrerCoursCadre(Cours, Semaines); }
 
 void TCadreFicheCours::Remplir() {
   Consultation = DialogueEnConsultation(Base);
@@ -246,6 +267,9 @@ void TCadreFicheCours::Remplir() {
   BtnEdition->setEnabled(boutons.EditionActive);
   BtnDeplacement->setVisible(boutons.DeplacementVisible);
   BtnDeplacement->setEnabled(boutons.DeplacementActif);
+  // The card's transparency follows the sheet's options.
+  if (QWidget* carte = window(); carte != this) AppliquerTransparence(carte, config);
+  if (Diagnostics) CalculerDiagnostics();
   Listes->update();
   update();
 }
@@ -335,13 +359,134 @@ void TCadreFicheCours::SetSurligne(bool valeur) {
   update();
 }
 
+QColor TCadreFicheCours::CouleurBordure() const {
+  if (!Surligne) return {};
+  return Diagnostics ? VersQColor(static_cast<TColor>(CouleurBordureDiagnosticCadre)) : palette().color(QPalette::Highlight);
+}
+
+QColor TCadreFicheCours::CouleurRouge() const {
+  if (Base == nullptr || Base->Contexte() == nullptr) return QColor(Qt::red);
+  return VersQColor(static_cast<TColor>(CouleurTypeDispoRouge(*Base->Contexte())));
+}
+
+void TCadreFicheCours::MontrerOccupation(bool surligne, const TypeOccupationCours& occupation) {
+  Occupation = occupation;
+  Occupation.Domaine = occupation.Domaine & Semaines;
+  if (Diagnostics) {
+    Diagnostics = false;
+    GrilleDiagnostic = nullptr;
+    ViderImagesDiagnostic();
+    for (TLigneCadreFicheCours& l : LignesListes) l.Causes = {}, l.Diagnostic = {};
+  }
+  SetSurligne(surligne);
+  Listes->update();
+}
+
+void TCadreFicheCours::MontrerDiagnostic(bool surligne, const TypeOccupationCours& occupation, TCustomGrilleZoom* grille) {
+  Occupation = occupation;
+  Surligne = surligne;
+  Diagnostics = true;
+  GrilleDiagnostic = surligne ? grille : nullptr;
+  if (grille != nullptr) {
+    // Dropped with the grid: the frame then reads no diagnostics.
+    QObject::connect(grille, &QObject::destroyed, this, [this](QObject* o) {
+      if (GrilleDiagnostic == o) GrilleDiagnostic = nullptr;
+    });
+  }
+  CalculerDiagnostics();
+  update();
+}
+
+void TCadreFicheCours::MontrerDuree(const TypeOccupationCours& occupation) {
+  std::string texte;
+  if (Base != nullptr && Base->Contexte() != nullptr)
+    TOutilDuree::FormaterNombreDePas(*Base->Contexte(), occupation.Duree, texte);
+  LabelValeurDuree->SetCaption(QString::fromStdString(texte));
+}
+
+void TCadreFicheCours::ViderImagesDiagnostic() {
+  for (const auto& images : ImagesDiagnostic)
+    for (TAffichageDiagnostic* a : images) delete a;
+  ImagesDiagnostic.clear();
+}
+
+void TCadreFicheCours::CalculerDiagnostics() {
+  ViderImagesDiagnostic();
+  // The grid's two diagnostics of the occupation's first week, when the frame is highlighted
+  // and the grid shows that week.
+  auto* grille = static_cast<TCustomGrilleZoom*>(GrilleDiagnostic);
+  const int rang = grille != nullptr ? RangDiagnosticCadre(grille->SemainesAffichees(), Occupation.Domaine) : -1;
+  const TDiagnostics* principaux = rang >= 0 ? grille->DiagnosticsParSemaine(rang) : nullptr;
+  const TDiagnostics* complementaires = rang >= 0 ? grille->DiagnosticsComplementairesParSemaine(rang) : nullptr;
+  const std::array<TEvaluationCoursMoteur, 2> evaluations{TEvaluationCoursMoteur(nullptr, principaux, nullptr),
+                                                          TEvaluationCoursMoteur(nullptr, complementaires, nullptr)};
+  const TMotSemaines semaine = MotSemaine(TMethodesDomaine::PremiereSemaine(Occupation.Domaine));
+  const std::uint32_t place = Occupation.Place;
+  int largeurImages = 16;
+  for (TLigneCadreFicheCours& l : LignesListes) {
+    l.Causes = {};
+    l.Diagnostic = {};
+    ImagesDiagnostic.push_back({nullptr, nullptr});
+    if (l.Entete || l.Ressource == 0) continue;
+    const bool matiere = l.Liste == 0;
+    std::array<TypeDiagnostics, 2> causes;
+    for (std::size_t k = 0; k < 2; ++k)
+      causes[k] = matiere ? evaluations[k].Causes(place, semaine)
+                          : evaluations[k].CausesRessource(l.Genre, l.Ressource, place, semaine);
+    l.Causes = causes[0] | causes[1];
+    l.Diagnostic = DiagnosticLigneCadre(matiere, l.Causes);
+    if (!l.Diagnostic.Image) continue;
+    int largeur = 0;
+    for (std::size_t k = 0; k < 2; ++k) {
+      if (causes[k].EstVide()) continue;
+      auto* a = new TAffichageDiagnostic(Listes);
+      a->SetGenreListe(static_cast<std::uint8_t>(l.Liste));
+      a->Base = Base;
+      a->AligneADroite = k == 0;
+      // The course's causes in their pictures; a resource's occupation or absence in its own.
+      a->SetNombreImagesCauses(matiere ? NombreImagesCausesMax : 0);
+      a->SetAfficherOccupation(!matiere);
+      a->SetCausesImages(causes[k]);
+      a->SetCausesOccupation(causes[k]);
+      largeur += static_cast<int>(a->LargeurTotale());
+      ImagesDiagnostic.back()[k] = a;
+    }
+    largeurImages = std::max(largeurImages, largeur);
+  }
+  ColonneNombre = LargeurColonneNombreCadre(true, largeurImages);
+  PlacerImagesDiagnostic();
+  Listes->update();
+}
+
+TAffichageDiagnostic* TCadreFicheCours::ImageDiagnosticLigne(int indice, int diagnostic) const {
+  if (indice < 0 || indice >= static_cast<int>(ImagesDiagnostic.size()) || diagnostic < 0 || diagnostic > 1) return nullptr;
+  return ImagesDiagnostic[static_cast<std::size_t>(indice)][static_cast<std::size_t>(diagnostic)];
+}
+
+void TCadreFicheCours::PlacerImagesDiagnostic() {
+  // The main picture at the right edge of its row, the secondary one left of it; those of rows
+  // out of the lists hidden.
+  for (std::size_t i = 0; i < ImagesDiagnostic.size(); ++i) {
+    const int haut = static_cast<int>(i) * cfcLigne;
+    int droite = Listes->width() - 1;
+    for (TAffichageDiagnostic* a : ImagesDiagnostic[i]) {
+      if (a == nullptr) continue;
+      const int largeur = std::max(1, static_cast<int>(a->LargeurTotale()));
+      droite -= largeur;
+      a->setGeometry(droite, haut, largeur, cfcLigne - 1);
+      a->setVisible(haut + cfcLigne <= Listes->height());
+    }
+  }
+}
+
 QSize TCadreFicheCours::Dimensionner(int hauteurDisponible) {
   QFont gras = font();
   gras.setBold(true);
   const QFontMetrics fm(gras);
   int texte = 0;
   for (const TLigneCadreFicheCours& l : LignesListes) texte = std::max(texte, fm.horizontalAdvance(l.Texte) + 10);
-  const int largeur = std::max(cfcLargeurMin, texte + 30 + 10);
+  if (!Diagnostics) ColonneNombre = LargeurColonneNombreCadre(false, 0);
+  const int largeur = std::max(cfcLargeurMin, texte + ColonneNombre + 10);
   const int listes = static_cast<int>(LignesListes.size()) * cfcLigne;
   const int deplacement = BtnDeplacement->isVisibleTo(this) ? cfcBouton + 2 : 0;
   const int besoin = 2 + cfcPanneau + 2 + listes + 2 + deplacement + cfcBouton + 2;
@@ -363,14 +508,15 @@ QSize TCadreFicheCours::Dimensionner(int hauteurDisponible) {
   Listes->setGeometry(3, 2 + cfcPanneau + 2, largeur - 6, hauteur - (2 + cfcPanneau + 2) - cfcBouton - 4 - deplacement);
   BtnEdition->setGeometry(3, hauteur - cfcBouton - 2, largeur - 6, cfcBouton);
   BtnDeplacement->setGeometry(3, hauteur - 2 * cfcBouton - 4, largeur - 6, cfcBouton);
+  PlacerImagesDiagnostic();
   return {largeur, hauteur};
 }
 
 void TCadreFicheCours::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
-  if (Surligne) {
-    p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+  if (const QColor bordure = CouleurBordure(); bordure.isValid()) {
+    p.setPen(QPen(bordure, 3));
     p.drawRoundedRect(PanelInformations->geometry().adjusted(-1, -1, 1, 1), 4, 4);
   }
 }

@@ -8,16 +8,21 @@
 #include <QFrame>
 #include <QPoint>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "daily/windows/models/FicheCoursActualiseeCadreModele.h"
+#include "model/courses/Cours.h"
 
 namespace brevanor {
 
+class TAffichageDiagnostic;
 class TBVbsSkinButton;
 class TBVbsSkinComboBox;
+class TCustomGrilleZoom;
 class TBVLabel;
 class TNetBase;
 class TListesCadreFicheCours;
@@ -40,6 +45,9 @@ struct ICarteCadreFicheCours {
   // A resource taken off the frame's course on its weeks (its substitute made without it).
   virtual void RetirerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
                                      const TypeDomaineHebdomadaire& semaines) = 0;
+  // The information panel double-clicked: the card shows that course of the frame on its weeks
+  // (selected in the grid too).
+  virtual void MontrerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) = 0;
 };
 
 // One row of the lists: a heading (Ressource 0, Entete true) or a resource.
@@ -49,6 +57,9 @@ struct TLigneCadreFicheCours {
   std::uint32_t Ressource = 0;
   bool Entete = false;
   QString Texte;
+  // With diagnostics: the row's causes at the place shown (both diagnostics) and how it draws.
+  TypeDiagnostics Causes;
+  TDiagnosticLigneCadre Diagnostic;
 };
 
 class TCadreFicheCours : public QFrame {
@@ -69,6 +80,25 @@ class TCadreFicheCours : public QFrame {
   // The frame's size for the height offered (it grows when its lists need more), laid out.
   QSize Dimensionner(int hauteurDisponible);
   void SetSurligne(bool valeur);
+  // The occupation of the course shown on the card (its weeks kept within the frame's), the
+  // frame highlighted or not; no diagnostics.
+  void MontrerOccupation(bool surligne, const TypeOccupationCours& occupation);
+  // The refusals of the occupation's place: the border in the diagnostics' green; highlighted,
+  // the frame reads the grid's two diagnostics of the occupation's first week when the grid
+  // shows that week (none otherwise): rows are red and tell their causes in pictures.
+  void MontrerDiagnostic(bool surligne, const TypeOccupationCours& occupation, TCustomGrilleZoom* grille);
+  // The duration label shows the occupation's.
+  void MontrerDuree(const TypeOccupationCours& occupation);
+  bool AvecDiagnostics() const { return Diagnostics; }
+  const TypeOccupationCours& OccupationMontree() const { return Occupation; }
+  // The border's colour (invalid: none).
+  QColor CouleurBordure() const;
+  // The row's pictures of causes, one per diagnostic (0 the main one, at the row's right
+  // edge, 1 the secondary one left of it); nil without diagnostics or when it shows none.
+  TAffichageDiagnostic* ImageDiagnosticLigne(int indice, int diagnostic = 0) const;
+  // The width of the lists' count (or pictures) column, and the red of a refused row.
+  int LargeurNombre() const { return ColonneNombre; }
+  QColor CouleurRouge() const;
 
   // The week's label (its number; 0: none) written for the first week, one order; false when
   // refused (consultation, or the order failed: the former label stays).
@@ -85,6 +115,8 @@ class TCadreFicheCours : public QFrame {
   // a lone substitute keeping its last resources, after the user's confirmation).
   void DeposerLigne(int indice, const QPoint& ecran);
   QColor CouleurPanneau() const { return Couleur; }
+  // The double click on the information panel.
+  void MontrerCours();
 
   QWidget* PanelInformations = nullptr;
   TBVLabel* LabelValeurDuree = nullptr;
@@ -99,6 +131,7 @@ class TCadreFicheCours : public QFrame {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void RemplirEtiquettes(bool modifie);
@@ -110,6 +143,14 @@ class TCadreFicheCours : public QFrame {
   std::vector<TLigneCadreFicheCours> LignesListes;
   std::vector<std::pair<QString, std::uint32_t>> Etiquettes;
   bool Remplissage = false;
+  bool Diagnostics = false;
+  TypeOccupationCours Occupation;
+  std::vector<std::array<TAffichageDiagnostic*, 2>> ImagesDiagnostic;  // per row, children of the lists
+  void PlacerImagesDiagnostic();
+  void CalculerDiagnostics();
+  void ViderImagesDiagnostic();
+  QObject* GrilleDiagnostic = nullptr;  // the grid whose diagnostics the frame reads (watched)
+  int ColonneNombre = 30;
 };
 
 }  // namespace brevanor

@@ -12,6 +12,7 @@
 
 #include "core/objects/Traduction.h"
 #include "daily/windows/ChoixMatiereFiche.h"
+#include "daily/windows/ContexteQuotidienRemplacement.h"
 #include "daily/windows/GrilleSemaineFiche.h"
 #include "daily/windows/PlanningHebdomadaireFiche.h"
 #include "daily/windows/RemplacementEtenduFiche.h"
@@ -33,6 +34,7 @@
 #include "ui/coursedialogs/models/InformationsFicheCours.h"
 #include "ui/engine/FicheLegende.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/models/Proprietes.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -117,7 +119,9 @@ TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent)
   OuvrirRemplacementEtendu = [](TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                 std::uint32_t professeur) {
     std::unique_ptr<TFicheSelectionRemplacantEtendu> fenetre(TFicheSelectionRemplacantEtendu::Creer());
-    return fenetre->Executer(base, cours, semaines, GenreProfesseur, professeur);
+    std::uint32_t choisi = 0;
+    return fenetre->ExecuterEsclave(base, cours, semaines, GenreProfesseur, false, professeur, choisi) ==
+           TFicheSelectionRemplacantEtendu::ResultatValide;
   };
   ChoisirMatiere = [this](TNetBase* base, std::uint32_t matiere) {
     return SelectionnerMatiere(base, matiere, false, std::string(), DepuisQRect(geometry()));
@@ -156,7 +160,17 @@ void TFicheCoursActualisee::SetBase(TNetBase* base) {
 void TFicheCoursActualisee::Masquer() { hide(); }
 
 void TFicheCoursActualisee::Afficher(const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines,
-                                     TCustomGrilleZoom* grille) {
+                                     TCustomGrilleZoom* grille, bool occupation) {
+  AfficherSelon(cours, semaines, grille, occupation ? 1 : 0);
+}
+
+void TFicheCoursActualisee::AfficherAvecDiagnostic(const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines,
+                                                   TCustomGrilleZoom* grille, bool diagnostic) {
+  AfficherSelon(cours, semaines, grille, diagnostic ? 2 : 0);
+}
+
+void TFicheCoursActualisee::AfficherSelon(const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines,
+                                          TCustomGrilleZoom* grille, int mode) {
   if (EnCoursDeMiseAJour) return;
   hide();
   if (BaseCarte == nullptr || cours.GetNombreElements() == 0) return;
@@ -178,8 +192,66 @@ void TFicheCoursActualisee::Afficher(const TTableauIndices& cours, const TypeDom
   Reconstruire();
   NouveauCours = false;
   if (!UnFrameConcerne(semaines)) return;
+  TypeOccupationCours occupation = TCours::GetOccupation(BaseCarte, c);
+  if (mode == 1) AfficherOccupation(c, occupation);
+  if (mode == 2) {
+    occupation.Domaine = occupation.Domaine & semaines;
+    AfficherDiagnostic(c, occupation);
+  }
   show();
   raise();
+}
+
+void TFicheCoursActualisee::AfficherOccupation(std::uint32_t cours, const TypeOccupationCours& occupation) {
+  for (const std::unique_ptr<TCadreFicheCours>& cadre : ListeCadres) cadre->MontrerOccupation(cadre->Cours == cours, occupation);
+  Disposer();
+}
+
+void TFicheCoursActualisee::AfficherDiagnostic(std::uint32_t cours, const TypeOccupationCours& occupation) {
+  for (const std::unique_ptr<TCadreFicheCours>& cadre : ListeCadres)
+    cadre->MontrerDiagnostic(cadre->Cours == cours, occupation, Grille);
+  Disposer();
+}
+
+void TFicheCoursActualisee::AfficherDuree(const TypeOccupationCours& occupation) {
+  for (const std::unique_ptr<TCadreFicheCours>& cadre : ListeCadres) cadre->MontrerDuree(occupation);
+  Disposer();
+}
+
+void TFicheCoursActualisee::AfficherPlaceProvisoire(std::uint32_t cours, const TypeOccupationCours& occupation) {
+  if (ContexteFiche == 2) AfficherDiagnostic(cours, occupation);
+  else AfficherOccupation(cours, occupation);
+  AfficherDuree(occupation);
+}
+
+void TFicheCoursActualisee::MontrerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  if (BaseCarte == nullptr || !TCours::Existe(BaseCarte, cours)) return;
+  auto* grille = dynamic_cast<TGrilleZoom*>(Grille);
+  const auto selectionner = [&] {
+    // The grid's own request to show the card is ignored meanwhile.
+    EnCoursDeMiseAJour = true;
+    try {
+      if (grille != nullptr) (void)grille->SelectionnerCoursDepuisFenetre(cours, semaines);
+    } catch (...) {
+      EnCoursDeMiseAJour = false;
+      throw;
+    }
+    EnCoursDeMiseAJour = false;
+  };
+  TypeOccupationCours occupation = TCours::GetOccupation(BaseCarte, cours);
+  if (ContexteFiche == 2) {
+    show();
+    CoursCourant = cours;
+    // The grid's diagnostics of the course are those of its selection.
+    selectionner();
+    occupation.Domaine = occupation.Domaine & semaines;
+    AfficherDiagnostic(cours, occupation);
+    return;
+  }
+  selectionner();
+  show();
+  CoursCourant = cours;
+  AfficherOccupation(cours, occupation);
 }
 
 bool TFicheCoursActualisee::UnFrameConcerne(const TypeDomaineHebdomadaire& semaines) const {
@@ -373,6 +445,8 @@ void TFicheCoursActualisee::DeplacerCoursCadre(std::uint32_t cours, const TypeDo
     if (p.size() == 1) professeur = p.front();
   }
   if (professeur == 0 || !OuvrirRemplacementEtendu) return;
+  // The search looks for the teachers able to replace.
+  ProprietesRemplacement().Modifier(CleOptionRechercheRemplacant, ValeurPropEntier(1));
   (void)OuvrirRemplacementEtendu(BaseCarte, cours, semaines, professeur);
   DemanderActualisation();
 }

@@ -43,7 +43,22 @@ class TFicheCoursActualisee : public QWidget,
   TNetBase* Base() const { return BaseCarte; }
   // Shows the card for the first course of the set on the weeks (nothing while an update from
   // the card runs; hidden when the course does not open it or concerns none of the weeks).
-  void Afficher(const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines, TCustomGrilleZoom* grille);
+  // With the occupation flag, every frame shows the occupation of that course's place.
+  void Afficher(const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines, TCustomGrilleZoom* grille,
+                bool occupation = false);
+  // The same; with the diagnostic flag, every frame shows the refusals of the course's place
+  // on the weeks instead of its occupation.
+  void AfficherAvecDiagnostic(const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines,
+                              TCustomGrilleZoom* grille, bool diagnostic);
+  // Every frame shows the occupation (or the diagnostics) of that course's place, the frame
+  // of that course highlighted; then the frames are laid out.
+  void AfficherOccupation(std::uint32_t cours, const TypeOccupationCours& occupation);
+  void AfficherDiagnostic(std::uint32_t cours, const TypeOccupationCours& occupation);
+  // Every frame's duration label shows the occupation's.
+  void AfficherDuree(const TypeOccupationCours& occupation);
+  // A tentative place of the course while its card is dragged on the grid: its occupation (in
+  // the weekly planning, its diagnostics) and its length on every frame.
+  void AfficherPlaceProvisoire(std::uint32_t cours, const TypeOccupationCours& occupation);
   void Masquer();
   // The frames rebuilt from the base.
   void Reconstruire();
@@ -71,6 +86,9 @@ class TFicheCoursActualisee : public QWidget,
   // any other failure is said. The card then refreshes.
   void RetirerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
                              const TypeDomaineHebdomadaire& semaines) override;
+  // A frame's panel double-clicked: the course selected in the grid on the weeks and the card
+  // showing it, its occupation (in the weekly planning, the diagnostics of its place there).
+  void MontrerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
   // The replacement window of a resource (resource genre) of the course on the weeks; by
   // default the modal replacement window. True when a zone was applied.
   std::function<bool(TNetBase*, std::uint8_t genre, std::uint32_t remplacee, std::uint32_t cours,
@@ -143,6 +161,9 @@ class TFicheCoursActualisee : public QWidget,
  private:
   TEmploiDuTempsParSemaine* Couche() const;
   bool UnFrameConcerne(const TypeDomaineHebdomadaire& semaines) const;
+  // 0 plain, 1 the occupation, 2 the diagnostics.
+  void AfficherSelon(const TTableauIndices& cours, const TypeDomaineHebdomadaire& semaines, TCustomGrilleZoom* grille,
+                     int mode);
   TNetBase* BaseCarte = nullptr;
   std::vector<std::unique_ptr<TCadreFicheCours>> ListeCadres;
   std::vector<std::uint32_t> FamilleCours;

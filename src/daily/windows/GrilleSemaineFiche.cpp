@@ -92,6 +92,15 @@ class TQuotidienGrillesProgramme final : public IQuotidienGrilles {
     if (TFicheGrillePlanningHebdomadaire* planning = FicheGrillePlanningHebdomadaire())
       planning->AfficherRessource(genre, ressource);
   }
+  // A card dragged: the shown card follows the tentative place and length (in the weekly
+  // planning, the refusals of that place).
+  void AfficherPlaceProvisoireFicheCoursParSemaine(const TTableauIndices& cours, std::uint32_t place, std::uint32_t duree,
+                                                   std::uint8_t quinzaine,
+                                                   const TypeDomaineHebdomadaire& semaines) override {
+    TFicheCoursActualisee* carte = FicheCoursActualisee();
+    if (!carte->isVisible() || cours.GetNombreElements() == 0) return;
+    carte->AfficherPlaceProvisoire(cours.Element(1), TypeOccupationCours{place, duree, quinzaine, semaines});
+  }
 };
 
 // The current display as the program holds it: the grid-module context's base, the kit's
@@ -198,6 +207,8 @@ TFicheGrilleZokSemaine::TFicheGrilleZokSemaine(IApplicationGrilleSemaine& applic
   Grille->setObjectName("GrilleSemaine");
   Grille->SetEpaisseurTitreColonnes(26);
   Grille->SetEpaisseurTitreLignes(45);
+  // The related resources' courses are filtered only while a class or a class part is shown.
+  Grille->SetFiltreApparentees(false);
   if (TContexteGrilles* ctx = ContexteGrilles()) Grille->FicheCours = &ctx->FicheCours;
   Grille->SurCoursAbsent = [this](std::uint32_t cours) { ReleverCours(cours); };
   // The card menu: four items, prepared for the current course when it opens.
@@ -338,6 +349,7 @@ void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {
   Grille->SetSemainesAffichees(SemaineVieScolaire(base));
   Grille->SetGenreJournees(ModeEleve ? grillelabel::GrilleEleve : GenreRessourceVersGenreGrille(Genre));
   Grille->SetRessourceJournees(Ressource);
+  Grille->SetFiltreApparentees(!ModeEleve && (Genre == GenreClasse || Genre == GenrePartieDeClasse));
   Grille->SetOptionsJournees(etat.MasquerCoursAnnulesSemaine ? 6 : 2);
   QString titre;
   Titre(TexteTitreSemaine(), 0, {}, titre);
@@ -443,6 +455,7 @@ void TFicheGrilleZokSemaine::AfficherRessource(std::uint8_t genre, std::uint32_t
   Ressource = ressource;
   Grille->SetGenreJournees(GenreRessourceVersGenreGrille(genre));
   Grille->SetRessourceJournees(ressource);
+  Grille->SetFiltreApparentees(genre == GenreClasse || genre == GenrePartieDeClasse);
   QString titre;
   Titre(QString::fromStdString(TLibellesRessources(base).LibelleRessource(genre, ressource, 0, 2)), 0, {}, titre);
   PanelTitre->SetCaption(titre);

@@ -23,6 +23,7 @@
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/TriListes.h"
+#include "ui/sheets/FormeFicheListe.h"
 
 namespace brevanor {
 
@@ -157,18 +158,32 @@ void TFicheListeElevesSelection::Desinstaller() {
 }
 
 void TFicheListeElevesSelection::AppliquerColonnes() {
+  Controle->hide();
   EnregistrerColonnes(lesColonnes());
+  // The students' list catalogue of the work group gives the widths at the current size
+  // class, the ranks and which columns show.
+  std::vector<TColonneFiche> colonnes;
+  if (const TMembreFicheListe* membre = MembreFicheListe("TFicheListeEleves"))
+    colonnes = AppliquerCatalogueAListe(*Controle, CatalogueColonnesListes(), GroupeCatalogue ? GroupeCatalogue() : 0,
+                                        *membre, ContexteKit() != nullptr ? EtatAffichages().DispositionCourante.IndexNiveau : 0);
   // The shared sort columns when this list shows them, else the name and the first name.
-  const auto montre = [](std::uint8_t code) {
+  const auto identifiants = IdentifiantsColonnes(TTableColonnes::Eleves);
+  const auto montre = [&](std::uint8_t code) {
+    if (code >= identifiants.size()) return false;
+    const std::string identifiant = identifiants[code];
     return std::any_of(lesColonnes().begin(), lesColonnes().end(),
-                       [code](const TColonneFicheListe& c) { return c.Numero == code; });
+                       [code](const TColonneFicheListe& c) { return c.Numero == code; }) &&
+           std::none_of(colonnes.begin(), colonnes.end(), [&](const TColonneFiche& c) {
+             return c.Identifiant == identifiant && !(c.Autorisee && c.Affichee);
+           });
   };
   const std::uint8_t c1 = montre(Reglages.CritereTriEleves1) ? Reglages.CritereTriEleves1 : coleleves::Nom;
   const std::uint8_t c2 = montre(Reglages.CritereTriEleves2) ? Reglages.CritereTriEleves2 : coleleves::Prenom;
-  const auto identifiants = IdentifiantsColonnes(TTableColonnes::Eleves);
   if (c1 < identifiants.size()) Controle->SetColonneTri(1, identifiants[c1]);
   if (c2 < identifiants.size()) Controle->SetColonneTri(2, identifiants[c2]);
+  Controle->ReappliquerColonnes();
   Controle->SetRowCount(Controle->FixedRows() + static_cast<int>(Lignes.size()));
+  Controle->show();
 }
 
 void TFicheListeElevesSelection::Placer(const TInfosDisposition&, TRect& rectangle) {

@@ -188,7 +188,7 @@ void TFicheGrillePlanningHebdomadaire::Actualiser(std::uint8_t) {
     TFicheCoursActualisee* carte = FicheCoursActualisee();
     carte->SetBase(base);
     carte->ContexteFiche = 2;
-    carte->Afficher(Grille->FicheCours->Cours, Grille->FicheCours->Domaine, Grille);
+    carte->AfficherAvecDiagnostic(Grille->FicheCours->Cours, Grille->FicheCours->Domaine, Grille, false);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "daily/windows/RemplacementEtenduFiche.h"
 
+#include "daily/windows/PseudoBloc.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -88,20 +90,68 @@ void TGrillePlagesRemplacants::paintEvent(QPaintEvent*) {
       if (disponible) p.drawText(c, Qt::AlignCenter, Fiche.NomChoisi());
       else if (n > 0) p.drawText(c, Qt::AlignCenter, QString::number(n));
     }
-  // The course's own place in the chosen week, and the start chosen.
-  const auto bloc = [&](std::uint32_t place, const QColor& cadre, const QString& texte) {
-    if (pas == 0) return;
-    const int jour = static_cast<int>(place / pas), r = static_cast<int>(place % pas);
-    const QRect haut = RectangleCellule(jour, r);
-    const QRect b(haut.left(), haut.top(), haut.width(), haut.height() * static_cast<int>(std::max<std::uint32_t>(1, Fiche.DureeCours())));
-    p.fillRect(b, VersQColor(CouleurBloc));
-    p.setPen(QPen(cadre, 2));
-    p.drawRect(b.adjusted(1, 1, -1, -1));
-    p.setPen(Qt::black);
-    p.drawText(b.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, texte);
-  };
-  if (Fiche.SemaineDuCours()) bloc(Fiche.PlaceCours(), palette().color(QPalette::Highlight), freTr("FicSelectionRemplacantEtenduCoursInitial"));
-  if (Fiche.PlaceChoisie >= 0) bloc(static_cast<std::uint32_t>(Fiche.PlaceChoisie), QColor(0, 0xBF, 0), Fiche.TexteBlocChoix());
+}
+
+namespace {
+
+// A block let go after the event that may be its own (a click it passed on to the grid).
+void freLacher(QPointer<TPseudoBloc>& bloc) {
+  if (bloc == nullptr) return;
+  bloc->hide();
+  bloc->deleteLater();
+  bloc = nullptr;
+}
+
+}  // namespace
+
+QRect TGrillePlagesRemplacants::RectangleBloc(std::uint32_t place) const {
+  const std::uint32_t pas = std::max<std::uint32_t>(1, Fiche.PasParJour());
+  const QRect haut = RectangleCellule(static_cast<int>(place / pas), static_cast<int>(place % pas));
+  return {haut.left(), haut.top(), haut.width(),
+          haut.height() * static_cast<int>(std::max<std::uint32_t>(1, Fiche.DureeCours()))};
+}
+
+void TGrillePlagesRemplacants::PlacerBlocs() {
+  // The course's own place in the chosen week, framed in the highlight colour.
+  if (!Fiche.SemaineDuCours()) {
+    freLacher(BlocInitial);
+  } else if (BlocInitial == nullptr) {
+    BlocInitial = new TPseudoBloc(this);
+    BlocInitial->setObjectName("BlocCoursInitial");
+    BlocInitial->RelayerSouris(true, true, true);
+    BlocInitial->AfficherTexte(RectangleBloc(Fiche.PlaceCours()), freTr("FicSelectionRemplacantEtenduCoursInitial"), 2,
+                               palette().color(QPalette::Highlight), VersQColor(CouleurBloc));
+    BlocInitial->show();
+  }
+  // The start chosen with the chosen teacher's and room's names; an empty framed block else.
+  if (Fiche.PlaceChoisie < 0) {
+    freLacher(Choix);
+  } else if (Choix == nullptr) {
+    Choix = new TPseudoBloc(this);
+    Choix->setObjectName("BlocChoix");
+    Choix->RelayerSouris(true, true, true);
+    Choix->AfficherTexte(RectangleBloc(static_cast<std::uint32_t>(Fiche.PlaceChoisie)), Fiche.TexteBlocChoix(), 2,
+                         QColor(0, 0xBF, 0), VersQColor(CouleurBloc));
+    Choix->show();
+  }
+}
+
+TPseudoBloc* TGrillePlagesRemplacants::BlocCoursInitial() const { return BlocInitial.data(); }
+TPseudoBloc* TGrillePlagesRemplacants::BlocChoix() const { return Choix.data(); }
+
+void TGrillePlagesRemplacants::LibererBlocChoix() {
+  freLacher(Choix);
+  PlacerBlocs();
+}
+
+void TGrillePlagesRemplacants::LibererBlocs() {
+  freLacher(BlocInitial);
+  LibererBlocChoix();
+}
+
+void TGrillePlagesRemplacants::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  LibererBlocs();
 }
 
 void TGrillePlagesRemplacants::mousePressEvent(QMouseEvent* e) {
@@ -158,6 +208,14 @@ void TFicheSelectionRemplacantEtendu::Concevoir(TBVCustomFormArrondie* fenetre) 
     f->ModalResult = mrCancel;
     f->close();
   };
+  f->BtnChangementPlace = new TBVbsSkinButton(f);
+  f->BtnChangementPlace->setObjectName("BtnChangementPlace");
+  f->BtnChangementPlace->SetCaption(freTr("FicSelectionRemplacantEtenduChercherSansChanger"));
+  f->BtnChangementPlace->hide();
+  f->BtnChangementPlace->OnClick = [f](QWidget*) {
+    f->ModalResult = ResultatSansChanger;
+    f->close();
+  };
   f->BtnValider = new TBVbsSkinButton(f);
   f->BtnValider->SetCaption(freTr("FicSelectionRemplacantValider"));
   f->BtnValider->OnClick = [f](QWidget*) {
@@ -198,6 +256,23 @@ bool TFicheSelectionRemplacantEtendu::Executer(TNetBase* base, std::uint32_t cou
   return TBVSkinFormArrondie::Executer() == mrOk;
 }
 
+int TFicheSelectionRemplacantEtendu::ExecuterEsclave(TNetBase* base, std::uint32_t cours,
+                                                     const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
+                                                     bool avecBouton, std::uint32_t remplacee, std::uint32_t& choisi) {
+  Preparer(base, cours, semaines, genre, remplacee);
+  BtnChangementPlace->setVisible(avecBouton);
+  Disposer();
+  ModalResult = mrCancel;
+  (void)TBVSkinFormArrondie::Executer();
+  choisi = RessourceChoisie;
+  return ResultatEsclave();
+}
+
+int TFicheSelectionRemplacantEtendu::ResultatEsclave() const {
+  if (ModalResult == mrOk) return ResultatValide;
+  return ModalResult == ResultatSansChanger ? ResultatSansChanger : ResultatAnnule;
+}
+
 void TFicheSelectionRemplacantEtendu::ChoisirSemaine(std::int32_t semaine) {
   Semaine = semaine;
   // The day titles of the week: its name and day of month, or the holiday's text.
@@ -222,6 +297,7 @@ void TFicheSelectionRemplacantEtendu::ChoisirSemaine(std::int32_t semaine) {
   SalleChoisie = 0;
   ComboSalles->Vider();
   BtnValider->setEnabled(false);
+  Grille->LibererBlocs();
   Grille->update();
 }
 
@@ -270,11 +346,13 @@ void TFicheSelectionRemplacantEtendu::ChoisirPlace(std::uint32_t place) {
     ComboSalles->addItem(QString::fromStdString(libelles.LibelleRessource(GenreSalle, salle, 0, 2)), QVariant::fromValue(salle));
   ComboSalles->setCurrentIndex(-1);
   BtnValider->setEnabled(false);
+  Grille->LibererBlocChoix();
   Grille->update();
 }
 
 void TFicheSelectionRemplacantEtendu::ChoisirSalle(std::uint32_t salle) {
   SalleChoisie = salle;
+  Grille->LibererBlocChoix();
   Grille->update();
 }
 
@@ -292,6 +370,7 @@ QString TFicheSelectionRemplacantEtendu::TexteBlocChoix() const {
 
 void TFicheSelectionRemplacantEtendu::ChoisirRemplacant(std::uint32_t ressource) {
   RessourceChoisie = ressource;
+  Grille->LibererBlocChoix();
   Grille->update();
   const std::vector<std::uint32_t> c = PlaceChoisie >= 0 ? Candidats(static_cast<std::uint32_t>(PlaceChoisie))
                                                          : std::vector<std::uint32_t>{};
@@ -376,8 +455,14 @@ void TFicheSelectionRemplacantEtendu::Disposer() {
   LabelChoisirPlace->setGeometry(freMarge, h - freBas + 6, 200, 18);
   ComboRemplacants->setGeometry(210, h - freBas + 4, 220, 20);
   ComboSalles->setGeometry(436, h - freBas + 4, 160, 20);
-  BtnAnnuler->setGeometry(w - 230, h - 32, 110, 26);
   BtnValider->setGeometry(w - 115, h - 32, 110, 26);
+  // Cancel left of the place button when it shows, else left of the validation.
+  if (BtnChangementPlace->isVisibleTo(this)) {
+    BtnChangementPlace->setGeometry(w - 115 - 5 - 200, h - 32, 200, 26);
+    BtnAnnuler->setGeometry(BtnChangementPlace->x() - 115, h - 32, 110, 26);
+  } else {
+    BtnAnnuler->setGeometry(w - 230, h - 32, 110, 26);
+  }
 }
 
 }  // namespace brevanor

@@ -5,6 +5,7 @@
 // a start chosen lists those teachers, and validating makes the substitute there with the one
 // chosen, in one transaction. The course's own place in its weeks does not block candidates
 // on the causes the course shares with them. Its rules are models/SelectionRemplacantEtenduModele.h.
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
@@ -22,6 +23,7 @@ class TBVbsSkinComboBox;
 class TBVLabel;
 class TBVSkinCheckBox;
 class TEvaluationRemplacement;
+class TPseudoBloc;
 class TFicheSelectionRemplacantEtendu;
 class TNetBase;
 
@@ -33,13 +35,24 @@ class TGrillePlagesRemplacants : public QWidget {
   QRect RectangleCellule(int jour, int pas) const;
   static constexpr int TitreColonnes = 20, TitreLignes = 40;
   static constexpr std::uint32_t CouleurGrille = 0xADADAD, CouleurBloc = 0xE1E1E1;
+  // The blocks of the course's own place (in its weeks) and of the chosen start, as tall as
+  // the course; their clicks go on to the grid. The choice block is made again when the start,
+  // the teacher or the room changes, both when the grid is resized.
+  void PlacerBlocs();
+  void LibererBlocChoix();
+  void LibererBlocs();
+  TPseudoBloc* BlocCoursInitial() const;
+  TPseudoBloc* BlocChoix() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
+  QRect RectangleBloc(std::uint32_t place) const;
   TFicheSelectionRemplacantEtendu& Fiche;
+  QPointer<TPseudoBloc> BlocInitial, Choix;
 };
 
 class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
@@ -55,6 +68,14 @@ class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
   // Modal: true when the substitute was made.
   bool Executer(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
                 std::uint32_t remplacee);
+  // The window opened by the simple replacement window and the course card: its results, and
+  // the button "Chercher sans changer de place" (shown when asked) that ends it asking for the
+  // search at the course's own place.
+  static constexpr int ResultatValide = 1, ResultatAnnule = 2, ResultatSansChanger = 3;
+  int ExecuterEsclave(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
+                      bool avecBouton, std::uint32_t remplacee, std::uint32_t& choisi);
+  // The result the window ends with (ModalResult mapped onto the three above).
+  int ResultatEsclave() const;
   void ChoisirSemaine(std::int32_t semaine);
   void ChoisirPlace(std::uint32_t place);
   void ChoisirRemplacant(std::uint32_t ressource);
@@ -97,6 +118,7 @@ class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
   TBVLabel* LabelChoisirPlace = nullptr;
   TBVbsSkinButton* BtnAnnuler = nullptr;
   TBVbsSkinButton* BtnValider = nullptr;
+  TBVbsSkinButton* BtnChangementPlace = nullptr;
 
  private:
   static void Concevoir(TBVCustomFormArrondie* fenetre);

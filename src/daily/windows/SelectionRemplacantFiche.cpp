@@ -1,5 +1,7 @@
 #include "daily/windows/SelectionRemplacantFiche.h"
 
+#include <QApplication>
+
 #include <algorithm>
 
 #include "core/objects/Traduction.h"
@@ -39,7 +41,8 @@ TFicheSelectionRemplacant::TFicheSelectionRemplacant(QWidget* owner) : TBVSkinFo
   ChercherAutrePlace = [](TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                           std::uint8_t genre, std::uint32_t remplacee) {
     std::unique_ptr<TFicheSelectionRemplacantEtendu> etendu(TFicheSelectionRemplacantEtendu::Creer());
-    return etendu->Executer(base, cours, semaines, genre, remplacee);
+    std::uint32_t choisi = 0;
+    return etendu->ExecuterEsclave(base, cours, semaines, genre, true, remplacee, choisi);
   };
 }
 TFicheSelectionRemplacant::~TFicheSelectionRemplacant() = default;
@@ -122,11 +125,24 @@ void TFicheSelectionRemplacant::PreparerPourCours(TNetBase* base, std::uint8_t g
   BtnChangementPlace->OnClick = [this, base, genre, remplacee, cours, semaines](QWidget*) {
     if (!ChercherAutrePlace) return;
     hide();
-    if (ChercherAutrePlace(base, cours, semaines, genre, remplacee)) {
-      ModalResult = mrOk;
-      close();
-    } else {
-      show();
+    QApplication::processEvents();
+    switch (ChercherAutrePlace(base, cours, semaines, genre, remplacee)) {
+      case TFicheSelectionRemplacantEtendu::ResultatValide:
+        ModalResult = mrOk;
+        close();
+        break;
+      case TFicheSelectionRemplacantEtendu::ResultatSansChanger:
+        // Back at the course's own place: the choice cleared, the candidates evaluated again.
+        if (CadreListe) {
+          CadreListe->SelectionnerRessource(0);
+          CadreListe->Actualiser();
+        }
+        BtnValider->setEnabled(false);
+        show();
+        break;
+      default:
+        ModalResult = mrCancel;
+        close();
     }
   };
   Preparer(base, genre);

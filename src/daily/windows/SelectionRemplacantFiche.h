@@ -38,9 +38,11 @@ class TFicheSelectionRemplacant : public TBVSkinFormArrondie {
   int Valider();
 
   // The button "Chercher en changeant de place": the extended window for the course on the
-  // weeks; true when it made the substitute (this window then answers OK).
-  std::function<bool(TNetBase*, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
-                     std::uint32_t remplacee)>
+  // weeks, its result: made (this window then answers OK), given up (this window answers
+  // cancel), or the search at the course's own place asked (this window comes back, its
+  // choice cleared and its candidates evaluated again).
+  std::function<int(TNetBase*, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
+                    std::uint32_t remplacee)>
       ChercherAutrePlace;
 
   TCadreSelectionRemplacant* Cadre() const { return CadreListe.get(); }

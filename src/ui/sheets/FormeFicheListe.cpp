@@ -229,33 +229,42 @@ void TFormeFicheListe::PreparerColonnes() {
   Liste.SetZoKOptions(o);
 }
 
-std::vector<TColonneFiche> TFormeFicheListe::ColonnesListe() const {
+std::vector<TColonneFiche> ColonnesDeListe(TBVSkinListe& liste) {
   std::vector<TColonneFiche> r;
-  for (int n = 1; n <= Liste.NombreColonnesNommees(); ++n) {
+  for (int n = 1; n <= liste.NombreColonnesNommees(); ++n) {
     TColonneFiche c;
-    c.Identifiant = Liste.GetNomColonne(n);
-    c.Largeur = Liste.GetLargeurColonne(n);
-    c.Position = Liste.GetRangColonne(n);
-    c.Autorisee = Liste.ColonneAffichableParNumero(n);
-    c.Affichee = Liste.ColonneVisibleParNumero(n);
+    c.Identifiant = liste.GetNomColonne(n);
+    c.Largeur = liste.GetLargeurColonne(n);
+    c.Position = liste.GetRangColonne(n);
+    c.Autorisee = liste.ColonneAffichableParNumero(n);
+    c.Affichee = liste.ColonneVisibleParNumero(n);
     r.push_back(std::move(c));
   }
   return r;
 }
 
+std::vector<TColonneFiche> AppliquerCatalogueAListe(TBVSkinListe& liste, ICatalogueColonnes* catalogue,
+                                                    std::uint8_t groupe, const TMembreFicheListe& membre,
+                                                    std::uint8_t niveau) {
+  std::vector<TColonneFiche> colonnes = ColonnesDeListe(liste);
+  if (catalogue != nullptr) colonnes = AppliquerCatalogue(*catalogue, groupe, membre, niveau, std::move(colonnes));
+  for (const TColonneFiche& c : colonnes) {
+    liste.SetLargeurColonneNommee(c.Identifiant, c.Largeur);
+    liste.SetColonneAffichable(c.Identifiant, c.Autorisee);
+    liste.AfficherColonne(c.Identifiant, c.Autorisee && c.Affichee);
+  }
+  // In display order, each at its rank (a column without row keeps its place among the others).
+  for (std::size_t i = 0; i < colonnes.size(); ++i) liste.SetRangColonne(colonnes[i].Identifiant, static_cast<int>(i) + 1);
+  return colonnes;
+}
+
+std::vector<TColonneFiche> TFormeFicheListe::ColonnesListe() const { return ColonnesDeListe(Liste); }
+
 void TFormeFicheListe::AppliquerCatalogueColonnes() {
   Liste.hide();
   if (AvantCatalogue) AvantCatalogue();
-  const std::vector<TColonneFiche> avant = ColonnesListe();
-  std::vector<TColonneFiche> colonnes = avant;
-  if (ICatalogueColonnes* c = CatalogueColonnesListes()) colonnes = AppliquerCatalogue(*c, Groupe(), Membre, Niveau(), avant);
-  for (const TColonneFiche& c : colonnes) {
-    Liste.SetLargeurColonneNommee(c.Identifiant, c.Largeur);
-    Liste.SetColonneAffichable(c.Identifiant, c.Autorisee);
-    Liste.AfficherColonne(c.Identifiant, c.Autorisee && c.Affichee);
-  }
-  // In display order, each at its rank (a column without row keeps its place among the others).
-  for (std::size_t i = 0; i < colonnes.size(); ++i) Liste.SetRangColonne(colonnes[i].Identifiant, static_cast<int>(i) + 1);
+  const std::vector<TColonneFiche> colonnes =
+      AppliquerCatalogueAListe(Liste, CatalogueColonnesListes(), Groupe(), Membre, Niveau());
   const std::string tri = ColonneTriEffective(colonnes, CritereTri, Membre);
   if (!tri.empty()) Liste.SetColonneTri(1, tri);
   Liste.ReappliquerColonnes();

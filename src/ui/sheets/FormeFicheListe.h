@@ -72,6 +72,15 @@ struct TServicesFichesListes {
 
 class TFormeFicheListe;
 
+// A list control's named columns as a form holds them, and the list catalogue's rows of the
+// work group and the member's list applied to them at the width level (widths, shown and
+// allowed columns, ranks in display order); answers the columns in display order. Without a
+// catalogue the columns keep their design values.
+std::vector<TColonneFiche> ColonnesDeListe(TBVSkinListe& liste);
+std::vector<TColonneFiche> AppliquerCatalogueAListe(TBVSkinListe& liste, ICatalogueColonnes* catalogue,
+                                                    std::uint8_t groupe, const TMembreFicheListe& membre,
+                                                    std::uint8_t niveau);
+
 // What the kind's painters read, over the list catalogue and the form's work group (the
 // civilities as the current base manages them; durations in hours and minutes).
 class TContextePeintresForme : public IContextePeintresListes {

@@ -200,6 +200,7 @@
 #include "print/outputs/FicheImpressionEmploiForme.h"
 #include "daily/windows/FicheCoursActualisee.h"
 #include "daily/windows/GrilleSemaineFiche.h"
+#include "daily/windows/PlanningHebdomadaireFiche.h"
 #include "model/courses/ServicesClasses.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/people/RelationsRessourceEleve.h"
@@ -2810,6 +2811,50 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(indispo->RessourceEmploiDuTemps(), (TRessourceEmploiDuTempsSession{1, professeur->Numero}));
     EXPECT_TRUE(indispo->EmploiDuTemps->isVisible());
     ParcoursImage(*Ecran, "50-indisponibilites-professeur-emploi-du-temps");
+  });
+  // 51. The weekly planning of daily management drives the course card in its diagnostic view:
+  // a placed course of the shown teacher, selected on the planning, opens the card; its frame
+  // double-clicked shows the refusals of the course's place on its first week, framed in green.
+  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "PROF", "PLANNINGSEMAINE")); });
+  ajouter([&] {
+    TFicheGrillePlanningHebdomadaire* planning = FicheGrillePlanningHebdomadaire();
+    ASSERT_NE(planning, nullptr) << "the weekly planning";
+    if (TBVSkinListe* liste = ListeAffichage()) CliquerLigne(*liste, 1);
+    planning->Actualiser(0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(planning->Grille->isVisible());
+    ASSERT_EQ(planning->Etat.Genre, 0) << "a teacher's planning";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const TypeDomaineHebdomadaire affichees = planning->Grille->SemainesAffichees();
+    std::uint32_t choisi = 0;
+    TypeDomaineHebdomadaire semaines;
+    for (const std::uint32_t c : Ecole.Cours) {
+      TypeCours tc;
+      if (choisi != 0 || !TCours::Lire(base, c, tc) || tc.Etat < 1 || tc.Etat > 3 || (tc.DomaineCours & affichees).EstVide())
+        continue;
+      const std::vector<std::uint32_t> profs =
+          TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, c, GenreProfesseur, tc.DomaineCours);
+      if (std::find(profs.begin(), profs.end(), planning->Etat.Ressource) == profs.end()) continue;
+      choisi = c;
+      semaines = tc.DomaineCours & affichees;
+    }
+    ASSERT_NE(choisi, 0u) << "a placed course of the teacher on the planning's weeks";
+    ASSERT_TRUE(planning->Grille->SelectionnerCoursDepuisFenetre(choisi, semaines));
+    planning->Actualiser(0);
+    QCoreApplication::processEvents();
+    TFicheCoursActualisee* carte = FicheCoursActualisee();
+    ASSERT_TRUE(carte->isVisible()) << "the updated course card";
+    ASSERT_FALSE(carte->Cadres().empty());
+    EXPECT_EQ(carte->ContexteFiche, 2);
+    EXPECT_FALSE(carte->Cadres()[0]->AvecDiagnostics()) << "asked by the planning without diagnostics";
+    carte->Cadres()[0]->MontrerCours();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(carte->Cadres().empty());
+    EXPECT_EQ(carte->CoursCourant, choisi);
+    EXPECT_TRUE(carte->Cadres()[0]->AvecDiagnostics());
+    EXPECT_EQ(carte->Cadres()[0]->CouleurBordure(), QColor(0x00, 0xBF, 0x00));
+    ParcoursImage(*carte, "51-quotidien-planning-fiche-diagnostic");
+    carte->Masquer();
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

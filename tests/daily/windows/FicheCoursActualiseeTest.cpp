@@ -13,6 +13,11 @@
 #include <QImage>
 
 #include "core/objects/Traduction.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/grid/GrilleInteractive.h"
+#include "ui/resources/courses/LegendeDiagnostic.h"
 #include "daily/windows/CadreCoursFiche.h"
 #include "daily/windows/FicheCoursActualisee.h"
 #include "model/OutilsParSemaine.h"
@@ -107,6 +112,164 @@ class FicheCoursActualiseeEssai : public BaseParSemaineEssai {
   std::vector<TRemplacementDemande> demandes;
   std::uint32_t professeur = 0, classe = 0, normal = 0;
 };
+
+// A grid whose diagnostics of its shown weeks are given: on week 3, at the normal course's
+// place, a subject cause for the course, the teacher absent (a picture in each diagnostic) and
+// the class occupied (red, no picture).
+class TGrilleDiagnosticsEssai : public TGrilleZoom {
+ public:
+  using TGrilleZoom::TGrilleZoom;
+  void Poser(std::uint32_t place, std::uint32_t professeur, std::uint32_t classe) {
+    auto d = std::make_unique<TDiagnostics>(100, MotSemaine(3));
+    d->RefuserSemaine(3, place, 14, 0, 0, 0);
+    d->TableDeRessource(GenreProfesseur, professeur, true)->AjouterCause(MotSemaine(3), place, 48, 0, 0);
+    d->TableDeRessource(GenreClasse, classe, true)->AjouterCause(MotSemaine(3), place, 47, 0, 0);
+    DiagnosticsSemaines.clear();
+    DiagnosticsSemaines.push_back(std::move(d));
+    // The secondary diagnostics: the teacher unavailable there too.
+    auto secondaires = std::make_unique<TDiagnostics>(100, MotSemaine(3));
+    secondaires->TableDeRessource(GenreProfesseur, professeur, true)->AjouterCause(MotSemaine(3), place, 49, 0, 0);
+    DiagnosticsComplementairesSemaines.clear();
+    DiagnosticsComplementairesSemaines.push_back(std::move(secondaires));
+  }
+};
+
+// How many pixels of a frame's row area are plainly red.
+int PixelsRouges(const QImage& image, const QRect& zone) {
+  int n = 0;
+  for (int y = zone.top(); y <= zone.bottom(); ++y)
+    for (int x = zone.left(); x <= zone.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      n += c.red() > 150 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+    }
+  return n;
+}
+
+TEST_F(FicheCoursActualiseeEssai, TheDiagnosticViewTellsTheRefusalsOfTheShownCoursesPlaceRowByRow) {
+  const std::uint32_t substitut = Substitut(6);
+  std::unique_ptr<TGrilleDiagnosticsEssai> grille(TCustomGrilleZoom::CreerGrilleZoom<TGrilleDiagnosticsEssai>());
+  grille->SetSemainesAffichees(Semaines(3, 3));
+  grille->Poser(2, professeur, classe);
+  TTableauIndices liste;
+  (void)liste.Inserer(normal);
+  // Without the flag the frames show no diagnostics.
+  carte->AfficherAvecDiagnostic(liste, Semaines(3, 3), grille.get(), false);
+  ASSERT_TRUE(carte->isVisible());
+  ASSERT_EQ(carte->Cadres().size(), 2u);
+  EXPECT_FALSE(carte->Cadres()[0]->AvecDiagnostics());
+  carte->AfficherAvecDiagnostic(liste, Semaines(3, 3), grille.get(), true);
+  ASSERT_EQ(carte->Cadres().size(), 2u);
+  const TCadreFicheCours& cadre = *carte->Cadres()[0];
+  const TCadreFicheCours& autre = *carte->Cadres()[1];
+  ASSERT_EQ(autre.Cours, substitut);
+  ASSERT_TRUE(cadre.AvecDiagnostics() && autre.AvecDiagnostics());
+  EXPECT_EQ(cadre.OccupationMontree().Domaine, Semaines(3, 3)) << "the occupation within the card's weeks";
+  // The rows of the course shown, from both diagnostics of week 3; the other frame reads none.
+  const auto ligne = [](const TCadreFicheCours& c, int liste) {
+    const auto& l = c.Lignes();
+    for (std::size_t i = 0; i < l.size(); ++i)
+      if (!l[i].Entete && l[i].Liste == liste) return static_cast<int>(i);
+    return -1;
+  };
+  struct Cas {
+    int liste;
+    bool rouge, image;
+  };
+  for (const Cas& c : {Cas{0, true, true}, Cas{1, true, true}, Cas{3, true, false}}) {
+    const int i = ligne(cadre, c.liste);
+    ASSERT_GE(i, 0) << c.liste;
+    EXPECT_EQ(cadre.Lignes()[static_cast<std::size_t>(i)].Diagnostic.Rouge, c.rouge) << c.liste;
+    EXPECT_EQ(cadre.ImageDiagnosticLigne(i) != nullptr, c.image) << c.liste;
+  }
+  for (const auto& l : autre.Lignes()) EXPECT_FALSE(l.Diagnostic.Rouge);
+  // The teacher's picture tells the absence, at its row's right edge; the pictures widen the column.
+  const int rangProfesseur = ligne(cadre, 1);
+  TAffichageDiagnostic* image = cadre.ImageDiagnosticLigne(rangProfesseur);
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(image->isVisibleTo(carte.get()));
+  const QRect rangee = cadre.RectangleLigne(rangProfesseur);
+  const QRect placeImage(image->mapTo(&cadre, QPoint(0, 0)), image->size());
+  EXPECT_TRUE(rangee.contains(placeImage)) << "in its row";
+  EXPECT_LE(std::abs(placeImage.right() - rangee.right()), 2) << "at the right edge";
+  TAffichageDiagnostic* seconde = cadre.ImageDiagnosticLigne(rangProfesseur, 1);
+  ASSERT_NE(seconde, nullptr) << "the secondary diagnostics' picture";
+  EXPECT_EQ(seconde->geometry().right() + 1, image->geometry().left()) << "left of the main one";
+  EXPECT_EQ(cadre.ImageDiagnosticLigne(ligne(cadre, 0), 1), nullptr) << "no secondary cause of the course";
+  int large = 16;
+  for (int i = 0; i < static_cast<int>(cadre.Lignes().size()); ++i) {
+    int rangee = 0;
+    for (int k = 0; k < 2; ++k)
+      if (TAffichageDiagnostic* a = cadre.ImageDiagnosticLigne(i, k)) rangee += static_cast<int>(a->LargeurTotale());
+    large = std::max(large, rangee);
+  }
+  EXPECT_EQ(cadre.LargeurNombre(), large + 2) << "the widest row of pictures";
+  // Painted: the shown course's frame in the diagnostics' green border, its refused subject in
+  // red; the other frame has neither.
+  QApplication::processEvents();
+  const QImage rendu = carte->grab().toImage();
+  const auto bordure = [&](const TCadreFicheCours& c) {
+    const QRect p = c.PanelInformations->geometry();
+    return rendu.pixelColor(c.geometry().topLeft() + QPoint(p.center().x(), p.top() - 1));
+  };
+  EXPECT_EQ(bordure(cadre), QColor(0x00, 0xBF, 0x00));
+  EXPECT_NE(bordure(autre), QColor(0x00, 0xBF, 0x00));
+  const auto zoneLigne = [&](const TCadreFicheCours& c, int i) {
+    return c.RectangleLigne(i).translated(c.geometry().topLeft()).adjusted(2, 2, -c.LargeurNombre(), -2);
+  };
+  EXPECT_GT(PixelsRouges(rendu, zoneLigne(cadre, ligne(cadre, 0))), 3);
+  EXPECT_EQ(PixelsRouges(rendu, zoneLigne(autre, ligne(autre, 0))), 0);
+  if (std::getenv("BREVANOR_IMAGES_TESTS") != nullptr) {
+    QDir().mkpath(BREVANOR_DOSSIER_IMAGES);
+    rendu.save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-fiche-cours-diagnostic.png");
+  }
+  // The grid not showing the course's week: the border stays, no row is red.
+  grille->SetSemainesAffichees(Semaines(5, 5));
+  carte->AfficherAvecDiagnostic(liste, Semaines(3, 3), grille.get(), true);
+  for (const auto& l : carte->Cadres()[0]->Lignes()) EXPECT_FALSE(l.Diagnostic.Rouge);
+  // The substitute's panel double-clicked: it becomes the current course, shown with its occupation.
+  carte->Cadres()[1]->MontrerCours();
+  EXPECT_EQ(carte->CoursCourant, substitut);
+  EXPECT_FALSE(carte->Cadres()[1]->AvecDiagnostics());
+  EXPECT_TRUE(carte->Cadres()[1]->CouleurBordure().isValid());
+  EXPECT_FALSE(carte->Cadres()[0]->CouleurBordure().isValid());
+}
+
+// A card dragged on the grid: every frame shows the tentative length, the dragged course's frame
+// highlighted with its tentative place; in the weekly planning, its diagnostics instead.
+TEST_F(FicheCoursActualiseeEssai, ATentativePlaceShowsItsLengthOnEveryFrame) {
+  const std::uint32_t substitut = Substitut(6);
+  Afficher(normal);
+  ASSERT_EQ(carte->Cadres().size(), 2u);
+  std::string quatre;
+  TOutilDuree::FormaterNombreDePas(contexte, 4, quatre);
+  const TypeOccupationCours essai{5, 4, 0, Semaines(3, 4)};
+  carte->AfficherPlaceProvisoire(normal, essai);
+  for (const auto& cadre : carte->Cadres()) {
+    EXPECT_EQ(cadre->LabelValeurDuree->text().toStdString(), quatre) << cadre->Cours;
+    EXPECT_EQ(cadre->CouleurBordure().isValid(), cadre->Cours == normal) << cadre->Cours;
+    EXPECT_EQ(cadre->OccupationMontree().Place, 5u);
+    EXPECT_EQ(cadre->OccupationMontree().Domaine, Semaines(3, 3)) << "within the card's weeks";
+    EXPECT_FALSE(cadre->AvecDiagnostics());
+  }
+  ASSERT_EQ(carte->Cadres()[1]->Cours, substitut);
+  carte->ContexteFiche = 2;
+  carte->AfficherPlaceProvisoire(substitut, essai);
+  EXPECT_TRUE(carte->Cadres()[1]->AvecDiagnostics());
+  EXPECT_EQ(carte->Cadres()[1]->CouleurBordure(), QColor(0x00, 0xBF, 0x00));
+  EXPECT_FALSE(carte->Cadres()[0]->CouleurBordure().isValid());
+}
+
+TEST_F(FicheCoursActualiseeEssai, TheCardsTransparencyFollowsTheSheetsOptions) {
+  TConfigFicheCours& config = ContexteDialoguesCours(contexte).ConfigFicheCours;
+  config.TransparenceActive = 1;
+  config.ValeurTransparence = 60;
+  Afficher(normal);
+  ASSERT_TRUE(carte->isVisible());
+  EXPECT_NEAR(carte->windowOpacity(), 0.6, 0.01);
+  config.TransparenceActive = 0;
+  Afficher(normal);
+  EXPECT_DOUBLE_EQ(carte->windowOpacity(), 1.0);
+}
 
 TEST_F(FicheCoursActualiseeEssai, TheNormalCourseAndThreeSubstitutesArePaintedAsTwoCards) {
   const std::vector<std::uint32_t> substituts = {Substitut(6), Substitut(4), Substitut(5)};

@@ -186,11 +186,13 @@ TEST_F(GrilleSemaineFicheEssai, TheClassPartShownAlreadyAskedAgainShowsItsClassA
   const std::uint32_t partie = AjouterPartieDeClasse(classe);
   fiche->Actualiser(0);
   EXPECT_FALSE(fiche->PanelTitre->BasculeCours()) << "a teacher has no course toggle";
+  EXPECT_FALSE(fiche->Grille->FiltreApparentees()) << "a teacher's related resources are not filtered";
   // A class's week with, then without, its parts' courses.
   semaine.GenreChoisi = GenreClasse;
   semaine.Choisie = classe;
   fiche->Actualiser(0);
   ASSERT_TRUE(fiche->PanelTitre->BasculeCours());
+  EXPECT_TRUE(fiche->Grille->FiltreApparentees()) << "a class's are";
   ASSERT_TRUE(grilles->AfficherCoursDesPartiesQuotidien);
   fiche->PanelTitre->OnBasculeCoursClick();
   EXPECT_FALSE(grilles->AfficherCoursDesPartiesQuotidien);
@@ -198,6 +200,7 @@ TEST_F(GrilleSemaineFicheEssai, TheClassPartShownAlreadyAskedAgainShowsItsClassA
   fiche->AfficherRessource(GenrePartieDeClasse, partie);
   EXPECT_EQ(fiche->Genre, GenrePartieDeClasse);
   EXPECT_EQ(fiche->Ressource, partie);
+  EXPECT_TRUE(fiche->Grille->FiltreApparentees()) << "a class part's too";
   fiche->AfficherRessource(GenrePartieDeClasse, partie);
   EXPECT_EQ(fiche->Genre, GenreClasse);
   EXPECT_EQ(fiche->Ressource, classe);

@@ -24,6 +24,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/displays/FichesListes.h"
 #include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/models/CatalogueListes.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/ColonnesFicheListe.h"
 
@@ -210,15 +211,24 @@ TEST_F(ListeElevesSelectionEssai, TheWeekChooserShowsEachWeekOnItsFortnightsColo
 }
 
 
-// The column titles are the list catalogue's, read under the work group's kind: the title row
-// shows the name column's title, and nothing once the program gives no catalogue.
-TEST_F(ListeElevesSelectionEssai, TheColumnTitlesAreReadInTheListCatalogue) {
+// The columns are the list catalogue's, read under the work group's kind: the name column at
+// its width for the size class with its title, the first name allowed but hidden; the title
+// row shows nothing once the program gives no catalogue.
+TEST_F(ListeElevesSelectionEssai, TheColumnsAreReadInTheListCatalogue) {
   TCatalogueColonnesMemoire catalogue;
   TLigneCatalogueColonne l;
   l.Genre = 7;
   l.NumeroListe = 10;
   l.Identifiant = "ColEleveNom";
   l.TitreCourt = l.TitreLong = "NOMS";
+  l.Options = OptionColonneAffichable | OptionColonneAffichee;
+  l.NumeroColonne = 1;
+  l.Largeurs.fill(140);
+  ASSERT_TRUE(catalogue.Ajouter(l));
+  l.Identifiant = "ColElevePrenom";
+  l.TitreCourt = l.TitreLong = "PRENOMS";
+  l.Options = OptionColonneAffichable;
+  l.NumeroColonne = 2;
   ASSERT_TRUE(catalogue.Ajouter(l));
   CatalogueColonnesListes() = &catalogue;
   struct TRendre {
@@ -231,8 +241,13 @@ TEST_F(ListeElevesSelectionEssai, TheColumnTitlesAreReadInTheListCatalogue) {
   liste->SelectionAffichage = [this] {
     return std::vector<std::pair<std::uint8_t, std::uint32_t>>{{GenreClasse, ecole.Classes[0]}};
   };
+  liste->AppliquerColonnes();
   liste->RemplirSelection(false);
   TBVSkinListe& liste10 = *liste->Liste();
+  EXPECT_EQ(liste10.GetLargeurColonneNommee("ColEleveNom"), 140);
+  EXPECT_TRUE(liste10.ColonneVisible("ColEleveNom"));
+  EXPECT_FALSE(liste10.ColonneVisible("ColElevePrenom"));
+  EXPECT_TRUE(liste10.ColonneVisible("ColEleveClasse")) << "a column without a row keeps its design";
   const auto encre = [&](const char* nom) {
     QApplication::processEvents();
     const QImage image = KitTest::Rendu(*fiche, nom);

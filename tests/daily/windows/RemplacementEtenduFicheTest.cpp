@@ -4,12 +4,16 @@
 // place, and validates only a teacher available at the start chosen.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QTimer>
+
 #include <algorithm>
 
 #include <QDir>
 #include <QImage>
 
 #include "core/objects/Traduction.h"
+#include "daily/windows/PseudoBloc.h"
 #include "daily/windows/RemplacementEtenduFiche.h"
 #include "daily/windows/EssaiRemplacantsFenetres.h"
 #include "model/timetable/Disponibilite.h"
@@ -49,6 +53,7 @@ TEST_F(RemplacementEtenduEssai, TheWeekGridCountsTheCandidatesAtEachStartAndFram
   EXPECT_EQ(compte(13) + 1, compte(15));
   // The course's own place in its week does not block the candidates on their common causes.
   EXPECT_GT(compte(2), 0u);
+  f->show();
   f->Grille->resize(500, 400);
   const QImage image = f->Grille->grab().toImage();
   // A start without candidate in the grid's colour, one with candidates in white with its count.
@@ -57,7 +62,7 @@ TEST_F(RemplacementEtenduEssai, TheWeekGridCountsTheCandidatesAtEachStartAndFram
   EXPECT_EQ(image.pixelColor(quinze.topLeft() + QPoint(3, 3)), QColor(Qt::white));
   // The course's own place (day 0, steps 2 and 3) inside its block's ground, framed.
   const QRect place = f->Grille->RectangleCellule(0, 3);
-  EXPECT_EQ(image.pixelColor(place.bottomLeft() + QPoint(6, -3)), VersQColor(TGrillePlagesRemplacants::CouleurBloc));
+  EXPECT_EQ(image.pixelColor(place.bottomLeft() + QPoint(6, -6)), VersQColor(TGrillePlagesRemplacants::CouleurBloc));
   if (std::getenv("BREVANOR_IMAGES_TESTS") != nullptr) {
     QDir().mkpath(BREVANOR_DOSSIER_IMAGES);
     image.save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-remplacement-etendu.png");
@@ -106,6 +111,68 @@ TEST_F(RemplacementEtenduEssai, AValidationNeedsAnAvailableTeacherAndARefusalKee
   f->ChoisirPlace(13);
   f->ChoisirRemplacant(partiel);
   EXPECT_FALSE(f->BtnValider->isEnabled());
+}
+
+// The blocks are drawn pieces of their own laid on the grid: the course's own place framed in
+// the highlight colour, the chosen start in green with the chosen teacher's name, each as tall
+// as the course, a raised white edge outside the frame; a click on a block is the grid's.
+TEST_F(RemplacementEtenduEssai, TheBlocksLieOnTheGridAsTallAsTheCourseAndPassTheirClicksOn) {
+  std::unique_ptr<TFicheSelectionRemplacantEtendu> f(TFicheSelectionRemplacantEtendu::Creer());
+  f->Preparer(base, cours, TypeDomaineHebdomadaire::Intervalle(3, 3), GenreProfesseur, absent);
+  f->show();
+  f->Grille->resize(500, 400);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  TPseudoBloc* initial = f->Grille->BlocCoursInitial();
+  ASSERT_NE(initial, nullptr);
+  EXPECT_EQ(f->Grille->BlocChoix(), nullptr) << "no start chosen";
+  const QRect haut = f->Grille->RectangleCellule(0, 2);
+  EXPECT_EQ(initial->geometry(), QRect(haut.topLeft(), QSize(haut.width(), 2 * haut.height())));
+  EXPECT_EQ(initial->Texte.toStdString(), TexteTraduit("FicSelectionRemplacantEtenduCoursInitial"));
+  f->ChoisirPlace(15);
+  f->ChoisirRemplacant(partiel);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  TPseudoBloc* choix = f->Grille->BlocChoix();
+  ASSERT_NE(choix, nullptr);
+  EXPECT_EQ(choix->Texte, f->TexteBlocChoix());
+  EXPECT_EQ(choix->geometry().topLeft(), f->Grille->RectangleCellule(1, 5).topLeft());
+  const QImage image = f->Grille->grab().toImage();
+  const QPoint gauche(choix->x(), choix->geometry().center().y());
+  EXPECT_EQ(image.pixelColor(gauche), QColor(Qt::white)) << "the raised edge";
+  EXPECT_EQ(image.pixelColor(gauche + QPoint(1, 0)), QColor(0, 0xBF, 0)) << "the frame";
+  EXPECT_EQ(image.pixelColor(gauche + QPoint(6, 0)), VersQColor(TGrillePlagesRemplacants::CouleurBloc));
+  const QPoint centreInitial = initial->geometry().center();
+  EXPECT_EQ(image.pixelColor(QPoint(initial->x() + 1, centreInitial.y())), f->Grille->palette().color(QPalette::Highlight));
+  // A click on the initial course's block chooses its start, which makes the choice block again.
+  QTest::mouseClick(initial, Qt::LeftButton, {}, QPoint(initial->width() / 2, haut.height() + haut.height() / 2));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(f->PlaceChoisie, 3) << "the start under the click, in the block's second step";
+  ASSERT_NE(f->Grille->BlocChoix(), nullptr);
+  EXPECT_EQ(f->Grille->BlocChoix()->geometry().topLeft(), f->Grille->RectangleCellule(0, 3).topLeft());
+}
+
+// Opened by the simple window, the extended window tells how it ended: the button
+// "Chercher sans changer de place" (shown only when asked) asks for the search at the course's
+// own place and gives back the teacher chosen; closing it is a cancel.
+TEST_F(RemplacementEtenduEssai, TheWindowOpenedByTheSimpleOneTellsHowItEnded) {
+  std::unique_ptr<TFicheSelectionRemplacantEtendu> f(TFicheSelectionRemplacantEtendu::Creer());
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  std::uint32_t choisi = 0;
+  QTimer::singleShot(0, f.get(), [&] {
+    EXPECT_TRUE(f->BtnChangementPlace->isVisible());
+    EXPECT_EQ(f->BtnAnnuler->geometry().right() + 1 + 5, f->BtnChangementPlace->x()) << "cancel left of it";
+    f->ChoisirPlace(15);
+    f->ChoisirRemplacant(partiel);
+    f->BtnChangementPlace->OnClick(f->BtnChangementPlace);
+  });
+  EXPECT_EQ(f->ExecuterEsclave(base, cours, semaines, GenreProfesseur, true, absent, choisi),
+            TFicheSelectionRemplacantEtendu::ResultatSansChanger);
+  EXPECT_EQ(choisi, partiel);
+  QTimer::singleShot(0, f.get(), [&] {
+    EXPECT_FALSE(f->BtnChangementPlace->isVisible());
+    f->close();
+  });
+  EXPECT_EQ(f->ExecuterEsclave(base, cours, semaines, GenreProfesseur, false, absent, choisi),
+            TFicheSelectionRemplacantEtendu::ResultatAnnule);
 }
 
 // The rooms free at the chosen start are offered; the choice block names the chosen teacher

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "daily/windows/SelectionRemplacantCadre.h"
+#include "daily/windows/RemplacementEtenduFiche.h"
 #include "daily/windows/SelectionRemplacantFiche.h"
 #include "daily/windows/EssaiRemplacantsFenetres.h"
 #include "engine/constraints/MoteurBase.h"
@@ -86,28 +87,40 @@ TEST_F(FicheSelectionRemplacantEssai, AFailedValidationIsTakenBackSaidAndAnswers
 }
 
 // "Chercher en changeant de place" hands the course and its weeks to the extended window; the
-// substitute made there closes this window with OK, a search given up comes back to it.
+// substitute made there closes this window with OK, a search given up closes it with cancel,
+// and the search at the course's own place asked there brings it back with its choice cleared.
 TEST_F(FicheSelectionRemplacantEssai, TheSearchOnAnotherStartOpensTheExtendedWindowForTheCourse) {
   std::unique_ptr<TFicheSelectionRemplacant> f(TFicheSelectionRemplacant::Creer());
   std::vector<std::uint32_t> demandes;
-  bool fait = false;
+  int resultat = TFicheSelectionRemplacantEtendu::ResultatSansChanger;
   f->ChercherAutrePlace = [&](TNetBase*, std::uint32_t c, const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
                               std::uint32_t remplacee) {
     EXPECT_EQ(semaines, TypeDomaineHebdomadaire::Intervalle(3, 3));
     EXPECT_EQ(genre, GenreProfesseur);
     EXPECT_EQ(remplacee, absent);
     demandes.push_back(c);
-    return fait;
+    return resultat;
   };
   f->PreparerPourCours(base, GenreProfesseur, absent, cours, TypeDomaineHebdomadaire::Intervalle(3, 3));
   ASSERT_TRUE(f->BtnChangementPlace->isVisibleTo(f.get()));
-  f->ModalResult = mrCancel;
+  f->Cadre()->SelectionnerRessource(libre);
+  ASSERT_TRUE(f->Remplacement()->ChoixFait());
+  f->ModalResult = 0;
   f->BtnChangementPlace->OnClick(f->BtnChangementPlace);
   EXPECT_EQ(demandes, std::vector<std::uint32_t>{cours});
-  EXPECT_NE(f->ModalResult, mrOk);
-  fait = true;
-  f->BtnChangementPlace->OnClick(f->BtnChangementPlace);
-  EXPECT_EQ(f->ModalResult, mrOk);
+  EXPECT_EQ(f->ModalResult, 0) << "still open";
+  EXPECT_FALSE(f->Remplacement()->ChoixFait());
+  EXPECT_FALSE(f->BtnValider->isEnabled());
+  struct Cas {
+    int etendu, attendu;
+  };
+  for (const Cas& c : {Cas{TFicheSelectionRemplacantEtendu::ResultatAnnule, mrCancel},
+                       Cas{TFicheSelectionRemplacantEtendu::ResultatValide, mrOk}}) {
+    resultat = c.etendu;
+    f->ModalResult = 0;
+    f->BtnChangementPlace->OnClick(f->BtnChangementPlace);
+    EXPECT_EQ(f->ModalResult, c.attendu) << c.etendu;
+  }
 }
 
 }  // namespace

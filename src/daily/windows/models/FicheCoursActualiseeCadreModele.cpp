@@ -61,4 +61,20 @@ bool RetraitRessourceRefuseDeLaBase(TNetBase* base, std::uint32_t cours, std::ui
   return RetraitRessourceRefuse(sansCoursNormal, genre, horsGroupes, composantes);
 }
 
+int RangDiagnosticCadre(const TypeDomaineHebdomadaire& semainesGrille, const TypeDomaineHebdomadaire& semainesOccupation) {
+  int rang = 0;
+  for (std::int32_t w = 1; w <= 55; ++w) {
+    if (semainesOccupation.Contient(w)) return semainesGrille.Contient(w) ? rang : -1;
+    if (semainesGrille.Contient(w)) ++rang;
+  }
+  return -1;
+}
+
+TDiagnosticLigneCadre DiagnosticLigneCadre(bool matiere, TypeDiagnostics causes) {
+  if (matiere) return {causes.Rencontre(DiagnosticsLegendeMatieres), true};
+  return {causes.Rencontre(TypeDiagnostics::Intervalle(47, 49)), causes.Rencontre(TypeDiagnostics::Intervalle(48, 49))};
+}
+
+int LargeurColonneNombreCadre(bool diagnostics, int largeurImage) { return diagnostics ? largeurImage + 2 : 30; }
+
 }  // namespace brevanor

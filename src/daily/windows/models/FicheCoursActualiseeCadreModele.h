@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "engine/constraints/TypesDiagnostics.h"
 
 namespace brevanor {
 
@@ -45,5 +46,25 @@ bool RetraitRessourceRefuse(bool sansCoursNormal, std::uint8_t genre, std::uint3
 // normal course, its resources on the weeks other than groups, the group's components.
 bool RetraitRessourceRefuseDeLaBase(TNetBase* base, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                                     const TypeDomaineHebdomadaire& semaines);
+
+// ---- The diagnostic view: the refusals of the shown course's place, row by row.
+
+// The border of a frame that shows diagnostics (0x00BBGGRR).
+inline constexpr std::uint32_t CouleurBordureDiagnosticCadre = 0x00BF00;
+// The rank, among the grid's shown weeks, of the week whose diagnostics a highlighted frame
+// takes: the first week of the occupation; -1 when the grid does not show it.
+int RangDiagnosticCadre(const TypeDomaineHebdomadaire& semainesGrille, const TypeDomaineHebdomadaire& semainesOccupation);
+// A row drawn from its causes (both diagnostics united): a subject row is red on a subject
+// cause and its picture always tells the course's causes; a resource row is red when the
+// resource is occupied, unavailable or absent at the place (47 to 49), its picture shown only
+// for the last two.
+struct TDiagnosticLigneCadre {
+  bool Rouge = false;
+  bool Image = false;
+  bool operator==(const TDiagnosticLigneCadre&) const = default;
+};
+TDiagnosticLigneCadre DiagnosticLigneCadre(bool matiere, TypeDiagnostics causes);
+// The width of the lists' count column: 30, or with diagnostics the picture's width and 2.
+int LargeurColonneNombreCadre(bool diagnostics, int largeurImage);
 
 }  // namespace brevanor

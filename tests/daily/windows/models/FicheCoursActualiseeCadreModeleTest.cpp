@@ -60,5 +60,38 @@ TEST(FicheCoursActualiseeCadreModele, ALoneSubstituteKeepsItsLastResource) {
         << c.sansNormal << " " << int(c.genre) << " " << c.ressources << " " << c.composantes;
 }
 
+TEST(FicheCoursActualiseeCadreModele, TheDiagnosticViewReadsTheShownWeekAndColoursTheRowsByTheirCauses) {
+  using TDH = TypeDomaineHebdomadaire;
+  // The rank of the occupation's first week among the grid's weeks (3, 5 and 8 shown).
+  TDH grille = TDH::Intervalle(3, 3);
+  grille.Inclure(5);
+  grille.Inclure(8);
+  EXPECT_EQ(RangDiagnosticCadre(grille, TDH::Intervalle(3, 4)), 0);
+  EXPECT_EQ(RangDiagnosticCadre(grille, TDH::Intervalle(8, 9)), 2);
+  EXPECT_EQ(RangDiagnosticCadre(grille, TDH::Intervalle(4, 5)), -1);  // the first week is not shown
+  EXPECT_EQ(RangDiagnosticCadre(grille, TDH{}), -1);
+
+  struct Cas {
+    bool matiere;
+    std::vector<std::uint32_t> causes;
+    TDiagnosticLigneCadre attendu;
+  };
+  for (const Cas& c : std::vector<Cas>{{true, {}, {false, true}},
+                                       {true, {14}, {true, true}},
+                                       {true, {20}, {false, true}},
+                                       {true, {28}, {true, true}},
+                                       {false, {14}, {false, false}},
+                                       {false, {47}, {true, false}},
+                                       {false, {48}, {true, true}},
+                                       {false, {3, 49}, {true, true}},
+                                       {false, {50}, {false, false}}}) {
+    TypeDiagnostics causes;
+    for (const std::uint32_t x : c.causes) causes.Inclure(x);
+    EXPECT_EQ(DiagnosticLigneCadre(c.matiere, causes), c.attendu) << c.matiere << " " << causes.Nombre();
+  }
+  EXPECT_EQ(LargeurColonneNombreCadre(false, 40), 30);
+  EXPECT_EQ(LargeurColonneNombreCadre(true, 40), 42);
+}
+
 }  // namespace
 }  // namespace brevanor::test
