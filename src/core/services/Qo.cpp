@@ -1099,10 +1099,21 @@ bool TypeQo::EcritsDepuis(const void* table, std::uint64_t estampille, std::span
   if (table == nullptr) return false;
   const TRegistreEcritsQo* r = Etat(table)->Registre.get();
   if (r == nullptr || estampille < r->Depuis) return false;
-  // The stamps ascend: the changes after estampille are the last entries, most often a few.
-  const auto debut = std::upper_bound(r->Ecrits.begin(), r->Ecrits.end(), estampille,
-                                      [](std::uint64_t e, const TEcritQo& x) { return e < x.Estampille; });
-  ecrits = std::span<const TEcritQo>(r->Ecrits).subspan(static_cast<std::size_t>(debut - r->Ecrits.begin()));
+  // The stamps ascend: the changes after estampille are the last entries, most often a few or
+  // none. They are found from the end, by steps doubling back until an entry at or before
+  // estampille, then by halves between it and the last step: a cost of the changes' number,
+  // not of the record's length.
+  const TEcritQo* e = r->Ecrits.data();
+  std::size_t fin = r->Ecrits.size();
+  std::size_t pas = 1;
+  while (pas <= fin && e[fin - pas].Estampille > estampille) {
+    fin -= pas;
+    pas *= 2;
+  }
+  const std::size_t bas = pas <= fin ? fin - pas + 1 : 0;
+  const TEcritQo* debut = std::upper_bound(e + bas, e + fin, estampille,
+                                           [](std::uint64_t s, const TEcritQo& x) { return s < x.Estampille; });
+  ecrits = std::span<const TEcritQo>(debut, e + r->Ecrits.size());
   return true;
 }
 

@@ -1237,10 +1237,16 @@ bool TJeuDeContraintesCours::RafraichirPassees(TPasseesRessource& p,
     p.ParCoursFait = true;
   }
   // Each relation of a course written given its entry again (a course written twice, twice alike).
-  for (const TEcritQo& x : ecrits)
-    for (auto it = std::ranges::lower_bound(p.ParCours, std::pair<std::uint32_t, std::uint32_t>{x.Numero, 0});
+  // A course outside the range of the list's courses has none of its relations; the others are
+  // found by their course alone.
+  if (p.ParCours.empty()) return true;
+  const std::uint32_t premier = p.ParCours.front().first, dernier = p.ParCours.back().first;
+  for (const TEcritQo& x : ecrits) {
+    if (x.Numero < premier || x.Numero > dernier) continue;
+    for (auto it = std::ranges::lower_bound(p.ParCours, x.Numero, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
          it != p.ParCours.end() && it->first == x.Numero; ++it)
       p.Entrees[it->second] = EntreePassee(table, relations, it->second);
+  }
   return true;
 }
 

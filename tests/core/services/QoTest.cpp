@@ -898,6 +898,47 @@ TEST_F(Qo, LesEcritsDepuisUneEstampilleSontCeuxDeChaqueChangement) {
   EXPECT_EQ(ecritsDepuis(table, apres), (std::pair{true, std::vector<std::uint32_t>{}}));
 }
 
+// In a long record, from every stamp at or after its start (those of its changes, those
+// between them and the table's last one), the record gives exactly the changes made after it:
+// single changes and rollbacks that put several records back under one stamp, at every
+// distance from the end.
+TEST_F(Qo, LesEcritsDepuisChaqueEstampilleDUnLongRegistreSontLesChangementsQuiSuivent) {
+  for (std::uint32_t k = 1; k <= 40; ++k) Ajouter(k);
+  TypeQo::GarderEcrits(table);
+  const std::uint64_t debut = TypeQo::EstampilleDe(table);
+  std::vector<TEcritQo> faits;  // the changes made, those of the layers rolled back too, in order
+  for (std::uint32_t tour = 0; tour < 300; ++tour) {
+    const std::uint32_t k = tour % 40 + 1;
+    if (tour % 7 == 3) {
+      TTransactionQo t = TypeQo::DebuterTransaction(table);
+      for (std::uint32_t j = 0; j < 3; ++j) {
+        TArticle m{(k + j - 1) % 40 + 1, 100, "t"};
+        ASSERT_TRUE(TypeQo::Modifier(table, (k + j - 1) % 40 + 1, &m));
+        faits.push_back({TypeQo::EstampilleDe(table), (k + j - 1) % 40 + 1});
+      }
+      TypeQo::AnnulerTransaction(t);
+      for (std::uint32_t j = 0; j < 3; ++j) faits.push_back({TypeQo::EstampilleDe(table), (k + j - 1) % 40 + 1});
+    } else {
+      TArticle m{k, static_cast<std::int32_t>(tour), "m"};
+      ASSERT_TRUE(TypeQo::Modifier(table, k, &m));
+      faits.push_back({TypeQo::EstampilleDe(table), k});
+    }
+  }
+  for (std::uint64_t s = debut; s <= TypeQo::EstampilleDe(table); ++s) {
+    std::span<const TEcritQo> ecrits;
+    ASSERT_TRUE(TypeQo::EcritsDepuis(table, s, ecrits)) << s;
+    const auto premier = std::ranges::find_if(faits, [&](const TEcritQo& e) { return e.Estampille > s; });
+    ASSERT_EQ(ecrits.size(), static_cast<std::size_t>(faits.end() - premier)) << s;
+    std::vector<std::uint32_t> donnes, attendus;
+    for (const TEcritQo& e : ecrits) donnes.push_back(e.Numero);
+    for (auto it = premier; it != faits.end(); ++it) attendus.push_back(it->Numero);
+    if (!ecrits.empty()) EXPECT_EQ(ecrits.front().Estampille, premier->Estampille) << s;
+    std::ranges::sort(donnes);
+    std::ranges::sort(attendus);
+    EXPECT_EQ(donnes, attendus) << s;
+  }
+}
+
 // Past its bound the record drops its oldest changes, and a stamp before what it kept knows
 // nothing; a rollback of more records than the bound, an emptying and a rolled-back layer that
 // emptied the table drop all it held. From the stamp each of them gave, the record is known

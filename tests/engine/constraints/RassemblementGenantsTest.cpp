@@ -659,7 +659,8 @@ TEST_F(RassemblementGenantsBaseEssai, LesGenantsSontCeuxDuRassemblementSimple) {
 // teacher's way changed in place to not placed, where the table is not told of it, stays in the
 // teacher's way while other courses are written (the list kept), and while another course of the
 // teacher is written (its relations alone looked at again); it leaves the teacher's way once it
-// is written itself (its relation looked at again, which reads the course in place).
+// is written itself (its relation looked at again, which reads the course in place). So does the
+// teacher's first course by number, as the last was.
 TEST_F(RassemblementGenantsBaseEssai, UneListeGardeeNeRelitQueLesCoursEcrits) {
   ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionPetiteEcole(), ecole)) << ecole.Erreur;
   ExtraireTousLesCours(contexte, 0);
@@ -667,7 +668,7 @@ TEST_F(RassemblementGenantsBaseEssai, UneListeGardeeNeRelitQueLesCoursEcrits) {
   TParametresGrilleMoteur parametres;
   ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
   TSourceCoursBase source(base);
-  // A teacher with two placed courses over the year, one evaluated, the other in its way, and
+  // A teacher with three placed courses over the year, one evaluated, the others in its way, and
   // a course that names none of the teacher's resources.
   std::uint32_t prof = 0, evalue = 0, genant = 0, relationGenant = 0, autre = 0;
   const auto relationsDe = [&](std::uint32_t cours) {
@@ -678,20 +679,30 @@ TEST_F(RassemblementGenantsBaseEssai, UneListeGardeeNeRelitQueLesCoursEcrits) {
     }
     return v;
   };
+  // The teacher's courses in the way are its first and its last course by number, so that
+  // both ends of the list's courses are written.
+  std::uint32_t relationPremier = 0, premier = 0;
   for (const std::uint32_t p : ecole.Professeurs) {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> places;  // (course, relation)
+    std::uint32_t plusPetit = ~0u, plusGrand = 0;
     for (const std::uint32_t r : source.RelationsDeRessource(GenreMoteurProfesseur, p)) {
       TRelationMoteur rel;
       TCoursMoteur c;
-      if (source.LireRelation(r, rel) && source.LireCours(rel.Cours, c) && c.EstPlace() &&
-          c.Parente == ParenteSimple && (c.DomaineCours & rel.Domaine) != 0)
+      if (!source.LireRelation(r, rel)) continue;
+      plusPetit = std::min(plusPetit, rel.Cours);
+      plusGrand = std::max(plusGrand, rel.Cours);
+      if (source.LireCours(rel.Cours, c) && c.EstPlace() && c.Parente == ParenteSimple &&
+          (c.DomaineCours & rel.Domaine) != 0)
         places.emplace_back(rel.Cours, r);
     }
-    if (places.size() < 2) continue;
+    std::ranges::sort(places);
+    if (places.size() < 3 || places.front().first != plusPetit || places.back().first != plusGrand) continue;
     prof = p;
-    evalue = places[0].first;
-    genant = places[1].first;
-    relationGenant = places[1].second;
+    evalue = places[1].first;
+    genant = places.back().first;
+    relationGenant = places.back().second;
+    premier = places.front().first;
+    relationPremier = places.front().second;
     break;
   }
   ASSERT_NE(prof, 0u);
@@ -745,6 +756,14 @@ TEST_F(RassemblementGenantsBaseEssai, UneListeGardeeNeRelitQueLesCoursEcrits) {
   EXPECT_TRUE(genantVu()) << "another course of the teacher written";
   Reecrire<TypeCours>(GenreCours.Nom, genant, [](TypeCours& c) { c.Matiere += 1; });
   EXPECT_FALSE(genantVu()) << "the course in the way written";
+  // The teacher's first course, now the one in the way.
+  genant = premier;
+  relationGenant = relationPremier;
+  ASSERT_TRUE(genantVu());
+  static_cast<TypeCours*>(const_cast<void*>(TypeQo::ArticleEnPlace(Table(GenreCours.Nom), genant)))->Etat = EtatNonPlace;
+  EXPECT_TRUE(genantVu());
+  Reecrire<TypeCours>(GenreCours.Nom, genant, [](TypeCours& c) { c.Matiere += 1; });
+  EXPECT_FALSE(genantVu()) << "the teacher's first course written";
 }
 
 
