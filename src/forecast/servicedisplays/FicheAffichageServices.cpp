@@ -18,10 +18,14 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/displays/Affichages.h"
+#include "ui/kit/displays/FichesListes.h"
+#include "ui/resources/EditeurColonnes.h"
+#include "ui/resources/models/CatalogueListes.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/windows/Patience.h"
@@ -39,6 +43,36 @@ QString fasTexte(const std::string& cle) { return QString::fromStdString(Traduir
 bool fasDuree(TColonneServices c) {
   return c >= TColonneServices::Occupation || c == TColonneServices::Alternance;
 }
+
+// What the list column editor reads and asks for the class display: the list catalogue (an
+// empty one without), the display's work-group type and width entry, the catalogue's default
+// widths; the display has no sort column; the changes written, the display applies the
+// catalogue again.
+class TContexteEditeurServicesClasse : public IContexteEditeurColonnes {
+ public:
+  explicit TContexteEditeurServicesClasse(TFicheAffichageServices& fiche) : Fiche(fiche) {}
+  ICatalogueColonnes& Catalogue() override {
+    ICatalogueColonnes* c = CatalogueColonnesListes();
+    return c != nullptr ? *c : Vide;
+  }
+  std::uint8_t ModeAffichageCourant() override { return Fiche.TypeGroupe(); }
+  bool VueListe(std::uint8_t) override { return false; }
+  std::string ColonneTri(std::uint8_t, int) override { return {}; }
+  void SetColonneTri(std::uint8_t, int, const std::string&) override {}
+  bool LargeursParDefaut(std::uint8_t, const std::string& identifiant, std::array<std::int32_t, 10>& largeurs) override {
+    const std::uint8_t code = NumeroColonne(TTableColonnes::ServicesClasses, identifiant);
+    if (code == 0) return false;
+    largeurs = brevanor::LargeursParDefaut(TTableColonnes::ServicesClasses, code);
+    return true;
+  }
+  int EntreeLargeurCourante() override { return Fiche.EntreeLargeur(); }
+  void RafraichirGroupesDeTravail() override { Fiche.AppliquerCatalogueColonnes(); }
+  void RafraichirAffichageCourant() override { Fiche.AppliquerCatalogueColonnes(); }
+
+ private:
+  TFicheAffichageServices& Fiche;
+  TCatalogueColonnesMemoire Vide;
+};
 
 }  // namespace
 
@@ -385,6 +419,15 @@ TFicheAffichageServices::TFicheAffichageServices(TNetBase* base, bool modeProfes
   BtnConfiguration->OnClick = [this](QWidget*) {
     if (ParametrerListeServices(Professeur ? 3 : 2)) Actualiser(1);
   };
+  if (!Professeur) {
+    SButtonEditerColonnesServiceClasse = new TBVFlatBoutonImage(PanelFond);
+    SButtonEditerColonnesServiceClasse->setObjectName("SButtonEditerColonnesServiceClasse");
+    const QImage cle = ImageParNom("ClefPourListe");
+    SButtonEditerColonnesServiceClasse->SetImage(&cle, true);
+    SButtonEditerColonnesServiceClasse->setToolTip(fasTexte("FicAffServiceClasseHintBoutonCle"));
+    SButtonEditerColonnesServiceClasse->OnClick = [this] { SButtonEditerColonnesServiceClasseClick(); };
+    ContexteEditeur = std::make_unique<TContexteEditeurServicesClasse>(*this);
+  }
   const int niveaux = Professeur ? 4 : 3;
   for (int n = 1; n <= niveaux; ++n) {
     auto* b = new QPushButton(QString::number(n), PanelFond);
@@ -444,6 +487,12 @@ void TFicheAffichageServices::Entrer() {
   QObject::connect(ListeServices->DefilementHorizontal, &QScrollBar::valueChanged, ListeServices,
                    [this](int) { PlacerComboPonderation(); });
   ListeServices->show();
+  if (!Professeur)
+    Editees = std::make_unique<TColonnesServicesEditees>(*Donnees, [this] {
+      Disposer();
+      if (ListeServices != nullptr) ListeServices->update();
+    });
+  AppliquerCatalogueColonnes();
   if (ComboPonderation != nullptr) ComboPonderation->setCurrentIndex(EtatListesServices().ChoixPonderation);
   // While entered, the export and the prints read this list.
   ListeServicesAffichee() = Donnees.get();
@@ -480,6 +529,7 @@ void TFicheAffichageServices::Sortir() {
     AffichageServicesProfesseurs() = nullptr;
   PourImpressionClasses.reset();
   PourImpressionProfesseurs.reset();
+  Editees.reset();
   delete ListeServices;
   ListeServices = nullptr;
   Donnees.reset();
@@ -498,6 +548,32 @@ void TFicheAffichageServices::Actualiser(std::uint8_t) {
   }
   ExecuterAvecPatience(fasTexte("WinServiCalculServicesEnCours"), [&] { Donnees->Calculer(ressources); });
   Remplir();
+  AppliquerCatalogueColonnes();
+}
+
+std::uint8_t TFicheAffichageServices::TypeGroupe() const {
+  if (Affichage != nullptr)
+    if (auto* g = dynamic_cast<TGroupeDeTravailApp*>(Affichage->GroupeDeTravail())) return g->TypeGroupe;
+  return TypeGroupeSERV;
+}
+
+std::uint8_t TFicheAffichageServices::EntreeLargeur() const {
+  return ContexteKit() != nullptr ? static_cast<std::uint8_t>(std::min<int>(EtatAffichages().DispositionCourante.IndexNiveau, 9))
+                                  : 0;
+}
+
+void TFicheAffichageServices::AppliquerCatalogueColonnes() {
+  ICatalogueColonnes* catalogue = CatalogueColonnesListes();
+  if (Professeur || !Donnees || catalogue == nullptr) return;
+  Donnees->AppliquerCatalogue(*catalogue, TypeGroupe(), EntreeLargeur());
+  Disposer();
+  if (ListeServices != nullptr) ListeServices->update();
+}
+
+void TFicheAffichageServices::SButtonEditerColonnesServiceClasseClick() {
+  if (!ContexteEditeur || !Editees) return;
+  TFicheEditionDesListes::Personnaliser(*ContexteEditeur, Editees.get(), listes::ServicesClasse,
+                                        [this] { AppliquerCatalogueColonnes(); });
 }
 
 void TFicheAffichageServices::Remplir() {
@@ -527,9 +603,15 @@ void TFicheAffichageServices::Placer(const TInfosDisposition& disposition, QSize
 
 void TFicheAffichageServices::Disposer() {
   PanelFond->setGeometry(0, 0, width(), height());
-  const int largeurBoutons = static_cast<int>(BoutonsDeploiement.size() + 1) * (fasLargeurBouton + 2);
+  const int largeurBoutons =
+      static_cast<int>(BoutonsDeploiement.size() + (SButtonEditerColonnesServiceClasse != nullptr ? 2 : 1)) *
+      (fasLargeurBouton + 2);
   PanelTitreService->setGeometry(4, 2, std::max(0, width() - largeurBoutons - 8), fasHauteurTitre - 4);
   int x = width() - largeurBoutons - 2;
+  if (SButtonEditerColonnesServiceClasse != nullptr) {
+    SButtonEditerColonnesServiceClasse->setGeometry(x, 2, fasLargeurBouton, fasHauteurTitre - 4);
+    x += fasLargeurBouton + 2;
+  }
   BtnConfiguration->setGeometry(x, 2, fasLargeurBouton, fasHauteurTitre - 4);
   x += fasLargeurBouton + 2;
   for (QPushButton* b : BoutonsDeploiement) {

@@ -19,6 +19,7 @@
 
 namespace brevanor {
 
+class TBVFlatBoutonImage;
 class TBVSkinPanel;
 class TBVbsSkinButton;
 class TBVbsSkinComboBox;
@@ -122,6 +123,21 @@ class TFicheAffichageServices : public TFormAffichageZOK {
   TBVbsSkinComboBox* ComboPonderation = nullptr;
   TListeServicesWidget* ListeServices = nullptr;
 
+  // The class display's columns from the column catalogue (screen rows of the display's
+  // work-group type, list 16) at the current width entry; nothing without a catalogue or in the
+  // teacher display. Applied on entry, on each refresh and after the column editor.
+  void AppliquerCatalogueColonnes();
+  // The class display's key button opens the list column editor on its columns; the editor's
+  // context and the columns it changes (null in the teacher display or before entry).
+  TBVFlatBoutonImage* SButtonEditerColonnesServiceClasse = nullptr;
+  void SButtonEditerColonnesServiceClasseClick();
+  IContexteEditeurColonnes* ContexteColonnes() { return ContexteEditeur.get(); }
+  IListeColonnesEditees* ColonnesEditees() { return Editees.get(); }
+  // The work-group type of the display (the services work group's without a composition) and
+  // the width entry of the current display size (0 to 9).
+  std::uint8_t TypeGroupe() const;
+  std::uint8_t EntreeLargeur() const;
+
  private:
   void Remplir();
   void Disposer();
@@ -133,6 +149,8 @@ class TFicheAffichageServices : public TFormAffichageZOK {
   std::unique_ptr<TAffichageListeServices> Donnees;
   std::unique_ptr<TServicesClassesAffiches> PourImpressionClasses;
   std::unique_ptr<TServicesProfesseursAffiches> PourImpressionProfesseurs;
+  std::unique_ptr<IContexteEditeurColonnes> ContexteEditeur;
+  std::unique_ptr<TColonnesServicesEditees> Editees;
   bool Entre = false;
 };
 

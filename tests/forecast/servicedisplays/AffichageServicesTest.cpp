@@ -26,6 +26,11 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/windows/Patience.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/displays/FichesListes.h"
+#include "ui/kit/lists/Transfert.h"
+#include "ui/resources/EditeurColonnes.h"
+#include "ui/resources/models/CatalogueListes.h"
 
 namespace brevanor::test {
 namespace {
@@ -475,6 +480,90 @@ TEST_F(AffichageServices, TheCourseSheetFollowsTheSelectedCourseRows) {
     fiche.Sortir();
     EXPECT_EQ(fiches.size(), avant + 1) << "leaving hides the sheet";
   }
+  InstallerApplicationKit(nullptr);
+}
+
+// The class display takes its columns from the column catalogue; the column editor opened on
+// them moves one before its neighbour and hides another: the display paints its columns in the
+// new order without the hidden one, and enters again so.
+TEST_F(AffichageServices, TheColumnEditorMovesAndHidesTheClassDisplaysColumns) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  TContexteCatalogue catalogue;
+  CreerCatalogueColonnes(catalogue, true);
+  CatalogueColonnesListes() = catalogue.Catalogue.get();
+  {
+    TFicheAffichageServiceClasse fiche(Base);
+    fiche.Selection = [] { return std::set<std::uint32_t>{}; };
+    fiche.resize(1300, 260);
+    fiche.Entrer();
+    fiche.show();
+    ASSERT_NE(fiche.SButtonEditerColonnesServiceClasse, nullptr);
+    EXPECT_EQ(fiche.SButtonEditerColonnesServiceClasse->toolTip().toStdString(),
+              TraduireOuCle("FicAffServiceClasseHintBoutonCle"));
+    const auto identifiants = [&] {
+      std::vector<std::string> v;
+      for (const TColonneServicesDeclaree& c : fiche.Modele()->Colonnes()) v.emplace_back(c.Identifiant);
+      return v;
+    };
+    const std::vector<std::string> avant = identifiants();
+    ASSERT_GE(avant.size(), 8u);
+    ASSERT_EQ(avant[0], "ColServiceClasseClasse");
+    ASSERT_EQ(avant[1], "ColServiceClasseParties");
+    // The widths are the catalogue's at the width entry (the name columns share the spare width).
+    EXPECT_EQ(fiche.ListeServices->GetLargeurColonneNommee("ColServiceClasseOcc"),
+              LargeursParDefaut(TTableColonnes::ServicesClasses,
+                                NumeroColonne(TTableColonnes::ServicesClasses, "ColServiceClasseOcc"))[0]);
+    // The class name is painted in the first column of the first class row.
+    const auto sombres = [&](const QImage& image, std::size_t colonne) {
+      const QRect r = fiche.ListeServices->RectangleCellule(0, colonne)
+                          .translated(fiche.ListeServices->mapTo(&fiche, QPoint(0, 0)))
+                          .adjusted(2, 2, -2, -2);
+      int n = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += image.pixelColor(x, y).lightness() < 90 ? 1 : 0;
+      return n;
+    };
+    QImage image = TRenduServices::Rendu(fiche, "services-classes-colonnes-catalogue");
+    EXPECT_GT(sombres(image, 0), 8);
+    EXPECT_EQ(sombres(image, 1), 0);
+
+    std::unique_ptr<TFicheEditionDesListes> editeur(TFicheEditionDesListes::Creer(
+        *fiche.ContexteColonnes(), fiche.ColonnesEditees(), listes::ServicesClasse, [&] { fiche.AppliquerCatalogueColonnes(); }));
+    editeur->show();
+    TBVSkinTransfert& transfert = *editeur->ZoKSelectionColonnes;
+    const auto rang = [&](const char* identifiant) {
+      const TypeTableauIndices& d = transfert.ElementsDestination();
+      for (std::uint32_t i = 1; i <= d.Nombre(); ++i)
+        if (catalogue.Catalogue->Lire(editeur->LigneDElement(d.Element(i))).Identifiant == identifiant) return i;
+      return 0u;
+    };
+    // The class parts pass above the class; the alternation leaves the shown columns.
+    const std::uint32_t classe = rang("ColServiceClasseClasse"), parties = rang("ColServiceClasseParties");
+    ASSERT_TRUE(classe != 0 && parties != 0);
+    editeur->ZoKSelectionColonnesClicUpDown(transfert.ElementsDestination().Element(parties),
+                                            transfert.ElementsDestination().Element(classe), true);
+    const std::uint32_t alternance = rang("ColServiceClasseAlt");
+    ASSERT_NE(alternance, 0u);
+    transfert.ListeDestination()->CliquerLigne(static_cast<int>(alternance));
+    transfert.PasserVersOrigine();
+    editeur->BtnFermerClick();
+    editeur.reset();
+
+    std::vector<std::string> attendu = avant;
+    std::swap(attendu[0], attendu[1]);
+    attendu.erase(std::find(attendu.begin(), attendu.end(), "ColServiceClasseAlt"));
+    EXPECT_EQ(identifiants(), attendu);
+    image = TRenduServices::Rendu(fiche, "services-classes-colonnes-editees");
+    EXPECT_EQ(sombres(image, 0), 0);
+    EXPECT_GT(sombres(image, 1), 8);
+    // Entered again, the display reads the same arrangement from the catalogue.
+    fiche.Sortir();
+    fiche.Entrer();
+    EXPECT_EQ(identifiants(), attendu);
+  }
+  CatalogueColonnesListes() = nullptr;
   InstallerApplicationKit(nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "forecast/servicedisplays/models/AffichageListeServices.h"
 
+#include "ui/sheets/models/FormeListe.h"
+
 #include "forecast/servicedisplays/models/ServicesAffichesImp.h"
 
 #include <algorithm>
@@ -92,7 +94,73 @@ TAffichageListeServices::TAffichageListeServices(TNetBase* base, bool modeProfes
 TAffichageListeServices::~TAffichageListeServices() = default;
 
 std::vector<TColonneServicesDeclaree> TAffichageListeServices::Colonnes() const {
-  return Professeur ? ColonnesServiceProfesseur(Options) : ColonnesServiceClasse(Options);
+  if (Professeur) return ColonnesServiceProfesseur(Options);
+  std::vector<TColonneServicesDeclaree> declarees = ColonnesServiceClasse(Options);
+  if (Arrangement_.empty()) return declarees;
+  std::vector<TColonneServicesDeclaree> colonnes;
+  for (const TColonneArrangee& a : Arrangement_) {
+    if (!a.Affichee) continue;
+    for (const TColonneServicesDeclaree& d : declarees)
+      if (a.Identifiant == d.Identifiant) {
+        colonnes.push_back(d);
+        colonnes.back().Largeur = a.Largeur;
+      }
+  }
+  return colonnes;
+}
+
+void TAffichageListeServices::AppliquerCatalogue(ICatalogueColonnes& catalogue, std::uint8_t groupe,
+                                                 std::uint8_t entreeLargeur) {
+  if (Professeur) return;
+  static const TMembreFicheListe membre{"TFicheAffichageServiceClasse", listes::ServicesClasse, 0, 0,
+                                        TTableColonnes::ServicesClasses, "ColServiceClasseClasse"};
+  std::vector<std::pair<std::string, std::int32_t>> dessinees;
+  for (const TColonneServicesDeclaree& d : ColonnesServiceClasse(Options)) dessinees.emplace_back(d.Identifiant, d.Largeur);
+  Arrangement_.clear();
+  for (const TColonneFiche& c :
+       brevanor::AppliquerCatalogue(catalogue, groupe, membre, entreeLargeur, ColonnesDessinees(dessinees)))
+    Arrangement_.push_back({c.Identifiant, c.Autorisee && c.Affichee, c.Largeur});
+}
+
+TColonneArrangee* TColonnesServicesEditees::Chercher(const std::string& identifiant) {
+  for (TColonneArrangee& a : Liste.Arrangement())
+    if (a.Identifiant == identifiant) return &a;
+  return nullptr;
+}
+
+void TColonnesServicesEditees::Signaler() {
+  if (!Suspendue && Changees) Changees();
+}
+
+void TColonnesServicesEditees::Suspendre(bool suspendue) {
+  Suspendue = suspendue;
+  Signaler();
+}
+
+void TColonnesServicesEditees::AfficherColonne(const std::string& identifiant, bool affichee) {
+  if (TColonneArrangee* a = Chercher(identifiant)) a->Affichee = affichee;
+  Signaler();
+}
+
+int TColonnesServicesEditees::PositionColonne(const std::string& identifiant) {
+  const TColonneArrangee* a = Chercher(identifiant);
+  return a == nullptr ? -1 : static_cast<int>(a - Liste.Arrangement().data());
+}
+
+void TColonnesServicesEditees::SetPositionColonne(const std::string& identifiant, int position) {
+  std::vector<TColonneArrangee>& v = Liste.Arrangement();
+  const int depart = PositionColonne(identifiant);
+  if (depart < 0 || v.empty()) return;
+  const int arrivee = std::clamp(position, 0, static_cast<int>(v.size()) - 1);
+  const TColonneArrangee c = v[static_cast<std::size_t>(depart)];
+  v.erase(v.begin() + depart);
+  v.insert(v.begin() + arrivee, c);
+  Signaler();
+}
+
+void TColonnesServicesEditees::SetLargeurColonne(const std::string& identifiant, int largeur) {
+  if (TColonneArrangee* a = Chercher(identifiant)) a->Largeur = std::max(0, largeur);
+  Signaler();
 }
 
 std::string TAffichageListeServices::Duree(TDuree d) const {
