@@ -504,6 +504,8 @@ void TFicheAffichageServices::Entrer() {
     AffichageServicesClasses() = PourImpressionClasses.get();
   }
   PanelFond->show();
+  // The course sheet in its service mode.
+  if (TContexteFichesCours* k = ContexteFichesCours()) k->GetAffichages().ChoisirModeFicheCours(ModeFicheCoursServices);
   Actualiser(1);
 }
 
@@ -522,7 +524,10 @@ void TFicheAffichageServices::SuivreFicheCours(const std::vector<std::uint32_t>&
 }
 
 void TFicheAffichageServices::Sortir() {
-  if (Entre) SuivreFicheCours({});
+  if (Entre) {
+    SuivreFicheCours({});
+    if (TContexteFichesCours* k = ContexteFichesCours()) k->GetAffichages().ChoisirModeFicheCours(ModeFicheCoursNormal);
+  }
   if (ListeServicesAffichee() == Donnees.get()) ListeServicesAffichee() = nullptr;
   if (PourImpressionClasses && AffichageServicesClasses() == PourImpressionClasses.get()) AffichageServicesClasses() = nullptr;
   if (PourImpressionProfesseurs && AffichageServicesProfesseurs() == PourImpressionProfesseurs.get())

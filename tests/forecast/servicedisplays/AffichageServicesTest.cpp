@@ -29,6 +29,7 @@
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/displays/FichesListes.h"
 #include "ui/kit/lists/Transfert.h"
+#include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/EditeurColonnes.h"
 #include "ui/resources/models/CatalogueListes.h"
 
@@ -430,8 +431,9 @@ TEST_F(AffichageServices, TheSettingsHintsAndSpareWidthOfTheDisplays) {
   InstallerApplicationKit(nullptr);
 }
 
-// The course sheet follows the list's selection: a course row shows its course and selects
-// every row of it; Ctrl adds a second course; a row that is not a course row hides the sheet.
+// The course sheet is in its service mode while the display is entered, and follows the list's
+// selection: a course row shows its course and selects every row of it; Ctrl adds a second
+// course; a row that is not a course row hides the sheet.
 TEST_F(AffichageServices, TheCourseSheetFollowsTheSelectedCourseRows) {
   auto kit = std::make_unique<TContexteKit>();
   TApplicationEssai application;
@@ -442,9 +444,16 @@ TEST_F(AffichageServices, TheCourseSheetFollowsTheSelectedCourseRows) {
     fiche.Selection = [] { return std::set<std::uint32_t>{}; };
     std::vector<std::vector<std::uint32_t>> fiches;
     fiche.FicheCours = [&fiches](const std::vector<std::uint32_t>& c) { fiches.push_back(c); };
+    struct TModesFicheCours : IAffichagesFichesCours {
+      std::vector<std::uint8_t> Modes;
+      void ChoisirModeFicheCours(std::uint8_t mode) override { Modes.push_back(mode); }
+    } modes;
+    TContexteFichesCours fichesCours;
+    fichesCours.Affichages = &modes;
     fiche.resize(1200, 600);
     fiche.Entrer();
     fiche.show();
+    EXPECT_EQ(modes.Modes, std::vector<std::uint8_t>{ModeFicheCoursServices});
     TAffichageListeServices& m = *fiche.Modele();
     TListeServicesWidget& liste = *fiche.ListeServices;
     const std::vector<std::size_t> affichees = m.Affichees();
@@ -479,6 +488,7 @@ TEST_F(AffichageServices, TheCourseSheetFollowsTheSelectedCourseRows) {
     const std::size_t avant = fiches.size();
     fiche.Sortir();
     EXPECT_EQ(fiches.size(), avant + 1) << "leaving hides the sheet";
+    EXPECT_EQ(modes.Modes, (std::vector<std::uint8_t>{ModeFicheCoursServices, ModeFicheCoursNormal}));
   }
   InstallerApplicationKit(nullptr);
 }
