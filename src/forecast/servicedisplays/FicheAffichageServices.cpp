@@ -105,6 +105,7 @@ TListeServicesWidget::TListeServicesWidget(TAffichageListeServices& liste, QWidg
       Defilement(new QScrollBar(Qt::Vertical, this)),
       DefilementHorizontal(new QScrollBar(Qt::Horizontal, this)),
       Liste(liste) {
+  setMouseTracking(true);  // the resizing cursor over the header's borders
   Defilement->setObjectName("DefilementServices");
   DefilementHorizontal->setObjectName("DefilementHorizontalServices");
   QObject::connect(Defilement, &QScrollBar::valueChanged, this, [this](int) { update(); });
@@ -379,8 +380,64 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
   }
 }
 
+int TListeServicesWidget::ColonneEnteteEn(int x, bool& bord) const {
+  int droite = -DefilementHorizontal->value();
+  for (std::size_t c = 0; c < Largeurs.size(); ++c) {
+    droite += Largeurs[c];
+    if (x < droite + 3) {
+      bord = x >= droite - 3;
+      return static_cast<int>(c);
+    }
+  }
+  bord = false;
+  return -1;
+}
+
+void TListeServicesWidget::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint pt = e->position().toPoint();
+  if (ColonneRetaillee >= 0 && static_cast<std::size_t>(ColonneRetaillee) < Largeurs.size()) {
+    Largeurs[static_cast<std::size_t>(ColonneRetaillee)] = std::max(8, LargeurDepart + pt.x() - DepartX);
+    MettreAJourDefilement();
+    return;
+  }
+  bool bord = false;
+  const bool surBord = SurTailleColonneChangee && pt.y() < HauteurLigne * LignesEntete() && ColonneEnteteEn(pt.x(), bord) >= 0 && bord;
+  setCursor(surBord ? Qt::SplitHCursor : Qt::ArrowCursor);
+}
+
+void TListeServicesWidget::mouseReleaseEvent(QMouseEvent* e) {
+  const std::vector<TColonneServicesDeclaree> colonnes = Liste.Colonnes();
+  const auto identifiant = [&colonnes](int c) {
+    return c >= 0 && static_cast<std::size_t>(c) < colonnes.size() ? std::string(colonnes[static_cast<std::size_t>(c)].Identifiant)
+                                                                  : std::string();
+  };
+  const int retaillee = ColonneRetaillee, saisie = ColonneSaisie;
+  ColonneRetaillee = ColonneSaisie = -1;
+  if (retaillee >= 0 && SurTailleColonneChangee && static_cast<std::size_t>(retaillee) < Largeurs.size()) {
+    SurTailleColonneChangee(identifiant(retaillee), Largeurs[static_cast<std::size_t>(retaillee)]);
+    return;
+  }
+  bool bord = false;
+  const int place = ColonneEnteteEn(e->position().toPoint().x(), bord);
+  if (saisie >= 0 && place >= 0 && place != saisie && SurColonneDeplacee)
+    SurColonneDeplacee(identifiant(saisie), identifiant(place));
+}
+
 void TListeServicesWidget::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
+  // The header: a border taken to resize its column, a header taken to move its column.
+  if (e->position().y() < HauteurLigne * LignesEntete()) {
+    bool bord = false;
+    const int c = ColonneEnteteEn(e->position().toPoint().x(), bord);
+    if (c >= 0 && bord && SurTailleColonneChangee) {
+      ColonneRetaillee = c;
+      DepartX = e->position().toPoint().x();
+      LargeurDepart = Largeurs[static_cast<std::size_t>(c)];
+    } else if (c >= 0 && SurColonneDeplacee) {
+      ColonneSaisie = c;
+    }
+    return;
+  }
   const bool ajouter = e->modifiers() == Qt::ControlModifier;
   if (e->modifiers() != Qt::NoModifier && !ajouter) return;
   const QPoint pt = e->position().toPoint();
@@ -487,11 +544,23 @@ void TFicheAffichageServices::Entrer() {
   QObject::connect(ListeServices->DefilementHorizontal, &QScrollBar::valueChanged, ListeServices,
                    [this](int) { PlacerComboPonderation(); });
   ListeServices->show();
-  if (!Professeur)
+  if (!Professeur) {
     Editees = std::make_unique<TColonnesServicesEditees>(*Donnees, [this] {
       Disposer();
       if (ListeServices != nullptr) ListeServices->update();
     });
+    // A column moved or resized in the header is written to the column catalogue.
+    ListeServices->SurColonneDeplacee = [this](const std::string& colonne, const std::string& place) {
+      if (ICatalogueColonnes* c = CatalogueColonnesListes(); c != nullptr && Donnees)
+        Donnees->DeplacerColonne(*c, TypeGroupe(), colonne, place);
+      Disposer();
+    };
+    ListeServices->SurTailleColonneChangee = [this](const std::string& colonne, int largeur) {
+      if (ICatalogueColonnes* c = CatalogueColonnesListes(); c != nullptr && Donnees)
+        Donnees->RetaillerColonne(*c, TypeGroupe(), EntreeLargeur(), colonne, largeur);
+      Disposer();
+    };
+  }
   AppliquerCatalogueColonnes();
   if (ComboPonderation != nullptr) ComboPonderation->setCurrentIndex(EtatListesServices().ChoixPonderation);
   // While entered, the export and the prints read this list.

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <random>
 
@@ -495,8 +497,9 @@ TEST_F(AffichageServices, TheCourseSheetFollowsTheSelectedCourseRows) {
 
 // The class display takes its columns from the column catalogue; the column editor opened on
 // them moves one before its neighbour and hides another: the display paints its columns in the
-// new order without the hidden one, and enters again so.
-TEST_F(AffichageServices, TheColumnEditorMovesAndHidesTheClassDisplaysColumns) {
+// new order without the hidden one. Its header moves and resizes a column too; the display
+// enters again as it was left.
+TEST_F(AffichageServices, TheColumnEditorAndTheHeaderArrangeTheClassDisplaysColumns) {
   auto kit = std::make_unique<TContexteKit>();
   TApplicationEssai application;
   InstallerApplicationKit(&application);
@@ -568,10 +571,40 @@ TEST_F(AffichageServices, TheColumnEditorMovesAndHidesTheClassDisplaysColumns) {
     image = TRenduServices::Rendu(fiche, "services-classes-colonnes-editees");
     EXPECT_EQ(sombres(image, 0), 0);
     EXPECT_GT(sombres(image, 1), 8);
+    // In the header: the subject's header dropped on the first column's moves it there; the
+    // occupation's right border dragged 30 pixels widens it; both written to the catalogue.
+    TListeServicesWidget& liste = *fiche.ListeServices;
+    const auto souris = [&liste](QEvent::Type type, QPoint point) {
+      QMouseEvent e(type, QPointF(point), QPointF(liste.mapToGlobal(point)), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&liste, &e);
+    };
+    const auto rangDe = [&](const char* id) {
+      const std::vector<std::string> v = identifiants();
+      return static_cast<std::size_t>(std::find(v.begin(), v.end(), id) - v.begin());
+    };
+    const QRect matiere = liste.RectangleCellule(0, rangDe("ColServiceClasseMatiere")).translated(0, -TListeServicesWidget::HauteurLigne);
+    souris(QEvent::MouseButtonPress, matiere.center());
+    souris(QEvent::MouseButtonRelease, QPoint(liste.RectangleCellule(0, 0).center().x(), matiere.center().y()));
+    attendu.erase(std::find(attendu.begin(), attendu.end(), "ColServiceClasseMatiere"));
+    attendu.insert(attendu.begin(), "ColServiceClasseMatiere");
+    EXPECT_EQ(identifiants(), attendu);
+    const QRect occupation = liste.RectangleCellule(0, rangDe("ColServiceClasseOcc")).translated(0, -TListeServicesWidget::HauteurLigne);
+    const int largeur = occupation.width();
+    const QPoint bord(occupation.right(), occupation.center().y());
+    souris(QEvent::MouseButtonPress, bord);
+    souris(QEvent::MouseMove, bord + QPoint(30, 0));
+    souris(QEvent::MouseButtonRelease, bord + QPoint(30, 0));
+    EXPECT_EQ(liste.GetLargeurColonneNommee("ColServiceClasseOcc"), largeur + 30);
+    TLigneCatalogueColonne ligne;
+    std::uint32_t numero = 0;
+    ASSERT_TRUE(TrouverColonneCatalogue(catalogue, TypeGroupeSERV, listes::ServicesClasse, "ColServiceClasseOcc", ligne, numero));
+    EXPECT_EQ(ligne.Largeurs[0], largeur + 30);
     // Entered again, the display reads the same arrangement from the catalogue.
     fiche.Sortir();
     fiche.Entrer();
     EXPECT_EQ(identifiants(), attendu);
+    EXPECT_EQ(fiche.ListeServices->GetLargeurColonneNommee("ColServiceClasseOcc"), largeur + 30);
   }
   CatalogueColonnesListes() = nullptr;
   InstallerApplicationKit(nullptr);

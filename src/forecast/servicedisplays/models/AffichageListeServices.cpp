@@ -109,11 +109,53 @@ std::vector<TColonneServicesDeclaree> TAffichageListeServices::Colonnes() const 
   return colonnes;
 }
 
+namespace {
+
+// The class display's columns in the column catalogue.
+const TMembreFicheListe alsMembreServicesClasse{"TFicheAffichageServiceClasse", listes::ServicesClasse, 0, 0,
+                                                TTableColonnes::ServicesClasses, "ColServiceClasseClasse"};
+
+}  // namespace
+
+void TAffichageListeServices::DeplacerColonne(ICatalogueColonnes& catalogue, std::uint8_t groupe,
+                                              const std::string& identifiant, const std::string& place) {
+  const auto rang = [this](const std::string& id) {
+    for (std::size_t i = 0; i < Arrangement_.size(); ++i)
+      if (Arrangement_[i].Identifiant == id) return static_cast<int>(i);
+    return -1;
+  };
+  const int depart = rang(identifiant), arrivee = rang(place);
+  if (depart < 0 || arrivee < 0 || depart == arrivee) return;
+  const TColonneArrangee c = Arrangement_[static_cast<std::size_t>(depart)];
+  Arrangement_.erase(Arrangement_.begin() + depart);
+  Arrangement_.insert(Arrangement_.begin() + arrivee, c);
+  std::vector<TColonneFiche> colonnes;
+  for (std::size_t i = 0; i < Arrangement_.size(); ++i) {
+    TColonneFiche f;
+    f.Identifiant = Arrangement_[i].Identifiant;
+    f.Position = static_cast<std::int32_t>(i);
+    colonnes.push_back(std::move(f));
+  }
+  EcrireDeplacementColonnes(catalogue, groupe, alsMembreServicesClasse, colonnes);
+}
+
+void TAffichageListeServices::RetaillerColonne(ICatalogueColonnes& catalogue, std::uint8_t groupe,
+                                               std::uint8_t entreeLargeur, const std::string& identifiant,
+                                               int largeur) {
+  for (TColonneArrangee& a : Arrangement_)
+    if (a.Identifiant == identifiant) {
+      a.Largeur = std::max(0, largeur);
+      TColonneFiche f;
+      f.Identifiant = identifiant;
+      f.Largeur = a.Largeur;
+      EcrireLargeurColonne(catalogue, groupe, alsMembreServicesClasse, f, entreeLargeur);
+    }
+}
+
 void TAffichageListeServices::AppliquerCatalogue(ICatalogueColonnes& catalogue, std::uint8_t groupe,
                                                  std::uint8_t entreeLargeur) {
   if (Professeur) return;
-  static const TMembreFicheListe membre{"TFicheAffichageServiceClasse", listes::ServicesClasse, 0, 0,
-                                        TTableColonnes::ServicesClasses, "ColServiceClasseClasse"};
+  const TMembreFicheListe& membre = alsMembreServicesClasse;
   std::vector<std::pair<std::string, std::int32_t>> dessinees;
   for (const TColonneServicesDeclaree& d : ColonnesServiceClasse(Options)) dessinees.emplace_back(d.Identifiant, d.Largeur);
   Arrangement_.clear();

@@ -93,6 +93,13 @@ class TAffichageListeServices : public IContenuListeServices {
   void AppliquerCatalogue(ICatalogueColonnes& catalogue, std::uint8_t groupe, std::uint8_t entreeLargeur);
   // Every declared column of the class display in its order, shown or not (empty: as declared).
   std::vector<TColonneArrangee>& Arrangement() { return Arrangement_; }
+  // A class display's column moved to the place of another (in the arrangement): every
+  // column's rank is written to its catalogue row. Resized: its width at the width entry is
+  // written to its row. Nothing for a column not arranged.
+  void DeplacerColonne(ICatalogueColonnes& catalogue, std::uint8_t groupe, const std::string& identifiant,
+                       const std::string& place);
+  void RetaillerColonne(ICatalogueColonnes& catalogue, std::uint8_t groupe, std::uint8_t entreeLargeur,
+                        const std::string& identifiant, int largeur);
 
   // Recomputes the rows from the base: only the rows of the resources given (teachers; or
   // classes, class parts and groups) when the set is not empty; every row of the remembered
