@@ -29,11 +29,13 @@
 #include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/windows/Patience.h"
 #include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/FichesListes.h"
 #include "ui/kit/lists/Transfert.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/EditeurColonnes.h"
 #include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/LibellesColonnes.h"
 
 namespace brevanor::test {
 namespace {
@@ -503,8 +505,16 @@ TEST_F(AffichageServices, TheColumnEditorAndTheHeaderArrangeTheClassDisplaysColu
   auto kit = std::make_unique<TContexteKit>();
   TApplicationEssai application;
   InstallerApplicationKit(&application);
+  // The program's catalogue: filled, captioned, the columns offered by the settings.
+  struct TServicesColonnesEssai : IServicesColonnes {
+    TReglagesColonnes Reglages() override { return {}; }
+    void ActualiserListeCourante() override {}
+    std::uint8_t GenreAffichageCourant() override { return 0; }
+    void ActualiserAffichageCourant() override {}
+    void AssertionDeveloppeur(std::string_view) override {}
+  } reglages;
   TContexteCatalogue catalogue;
-  CreerCatalogueColonnes(catalogue, true);
+  TraduireColonnes(catalogue, reglages);
   CatalogueColonnesListes() = catalogue.Catalogue.get();
   {
     TFicheAffichageServiceClasse fiche(Base);
@@ -545,6 +555,8 @@ TEST_F(AffichageServices, TheColumnEditorAndTheHeaderArrangeTheClassDisplaysColu
     std::unique_ptr<TFicheEditionDesListes> editeur(TFicheEditionDesListes::Creer(
         *fiche.ContexteColonnes(), fiche.ColonnesEditees(), listes::ServicesClasse, [&] { fiche.AppliquerCatalogueColonnes(); }));
     editeur->show();
+    EXPECT_EQ(editeur->PanelTitreListe->Caption().toStdString(), TraduireOuCle("FicColonListeDesServicesParClasse"));
+    (void)TRenduServices::Rendu(*editeur, "services-classes-editeur-colonnes");
     TBVSkinTransfert& transfert = *editeur->ZoKSelectionColonnes;
     const auto rang = [&](const char* identifiant) {
       const TypeTableauIndices& d = transfert.ElementsDestination();
