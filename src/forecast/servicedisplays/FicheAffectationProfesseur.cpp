@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <memory>
+#include <set>
 
 #include "kernel/Traduire.h"
 #include "model/courses/Professeurs.h"
@@ -16,6 +17,8 @@
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/ListeSelection.h"
 #include "ui/coursedialogs/models/SelectionDialogue.h"
+#include "ui/kit/Ressources.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/controls/SkinControles.h"
 
@@ -146,22 +149,42 @@ bool ChoisirProfesseursAffectation(TNetBase* base, std::vector<std::uint32_t>& p
       TOutilDuree::FormaterMinutes(*base->Contexte(), static_cast<std::int32_t>(jours * 24 * 60 + 0.5), texte);
     return texte;
   };
+  const auto nom = [base, vide](std::uint8_t, std::uint32_t p) {
+    if (p == 0 || p == vide) return TraduireOuCle("WinProfesseur/NomProfNonDesigné");
+    const std::string prenom = TAccesProfesseurs::GetPrenom(base, p);
+    return TAccesProfesseurs::GetNom(base, p) + (prenom.empty() ? "" : " " + prenom);
+  };
+  // The green tick in a check area of 20 pixels for the teachers of the set (the "no teacher"
+  // row's for an empty set), then the name; the "no teacher" row in bold.
+  const std::set<std::uint32_t> dansLeSet(professeurs.begin(), professeurs.end());
+  const auto peindreNom = [nom, vide, dansLeSet](QPainter& p, const TRect& r, std::uint8_t g, std::uint32_t n) {
+    const bool aucun = n == 0 || n == vide;
+    if (aucun ? dansLeSet.empty() : dansLeSet.contains(n)) {
+      const QImage coche = ImageParNom("CocheVerte");
+      p.drawImage(QPoint(r.Left + (LargeurCocheAffectation - coche.width()) / 2,
+                         r.Top + (r.Hauteur() - coche.height()) / 2),
+                  coche);
+    }
+    QFont police = p.font();
+    police.setBold(aucun);
+    p.setFont(police);
+    const TRect texte{r.Left + LargeurCocheAffectation, r.Top, r.Right, r.Bottom};
+    DessinerTexteCelluleSansFond(p, texte, 2, 0, QString::fromStdString(nom(g, n)),
+                                 DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  };
   f->RemplacerColonnes({
-      {"FicAffectationProfesseurNom", 200,
-       [base, vide](std::uint8_t, std::uint32_t p) {
-         if (p == 0 || p == vide) return TraduireOuCle("WinProfesseur/NomProfNonDesigné");
-         const std::string prenom = TAccesProfesseurs::GetPrenom(base, p);
-         return TAccesProfesseurs::GetNom(base, p) + (prenom.empty() ? "" : " " + prenom);
-       }},
+      {"FicAffectationProfesseurNom", 200, nom, peindreNom},
       {"FicAffectationProfesseurOccupation", 50,
        [base, vide, minutes](std::uint8_t, std::uint32_t p) {
          return p == 0 || p == vide ? std::string() : minutes(TAccesProfesseurs::GetOccupationPonderee(base, p));
-       }},
+       },
+       {}},
       {"FicAffectationProfesseurQuotite", 50,
        [base, vide, minutes](std::uint8_t, std::uint32_t p) {
          TypeProfesseur a;
          return p == 0 || p == vide || !TAccesProfesseurs::LireArticle(base, p, a) ? std::string() : minutes(a.QuotiteService);
-       }},
+       },
+       {}},
   });
   f->ListeSelection->SetZoKOptions(TZoKOptions(AvecMultiSelec | AvecModification));
   for (const std::uint32_t p : professeurs) f->Preselection.emplace_back(0, p);

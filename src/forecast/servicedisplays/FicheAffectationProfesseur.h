@@ -15,9 +15,13 @@ class TBVbsSkinButton;
 class TFicheSelection;
 class TNetBase;
 
+// The width of the check area of the teacher list's name column.
+inline constexpr int LargeurCocheAffectation = 20;
+
 // The teacher list of the assignment, in the selection dialog prepared for teachers with
-// several rows selectable: the "no teacher" row first, each teacher's name and first name, his
-// occupation and his quota; the set's teachers selected on opening (the "no teacher" row for
+// several rows selectable: the "no teacher" row first (in bold), each teacher's name and first
+// name, his occupation and his quota, a green tick before the teachers of the set (before the
+// "no teacher" row for an empty set); the set's teachers selected on opening (the "no teacher" row for
 // an empty set). On Valider the set becomes the teachers selected (none: the "no teacher" row
 // alone) and the answer is true; otherwise it is unchanged. `pendant` acts on the dialog while
 // it is shown (tests); none by default.

@@ -18,10 +18,14 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/displays/Affichages.h"
+#include "ui/kit/displays/FichesListes.h"
+#include "ui/resources/EditeurColonnes.h"
+#include "ui/resources/models/CatalogueListes.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/windows/Patience.h"
@@ -39,6 +43,36 @@ QString fasTexte(const std::string& cle) { return QString::fromStdString(Traduir
 bool fasDuree(TColonneServices c) {
   return c >= TColonneServices::Occupation || c == TColonneServices::Alternance;
 }
+
+// What the list column editor reads and asks for the class display: the list catalogue (an
+// empty one without), the display's work-group type and width entry, the catalogue's default
+// widths; the display has no sort column; the changes written, the display applies the
+// catalogue again.
+class TContexteEditeurServicesClasse : public IContexteEditeurColonnes {
+ public:
+  explicit TContexteEditeurServicesClasse(TFicheAffichageServices& fiche) : Fiche(fiche) {}
+  ICatalogueColonnes& Catalogue() override {
+    ICatalogueColonnes* c = CatalogueColonnesListes();
+    return c != nullptr ? *c : Vide;
+  }
+  std::uint8_t ModeAffichageCourant() override { return Fiche.TypeGroupe(); }
+  bool VueListe(std::uint8_t) override { return false; }
+  std::string ColonneTri(std::uint8_t, int) override { return {}; }
+  void SetColonneTri(std::uint8_t, int, const std::string&) override {}
+  bool LargeursParDefaut(std::uint8_t, const std::string& identifiant, std::array<std::int32_t, 10>& largeurs) override {
+    const std::uint8_t code = NumeroColonne(TTableColonnes::ServicesClasses, identifiant);
+    if (code == 0) return false;
+    largeurs = brevanor::LargeursParDefaut(TTableColonnes::ServicesClasses, code);
+    return true;
+  }
+  int EntreeLargeurCourante() override { return Fiche.EntreeLargeur(); }
+  void RafraichirGroupesDeTravail() override { Fiche.AppliquerCatalogueColonnes(); }
+  void RafraichirAffichageCourant() override { Fiche.AppliquerCatalogueColonnes(); }
+
+ private:
+  TFicheAffichageServices& Fiche;
+  TCatalogueColonnesMemoire Vide;
+};
 
 }  // namespace
 
@@ -71,6 +105,7 @@ TListeServicesWidget::TListeServicesWidget(TAffichageListeServices& liste, QWidg
       Defilement(new QScrollBar(Qt::Vertical, this)),
       DefilementHorizontal(new QScrollBar(Qt::Horizontal, this)),
       Liste(liste) {
+  setMouseTracking(true);  // the resizing cursor over the header's borders
   Defilement->setObjectName("DefilementServices");
   DefilementHorizontal->setObjectName("DefilementHorizontalServices");
   QObject::connect(Defilement, &QScrollBar::valueChanged, this, [this](int) { update(); });
@@ -345,8 +380,64 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
   }
 }
 
+int TListeServicesWidget::ColonneEnteteEn(int x, bool& bord) const {
+  int droite = -DefilementHorizontal->value();
+  for (std::size_t c = 0; c < Largeurs.size(); ++c) {
+    droite += Largeurs[c];
+    if (x < droite + 3) {
+      bord = x >= droite - 3;
+      return static_cast<int>(c);
+    }
+  }
+  bord = false;
+  return -1;
+}
+
+void TListeServicesWidget::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint pt = e->position().toPoint();
+  if (ColonneRetaillee >= 0 && static_cast<std::size_t>(ColonneRetaillee) < Largeurs.size()) {
+    Largeurs[static_cast<std::size_t>(ColonneRetaillee)] = std::max(8, LargeurDepart + pt.x() - DepartX);
+    MettreAJourDefilement();
+    return;
+  }
+  bool bord = false;
+  const bool surBord = SurTailleColonneChangee && pt.y() < HauteurLigne * LignesEntete() && ColonneEnteteEn(pt.x(), bord) >= 0 && bord;
+  setCursor(surBord ? Qt::SplitHCursor : Qt::ArrowCursor);
+}
+
+void TListeServicesWidget::mouseReleaseEvent(QMouseEvent* e) {
+  const std::vector<TColonneServicesDeclaree> colonnes = Liste.Colonnes();
+  const auto identifiant = [&colonnes](int c) {
+    return c >= 0 && static_cast<std::size_t>(c) < colonnes.size() ? std::string(colonnes[static_cast<std::size_t>(c)].Identifiant)
+                                                                  : std::string();
+  };
+  const int retaillee = ColonneRetaillee, saisie = ColonneSaisie;
+  ColonneRetaillee = ColonneSaisie = -1;
+  if (retaillee >= 0 && SurTailleColonneChangee && static_cast<std::size_t>(retaillee) < Largeurs.size()) {
+    SurTailleColonneChangee(identifiant(retaillee), Largeurs[static_cast<std::size_t>(retaillee)]);
+    return;
+  }
+  bool bord = false;
+  const int place = ColonneEnteteEn(e->position().toPoint().x(), bord);
+  if (saisie >= 0 && place >= 0 && place != saisie && SurColonneDeplacee)
+    SurColonneDeplacee(identifiant(saisie), identifiant(place));
+}
+
 void TListeServicesWidget::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
+  // The header: a border taken to resize its column, a header taken to move its column.
+  if (e->position().y() < HauteurLigne * LignesEntete()) {
+    bool bord = false;
+    const int c = ColonneEnteteEn(e->position().toPoint().x(), bord);
+    if (c >= 0 && bord && SurTailleColonneChangee) {
+      ColonneRetaillee = c;
+      DepartX = e->position().toPoint().x();
+      LargeurDepart = Largeurs[static_cast<std::size_t>(c)];
+    } else if (c >= 0 && SurColonneDeplacee) {
+      ColonneSaisie = c;
+    }
+    return;
+  }
   const bool ajouter = e->modifiers() == Qt::ControlModifier;
   if (e->modifiers() != Qt::NoModifier && !ajouter) return;
   const QPoint pt = e->position().toPoint();
@@ -385,6 +476,15 @@ TFicheAffichageServices::TFicheAffichageServices(TNetBase* base, bool modeProfes
   BtnConfiguration->OnClick = [this](QWidget*) {
     if (ParametrerListeServices(Professeur ? 3 : 2)) Actualiser(1);
   };
+  if (!Professeur) {
+    SButtonEditerColonnesServiceClasse = new TBVFlatBoutonImage(PanelFond);
+    SButtonEditerColonnesServiceClasse->setObjectName("SButtonEditerColonnesServiceClasse");
+    const QImage cle = ImageParNom("ClefPourListe");
+    SButtonEditerColonnesServiceClasse->SetImage(&cle, true);
+    SButtonEditerColonnesServiceClasse->setToolTip(fasTexte("FicAffServiceClasseHintBoutonCle"));
+    SButtonEditerColonnesServiceClasse->OnClick = [this] { SButtonEditerColonnesServiceClasseClick(); };
+    ContexteEditeur = std::make_unique<TContexteEditeurServicesClasse>(*this);
+  }
   const int niveaux = Professeur ? 4 : 3;
   for (int n = 1; n <= niveaux; ++n) {
     auto* b = new QPushButton(QString::number(n), PanelFond);
@@ -444,6 +544,24 @@ void TFicheAffichageServices::Entrer() {
   QObject::connect(ListeServices->DefilementHorizontal, &QScrollBar::valueChanged, ListeServices,
                    [this](int) { PlacerComboPonderation(); });
   ListeServices->show();
+  if (!Professeur) {
+    Editees = std::make_unique<TColonnesServicesEditees>(*Donnees, [this] {
+      Disposer();
+      if (ListeServices != nullptr) ListeServices->update();
+    });
+    // A column moved or resized in the header is written to the column catalogue.
+    ListeServices->SurColonneDeplacee = [this](const std::string& colonne, const std::string& place) {
+      if (ICatalogueColonnes* c = CatalogueColonnesListes(); c != nullptr && Donnees)
+        Donnees->DeplacerColonne(*c, TypeGroupe(), colonne, place);
+      Disposer();
+    };
+    ListeServices->SurTailleColonneChangee = [this](const std::string& colonne, int largeur) {
+      if (ICatalogueColonnes* c = CatalogueColonnesListes(); c != nullptr && Donnees)
+        Donnees->RetaillerColonne(*c, TypeGroupe(), EntreeLargeur(), colonne, largeur);
+      Disposer();
+    };
+  }
+  AppliquerCatalogueColonnes();
   if (ComboPonderation != nullptr) ComboPonderation->setCurrentIndex(EtatListesServices().ChoixPonderation);
   // While entered, the export and the prints read this list.
   ListeServicesAffichee() = Donnees.get();
@@ -455,6 +573,8 @@ void TFicheAffichageServices::Entrer() {
     AffichageServicesClasses() = PourImpressionClasses.get();
   }
   PanelFond->show();
+  // The course sheet in its service mode.
+  if (TContexteFichesCours* k = ContexteFichesCours()) k->GetAffichages().ChoisirModeFicheCours(ModeFicheCoursServices);
   Actualiser(1);
 }
 
@@ -473,13 +593,17 @@ void TFicheAffichageServices::SuivreFicheCours(const std::vector<std::uint32_t>&
 }
 
 void TFicheAffichageServices::Sortir() {
-  if (Entre) SuivreFicheCours({});
+  if (Entre) {
+    SuivreFicheCours({});
+    if (TContexteFichesCours* k = ContexteFichesCours()) k->GetAffichages().ChoisirModeFicheCours(ModeFicheCoursNormal);
+  }
   if (ListeServicesAffichee() == Donnees.get()) ListeServicesAffichee() = nullptr;
   if (PourImpressionClasses && AffichageServicesClasses() == PourImpressionClasses.get()) AffichageServicesClasses() = nullptr;
   if (PourImpressionProfesseurs && AffichageServicesProfesseurs() == PourImpressionProfesseurs.get())
     AffichageServicesProfesseurs() = nullptr;
   PourImpressionClasses.reset();
   PourImpressionProfesseurs.reset();
+  Editees.reset();
   delete ListeServices;
   ListeServices = nullptr;
   Donnees.reset();
@@ -498,6 +622,32 @@ void TFicheAffichageServices::Actualiser(std::uint8_t) {
   }
   ExecuterAvecPatience(fasTexte("WinServiCalculServicesEnCours"), [&] { Donnees->Calculer(ressources); });
   Remplir();
+  AppliquerCatalogueColonnes();
+}
+
+std::uint8_t TFicheAffichageServices::TypeGroupe() const {
+  if (Affichage != nullptr)
+    if (auto* g = dynamic_cast<TGroupeDeTravailApp*>(Affichage->GroupeDeTravail())) return g->TypeGroupe;
+  return TypeGroupeSERV;
+}
+
+std::uint8_t TFicheAffichageServices::EntreeLargeur() const {
+  return ContexteKit() != nullptr ? static_cast<std::uint8_t>(std::min<int>(EtatAffichages().DispositionCourante.IndexNiveau, 9))
+                                  : 0;
+}
+
+void TFicheAffichageServices::AppliquerCatalogueColonnes() {
+  ICatalogueColonnes* catalogue = CatalogueColonnesListes();
+  if (Professeur || !Donnees || catalogue == nullptr) return;
+  Donnees->AppliquerCatalogue(*catalogue, TypeGroupe(), EntreeLargeur());
+  Disposer();
+  if (ListeServices != nullptr) ListeServices->update();
+}
+
+void TFicheAffichageServices::SButtonEditerColonnesServiceClasseClick() {
+  if (!ContexteEditeur || !Editees) return;
+  TFicheEditionDesListes::Personnaliser(*ContexteEditeur, Editees.get(), listes::ServicesClasse,
+                                        [this] { AppliquerCatalogueColonnes(); });
 }
 
 void TFicheAffichageServices::Remplir() {
@@ -527,9 +677,15 @@ void TFicheAffichageServices::Placer(const TInfosDisposition& disposition, QSize
 
 void TFicheAffichageServices::Disposer() {
   PanelFond->setGeometry(0, 0, width(), height());
-  const int largeurBoutons = static_cast<int>(BoutonsDeploiement.size() + 1) * (fasLargeurBouton + 2);
+  const int largeurBoutons =
+      static_cast<int>(BoutonsDeploiement.size() + (SButtonEditerColonnesServiceClasse != nullptr ? 2 : 1)) *
+      (fasLargeurBouton + 2);
   PanelTitreService->setGeometry(4, 2, std::max(0, width() - largeurBoutons - 8), fasHauteurTitre - 4);
   int x = width() - largeurBoutons - 2;
+  if (SButtonEditerColonnesServiceClasse != nullptr) {
+    SButtonEditerColonnesServiceClasse->setGeometry(x, 2, fasLargeurBouton, fasHauteurTitre - 4);
+    x += fasLargeurBouton + 2;
+  }
   BtnConfiguration->setGeometry(x, 2, fasLargeurBouton, fasHauteurTitre - 4);
   x += fasLargeurBouton + 2;
   for (QPushButton* b : BoutonsDeploiement) {

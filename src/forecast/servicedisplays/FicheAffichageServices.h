@@ -19,6 +19,7 @@
 
 namespace brevanor {
 
+class TBVFlatBoutonImage;
 class TBVSkinPanel;
 class TBVbsSkinButton;
 class TBVbsSkinComboBox;
@@ -57,6 +58,13 @@ class TListeServicesWidget : public QWidget, public IColonnesNommees {
   std::function<void(std::size_t ligne)> SurClic;  // the row's index in the model
   // A row chosen (added with Ctrl); the row's index in the model.
   std::function<void(std::size_t ligne, bool ajouter)> SurSelection;
+  // The header's drags: a column's right border dragged resizes it, a column's header dropped
+  // on another's moves it there; told on release by the column's identifier with its new width,
+  // or with the identifier of the column it was dropped on. Unset: the header takes no drag.
+  std::function<void(const std::string& colonne, int largeur)> SurTailleColonneChangee;
+  std::function<void(const std::string& colonne, const std::string& place)> SurColonneDeplacee;
+  // The shown column whose header is at x (-1: none), and whether x is on its right border.
+  int ColonneEnteteEn(int x, bool& bord) const;
   // The first shown row drawn under the header (the vertical scroll bar's value), and the rows
   // the list has room for.
   int PremiereLigne() const;
@@ -78,6 +86,8 @@ class TListeServicesWidget : public QWidget, public IColonnesNommees {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   bool event(QEvent* e) override;
@@ -91,6 +101,7 @@ class TListeServicesWidget : public QWidget, public IColonnesNommees {
   bool CelluleEn(QPoint point, std::size_t& ligne, std::size_t& colonne) const;
   TAffichageListeServices& Liste;
   std::vector<int> Largeurs;
+  int ColonneRetaillee = -1, ColonneSaisie = -1, DepartX = 0, LargeurDepart = 0;
 };
 
 // What both displays share.
@@ -122,6 +133,21 @@ class TFicheAffichageServices : public TFormAffichageZOK {
   TBVbsSkinComboBox* ComboPonderation = nullptr;
   TListeServicesWidget* ListeServices = nullptr;
 
+  // The class display's columns from the column catalogue (screen rows of the display's
+  // work-group type, list 16) at the current width entry; nothing without a catalogue or in the
+  // teacher display. Applied on entry, on each refresh and after the column editor.
+  void AppliquerCatalogueColonnes();
+  // The class display's key button opens the list column editor on its columns; the editor's
+  // context and the columns it changes (null in the teacher display or before entry).
+  TBVFlatBoutonImage* SButtonEditerColonnesServiceClasse = nullptr;
+  void SButtonEditerColonnesServiceClasseClick();
+  IContexteEditeurColonnes* ContexteColonnes() { return ContexteEditeur.get(); }
+  IListeColonnesEditees* ColonnesEditees() { return Editees.get(); }
+  // The work-group type of the display (the services work group's without a composition) and
+  // the width entry of the current display size (0 to 9).
+  std::uint8_t TypeGroupe() const;
+  std::uint8_t EntreeLargeur() const;
+
  private:
   void Remplir();
   void Disposer();
@@ -133,6 +159,8 @@ class TFicheAffichageServices : public TFormAffichageZOK {
   std::unique_ptr<TAffichageListeServices> Donnees;
   std::unique_ptr<TServicesClassesAffiches> PourImpressionClasses;
   std::unique_ptr<TServicesProfesseursAffiches> PourImpressionProfesseurs;
+  std::unique_ptr<IContexteEditeurColonnes> ContexteEditeur;
+  std::unique_ptr<TColonnesServicesEditees> Editees;
   bool Entre = false;
 };
 

@@ -243,6 +243,12 @@ void TFicheCours::RafraichirFicheCours(const TypeFicheCours& fiche) {
   }
 }
 
+void TFicheCours::ChoisirMode(std::uint8_t mode) {
+  if (mode == ModeAffichage) return;
+  ModeAffichage = mode;
+  RafraichirFicheCours(ContexteDialogues.FicheCours());
+}
+
 void TFicheCours::ViderListes() {
   for (int k = 1; k <= MultiListes->ListCount(); ++k) MultiListes->SetNombreLignes(k, 1);
 }

@@ -94,6 +94,10 @@ class TFicheCours : public TBVSkinFormRubrique, public IDiagnosticLegendable, pu
   // Moves the window off the first course of the sheet on the zoomed grid.
   void PositionnerFicheCours();
   void SetModifiable(bool modifiable);
+  // The display mode (0 ordinary, 1 the service displays'): a change refreshes the lists from
+  // the application's sheet record, the window's visibility kept.
+  void ChoisirMode(std::uint8_t mode);
+  std::uint8_t Mode() const { return ModeAffichage; }
   void RedessinerListes();
   void ActualiserInformations(const TypeFicheCours& fiche);
   void DisposerInformations();
@@ -194,6 +198,7 @@ class TFicheCours : public TBVSkinFormRubrique, public IDiagnosticLegendable, pu
   std::vector<std::unique_ptr<TPositionGardee>> PositionsMatieres;
   std::unique_ptr<TListesFicheCours> Listes;
   QImage ImagePoignee;
+  std::uint8_t ModeAffichage = 0;
 };
 
 }  // namespace brevanor

@@ -230,23 +230,26 @@ void TFicheSelection::RemplacerColonnes(const std::vector<TColonneElements>& col
   ListeSelection->SupprimerColonnes();
   for (const TColonneElements& c : colonnes)
     ListeSelection->AjouterColonne(c.Nom, c.Largeur, {}, {},
-                                   [this, texte = c.Texte](TZoKCustomList* l, int, int ligne, TListZoKDrawState e,
-                                                           TRect& r) { PeindreLigne(l, ligne, e, r, texte); });
+                                   [this, c](TZoKCustomList* l, int, int ligne, TListZoKDrawState e, TRect& r) {
+                                     PeindreLigne(l, ligne, e, r, c);
+                                   });
 }
 
 void TFicheSelection::PeindreLigne(TZoKCustomList* liste, int ligne, int etat, TRect& rect,
-                                   const std::function<std::string(std::uint8_t, std::uint32_t)>& texteElement) {
+                                   const TColonneElements& colonne) {
   QPainter* p = liste->Canevas();
   if (p == nullptr) return;
   TListeSelection& table = Session->Liste;
   const std::uint32_t rangListe = static_cast<std::uint32_t>(ligne - liste->FixedRows() + 1);
   QString texte;
   bool entete = false;
+  const TypeLigneSelection* element = nullptr;
   if (table.AllerALigne(rangListe)) {
     const TypeLigneSelection* l = table.Courante();
     // A heading row falls on the record before it.
     entete = table.LigneDeArticle() != rangListe;
-    if (l != nullptr && !entete && texteElement) texte = QString::fromStdString(texteElement(l->Genre, l->Numero));
+    if (l != nullptr && !entete) element = l;
+    if (element != nullptr && colonne.Texte) texte = QString::fromStdString(colonne.Texte(l->Genre, l->Numero));
   }
   const bool selectionnee = (etat & gdSelected) != 0 && !entete;
   p->save();
@@ -256,7 +259,12 @@ void TFicheSelection::PeindreLigne(TZoKCustomList* liste, int ligne, int etat, T
   p->setBrush(VersQColor(fond));
   p->setPen(selectionnee ? QColor(Qt::white) : QColor(Qt::black));
   p->setFont(PoliceKit("Arial", 8));
-  DessinerTexteCellule(*p, rect, 2, 0, texte, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (element != nullptr && colonne.Peindre) {
+    p->fillRect(VersQRect(rect), p->brush());
+    colonne.Peindre(*p, rect, element->Genre, element->Numero);
+  } else {
+    DessinerTexteCellule(*p, rect, 2, 0, texte, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
   p->restore();
 }
 

@@ -21,6 +21,8 @@
 #include "ui/kit/models/Rectangle.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
+class QPainter;
+
 namespace brevanor {
 
 class TBVSkinListe;
@@ -49,6 +51,9 @@ class TFicheSelection : public TBVSkinFormArrondie {
     std::string Nom;
     int Largeur = 0;
     std::function<std::string(std::uint8_t genre, std::uint32_t numero)> Texte;
+    // Paints an element's cell in place of its text, over the row's background (pen and font
+    // set for the row); nil: the text.
+    std::function<void(QPainter& p, const TRect& cellule, std::uint8_t genre, std::uint32_t numero)> Peindre;
   };
   void RemplacerColonnes(const std::vector<TColonneElements>& colonnes);
   // Refills the list after an option changed.
@@ -165,8 +170,7 @@ class TFicheSelection : public TBVSkinFormArrondie {
   void Dessiner();
   void Disposer();
   void Remplir();
-  void PeindreLigne(TZoKCustomList* liste, int ligne, int etat, TRect& rect,
-                    const std::function<std::string(std::uint8_t, std::uint32_t)>& texteElement);
+  void PeindreLigne(TZoKCustomList* liste, int ligne, int etat, TRect& rect, const TColonneElements& colonne);
   void SelectionChangee();
   TContexteSelection ContexteRemplissage() const;
   // In consultation (outside the extraction, unless the planning is open and the mask allows

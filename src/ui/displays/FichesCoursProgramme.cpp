@@ -86,6 +86,10 @@ void TAffichagesFichesCoursProgramme::MasquerFicheCours() {
   if (TFicheCours* fenetre = fcpFenetre(Application)) fenetre->hide();
 }
 
+void TAffichagesFichesCoursProgramme::ChoisirModeFicheCours(std::uint8_t mode) {
+  if (TFicheCours* fenetre = fcpFenetre(Application)) fenetre->ChoisirMode(mode);
+}
+
 void TAffichagesFichesCoursProgramme::ActualiserFicheCours(bool afficher) {
   TLiaisonFicheCours* liaison = LiaisonFicheCoursDe(Application.Contexte(), fcpBase);
   if (liaison == nullptr || fcpDialogues(Application) == nullptr) return;

@@ -48,6 +48,7 @@ class TAffichagesFichesCoursProgramme : public IAffichagesFichesCours {
   // weeks it holds and the window refreshed (kept hidden when empty with the flag); the
   // record's summary.
   void MasquerFicheCours() override;
+  void ChoisirModeFicheCours(std::uint8_t mode) override;
   void ActualiserFicheCours(bool afficher) override;
   void ActualiserSyntheseFicheCours(TypeFicheCours& fiche) override;
   // Every grid's floating card of the zoomed window (or of the planning) hidden.

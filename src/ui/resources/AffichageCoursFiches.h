@@ -24,6 +24,9 @@ class TNetBase;
 class TEmploiDuTemps;
 struct IPrecisionsCours;
 
+// The course sheet window's display modes: the ordinary one, the service displays' one.
+inline constexpr std::uint8_t ModeFicheCoursNormal = 0, ModeFicheCoursServices = 1;
+
 // What these operations ask of the resource displays, their open grids and the course sheet
 // window. Every operation answers as when that display is not open.
 struct IAffichagesFichesCours {
@@ -79,6 +82,9 @@ struct IAffichagesFichesCours {
   // The course sheet window: hidden, refreshed (with its show flag), its card's preview.
   virtual void MasquerFicheCours() {}
   virtual void ActualiserFicheCours(bool afficher) { (void)afficher; }
+  // The course sheet window's display mode (ModeFicheCoursNormal, ModeFicheCoursServices); its
+  // lists are refreshed when the mode changes.
+  virtual void ChoisirModeFicheCours(std::uint8_t mode) { (void)mode; }
   virtual void ActualiserApercuFicheCours() {}
   // The summary of a sheet record (ActualiserSyntheseFicheCours).
   virtual void ActualiserSyntheseFicheCours(TypeFicheCours& fiche) { (void)fiche; }

@@ -39,19 +39,42 @@ void TListeColonnesSkin::SetColonneTri(int niveau, const std::string& id) { List
 TFicheEditionDesListes::TFicheEditionDesListes(IContexteEditeurColonnes& contexte, TBVSkinListe* liste,
                                                std::uint8_t numeroListe, std::function<void()> notification,
                                                QWidget* owner)
-    : TBVSkinFormArrondie(owner), Contexte(contexte), ListeAppelante(liste) {
+    : TBVSkinFormArrondie(owner), Contexte(contexte) {
   if (liste != nullptr) Adaptateur = std::make_unique<TListeColonnesSkin>(*liste);
-  Etat = std::make_unique<TModeleEditeurColonnes>(contexte, Adaptateur.get(), numeroListe,
-                                                  contexte.ModeAffichageCourant(), std::move(notification));
+  CreerModele(Adaptateur.get(), numeroListe, std::move(notification));
+}
+
+TFicheEditionDesListes::TFicheEditionDesListes(IContexteEditeurColonnes& contexte, IListeColonnesEditees* liste,
+                                               std::uint8_t numeroListe, std::function<void()> notification,
+                                               QWidget* owner)
+    : TBVSkinFormArrondie(owner), Contexte(contexte) {
+  CreerModele(liste, numeroListe, std::move(notification));
+}
+
+void TFicheEditionDesListes::CreerModele(IListeColonnesEditees* liste, std::uint8_t numeroListe,
+                                         std::function<void()> notification) {
+  Etat = std::make_unique<TModeleEditeurColonnes>(Contexte, liste, numeroListe, Contexte.ModeAffichageCourant(),
+                                                  std::move(notification));
 }
 
 // The model goes first: a cancelled editor puts the catalogue and the calling list back.
 TFicheEditionDesListes::~TFicheEditionDesListes() { Etat.reset(); }
 
-TFicheEditionDesListes* TFicheEditionDesListes::Creer(IContexteEditeurColonnes& contexte, TBVSkinListe* liste,
-                                                      std::uint8_t numeroListe, std::function<void()> notification) {
+template <class L>
+TFicheEditionDesListes* TFicheEditionDesListes::CreerSur(IContexteEditeurColonnes& contexte, L* liste,
+                                                         std::uint8_t numeroListe, std::function<void()> notification) {
   EnregistrerConstructeurFenetreArrondie("TFicheEditionDesListes", &TFicheEditionDesListes::Concevoir);
   return CreerFenetreArrondie<TFicheEditionDesListes>(contexte, liste, numeroListe, std::move(notification));
+}
+
+TFicheEditionDesListes* TFicheEditionDesListes::Creer(IContexteEditeurColonnes& contexte, TBVSkinListe* liste,
+                                                      std::uint8_t numeroListe, std::function<void()> notification) {
+  return CreerSur(contexte, liste, numeroListe, std::move(notification));
+}
+
+TFicheEditionDesListes* TFicheEditionDesListes::Creer(IContexteEditeurColonnes& contexte, IListeColonnesEditees* liste,
+                                                      std::uint8_t numeroListe, std::function<void()> notification) {
+  return CreerSur(contexte, liste, numeroListe, std::move(notification));
 }
 
 void TFicheEditionDesListes::Concevoir(TBVCustomFormArrondie* fenetre) {
@@ -59,6 +82,14 @@ void TFicheEditionDesListes::Concevoir(TBVCustomFormArrondie* fenetre) {
 }
 
 void TFicheEditionDesListes::Personnaliser(IContexteEditeurColonnes& contexte, TBVSkinListe* liste,
+                                           std::uint8_t numeroListe, std::function<void()> notification) {
+  // The adapter lives for the modal run.
+  std::unique_ptr<TListeColonnesSkin> adaptateur;
+  if (liste != nullptr) adaptateur = std::make_unique<TListeColonnesSkin>(*liste);
+  Personnaliser(contexte, static_cast<IListeColonnesEditees*>(adaptateur.get()), numeroListe, std::move(notification));
+}
+
+void TFicheEditionDesListes::Personnaliser(IContexteEditeurColonnes& contexte, IListeColonnesEditees* liste,
                                            std::uint8_t numeroListe, std::function<void()> notification) {
   std::unique_ptr<TFicheEditionDesListes> f(Creer(contexte, liste, numeroListe, std::move(notification)));
   f->Executer();

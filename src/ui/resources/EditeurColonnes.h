@@ -34,19 +34,28 @@ class TListeColonnesSkin : public IListeColonnesEditees {
   TBVSkinListe& Liste;
 };
 
+// The editor opens on a kit skin list, or on any list control through its interface (a list
+// painted by its window); the skin list's one is that interface over it.
 class TFicheEditionDesListes : public TBVSkinFormArrondie {
  public:
   TFicheEditionDesListes(IContexteEditeurColonnes& contexte, TBVSkinListe* liste, std::uint8_t numeroListe,
+                         std::function<void()> notification, QWidget* owner = nullptr);
+  // The list is not owned and outlives the window.
+  TFicheEditionDesListes(IContexteEditeurColonnes& contexte, IListeColonnesEditees* liste, std::uint8_t numeroListe,
                          std::function<void()> notification, QWidget* owner = nullptr);
   ~TFicheEditionDesListes() override;
   std::string NomClasse() const override { return "TFicheEditionDesListes"; }
   // The window with its design.
   static TFicheEditionDesListes* Creer(IContexteEditeurColonnes& contexte, TBVSkinListe* liste, std::uint8_t numeroListe,
                                        std::function<void()> notification);
+  static TFicheEditionDesListes* Creer(IContexteEditeurColonnes& contexte, IListeColonnesEditees* liste,
+                                       std::uint8_t numeroListe, std::function<void()> notification);
   static void Concevoir(TBVCustomFormArrondie* fenetre);
   // Made, shown modally and freed; the display mode is the current display's.
   static void Personnaliser(IContexteEditeurColonnes& contexte, TBVSkinListe* liste, std::uint8_t numeroListe,
                             std::function<void()> notification);
+  static void Personnaliser(IContexteEditeurColonnes& contexte, IListeColonnesEditees* liste,
+                            std::uint8_t numeroListe, std::function<void()> notification);
 
   TModeleEditeurColonnes& Modele() { return *Etat; }
   // The element of the transfer control of a catalogue row, and back (elements number the
@@ -78,8 +87,11 @@ class TFicheEditionDesListes : public TBVSkinFormArrondie {
   void RemplirListes();
   void Disposer();
   void PeindreCellule(bool destination, int colonne, int ligne, const TRect& rect);
+  void CreerModele(IListeColonnesEditees* liste, std::uint8_t numeroListe, std::function<void()> notification);
+  template <class L>
+  static TFicheEditionDesListes* CreerSur(IContexteEditeurColonnes& contexte, L* liste, std::uint8_t numeroListe,
+                                          std::function<void()> notification);
   IContexteEditeurColonnes& Contexte;
-  TBVSkinListe* ListeAppelante;
   std::unique_ptr<TListeColonnesSkin> Adaptateur;
   std::unique_ptr<TModeleEditeurColonnes> Etat;
   std::vector<std::uint32_t> Elements;  // the catalogue row of each element (from 1)

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <random>
 
@@ -26,6 +28,14 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/windows/Patience.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/displays/FichesListes.h"
+#include "ui/kit/lists/Transfert.h"
+#include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/EditeurColonnes.h"
+#include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/LibellesColonnes.h"
 
 namespace brevanor::test {
 namespace {
@@ -425,8 +435,9 @@ TEST_F(AffichageServices, TheSettingsHintsAndSpareWidthOfTheDisplays) {
   InstallerApplicationKit(nullptr);
 }
 
-// The course sheet follows the list's selection: a course row shows its course and selects
-// every row of it; Ctrl adds a second course; a row that is not a course row hides the sheet.
+// The course sheet is in its service mode while the display is entered, and follows the list's
+// selection: a course row shows its course and selects every row of it; Ctrl adds a second
+// course; a row that is not a course row hides the sheet.
 TEST_F(AffichageServices, TheCourseSheetFollowsTheSelectedCourseRows) {
   auto kit = std::make_unique<TContexteKit>();
   TApplicationEssai application;
@@ -437,9 +448,16 @@ TEST_F(AffichageServices, TheCourseSheetFollowsTheSelectedCourseRows) {
     fiche.Selection = [] { return std::set<std::uint32_t>{}; };
     std::vector<std::vector<std::uint32_t>> fiches;
     fiche.FicheCours = [&fiches](const std::vector<std::uint32_t>& c) { fiches.push_back(c); };
+    struct TModesFicheCours : IAffichagesFichesCours {
+      std::vector<std::uint8_t> Modes;
+      void ChoisirModeFicheCours(std::uint8_t mode) override { Modes.push_back(mode); }
+    } modes;
+    TContexteFichesCours fichesCours;
+    fichesCours.Affichages = &modes;
     fiche.resize(1200, 600);
     fiche.Entrer();
     fiche.show();
+    EXPECT_EQ(modes.Modes, std::vector<std::uint8_t>{ModeFicheCoursServices});
     TAffichageListeServices& m = *fiche.Modele();
     TListeServicesWidget& liste = *fiche.ListeServices;
     const std::vector<std::size_t> affichees = m.Affichees();
@@ -474,7 +492,133 @@ TEST_F(AffichageServices, TheCourseSheetFollowsTheSelectedCourseRows) {
     const std::size_t avant = fiches.size();
     fiche.Sortir();
     EXPECT_EQ(fiches.size(), avant + 1) << "leaving hides the sheet";
+    EXPECT_EQ(modes.Modes, (std::vector<std::uint8_t>{ModeFicheCoursServices, ModeFicheCoursNormal}));
   }
+  InstallerApplicationKit(nullptr);
+}
+
+// The class display takes its columns from the column catalogue; the column editor opened on
+// them moves one before its neighbour and hides another: the display paints its columns in the
+// new order without the hidden one. Its header moves and resizes a column too; the display
+// enters again as it was left.
+TEST_F(AffichageServices, TheColumnEditorAndTheHeaderArrangeTheClassDisplaysColumns) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  // The program's catalogue: filled, captioned, the columns offered by the settings.
+  struct TServicesColonnesEssai : IServicesColonnes {
+    TReglagesColonnes Reglages() override { return {}; }
+    void ActualiserListeCourante() override {}
+    std::uint8_t GenreAffichageCourant() override { return 0; }
+    void ActualiserAffichageCourant() override {}
+    void AssertionDeveloppeur(std::string_view) override {}
+  } reglages;
+  TContexteCatalogue catalogue;
+  TraduireColonnes(catalogue, reglages);
+  CatalogueColonnesListes() = catalogue.Catalogue.get();
+  {
+    TFicheAffichageServiceClasse fiche(Base);
+    fiche.Selection = [] { return std::set<std::uint32_t>{}; };
+    fiche.resize(1300, 260);
+    fiche.Entrer();
+    fiche.show();
+    ASSERT_NE(fiche.SButtonEditerColonnesServiceClasse, nullptr);
+    EXPECT_EQ(fiche.SButtonEditerColonnesServiceClasse->toolTip().toStdString(),
+              TraduireOuCle("FicAffServiceClasseHintBoutonCle"));
+    const auto identifiants = [&] {
+      std::vector<std::string> v;
+      for (const TColonneServicesDeclaree& c : fiche.Modele()->Colonnes()) v.emplace_back(c.Identifiant);
+      return v;
+    };
+    const std::vector<std::string> avant = identifiants();
+    ASSERT_GE(avant.size(), 8u);
+    ASSERT_EQ(avant[0], "ColServiceClasseClasse");
+    ASSERT_EQ(avant[1], "ColServiceClasseParties");
+    // The widths are the catalogue's at the width entry (the name columns share the spare width).
+    EXPECT_EQ(fiche.ListeServices->GetLargeurColonneNommee("ColServiceClasseOcc"),
+              LargeursParDefaut(TTableColonnes::ServicesClasses,
+                                NumeroColonne(TTableColonnes::ServicesClasses, "ColServiceClasseOcc"))[0]);
+    // The class name is painted in the first column of the first class row.
+    const auto sombres = [&](const QImage& image, std::size_t colonne) {
+      const QRect r = fiche.ListeServices->RectangleCellule(0, colonne)
+                          .translated(fiche.ListeServices->mapTo(&fiche, QPoint(0, 0)))
+                          .adjusted(2, 2, -2, -2);
+      int n = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += image.pixelColor(x, y).lightness() < 90 ? 1 : 0;
+      return n;
+    };
+    QImage image = TRenduServices::Rendu(fiche, "services-classes-colonnes-catalogue");
+    EXPECT_GT(sombres(image, 0), 8);
+    EXPECT_EQ(sombres(image, 1), 0);
+
+    std::unique_ptr<TFicheEditionDesListes> editeur(TFicheEditionDesListes::Creer(
+        *fiche.ContexteColonnes(), fiche.ColonnesEditees(), listes::ServicesClasse, [&] { fiche.AppliquerCatalogueColonnes(); }));
+    editeur->show();
+    EXPECT_EQ(editeur->PanelTitreListe->Caption().toStdString(), TraduireOuCle("FicColonListeDesServicesParClasse"));
+    (void)TRenduServices::Rendu(*editeur, "services-classes-editeur-colonnes");
+    TBVSkinTransfert& transfert = *editeur->ZoKSelectionColonnes;
+    const auto rang = [&](const char* identifiant) {
+      const TypeTableauIndices& d = transfert.ElementsDestination();
+      for (std::uint32_t i = 1; i <= d.Nombre(); ++i)
+        if (catalogue.Catalogue->Lire(editeur->LigneDElement(d.Element(i))).Identifiant == identifiant) return i;
+      return 0u;
+    };
+    // The class parts pass above the class; the alternation leaves the shown columns.
+    const std::uint32_t classe = rang("ColServiceClasseClasse"), parties = rang("ColServiceClasseParties");
+    ASSERT_TRUE(classe != 0 && parties != 0);
+    editeur->ZoKSelectionColonnesClicUpDown(transfert.ElementsDestination().Element(parties),
+                                            transfert.ElementsDestination().Element(classe), true);
+    const std::uint32_t alternance = rang("ColServiceClasseAlt");
+    ASSERT_NE(alternance, 0u);
+    transfert.ListeDestination()->CliquerLigne(static_cast<int>(alternance));
+    transfert.PasserVersOrigine();
+    editeur->BtnFermerClick();
+    editeur.reset();
+
+    std::vector<std::string> attendu = avant;
+    std::swap(attendu[0], attendu[1]);
+    attendu.erase(std::find(attendu.begin(), attendu.end(), "ColServiceClasseAlt"));
+    EXPECT_EQ(identifiants(), attendu);
+    image = TRenduServices::Rendu(fiche, "services-classes-colonnes-editees");
+    EXPECT_EQ(sombres(image, 0), 0);
+    EXPECT_GT(sombres(image, 1), 8);
+    // In the header: the subject's header dropped on the first column's moves it there; the
+    // occupation's right border dragged 30 pixels widens it; both written to the catalogue.
+    TListeServicesWidget& liste = *fiche.ListeServices;
+    const auto souris = [&liste](QEvent::Type type, QPoint point) {
+      QMouseEvent e(type, QPointF(point), QPointF(liste.mapToGlobal(point)), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&liste, &e);
+    };
+    const auto rangDe = [&](const char* id) {
+      const std::vector<std::string> v = identifiants();
+      return static_cast<std::size_t>(std::find(v.begin(), v.end(), id) - v.begin());
+    };
+    const QRect matiere = liste.RectangleCellule(0, rangDe("ColServiceClasseMatiere")).translated(0, -TListeServicesWidget::HauteurLigne);
+    souris(QEvent::MouseButtonPress, matiere.center());
+    souris(QEvent::MouseButtonRelease, QPoint(liste.RectangleCellule(0, 0).center().x(), matiere.center().y()));
+    attendu.erase(std::find(attendu.begin(), attendu.end(), "ColServiceClasseMatiere"));
+    attendu.insert(attendu.begin(), "ColServiceClasseMatiere");
+    EXPECT_EQ(identifiants(), attendu);
+    const QRect occupation = liste.RectangleCellule(0, rangDe("ColServiceClasseOcc")).translated(0, -TListeServicesWidget::HauteurLigne);
+    const int largeur = occupation.width();
+    const QPoint bord(occupation.right(), occupation.center().y());
+    souris(QEvent::MouseButtonPress, bord);
+    souris(QEvent::MouseMove, bord + QPoint(30, 0));
+    souris(QEvent::MouseButtonRelease, bord + QPoint(30, 0));
+    EXPECT_EQ(liste.GetLargeurColonneNommee("ColServiceClasseOcc"), largeur + 30);
+    TLigneCatalogueColonne ligne;
+    std::uint32_t numero = 0;
+    ASSERT_TRUE(TrouverColonneCatalogue(catalogue, TypeGroupeSERV, listes::ServicesClasse, "ColServiceClasseOcc", ligne, numero));
+    EXPECT_EQ(ligne.Largeurs[0], largeur + 30);
+    // Entered again, the display reads the same arrangement from the catalogue.
+    fiche.Sortir();
+    fiche.Entrer();
+    EXPECT_EQ(identifiants(), attendu);
+    EXPECT_EQ(fiche.ListeServices->GetLargeurColonneNommee("ColServiceClasseOcc"), largeur + 30);
+  }
+  CatalogueColonnesListes() = nullptr;
   InstallerApplicationKit(nullptr);
 }
 

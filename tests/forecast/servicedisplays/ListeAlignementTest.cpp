@@ -18,6 +18,7 @@
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/ListeSelection.h"
+#include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "model/OutilsFusion.h"
 #include "model/courses/ProceduresProfesseur.h"
@@ -428,7 +429,30 @@ TEST_F(ListeAlignementTest, TheTeacherListOpensOnTheSetAndAnswersTheTeachersSele
         if (d.Session->Liste.AllerALigne(d.ListeSelection->LigneSelectionnee(i)) && d.Session->Liste.Courante())
           selectionnes.push_back(d.Session->Liste.Courante()->Numero);
       if (ajout != 0) d.ListeSelection->SelectionnerLigne(static_cast<int>(d.Session->Liste.LigneDeElement(0, ajout)));
-      if (valider) (void)TRenduEssai::Rendu(d, "affectation-liste-professeurs");
+      if (valider) {
+        // The green tick of the set's teachers (of the "no teacher" row for an empty set) in
+        // the 20-pixel check area of the name column, before the name.
+        const QImage image = TRenduEssai::Rendu(d, "affectation-liste-professeurs");
+        TZoKCustomList* l = d.ListeSelection->ListeInterne();
+        const auto verts = [&](std::uint32_t p) {
+          const int r = static_cast<int>(d.Session->Liste.LigneDeElement(0, p)) - 1 + l->FixedRows();
+          const TRect c = l->RectangleDeCellule(0, r);
+          const QRect zone(l->mapTo(&d, QPoint(c.Left, c.Top)), QSize(LargeurCocheAffectation, c.Hauteur()));
+          int n = 0;
+          for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x) {
+              const QColor k = image.pixelColor(x, y);
+              n += k.green() > 110 && k.green() > k.red() + 40 && k.green() > k.blue() + 40 ? 1 : 0;
+            }
+          return n;
+        };
+        const std::uint32_t aucun = d.Session->Liste.AllerALigne(1) && d.Session->Liste.Courante()
+                                        ? d.Session->Liste.Courante()->Numero
+                                        : 0;
+        EXPECT_EQ(verts(aucun) > 4, set.empty());
+        EXPECT_EQ(verts(dupont) > 4, std::find(set.begin(), set.end(), dupont) != set.end());
+        EXPECT_EQ(verts(martin), 0);
+      }
       (valider ? d.BoutonValider : d.BoutonAnnuler)->Cliquer();
     });
   };

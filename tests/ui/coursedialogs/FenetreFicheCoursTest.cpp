@@ -323,6 +323,46 @@ TEST_F(FenetreFicheCoursTest, PoigneeBordsEtDeplacement) {
   EXPECT_TRUE(Fiche->isHidden());
 }
 
+// The display mode (1: the service displays'): a change refills the lists from the record and
+// keeps the window shown; the same mode again refills nothing.
+TEST_F(FenetreFicheCoursTest, AChangeOfModeRefillsTheListsFromTheRecord) {
+  const auto lignes = [&] {
+    std::vector<int> n;
+    for (int k = 1; k <= Fiche->MultiListes->ListCount(); ++k) n.push_back(Fiche->MultiListes->NombreLignes(k));
+    return n;
+  };
+  const auto tailles = [&] {
+    std::vector<int> n;
+    for (int k = 1; k <= Fiche->MultiListes->ListCount(); ++k) n.push_back(int(Record().TailleListe[std::size_t(k - 1)]));
+    return n;
+  };
+  const std::uint32_t c = CoursSimple();
+  Montrer({c});
+  EXPECT_EQ(Fiche->Mode(), 0);
+  const std::vector<int> seul = lignes();
+  ASSERT_EQ(seul, tailles());
+  // The record gets more courses, the window is not told.
+  std::vector<std::uint32_t> plusieurs{c};
+  for (std::uint32_t autre : ecole.Cours)
+    if (autre != c && std::find(ecole.Fils.begin(), ecole.Fils.end(), autre) == ecole.Fils.end()) plusieurs.push_back(autre);
+  InitialiserTypeFicheCours(Dialogues, Record());
+  ConstruireFicheCours(*Fiche, plusieurs);
+  ASSERT_NE(tailles(), seul);
+  EXPECT_EQ(lignes(), seul);
+  Fiche->ChoisirMode(1);
+  EXPECT_EQ(Fiche->Mode(), 1);
+  EXPECT_EQ(lignes(), tailles());
+  EXPECT_FALSE(Fiche->isHidden());
+  const std::vector<int> tous = lignes();
+  InitialiserTypeFicheCours(Dialogues, Record());
+  ConstruireFicheCours(*Fiche, std::vector<std::uint32_t>{c});
+  Fiche->ChoisirMode(1);
+  EXPECT_EQ(lignes(), tous);
+  Fiche->ChoisirMode(0);
+  EXPECT_EQ(lignes(), seul);
+  EXPECT_FALSE(Fiche->isHidden());
+}
+
 TEST_F(FenetreFicheCoursTest, ActualisationSelonLaPreferenceEtLaDemande) {
   // The course operations reach the window installed for the base.
   ASSERT_EQ(ServicesFicheCours(contexte, 0), Fiche.get());

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <memory>
@@ -141,6 +142,34 @@ TEST_F(FicheSelectionTest, ThePreselectedElementsAreSelectedOnOpening) {
   EXPECT_EQ(choisies, (std::set<std::uint32_t>{ecole.Salles[1], ecole.Salles[3]}));
   Fiche->Preparer(SelectionSalles, 0, false, false, false);
   EXPECT_TRUE(Fiche->Preselection.empty());
+}
+
+// A column's painter draws the elements' cells in place of their text, over the row's
+// background; the columns without one keep their text.
+TEST_F(FicheSelectionTest, AColumnPainterDrawsTheElementsCells) {
+  Session.Etat.Options[SelectionSalles][OptionUniquementExtraits] = 0;
+  Fiche->Preparer(SelectionSalles, 0, false, false, false);
+  const std::uint32_t marquee = ecole.Salles[2];
+  std::set<std::uint32_t> peintes;
+  Fiche->RemplacerColonnes({{"Nom", 120, [this](std::uint8_t g, std::uint32_t n) { return Source->Nom(g, n); }, {}},
+                            {"Marque", 40, {}, [&](QPainter& p, const TRect& r, std::uint8_t, std::uint32_t n) {
+                               peintes.insert(n);
+                               if (n == marquee) p.fillRect(QRect(r.Left + 2, r.Top + 2, 10, 8), QColor(255, 0, 255));
+                             }}});
+  (void)Executer({0, 0, 0, 0}, [&] {
+    const QImage image = KitTest::Rendu(*Fiche, "FicheSelectionPeintre");
+    TZoKCustomList* l = Fiche->ListeSelection->ListeInterne();
+    for (const std::uint32_t salle : ecole.Salles) {
+      const int r = static_cast<int>(Session.Liste.LigneDeElement(4, salle)) - 1 + l->FixedRows();
+      const TRect nom = l->RectangleDeCellule(0, r), marque = l->RectangleDeCellule(1, r);
+      const QRect zoneNom(l->mapTo(Fiche.get(), QPoint(nom.Left + 2, nom.Top + 1)), QSize(nom.Largeur() - 4, nom.Hauteur() - 2));
+      EXPECT_GT(PixelsSombres(image, zoneNom, 128), 8) << salle;
+      const QPoint centre = l->mapTo(Fiche.get(), QPoint(marque.Left + 7, marque.Top + 6));
+      EXPECT_EQ(image.pixelColor(centre) == QColor(255, 0, 255), salle == marquee) << salle;
+    }
+    Fiche->BoutonAnnuler->Cliquer();
+  });
+  EXPECT_EQ(peintes, std::set<std::uint32_t>(ecole.Salles.begin(), ecole.Salles.end()));
 }
 
 TEST_F(FicheSelectionTest, ExtraitesSeulementEtRechercheParTexte) {

@@ -1,5 +1,7 @@
 #include "forecast/servicedisplays/models/AffichageListeServices.h"
 
+#include "ui/sheets/models/FormeListe.h"
+
 #include "forecast/servicedisplays/models/ServicesAffichesImp.h"
 
 #include <algorithm>
@@ -92,7 +94,115 @@ TAffichageListeServices::TAffichageListeServices(TNetBase* base, bool modeProfes
 TAffichageListeServices::~TAffichageListeServices() = default;
 
 std::vector<TColonneServicesDeclaree> TAffichageListeServices::Colonnes() const {
-  return Professeur ? ColonnesServiceProfesseur(Options) : ColonnesServiceClasse(Options);
+  if (Professeur) return ColonnesServiceProfesseur(Options);
+  std::vector<TColonneServicesDeclaree> declarees = ColonnesServiceClasse(Options);
+  if (Arrangement_.empty()) return declarees;
+  std::vector<TColonneServicesDeclaree> colonnes;
+  for (const TColonneArrangee& a : Arrangement_) {
+    if (!a.Affichee) continue;
+    for (const TColonneServicesDeclaree& d : declarees)
+      if (a.Identifiant == d.Identifiant) {
+        colonnes.push_back(d);
+        colonnes.back().Largeur = a.Largeur;
+      }
+  }
+  return colonnes;
+}
+
+namespace {
+
+// The class display's columns in the column catalogue.
+const TMembreFicheListe alsMembreServicesClasse{"TFicheAffichageServiceClasse", listes::ServicesClasse, 0, 0,
+                                                TTableColonnes::ServicesClasses, "ColServiceClasseClasse"};
+
+}  // namespace
+
+void TAffichageListeServices::DeplacerColonne(ICatalogueColonnes& catalogue, std::uint8_t groupe,
+                                              const std::string& identifiant, const std::string& place) {
+  const auto rang = [this](const std::string& id) {
+    for (std::size_t i = 0; i < Arrangement_.size(); ++i)
+      if (Arrangement_[i].Identifiant == id) return static_cast<int>(i);
+    return -1;
+  };
+  const int depart = rang(identifiant), arrivee = rang(place);
+  if (depart < 0 || arrivee < 0 || depart == arrivee) return;
+  const TColonneArrangee c = Arrangement_[static_cast<std::size_t>(depart)];
+  Arrangement_.erase(Arrangement_.begin() + depart);
+  Arrangement_.insert(Arrangement_.begin() + arrivee, c);
+  std::vector<TColonneFiche> colonnes;
+  for (std::size_t i = 0; i < Arrangement_.size(); ++i) {
+    TColonneFiche f;
+    f.Identifiant = Arrangement_[i].Identifiant;
+    f.Position = static_cast<std::int32_t>(i);
+    colonnes.push_back(std::move(f));
+  }
+  EcrireDeplacementColonnes(catalogue, groupe, alsMembreServicesClasse, colonnes);
+}
+
+void TAffichageListeServices::RetaillerColonne(ICatalogueColonnes& catalogue, std::uint8_t groupe,
+                                               std::uint8_t entreeLargeur, const std::string& identifiant,
+                                               int largeur) {
+  for (TColonneArrangee& a : Arrangement_)
+    if (a.Identifiant == identifiant) {
+      a.Largeur = std::max(0, largeur);
+      TColonneFiche f;
+      f.Identifiant = identifiant;
+      f.Largeur = a.Largeur;
+      EcrireLargeurColonne(catalogue, groupe, alsMembreServicesClasse, f, entreeLargeur);
+    }
+}
+
+void TAffichageListeServices::AppliquerCatalogue(ICatalogueColonnes& catalogue, std::uint8_t groupe,
+                                                 std::uint8_t entreeLargeur) {
+  if (Professeur) return;
+  const TMembreFicheListe& membre = alsMembreServicesClasse;
+  std::vector<std::pair<std::string, std::int32_t>> dessinees;
+  for (const TColonneServicesDeclaree& d : ColonnesServiceClasse(Options)) dessinees.emplace_back(d.Identifiant, d.Largeur);
+  Arrangement_.clear();
+  for (const TColonneFiche& c :
+       brevanor::AppliquerCatalogue(catalogue, groupe, membre, entreeLargeur, ColonnesDessinees(dessinees)))
+    Arrangement_.push_back({c.Identifiant, c.Autorisee && c.Affichee, c.Largeur});
+}
+
+TColonneArrangee* TColonnesServicesEditees::Chercher(const std::string& identifiant) {
+  for (TColonneArrangee& a : Liste.Arrangement())
+    if (a.Identifiant == identifiant) return &a;
+  return nullptr;
+}
+
+void TColonnesServicesEditees::Signaler() {
+  if (!Suspendue && Changees) Changees();
+}
+
+void TColonnesServicesEditees::Suspendre(bool suspendue) {
+  Suspendue = suspendue;
+  Signaler();
+}
+
+void TColonnesServicesEditees::AfficherColonne(const std::string& identifiant, bool affichee) {
+  if (TColonneArrangee* a = Chercher(identifiant)) a->Affichee = affichee;
+  Signaler();
+}
+
+int TColonnesServicesEditees::PositionColonne(const std::string& identifiant) {
+  const TColonneArrangee* a = Chercher(identifiant);
+  return a == nullptr ? -1 : static_cast<int>(a - Liste.Arrangement().data());
+}
+
+void TColonnesServicesEditees::SetPositionColonne(const std::string& identifiant, int position) {
+  std::vector<TColonneArrangee>& v = Liste.Arrangement();
+  const int depart = PositionColonne(identifiant);
+  if (depart < 0 || v.empty()) return;
+  const int arrivee = std::clamp(position, 0, static_cast<int>(v.size()) - 1);
+  const TColonneArrangee c = v[static_cast<std::size_t>(depart)];
+  v.erase(v.begin() + depart);
+  v.insert(v.begin() + arrivee, c);
+  Signaler();
+}
+
+void TColonnesServicesEditees::SetLargeurColonne(const std::string& identifiant, int largeur) {
+  if (TColonneArrangee* a = Chercher(identifiant)) a->Largeur = std::max(0, largeur);
+  Signaler();
 }
 
 std::string TAffichageListeServices::Duree(TDuree d) const {

@@ -7,12 +7,15 @@
 // services export and the two service prints read while the display is shown.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "exchange/columns/ExportsServices.h"
 #include "forecast/servicedisplays/models/TextesListeServices.h"
+#include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/models/EditeurColonnes.h"
 
 namespace brevanor {
 
@@ -65,6 +68,13 @@ TDuree BesoinsRepartitionDiscipline(TNetBase* base, std::uint32_t discipline);
 // structure linked to a discipline, and every normal course counted outside child courses.
 bool BesoinsRepartitionDisponibles(TNetBase* base);
 
+// A column of the class display as the column catalogue arranges it.
+struct TColonneArrangee {
+  std::string Identifiant;
+  bool Affichee = true;
+  int Largeur = 0;
+};
+
 class TAffichageListeServices : public IContenuListeServices {
  public:
   // The base outlives the model (not owned); the features decide the columns.
@@ -73,7 +83,23 @@ class TAffichageListeServices : public IContenuListeServices {
 
   bool ModeProfesseur() const { return Professeur; }
   const TFonctionnalitesServices& Fonctionnalites() const { return Options; }
+  // The columns shown, in their order: the class display's as arranged below (the declared
+  // ones until then), the teacher display's as declared.
   std::vector<TColonneServicesDeclaree> Colonnes() const;
+  // The class display's columns arranged by the column catalogue's screen rows of the work-group
+  // type and of the class services list: every declared column at its rank, shown when the row
+  // offers and shows it, at its width of the width entry (0 to 9); a column without a row keeps
+  // its place and its width and is shown. The teacher display: nothing.
+  void AppliquerCatalogue(ICatalogueColonnes& catalogue, std::uint8_t groupe, std::uint8_t entreeLargeur);
+  // Every declared column of the class display in its order, shown or not (empty: as declared).
+  std::vector<TColonneArrangee>& Arrangement() { return Arrangement_; }
+  // A class display's column moved to the place of another (in the arrangement): every
+  // column's rank is written to its catalogue row. Resized: its width at the width entry is
+  // written to its row. Nothing for a column not arranged.
+  void DeplacerColonne(ICatalogueColonnes& catalogue, std::uint8_t groupe, const std::string& identifiant,
+                       const std::string& place);
+  void RetaillerColonne(ICatalogueColonnes& catalogue, std::uint8_t groupe, std::uint8_t entreeLargeur,
+                        const std::string& identifiant, int largeur);
 
   // Recomputes the rows from the base: only the rows of the resources given (teachers; or
   // classes, class parts and groups) when the set is not empty; every row of the remembered
@@ -131,11 +157,34 @@ class TAffichageListeServices : public IContenuListeServices {
   TNetBase* Base;
   bool Professeur;
   TFonctionnalitesServices Options;
+  std::vector<TColonneArrangee> Arrangement_;
   std::vector<TLigneListeServices> Lignes_;
   std::set<std::size_t> Choisies, Entrainees;  // the rows chosen; the rows of their courses
   std::size_t Courante = 0;
   TDuree TotalApport, TotalOccupation, TotalEcart, TotalAHE, TotalHSAPlus, TotalHSAMoins, TotalNonAssure,
       TotalBesoinsReels, TotalBesoinsRepartition;
+};
+
+// The class display's columns as the column editor changes them: a position is the rank in the
+// arrangement, hidden columns included; the display has no sort column. `changees` runs after
+// each change made outside a suspension, and when the suspension ends.
+class TColonnesServicesEditees : public IListeColonnesEditees {
+ public:
+  TColonnesServicesEditees(TAffichageListeServices& liste, std::function<void()> changees)
+      : Liste(liste), Changees(std::move(changees)) {}
+  void Suspendre(bool suspendue) override;
+  void AfficherColonne(const std::string& identifiant, bool affichee) override;
+  int PositionColonne(const std::string& identifiant) override;
+  void SetPositionColonne(const std::string& identifiant, int position) override;
+  void SetLargeurColonne(const std::string& identifiant, int largeur) override;
+  void SetColonneTri(int, const std::string&) override {}
+
+ private:
+  TColonneArrangee* Chercher(const std::string& identifiant);
+  void Signaler();
+  TAffichageListeServices& Liste;
+  std::function<void()> Changees;
+  bool Suspendue = false;
 };
 
 }  // namespace brevanor
