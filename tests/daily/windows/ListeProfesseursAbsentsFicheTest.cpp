@@ -18,6 +18,9 @@
 #include "model/absences/OrdresAbsences.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/orders/Genres.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/reference/Familles.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -188,10 +191,51 @@ TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesConseilsOuvreLeMenuDesPerio
   EXPECT_EQ(choisis, (std::vector<int>{1, 0}));
 }
 
+// A left press on the title of the family column opens the families menu: the new family first
+// (tag 0), then the teacher families in name order, each tag placing the main window's family
+// choice on that family; another button, a data row or the subjects' families open nothing.
+TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesFamillesOuvreLeMenuDesFamilles) {
+  for (const char* nom : {"Sciences", "Langues"}) ASSERT_TRUE(CreerFamille(base, nom, GenreFamProfesseur, nullptr));
+  ASSERT_TRUE(CreerFamille(base, "Options", GenreFamMatiere, nullptr));
+  auto absents = Ouvrir<TFicheListeAbsenceProfesseurs>(ClasseFicheListeAbsenceProfesseurs, 9);
+  ASSERT_NE(absents, nullptr);
+  absents->Actualiser(0);
+  std::vector<std::vector<TEntreeMenuPeriodesSession>> familles, periodes;
+  absents->OuvrirMenuFamilles = [&familles](const std::vector<TEntreeMenuPeriodesSession>& m, const QPoint&) {
+    familles.push_back(m);
+  };
+  absents->OuvrirMenuPeriodesSession = [&periodes](const std::vector<TEntreeMenuPeriodesSession>& m, const QPoint&) {
+    periodes.push_back(m);
+  };
+  hotes.back()->resize(760, 300);
+  absents->Forme.PanneauFenetre->setGeometry(0, 0, 760, 300);
+  absents->Forme.Disposer();
+  hotes.back()->show();
+  TBVSkinListe& l = *absents->Liste();
+  ASSERT_GE(l.NumeroColonne("ColProfFamille"), 0);
+  EXPECT_LE(l.XColonneNommee("ColProfFamille") + l.GetLargeurColonneNommee("ColProfFamille"), l.ListeInterne()->width());
+  (void)Rendu(*hotes.back(), "quotidien-liste-professeurs-absents-familles");
+  const TRect titre = l.RectangleDeCellule(0, 0), donnee = l.RectangleDeCellule(0, 1);
+  const int x = l.XColonneNommee("ColProfFamille") + 5;
+  l.OnMouseDown(nullptr, Qt::RightButton, {}, x, titre.Top + 3);
+  l.OnMouseDown(nullptr, Qt::LeftButton, {}, x, donnee.Top + 3);
+  EXPECT_TRUE(familles.empty());
+  l.OnMouseDown(nullptr, Qt::LeftButton, {}, x, titre.Top + 3);
+  EXPECT_TRUE(periodes.empty());
+  ASSERT_EQ(familles.size(), 1u);
+  EXPECT_EQ(familles[0], (std::vector<TEntreeMenuPeriodesSession>{
+                             {"FicPerCnsNouveau", {}, 0}, {{}, "Langues", 1}, {{}, "Sciences", 2}}));
+  for (std::size_t i = 1; i < familles[0].size(); ++i) {
+    ASSERT_TRUE(PositionnerFamille(base, static_cast<std::uint32_t>(familles[0][i].Tag), GenreFamProfesseur));
+    EXPECT_EQ(NomFamille(base, NumeroCourantTable(TableFamille(base))), familles[0][i].Libelle);
+  }
+  EXPECT_EQ(MenuFamillesProfesseurs(nullptr), (std::vector<TEntreeMenuPeriodesSession>{{"FicPerCnsNouveau", {}, 0}}));
+}
+
 TEST(ColonnesListeProfesseursAbsents, LaCiviliteSeuleDependDuReglage) {
   const auto avec = ColonnesListeAbsenceProfesseurs(true), sans = ColonnesListeAbsenceProfesseurs(false);
-  ASSERT_EQ(avec.size(), 9u);
-  ASSERT_EQ(sans.size(), 8u);
+  ASSERT_EQ(avec.size(), 10u);
+  ASSERT_EQ(sans.size(), 9u);
   EXPECT_EQ(avec.front().Numero, NumeroColonne(TTableColonnes::Professeurs, "ColProfCiv"));
   EXPECT_EQ(avec.back().Numero, NumeroColonne(TTableColonnes::Professeurs, "ColProfCns"));
   for (std::size_t i = 0; i < sans.size(); ++i) {
