@@ -253,5 +253,27 @@ TEST_F(GrilleSemaineFicheEssai, EnteringForcesTheWeekAndLeavingAfterThePeriodWen
   EXPECT_EQ(d.PeriodeCourante, 1u);
 }
 
+// Entered, the week of daily management is imposed again on the displays once the periods are
+// recomputed, with the period current before; left, it is imposed no more.
+TEST_F(GrilleSemaineFicheEssai, APeriodsChangeGivesTheDisplaysTheWeekAgainWhileEntered) {
+  TDomaineAffiche& d = DomaineAffiche(contexte, 0);
+  fiche->Entrer();
+  const std::uint32_t periode = d.PeriodeCourante;
+  for (const bool rederiver : {false, true}) {
+    SCOPED_TRACE(rederiver);
+    d.Domaine = Semaines(10, 20);
+    d.ParCalendrier.fill(Semaines(10, 20));
+    ActualiserApresChangementPeriodes(contexte, 0, rederiver);
+    EXPECT_EQ(d.Domaine, Semaines(3, 3));
+    EXPECT_EQ(d.ParCalendrier[0], Semaines(3, 3));
+    EXPECT_EQ(d.PeriodeCourante, periode);
+  }
+  fiche->Sortir();
+  EXPECT_TRUE(FichesSemainesPropres(contexte, 0).empty());
+  d.Domaine = Semaines(10, 20);
+  ActualiserApresChangementPeriodes(contexte, 0, false);
+  EXPECT_EQ(d.Domaine, Semaines(10, 20));
+}
+
 }  // namespace
 }  // namespace brevanor::test
