@@ -12,6 +12,7 @@
 #include "containers/TableauDomaine.h"
 #include "daily/windows/CadreCoursFiche.h"
 #include "daily/windows/FicheCoursActualisee.h"
+#include "daily/windows/EssaiSemainesPropres.h"
 #include "daily/windows/GrilleSemaineFiche.h"
 #include "model/absences/ComptesAbsences.h"
 #include "model/OutilsParSemaine.h"
@@ -258,16 +259,7 @@ TEST_F(GrilleSemaineFicheEssai, EnteringForcesTheWeekAndLeavingAfterThePeriodWen
 TEST_F(GrilleSemaineFicheEssai, APeriodsChangeGivesTheDisplaysTheWeekAgainWhileEntered) {
   TDomaineAffiche& d = DomaineAffiche(contexte, 0);
   fiche->Entrer();
-  const std::uint32_t periode = d.PeriodeCourante;
-  for (const bool rederiver : {false, true}) {
-    SCOPED_TRACE(rederiver);
-    d.Domaine = Semaines(10, 20);
-    d.ParCalendrier.fill(Semaines(10, 20));
-    ActualiserApresChangementPeriodes(contexte, 0, rederiver);
-    EXPECT_EQ(d.Domaine, Semaines(3, 3));
-    EXPECT_EQ(d.ParCalendrier[0], Semaines(3, 3));
-    EXPECT_EQ(d.PeriodeCourante, periode);
-  }
+  VerifierSemainesReimposees(contexte, Semaines(3, 3));
   fiche->Sortir();
   EXPECT_TRUE(FichesSemainesPropres(contexte, 0).empty());
   d.Domaine = Semaines(10, 20);

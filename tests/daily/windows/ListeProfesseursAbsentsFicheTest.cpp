@@ -63,6 +63,24 @@ class ListeProfesseursAbsents : public KitTest {
     return f;
   }
   static std::uint8_t Numero(const char* id) { return NumeroColonne(TTableColonnes::Professeurs, id); }
+  // The absent-teacher list filled and shown in a host of that width, its two title-row menus
+  // recorded instead of opened.
+  std::unique_ptr<TFicheListeAbsenceProfesseurs> OuvrirMontree(int largeur) {
+    auto f = Ouvrir<TFicheListeAbsenceProfesseurs>(ClasseFicheListeAbsenceProfesseurs, 9);
+    if (!f) return f;
+    f->Actualiser(0);
+    f->OuvrirMenuPeriodesSession = [this](const std::vector<TEntreeMenuPeriodesSession>& m, const QPoint&) {
+      menusPeriodes.push_back(m);
+    };
+    f->OuvrirMenuFamilles = [this](const std::vector<TEntreeMenuPeriodesSession>& m, const QPoint&) {
+      menusFamilles.push_back(m);
+    };
+    hotes.back()->resize(largeur, 300);
+    f->Forme.PanneauFenetre->setGeometry(0, 0, largeur, 300);
+    f->Forme.Disposer();
+    hotes.back()->show();
+    return f;
+  }
 
   TDossierEssai dossier;
   TContexteApplication contexte{&essai::CreerBaseProduitEssai};
@@ -72,6 +90,7 @@ class ListeProfesseursAbsents : public KitTest {
   TCatalogueColonnesMemoire catalogue;
   TServicesFichesListes services;
   std::vector<std::unique_ptr<QWidget>> hotes;
+  std::vector<std::vector<TEntreeMenuPeriodesSession>> menusPeriodes, menusFamilles;
 };
 
 TEST_F(ListeProfesseursAbsents, TrieeParNomPendantSonAffichageElleRendAuxListesLeurTri) {
@@ -143,17 +162,9 @@ TEST_F(ListeProfesseursAbsents, LaSuppressionDesAbsencesDesProfesseursSelectionn
 TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesConseilsOuvreLeMenuDesPeriodesDeSession) {
   ASSERT_TRUE(CreerPeriodesSessionConseilParDefaut(base, nullptr));
   ASSERT_TRUE(CreerPeriodeSessionConseil(base, "Aaa examen", nullptr));
-  auto absents = Ouvrir<TFicheListeAbsenceProfesseurs>(ClasseFicheListeAbsenceProfesseurs, 9);
+  auto absents = OuvrirMontree(760);
   ASSERT_NE(absents, nullptr);
-  absents->Actualiser(0);
-  std::vector<std::vector<TEntreeMenuPeriodesSession>> menus;
-  absents->OuvrirMenuPeriodesSession = [&menus](const std::vector<TEntreeMenuPeriodesSession>& m, const QPoint&) {
-    menus.push_back(m);
-  };
-  hotes.back()->resize(700, 300);
-  absents->Forme.PanneauFenetre->setGeometry(0, 0, 700, 300);
-  absents->Forme.Disposer();
-  hotes.back()->show();
+  const auto& menus = menusPeriodes;
   TBVSkinListe& l = *absents->Liste();
   ASSERT_GE(l.NumeroColonne("ColProfCns"), 0);
   const TRect titre = l.RectangleDeCellule(0, 0), donnee = l.RectangleDeCellule(0, 1);
@@ -168,6 +179,7 @@ TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesConseilsOuvreLeMenuDesPerio
   EXPECT_TRUE(menus.empty());
   l.OnMouseDown(nullptr, Qt::LeftButton, {}, conseils, titre.Top + 3);
   ASSERT_EQ(menus.size(), 1u);
+  EXPECT_TRUE(menusFamilles.empty());
   const std::vector<TEntreeMenuPeriodesSession>& m = menus[0];
   ASSERT_EQ(m.size(), 8u);
   EXPECT_EQ(m[0], (TEntreeMenuPeriodesSession{"FicPerCnsTous", {}, 0}));
@@ -197,20 +209,10 @@ TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesConseilsOuvreLeMenuDesPerio
 TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesFamillesOuvreLeMenuDesFamilles) {
   for (const char* nom : {"Sciences", "Langues"}) ASSERT_TRUE(CreerFamille(base, nom, GenreFamProfesseur, nullptr));
   ASSERT_TRUE(CreerFamille(base, "Options", GenreFamMatiere, nullptr));
-  auto absents = Ouvrir<TFicheListeAbsenceProfesseurs>(ClasseFicheListeAbsenceProfesseurs, 9);
+  auto absents = OuvrirMontree(760);
   ASSERT_NE(absents, nullptr);
-  absents->Actualiser(0);
-  std::vector<std::vector<TEntreeMenuPeriodesSession>> familles, periodes;
-  absents->OuvrirMenuFamilles = [&familles](const std::vector<TEntreeMenuPeriodesSession>& m, const QPoint&) {
-    familles.push_back(m);
-  };
-  absents->OuvrirMenuPeriodesSession = [&periodes](const std::vector<TEntreeMenuPeriodesSession>& m, const QPoint&) {
-    periodes.push_back(m);
-  };
-  hotes.back()->resize(760, 300);
-  absents->Forme.PanneauFenetre->setGeometry(0, 0, 760, 300);
-  absents->Forme.Disposer();
-  hotes.back()->show();
+  const auto& familles = menusFamilles;
+  const auto& periodes = menusPeriodes;
   TBVSkinListe& l = *absents->Liste();
   ASSERT_GE(l.NumeroColonne("ColProfFamille"), 0);
   EXPECT_LE(l.XColonneNommee("ColProfFamille") + l.GetLargeurColonneNommee("ColProfFamille"), l.ListeInterne()->width());

@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include "daily/windows/EssaiSemainesPropres.h"
 #include "daily/windows/FicheCoursActualisee.h"
 #include "daily/windows/PlanningHebdomadaireFiche.h"
 #include "model/OutilsParSemaine.h"
@@ -117,16 +118,7 @@ TEST_F(PlanningHebdomadaireFicheEssai, APeriodsChangeGivesTheDisplaysThePlannedW
   TDomaineAffiche& d = DomaineAffiche(contexte, 0);
   SemainesPlanningParGenre()[0] = Semaines(5, 8);
   fiche->Entrer();
-  const std::uint32_t periode = d.PeriodeCourante;
-  for (const bool rederiver : {false, true}) {
-    SCOPED_TRACE(rederiver);
-    d.Domaine = Semaines(10, 20);
-    d.ParCalendrier.fill(Semaines(10, 20));
-    ActualiserApresChangementPeriodes(contexte, 0, rederiver);
-    EXPECT_EQ(d.Domaine, Semaines(5, 8));
-    EXPECT_EQ(d.ParCalendrier[0], Semaines(5, 8));
-    EXPECT_EQ(d.PeriodeCourante, periode);
-  }
+  VerifierSemainesReimposees(contexte, Semaines(5, 8));
   fiche->DefinirSemaines(Semaines(6, 6));
   d.Domaine = Semaines(10, 20);
   ActualiserApresChangementPeriodes(contexte, 0, false);
