@@ -112,7 +112,8 @@ TFicheListeAbsenceProfesseurs::TFicheListeAbsenceProfesseurs(TServicesFichesList
     if (suite) suite(emetteur, bouton, touches, x, y);
     TBVSkinListe& liste = *Liste();
     const TListCoord cellule = liste.CelluleAuPoint(x, y, liste.CalculerInfosDessin());
-    const std::string colonne = liste.NomColonneEnX(x);
+    // The column under the press, the list scrolled or not.
+    const std::string colonne = liste.NomColonneEnX(liste.XNonDefile(x));
     const bool gauche = bouton == Qt::LeftButton;
     const auto coin = [&] {
       const TRect titre = liste.RectangleDeCellule(cellule.X, 0);

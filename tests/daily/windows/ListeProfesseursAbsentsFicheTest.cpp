@@ -232,6 +232,18 @@ TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesFamillesOuvreLeMenuDesFamil
     EXPECT_EQ(NomFamille(base, NumeroCourantTable(TableFamille(base))), familles[0][i].Libelle);
   }
   EXPECT_EQ(MenuFamillesProfesseurs(nullptr), (std::vector<TEntreeMenuPeriodesSession>{{"FicPerCnsNouveau", {}, 0}}));
+  // Narrow and scrolled to its last columns, the press is read on the column shown under it.
+  hotes.back()->resize(300, 300);
+  absents->Forme.PanneauFenetre->setGeometry(0, 0, 300, 300);
+  absents->Forme.Disposer();
+  l.SetColonneGauche(l.NombreColonnesNommees() - 2);
+  ASSERT_GT(l.GetColonneGauche(), 0);
+  const int defile = l.XDefile(l.XColonneNommee("ColProfFamille")) + 5;
+  ASSERT_GT(defile, 0);
+  ASSERT_LT(defile, l.ListeInterne()->width());
+  l.OnMouseDown(nullptr, Qt::LeftButton, {}, defile, titre.Top + 3);
+  EXPECT_EQ(familles.size(), 2u);
+  EXPECT_TRUE(periodes.empty());
 }
 
 TEST(ColonnesListeProfesseursAbsents, LaCiviliteSeuleDependDuReglage) {
