@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/objects/Traduction.h"
+#include "app/windows/ApplicationZOK.h"
 #include "daily/windows/ChoixDateFrame.h"
 #include "kernel/Traduire.h"
 #include "model/absences/PlacesAnnuelles.h"
@@ -181,6 +182,7 @@ TFicheAffBilanZOK::TFicheAffBilanZOK(TNetBase* base, QWidget* parent)
   Abonnement = std::make_unique<TAbonneListeQuotidienne>(this, [this](bool) { Actualiser(0); });
   Vue = new TVueBilanZOK(*this, Panneau);
   Niveaux.fill(1);
+  NiveauxGeres = [] { return FonctionnaliteBaseCourante("GestionNiveauClasse"); };
   MontrerPeriode();
 }
 
@@ -232,6 +234,7 @@ std::vector<const char*> TFicheAffBilanZOK::Colonnes() const {
 void TFicheAffBilanZOK::Entrer() {
   const std::uint8_t mode = ModeCourant ? ModeCourant() : MB_Matiere;
   Infos->ModeBilan = mode;
+  Infos->GererNiveaux(NiveauxGeres && NiveauxGeres());
   if (Debuts[mode] == 0) {
     Debuts[mode] = Infos->DateDebut;
     Fins[mode] = Infos->DateFin;
@@ -239,8 +242,10 @@ void TFicheAffBilanZOK::Entrer() {
   Infos->NiveauAffiche = Niveaux[mode];
   for (QPushButton* b : BoutonsNiveau) delete b;
   BoutonsNiveau.clear();
+  const std::vector<const char*> aides = ClesAidesNiveauxBilan(mode, Infos->NiveauxGeres());
   for (std::uint8_t k = 1; k <= Infos->NombreNiveauxBilan(); ++k) {
     auto* b = new QPushButton(QString::number(k), Panneau);
+    if (k <= aides.size()) b->setToolTip(QString::fromStdString(TraduireOuCle(aides[k - 1])));
     QObject::connect(b, &QPushButton::clicked, this, [this, k]() { ChoisirNiveau(k); });
     b->show();
     BoutonsNiveau.push_back(b);

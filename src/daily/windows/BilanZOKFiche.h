@@ -54,6 +54,9 @@ class TFicheAffBilanZOK : public TFormAffichageZOK, public IAffichageParDates {
   const IInfosAffichageBilanZOK& ModeleImpression() const { return *Impression; }
   // The mode (0 by subject, 1 by class, 2 by teacher); by default from the current display.
   std::function<std::uint8_t()> ModeCourant;
+  // The base manages class levels, read at each entry (by default the running program's base
+  // feature "GestionNiveauClasse"): the level rows and column then show.
+  std::function<bool()> NiveauxGeres;
   void ChoisirNiveau(std::uint32_t niveau);
   void Cliquer(std::uint32_t rang);
   // The columns shown, by their position: ("ColMatiere"...) names.

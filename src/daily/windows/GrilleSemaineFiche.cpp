@@ -287,6 +287,7 @@ void TFicheGrilleZokSemaine::Entrer() {
     d.Domaine = SemaineVieScolaire(base);
     d.ParCalendrier.fill(SemaineVieScolaire(base));
     d.PeriodeCourante = TPeriode::NumeroAnneeComplete(base);
+    Inscription.Inscrire(*base->Contexte(), base->GetNumero());
   }
   // A class or group display docks the student selection list beside the week.
   const std::uint8_t affichage = Application.GenreAffichage();
@@ -299,6 +300,7 @@ void TFicheGrilleZokSemaine::Entrer() {
 }
 
 void TFicheGrilleZokSemaine::Sortir() {
+  Inscription.Retirer();
   TNetBase* base = BaseCourante();
   if (base != nullptr && base->Contexte() != nullptr) {
     TypePeriode periode;
@@ -313,6 +315,15 @@ void TFicheGrilleZokSemaine::Sortir() {
   PanelEleves->hide();
   FicheCoursActualisee()->Masquer();
   EtatGrilleSemaine().VieScolaireActive = false;
+}
+
+void TFicheGrilleZokSemaine::ReimposerSemaines(std::uint32_t periode) {
+  TNetBase* base = BaseCourante();
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TDomaineAffiche& d = DomaineAffiche(*base->Contexte(), base->GetNumero());
+  d.PeriodeCourante = periode;
+  d.Domaine = SemaineVieScolaire(base);
+  d.ParCalendrier.fill(d.Domaine);
 }
 
 void TFicheGrilleZokSemaine::Actualiser(std::uint8_t) {

@@ -48,7 +48,9 @@ TEtatGrilleSemaine& EtatGrilleSemaine();
 // The base's selected weeks of daily management (week 1 without a base).
 TypeDomaineHebdomadaire SemaineVieScolaire(TNetBase* base);
 
-class TFicheGrilleZokSemaine : public TFormAffichageZOK {
+// While entered it imposes the week of daily management on the displays, again after the
+// periods' recomputation.
+class TFicheGrilleZokSemaine : public TFormAffichageZOK, public IFicheSemainesPropres {
  public:
   explicit TFicheGrilleZokSemaine(IApplicationGrilleSemaine& application, QWidget* parent = nullptr);
   ~TFicheGrilleZokSemaine() override;
@@ -58,6 +60,7 @@ class TFicheGrilleZokSemaine : public TFormAffichageZOK {
   void Actualiser(std::uint8_t option) override;
   void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
   bool AvecChoixPeriodes() override { return false; }
+  void ReimposerSemaines(std::uint32_t periode) override;
 
   // Another resource's week (resource genre and number).
   void AfficherRessource(std::uint8_t genre, std::uint32_t ressource);
@@ -113,6 +116,7 @@ class TFicheGrilleZokSemaine : public TFormAffichageZOK {
   IApplicationGrilleSemaine& Application;
   TDomaineAffiche Garde;
   bool Remplissage = false;
+  TInscriptionSemainesPropres Inscription{*this};
 };
 
 // The card menu of the daily grids: its four items (cancel or delete, restore, study hall,

@@ -28,16 +28,26 @@ std::uint8_t lpaCritereNom() {
 
 // The program's data pop-up rebuilt as the session periods' menu; its items go to the main
 // window's choice of the session period when the main window is the main screen.
-void lpaOuvrirMenuPeriodes(const std::vector<TEntreeMenuPeriodesSession>& entrees, const QPoint& coin) {
+void lpaOuvrirMenuDonnees(const std::vector<TEntreeMenuPeriodesSession>& entrees, const QPoint& coin,
+                          void (TEcranPrincipal::*choix)(QAction*)) {
   auto* application = dynamic_cast<TApplicationVedaderirZOK*>(ApplicationExistante());
   TFicheGlobale* globale = application != nullptr ? application->FicheGlobale() : nullptr;
   if (globale == nullptr) return;
   auto* ecran = dynamic_cast<TEcranPrincipal*>(application->FenetrePrincipale());
   TBVSkinPopupMenu& menu = globale->PopUpDonnees();
-  RemplirMenuPeriodesSession(menu, entrees, [ecran](QAction* item) {
-    if (ecran != nullptr) ecran->MenuPeriodeSessionClick(item);
+  RemplirMenuPeriodesSession(menu, entrees, [ecran, choix](QAction* item) {
+    if (ecran != nullptr) (ecran->*choix)(item);
   });
   menu.Popup(coin.x(), coin.y());
+}
+
+void lpaOuvrirMenuPeriodes(const std::vector<TEntreeMenuPeriodesSession>& entrees, const QPoint& coin) {
+  lpaOuvrirMenuDonnees(entrees, coin, &TEcranPrincipal::MenuPeriodeSessionClick);
+}
+
+// The same pop-up as the families menu, its items choosing the main window's family.
+void lpaOuvrirMenuFamilles(const std::vector<TEntreeMenuPeriodesSession>& entrees, const QPoint& coin) {
+  lpaOuvrirMenuDonnees(entrees, coin, &TEcranPrincipal::MenuFamilleClick);
 }
 
 }  // namespace
@@ -57,6 +67,7 @@ std::vector<TColonneListeMembre> ColonnesListeAbsenceProfesseurs(bool avecCivili
       {"ColProfRempPotentiel", 42, "FicListeAbsenceProfesseurHintRemplacant"},
       {"ColProfHeuresP1", 42, "FicListeAbsenceProfesseurHintHeuresP1"},
       {"ColProfTrouGlobal", 42, "FicListeProfesseurHintTrousGlobal"},
+      {ColonneFamillesListeAbsenceProfesseurs, 92, "FicListeProfesseurHintFamille"},
       {ColonneConseilsListeAbsenceProfesseurs, 42, "FicListeProfesseurHintCNS"},
   };
   std::vector<TColonneListeMembre> r;
@@ -93,18 +104,26 @@ TFicheListeAbsenceProfesseurs::TFicheListeAbsenceProfesseurs(TServicesFichesList
   l.SetAvecBoutonCle(true);
   l.SetAideBoutonCle(QString::fromStdString(TraduireOuCle("FicListeAbsenceProfesseurHintBoutonCle")));
   OuvrirMenuPeriodesSession = lpaOuvrirMenuPeriodes;
-  // A left press on the title of the councils column opens the session periods' menu under it.
+  OuvrirMenuFamilles = lpaOuvrirMenuFamilles;
+  // A left press on the title of the councils column opens the session periods' menu under it,
+  // on the title of the family column the families menu.
   l.OnMouseDown = [this, suite = l.OnMouseDown](QWidget* emetteur, Qt::MouseButton bouton,
                                                  Qt::KeyboardModifiers touches, int x, int y) {
     if (suite) suite(emetteur, bouton, touches, x, y);
     TBVSkinListe& liste = *Liste();
     const TListCoord cellule = liste.CelluleAuPoint(x, y, liste.CalculerInfosDessin());
-    if (!OuvreMenuPeriodesSession(liste.NomColonneEnX(x), bouton == Qt::LeftButton, cellule.Y) ||
-        !OuvrirMenuPeriodesSession)
-      return;
-    const TRect titre = liste.RectangleDeCellule(cellule.X, 0);
-    OuvrirMenuPeriodesSession(MenuPeriodesSession(EtatListe().Genre.GetBase()),
-                              liste.ListeInterne()->mapToGlobal(QPoint(titre.Left, titre.Bottom)));
+    // The column under the press, the list scrolled or not.
+    const std::string colonne = liste.NomColonneEnX(liste.XNonDefile(x));
+    const bool gauche = bouton == Qt::LeftButton;
+    const auto coin = [&] {
+      const TRect titre = liste.RectangleDeCellule(cellule.X, 0);
+      return liste.ListeInterne()->mapToGlobal(QPoint(titre.Left, titre.Bottom));
+    };
+    TNetBase* base = EtatListe().Genre.GetBase();
+    if (OuvreMenuPeriodesSession(colonne, gauche, cellule.Y) && OuvrirMenuPeriodesSession)
+      OuvrirMenuPeriodesSession(MenuPeriodesSession(base), coin());
+    else if (OuvreMenuFamillesProfesseurs(colonne, gauche, cellule.Y) && OuvrirMenuFamilles)
+      OuvrirMenuFamilles(MenuFamillesProfesseurs(base), coin());
   };
 }
 

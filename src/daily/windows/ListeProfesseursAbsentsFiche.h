@@ -21,7 +21,7 @@ namespace brevanor {
 inline constexpr const char* ClasseFicheListeAbsenceProfesseurs = "TFicheListeAbsenceProfesseurs";
 
 // Its columns: civility (when asked), name, first name, occupation, free half-days,
-// replacement status, first-period hours, gaps and councils, with their widths and hints.
+// replacement status, first-period hours, gaps, family and councils, with their widths and hints.
 std::vector<TColonneListeMembre> ColonnesListeAbsenceProfesseurs(bool avecCivilite);
 
 // While installed it is the base's teacher display of the absences: the deletion of the
@@ -45,6 +45,9 @@ class TFicheListeAbsenceProfesseurs : public TFicheListe<TLogiqueProfesseurs>, p
   // the councils column; by default the program's data pop-up, its items choosing the main
   // window's session period.
   std::function<void(const std::vector<TEntreeMenuPeriodesSession>&, const QPoint&)> OuvrirMenuPeriodesSession;
+  // The families menu opened the same way under the title of the family column; by default the
+  // program's data pop-up, its items choosing the main window's family.
+  std::function<void(const std::vector<TEntreeMenuPeriodesSession>&, const QPoint&)> OuvrirMenuFamilles;
 
  private:
   void Publier(bool installe);

@@ -125,8 +125,10 @@ void TFicheGrillePlanningHebdomadaire::Entrer() {
   if (base != nullptr && base->Contexte() != nullptr) Garde = DomaineAffiche(*base->Contexte(), base->GetNumero());
   Etat.Genre = phfGenreEtendu(Application.GenreAffichage());
   DefinirSemaines(SemainesPlanningParGenre()[std::min<std::size_t>(Etat.Genre, 6)]);
-  if (base != nullptr && base->Contexte() != nullptr)
+  if (base != nullptr && base->Contexte() != nullptr) {
     DomaineAffiche(*base->Contexte(), base->GetNumero()).PeriodeCourante = TPeriode::NumeroAnneeComplete(base);
+    Inscription.Inscrire(*base->Contexte(), base->GetNumero());
+  }
   if (TypeFicheCours* fiche = Grille->FicheCours; fiche != nullptr && fiche->Cours.GetNombreElements() > 1) {
     const std::uint32_t premier = fiche->Cours.Element(1);
     fiche->Vider();
@@ -138,11 +140,21 @@ void TFicheGrillePlanningHebdomadaire::Entrer() {
 }
 
 void TFicheGrillePlanningHebdomadaire::Sortir() {
+  Inscription.Retirer();
   FicheCoursActualisee()->Masquer();
   FicheCoursActualisee()->ContexteFiche = 0;
   // The displays' weeks exactly as they were.
   if (TNetBase* base = Application.Base(); base != nullptr && base->Contexte() != nullptr)
     DomaineAffiche(*base->Contexte(), base->GetNumero()) = Garde;
+}
+
+void TFicheGrillePlanningHebdomadaire::ReimposerSemaines(std::uint32_t periode) {
+  TNetBase* base = Application.Base();
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TDomaineAffiche& d = DomaineAffiche(*base->Contexte(), base->GetNumero());
+  d.PeriodeCourante = periode;
+  d.Domaine = SemainesPlanningParGenre()[std::min<std::size_t>(Etat.Genre, 6)];
+  d.ParCalendrier.fill(d.Domaine);
 }
 
 void TFicheGrillePlanningHebdomadaire::DefinirSemaines(const TypeDomaineHebdomadaire& semaines) {

@@ -30,7 +30,9 @@ class TZoKPanel;
 // empty at start.
 std::array<TypeDomaineHebdomadaire, 7>& SemainesPlanningParGenre();
 
-class TFicheGrillePlanningHebdomadaire : public TFormAffichageZOK {
+// While entered it imposes the genre's planned weeks on the displays, again after the periods'
+// recomputation.
+class TFicheGrillePlanningHebdomadaire : public TFormAffichageZOK, public IFicheSemainesPropres {
  public:
   explicit TFicheGrillePlanningHebdomadaire(IApplicationGrilleSemaine& application, QWidget* parent = nullptr);
   ~TFicheGrillePlanningHebdomadaire() override;
@@ -40,6 +42,7 @@ class TFicheGrillePlanningHebdomadaire : public TFormAffichageZOK {
   void Actualiser(std::uint8_t option) override;
   void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
   bool AvecChoixPeriodes() override { return false; }
+  void ReimposerSemaines(std::uint32_t periode) override;
 
   // The weeks planned: the grid's rows, the genre's entry, the displays' weeks.
   void DefinirSemaines(const TypeDomaineHebdomadaire& semaines);
@@ -72,6 +75,7 @@ class TFicheGrillePlanningHebdomadaire : public TFormAffichageZOK {
   TDomaineAffiche Garde;
   int NombreConstructions = 0;
   bool Remplissage = false;
+  TInscriptionSemainesPropres Inscription{*this};
 };
 
 // The program's weekly planning, open or nil.

@@ -185,6 +185,13 @@ bool AbsenceChevaucheSemaine(const TypeAbsence& a, std::int32_t semaine, std::ui
   return static_cast<std::int64_t>(a.PlaceDebut) <= semaine * s - 1 &&
          static_cast<std::int64_t>(a.PlaceFin) >= (semaine - 1) * s;
 }
+bool AbsenceHorsSemaines(const TypeAbsence& a, std::int32_t premiere, std::int32_t derniere,
+                         std::uint32_t pasParSemaine) {
+  if (pasParSemaine == 0) return false;
+  const auto debut = static_cast<std::int32_t>(a.PlaceDebut / pasParSemaine + 1);
+  const auto fin = static_cast<std::int32_t>(a.PlaceFin / pasParSemaine + 1);
+  return debut < premiere || debut > derniere || fin < premiere || fin > derniere;
+}
 bool EstAbsenceAccompagnee(TNetBase* base, const TypeAbsence& a) {
   return a.GenreRessource >= GA_AbsGroupe && a.GenreRessource <= GA_AbsPartie &&
          StatutMotifPourGenre(base, a.Motif, GA_AbsProfesseur) == smAccompagnateur;
@@ -262,6 +269,16 @@ bool PourChaqueAbsenceDeRessource(TNetBase* base, std::uint8_t genre, std::uint3
   return false;
 }
 
+bool PourChaqueAbsence(TNetBase* base, std::int32_t index, const std::function<bool(std::uint32_t absence)>& routine) {
+  TNetGenre* t = abTable(base);
+  if (t == nullptr) return false;
+  const TPositionGardee garde(t);
+  // The numbers are gathered first: the routine may delete the absence it is given.
+  for (std::uint32_t absence : NumerosSelonIndex(t, index))
+    if (t->Existe(absence) && t->AllerA(absence) && routine(absence)) return true;
+  return false;
+}
+
 std::vector<std::uint32_t> AbsencesDuMotif(TNetBase* base, std::uint32_t motif) {
   return ArticlesReferencant(abTable(base), "Motif", motif);
 }
@@ -285,7 +302,12 @@ bool AAbsenceSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t ressour
 }
 
 bool ExisteAbsenceHorsSemaines(TNetBase* base, std::int32_t premiere, std::int32_t derniere) {
-  return NombreAbsencesHorsSemaines(base, premiere, derniere) != 0;
+  const std::uint32_t s = TPlacesAnnuelles(base).PasParSemaine();
+  // The walk stops at the first absence found outside.
+  return PourChaqueAbsence(base, 0, [&](std::uint32_t n) {
+    TA a;
+    return LireAbsence(base, n, a) && AbsenceHorsSemaines(a, premiere, derniere, s);
+  });
 }
 
 bool EstAccompagnementDe(TNetBase* base, const TypeAbsence& t, const TypeAbsence& c) {
@@ -317,12 +339,13 @@ std::vector<std::uint32_t> AbsencesAccompagnantes(TNetBase* base, std::uint32_t 
   std::vector<std::uint32_t> absences;
   TA c;
   if (!LireAbsence(base, absence, c)) return absences;
-  for (std::uint32_t n : NumerosSelonIndex(abTable(base), 6)) {
+  (void)PourChaqueAbsence(base, 6, [&](std::uint32_t n) {
     TA t;
-    if (!LireAbsence(base, n, t) || t.GenreRessource != GA_AbsProfesseur) continue;
-    if (std::find(sauf.begin(), sauf.end(), t.Ressource) != sauf.end()) continue;
-    if (EstAccompagnementDe(base, t, c)) absences.push_back(n);
-  }
+    if (LireAbsence(base, n, t) && t.GenreRessource == GA_AbsProfesseur &&
+        std::find(sauf.begin(), sauf.end(), t.Ressource) == sauf.end() && EstAccompagnementDe(base, t, c))
+      absences.push_back(n);
+    return false;
+  });
   return absences;
 }
 

@@ -74,6 +74,9 @@ inline bool EstAbsenceDeProfesseur(const TypeAbsence& a) { return a.GenreRessour
 bool AbsenceConcerneRessource(TNetBase* base, const TypeAbsence& a, std::uint8_t genre, std::uint32_t ressource);
 // The absence meets week W (S places a week).
 bool AbsenceChevaucheSemaine(const TypeAbsence& a, std::int32_t semaine, std::uint32_t pasParSemaine);
+// The absence does not lie wholly within weeks F to L: its first or last week is outside.
+bool AbsenceHorsSemaines(const TypeAbsence& a, std::int32_t premiere, std::int32_t derniere,
+                         std::uint32_t pasParSemaine);
 // A group, class or class part absence whose reason gives the teachers the status
 // "Accompagnateur".
 bool EstAbsenceAccompagnee(TNetBase* base, const TypeAbsence& a);
@@ -97,6 +100,10 @@ std::vector<std::uint32_t> AbsencesDeRessource(TNetBase* base, std::uint8_t genr
 // given; the first true answer stops the walk and is returned.
 bool PourChaqueAbsenceDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint8_t options,
                                   bool parDebut, const std::function<bool(std::uint32_t absence)>& routine);
+// Every absence in the order of the table's index (0 the record order), made current in turn;
+// the routine may delete the absence it is given; the first true answer stops the walk and is
+// returned. The table's position is kept.
+bool PourChaqueAbsence(TNetBase* base, std::int32_t index, const std::function<bool(std::uint32_t absence)>& routine);
 std::vector<std::uint32_t> AbsencesDuMotif(TNetBase* base, std::uint32_t motif);
 // The resources an absence of the resource also reaches by the options (the resource first).
 std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesLieesAbsence(TNetBase* base, std::uint8_t genre,

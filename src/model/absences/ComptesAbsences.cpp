@@ -167,12 +167,11 @@ std::uint32_t NombreAbsencesHorsSemaines(TNetBase* base, std::int32_t premiere, 
   const std::uint32_t s = TPlacesAnnuelles(base).PasParSemaine();
   if (s == 0) return 0;
   std::uint32_t nombre = 0;
-  for (std::uint32_t n : NumerosSelonIndex(TableAbsence(base), 0)) {
+  (void)PourChaqueAbsence(base, 0, [&](std::uint32_t n) {
     TypeAbsence a;
-    if (!LireAbsence(base, n, a)) continue;
-    const auto debut = static_cast<std::int32_t>(a.PlaceDebut / s + 1), fin = static_cast<std::int32_t>(a.PlaceFin / s + 1);
-    if (debut < premiere || debut > derniere || fin < premiere || fin > derniere) ++nombre;
-  }
+    if (LireAbsence(base, n, a) && AbsenceHorsSemaines(a, premiere, derniere, s)) ++nombre;
+    return false;
+  });
   return nombre;
 }
 

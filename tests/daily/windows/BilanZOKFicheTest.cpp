@@ -4,10 +4,15 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPushButton>
+#include <string>
+#include <vector>
 
 #include "daily/windows/BilanZOKFiche.h"
 #include "daily/windows/ChoixDateFrame.h"
+#include "daily/windows/models/EssaiEcoleNiveaux.h"
 #include "daily/windows/models/EssaiQuotidien.h"
+#include "kernel/Traduire.h"
 #include "model/absences/AnnulationsCours.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -139,6 +144,46 @@ TEST_F(FicheBilanZOKEssai, TheWeekStripShowsAndSetsTheSpan) {
   }
   fiche.Panneau->resize(700, 200);
   KitTest::Rendu(*fiche.Panneau, "quotidien-bilan-semaines");
+}
+
+// The level rows and column follow the base's class levels, read at each entry: managed, three
+// level buttons by subject, the level column second and the class's level under its subject;
+// not managed, two buttons and no level column; each button's hint names its level. Without the program the levels are off.
+class FicheBilanNiveauxEssai : public EcoleNiveauxEssai {
+ protected:
+  TContexteKit Kit;
+};
+
+TEST_F(FicheBilanNiveauxEssai, TheLevelsFollowTheBasesSettingAtEachEntry) {
+  TFicheAffBilanZOK fiche(base);
+  EXPECT_FALSE(fiche.NiveauxGeres());
+  fiche.ModeCourant = [] { return std::uint8_t{MB_Matiere}; };
+  bool avec = true;
+  fiche.NiveauxGeres = [&avec] { return avec; };
+  fiche.ChoisirSemaines(TypeDomaineHebdomadaire::Intervalle(1, 52));
+  for (const bool niveaux : {true, false}) {
+    avec = niveaux;
+    fiche.Entrer();
+    const std::vector<const char*> colonnes = fiche.Colonnes();
+    ASSERT_GE(colonnes.size(), 2u);
+    EXPECT_EQ(std::string(colonnes[1]), niveaux ? "ColNiveau" : "ColRessource");
+    ASSERT_EQ(fiche.BoutonsNiveau.size(), niveaux ? 3u : 2u);
+    EXPECT_EQ(fiche.BoutonsNiveau[1]->toolTip().toStdString(),
+              TraduireOuCle(niveaux ? "FicheZOK_BilanZOKHintNiveau2Matiere" : "FicheZOK_BilanZOKHintNiveau3Matiere"));
+    fiche.ChoisirNiveau(2);
+    bool vu = false;
+    for (std::uint32_t n = 1; n <= fiche.Bilan().NombreLignesVisiblesBilan(); ++n) {
+      TLigneBilanZOK l;
+      ASSERT_TRUE(fiche.Bilan().LireLigneBilan(n, l));
+      vu = vu || (l.Nature == NB_Niveau && l.NomNiveau == libelle);
+    }
+    EXPECT_EQ(vu, niveaux);
+    if (niveaux) {
+      fiche.Panneau->resize(800, 300);
+      (void)KitTest::Rendu(*fiche.Panneau, "quotidien-bilan-niveaux");
+    }
+    fiche.Sortir();
+  }
 }
 
 }  // namespace brevanor::test

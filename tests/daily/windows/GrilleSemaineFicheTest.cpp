@@ -12,6 +12,7 @@
 #include "containers/TableauDomaine.h"
 #include "daily/windows/CadreCoursFiche.h"
 #include "daily/windows/FicheCoursActualisee.h"
+#include "daily/windows/EssaiSemainesPropres.h"
 #include "daily/windows/GrilleSemaineFiche.h"
 #include "model/absences/ComptesAbsences.h"
 #include "model/OutilsParSemaine.h"
@@ -254,6 +255,19 @@ TEST_F(GrilleSemaineFicheEssai, EnteringForcesTheWeekAndLeavingAfterThePeriodWen
   EXPECT_FALSE(EtatGrilleSemaine().VieScolaireActive);
   EXPECT_EQ(d.Domaine, TypeDomaineHebdomadaire::AnneeEntiere());
   EXPECT_EQ(d.PeriodeCourante, 1u);
+}
+
+// Entered, the week of daily management is imposed again on the displays once the periods are
+// recomputed, with the period current before; left, it is imposed no more.
+TEST_F(GrilleSemaineFicheEssai, APeriodsChangeGivesTheDisplaysTheWeekAgainWhileEntered) {
+  TDomaineAffiche& d = DomaineAffiche(contexte, 0);
+  fiche->Entrer();
+  VerifierSemainesReimposees(contexte, Semaines(3, 3));
+  fiche->Sortir();
+  EXPECT_TRUE(FichesSemainesPropres(contexte, 0).empty());
+  d.Domaine = Semaines(10, 20);
+  ActualiserApresChangementPeriodes(contexte, 0, false);
+  EXPECT_EQ(d.Domaine, Semaines(10, 20));
 }
 
 }  // namespace

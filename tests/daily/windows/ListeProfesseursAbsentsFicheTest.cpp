@@ -18,6 +18,9 @@
 #include "model/absences/OrdresAbsences.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/orders/Genres.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/reference/Familles.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -60,6 +63,24 @@ class ListeProfesseursAbsents : public KitTest {
     return f;
   }
   static std::uint8_t Numero(const char* id) { return NumeroColonne(TTableColonnes::Professeurs, id); }
+  // The absent-teacher list filled and shown in a host of that width, its two title-row menus
+  // recorded instead of opened.
+  std::unique_ptr<TFicheListeAbsenceProfesseurs> OuvrirMontree(int largeur) {
+    auto f = Ouvrir<TFicheListeAbsenceProfesseurs>(ClasseFicheListeAbsenceProfesseurs, 9);
+    if (!f) return f;
+    f->Actualiser(0);
+    f->OuvrirMenuPeriodesSession = [this](const std::vector<TEntreeMenuPeriodesSession>& m, const QPoint&) {
+      menusPeriodes.push_back(m);
+    };
+    f->OuvrirMenuFamilles = [this](const std::vector<TEntreeMenuPeriodesSession>& m, const QPoint&) {
+      menusFamilles.push_back(m);
+    };
+    hotes.back()->resize(largeur, 300);
+    f->Forme.PanneauFenetre->setGeometry(0, 0, largeur, 300);
+    f->Forme.Disposer();
+    hotes.back()->show();
+    return f;
+  }
 
   TDossierEssai dossier;
   TContexteApplication contexte{&essai::CreerBaseProduitEssai};
@@ -69,6 +90,7 @@ class ListeProfesseursAbsents : public KitTest {
   TCatalogueColonnesMemoire catalogue;
   TServicesFichesListes services;
   std::vector<std::unique_ptr<QWidget>> hotes;
+  std::vector<std::vector<TEntreeMenuPeriodesSession>> menusPeriodes, menusFamilles;
 };
 
 TEST_F(ListeProfesseursAbsents, TrieeParNomPendantSonAffichageElleRendAuxListesLeurTri) {
@@ -140,17 +162,9 @@ TEST_F(ListeProfesseursAbsents, LaSuppressionDesAbsencesDesProfesseursSelectionn
 TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesConseilsOuvreLeMenuDesPeriodesDeSession) {
   ASSERT_TRUE(CreerPeriodesSessionConseilParDefaut(base, nullptr));
   ASSERT_TRUE(CreerPeriodeSessionConseil(base, "Aaa examen", nullptr));
-  auto absents = Ouvrir<TFicheListeAbsenceProfesseurs>(ClasseFicheListeAbsenceProfesseurs, 9);
+  auto absents = OuvrirMontree(760);
   ASSERT_NE(absents, nullptr);
-  absents->Actualiser(0);
-  std::vector<std::vector<TEntreeMenuPeriodesSession>> menus;
-  absents->OuvrirMenuPeriodesSession = [&menus](const std::vector<TEntreeMenuPeriodesSession>& m, const QPoint&) {
-    menus.push_back(m);
-  };
-  hotes.back()->resize(700, 300);
-  absents->Forme.PanneauFenetre->setGeometry(0, 0, 700, 300);
-  absents->Forme.Disposer();
-  hotes.back()->show();
+  const auto& menus = menusPeriodes;
   TBVSkinListe& l = *absents->Liste();
   ASSERT_GE(l.NumeroColonne("ColProfCns"), 0);
   const TRect titre = l.RectangleDeCellule(0, 0), donnee = l.RectangleDeCellule(0, 1);
@@ -165,6 +179,7 @@ TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesConseilsOuvreLeMenuDesPerio
   EXPECT_TRUE(menus.empty());
   l.OnMouseDown(nullptr, Qt::LeftButton, {}, conseils, titre.Top + 3);
   ASSERT_EQ(menus.size(), 1u);
+  EXPECT_TRUE(menusFamilles.empty());
   const std::vector<TEntreeMenuPeriodesSession>& m = menus[0];
   ASSERT_EQ(m.size(), 8u);
   EXPECT_EQ(m[0], (TEntreeMenuPeriodesSession{"FicPerCnsTous", {}, 0}));
@@ -188,10 +203,53 @@ TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesConseilsOuvreLeMenuDesPerio
   EXPECT_EQ(choisis, (std::vector<int>{1, 0}));
 }
 
+// A left press on the title of the family column opens the families menu: the new family first
+// (tag 0), then the teacher families in name order, each tag placing the main window's family
+// choice on that family; another button, a data row or the subjects' families open nothing.
+TEST_F(ListeProfesseursAbsents, LeTitreDeLaColonneDesFamillesOuvreLeMenuDesFamilles) {
+  for (const char* nom : {"Sciences", "Langues"}) ASSERT_TRUE(CreerFamille(base, nom, GenreFamProfesseur, nullptr));
+  ASSERT_TRUE(CreerFamille(base, "Options", GenreFamMatiere, nullptr));
+  auto absents = OuvrirMontree(760);
+  ASSERT_NE(absents, nullptr);
+  const auto& familles = menusFamilles;
+  const auto& periodes = menusPeriodes;
+  TBVSkinListe& l = *absents->Liste();
+  ASSERT_GE(l.NumeroColonne("ColProfFamille"), 0);
+  EXPECT_LE(l.XColonneNommee("ColProfFamille") + l.GetLargeurColonneNommee("ColProfFamille"), l.ListeInterne()->width());
+  (void)Rendu(*hotes.back(), "quotidien-liste-professeurs-absents-familles");
+  const TRect titre = l.RectangleDeCellule(0, 0), donnee = l.RectangleDeCellule(0, 1);
+  const int x = l.XColonneNommee("ColProfFamille") + 5;
+  l.OnMouseDown(nullptr, Qt::RightButton, {}, x, titre.Top + 3);
+  l.OnMouseDown(nullptr, Qt::LeftButton, {}, x, donnee.Top + 3);
+  EXPECT_TRUE(familles.empty());
+  l.OnMouseDown(nullptr, Qt::LeftButton, {}, x, titre.Top + 3);
+  EXPECT_TRUE(periodes.empty());
+  ASSERT_EQ(familles.size(), 1u);
+  EXPECT_EQ(familles[0], (std::vector<TEntreeMenuPeriodesSession>{
+                             {"FicPerCnsNouveau", {}, 0}, {{}, "Langues", 1}, {{}, "Sciences", 2}}));
+  for (std::size_t i = 1; i < familles[0].size(); ++i) {
+    ASSERT_TRUE(PositionnerFamille(base, static_cast<std::uint32_t>(familles[0][i].Tag), GenreFamProfesseur));
+    EXPECT_EQ(NomFamille(base, NumeroCourantTable(TableFamille(base))), familles[0][i].Libelle);
+  }
+  EXPECT_EQ(MenuFamillesProfesseurs(nullptr), (std::vector<TEntreeMenuPeriodesSession>{{"FicPerCnsNouveau", {}, 0}}));
+  // Narrow and scrolled to its last columns, the press is read on the column shown under it.
+  hotes.back()->resize(300, 300);
+  absents->Forme.PanneauFenetre->setGeometry(0, 0, 300, 300);
+  absents->Forme.Disposer();
+  l.SetColonneGauche(l.NombreColonnesNommees() - 2);
+  ASSERT_GT(l.GetColonneGauche(), 0);
+  const int defile = l.XDefile(l.XColonneNommee("ColProfFamille")) + 5;
+  ASSERT_GT(defile, 0);
+  ASSERT_LT(defile, l.ListeInterne()->width());
+  l.OnMouseDown(nullptr, Qt::LeftButton, {}, defile, titre.Top + 3);
+  EXPECT_EQ(familles.size(), 2u);
+  EXPECT_TRUE(periodes.empty());
+}
+
 TEST(ColonnesListeProfesseursAbsents, LaCiviliteSeuleDependDuReglage) {
   const auto avec = ColonnesListeAbsenceProfesseurs(true), sans = ColonnesListeAbsenceProfesseurs(false);
-  ASSERT_EQ(avec.size(), 9u);
-  ASSERT_EQ(sans.size(), 8u);
+  ASSERT_EQ(avec.size(), 10u);
+  ASSERT_EQ(sans.size(), 9u);
   EXPECT_EQ(avec.front().Numero, NumeroColonne(TTableColonnes::Professeurs, "ColProfCiv"));
   EXPECT_EQ(avec.back().Numero, NumeroColonne(TTableColonnes::Professeurs, "ColProfCns"));
   for (std::size_t i = 0; i < sans.size(); ++i) {

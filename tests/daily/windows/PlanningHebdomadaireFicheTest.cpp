@@ -5,9 +5,11 @@
 
 #include <QDir>
 
+#include "daily/windows/EssaiSemainesPropres.h"
 #include "daily/windows/FicheCoursActualisee.h"
 #include "daily/windows/PlanningHebdomadaireFiche.h"
 #include "model/OutilsParSemaine.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/kit/ApplicationKit.h"
@@ -108,6 +110,21 @@ TEST_F(PlanningHebdomadaireFicheEssai, TheSameResourceOnTheSameWeeksRebuildsNoth
   EXPECT_EQ(fiche->Constructions(), avant + 1);
   EXPECT_TRUE(fiche->Grille->SemainesAffichees().Contient(3));
   EXPECT_TRUE(fiche->Grille->SemainesAffichees().Contient(7));
+}
+
+// Entered, the genre's planned weeks are imposed again on the displays once the periods are
+// recomputed, as they stand when it happens; a planning ended while entered is asked no more.
+TEST_F(PlanningHebdomadaireFicheEssai, APeriodsChangeGivesTheDisplaysThePlannedWeeksAgainWhileEntered) {
+  TDomaineAffiche& d = DomaineAffiche(contexte, 0);
+  SemainesPlanningParGenre()[0] = Semaines(5, 8);
+  fiche->Entrer();
+  VerifierSemainesReimposees(contexte, Semaines(5, 8));
+  fiche->DefinirSemaines(Semaines(6, 6));
+  d.Domaine = Semaines(10, 20);
+  ActualiserApresChangementPeriodes(contexte, 0, false);
+  EXPECT_EQ(d.Domaine, Semaines(6, 6));
+  fiche.reset();
+  EXPECT_TRUE(FichesSemainesPropres(contexte, 0).empty());
 }
 
 }  // namespace

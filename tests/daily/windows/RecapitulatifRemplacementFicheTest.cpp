@@ -6,6 +6,7 @@
 
 #include "daily/windows/RecapitulatifRemplacementFiche.h"
 #include "daily/windows/models/EssaiQuotidien.h"
+#include "kernel/Traduire.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/models/Couleurs.h"
@@ -62,7 +63,10 @@ TEST_F(FicheRecapitulatifRemplacementEssai, TheTotalLinesTheReplacementsAndTheLe
   TLigneRecapRemplacement l;
   ASSERT_TRUE(imp.Ligne(2, l));
   EXPECT_FALSE(l.Total);
-  EXPECT_FALSE(l.Place.empty());
+  // A replacement's place is the absences' interval text of one day: "de" start "à" end.
+  EXPECT_NE(l.Place.find(TraduireOuCle("FicGrAbsStrde")), std::string::npos) << l.Place;
+  EXPECT_NE(l.Place.find(TraduireOuCle("FicGrAbsStrAAccent")), std::string::npos) << l.Place;
+  EXPECT_EQ(l.Place.find(TraduireOuCle("FicGrAbsStrAu")), std::string::npos) << l.Place;
   EXPECT_EQ(imp.Totaux()[DR_Duree].Valeur(), fiche.Recapitulatif().Totaux[DR_Duree].Valeur());
 }
 

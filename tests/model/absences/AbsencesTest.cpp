@@ -238,6 +238,45 @@ TEST_F(Absences, TheQueriesFindTheAbsencesOfAResourceAndOfItsClass) {
   EXPECT_EQ(Nombre(), 0u);
 }
 
+// The walk of every absence follows the index asked (6: genre, then first place), stops at the
+// first true answer and returns it, keeps the table's position, and goes on when its routine
+// deletes the absence it is given.
+TEST_F(Absences, TheWalkOfEveryAbsenceFollowsItsIndexAndStopsAtTheFirstTrueAnswer) {
+  const std::uint32_t tard = Absence(GA_AbsClasse, classe, maladie, Y(6, 0, 0), Y(6, 0, 9));
+  const std::uint32_t prof = Absence(GA_AbsProfesseur, professeur, maladie, Y(7, 0, 0), Y(7, 0, 9));
+  const std::uint32_t tot = Absence(GA_AbsClasse, classe, sortie, Y(2, 0, 0), Y(2, 0, 9));
+  ASSERT_TRUE(TableAbsence(base)->AllerA(tard));
+  std::vector<std::uint32_t> vues;
+  const auto jusqua = [&](std::uint32_t arret) {
+    vues.clear();
+    return PourChaqueAbsence(base, 6, [&](std::uint32_t n) {
+      EXPECT_EQ(NumeroCourantTable(TableAbsence(base)), n);
+      vues.push_back(n);
+      return n == arret;
+    });
+  };
+  EXPECT_TRUE(jusqua(tot));
+  EXPECT_EQ(vues, (std::vector<std::uint32_t>{prof, tot}));
+  EXPECT_FALSE(jusqua(0));
+  EXPECT_EQ(vues, (std::vector<std::uint32_t>{prof, tot, tard}));
+  EXPECT_EQ(NumeroCourantTable(TableAbsence(base)), tard);
+  // Outside weeks 2 to 6 only the teacher's: the walk stops on it, the count finds it alone.
+  EXPECT_TRUE(ExisteAbsenceHorsSemaines(base, 2, 6));
+  EXPECT_EQ(NombreAbsencesHorsSemaines(base, 2, 6), 1u);
+  EXPECT_FALSE(ExisteAbsenceHorsSemaines(base, 2, 7));
+
+  vues.clear();
+  EXPECT_FALSE(PourChaqueAbsence(base, 0, [&](std::uint32_t n) {
+    vues.push_back(n);
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(SupprimerAbsence(base, n, &r)) << Codes(r);
+    return false;
+  }));
+  EXPECT_EQ(vues, (std::vector<std::uint32_t>{tard, prof, tot}));
+  EXPECT_EQ(Nombre(), 0u);
+  EXPECT_FALSE(PourChaqueAbsence(nullptr, 0, [](std::uint32_t) { return true; }));
+}
+
 // A teacher absence of "Sortie pédagogique" covering the class absence of that reason
 // accompanies it; one of "Maladie" does not.
 TEST_F(Absences, ATeacherAccompaniesAClassOnlyForAReasonOfAccompanyingTeachers) {

@@ -13,6 +13,7 @@
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
+#include "model/forecast/NiveauxPrevision.h"
 #include "model/orders/Genres.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/Matieres.h"
@@ -104,6 +105,29 @@ TInfosAffichageBilanZOK::TInfosAffichageBilanZOK(TNetBase* base) : Base(base), T
   const TPlacesAnnuelles places(base);
   DateDebut = places.DateDePlaceAnnuelle(0);
   DateFin = places.DateDePlaceAnnuelle(static_cast<std::int64_t>(52) * places.PasParSemaine() - 1);
+}
+
+std::vector<const char*> ClesAidesNiveauxBilan(std::uint8_t mode, bool niveauxGeres) {
+  if (mode == MB_Professeur) return {"FicheZOK_BilanZOKHintNiveau1Prof", "FicheZOK_BilanZOKHintNiveau2Prof"};
+  if (mode == MB_Classe) {
+    std::vector<const char*> r{"FicheZOK_BilanZOKHintNiveau1Classe", "FicheZOK_BilanZOKHintNiveau2Classe",
+                               "FicheZOK_BilanZOKHintNiveau3Classe", "FicheZOK_BilanZOKHintNiveau4Classe"};
+    if (!niveauxGeres) r.erase(r.begin());
+    return r;
+  }
+  if (niveauxGeres)
+    return {"FicheZOK_BilanZOKHintNiveau1Matiere", "FicheZOK_BilanZOKHintNiveau2Matiere",
+            "FicheZOK_BilanZOKHintNiveau3Matiere"};
+  return {"FicheZOK_BilanZOKHintNiveau1Matiere", "FicheZOK_BilanZOKHintNiveau3Matiere"};
+}
+
+void TInfosAffichageBilanZOK::GererNiveaux(bool avec) {
+  if (!avec) {
+    LibelleNiveau = nullptr;
+    return;
+  }
+  TNetBase* base = Base;
+  LibelleNiveau = [base](std::uint32_t classe) { return TNiveau::Libelle(base, TAccesClasses::GetNiveau(base, classe)); };
 }
 
 std::uint8_t TInfosAffichageBilanZOK::NombreNiveauxBilan() const {

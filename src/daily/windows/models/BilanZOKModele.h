@@ -48,10 +48,12 @@ class TInfosAffichageBilanZOK {
  public:
   explicit TInfosAffichageBilanZOK(TNetBase* base);
 
-  // The label of a class's level; empty for none. The base manages class levels only when the
-  // program gives it (no level kind yet: none).
+  // The label of a class's level; empty for none. Set only while the base manages class levels.
   std::function<std::string(std::uint32_t classe)> LibelleNiveau;
   bool NiveauxGeres() const { return static_cast<bool>(LibelleNiveau); }
+  // The class levels managed or not: managed, a class's level is the label of the base's level
+  // the class names (empty for none); the next computation follows.
+  void GererNiveaux(bool avec);
 
   void Calculer(std::uint8_t mode, double debut, double fin);
   std::uint8_t NombreNiveauxBilan() const;
@@ -109,6 +111,9 @@ class TBilanZOKPourImpression : public IInfosAffichageBilanZOK {
  private:
   const TInfosAffichageBilanZOK& Bilan;
 };
+
+// The hint keys of the level buttons, one per level of the mode, levels managed or not.
+std::vector<const char*> ClesAidesNiveauxBilan(std::uint8_t mode, bool niveauxGeres);
 
 // The balance's week strip. The weeks of the span (from the week of its start to that of its end)
 // the year's first day given; and the span a user's choice of weeks gives: no week, the week of

@@ -22,10 +22,8 @@
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/Substituts.h"
 #include "netbase/Transactions.h"
-#include "model/settings/HeuresPlaces.h"
 #include "model/settings/Reglages.h"
 #include "netbase/NetBase.h"
-#include "platform/Dates.h"
 
 namespace brevanor {
 namespace {
@@ -387,24 +385,7 @@ bool TListeAbsencesGrilleModele::ChangerAccompagnateursLigne(std::uint32_t numer
 
 std::string TListeAbsencesGrilleModele::TexteIntervalleLigne(std::uint32_t numero) const {
   const TLigneListeAbsences* l = Table.Article(numero);
-  if (l == nullptr) return {};
-  const TPlacesAnnuelles places(Base);
-  const std::uint32_t s = places.PasParJour();
-  const TypeInfosBase* infos = Base->Contexte() != nullptr ? InfosBases(*Base->Contexte(), Base->GetNumero()) : nullptr;
-  // A base whose steps have no hours shows the dates alone.
-  if (infos != nullptr && s > 1 && HeurePlace(*infos, 0, 0) == 0 && HeurePlace(*infos, 0, 1) == 0) infos = nullptr;
-  const auto heure = [&](std::uint32_t place, bool fin) {
-    return infos != nullptr && s != 0 ? LibelleHeurePlace(*infos, 0, place % s + (fin ? 1 : 0)) : std::string();
-  };
-  const auto date = [&](std::uint32_t place) {
-    return platform::FormaterDate("dd/mm/yyyy", places.DateDePlaceAnnuelle(place));
-  };
-  const std::string debut = date(l->PlaceDebut), fin = date(l->PlaceFin);
-  const std::string hd = heure(l->PlaceDebut, false), hf = heure(l->PlaceFin, true);
-  // One day: its date once, with the hours when the base has them.
-  if (s != 0 && l->PlaceDebut / s == l->PlaceFin / s)
-    return hd.empty() ? debut : debut + " " + hd + " - " + hf;
-  return (hd.empty() ? debut : debut + " " + hd) + " - " + (hf.empty() ? fin : fin + " " + hf);
+  return l != nullptr ? TPlacesAnnuelles(Base).TexteIntervalleAbsence(l->PlaceDebut, l->PlaceFin) : std::string();
 }
 
 TypeDomaineHebdomadaire TListeAbsencesGrilleModele::SemainesLigne(std::uint32_t numero) const {

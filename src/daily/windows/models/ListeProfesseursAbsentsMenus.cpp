@@ -2,6 +2,9 @@
 
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/orders/Genres.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/reference/Familles.h"
+#include "ui/sheets/models/FormeListe.h"
 
 namespace brevanor {
 
@@ -12,6 +15,20 @@ constexpr std::int32_t lpaIndexNomPeriodes = 3;
 
 bool OuvreMenuPeriodesSession(const std::string& colonne, bool boutonGauche, int ligne) {
   return boutonGauche && ligne == 0 && colonne == ColonneConseilsListeAbsenceProfesseurs;
+}
+
+bool OuvreMenuFamillesProfesseurs(const std::string& colonne, bool boutonGauche, int ligne) {
+  return boutonGauche && ligne == 0 && colonne == ColonneFamillesListeAbsenceProfesseurs;
+}
+
+std::vector<TEntreeMenuPeriodesSession> MenuFamillesProfesseurs(TNetBase* base) {
+  std::vector<std::string> noms;
+  if (base != nullptr && TableFamille(base) != nullptr)
+    for (const std::uint32_t famille : FamillesDeGenre(base, GenreFamProfesseur)) noms.push_back(NomFamille(base, famille));
+  std::vector<TEntreeMenuPeriodesSession> r;
+  // The main window's choice reads 0 as the new family and N as the N-th family.
+  for (const TEntreeMenuFamilles& e : MenuFamilles(noms)) r.push_back({e.Cle, e.Libelle, e.Famille + 1});
+  return r;
 }
 
 std::vector<TEntreeMenuPeriodesSession> MenuPeriodesSession(TNetBase* base) {

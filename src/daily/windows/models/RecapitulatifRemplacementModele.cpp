@@ -7,9 +7,7 @@
 #include "core/objects/Traduction.h"
 #include "core/services/Qo.h"
 #include "model/reference/Matieres.h"
-#include "model/settings/HeuresPlaces.h"
 #include "netbase/ContexteApplication.h"
-#include "platform/Dates.h"
 #include "model/absences/Absences.h"
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/courses/Classes.h"
@@ -45,8 +43,6 @@ std::string rrJoindre(const std::vector<std::string>& noms) {
 
 TDuree rrAjouter(TDuree a, TDuree b) { return TDuree(a.Valeur() + b.Valeur()); }
 
-constexpr TChaineDeRessource RS_RecapDe{"WinAffRecapitulatifRemplacement_RS_De", "de"};
-constexpr TChaineDeRessource RS_RecapA{"WinAffRecapitulatifRemplacement_RS_A", "à"};
 
 }  // namespace
 
@@ -282,15 +278,8 @@ std::string TRecapitulatifRemplacement::TexteDuree(TDuree duree, bool toujours) 
 // ---- The print's reading
 
 std::string TextePlaceRecapitulatif(TNetBase* base, const TypeLigneRecapitulatifRemplacement& l) {
-  if (l.EstTotal || base == nullptr || base->Contexte() == nullptr) return {};
-  const TPlacesAnnuelles places(base);
-  const std::uint32_t j = places.PasParJour();
-  if (j == 0) return {};
-  const std::string sep = platform::ParametresRegionaux()->SeparateurDate;
-  TContexteApplication& contexte = *base->Contexte();
-  return platform::FormaterDate("dd" + sep + "mm", places.DateDePlaceAnnuelle(l.PlaceDebut)) + " " +
-         TexteRessource(RS_RecapDe) + " " + TexteHeurePlace(contexte, base->GetNumero(), 0, l.PlaceDebut % j) + " " +
-         TexteRessource(RS_RecapA) + " " + TexteHeurePlace(contexte, base->GetNumero(), 1, l.PlaceFin % j);
+  if (l.EstTotal || base == nullptr) return {};
+  return TPlacesAnnuelles(base).TexteIntervalleAbsence(l.PlaceDebut, l.PlaceFin);
 }
 
 void TRecapitulatifRemplacementPourImpression::Calculer(const std::vector<std::uint32_t>& professeurs,

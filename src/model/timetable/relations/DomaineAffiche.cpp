@@ -65,6 +65,18 @@ std::vector<IFicheSemainesPropres*> FichesSemainesPropres(TContexteApplication& 
   return TFichesSemainesPropresContexte::Obtenir(contexte, &fichesSemainesPropresCle, numeroBase);
 }
 
+void TInscriptionSemainesPropres::Inscrire(TContexteApplication& contexte, std::int32_t numeroBase) {
+  Retirer();
+  InscrireFicheSemainesPropres(contexte, numeroBase, &Fiche);
+  Contexte = &contexte;
+  NumeroBase = numeroBase;
+}
+
+void TInscriptionSemainesPropres::Retirer() {
+  if (Contexte != nullptr) RetirerFicheSemainesPropres(*Contexte, NumeroBase, &Fiche);
+  Contexte = nullptr;
+}
+
 TDomaineAffiche& DomaineAffiche(TContexteApplication& contexte, std::int32_t numeroBase) {
   return TDomainesAffichesContexte::Obtenir(contexte, &domaineAfficheCle, numeroBase);
 }

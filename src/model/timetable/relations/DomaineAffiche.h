@@ -37,6 +37,22 @@ class IFicheSemainesPropres {
 void InscrireFicheSemainesPropres(TContexteApplication& contexte, std::int32_t numeroBase, IFicheSemainesPropres* fiche);
 void RetirerFicheSemainesPropres(TContexteApplication& contexte, std::int32_t numeroBase, IFicheSemainesPropres* fiche);
 std::vector<IFicheSemainesPropres*> FichesSemainesPropres(TContexteApplication& contexte, std::int32_t numeroBase);
+// The registration of a window while it imposes its weeks (from its entry to its exit), withdrawn
+// at the latest when the window ends; registered again elsewhere, it leaves the first base.
+class TInscriptionSemainesPropres {
+ public:
+  explicit TInscriptionSemainesPropres(IFicheSemainesPropres& fiche) : Fiche(fiche) {}
+  TInscriptionSemainesPropres(const TInscriptionSemainesPropres&) = delete;
+  TInscriptionSemainesPropres& operator=(const TInscriptionSemainesPropres&) = delete;
+  ~TInscriptionSemainesPropres() { Retirer(); }
+  void Inscrire(TContexteApplication& contexte, std::int32_t numeroBase);
+  void Retirer();
+
+ private:
+  IFicheSemainesPropres& Fiche;
+  TContexteApplication* Contexte = nullptr;
+  std::int32_t NumeroBase = 0;
+};
 
 // The displayed weeks of a base number (made at first use: weeks 1 to 52, period 1).
 TDomaineAffiche& DomaineAffiche(TContexteApplication& contexte, std::int32_t numeroBase);

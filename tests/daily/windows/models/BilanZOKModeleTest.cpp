@@ -2,7 +2,11 @@
 // by teacher, the substitutes' hours, the reduced rows of absent class parts, and the levels.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "daily/windows/models/BilanZOKModele.h"
+#include "daily/windows/models/EssaiEcoleNiveaux.h"
 #include "daily/windows/models/EssaiQuotidien.h"
 #include "model/absences/AnnulationsCours.h"
 
@@ -101,6 +105,40 @@ TEST_F(BilanZOKEssai, AnAbsentPartGetsAReducedRowAndTheLevelsFollowTheMode) {
   EXPECT_EQ(bilan.NombreNiveauxBilan(), 3);
   EXPECT_EQ(bilan.PositionColonneBilan("ColNiveau"), 1);
   EXPECT_EQ(Rangees(bilan, NB_Niveau).size(), 1u);
+}
+
+// Managed, the levels are the base's: a class row carries the label of its class's level and
+// the level row of that label holds its hours; not managed, no level row, no label, one level
+// less.
+TEST_F(EcoleNiveauxEssai, TheLevelRowsOfTheBalanceAreTheClassesLevelsOfTheBase) {
+  TInfosAffichageBilanZOK bilan(base);
+  const auto lignes = [&](std::uint8_t nature) {
+    std::vector<TLigneBilanZOK> vues;
+    auto it = bilan.Lignes().CreerIterateur();
+    while (it->Suivant())
+      if (const TLigneBilanZOK* l = bilan.Lignes().Article(it->Numero()); l->Nature == nature) vues.push_back(*l);
+    return vues;
+  };
+  bilan.GererNiveaux(true);
+  bilan.Calculer(MB_Matiere, bilan.DateDebut, bilan.DateFin);
+  EXPECT_EQ(bilan.NombreNiveauxBilan(), 3);
+  EXPECT_EQ(bilan.PositionColonneBilan("ColNiveau"), 1);
+  const std::vector<TLigneBilanZOK> niveaux = lignes(NB_Niveau);
+  ASSERT_FALSE(niveaux.empty());
+  bool vu = false;
+  for (const TLigneBilanZOK& l : niveaux) {
+    vu = vu || l.NomNiveau == libelle;
+    EXPECT_GT(l.HeuresPrevues.Valeur(), 0) << l.NomNiveau;
+  }
+  EXPECT_TRUE(vu);
+  for (const TLigneBilanZOK& l : lignes(NB_Classe))
+    if (l.NomRessource == TAccesClasses::GetNom(base, classe)) EXPECT_EQ(l.NomNiveau, libelle);
+
+  bilan.GererNiveaux(false);
+  bilan.Calculer(MB_Matiere, bilan.DateDebut, bilan.DateFin);
+  EXPECT_EQ(bilan.NombreNiveauxBilan(), 2);
+  EXPECT_TRUE(lignes(NB_Niveau).empty());
+  for (const TLigneBilanZOK& l : lignes(NB_Classe)) EXPECT_TRUE(l.NomNiveau.empty());
 }
 
 }  // namespace brevanor::test

@@ -14,6 +14,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
+#include "kernel/Traduire.h"
 #include "model/absences/Absences.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
@@ -122,6 +123,11 @@ TEST_F(ListeAbsencesGrilleModele, UneAbsenceSurDeuxSemainesDonneUneLigneEtUneLig
   EXPECT_TRUE(m.LigneRemplacable(principale));
   EXPECT_FALSE(m.MatiereModifiable(principale));
   EXPECT_EQ(m.SemainesLigne(principale), TypeDomaineHebdomadaire::Intervalle(3, 4));
+  // Its interval is the absences' own text, over two days: both dates, "au" between them.
+  const std::string intervalle = m.TexteIntervalleLigne(principale);
+  EXPECT_EQ(intervalle, TPlacesAnnuelles(base).TexteIntervalleAbsence(A(0, 3), A(DernierePlace(), 4)));
+  EXPECT_NE(intervalle.find(TraduireOuCle("FicGrAbsStrAu")), std::string::npos) << intervalle;
+  EXPECT_EQ(intervalle.find(TraduireOuCle("FicGrAbsStrde")), std::string::npos) << intervalle;
 
   // Expanded, its detail rows follow it; a refill keeps it expanded; only a main row expands.
   EXPECT_FALSE(m.BasculerDeploiement(1));
