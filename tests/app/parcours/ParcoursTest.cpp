@@ -2781,6 +2781,20 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_FALSE(liste->CreationParSaisie()) << "students managed: no delegate is typed";
     EXPECT_FALSE(liste->ModifierDelegue(n, TChampConvoque::Classe, {"", "", 0, Ecole.Classes[1], 0}));
     EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, eleveRencontres), Ecole.Classes[0]);
+    // His birth date and class, the school's, have the list's background beyond their text.
+    TBVSkinListe& delegues = *liste->ListeParticipants;
+    delegues.ViderSelection();
+    for (const char* c : {"ColParticipantDateNaissance", "ColParticipantClasse"}) {
+      // The column scrolled in view first: the list is narrower than its columns.
+      const int colonne = delegues.GetRangColonneAffichee(delegues.NumeroColonne(c)) - 1;
+      delegues.ListeInterne()->SetColonneGauche(colonne);
+      const QImage cellules = delegues.ListeInterne()->grab().toImage();
+      const TRect r = delegues.RectangleDeCellule(colonne, delegues.FixedRows());
+      EXPECT_EQ(cellules.pixelColor(r.Right - 4, (r.Top + r.Bottom) / 2),
+                VersQColor(TBVSkinListe::CouleurFondSkinListe(delegues.ListeInterne())))
+          << c;
+    }
+    delegues.ListeInterne()->SetColonneGauche(0);
     ParcoursImage(*Ecran, "49-delegues-conseils");
   });
   // 50. The teachers' unavailabilities for the session: with one teacher selected in the list,

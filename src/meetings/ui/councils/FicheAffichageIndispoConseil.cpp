@@ -161,6 +161,7 @@ void TFicheAffichageIndispoConseil::Disposer() {
   PanelMessageAffichageIndispoConseil->setGeometry(0, 0, w, h);
   // The grid 5 pixels under the title bar, at most 500 by 500.
   Grille->setGeometry(0, 25, std::min(w, 500), std::clamp(h - 25, 0, 500));
+  Grille->ActualiserDefilement();
 }
 
 void EnregistrerFicheAffichageIndispoConseil(std::function<TNetBase*()> base) {

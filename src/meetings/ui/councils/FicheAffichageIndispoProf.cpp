@@ -84,8 +84,14 @@ std::vector<QString> TitresHorairesSession(TNetBase* base, std::uint32_t session
 
 // ---- The grids
 
-TGrilleSessionIndispo::TGrilleSessionIndispo(QWidget* parent) : QWidget(parent) {
+TGrilleSessionIndispo::TGrilleSessionIndispo(QWidget* parent)
+    : QWidget(parent), BarreDefilement(new TBVbsSkinScrollBar(this, Qt::Horizontal)) {
   setMouseTracking(false);
+  BarreDefilement->hide();
+  BarreDefilement->setFocusPolicy(Qt::NoFocus);
+  BarreDefilement->OnChange = [this](QWidget*) {
+    DefinirPremiereColonne(static_cast<std::uint32_t>(std::max(0, BarreDefilement->Position())));
+  };
   SaisirHoraire = [this](const QRect& r, int& minutes) {
     return SaisirDuree(this, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, true, false, false, 1, 0, 1439,
                        minutes);
@@ -114,22 +120,57 @@ bool TGrilleSessionIndispo::EditerHoraire(TNetBase* base, IServicesSessionsConse
   return true;
 }
 
+std::uint32_t TGrilleSessionIndispo::ColonnesVisibles() const {
+  const int place = std::max(1, (width() - TitreLigne - MargeDroite) / LargeurMinColonne);
+  return std::max<std::uint32_t>(1, std::min<std::uint32_t>(Colonnes(), static_cast<std::uint32_t>(place)));
+}
+
+int TGrilleSessionIndispo::HauteurDefilement() const { return BarreDefilement->isHidden() ? 0 : HauteurAscenseur; }
+
+void TGrilleSessionIndispo::ActualiserDefilement() {
+  const std::uint32_t visibles = ColonnesVisibles(), n = Colonnes();
+  BarreDefilement->setVisible(visibles < n);
+  // One position per column; the last one shows the last columns.
+  BarreDefilement->SetRange(0, static_cast<int>(std::max<std::uint32_t>(n, 1) - 1), static_cast<int>(visibles));
+  BarreDefilement->setGeometry(TitreLigne, std::max(0, height() - HauteurAscenseur),
+                               std::max(0, width() - TitreLigne - MargeDroite), HauteurAscenseur);
+  DefinirPremiereColonne(Premiere);
+}
+
+void TGrilleSessionIndispo::DefinirPremiereColonne(std::uint32_t colonne) {
+  const std::uint32_t visibles = ColonnesVisibles(), n = Colonnes();
+  const std::uint32_t bornee = std::min(colonne, n > visibles ? n - visibles : 0);
+  const bool change = bornee != Premiere;
+  Premiere = bornee;
+  BarreDefilement->SetPosition(static_cast<int>(bornee));
+  if (!change) return;
+  update();
+  if (SurPremiereColonneChangee) SurPremiereColonneChangee(Premiere);
+}
+
+void TGrilleSessionIndispo::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  ActualiserDefilement();
+}
+
 QRect TGrilleSessionIndispo::RectangleCellule(std::uint32_t colonne, std::uint32_t ligne) const {
-  const int n = static_cast<int>(std::max<std::uint32_t>(Colonnes(), 1));
+  const int n = static_cast<int>(ColonnesVisibles());
   const int m = static_cast<int>(std::max<std::uint32_t>(Lignes(), 1));
   const int w = std::max(1, (width() - TitreLigne - MargeDroite) / n);
-  const int h = std::max(1, (height() - TitreColonne - MargeBas) / m);
-  return {TitreLigne + static_cast<int>(colonne) * w, TitreColonne + static_cast<int>(ligne) * h, w, h};
+  const int h = std::max(1, (height() - TitreColonne - MargeBas - HauteurDefilement()) / m);
+  // The columns before the first one shown lie at the left, outside the cells.
+  return {TitreLigne + (static_cast<int>(colonne) - static_cast<int>(Premiere)) * w,
+          TitreColonne + static_cast<int>(ligne) * h, w, h};
 }
 
 std::optional<std::pair<std::uint32_t, std::uint32_t>> TGrilleSessionIndispo::CelluleAuPoint(QPoint point) const {
   if (Colonnes() == 0 || Lignes() == 0) return std::nullopt;
-  const QRect premiere = RectangleCellule(0, 0);
+  const QRect premiere = RectangleCellule(Premiere, 0);
   const int c = (point.x() - premiere.left()) / premiere.width(), l = (point.y() - premiere.top()) / premiere.height();
-  if (point.x() < premiere.left() || point.y() < premiere.top() || c >= static_cast<int>(Colonnes()) ||
-      l >= static_cast<int>(Lignes()))
+  if (point.x() < premiere.left() || point.y() < premiere.top() || c >= static_cast<int>(ColonnesVisibles()) ||
+      Premiere + static_cast<std::uint32_t>(c) >= Colonnes() || l >= static_cast<int>(Lignes()))
     return std::nullopt;
-  return std::pair{static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(l)};
+  return std::pair{Premiere + static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(l)};
 }
 
 QRect TGrilleSessionIndispo::RectangleTitreLigne(std::uint32_t borne) const {
@@ -162,7 +203,8 @@ void TGrilleSessionIndispo::paintEvent(QPaintEvent*) {
   (void)ht;
   for (std::uint32_t b = 0; b <= Lignes() && b < TitresLignes.size() && Colonnes() > 0; ++b)
     if (!TitresLignes[b].isEmpty()) p.drawText(RectangleTitreLigne(b), Qt::AlignRight | Qt::AlignVCenter, TitresLignes[b]);
-  for (std::uint32_t c = 0; c < Colonnes(); ++c) {
+  const std::uint32_t fin = std::min(Colonnes(), Premiere + ColonnesVisibles());
+  for (std::uint32_t c = Premiere; c < fin; ++c) {
     const QRect t = RectangleCellule(c, 0);
     p.setPen(palette().color(QPalette::WindowText));
     if (c < TitresColonnes.size())
@@ -242,7 +284,15 @@ TFicheAffichageIndispoProf::TFicheAffichageIndispoProf(TNetBase* base, IServices
     g.SetEpaisseurTitreLignes(TGrilleSessionIndispo::TitreLigne);
     g.SetMargeDroite(TGrilleSessionIndispo::MargeDroite);
     g.SetMargeBasse(TGrilleSessionIndispo::MargeBas);
+    g.SetMinRowHeight(HauteurMinLigneEmploiDuTempsSession(GrilleDeBase(base).PasParHeure, false));
+    // Scrolling either grid sideways brings the other to the same first column.
+    g.OnTopLeftChanged = [this](QWidget*) {
+      Grille->DefinirPremiereColonne(static_cast<std::uint32_t>(std::max(0, EmploiDuTemps->Grille->PremiereColonneVisible())));
+    };
   }
+  Grille->SurPremiereColonneChangee = [this](std::uint32_t premiere) {
+    if (!EmploiDuTemps->isHidden()) EmploiDuTemps->Grille->DefilerVersColonne(static_cast<int>(premiere));
+  };
   EmploiDuTemps->hide();
   BtnRecup->SetCaption(QString::fromStdString(TraduireOuCle("FicAffIndispoProfBtnRecup")));
   BtnRecup->OnClick = [this](QWidget*) { Recuperer(); };
@@ -326,9 +376,10 @@ void TFicheAffichageIndispoProf::ConstruireEmploiDuTemps(const std::vector<TPart
   g.SetVisibleRow(pas);
   g.SetColCount(n);
   g.PreparerJournees(n);
-  g.SetVisibleCol(n);
+  g.SetVisibleCol(static_cast<int>(std::min<std::uint32_t>(Grille->ColonnesVisibles(), static_cast<std::uint32_t>(n))));
+  g.SetMinRowHeight(HauteurMinLigneEmploiDuTempsSession(grille.PasParHeure, true));
   g.SetHorzCadreAdjust(caCenter);
-  g.SetVertCadreAdjust(caBarre);
+  g.SetVertCadreAdjust(CadresCentresEmploiDuTempsSession(Base) ? caCenter : caBarre);
   QStringList titres;
   const std::vector<QString> jours = TitresJoursSession(Base, ModeleIndispo->Session());
   for (int i = 0; i < n; ++i) {
@@ -379,17 +430,25 @@ void TFicheAffichageIndispoProf::Disposer() {
   const int bouton = BtnRecup->isHidden() ? 0 : 30;
   if (EmploiDuTemps->isHidden()) {
     Grille->setGeometry(0, 25, w, std::max(0, h - 25 - bouton));
+    Grille->ActualiserDefilement();
     BtnRecup->setGeometry(5, std::max(0, h - 27), std::min(w - 10, 260), 25);
     return;
   }
   // Three eighths of the height for the unavailabilities and the button, five for the timetable.
   const int reste = std::max(0, h - 25);
   const int haut = std::max(0, 3 * (reste / 8) - bouton);
+  const std::uint32_t premiere = Grille->PremiereColonne();
   Grille->setGeometry(0, 25, w, haut);
+  Grille->ActualiserDefilement();
   BtnRecup->setGeometry(5, 25 + haut + 2, std::min(w - 10, 260), 25);
   const int y = 25 + haut + bouton + 4;
   EmploiDuTemps->setGeometry(0, y, w, std::max(0, std::min(5 * (reste / 8), h - y)));
   EmploiDuTemps->Disposer();
+  // As many columns shown at once as above, from the same first one.
+  TGrilleZoom& g = *EmploiDuTemps->Grille;
+  g.SetVisibleCol(static_cast<int>(std::min<std::uint32_t>(Grille->ColonnesVisibles(), static_cast<std::uint32_t>(std::max(1, g.ColCount())))));
+  Grille->DefinirPremiereColonne(premiere);
+  g.DefilerVersColonne(static_cast<int>(Grille->PremiereColonne()));
 }
 
 void EnregistrerFicheAffichageIndispoProf(std::function<TNetBase*()> base) {

@@ -21,6 +21,7 @@ namespace brevanor {
 
 class TBVSkinPanel;
 class TBVbsSkinButton;
+class TBVbsSkinScrollBar;
 class TBVSkinPanelTitre;
 class TGrilleZoomAvecLabel;
 
@@ -50,6 +51,20 @@ class TGrilleSessionIndispo : public QWidget {
   // changed.
   bool EditerHoraire(TNetBase* base, IServicesSessionsConseil& services, std::uint32_t session, std::uint32_t borne);
 
+  // A session wider than the grid scrolls: the columns shown at once (at least 40 pixels each,
+  // as the session planning shows them) from the first one, under a horizontal scroll bar.
+  static constexpr int LargeurMinColonne = 40;
+  std::uint32_t ColonnesVisibles() const;
+  std::uint32_t PremiereColonne() const { return Premiere; }
+  // The first column shown, bounded so that the last one stays at the right; a move repaints
+  // and tells SurPremiereColonneChangee.
+  void DefinirPremiereColonne(std::uint32_t colonne);
+  std::function<void(std::uint32_t premiere)> SurPremiereColonneChangee;
+  // The scroll bar set again after a change of the columns or of the size.
+  void ActualiserDefilement();
+  TBVbsSkinScrollBar* Ascenseur() const { return BarreDefilement; }
+  static constexpr int HauteurAscenseur = 16;
+
  protected:
   virtual std::uint32_t Colonnes() const = 0;
   virtual std::uint32_t Lignes() const = 0;
@@ -63,6 +78,12 @@ class TGrilleSessionIndispo : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  int HauteurDefilement() const;
+  TBVbsSkinScrollBar* BarreDefilement;
+  std::uint32_t Premiere = 0;
 };
 
 // The participants' grid painted from their model.

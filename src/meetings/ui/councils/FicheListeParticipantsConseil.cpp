@@ -1,6 +1,7 @@
 #include "meetings/ui/councils/FicheListeParticipantsConseil.h"
 
 #include <QMetaObject>
+#include <QPainter>
 #include <algorithm>
 #include <stdexcept>
 
@@ -289,8 +290,8 @@ void TFicheListeParticipantsConseil::DefinirColonnes() {
         PeindreCreationListeSessions(ListeParticipants, LibelleCreation().c_str(), rect);
       };
     l.AjouterColonne(nom, c.Largeur, {}, editeur,
-                     [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
-                       PeindreCellule(nom, r, rect);
+                     [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState etat, TRect& rect) {
+                       PeindreCellule(nom, r, etat, rect);
                      },
                      peintreCreation, titre);
     l.SetColonneModifiable(nom, editeur != nullptr);
@@ -728,12 +729,23 @@ void TFicheListeParticipantsConseil::EditerDelegue(const char* colonne, int col,
   }
 }
 
-void TFicheListeParticipantsConseil::PeindreCellule(const char* colonne, int ligne, TRect& rect) {
+void TFicheListeParticipantsConseil::PeindreCellule(const char* colonne, int ligne, std::uint8_t etat,
+                                                   TRect& rect) {
   TBVSkinListe& l = *ListeParticipants;
   if (l.ListeInterne() == nullptr || l.ListeInterne()->Canevas() == nullptr) return;
   const std::uint32_t n = RangeeDeLigne(ligne);
   const TColonneListeConseils* c = ColonneNommee(Genre.Colonnes.data(), static_cast<int>(Genre.Colonnes.size()), colonne);
   if (n == 0 || c == nullptr) return;
+  // A delegate's birth date and class, the school's own while students are managed and not
+  // edited here, have the skin's list background (white when editable or consulted), unless
+  // selected.
+  const std::string_view nom(colonne);
+  if (Delegues() && (nom == "ColParticipantDateNaissance" || nom == "ColParticipantClasse") && (etat & gdSelected) == 0) {
+    const bool lectureSeule = ElevesGeresConseil(Base) && !Services->Consultation();
+    // The cell's text is drawn on the painter's brush.
+    l.ListeInterne()->Canevas()->setBrush(
+        VersQColor(lectureSeule ? TBVSkinListe::CouleurFondSkinListe(l.ListeInterne()) : TColor{0xFFFFFF}));
+  }
   PeindreTexteListeSessions(&l, *c, Contenus->TexteColonne(n, colonne), rect);
 }
 

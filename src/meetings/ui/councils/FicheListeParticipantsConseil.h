@@ -125,7 +125,7 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
  private:
   void SelectionChangee();
   void MiseAJourArrivee(std::uint64_t jeton);
-  void PeindreCellule(const char* colonne, int ligne, TRect& rect);
+  void PeindreCellule(const char* colonne, int ligne, std::uint8_t etat, TRect& rect);  // etat: the list's draw state
   void Editer(const char* colonne, int col, int ligne);
   void EditerDelegue(const char* colonne, int col, int ligne, bool rangeeCreation);
   // The list has a creation row (typed or designating), and its caption's key or text.

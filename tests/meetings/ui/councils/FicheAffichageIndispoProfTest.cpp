@@ -20,6 +20,10 @@
 #include "model/settings/HeuresPlaces.h"
 #include "model/councils/SessionsConseil.h"
 #include "meetings/ui/councils/models/PlanningConseils.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
 #include "model/reference/year/ReglesAnneeScolaire.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/GrilleZoomAvecLabel.h"
@@ -27,6 +31,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/grid/GrilleSkin.h"
 #include "ui/kit/OutilsAffichages.h"
 
 namespace brevanor::test {
@@ -226,6 +231,85 @@ TEST_F(FicheAffichageIndispoProfTest, TheOneTeacherSelectedHasHisTimetableUnderT
   Ouvrir({{GPC_Autre, Autre("Beta")}});
   EXPECT_TRUE(Fiche->EmploiDuTemps->isHidden());
   EXPECT_EQ(RessourceEmploiDuTempsSession({{GPC_Eleve, 7, 3}}), (TRessourceEmploiDuTempsSession{3, 3})) << "a student's class";
+}
+
+// A session of three weeks is wider than the display: both grids show as many columns at once,
+// and scrolling either one sideways brings the other to the same first column; the cells under
+// the mouse and the painted ones follow the scroll. The timetable's rows keep their least height
+// on a short display, and its row titles are centred in their frames once the school shows
+// sequences on a grid of one step per hour.
+TEST_F(FicheAffichageIndispoProfTest, BothGridsScrollTogetherOverAWideSession) {
+  TResultatParCode* r = nullptr;
+  std::uint32_t s = 0;
+  const TValeursSessionConseil v{.DateDebut = Lundi, .DateFin = Lundi + 18, .PlaceRelativeAZoZ = Grille.PasParJour,
+                                 .PlacesParSequence = Grille.PasParHeure, .DureeParJour = 2 * Grille.PasParHeure,
+                                 .JoursDansSession = 15, .PlacesDansSession = 30 * static_cast<int>(Grille.PasParHeure)};
+  ASSERT_TRUE(CreerSessionConseil(Base, "Trimestre", v, &r, 0, &s)) << (r != nullptr ? r->Message() : "");
+  delete r;
+  (void)Lecon();
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  Ouvrir({{GPC_Professeur, Professeur}});
+  TGrilleSessionIndispo& u = *Fiche->Grille;
+  TGrilleZoom& g = *Fiche->EmploiDuTemps->Grille;
+  ASSERT_FALSE(Fiche->EmploiDuTemps->isHidden());
+  const std::uint32_t n = Fiche->Modele().Colonnes(), vues = u.ColonnesVisibles();
+  ASSERT_EQ(n, 15u);
+  ASSERT_EQ(g.ColCount(), 15);
+  ASSERT_LT(vues, n) << "wider than the display";
+  ASSERT_FALSE(u.Ascenseur()->isHidden());
+  EXPECT_EQ(g.VisibleCol(), static_cast<int>(vues));
+  EXPECT_EQ(u.PremiereColonne(), 0u);
+  const std::uint32_t ppj = Fiche->Modele().Lignes();
+
+  // The unavailabilities' scroll bar moves the timetable; the first cell shown is then column 1.
+  u.Ascenseur()->SetPosition(1);
+  EXPECT_EQ(u.PremiereColonne(), 1u);
+  EXPECT_EQ(g.PremiereColonneVisible(), 1);
+  EXPECT_EQ(u.CelluleAuPoint(u.RectangleCellule(1, 0).center()), (std::pair<std::uint32_t, std::uint32_t>{1, 0}));
+  EXPECT_EQ(u.RectangleCellule(1, 0).left(), TGrilleSessionIndispo::TitreLigne);
+
+  // The timetable's scroll bar moves the unavailabilities to the last columns; a click on the
+  // last cell shown paints the last day of the session.
+  ASSERT_NE(g.Conteneur(), nullptr);
+  g.Conteneur()->Barre(true)->SetPosition(static_cast<int>(n - vues) * g.ColWidth());
+  EXPECT_EQ(g.PremiereColonneVisible(), static_cast<int>(n - vues));
+  EXPECT_EQ(u.PremiereColonne(), n - vues);
+  const QPoint derniere = u.RectangleCellule(n - 1, 0).center();
+  EXPECT_EQ(u.CelluleAuPoint(derniere), (std::pair<std::uint32_t, std::uint32_t>{n - 1, 0}));
+  QTest::mousePress(&u, Qt::LeftButton, {}, derniere);
+  QTest::mouseRelease(&u, Qt::LeftButton, {}, derniere);
+  const std::vector<bool> marques = TIndisponibiliteParticipantConseil::MarquerPlaces(Base, s, GPC_Professeur, Professeur);
+  ASSERT_GT(marques.size(), static_cast<std::size_t>((n - 1) * ppj));
+  EXPECT_TRUE(marques[(n - 1) * ppj]);
+  EXPECT_EQ(std::count(marques.begin(), marques.end(), true), 1);
+  const QImage image = KitTest::Rendu(*Fiche, "indispo-participants-defilement");
+  EXPECT_EQ(Centre(image, n - 1, 0), Fiche->Grille->Rouge);
+  EXPECT_NE(Centre(image, n - 2, 0), Fiche->Grille->Rouge);
+  EXPECT_TRUE(u.Ascenseur()->geometry().top() >= u.RectangleCellule(0, ppj - 1).bottom()) << "under the cells";
+
+  // A short display keeps the timetable's rows at their least height (half-hour steps: 15).
+  ASSERT_EQ(Grille.PasParHeure, 2u);
+  EXPECT_EQ(g.MinRowHeight(), 15);
+  Fiche->PanelAffichageIndispoProf->setGeometry(0, 0, 500, 200);
+  Fiche->Actualiser(1);
+  EXPECT_GE(g.RowHeight(), 15);
+  EXPECT_EQ(g.VertCadreAdjust(), caBarre);
+  // Sequences shown: bars still on two steps per hour, centred on one.
+  TNetBaseZoK& zok = dynamic_cast<TNetBaseZoK&>(*Base);
+  ASSERT_TRUE(EssayerDansTransaction(Base, [&] { return ReglageReussi(SetAffichageSequences(Contexte, zok.Infos(), true)); }));
+  Fiche->Actualiser(1);
+  EXPECT_EQ(g.VertCadreAdjust(), caBarre);
+  // A grid of one step per hour, with a session made for it.
+  zok.Infos().PasParSequence() = 1;
+  Grille = GrilleDeBase(Base);
+  ASSERT_EQ(Grille.PasParHeure, 1u);
+  ContexteSessionsConseil(Base).SessionConseilCourante = Session("Printemps", Lundi, Lundi + 4);
+  Fiche->Actualiser(1);
+  ASSERT_FALSE(Fiche->EmploiDuTemps->isHidden());
+  EXPECT_EQ(g.VertCadreAdjust(), caCenter);
+  EXPECT_EQ(g.MinRowHeight(), 30);
+  EXPECT_GE(g.RowHeight(), 30);
+  zok.Infos().PasParSequence() = 2;
 }
 
 TEST_F(FicheAffichageIndispoProfTest, TheRetrievalForATeacherReplacesWhatWasPainted) {

@@ -24,6 +24,10 @@
 #include "model/courses/Eleves.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
@@ -340,6 +344,68 @@ TEST_F(FicheListeParticipantsConseilTest, DelegatesAreCreatedAndMovedToAnotherCl
   EXPECT_EQ(Services.Messages[0], MessageClasseRefusee(Base, b));
   EXPECT_FALSE(Fiche->ModifierDelegue(rangee(), TChampConvoque::Classe, {"", "", 0, a, 0}));
   EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(Base, eleve), b);
+}
+
+// While students are managed, a delegate's birth date and class are the school's, not edited
+// here: their cells have the skin's list background; a selected row, the setting off or
+// consultation paint them as the list does (white, or the selection).
+TEST_F(FicheListeParticipantsConseilTest, AManagedDelegatesDateAndClassHaveTheListsBackground) {
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.ElevesParClasse = 1;
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, ecole)) << ecole.Erreur;
+  Matiere = ecole.Matieres[0], Professeur = ecole.Professeurs[0];
+  TNetBaseZoK& zok = dynamic_cast<TNetBaseZoK&>(*Base);
+  const auto gerer = [&](bool geres) {
+    ASSERT_TRUE(EssayerDansTransaction(Base, [&] { return ReglageReussi(SetGestionEleves(Contexte, zok.Infos(), geres)); }));
+    ASSERT_EQ(ElevesGeresConseil(Base), geres);
+  };
+  gerer(true);
+  ContexteSessionsConseil(Base).SessionConseilCourante = Session("Hiver", Lundi, Lundi + 4);
+  ContexteSessionsConseil(Base).TousLesParticipants = false;
+  Services.Groupe = "CONS", Services.Onglet = "ELEVE", Services.Affichage = "LISTE";
+  Ouvrir("TFicheListeEleveConseil", 2);
+  Fiche->Choix().RadioButtonTous->OnClick(Fiche->Choix().RadioButtonTous);
+  Fiche->Actualiser(0);
+  Fiche->ChoisirEleve = [](const std::vector<std::uint32_t>& eleves, std::uint32_t& choisi) {
+    return !eleves.empty() && (choisi = eleves.front(), true);
+  };
+  ASSERT_TRUE(Fiche->DesignerDelegue());
+  const int f = Liste().FixedRows();
+  ASSERT_EQ(Liste().RowCount(), f + 1);
+  Liste().ListeInterne()->ViderSelection();
+  const QColor fond = VersQColor(TBVSkinListe::CouleurFondSkinListe(Liste().ListeInterne()));
+  ASSERT_NE(fond, QColor(Qt::white)) << "the skin's list background shows";
+  // A point of each cell beyond its left-aligned text.
+  const auto vide = [&](const char* colonne) {
+    const QRect r = Cellule(colonne, f);
+    return QPoint(r.right() - 3, r.center().y());
+  };
+  const auto couleurs = [&](const char* image) {
+    const QImage i = KitTest::Rendu(*Hote, image);
+    return std::array<QColor, 3>{i.pixelColor(vide("ColParticipantDateNaissance")), i.pixelColor(vide("ColParticipantClasse")),
+                                 i.pixelColor(vide("ColParticipantNom"))};
+  };
+  std::array<QColor, 3> c = couleurs("liste-delegues-conseil-geres");
+  EXPECT_EQ(c[0], fond) << "birth date";
+  EXPECT_EQ(c[1], fond) << "class";
+  EXPECT_NE(c[2], fond) << "the name keeps the list's";
+  Liste().CliquerLigne(1);
+  ASSERT_TRUE(Liste().ListeInterne()->LigneEstSelectionnee(1));
+  c = couleurs("liste-delegues-conseil-geres-selection");
+  EXPECT_NE(c[0], fond);
+  EXPECT_EQ(c[0], c[2]) << "selected: the selection's colour";
+  Liste().ListeInterne()->ViderSelection();
+  Services.Consulte = true;
+  c = couleurs("liste-delegues-conseil-consultation");
+  EXPECT_EQ(c[0], QColor(Qt::white));
+  EXPECT_EQ(c[1], QColor(Qt::white));
+  Services.Consulte = false;
+  gerer(false);
+  Fiche->Actualiser(0);
+  c = couleurs("liste-delegues-conseil-non-geres");
+  EXPECT_EQ(c[0], QColor(Qt::white));
+  EXPECT_EQ(c[1], QColor(Qt::white));
 }
 
 // While some students are not delegates, the delegates' creation row designates one of them

@@ -12,6 +12,9 @@
 #include "platform/Dates.h"
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
+#include "netbase/NetBase.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor {
@@ -37,6 +40,18 @@ std::vector<TColonneEmploiDuTempsSession> ColonnesEmploiDuTempsSession(TNetBase*
     colonnes.push_back({d, semaine, NombreJoursOuvres(grille, indice) * grille.PasParJour});
   }
   return colonnes;
+}
+
+int HauteurMinLigneEmploiDuTempsSession(std::uint32_t cellulesParLigne, bool avecSession) {
+  static constexpr int session[] = {30, 15, 8, 7}, semaine[] = {38, 19, 10, 8};
+  const std::size_t k = cellulesParLigne <= 1 ? 0 : cellulesParLigne == 2 ? 1 : cellulesParLigne <= 4 ? 2 : 3;
+  return avecSession ? session[k] : semaine[k];
+}
+
+bool CadresCentresEmploiDuTempsSession(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr || GrilleDeBase(base).PasParHeure != 1) return false;
+  const TypeInfosBase* infos = InfosBases(*base->Contexte(), base->GetNumero());
+  return infos != nullptr && infos->AffichageSequences() != 0;
 }
 
 TModeleIndisponibilitesParticipants::TModeleIndisponibilitesParticipants(TNetBase* base,

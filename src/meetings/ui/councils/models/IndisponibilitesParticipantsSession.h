@@ -42,6 +42,13 @@ struct TColonneEmploiDuTempsSession {
   std::uint32_t PremierePlace = 0;
 };
 std::vector<TColonneEmploiDuTempsSession> ColonnesEmploiDuTempsSession(TNetBase* base, std::uint32_t session);
+// The timetable's least row height by the grid's cells per line (its steps per hour): for the
+// session's dates 1 -> 30, 2 -> 15, 3 or 4 -> 8, more -> 7; before any session (the school's
+// week) 1 -> 38, 2 -> 19, 3 or 4 -> 10, more -> 8.
+int HauteurMinLigneEmploiDuTempsSession(std::uint32_t cellulesParLigne, bool avecSession);
+// The timetable's rows centre their titles in their frames when the grid has one step per hour
+// and the school shows its sequences in place of times; else the frames are bars.
+bool CadresCentresEmploiDuTempsSession(TNetBase* base);
 
 class TModeleIndisponibilitesParticipants {
  public:
