@@ -1,6 +1,6 @@
 // The SMTP sending's settings: only smtps, or smtp with STARTTLS, to a host without user part,
 // with a sender address; refused settings are answered before any connection (nothing is
-// ever sent from the tests).
+// ever sent from the tests); the message goes through the program's mail services.
 #include <gtest/gtest.h>
 
 #include "admin/bases/EnvoiCourrierSmtp.h"
@@ -33,6 +33,41 @@ TEST(EnvoiCourrierSmtp, SettingsAreCheckedBeforeAnyConnection) {
       EXPECT_FALSE(envoi.Envoyer(TMessageAssistance{}).empty());
     }
   }
+}
+
+// A message with usable settings goes through the program's mail services: to its recipient,
+// with its body, its identification and the zip under its name.
+TEST(EnvoiCourrierSmtp, TheAssistanceMessageGoesThroughTheMailServices) {
+  std::vector<platform::TCourrier> envoyes;
+  platform::ServicesSmtp().Envoyer = [&](const platform::TParametresSmtp&, const platform::TCourrier& c) {
+    envoyes.push_back(c);
+    return std::string();
+  };
+  TParametresSmtp p;
+  p.Serveur = "smtps://mail.example.org";
+  p.Expediteur = "ecole@example.org";
+  TMessageAssistance m;
+  m.Destinataire = "<assistance@example.org>";
+  m.Sujet = "Base de Lycee";
+  m.CorpsHtml = "<html></html>";
+  m.Identification = "Brevanor 1.0";
+  m.PieceJointe = "/tmp/prive/Lycee.zip";
+  m.NomPieceJointe = "Lycee.zip";
+  EXPECT_EQ(TEnvoiCourrierSmtp(p).Envoyer(m), "");
+  m.Destinataire = "<assistance@example.org>\r\nBcc: x@y.fr";
+  EXPECT_FALSE(TEnvoiCourrierSmtp(p).Envoyer(m).empty()) << "a recipient that is not one address is refused";
+  platform::RetablirServicesSmtp();
+  ASSERT_EQ(envoyes.size(), 1u);
+  const platform::TCourrier& c = envoyes[0];
+  ASSERT_EQ(c.A.size(), 1u);
+  EXPECT_EQ(c.A[0].Adresse, "assistance@example.org");
+  EXPECT_EQ(c.Sujet, "Base de Lycee");
+  EXPECT_EQ(c.CorpsHtml, "<html></html>");
+  EXPECT_EQ(c.Agent, "Brevanor 1.0");
+  ASSERT_EQ(c.Joints.size(), 1u);
+  EXPECT_EQ(c.Joints[0].Chemin, "/tmp/prive/Lycee.zip");
+  EXPECT_EQ(c.Joints[0].Nom, "Lycee.zip");
+  EXPECT_EQ(c.Joints[0].Type, "application/zip");
 }
 
 }  // namespace
