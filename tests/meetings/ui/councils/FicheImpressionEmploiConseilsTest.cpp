@@ -8,6 +8,8 @@
 #include <QTest>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "meetings/ui/councils/CibleMailConseils.h"
@@ -53,13 +55,20 @@ class SessionHiver : public ISessionConseilsImp {
   double Debut = 0;
 };
 
-// The sender of the test: the mails it was handed, and whether their pictures were there.
+// The sender of the test: the mails it was handed, whether their files were there, and the
+// printable versions' contents as they were sent.
 struct EnvoiEnregistre : IEnvoiEmailEmploi {
   std::vector<TMessageEmailImp> Envoyes;
   bool PiecesPresentes = true;
+  std::vector<std::string> ContenusDocuments;
   bool Envoyer(const std::vector<TMessageEmailImp>& messages) override {
-    for (const TMessageEmailImp& m : messages)
-      for (const std::string& p : m.PiecesJointes) PiecesPresentes = PiecesPresentes && std::filesystem::is_regular_file(p);
+    for (const TMessageEmailImp& m : messages) {
+      for (const std::string& p : m.Images) PiecesPresentes = PiecesPresentes && std::filesystem::is_regular_file(p);
+      for (const auto& [chemin, nom] : m.Documents) {
+        std::ifstream f(chemin, std::ios::binary);
+        ContenusDocuments.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+      }
+    }
     Envoyes.insert(Envoyes.end(), messages.begin(), messages.end());
     return true;
   }
@@ -277,9 +286,10 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheMailTargetMailsThoseWithAnAddressAn
     bool adresse;
     std::size_t mails;
     bool imprime;
+    bool mhtml;  // the pictures in the body and an MHTML printable version; else a PDF one
   };
-  for (const Cas& k : {Cas{0, false, 0, false}, Cas{2, true, 1, true}}) {
-    SCOPED_TRACE(testing::Message() << "mode " << int(k.mode));
+  for (const Cas& k : {Cas{0, false, 0, false, false}, Cas{2, true, 1, true, false}, Cas{0, true, 1, false, true}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << int(k.mode) << (k.mhtml ? " mhtml" : ""));
     std::filesystem::remove(papier);
     Envoi = {};
     Messages.clear();
@@ -290,6 +300,8 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheMailTargetMailsThoseWithAnAddressAn
     mail->Participants[0].Adresse = k.adresse ? "ab@ecole.fr" : "";
     TOptionsCibleEmailZOK& o = mail->OptionsEmailEmploi();
     o.Mode = k.mode;
+    o.ApercuDansEditeur = k.mhtml;
+    o.TypeDocument = k.mhtml ? 0 : 1;
     o.SetTextes(destProfesseurs, "Planning de <<Nom professeur>>", "Bonjour <<Nom professeur>>,\r\nvoici.", "Planning");
     Fiche->FrameCible->SetCible(CiblePlanningEmail);
     Fiche->Modele().Valeurs.CibleCourante = CiblePlanningEmail;
@@ -304,16 +316,30 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheMailTargetMailsThoseWithAnAddressAn
       // The name is shown as text, never as markup.
       EXPECT_NE(m.Contenu.find("&lt;b&gt;A&amp;B&lt;/b&gt;"), std::string::npos) << m.Contenu;
       EXPECT_EQ(m.Contenu.find("<b>"), std::string::npos) << m.Contenu;
-      ASSERT_FALSE(m.PiecesJointes.empty());
       EXPECT_TRUE(Envoi.PiecesPresentes);
-      EXPECT_EQ(std::filesystem::path(m.PiecesJointes[0]).extension(), ".png");
-      // The pictures were in a folder of the run's own, gone once the mails are sent.
-      EXPECT_EQ(std::filesystem::path(m.PiecesJointes[0]).parent_path().parent_path(), Dossier / "courriers");
-      EXPECT_FALSE(std::filesystem::exists(m.PiecesJointes[0]));
-      // Mode 2 prints every planning on paper, the one mailed too.
-      const std::string texte = essai::Commande("pdftotext -layout '" + papier.string() + "' -");
-      EXPECT_NE(texte.find("Durand"), std::string::npos) << texte;
-      EXPECT_NE(texte.find("A&B"), std::string::npos) << texte;
+      ASSERT_EQ(m.Documents.size(), 1u);
+      ASSERT_EQ(Envoi.ContenusDocuments.size(), 1u);
+      const std::string& document = Envoi.ContenusDocuments[0];
+      if (k.mhtml) {
+        ASSERT_EQ(m.Images.size(), 1u);
+        EXPECT_EQ(std::filesystem::path(m.Images[0]).filename(), "bA&Bb_1.png");
+        EXPECT_EQ(m.Documents[0].second, "Planning - Version Imprimable.mhtml");
+        EXPECT_EQ(document.rfind("MIME-Version: 1.0\r\nContent-Type: multipart/related;", 0), 0u);
+        EXPECT_NE(document.find("Content-Location: file:///bA%26Bb_1.png"), std::string::npos);
+      } else {
+        EXPECT_TRUE(m.Images.empty());
+        EXPECT_EQ(m.Documents[0].second, "Planning.pdf");
+        EXPECT_EQ(document.rfind("%PDF", 0), 0u) << "the pages written as a PDF document";
+      }
+      // The files were in a folder of the run's own, gone once the mails are sent.
+      EXPECT_EQ(std::filesystem::path(m.Documents[0].first).parent_path().parent_path(), Dossier / "courriers");
+      EXPECT_FALSE(std::filesystem::exists(m.Documents[0].first));
+      if (k.imprime) {
+        // Mode 2 prints every planning on paper, the one mailed too.
+        const std::string texte = essai::Commande("pdftotext -layout '" + papier.string() + "' -");
+        EXPECT_NE(texte.find("Durand"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("A&B"), std::string::npos) << texte;
+      }
     }
     Fiche->close();
     Fiche.reset();

@@ -56,8 +56,15 @@ struct TAutresDestinataires {
 };
 TAutresDestinataires AutresDestinataires(const std::string& texte);
 
-// The mails of a run with the texts of each kind (subject, body, attachment title) and the
-// other recipients; the pictures of a participant are named by NomImagePlanning.
+// The printable version's name: the attachment title with its tags replaced by the name, cut
+// after 200 characters ("..." added), then " - Version Imprimable.mhtml" for MHTML (type 0) or
+// ".pdf" for PDF.
+std::string NomVersionImprimable(std::string_view titre, std::string_view nom, std::uint8_t typeDocument);
+
+// The mails of a run with the texts of each kind (subject, HTML body, attachment title) and the
+// other recipients (direct, copy and blind copy as typed); the pictures in the body are named
+// by NomImagePlanning when the options show them, the printable version (named, its file given
+// by the run) is attached when the options ask for it or show no picture.
 std::vector<TMessageEmailImp> GenererCourriers(const std::vector<TParticipantCourrier>& participants,
                                                const TOptionsCibleEmailZOK& options, std::uint32_t pagesParParticipant,
                                                TAutresDestinataires* rejetes = nullptr);
