@@ -21,6 +21,9 @@
 #include "print/outputs/CadresImpressionGrilleForme.h"
 #include "print/outputs/CiblePublicationHTML.h"
 #include "print/outputs/CiblesEcranPDF.h"
+#include "kernel/Traduire.h"
+#include "print/outputs/EnTeteEmailForme.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "print/outputs/ControlesCadresImpression.h"
 #include "print/outputs/OutilsDialoguesListes.h"
 #include "print/outputs/OutilsPDF.h"
@@ -120,6 +123,7 @@ class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
     e.DossierPublication = [this] { return (Dossier / "site").string(); };
     e.Imprimante = &Imprimante;
     e.Message = [this](const std::string& t) { Messages.push_back(t); };
+    e.ChoisirDestinataires = [this](TOptionsCibleEmailZOK&) { return ++Destinataires, !AnnulerDestinataires; };
     e.Session = [this](TNetBase*, std::uint32_t) { return std::make_unique<SessionHiver>(Session); };
     Fiche = std::make_unique<TFicheImpressionEmploiConseils>(std::move(e));
     if (Fiche->MessageImpressionImpossible.empty()) Fiche->show();
@@ -137,6 +141,8 @@ class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
   SessionHiver Session;
   EnvoiEnregistre Envoi;
   std::vector<std::string> Messages;
+  int Destinataires = 0;  // the recipients dialogs shown
+  bool AnnulerDestinataires = false;
   std::unique_ptr<TServicesRapportListeZOK> Services;
   std::function<void()> PendantPDF;
   TPossede<TProprietes> Sac = CreerPossede<TProprietes>();
@@ -344,6 +350,55 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheMailTargetMailsThoseWithAnAddressAn
     Fiche->close();
     Fiche.reset();
   }
+}
+
+// The e-mail tab exists for participant plannings and shows while the e-mail target is chosen;
+// the texts of the participants and of the others start from the plannings' defaults, the
+// others' naming the participant; the tab's kind is saved; a cancelled recipients dialog prints
+// and sends nothing.
+TEST_F(FicheImpressionEmploiConseilsTest, TheEmailTabTextsAndRecipientsOfTheParticipantPlannings) {
+  CreerSession();
+  Ouvrir(true, false, {});
+  EXPECT_EQ(Fiche->ParametresEmail, nullptr) << "the general planning mails nothing";
+  Fiche.reset();
+  Ouvrir(false, false, DeuxProfesseurs());
+  ASSERT_NE(Fiche->ParametresEmail, nullptr);
+  EXPECT_FALSE(Fiche->ParametresEmail->TabVisible());
+  QTest::mouseClick(Fiche->FrameCible->BoutonsCibles[1], Qt::LeftButton);
+  EXPECT_EQ(Fiche->Modele().Valeurs.CibleCourante, CiblePlanningEmail);
+  EXPECT_TRUE(Fiche->ParametresEmail->TabVisible());
+  const TOptionsCibleEmailZOK& o = Fiche->CibleMail()->OptionsEmailEmploi();
+  EXPECT_EQ(o.Destinataires(), BitDestinataire(destProfesseurs));
+  EXPECT_EQ(o.Textes[destProfesseurs].Objet, "Votre planning des conseils de classe");
+  EXPECT_EQ(o.Textes[destProfesseurs].Contenu, "Veuillez trouver votre planning des conseils de classe.");
+  const std::string propos = TraduireOuCle("FicImpressionEmploi_RS_MsgDuProfesseur") + " <<Nom professeur>>";
+  EXPECT_EQ(o.Textes[destAutres].Objet, TraduireOuCle("FicImpressionEmploiConseilsEMailObjetAutres") + " " + propos);
+  EXPECT_EQ(o.Textes[destAutres].Contenu,
+            TraduireOuCle("FicImpressionEmploiConseilsEMailIntroductionAutres") + " " + propos + ".");
+  TFrameEnTeteEmail& cadre = *Fiche->FrameEnTeteEmail;
+  EXPECT_EQ(cadre.Modele.LibelleImage, "Planning des conseils de classe (*.png) dans le mail");
+  // The tab painted: the subject's text in its edit, the picture box's caption.
+  Fiche->ParametresEmail->PageControl()->SetActivePage(Fiche->ParametresEmail);
+  const QImage image = KitTest::Rendu(*Fiche, "impression-planning-conseils-email");
+  for (QWidget* w : std::initializer_list<QWidget*>{cadre.EditObjet, cadre.CheckBoxImageDansMail}) {
+    ASSERT_TRUE(w->isVisible());
+    const QRect r(w->mapTo(Fiche.get(), QPoint(4, 2)), QSize(std::min(w->width() - 8, 120), w->height() - 4));
+    EXPECT_GT(Sombres(image, r), 10);
+  }
+  ASSERT_TRUE(cadre.Modele.ChoisirGenre(destAutres));
+  EXPECT_EQ(cadre.Modele.BalisesInserables(), std::vector<TBaliseImp>{baliseNomProfesseur});
+  // Cancelled: nothing printed or sent.
+  AnnulerDestinataires = true;
+  Fiche->CibleMail()->Participants[0].Adresse = "paul@ecole.fr";
+  Fiche->ApercuOuImprimer(false);
+  EXPECT_EQ(Destinataires, 1);
+  EXPECT_TRUE(Envoi.Envoyes.empty());
+  EXPECT_TRUE(Messages.empty());
+  Fiche->close();
+  Fiche.reset();
+  // The kind shown in the tab comes back with the dialog.
+  Ouvrir(false, false, DeuxProfesseurs());
+  EXPECT_EQ(Fiche->FrameEnTeteEmail->Modele.Genre(), destAutres);
 }
 
 }  // namespace

@@ -18,10 +18,6 @@ namespace brevanor {
 
 namespace {
 
-std::string cpcBalise(std::uint8_t b) {
-  if (b == BaliseNomPersonnel) return "<<" + TraduireOuCle("WinImpressionCommunZOKNomPersonnel") + ">>";
-  return TexteBaliseImp(static_cast<TBaliseImp>(b));
-}
 
 // The texts of a recipient kind (staff share the teachers' slot).
 const TTextesEmailImp& cpcTextes(const TOptionsCibleEmailZOK& o, std::uint8_t genre) {
@@ -29,6 +25,11 @@ const TTextesEmailImp& cpcTextes(const TOptionsCibleEmailZOK& o, std::uint8_t ge
 }
 
 }  // namespace
+
+std::string TexteBaliseConseil(std::uint8_t b) {
+  if (b == BaliseNomPersonnel) return "<<" + TraduireOuCle("WinImpressionCommunZOKNomPersonnel") + ">>";
+  return TexteBaliseImp(static_cast<TBaliseImp>(b));
+}
 
 std::string AdresseParticipant(std::string_view brute) {
   std::string a = AdresseSansControleImp(brute);
@@ -84,7 +85,7 @@ std::string RemplacerBalises(std::string_view texte, std::string_view nom, bool 
   const std::string valeur = html ? EchapperHtml(platform::SansControleCourrier(nom)) : platform::SansControleCourrier(nom);
   std::string r(texte);
   for (const std::uint8_t b : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{4}, BaliseNomPersonnel}) {
-    const std::string balise = cpcBalise(b);
+    const std::string balise = TexteBaliseConseil(b);
     for (std::size_t p = r.find(balise); p != std::string::npos; p = r.find(balise, p + valeur.size()))
       r.replace(p, balise.size(), valeur);
   }

@@ -18,6 +18,9 @@ class TNetBase;
 // The tag of staff names, after the five of the timetables.
 inline constexpr std::uint8_t BaliseNomPersonnel = 5;
 
+// The text of a participant tag: the five of the timetables, or the staff's.
+std::string TexteBaliseConseil(std::uint8_t balise);
+
 // An address trimmed and cut at its first control character; empty unless it is then one
 // syntactically valid address (one "@", a local part and a dotted domain, no blank, separator
 // or markup character).
