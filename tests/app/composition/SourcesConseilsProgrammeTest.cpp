@@ -5,6 +5,10 @@
 // and meeting steps.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -69,6 +73,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/windows/Dialogues.h"
 #include "ui/kit/windows/Messages.h"
 #include "print/timetables/ConseilsImp.h"
 #include "ui/engine/FicheCalculConseils.h"
@@ -1013,7 +1018,17 @@ TEST_F(SourcesConseilsProgramme, TheCouncilPlanningsAreMailedThroughTheProgramsS
     mail->OptionsEmailEmploi().ApercuDansEditeur = true;
     fiche->FrameCible->SetCible(CiblePlanningEmail);
     fiche->Modele().Valeurs.CibleCourante = CiblePlanningEmail;
+    // The recipients dialog comes first: its choice, the teachers, accepted.
+    bool destinataires = false;
+    QTimer::singleShot(0, [&destinataires] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w); d != nullptr && d->isVisible()) {
+          destinataires = true;
+          QTest::mouseClick(d->Bouton(BVBOK), Qt::LeftButton);
+        }
+    });
     fiche->ApercuOuImprimer(false);
+    EXPECT_TRUE(destinataires);
     fiche->close();
   };
   executer();
