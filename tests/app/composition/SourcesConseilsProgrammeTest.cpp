@@ -73,6 +73,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/Dialogues.h"
 #include "ui/kit/windows/Messages.h"
 #include "print/timetables/ConseilsImp.h"
