@@ -94,6 +94,15 @@ bool TCibleImprimanteMailConseils::Executer() {
       TRapport& R;
       ~TGardeRun() { R.Terminer(); }
     } garde{*Rapport};
+    // The mails' pages carry neither the date nor the page number in their header; the paper
+    // copies laid out after them do.
+    TOptionsRapport& o = Rapport->Options();
+    struct TGardeEntete {
+      TOptionsRapport& O;
+      bool Date, Page;
+      ~TGardeEntete() { O.EnteteDate = Date, O.EnteteNumPage = Page; }
+    } entete{o, o.EnteteDate, o.EnteteNumPage};
+    o.EnteteDate = o.EnteteNumPage = false;
     if (Rapport->NombrePages() == 0) {
       std::string texte;
       TraduireCle("ImpressionMecanismeTxtCibleGenerationImage", texte);

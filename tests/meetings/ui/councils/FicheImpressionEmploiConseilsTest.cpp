@@ -336,6 +336,12 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheMailTargetMailsThoseWithAnAddressAn
         EXPECT_TRUE(m.Images.empty());
         EXPECT_EQ(m.Documents[0].second, "Planning.pdf");
         EXPECT_EQ(document.rfind("%PDF", 0), 0u) << "the pages written as a PDF document";
+        // Its header without the page number, which the paper copy has.
+        const std::filesystem::path lu = Dossier / "mail.pdf";
+        std::ofstream(lu, std::ios::binary) << document;
+        const std::string numero = TraduireOuCle("ImpressionMecanismePage") + " 1";
+        EXPECT_EQ(essai::Commande("pdftotext -layout '" + lu.string() + "' -").find(numero), std::string::npos);
+        EXPECT_NE(essai::Commande("pdftotext -layout '" + papier.string() + "' -").find(numero), std::string::npos);
       }
       // The files were in a folder of the run's own, gone once the mails are sent.
       EXPECT_EQ(std::filesystem::path(m.Documents[0].first).parent_path().parent_path(), Dossier / "courriers");
