@@ -89,6 +89,19 @@ bool TCibleImprimanteMailConseils::Executer() {
   } prive;
   const TOptionsCibleEmailZOK& options = OptionsEmailEmploi();
   const bool imprimable = options.DocumentImprimable || !options.ApercuDansEditeur;
+  // Each participant's planning starts a page of its own for the whole run, so that no page
+  // shows two participants (a mail would carry another's planning); the user's choice back after.
+  TOptionsImprimableConseils* conseils = nullptr;
+  for (std::int32_t i = 0; i < Rapport->NombreImprimables() && conseils == nullptr; ++i)
+    if (auto* c = dynamic_cast<TImprimableConseils*>(Rapport->GetImprimable(i))) conseils = &c->OptionsConseils();
+  struct TGardeSaut {
+    TOptionsImprimableConseils* O;
+    bool Saut;
+    ~TGardeSaut() {
+      if (O != nullptr) O->AutoriserSautPageAnticipe = Saut;
+    }
+  } saut{conseils, conseils != nullptr && conseils->AutoriserSautPageAnticipe};
+  if (conseils != nullptr) conseils->AutoriserSautPageAnticipe = true;
   {
     struct TGardeRun {
       TRapport& R;

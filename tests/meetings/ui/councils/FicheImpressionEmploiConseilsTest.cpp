@@ -407,5 +407,33 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheEmailTabTextsAndRecipientsOfThePart
   EXPECT_EQ(Fiche->FrameEnTeteEmail->Modele.Genre(), destAutres);
 }
 
+// With several plannings a page and no page break asked, each participant's mail still holds
+// its own planning alone: the mail run starts a page at each participant.
+TEST_F(FicheImpressionEmploiConseilsTest, EachMailHoldsItsParticipantsPlanningAlone) {
+  CreerSession();
+  Ouvrir(false, false, DeuxProfesseurs());
+  Fiche->ChoisirDisposition(5);
+  ASSERT_FALSE(Fiche->Modele().Valeurs.SautPage);
+  TCibleImprimanteMailConseils* mail = Fiche->CibleMail();
+  ASSERT_NE(mail, nullptr);
+  mail->Dossier = (Dossier / "courriers").string();
+  mail->Participants[0].Adresse = "paul.martin@ecole.fr";
+  mail->Participants[1].Adresse = "anne.durand@ecole.fr";
+  Fiche->FrameCible->SetCible(CiblePlanningEmail);
+  Fiche->Modele().Valeurs.CibleCourante = CiblePlanningEmail;
+  Fiche->ApercuOuImprimer(false);
+  ASSERT_EQ(Envoi.Envoyes.size(), 2u);
+  ASSERT_EQ(Envoi.ContenusDocuments.size(), 2u);
+  const char* noms[] = {"Martin", "Durand"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::filesystem::path lu = Dossier / ("mail" + std::to_string(i) + ".pdf");
+    std::ofstream(lu, std::ios::binary) << Envoi.ContenusDocuments[i];
+    const std::string texte = essai::Commande("pdftotext -layout '" + lu.string() + "' -");
+    EXPECT_NE(texte.find(noms[i]), std::string::npos) << texte;
+    EXPECT_EQ(texte.find(noms[1 - i]), std::string::npos) << texte;
+  }
+  EXPECT_FALSE(Fiche->Imprimable().OptionsConseils().AutoriserSautPageAnticipe) << "the user's choice back";
+}
+
 }  // namespace
 }  // namespace brevanor::test
