@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <sodium.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -409,6 +410,22 @@ TServicesSmtp& ServicesSmtp() {
 }
 
 void RetablirServicesSmtp() { ServicesSmtp() = crServicesParDefaut(); }
+
+TDossierPriveCourrier::TDossierPriveCourrier(const std::filesystem::path& racine, std::string_view prefixe) {
+  std::error_code e;
+  const std::filesystem::path dossier = racine.empty() ? std::filesystem::temp_directory_path(e) : racine;
+  if (e) return;
+  std::filesystem::create_directories(dossier, e);
+  std::string modele = (dossier / (std::string(prefixe) + "-XXXXXX")).string();
+  if (::mkdtemp(modele.data()) == nullptr) return;  // made 0700
+  Dossier = modele;
+}
+
+TDossierPriveCourrier::~TDossierPriveCourrier() {
+  if (Dossier.empty()) return;
+  std::error_code e;
+  std::filesystem::remove_all(Dossier, e);
+}
 
 std::string DocumentMhtml(std::string_view titre, const std::vector<std::pair<std::string, std::string>>& images) {
   const std::string limite = "----=_Brevanor_MHTML_Partie";

@@ -112,6 +112,22 @@ std::string TexteHtmlCourrier(std::string_view texte);
 // An HTML text in US-ASCII: its markup kept, every character beyond US-ASCII as its entity.
 std::string HtmlAsciiCourrier(std::string_view html);
 
+// A fresh owner-only folder (0700) for the files of a mail run, made under the folder given
+// (created when missing; empty: the system's temporary folder), removed with its content when
+// the object goes; nothing outside it is ever removed. Not valid when it could not be made.
+class TDossierPriveCourrier {
+ public:
+  explicit TDossierPriveCourrier(const std::filesystem::path& racine = {}, std::string_view prefixe = "brevanor-courrier");
+  ~TDossierPriveCourrier();
+  TDossierPriveCourrier(const TDossierPriveCourrier&) = delete;
+  TDossierPriveCourrier& operator=(const TDossierPriveCourrier&) = delete;
+  const std::filesystem::path& Chemin() const { return Dossier; }
+  bool Valide() const { return !Dossier.empty(); }
+
+ private:
+  std::filesystem::path Dossier;
+};
+
 // Base64 of the bytes, in lines of 76 characters ending with CRLF when lignes is set.
 std::string Base64Courrier(std::string_view octets, bool lignes);
 

@@ -72,21 +72,7 @@ bool TCibleImprimanteMailConseils::Executer() {
   std::uint32_t pagesMax = 0;
   // The pictures of the run in a folder of their own, owner-only, removed when the run is over
   // (the sender has sent them by then).
-  struct TDossierRun {
-    std::filesystem::path Chemin;
-    bool Creer(const std::filesystem::path& racine) {
-      std::error_code e;
-      std::filesystem::create_directories(racine, e);
-      std::string modele = (racine / "planning-XXXXXX").string();
-      if (::mkdtemp(modele.data()) == nullptr) return false;  // made 0700
-      Chemin = modele;
-      return true;
-    }
-    ~TDossierRun() {
-      std::error_code e;
-      if (!Chemin.empty()) std::filesystem::remove_all(Chemin, e);
-    }
-  } prive;
+  const platform::TDossierPriveCourrier prive(DossierPiecesJointes(), "planning");
   const TOptionsCibleEmailZOK& options = OptionsEmailEmploi();
   const bool imprimable = options.DocumentImprimable || !options.ApercuDansEditeur;
   // Each participant's planning starts a page of its own for the whole run, so that no page
@@ -123,8 +109,8 @@ bool TCibleImprimanteMailConseils::Executer() {
       Rapport->Calculer();
     }
     Rapport->FermerPages();
-    if (!prive.Creer(DossierPiecesJointes())) return false;
-    const std::filesystem::path dossier = prive.Chemin;
+    if (!prive.Valide()) return false;
+    const std::filesystem::path dossier = prive.Chemin();
     const auto ecrire = [](const std::filesystem::path& chemin, const QByteArray& octets) {
       return platform::RemplacerFichierSur(chemin.string(), std::string_view(octets.constData(), octets.size()), "").Reussi();
     };
