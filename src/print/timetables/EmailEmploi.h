@@ -5,6 +5,7 @@
 // control, the address filter of the resources, and the interface that sends one message per
 // resource (the mail subsystem's in the program, a recording fake in tests).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -118,6 +119,9 @@ class IEnvoiEmailEmploi {
   virtual bool Envoyer(const std::vector<TMessageEmailImp>& messages) = 0;
   // Why the last run did not send everything; empty when it did or when not told.
   virtual std::string Erreur() const { return {}; }
+  // How many messages of the last run that did not send everything went all the same (0 when
+  // not told).
+  virtual std::size_t Envoyes() const { return 0; }
 
  protected:
   ~IEnvoiEmailEmploi() = default;

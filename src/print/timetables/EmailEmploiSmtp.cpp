@@ -42,6 +42,7 @@ platform::TCourrier CourrierDeMessageEmail(const TMessageEmailImp& m) {
 
 bool TEnvoiEmailEmploiSmtp::Envoyer(const std::vector<TMessageEmailImp>& messages) {
   erreur_.clear();
+  envoyes_ = 0;
   platform::TServicesSmtp& services = platform::ServicesSmtp();
   const platform::TParametresSmtp p = services.LireParametres();
   if (!platform::ParametresSmtpUtilisables(p)) {
@@ -52,10 +53,14 @@ bool TEnvoiEmailEmploiSmtp::Envoyer(const std::vector<TMessageEmailImp>& message
   std::string premiere;
   for (const TMessageEmailImp& m : messages) {
     const std::string e = services.Envoyer(p, CourrierDeMessageEmail(m));
-    if (e.empty()) continue;
+    if (e.empty()) {
+      ++envoyes_;
+      continue;
+    }
     if (echecs++ == 0) premiere = e;
   }
-  if (echecs != 0) erreur_ = std::to_string(echecs) + " / " + std::to_string(messages.size()) + " : " + premiere;
+  if (echecs != 0)
+    erreur_ = "Courriers non envoyés : " + std::to_string(echecs) + " / " + std::to_string(messages.size()) + " (" + premiere + ")";
   return echecs == 0 && !messages.empty();
 }
 

@@ -20,11 +20,13 @@ class TEnvoiEmailEmploiSmtp : public IEnvoiEmailEmploi {
  public:
   // Every message tried in turn: whether all were sent.
   bool Envoyer(const std::vector<TMessageEmailImp>& messages) override;
-  // The refusal of the settings, or the count of the messages not sent with the first error.
+  // The refusal of the settings, or the messages not sent with the first error.
   std::string Erreur() const override { return erreur_; }
+  std::size_t Envoyes() const override { return envoyes_; }
 
  private:
   std::string erreur_;
+  std::size_t envoyes_ = 0;
 };
 
 // The program's sender, installed for every print dialog that mails.

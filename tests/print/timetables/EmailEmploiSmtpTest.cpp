@@ -83,7 +83,8 @@ TEST_F(EnvoiEmailEmploiSmtp, EachMessageIsOneMailWithItsRecipientsBodyAndFiles) 
   Refuse = 1;
   EXPECT_FALSE(envoi.Envoyer({texte, html}));
   EXPECT_EQ(Envoyes.size(), 2u);
-  EXPECT_EQ(envoi.Erreur(), "1 / 2 : 550 refusé");
+  EXPECT_EQ(envoi.Erreur(), "Courriers non envoyés : 1 / 2 (550 refusé)");
+  EXPECT_EQ(envoi.Envoyes(), 1u);
 }
 
 }  // namespace

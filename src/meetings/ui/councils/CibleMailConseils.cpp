@@ -47,6 +47,7 @@ struct TEnvoiPiecesConseils : IEnvoiEmailEmploi {
     return Envoi.Envoyer(m);
   }
   std::string Erreur() const override { return Envoi.Erreur(); }
+  std::size_t Envoyes() const override { return Envoi.Envoyes(); }
 };
 
 }  // namespace
@@ -167,7 +168,8 @@ bool TCibleImprimanteMailConseils::Executer() {
     imprime = ImprimerCopiesPapierEmail(*Rapport, CibleCopies, 1, [this](std::size_t) { MettreEnPageCopies(Bilan.Imprimes); });
   // A run that sent nothing says why when the sender told it (settings to complete, the
   // server's refusal).
-  if (!Bilan.Message.empty() && envoi && !envoi->Erreur().empty()) Bilan.Message += "\n" + envoi->Erreur();
+  if (envoi && !envoi->Erreur().empty())
+    Bilan.Message = Bilan.Message.empty() ? envoi->Erreur() : Bilan.Message + "\n" + envoi->Erreur();
   if (!Bilan.Message.empty() && AfficherMessage) AfficherMessage(Bilan.Message);
   return !Bilan.Courriers.empty() || imprime;
 }

@@ -208,7 +208,9 @@ TExecutionCourriers ExecuterCourriers(const std::vector<TParticipantCourrier>& p
   TExecutionCourriers r;
   const std::vector<TParticipantCourrier> mails = FiltrerParticipants(participants, options.Destinataires(), options.Mode, true);
   if (!mails.empty()) r.Courriers = GenererCourriers(mails, options, pagesParParticipant);
-  const bool envoye = !r.Courriers.empty() && envoi.Envoyer(r.Courriers);
+  // A run the sender answered in part keeps its mails: saying that none went would have them
+  // sent again to those who got them.
+  const bool envoye = !r.Courriers.empty() && (envoi.Envoyer(r.Courriers) || envoi.Envoyes() != 0);
   if (!envoye) r.Courriers.clear();
   if (options.Mode != 0)
     for (const TParticipantCourrier& p : options.Mode == 1 ? FiltrerParticipants(participants, options.Destinataires(), 1, false)

@@ -72,8 +72,9 @@ std::vector<TMessageEmailImp> GenererCourriers(const std::vector<TParticipantCou
                                                const TOptionsCibleEmailZOK& options, std::uint32_t pagesParParticipant,
                                                TAutresDestinataires* rejetes = nullptr);
 
-// What a run of the mail target does: the participants printed, the mails sent, and the text
-// shown when nothing was sent ("Aucun courrier n'a été envoyé.").
+// What a run of the mail target does: the participants printed, the mails handed to the sender
+// (none when it sent none of them), and the text shown when nothing was sent ("Aucun courrier
+// n'a été envoyé.").
 struct TExecutionCourriers {
   std::vector<std::uint32_t> Imprimes;
   std::vector<TMessageEmailImp> Courriers;

@@ -157,5 +157,23 @@ TEST(CourriersPlanningConseils, ThePicturesAndThePrintableVersionFollowTheOption
   EXPECT_EQ(long_, std::string(150, 'a') + std::string(50, 'b') + "....pdf");
 }
 
+// A sender that sent part of the mails: the run is not said to have sent nothing.
+TEST(CourriersPlanningConseils, ARunSentInPartIsNotSaidToHaveSentNothing) {
+  struct TEnvoiPartiel : IEnvoiEmailEmploi {
+    std::size_t Partie = 0;
+    bool Envoyer(const std::vector<TMessageEmailImp>&) override { return false; }
+    std::size_t Envoyes() const override { return Partie; }
+  } envoi;
+  const TOptionsEssai essai(0, BitDestinataire(destProfesseurs));
+  envoi.Partie = 1;
+  TExecutionCourriers r = ExecuterCourriers(Trois, essai.Options, 1, envoi);
+  EXPECT_EQ(r.Courriers.size(), 2u);
+  EXPECT_TRUE(r.Message.empty());
+  envoi.Partie = 0;
+  r = ExecuterCourriers(Trois, essai.Options, 1, envoi);
+  EXPECT_TRUE(r.Courriers.empty());
+  EXPECT_EQ(r.Message, "Aucun courrier n'a été envoyé.");
+}
+
 }  // namespace
 }  // namespace brevanor::test
