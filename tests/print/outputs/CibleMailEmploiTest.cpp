@@ -13,6 +13,7 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/courses/Classes.h"
 #include "model/courses/ProceduresProfesseur.h"
+#include "print/framework/ListeRessourcesImpression.h"
 #include "print/outputs/CibleMail.h"
 #include "print/timetables/models/FicheImpressionEmploi.h"
 #include "print/timetables/ImprimableEmploi.h"
