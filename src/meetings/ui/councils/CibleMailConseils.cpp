@@ -111,7 +111,7 @@ bool TCibleImprimanteMailConseils::Executer() {
     }
     Rapport->FermerPages();
     if (!prive.Valide()) return false;
-    const std::filesystem::path dossier = prive.Chemin();
+    const std::filesystem::path& racineRun = prive.Chemin();
     const auto ecrire = [](const std::filesystem::path& chemin, const QByteArray& octets) {
       return platform::RemplacerFichierSur(chemin.string(), std::string_view(octets.constData(), octets.size()), "").Reussi();
     };
@@ -123,6 +123,11 @@ bool TCibleImprimanteMailConseils::Executer() {
       if (pages.Nombre() == 0 || !RessourceDePage(static_cast<std::int32_t>(pages.Element(1)), ressource, genre, nom))
         continue;
       TFichiersParticipant& f = fichiers[ressource];
+      // Each participant's files in a folder of their own: two participants of one name never
+      // share a file, and nobody is mailed another's planning.
+      const std::filesystem::path dossier = racineRun / std::to_string(d);
+      std::error_code e;
+      if (!std::filesystem::create_directory(dossier, e)) return false;
       std::vector<std::pair<std::string, std::string>> images;
       for (std::uint32_t k = 1; k <= pages.Nombre(); ++k) {
         const std::string image = NomImagePlanning(nom, k);

@@ -63,11 +63,12 @@ class SessionHiver : public ISessionConseilsImp {
 struct EnvoiEnregistre : IEnvoiEmailEmploi {
   std::vector<TMessageEmailImp> Envoyes;
   bool PiecesPresentes = true;
-  std::vector<std::string> ContenusDocuments;
+  std::vector<std::string> ContenusDocuments, CheminsDocuments;
   bool Envoyer(const std::vector<TMessageEmailImp>& messages) override {
     for (const TMessageEmailImp& m : messages) {
       for (const std::string& p : m.Images) PiecesPresentes = PiecesPresentes && std::filesystem::is_regular_file(p);
       for (const auto& [chemin, nom] : m.Documents) {
+        CheminsDocuments.push_back(chemin);
         std::ifstream f(chemin, std::ios::binary);
         ContenusDocuments.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
       }
@@ -344,7 +345,7 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheMailTargetMailsThoseWithAnAddressAn
         EXPECT_NE(essai::Commande("pdftotext -layout '" + papier.string() + "' -").find(numero), std::string::npos);
       }
       // The files were in a folder of the run's own, gone once the mails are sent.
-      EXPECT_EQ(std::filesystem::path(m.Documents[0].first).parent_path().parent_path(), Dossier / "courriers");
+      EXPECT_EQ(std::filesystem::path(m.Documents[0].first).parent_path().parent_path().parent_path(), Dossier / "courriers");
       EXPECT_FALSE(std::filesystem::exists(m.Documents[0].first));
       if (k.imprime) {
         // Mode 2 prints every planning on paper, the one mailed too.
@@ -433,6 +434,21 @@ TEST_F(FicheImpressionEmploiConseilsTest, EachMailHoldsItsParticipantsPlanningAl
     EXPECT_EQ(texte.find(noms[1 - i]), std::string::npos) << texte;
   }
   EXPECT_FALSE(Fiche->Imprimable().OptionsConseils().AutoriserSautPageAnticipe) << "the user's choice back";
+  Fiche->close();
+  Fiche.reset();
+  // Two participants of one name: each mail has its own file under the same name.
+  Envoi = {};
+  Ouvrir(false, false, {{"Martin", "Paul", "M.", "", 0, 1}, {"Martin", "Paul", "M.", "", 0, 2}});
+  Fiche->CibleMail()->Dossier = (Dossier / "courriers").string();
+  Fiche->CibleMail()->Participants[0].Adresse = "paul.martin@ecole.fr";
+  Fiche->CibleMail()->Participants[1].Adresse = "paul.martin2@ecole.fr";
+  Fiche->FrameCible->SetCible(CiblePlanningEmail);
+  Fiche->Modele().Valeurs.CibleCourante = CiblePlanningEmail;
+  Fiche->ApercuOuImprimer(false);
+  ASSERT_EQ(Envoi.CheminsDocuments.size(), 2u);
+  EXPECT_NE(Envoi.CheminsDocuments[0], Envoi.CheminsDocuments[1]);
+  EXPECT_EQ(std::filesystem::path(Envoi.CheminsDocuments[0]).filename(),
+            std::filesystem::path(Envoi.CheminsDocuments[1]).filename());
 }
 
 }  // namespace
