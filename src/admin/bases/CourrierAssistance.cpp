@@ -172,21 +172,6 @@ std::string TCourrierAssistance::Envoyer(IEnvoiCourrierAssistance& envoi, const 
 // ---------------------------------------------------------------------------
 // The private work folder
 
-TDossierTemporaireAssistance::TDossierTemporaireAssistance() {
-  std::error_code e;
-  const std::filesystem::path racine = std::filesystem::temp_directory_path(e);
-  if (e) return;
-  std::string modele = (racine / "brevanor-assistance-XXXXXX").string();
-  if (::mkdtemp(modele.data()) == nullptr) return;  // mkdtemp makes it 0700
-  Dossier = modele;
-}
-
-TDossierTemporaireAssistance::~TDossierTemporaireAssistance() {
-  if (Dossier.empty()) return;
-  std::error_code e;
-  std::filesystem::remove_all(Dossier, e);
-}
-
 std::string NomZipAssistance(const std::filesystem::path& base) {
   std::filesystem::path nom = base.filename();
   nom.replace_extension(".zip");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/objects/Version.h"
+#include "platform/Courrier.h"
 
 namespace brevanor {
 
@@ -96,17 +97,9 @@ std::string PiedCourrierHtml();
 
 // A fresh folder of the system's temporary folder, owner-only (0700), removed with its content
 // when the object goes; nothing outside it is ever removed.
-class TDossierTemporaireAssistance {
+class TDossierTemporaireAssistance : public platform::TDossierPriveCourrier {
  public:
-  TDossierTemporaireAssistance();
-  ~TDossierTemporaireAssistance();
-  TDossierTemporaireAssistance(const TDossierTemporaireAssistance&) = delete;
-  TDossierTemporaireAssistance& operator=(const TDossierTemporaireAssistance&) = delete;
-  const std::filesystem::path& Chemin() const { return Dossier; }
-  bool Valide() const { return !Dossier.empty(); }
-
- private:
-  std::filesystem::path Dossier;
+  TDossierTemporaireAssistance() : platform::TDossierPriveCourrier({}, "brevanor-assistance") {}
 };
 
 // The zip's name for a base file: its name with ".zip", in ASCII, "/", "\" and control

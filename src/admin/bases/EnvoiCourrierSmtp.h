@@ -1,21 +1,16 @@
 #pragma once
-// The assistance message sent over SMTP with libcurl: TLS always required (smtps, or smtp
-// with STARTTLS), certificates checked, the password read from the mail settings and never
-// written anywhere else; the HTML body and the zipped base as a MIME message.
+// The assistance message sent by the program's SMTP sender (platform/Courrier.h): the HTML body
+// and the zipped base as a MIME message, over the stored mail settings.
 #include <string>
 
 #include "admin/bases/CourrierAssistance.h"
+#include "platform/Courrier.h"
 
 namespace brevanor {
 
-// The stored mail settings the sending uses.
-struct TParametresSmtp {
-  std::string Serveur;  // "smtps://host[:port]" or "smtp://host[:port]" (STARTTLS)
-  std::string Expediteur, Utilisateur, MotDePasse;
-  long DelaiSecondes = 60;
-};
+using platform::TParametresSmtp;
 
-// Empty when the settings can be used; else what is missing or refused.
+// Empty when the settings can be used; else the text asking to complete them.
 std::string VerifierParametresSmtp(const TParametresSmtp& p);
 
 // The connection to the server tested with those settings (the greeting, the login when a user
@@ -25,7 +20,8 @@ std::string TesterConnexionSmtp(const TParametresSmtp& p);
 class TEnvoiCourrierSmtp : public IEnvoiCourrierAssistance {
  public:
   explicit TEnvoiCourrierSmtp(TParametresSmtp parametres) : Parametres(std::move(parametres)) {}
-  // The message sent; the refusal of the settings or the transfer's error text otherwise.
+  // The message sent through the mail services; the refusal of the settings or the transfer's
+  // error text otherwise.
   [[nodiscard]] std::string Envoyer(const TMessageAssistance& message) override;
 
  private:

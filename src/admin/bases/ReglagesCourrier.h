@@ -13,13 +13,11 @@
 
 namespace brevanor {
 
-inline constexpr const char* CleParametresSmtp = "Software\\Brevanor\\Parametres SMTP";
-// The password's file, in the folder of the user's settings store.
-inline constexpr const char* FichierMotDePasseSmtp = "smtp-motdepasse";
-
+using platform::CleParametresSmtp;
+using platform::FichierMotDePasseSmtp;
 // The settings as stored; the password empty when its file is missing, not the user's own or
 // readable by others.
-TParametresSmtp LireParametresSmtp();
+using platform::LireParametresSmtp;
 
 // What the program's sending uses; tests put their own in place (and nothing leaves the
 // machine).
@@ -28,7 +26,8 @@ struct TServicesCourrier {
   std::function<std::string(const TParametresSmtp&)> TesterConnexion;
   std::function<std::unique_ptr<IEnvoiCourrierAssistance>(const TParametresSmtp&)> CreerEnvoi;
 };
-// The process's services: the stored settings and SMTP over libcurl unless replaced.
+// The process's services: those of the program's mail services (platform/Courrier.h) unless
+// replaced.
 TServicesCourrier& ServicesCourrier();
 // Back to the stored settings and SMTP.
 void RetablirServicesCourrier();

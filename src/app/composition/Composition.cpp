@@ -59,6 +59,7 @@
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "model/conversion/ServicesConversionBase.h"
 #include "print/outputs/ModuleImpressionListes.h"
+#include "print/timetables/EmailEmploiSmtp.h"
 #include "ui/coursedialogs/ActionsCellulesCoursProgramme.h"
 #include "ui/coursedialogs/CommandesGrilleStandard.h"
 #include "ui/coursedialogs/LiaisonFicheCours.h"
@@ -237,6 +238,7 @@ void ArreterProgramme() {
   RetirerConseilsProgramme();
   RetirerPublicationConseilsProgramme();
   RetirerImpressionPlanningConseilsProgramme();
+  InstallerEnvoiEmailImpressions(nullptr);
   retirerCrochets();
   RetirerFichesPrevision();
   RetirerFicheAlignementClasse();
@@ -277,6 +279,8 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   InstallerPublicationConseilsProgramme();
   // The council planning print dialog of the councils work group's print command.
   InstallerImpressionPlanningConseilsProgramme();
+  // The timetable and planning-by-week dialogs mail through the program's sender.
+  InstallerEnvoiEmailImpressions(&EnvoiEmailEmploiProgramme());
   // With the main base's engine: the engine's list of changed courses, and the current
   // display as the resource statistics refresh it.
   InstallerCoursAActualiserMoteur(application.Contexte());

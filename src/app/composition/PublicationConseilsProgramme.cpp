@@ -16,6 +16,7 @@
 #include "model/orders/TableGenre.h"
 #include "netbase/NetQo.h"
 #include "print/outputs/FicheHTML.h"
+#include "print/timetables/EmailEmploiSmtp.h"
 
 namespace brevanor {
 
@@ -141,7 +142,7 @@ void RetirerPublicationConseilsProgramme() { DefinirCompletionEnvironnementFiche
 void InstallerImpressionPlanningConseilsProgramme() {
   InstallerFicheImpressionEmploiConseils([](TNetBase* base, std::uint32_t session) -> std::unique_ptr<ISessionConseilsImp> {
     return std::make_unique<TSessionConseilsImpBase>(base, session);
-  });
+  }, &EnvoiEmailEmploiProgramme());
 }
 
 void RetirerImpressionPlanningConseilsProgramme() { RetirerFicheImpressionEmploiConseils(); }

@@ -2,11 +2,13 @@
 
 #include <QBuffer>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
+#include "platform/Courrier.h"
 #include "platform/FichiersPartages.h"
 #include "print/framework/PanneauReglagesImpression.h"
 #include "print/framework/RapportListe.h"
@@ -57,14 +59,21 @@ bool TCibleRapportMailImprimante::Executer() {
 std::string TCibleImprimanteMailEmploi::DossierPiecesJointes() const {
   if (!Dossier.empty()) return Dossier;
   std::error_code e;
-  return (std::filesystem::temp_directory_path(e) / "brevanor-email").string();
+  return std::filesystem::temp_directory_path(e).string();
 }
 
 bool TCibleImprimanteMailEmploi::Executer() {
   cmGardeRun garde{*Rapport};
   cmCalculer(*Rapport);
   if (EnvoiEmploi == nullptr || Adresses == nullptr) return false;
-  const std::string dossier = DossierPiecesJointes();
+  // Without a folder of its own the run writes its pictures in a private folder of the system's
+  // temporary folder, removed once the messages are sent.
+  std::optional<platform::TDossierPriveCourrier> prive;
+  if (Dossier.empty()) {
+    prive.emplace(std::filesystem::path(), "brevanor-email");
+    if (!prive->Valide()) return false;
+  }
+  const std::string dossier = prive ? prive->Chemin().string() : DossierPiecesJointes();
   std::error_code e;
   std::filesystem::create_directories(dossier, e);
   if (!std::filesystem::is_directory(dossier, e)) return false;

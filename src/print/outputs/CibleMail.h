@@ -50,7 +50,8 @@ class TCibleImprimanteMailEmploi : public TCibleRapportMailImprimante {
   using TCibleRapportMailImprimante::TCibleRapportMailImprimante;
   IEnvoiEmailEmploi* EnvoiEmploi = nullptr;  // not owned; none: nothing is sent
   IAdressesEmailEmploi* Adresses = nullptr;  // not owned; none: no recipient
-  // Where the pictures are written; empty: "brevanor-email" in the temporary folder.
+  // Where the pictures are written; empty: a private folder of the run in the temporary folder,
+  // removed once the messages are sent.
   std::string Dossier;
 
   TPossede<TOptionsCibleEmail> CreerOptionsEmail() override { return CreerPossede<TOptionsCibleEmailZOK>(); }
@@ -60,6 +61,8 @@ class TCibleImprimanteMailEmploi : public TCibleRapportMailImprimante {
   // to the sender: false when a picture could not be written, no message has a recipient or
   // the sender did not send them. The run ends in every case.
   bool Executer() override;
+  // The folder given, else the system's temporary folder (where only private folders of a run
+  // are made).
   std::string DossierPiecesJointes() const;
   // The resource a page shows, its print kind and its name; false when none (here: the
   // timetable printable's grids).

@@ -163,30 +163,34 @@ bool TCibleRapportPDF::ChoisirFichier(std::string& dossier, std::string& nom, bo
   }
 }
 
-bool TCibleRapportPDF::EcrireDocument(std::int32_t document, QIODevice& flux) {
-  const TVecteurTrie& pages = Documents.GetPages(document);
+bool EcrirePagesPDF(TRapport& rapport, const TVecteurTrie& pages, const TTailleImp& zone, std::int32_t resolutionX,
+                    std::int32_t resolutionY, const std::string& titre, QIODevice& flux) {
   if (pages.Nombre() == 0) return false;
-  const TTailleImp z = GetZoneImprimable();
-  const double rx = Peripherique.ResolutionX > 0 ? Peripherique.ResolutionX : 1;
-  const double ry = Peripherique.ResolutionY > 0 ? Peripherique.ResolutionY : 1;
+  const double rx = resolutionX > 0 ? resolutionX : 1;
+  const double ry = resolutionY > 0 ? resolutionY : 1;
   QPdfWriter writer(&flux);
   writer.setCreator("Brevanor");
-  writer.setTitle(QString::fromStdString(Documents.GetNomDocument(document)));
-  writer.setResolution(Peripherique.ResolutionX);
-  writer.setPageSize(QPageSize(QSizeF(z.Largeur * 25.4 / rx, z.Hauteur * 25.4 / ry), QPageSize::Millimeter));
+  writer.setTitle(QString::fromStdString(titre));
+  writer.setResolution(resolutionX);
+  writer.setPageSize(QPageSize(QSizeF(zone.Largeur * 25.4 / rx, zone.Hauteur * 25.4 / ry), QPageSize::Millimeter));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter p;
   if (!p.begin(&writer)) return false;
   for (std::uint32_t i = 1; i <= pages.Nombre(); ++i) {
     if (i > 1) writer.newPage();
-    if (const TPageEnregistree* page = Rapport->GetPage(static_cast<std::int32_t>(pages.Element(i)))) {
+    if (const TPageEnregistree* page = rapport.GetPage(static_cast<std::int32_t>(pages.Element(i)))) {
       p.save();
       RejouerPage(p, *page, 1.0);
       p.restore();
     }
-    Rapport->AvancerProgression();
+    rapport.AvancerProgression();
   }
   return p.end();
+}
+
+bool TCibleRapportPDF::EcrireDocument(std::int32_t document, QIODevice& flux) {
+  return EcrirePagesPDF(*Rapport, Documents.GetPages(document), GetZoneImprimable(), Peripherique.ResolutionX,
+                        Peripherique.ResolutionY, Documents.GetNomDocument(document), flux);
 }
 
 bool TCibleRapportPDF::Executer() {

@@ -56,6 +56,12 @@ struct TDemandeFichierPDF {
 // The full path chosen; none when cancelled.
 using TDialogueFichierPDF = std::function<std::optional<std::string>(const TDemandeFichierPDF&)>;
 
+// The report's pages as one PDF document into the stream, each page the zone's size (device
+// pixels at those resolutions, in dots per inch), the report's progress advanced for each: false
+// when there is no page or the document could not be written.
+bool EcrirePagesPDF(TRapport& rapport, const TVecteurTrie& pages, const TTailleImp& zone, std::int32_t resolutionX,
+                    std::int32_t resolutionY, const std::string& titre, QIODevice& flux);
+
 class TCibleRapportPDF : public TCibleRapportEcran {
   BV_CLASSE(TCibleRapportPDF)
 

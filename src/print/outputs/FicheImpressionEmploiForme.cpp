@@ -15,6 +15,7 @@
 #include "print/framework/ImpressionRapport.h"
 #include "print/outputs/CadresImpressionGrilleForme.h"
 #include "print/outputs/CadresRenduGrilleForme.h"
+#include "print/outputs/CibleMail.h"
 #include "print/outputs/CiblePublicationHTML.h"
 #include "print/outputs/EnTeteEmailForme.h"
 #include "print/outputs/OptionsFicheEmploiForme.h"
@@ -97,6 +98,7 @@ struct TPropresFicheEmploi {
   std::unique_ptr<TListeCibleRapport> Cibles;
   std::unique_ptr<TSourceCadresGrilleBase> SourceCadres;
   std::unique_ptr<TNomsPublicationBase> Noms;
+  std::unique_ptr<TAdressesEmailEmploiBase> Adresses;
 };
 
 TFicheImpressionEmploi::~TFicheImpressionEmploi() {
@@ -158,8 +160,11 @@ void TFicheImpressionEmploi::PreparerPropres() {
     cible->Construire();
     p.Cibles->SetCible(std::move(cible), 4);
   } else {
-    p.Cibles->SetCible(p.Services->CreerCibleImprimante(*p.Rapport), 1);
-    p.Cibles->SetCible(p.Services->CreerCiblePDF(*p.Rapport), 3);
+    // The printer and the PDF targets, and the e-mail target when the program gives a sender.
+    p.Adresses = std::make_unique<TAdressesEmailEmploiBase>(p.Base);
+    RemplirCiblesEmploi(Modele, *p.Rapport, *p.Cibles, *p.Services,
+                        p.Fabrique.Imprimante != nullptr ? *p.Fabrique.Imprimante : ImprimanteZoK(), p.Fabrique.Envoi,
+                        p.Adresses.get());
   }
   p.SourceCadres = std::make_unique<TSourceCadresGrilleBase>(p.Base);
   Environnement.Rapport = p.Rapport.get();

@@ -20,14 +20,16 @@ namespace brevanor {
 class TBVSkinGroupBox;
 class TBVSkinImpressionPrevi;
 class TObjetDomaine;
+class IEnvoiEmailEmploi;
 
 // What the program gives the dialog it makes by class name ("TFicheImpressionEmploi"): what
 // every grid print dialog is made with (the print context, the current base, the print
 // preferences, the current display's genre, the resource lists of the open displays: none,
 // nothing can be listed and the dialog refuses to open; the printer), then the publication
 // folder with its index page's name (none: "index.html") and the option set of a name (the
-// course display's settings).
+// course display's settings), and the mail sender (none: no e-mail target).
 struct TFabriqueFicheEmploi : TFabriqueFichePlanning {
+  IEnvoiEmailEmploi* Envoi = nullptr;  // not owned
   std::function<std::string()> DossierPublication;
   std::function<std::string()> IndexPublication;
   std::function<TProprietes*(const std::string&)> ProprietesParNom;

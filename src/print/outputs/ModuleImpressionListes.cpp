@@ -1232,10 +1232,16 @@ void mippDemarrer() {
 
 void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
 
+// The mail sender the program gives the timetable and planning-by-week dialogs (none: they offer
+// no e-mail target).
+IEnvoiEmailEmploi*& milEnvoi() {
+  static IEnvoiEmailEmploi* envoi = nullptr;
+  return envoi;
+}
+
 // The planning-by-week dialog of the current display's teachers, classes or rooms, over the
-// displays' selections and the base's lists; without the mail subsystem it offers no e-mail
-// target.
-void mipsDemarrer() { EnregistrerFicheImpressionPlanningParSemaine(milFabriqueGrille()); }
+// displays' selections and the base's lists; without a mail sender it offers no e-mail target.
+void mipsDemarrer() { EnregistrerFicheImpressionPlanningParSemaine(milFabriqueGrille(), milEnvoi()); }
 
 void mipsArreter() { EnregistrerFicheImpressionPlanningParSemaine({}); }
 
@@ -1369,6 +1375,7 @@ void mieArreter() { EnregistrerFicheImpressionEtiquette({}); }
 // base's publication folder, under its root file's name.
 void mifeDemarrer() {
   TFabriqueFicheEmploi f{milFabriqueGrille()};
+  f.Envoi = milEnvoi();
   f.ProprietesParNom = [](const std::string& nom) -> TProprietes* {
     TDefinitionImpression* registre = milRegistre();
     return registre != nullptr ? registre->ProprietesParNom(nom) : nullptr;
@@ -1409,5 +1416,11 @@ std::span<const TModule> ModulesImpressionUI() { return impressionUIModules; }
 TJeuxCouleurs JeuCouleursImpressionProgramme() { return milJeuCouleurs(); }
 
 TFabriqueFichePlanning FabriqueFicheGrilleProgramme() { return milFabriqueGrille(); }
+
+void InstallerEnvoiEmailImpressions(IEnvoiEmailEmploi* envoi) {
+  milEnvoi() = envoi;
+  if (ClasseFicheEnregistree("TFicheImpressionPlanningParSemaine")) mipsDemarrer();
+  if (ClasseFicheEnregistree("TFicheImpressionEmploi")) mifeDemarrer();
+}
 
 }  // namespace brevanor

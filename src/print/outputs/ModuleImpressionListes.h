@@ -22,4 +22,9 @@ TJeuxCouleurs JeuCouleursImpressionProgramme();
 struct TFabriqueFichePlanning;
 TFabriqueFichePlanning FabriqueFicheGrilleProgramme();
 
+class IEnvoiEmailEmploi;
+// The mail sender of the timetable and planning-by-week dialogs the program makes by class name
+// (not owned; none: they offer no e-mail target), for those registered now and from now on.
+void InstallerEnvoiEmailImpressions(IEnvoiEmailEmploi* envoi);
+
 }  // namespace brevanor

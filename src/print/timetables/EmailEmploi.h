@@ -5,9 +5,11 @@
 // control, the address filter of the resources, and the interface that sends one message per
 // resource (the mail subsystem's in the program, a recording fake in tests).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
@@ -99,15 +101,27 @@ void FiltrerRessourcesAdresse(std::vector<TRessourceAdresseImp>& ressources, boo
 struct TMessageEmailImp {
   std::uint32_t Ressource = 0;
   TGenreDestinataireImp Genre = destProfesseurs;
-  std::vector<std::string> Destinataires;
+  std::vector<std::string> Destinataires;  // To
+  std::vector<std::string> EnCopie, EnCopieCachee;
   std::string Objet, Contenu;
+  bool ContenuHtml = false;  // the body is HTML already; otherwise plain text
   std::vector<std::string> PiecesJointes;  // file names
+  // The pictures shown in the body (file names), fitted to the reader's width when asked.
+  std::vector<std::string> Images;
+  bool AjusterImages = false;
+  // The printable version's files with the names the recipient sees.
+  std::vector<std::pair<std::string, std::string>> Documents;
 };
 
 // Sends the messages of an e-mail run; whether they were sent.
 class IEnvoiEmailEmploi {
  public:
   virtual bool Envoyer(const std::vector<TMessageEmailImp>& messages) = 0;
+  // Why the last run did not send everything; empty when it did or when not told.
+  virtual std::string Erreur() const { return {}; }
+  // How many messages of the last run that did not send everything went all the same (0 when
+  // not told).
+  virtual std::size_t Envoyes() const { return 0; }
 
  protected:
   ~IEnvoiEmailEmploi() = default;

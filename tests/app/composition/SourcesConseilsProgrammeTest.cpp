@@ -5,6 +5,10 @@
 // and meeting steps.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -55,7 +59,23 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetQo.h"
 #include "platform/Dates.h"
+#include "app/windows/Impression.h"
+#include "meetings/ui/councils/CibleMailConseils.h"
+#include "meetings/ui/councils/FicheImpressionEmploiConseils.h"
+#include "meetings/ui/councils/models/ContexteSessionsConseil.h"
+#include "model/courses/ProceduresProfesseur.h"
+#include "platform/Courrier.h"
+#include "print/framework/CiblesRapport.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
 #include "print/outputs/FicheHTML.h"
+#include "print/timetables/EmailEmploiSmtp.h"
+#include "kernel/Traduire.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Imprimante.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/windows/Messages.h"
 #include "print/timetables/ConseilsImp.h"
 #include "ui/engine/FicheCalculConseils.h"
 #include "ui/resources/CommandesClasses.h"
@@ -931,6 +951,108 @@ TEST_F(NouveauxConseils, TheClassCommandsNominationReachesTheCouncils) {
   EXPECT_EQ(sessions[0].Numero, Session);
   EXPECT_EQ(sessions[0].Date, Lundi + 5);
   EXPECT_EQ(conseils->CoursConseilsDeSession(Session), std::vector<std::uint32_t>{cours});
+}
+
+// The messages the program showed during a mail run, in place of its boxes.
+std::vector<std::string>& MessagesCourrier() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+int EnregistrerMessageCourrier(bool, const std::string& texte, const std::string&, std::uint8_t, std::uint8_t, QWidget*,
+                               int, int, int, bool) {
+  MessagesCourrier().push_back(texte);
+  return mrOk;
+}
+
+// The teachers' council planning dialog of the composed program offers the e-mail target with
+// the program's sender; a run mails the teacher his planning through the mail services, which
+// record it here in place of the server; settings that cannot be used send nothing and say so.
+TEST_F(SourcesConseilsProgramme, TheCouncilPlanningsAreMailedThroughTheProgramsSender) {
+  const std::uint32_t prof = Ecole.Professeurs[0];
+  const TParametreOrdre adresse[] = {{"Email", std::string_view("paul.prof@ecole.fr")}};
+  ASSERT_TRUE(ModifierProfesseurNumero(Base, prof, "TOrdreModifierEmailProfesseur", adresse));
+  const std::uint32_t cours = CoursConseil(prof);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(Reussi(ModifierEtatConseilPlaceEtDureeConseilCours(Base, cours, EC_Pose, 1, 2, &r), r));
+  TContexteSessionsConseil& c = ContexteSessionsConseil(Base);
+  c.SessionConseilCourante = Session;
+  c.ParticipantsListe = {{"Prof", "Paul", "M.", "", GPC_Professeur, prof}};
+  c.LignesParticipantsChoisies = {1};
+
+  std::vector<platform::TCourrier> envoyes;
+  platform::TParametresSmtp parametres{"smtps://mail.example.org", "ecole@example.org", "", ""};
+  platform::ServicesSmtp().LireParametres = [&] { return parametres; };
+  platform::ServicesSmtp().Envoyer = [&](const platform::TParametresSmtp&, const platform::TCourrier& courrier) {
+    envoyes.push_back(courrier);
+    return std::string();
+  };
+  // A printer of the test's own, printing into a PDF file.
+  Kit->Imprimante = std::make_shared<TZoKPrinter>(TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
+                                                                      .ParDefaut = [] { return std::string("Essai"); },
+                                                                      .Resolution = [](const std::string&) { return 150; }});
+  Kit->Imprimante->FichierPdf = (Reglages->Dossier() / "papier.pdf").string();
+  MessagesCourrier().clear();
+  CrochetAfficherMessage = &EnregistrerMessageCourrier;
+  struct TRetablir {
+    ~TRetablir() {
+      platform::RetablirServicesSmtp();
+      CrochetAfficherMessage = nullptr;
+    }
+  } retablir;
+  TDefFormImpression definition;
+  definition.ClasseFiche = "TFicheImpressionEmploiConseils";
+  definition.CleProprietes = "ConseilParticipantProfesseurPlanning";
+  const auto executer = [&] {
+    std::unique_ptr<QWidget> w(ConstruireFiche(definition.ClasseFiche));
+    auto* fiche = dynamic_cast<TFicheImpressionEmploiConseils*>(w.get());
+    ASSERT_NE(fiche, nullptr);
+    TDefinitionFicheImpression vue(definition, nullptr);
+    fiche->Definition = &vue;
+    fiche->show();
+    // The program's sender is the e-mail target's: the dialog offers it.
+    TCibleImprimanteMailConseils* mail = fiche->CibleMail();
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->EnvoiEmploi, &EnvoiEmailEmploiProgramme());
+    EXPECT_EQ(fiche->Cibles().GetCible(CiblePlanningEmail), mail);
+    ASSERT_EQ(mail->Participants.size(), 1u);
+    EXPECT_EQ(mail->Participants[0].Adresse, "paul.prof@ecole.fr");
+    mail->OptionsEmailEmploi().ApercuDansEditeur = true;
+    fiche->FrameCible->SetCible(CiblePlanningEmail);
+    fiche->Modele().Valeurs.CibleCourante = CiblePlanningEmail;
+    // The recipients dialog comes first: its choice, the teachers, accepted.
+    bool destinataires = false;
+    QTimer::singleShot(0, [&destinataires] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w); d != nullptr && d->isVisible()) {
+          destinataires = true;
+          QTest::mouseClick(d->Bouton(BVBOK), Qt::LeftButton);
+        }
+    });
+    fiche->ApercuOuImprimer(false);
+    EXPECT_TRUE(destinataires);
+    fiche->close();
+  };
+  executer();
+  ASSERT_EQ(envoyes.size(), 1u) << (MessagesCourrier().empty() ? "" : MessagesCourrier()[0]);
+  const platform::TCourrier& m = envoyes[0];
+  ASSERT_EQ(m.A.size(), 1u);
+  EXPECT_EQ(m.A[0].Adresse, "paul.prof@ecole.fr");
+  EXPECT_FALSE(m.Images.empty());
+  ASSERT_EQ(m.Joints.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(m.Joints[0].Nom).extension(), ".pdf");
+  const platform::TCourrierCompose compose = platform::ComposerCourrier(m, parametres.Expediteur);
+  EXPECT_EQ(compose.Erreur, "");
+  EXPECT_EQ(compose.Destinataires, (std::vector<std::string>{"<paul.prof@ecole.fr>"}));
+  EXPECT_TRUE(MessagesCourrier().empty());
+
+  // Settings the program cannot use: nothing goes, and the run says so with their text.
+  envoyes.clear();
+  parametres.Serveur = "ftp://mail.example.org";
+  executer();
+  EXPECT_TRUE(envoyes.empty());
+  ASSERT_EQ(MessagesCourrier().size(), 1u);
+  EXPECT_NE(MessagesCourrier()[0].find("Aucun courrier n'a été envoyé."), std::string::npos);
+  EXPECT_NE(MessagesCourrier()[0].find(TraduireOuCle("FicMenusCompleterParametresConnexion")), std::string::npos);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/courses/Classes.h"
 #include "model/courses/ProceduresProfesseur.h"
+#include "print/framework/ListeRessourcesImpression.h"
 #include "print/outputs/CibleMail.h"
 #include "print/timetables/models/FicheImpressionEmploi.h"
 #include "print/timetables/ImprimableEmploi.h"
@@ -134,6 +135,25 @@ TEST_F(CibleMailEmploi, AFailedSendOrNoRecipientIsNotASuccess) {
   EXPECT_TRUE(rapport->Executer());
   ASSERT_EQ(envoi.Messages.size(), ecole.Classes.size());
   EXPECT_EQ(envoi.Messages[0].Destinataires, (std::vector<std::string>{"direction@ecole.fr", "vie.scolaire@ecole.fr"}));
+}
+
+// Without a folder of its own the run's pictures are in a private folder of the temporary
+// folder, there while the messages are sent, gone after.
+TEST_F(CibleMailEmploi, WithoutAFolderThePicturesLiveInAPrivateFolderOfTheRun) {
+  adresses = TAdressesEmailEmploiBase(base);
+  mail->Dossier.clear();
+  std::vector<fs::perms> droits;
+  envoi.AvantEnvoi = [&droits](const std::vector<TMessageEmailImp>& messages) {
+    for (const TMessageEmailImp& m : messages)
+      for (const std::string& p : m.PiecesJointes) droits.push_back(fs::status(fs::path(p).parent_path()).permissions());
+  };
+  ASSERT_TRUE(rapport->Executer());
+  ASSERT_FALSE(envoi.Messages.empty());
+  ASSERT_EQ(droits.size(), envoi.Messages.size());
+  for (const fs::perms d : droits) EXPECT_EQ(d & fs::perms::all, fs::perms::owner_all);
+  const fs::path piece(envoi.Messages[0].PiecesJointes[0]);
+  EXPECT_EQ(piece.parent_path().parent_path(), fs::temp_directory_path());
+  EXPECT_FALSE(fs::exists(piece.parent_path())) << "removed with the run";
 }
 
 }  // namespace

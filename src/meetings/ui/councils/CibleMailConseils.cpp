@@ -12,6 +12,8 @@
 #include "kernel/Traduire.h"
 #include "platform/FichiersPartages.h"
 #include "print/framework/ImpressionRapport.h"
+#include "platform/Courrier.h"
+#include "print/outputs/CiblesEcranPDF.h"
 #include "print/outputs/RejeuPage.h"
 #include "print/timetables/ImprimableConseils.h"
 
@@ -21,21 +23,31 @@ BV_DEFINIR_CLASSE(TCibleImprimanteMailConseils, TCibleImprimanteMailEmploi)
 
 namespace {
 
-// The sender as the run hands it the mails: each mail's picture names become the paths of the
-// pictures written for its participant.
+// What the run wrote for one participant: its pictures, and its printable version.
+struct TFichiersParticipant {
+  std::vector<std::string> Images;
+  std::string Document;
+};
+
+// The sender as the run hands it the mails: each mail's pictures and printable version become
+// the files written for its participant.
 struct TEnvoiPiecesConseils : IEnvoiEmailEmploi {
   IEnvoiEmailEmploi& Envoi;
-  const std::map<std::uint32_t, std::vector<std::string>>& Pieces;
-  TEnvoiPiecesConseils(IEnvoiEmailEmploi& envoi, const std::map<std::uint32_t, std::vector<std::string>>& pieces)
-      : Envoi(envoi), Pieces(pieces) {}
+  const std::map<std::uint32_t, TFichiersParticipant>& Fichiers;
+  TEnvoiPiecesConseils(IEnvoiEmailEmploi& envoi, const std::map<std::uint32_t, TFichiersParticipant>& fichiers)
+      : Envoi(envoi), Fichiers(fichiers) {}
   bool Envoyer(const std::vector<TMessageEmailImp>& messages) override {
     std::vector<TMessageEmailImp> m = messages;
     for (TMessageEmailImp& k : m) {
-      const auto p = Pieces.find(k.Ressource);
-      k.PiecesJointes = p != Pieces.end() ? p->second : std::vector<std::string>{};
+      const auto f = Fichiers.find(k.Ressource);
+      if (!k.Images.empty()) k.Images = f != Fichiers.end() ? f->second.Images : std::vector<std::string>{};
+      for (auto& d : k.Documents) d.first = f != Fichiers.end() ? f->second.Document : std::string();
+      std::erase_if(k.Documents, [](const auto& d) { return d.first.empty(); });
     }
     return Envoi.Envoyer(m);
   }
+  std::string Erreur() const override { return Envoi.Erreur(); }
+  std::size_t Envoyes() const override { return Envoi.Envoyes(); }
 };
 
 }  // namespace
@@ -57,30 +69,40 @@ bool TCibleImprimanteMailConseils::RessourceDePage(std::int32_t page, std::uint3
 
 bool TCibleImprimanteMailConseils::Executer() {
   Bilan = {};
-  std::map<std::uint32_t, std::vector<std::string>> pieces;
+  std::map<std::uint32_t, TFichiersParticipant> fichiers;
   std::uint32_t pagesMax = 0;
   // The pictures of the run in a folder of their own, owner-only, removed when the run is over
   // (the sender has sent them by then).
-  struct TDossierRun {
-    std::filesystem::path Chemin;
-    bool Creer(const std::filesystem::path& racine) {
-      std::error_code e;
-      std::filesystem::create_directories(racine, e);
-      std::string modele = (racine / "planning-XXXXXX").string();
-      if (::mkdtemp(modele.data()) == nullptr) return false;  // made 0700
-      Chemin = modele;
-      return true;
+  const platform::TDossierPriveCourrier prive(DossierPiecesJointes(), "planning");
+  const TOptionsCibleEmailZOK& options = OptionsEmailEmploi();
+  const bool imprimable = options.DocumentImprimable || !options.ApercuDansEditeur;
+  // Each participant's planning starts a page of its own for the whole run, so that no page
+  // shows two participants (a mail would carry another's planning); the user's choice back after.
+  TOptionsImprimableConseils* conseils = nullptr;
+  for (std::int32_t i = 0; i < Rapport->NombreImprimables() && conseils == nullptr; ++i)
+    if (auto* c = dynamic_cast<TImprimableConseils*>(Rapport->GetImprimable(i))) conseils = &c->OptionsConseils();
+  struct TGardeSaut {
+    TOptionsImprimableConseils* O;
+    bool Saut;
+    ~TGardeSaut() {
+      if (O != nullptr) O->AutoriserSautPageAnticipe = Saut;
     }
-    ~TDossierRun() {
-      std::error_code e;
-      if (!Chemin.empty()) std::filesystem::remove_all(Chemin, e);
-    }
-  } prive;
+  } saut{conseils, conseils != nullptr && conseils->AutoriserSautPageAnticipe};
+  if (conseils != nullptr) conseils->AutoriserSautPageAnticipe = true;
   {
     struct TGardeRun {
       TRapport& R;
       ~TGardeRun() { R.Terminer(); }
     } garde{*Rapport};
+    // The mails' pages carry neither the date nor the page number in their header; the paper
+    // copies laid out after them do.
+    TOptionsRapport& o = Rapport->Options();
+    struct TGardeEntete {
+      TOptionsRapport& O;
+      bool Date, Page;
+      ~TGardeEntete() { O.EnteteDate = Date, O.EnteteNumPage = Page; }
+    } entete{o, o.EnteteDate, o.EnteteNumPage};
+    o.EnteteDate = o.EnteteNumPage = false;
     if (Rapport->NombrePages() == 0) {
       std::string texte;
       TraduireCle("ImpressionMecanismeTxtCibleGenerationImage", texte);
@@ -88,8 +110,11 @@ bool TCibleImprimanteMailConseils::Executer() {
       Rapport->Calculer();
     }
     Rapport->FermerPages();
-    if (!prive.Creer(DossierPiecesJointes())) return false;
-    const std::string dossier = prive.Chemin.string();
+    if (!prive.Valide()) return false;
+    const std::filesystem::path& racineRun = prive.Chemin();
+    const auto ecrire = [](const std::filesystem::path& chemin, const QByteArray& octets) {
+      return platform::RemplacerFichierSur(chemin.string(), std::string_view(octets.constData(), octets.size()), "").Reussi();
+    };
     for (std::int32_t d = 0; d < Documents.NombreDocuments(); ++d) {
       const TVecteurTrie& pages = Documents.GetPages(d);
       std::uint32_t ressource = 0;
@@ -97,16 +122,41 @@ bool TCibleImprimanteMailConseils::Executer() {
       std::string nom;
       if (pages.Nombre() == 0 || !RessourceDePage(static_cast<std::int32_t>(pages.Element(1)), ressource, genre, nom))
         continue;
-      std::vector<std::string>& chemins = pieces[ressource];
+      TFichiersParticipant& f = fichiers[ressource];
+      // Each participant's files in a folder of their own: two participants of one name never
+      // share a file, and nobody is mailed another's planning.
+      const std::filesystem::path dossier = racineRun / std::to_string(d);
+      std::error_code e;
+      if (!std::filesystem::create_directory(dossier, e)) return false;
+      std::vector<std::pair<std::string, std::string>> images;
       for (std::uint32_t k = 1; k <= pages.Nombre(); ++k) {
-        const std::string chemin = (std::filesystem::path(dossier) / NomImagePlanning(nom, k)).string();
+        const std::string image = NomImagePlanning(nom, k);
         QByteArray octets;
         QBuffer tampon(&octets);
         tampon.open(QIODevice::WriteOnly);
-        if (!ExporterPagePNG(*Rapport, static_cast<std::int32_t>(pages.Element(k)), tampon) ||
-            !platform::RemplacerFichierSur(chemin, std::string_view(octets.constData(), octets.size()), "").Reussi())
+        if (!ExporterPagePNG(*Rapport, static_cast<std::int32_t>(pages.Element(k)), tampon) || !ecrire(dossier / image, octets))
           return false;
-        chemins.push_back(chemin);
+        f.Images.push_back((dossier / image).string());
+        images.emplace_back(image, std::string(octets.constData(), static_cast<std::size_t>(octets.size())));
+      }
+      // The printable version: the pictures in one MHTML document, or the pages as a PDF.
+      if (imprimable) {
+        const std::string racine = NomImagePlanning(nom, 0);
+        const std::filesystem::path chemin =
+            dossier / (racine.substr(0, racine.size() - 6) + (options.TypeDocument == 0 ? ".mhtml" : ".pdf"));
+        QByteArray octets;
+        if (options.TypeDocument == 0) {
+          const std::string mhtml = platform::DocumentMhtml(nom, images);
+          octets = QByteArray(mhtml.data(), static_cast<qsizetype>(mhtml.size()));
+        } else {
+          QBuffer tampon(&octets);
+          tampon.open(QIODevice::WriteOnly);
+          if (!EcrirePagesPDF(*Rapport, pages, GetZoneImprimable(), Imprimante.ResolutionHorizontale(),
+                              Imprimante.ResolutionHorizontale(), nom, tampon))
+            return false;
+        }
+        if (!ecrire(chemin, octets)) return false;
+        f.Document = chemin.string();
       }
       pagesMax = std::max<std::uint32_t>(pagesMax, pages.Nombre());
     }
@@ -115,12 +165,16 @@ bool TCibleImprimanteMailConseils::Executer() {
     bool Envoyer(const std::vector<TMessageEmailImp>&) override { return false; }
   } sansEnvoi;
   std::optional<TEnvoiPiecesConseils> envoi;
-  if (EnvoiEmploi != nullptr) envoi.emplace(*EnvoiEmploi, pieces);
+  if (EnvoiEmploi != nullptr) envoi.emplace(*EnvoiEmploi, fichiers);
   Bilan = ExecuterCourriers(Participants, OptionsEmailEmploi(), std::max<std::uint32_t>(pagesMax, 1),
                             envoi ? static_cast<IEnvoiEmailEmploi&>(*envoi) : sansEnvoi);
   bool imprime = false;
   if (!Bilan.Imprimes.empty() && CibleCopies != nullptr && MettreEnPageCopies)
     imprime = ImprimerCopiesPapierEmail(*Rapport, CibleCopies, 1, [this](std::size_t) { MettreEnPageCopies(Bilan.Imprimes); });
+  // A run that sent nothing says why when the sender told it (settings to complete, the
+  // server's refusal).
+  if (envoi && !envoi->Erreur().empty())
+    Bilan.Message = Bilan.Message.empty() ? envoi->Erreur() : Bilan.Message + "\n" + envoi->Erreur();
   if (!Bilan.Message.empty() && AfficherMessage) AfficherMessage(Bilan.Message);
   return !Bilan.Courriers.empty() || imprime;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/windows/Impression.h"
+#include "kernel/Traduire.h"
 #include "meetings/ui/councils/CibleMailConseils.h"
 #include "meetings/ui/councils/FicheImpressionEmploiConseilsProgramme.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
@@ -14,6 +15,8 @@
 #include "print/outputs/CiblePublicationHTML.h"
 #include "print/outputs/FicheHTML.h"
 #include "print/outputs/CadresRenduGrilleForme.h"
+#include "print/outputs/DestinatairesEmailForme.h"
+#include "print/outputs/EnTeteEmailForme.h"
 #include "print/outputs/ControlesCadresImpression.h"
 #include "print/outputs/ModuleImpressionListes.h"
 #include "print/timetables/GenresRessourcesImp.h"
@@ -27,11 +30,13 @@
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/charts/ImpressionPrevi.h"
 #include "ui/kit/models/ChoixPeriodes.h"
+#include "ui/kit/models/Proprietes.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Dialogues.h"
 
 namespace brevanor {
 
@@ -108,7 +113,14 @@ std::int32_t TFicheImpressionEmploiConseils::Ouvrir() {
     TEtatFicheGrille etat;
     (void)LireFicheGrille(*Proprietes, *rapport_, *imprimable_, *cibles_, etat, false);
     modele_->Lire(*Proprietes);
+    if (FrameEnTeteEmail != nullptr) {
+      try {
+        FrameEnTeteEmail->Modele.LireProprietes(*Proprietes);
+      } catch (const EExceptionProprieteInexistante&) {
+      }
+    }
   }
+  if (FrameEnTeteEmail != nullptr) FrameEnTeteEmail->Initialiser();
   modele_->Ouvrir(static_cast<std::uint32_t>(environnement_.LignesSelectionnees.size()),
                   static_cast<std::uint32_t>(environnement_.Participants.size()));
 
@@ -156,6 +168,7 @@ void TFicheImpressionEmploiConseils::Construire() {
 
   const TOngletsFicheGrille onglets = CreerOnglets(500);
   onglets.Onglets->move(4, 4 + haut);
+  CreerOngletEmail(onglets.Onglets);
   Visualisation1->move(552, 28 + haut);
   Visualisation1->SetTypeDessin(TTypeDessin::Planning);
 
@@ -289,7 +302,47 @@ void TFicheImpressionEmploiConseils::CreerCibleMail() {
   const auto genre = static_cast<TGenreDestinataireImp>(std::min<std::uint8_t>(d.Genre, destPersonnels));
   o.SetProposes(static_cast<std::uint8_t>(BitDestinataire(genre) | BitDestinataire(destAutres)));
   o.SetDestinataires(BitDestinataire(genre));
+  // The texts of the participants (the staff's in the teachers' place) and of the others, which
+  // name the participant by its tag.
+  const std::string propos = *d.CleTexte != '\0' ? TraduireOuCle(d.CleTexte) + " " + TexteBaliseConseil(d.Balise) : std::string();
+  o.SetTextes(genre < destPersonnels ? genre : destProfesseurs, "Votre planning des conseils de classe",
+              std::string("Veuillez trouver votre planning des conseils de classe") + ".",
+              "Votre planning des conseils de classe");
+  const std::string objetAutres = TraduireOuCle("FicImpressionEmploiConseilsEMailObjetAutres") + " " + propos;
+  o.SetTextes(destAutres, objetAutres,
+              TraduireOuCle("FicImpressionEmploiConseilsEMailIntroductionAutres") + " " + propos + ".", objetAutres);
   cibles_->SetCible(std::move(mail), CiblePlanningEmail);
+}
+
+// The e-mail tab of the participant plannings: the header frame over the e-mail target's
+// options, its boxes captioned for the plannings, the participant's name insertable into the
+// texts of the other recipients.
+void TFicheImpressionEmploiConseils::CreerOngletEmail(QWidget* onglets) {
+  auto* pages = dynamic_cast<TBVbsSkinPageControl*>(onglets);
+  if (cibleMail_ == nullptr || pages == nullptr) return;
+  ParametresEmail = new TBVbsSkinTabSheet(pages, traduit("FicImpressionEmploi_RS_OngletEMail"));
+  ParametresEmail->setObjectName("ParametresEmail");
+  FrameEnTeteEmail = new TFrameEnTeteEmail(ParametresEmail);
+  FrameEnTeteEmail->move(8, 8);
+  TCadreEnTeteEmail& m = FrameEnTeteEmail->Modele;
+  m.LibelleAjuster = "Ajuster le planning dans l'éditeur de mail du destinataire s'il le permet";
+  m.LibelleImage = "Planning des conseils de classe (*.png) dans le mail";
+  m.Balises[destAutres] = EmailParticipantsPlanning(environnement_.GenreAffichage).Masque;
+  m.SetOptionsEmail(&cibleMail_->OptionsEmailEmploi());
+}
+
+bool TFicheImpressionEmploiConseils::ChoisirDestinataires() {
+  TOptionsCibleEmailZOK& o = cibleMail_->OptionsEmailEmploi();
+  if (environnement_.ChoisirDestinataires) return environnement_.ChoisirDestinataires(o);
+  TModeleDestinatairesEmail modele(o, true, false);
+  return ExecuterDestinatairesEmail(modele, this, [](TBVCustomBoiteDeDialogue& d) {
+    d.SetCaption("Envoi aux participants des conseils de classe");
+    auto* cadre = static_cast<TFrameDestinatairesEmail*>(d.Cadre());
+    const char* modes[] = {"Mailer aux participants ayant une adresse e-mail",
+                           "Mailer aux participants ayant une adresse e-mail et imprimer pour les autres",
+                           "Tout imprimer et mailer un double aux participants ayant une adresse e-mail"};
+    for (std::size_t k = 0; k < cadre->BoutonsMode.size(); ++k) cadre->BoutonsMode[k]->SetCaption(QString::fromUtf8(modes[k]));
+  });
 }
 
 // The HTML definition's publication target: the session's pages in the councils' folder of the
@@ -352,6 +405,7 @@ void TFicheImpressionEmploiConseils::MontrerCible() {
   if (!pret_) return;
   modele_->Valeurs.CibleCourante =
       AppliquerCibleGrille(*FrameCible, *FramePage, *FrameDisposition, *cibles_, *rapport_, *ButtonImprimer);
+  if (ParametresEmail != nullptr) ParametresEmail->SetTabVisible(modele_->Valeurs.CibleCourante == CiblePlanningEmail);
   MontrerApercu();
 }
 
@@ -388,6 +442,11 @@ void TFicheImpressionEmploiConseils::AppliquerValeurs() {
 
 void TFicheImpressionEmploiConseils::ApercuOuImprimer(bool apercu) {
   if (environnement_.Grille.Services == nullptr || session_ == nullptr) return;
+  // The recipients first; cancelled, nothing is printed or sent. The staff's kind has no box
+  // of its own there: their plannings go by the options as they are.
+  if (!apercu && modele_->Valeurs.CibleCourante == CiblePlanningEmail && cibleMail_ != nullptr &&
+      EmailParticipantsPlanning(environnement_.GenreAffichage).Genre != destPersonnels && !ChoisirDestinataires())
+    return;
   AppliquerValeurs();
   const bool fermer = LancerRapportGrille(
       *rapport_, *cibles_, static_cast<std::uint8_t>(modele_->Valeurs.CibleCourante), apercu,
@@ -407,6 +466,7 @@ void TFicheImpressionEmploiConseils::Ecrire(TProprietes& sac, std::int32_t ongle
   (void)rapport_->EcrireOptions(sac);  // what could not be written stays out of the bag
   cibles_->EcrireOptions(sac);
   modele_->Ecrire(sac);
+  if (FrameEnTeteEmail != nullptr) FrameEnTeteEmail->Modele.EcrireProprietes(sac);
 }
 
 void EnregistrerFicheImpressionEmploiConseils(TFabriqueImpressionConseils fabrique) {

@@ -25,6 +25,9 @@ class TImprimableConseils;
 class TCibleImprimanteMailConseils;
 class TNomsPublicationBase;
 class IEnvoiEmailEmploi;
+class TBVbsSkinTabSheet;
+class TFrameEnTeteEmail;
+class TOptionsCibleEmailZOK;
 
 // What the dialog prints with: the grid dialogs' environment (base, print context, services,
 // bag), the definition's flags when it is not opened by the print catalogue, the participants
@@ -44,6 +47,9 @@ struct TEnvironnementImpressionConseils {
   std::function<std::string()> IndexPublication;
   // Shows the text of an e-mail run that sent nothing; none: the print context's message.
   std::function<void(const std::string&)> Message;
+  // The recipients dialog of an e-mail run over the target's options: false when cancelled;
+  // none: the kit's.
+  std::function<bool(TOptionsCibleEmailZOK&)> ChoisirDestinataires;
 };
 
 // What the program gives the dialog it makes by class name: the grid dialogs' maker, the
@@ -87,6 +93,10 @@ class TFicheImpressionEmploiConseils : public TFicheImpressionGrille {
   TBVbsSkinComboBox *ComboBoxJourDebut = nullptr, *ComboBoxJourFin = nullptr;
   // The session's slots: their start times, their end times.
   TBVbsSkinComboBox *ComboBoxHeureDebut = nullptr, *ComboBoxHeureFin = nullptr;
+  // The e-mail tab and its header frame (none without the e-mail target), the tab shown while
+  // the e-mail target is chosen.
+  TBVbsSkinTabSheet* ParametresEmail = nullptr;
+  TFrameEnTeteEmail* FrameEnTeteEmail = nullptr;
 
  protected:
   std::int32_t Ouvrir() override;
@@ -108,6 +118,9 @@ class TFicheImpressionEmploiConseils : public TFicheImpressionGrille {
   std::unique_ptr<TNomsPublicationBase> noms_;
   void CreerCiblePublication();
   void CreerCibleMail();
+  void CreerOngletEmail(QWidget* onglets);
+  // The recipients of an e-mail run chosen: false when cancelled.
+  bool ChoisirDestinataires();
 };
 
 }  // namespace brevanor

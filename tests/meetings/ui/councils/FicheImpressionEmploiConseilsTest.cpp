@@ -8,6 +8,8 @@
 #include <QTest>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "meetings/ui/councils/CibleMailConseils.h"
@@ -19,6 +21,9 @@
 #include "print/outputs/CadresImpressionGrilleForme.h"
 #include "print/outputs/CiblePublicationHTML.h"
 #include "print/outputs/CiblesEcranPDF.h"
+#include "kernel/Traduire.h"
+#include "print/outputs/EnTeteEmailForme.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "print/outputs/ControlesCadresImpression.h"
 #include "print/outputs/OutilsDialoguesListes.h"
 #include "print/outputs/OutilsPDF.h"
@@ -53,13 +58,21 @@ class SessionHiver : public ISessionConseilsImp {
   double Debut = 0;
 };
 
-// The sender of the test: the mails it was handed, and whether their pictures were there.
+// The sender of the test: the mails it was handed, whether their files were there, and the
+// printable versions' contents as they were sent.
 struct EnvoiEnregistre : IEnvoiEmailEmploi {
   std::vector<TMessageEmailImp> Envoyes;
   bool PiecesPresentes = true;
+  std::vector<std::string> ContenusDocuments, CheminsDocuments;
   bool Envoyer(const std::vector<TMessageEmailImp>& messages) override {
-    for (const TMessageEmailImp& m : messages)
-      for (const std::string& p : m.PiecesJointes) PiecesPresentes = PiecesPresentes && std::filesystem::is_regular_file(p);
+    for (const TMessageEmailImp& m : messages) {
+      for (const std::string& p : m.Images) PiecesPresentes = PiecesPresentes && std::filesystem::is_regular_file(p);
+      for (const auto& [chemin, nom] : m.Documents) {
+        CheminsDocuments.push_back(chemin);
+        std::ifstream f(chemin, std::ios::binary);
+        ContenusDocuments.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+      }
+    }
     Envoyes.insert(Envoyes.end(), messages.begin(), messages.end());
     return true;
   }
@@ -111,6 +124,7 @@ class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
     e.DossierPublication = [this] { return (Dossier / "site").string(); };
     e.Imprimante = &Imprimante;
     e.Message = [this](const std::string& t) { Messages.push_back(t); };
+    e.ChoisirDestinataires = [this](TOptionsCibleEmailZOK&) { return ++Destinataires, !AnnulerDestinataires; };
     e.Session = [this](TNetBase*, std::uint32_t) { return std::make_unique<SessionHiver>(Session); };
     Fiche = std::make_unique<TFicheImpressionEmploiConseils>(std::move(e));
     if (Fiche->MessageImpressionImpossible.empty()) Fiche->show();
@@ -128,6 +142,8 @@ class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
   SessionHiver Session;
   EnvoiEnregistre Envoi;
   std::vector<std::string> Messages;
+  int Destinataires = 0;  // the recipients dialogs shown
+  bool AnnulerDestinataires = false;
   std::unique_ptr<TServicesRapportListeZOK> Services;
   std::function<void()> PendantPDF;
   TPossede<TProprietes> Sac = CreerPossede<TProprietes>();
@@ -277,9 +293,10 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheMailTargetMailsThoseWithAnAddressAn
     bool adresse;
     std::size_t mails;
     bool imprime;
+    bool mhtml;  // the pictures in the body and an MHTML printable version; else a PDF one
   };
-  for (const Cas& k : {Cas{0, false, 0, false}, Cas{2, true, 1, true}}) {
-    SCOPED_TRACE(testing::Message() << "mode " << int(k.mode));
+  for (const Cas& k : {Cas{0, false, 0, false, false}, Cas{2, true, 1, true, false}, Cas{0, true, 1, false, true}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << int(k.mode) << (k.mhtml ? " mhtml" : ""));
     std::filesystem::remove(papier);
     Envoi = {};
     Messages.clear();
@@ -290,6 +307,8 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheMailTargetMailsThoseWithAnAddressAn
     mail->Participants[0].Adresse = k.adresse ? "ab@ecole.fr" : "";
     TOptionsCibleEmailZOK& o = mail->OptionsEmailEmploi();
     o.Mode = k.mode;
+    o.ApercuDansEditeur = k.mhtml;
+    o.TypeDocument = k.mhtml ? 0 : 1;
     o.SetTextes(destProfesseurs, "Planning de <<Nom professeur>>", "Bonjour <<Nom professeur>>,\r\nvoici.", "Planning");
     Fiche->FrameCible->SetCible(CiblePlanningEmail);
     Fiche->Modele().Valeurs.CibleCourante = CiblePlanningEmail;
@@ -304,20 +323,132 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheMailTargetMailsThoseWithAnAddressAn
       // The name is shown as text, never as markup.
       EXPECT_NE(m.Contenu.find("&lt;b&gt;A&amp;B&lt;/b&gt;"), std::string::npos) << m.Contenu;
       EXPECT_EQ(m.Contenu.find("<b>"), std::string::npos) << m.Contenu;
-      ASSERT_FALSE(m.PiecesJointes.empty());
       EXPECT_TRUE(Envoi.PiecesPresentes);
-      EXPECT_EQ(std::filesystem::path(m.PiecesJointes[0]).extension(), ".png");
-      // The pictures were in a folder of the run's own, gone once the mails are sent.
-      EXPECT_EQ(std::filesystem::path(m.PiecesJointes[0]).parent_path().parent_path(), Dossier / "courriers");
-      EXPECT_FALSE(std::filesystem::exists(m.PiecesJointes[0]));
-      // Mode 2 prints every planning on paper, the one mailed too.
-      const std::string texte = essai::Commande("pdftotext -layout '" + papier.string() + "' -");
-      EXPECT_NE(texte.find("Durand"), std::string::npos) << texte;
-      EXPECT_NE(texte.find("A&B"), std::string::npos) << texte;
+      ASSERT_EQ(m.Documents.size(), 1u);
+      ASSERT_EQ(Envoi.ContenusDocuments.size(), 1u);
+      const std::string& document = Envoi.ContenusDocuments[0];
+      if (k.mhtml) {
+        ASSERT_EQ(m.Images.size(), 1u);
+        EXPECT_EQ(std::filesystem::path(m.Images[0]).filename(), "bA&Bb_1.png");
+        EXPECT_EQ(m.Documents[0].second, "Planning - Version Imprimable.mhtml");
+        EXPECT_EQ(document.rfind("MIME-Version: 1.0\r\nContent-Type: multipart/related;", 0), 0u);
+        EXPECT_NE(document.find("Content-Location: file:///bA%26Bb_1.png"), std::string::npos);
+      } else {
+        EXPECT_TRUE(m.Images.empty());
+        EXPECT_EQ(m.Documents[0].second, "Planning.pdf");
+        EXPECT_EQ(document.rfind("%PDF", 0), 0u) << "the pages written as a PDF document";
+        // Its header without the page number, which the paper copy has.
+        const std::filesystem::path lu = Dossier / "mail.pdf";
+        std::ofstream(lu, std::ios::binary) << document;
+        const std::string numero = TraduireOuCle("ImpressionMecanismePage") + " 1";
+        EXPECT_EQ(essai::Commande("pdftotext -layout '" + lu.string() + "' -").find(numero), std::string::npos);
+        EXPECT_NE(essai::Commande("pdftotext -layout '" + papier.string() + "' -").find(numero), std::string::npos);
+      }
+      // The files were in a folder of the run's own, gone once the mails are sent.
+      EXPECT_EQ(std::filesystem::path(m.Documents[0].first).parent_path().parent_path().parent_path(), Dossier / "courriers");
+      EXPECT_FALSE(std::filesystem::exists(m.Documents[0].first));
+      if (k.imprime) {
+        // Mode 2 prints every planning on paper, the one mailed too.
+        const std::string texte = essai::Commande("pdftotext -layout '" + papier.string() + "' -");
+        EXPECT_NE(texte.find("Durand"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("A&B"), std::string::npos) << texte;
+      }
     }
     Fiche->close();
     Fiche.reset();
   }
+}
+
+// The e-mail tab exists for participant plannings and shows while the e-mail target is chosen;
+// the texts of the participants and of the others start from the plannings' defaults, the
+// others' naming the participant; the tab's kind is saved; a cancelled recipients dialog prints
+// and sends nothing.
+TEST_F(FicheImpressionEmploiConseilsTest, TheEmailTabTextsAndRecipientsOfTheParticipantPlannings) {
+  CreerSession();
+  Ouvrir(true, false, {});
+  EXPECT_EQ(Fiche->ParametresEmail, nullptr) << "the general planning mails nothing";
+  Fiche.reset();
+  Ouvrir(false, false, DeuxProfesseurs());
+  ASSERT_NE(Fiche->ParametresEmail, nullptr);
+  EXPECT_FALSE(Fiche->ParametresEmail->TabVisible());
+  QTest::mouseClick(Fiche->FrameCible->BoutonsCibles[1], Qt::LeftButton);
+  EXPECT_EQ(Fiche->Modele().Valeurs.CibleCourante, CiblePlanningEmail);
+  EXPECT_TRUE(Fiche->ParametresEmail->TabVisible());
+  const TOptionsCibleEmailZOK& o = Fiche->CibleMail()->OptionsEmailEmploi();
+  EXPECT_EQ(o.Destinataires(), BitDestinataire(destProfesseurs));
+  EXPECT_EQ(o.Textes[destProfesseurs].Objet, "Votre planning des conseils de classe");
+  EXPECT_EQ(o.Textes[destProfesseurs].Contenu, "Veuillez trouver votre planning des conseils de classe.");
+  const std::string propos = TraduireOuCle("FicImpressionEmploi_RS_MsgDuProfesseur") + " <<Nom professeur>>";
+  EXPECT_EQ(o.Textes[destAutres].Objet, TraduireOuCle("FicImpressionEmploiConseilsEMailObjetAutres") + " " + propos);
+  EXPECT_EQ(o.Textes[destAutres].Contenu,
+            TraduireOuCle("FicImpressionEmploiConseilsEMailIntroductionAutres") + " " + propos + ".");
+  TFrameEnTeteEmail& cadre = *Fiche->FrameEnTeteEmail;
+  EXPECT_EQ(cadre.Modele.LibelleImage, "Planning des conseils de classe (*.png) dans le mail");
+  // The tab painted: the subject's text in its edit, the picture box's caption.
+  Fiche->ParametresEmail->PageControl()->SetActivePage(Fiche->ParametresEmail);
+  const QImage image = KitTest::Rendu(*Fiche, "impression-planning-conseils-email");
+  for (QWidget* w : std::initializer_list<QWidget*>{cadre.EditObjet, cadre.CheckBoxImageDansMail}) {
+    ASSERT_TRUE(w->isVisible());
+    const QRect r(w->mapTo(Fiche.get(), QPoint(4, 2)), QSize(std::min(w->width() - 8, 120), w->height() - 4));
+    EXPECT_GT(Sombres(image, r), 10);
+  }
+  ASSERT_TRUE(cadre.Modele.ChoisirGenre(destAutres));
+  EXPECT_EQ(cadre.Modele.BalisesInserables(), std::vector<TBaliseImp>{baliseNomProfesseur});
+  // Cancelled: nothing printed or sent.
+  AnnulerDestinataires = true;
+  Fiche->CibleMail()->Participants[0].Adresse = "paul@ecole.fr";
+  Fiche->ApercuOuImprimer(false);
+  EXPECT_EQ(Destinataires, 1);
+  EXPECT_TRUE(Envoi.Envoyes.empty());
+  EXPECT_TRUE(Messages.empty());
+  Fiche->close();
+  Fiche.reset();
+  // The kind shown in the tab comes back with the dialog.
+  Ouvrir(false, false, DeuxProfesseurs());
+  EXPECT_EQ(Fiche->FrameEnTeteEmail->Modele.Genre(), destAutres);
+}
+
+// With several plannings a page and no page break asked, each participant's mail still holds
+// its own planning alone: the mail run starts a page at each participant.
+TEST_F(FicheImpressionEmploiConseilsTest, EachMailHoldsItsParticipantsPlanningAlone) {
+  CreerSession();
+  Ouvrir(false, false, DeuxProfesseurs());
+  Fiche->ChoisirDisposition(5);
+  ASSERT_FALSE(Fiche->Modele().Valeurs.SautPage);
+  TCibleImprimanteMailConseils* mail = Fiche->CibleMail();
+  ASSERT_NE(mail, nullptr);
+  mail->Dossier = (Dossier / "courriers").string();
+  mail->Participants[0].Adresse = "paul.martin@ecole.fr";
+  mail->Participants[1].Adresse = "anne.durand@ecole.fr";
+  Fiche->FrameCible->SetCible(CiblePlanningEmail);
+  Fiche->Modele().Valeurs.CibleCourante = CiblePlanningEmail;
+  Fiche->ApercuOuImprimer(false);
+  ASSERT_EQ(Envoi.Envoyes.size(), 2u);
+  ASSERT_EQ(Envoi.ContenusDocuments.size(), 2u);
+  const char* noms[] = {"Martin", "Durand"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::filesystem::path lu = Dossier / ("mail" + std::to_string(i) + ".pdf");
+    std::ofstream(lu, std::ios::binary) << Envoi.ContenusDocuments[i];
+    const std::string texte = essai::Commande("pdftotext -layout '" + lu.string() + "' -");
+    EXPECT_NE(texte.find(noms[i]), std::string::npos) << texte;
+    EXPECT_EQ(texte.find(noms[1 - i]), std::string::npos) << texte;
+  }
+  EXPECT_FALSE(Fiche->Imprimable().OptionsConseils().AutoriserSautPageAnticipe) << "the user's choice back";
+  Fiche->close();
+  Fiche.reset();
+  // Two participants of one name: each mail has its own file under the same name.
+  Envoi = {};
+  Ouvrir(false, false, {{"Martin", "Paul", "M.", "", 0, 1}, {"Martin", "Paul", "M.", "", 0, 2}});
+  Fiche->CibleMail()->Dossier = (Dossier / "courriers").string();
+  Fiche->CibleMail()->Participants[0].Adresse = "paul.martin@ecole.fr";
+  Fiche->CibleMail()->Participants[1].Adresse = "paul.martin2@ecole.fr";
+  Fiche->FrameCible->SetCible(CiblePlanningEmail);
+  Fiche->Modele().Valeurs.CibleCourante = CiblePlanningEmail;
+  Fiche->ApercuOuImprimer(false);
+  ASSERT_EQ(Envoi.CheminsDocuments.size(), 2u);
+  EXPECT_NE(Envoi.CheminsDocuments[0], Envoi.CheminsDocuments[1]);
+  EXPECT_EQ(std::filesystem::path(Envoi.CheminsDocuments[0]).filename(),
+            std::filesystem::path(Envoi.CheminsDocuments[1]).filename());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "meetings/ui/councils/models/CourriersPlanningConseils.h"
 
 #include <algorithm>
+#include <array>
 
 #include "kernel/Traduire.h"
 #include "model/councils/AutresParticipantsConseil.h"
@@ -10,39 +11,13 @@
 #include "model/courses/Professeurs.h"
 #include "model/orders/Genres.h"
 #include "model/people/Responsables.h"
+#include "platform/Courrier.h"
 #include "print/timetables/AdressesEmailEmploi.h"
 
 namespace brevanor {
 
 namespace {
 
-bool cpcControle(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
-bool cpcAdresseValide(std::string_view a) {
-  const std::size_t at = a.find('@');
-  if (at == 0 || at == std::string_view::npos || a.find('@', at + 1) != std::string_view::npos || a.size() > 254)
-    return false;
-  const std::string_view domaine = a.substr(at + 1);
-  const std::size_t point = domaine.find('.');
-  if (domaine.empty() || point == 0 || point == std::string_view::npos || domaine.back() == '.' ||
-      domaine.find("..") != std::string_view::npos)
-    return false;
-  return std::none_of(a.begin(), a.end(), [](char ch) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    return c <= ' ' || c >= 0x7F || std::string_view("<>\"(),;:[]\\").find(ch) != std::string_view::npos;
-  });
-}
-
-std::string cpcSansControle(std::string_view nom) {
-  std::string r(nom);
-  std::replace_if(r.begin(), r.end(), [](char c) { return cpcControle(static_cast<unsigned char>(c)); }, ' ');
-  return r;
-}
-
-std::string cpcBalise(std::uint8_t b) {
-  if (b == BaliseNomPersonnel) return "<<" + TraduireOuCle("WinImpressionCommunZOKNomPersonnel") + ">>";
-  return TexteBaliseImp(static_cast<TBaliseImp>(b));
-}
 
 // The texts of a recipient kind (staff share the teachers' slot).
 const TTextesEmailImp& cpcTextes(const TOptionsCibleEmailZOK& o, std::uint8_t genre) {
@@ -51,12 +26,17 @@ const TTextesEmailImp& cpcTextes(const TOptionsCibleEmailZOK& o, std::uint8_t ge
 
 }  // namespace
 
+std::string TexteBaliseConseil(std::uint8_t b) {
+  if (b == BaliseNomPersonnel) return "<<" + TraduireOuCle("WinImpressionCommunZOKNomPersonnel") + ">>";
+  return TexteBaliseImp(static_cast<TBaliseImp>(b));
+}
+
 std::string AdresseParticipant(std::string_view brute) {
   std::string a = AdresseSansControleImp(brute);
   const auto blanc = [](unsigned char c) { return c == ' ' || c == '\t'; };
   while (!a.empty() && blanc(static_cast<unsigned char>(a.front()))) a.erase(a.begin());
   while (!a.empty() && blanc(static_cast<unsigned char>(a.back()))) a.pop_back();
-  return cpcAdresseValide(a) ? a : std::string();
+  return platform::AdresseCourrierValide(a) ? a : std::string();
 }
 
 std::string AdresseParticipant(TNetBase* base, std::uint8_t genre, std::uint32_t numero) {
@@ -102,10 +82,10 @@ std::string EchapperHtml(std::string_view texte) {
 }
 
 std::string RemplacerBalises(std::string_view texte, std::string_view nom, bool html) {
-  const std::string valeur = html ? EchapperHtml(cpcSansControle(nom)) : cpcSansControle(nom);
+  const std::string valeur = html ? EchapperHtml(platform::SansControleCourrier(nom)) : platform::SansControleCourrier(nom);
   std::string r(texte);
   for (const std::uint8_t b : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{4}, BaliseNomPersonnel}) {
-    const std::string balise = cpcBalise(b);
+    const std::string balise = TexteBaliseConseil(b);
     for (std::size_t p = r.find(balise); p != std::string::npos; p = r.find(balise, p + valeur.size()))
       r.replace(p, balise.size(), valeur);
   }
@@ -157,7 +137,7 @@ TAutresDestinataires AutresDestinataires(const std::string& texte) {
     if (a.empty()) return;
     const std::string valide = AdresseParticipant(a);
     if (!valide.empty() && valide == a) r.Valides.push_back(valide);
-    else r.Rejetes.push_back(cpcSansControle(a));
+    else r.Rejetes.push_back(platform::SansControleCourrier(a));
   };
   for (const char c : texte) {
     if (c == ';' || c == ',') finir();
@@ -167,13 +147,27 @@ TAutresDestinataires AutresDestinataires(const std::string& texte) {
   return r;
 }
 
+std::string NomVersionImprimable(std::string_view titre, std::string_view nom, std::uint8_t typeDocument) {
+  std::string t = RemplacerBalises(titre, nom, false);
+  if (t.size() > 200) {
+    std::size_t fin = 200;
+    while (fin > 0 && (static_cast<unsigned char>(t[fin]) & 0xC0) == 0x80) --fin;
+    t = t.substr(0, fin) + "...";
+  }
+  if (typeDocument == 0) return (t.empty() ? std::string() : t + " - ") + "Version Imprimable.mhtml";
+  return (t.empty() ? std::string("Version Imprimable") : t) + ".pdf";
+}
+
 std::vector<TMessageEmailImp> GenererCourriers(const std::vector<TParticipantCourrier>& participants,
                                                const TOptionsCibleEmailZOK& options, std::uint32_t pagesParParticipant,
                                                TAutresDestinataires* rejetes) {
   std::vector<TMessageEmailImp> courriers;
   TAutresDestinataires autres;
-  for (const std::string* t : {&options.AdressesDirect, &options.AdressesEnCopie, &options.AdressesEnCopieCachee}) {
-    const TAutresDestinataires a = AutresDestinataires(*t);
+  std::array<std::vector<std::string>, 3> listes;  // direct, copy, blind copy
+  const std::string* textes[] = {&options.AdressesDirect, &options.AdressesEnCopie, &options.AdressesEnCopieCachee};
+  for (std::size_t i = 0; i < listes.size(); ++i) {
+    const TAutresDestinataires a = AutresDestinataires(*textes[i]);
+    listes[i] = a.Valides;
     autres.Valides.insert(autres.Valides.end(), a.Valides.begin(), a.Valides.end());
     autres.Rejetes.insert(autres.Rejetes.end(), a.Rejetes.begin(), a.Rejetes.end());
   }
@@ -186,7 +180,7 @@ std::vector<TMessageEmailImp> GenererCourriers(const std::vector<TParticipantCou
       m.Genre = static_cast<TGenreDestinataireImp>(k);
       if (k == destAutres) {
         if (autres.Valides.empty()) break;
-        m.Destinataires = autres.Valides;
+        m.Destinataires = listes[0], m.EnCopie = listes[1], m.EnCopieCachee = listes[2];
       } else {
         if (p.Adresse.empty()) continue;
         m.Destinataires = {p.Adresse};
@@ -194,7 +188,14 @@ std::vector<TMessageEmailImp> GenererCourriers(const std::vector<TParticipantCou
       const TTextesEmailImp& t = cpcTextes(options, k);
       m.Objet = RemplacerBalises(t.Objet, p.Nom, false);
       m.Contenu = TexteVersHtml(RemplacerBalises(t.Contenu, p.Nom, true));
-      for (std::uint32_t page = 1; page <= pagesParParticipant; ++page) m.PiecesJointes.push_back(NomImagePlanning(p.Nom, page));
+      m.ContenuHtml = true;
+      // The pictures in the body, the printable version attached (the run gives their files).
+      if (options.ApercuDansEditeur) {
+        for (std::uint32_t page = 1; page <= pagesParParticipant; ++page) m.Images.push_back(NomImagePlanning(p.Nom, page));
+        m.AjusterImages = options.AjusterDansEditeur;
+      }
+      if (options.DocumentImprimable || !options.ApercuDansEditeur)
+        m.Documents.emplace_back(std::string(), NomVersionImprimable(t.TitreDocument, p.Nom, options.TypeDocument));
       courriers.push_back(std::move(m));
     }
   }
@@ -207,7 +208,9 @@ TExecutionCourriers ExecuterCourriers(const std::vector<TParticipantCourrier>& p
   TExecutionCourriers r;
   const std::vector<TParticipantCourrier> mails = FiltrerParticipants(participants, options.Destinataires(), options.Mode, true);
   if (!mails.empty()) r.Courriers = GenererCourriers(mails, options, pagesParParticipant);
-  const bool envoye = !r.Courriers.empty() && envoi.Envoyer(r.Courriers);
+  // A run the sender answered in part keeps its mails: saying that none went would have them
+  // sent again to those who got them.
+  const bool envoye = !r.Courriers.empty() && (envoi.Envoyer(r.Courriers) || envoi.Envoyes() != 0);
   if (!envoye) r.Courriers.clear();
   if (options.Mode != 0)
     for (const TParticipantCourrier& p : options.Mode == 1 ? FiltrerParticipants(participants, options.Destinataires(), 1, false)

@@ -18,6 +18,9 @@ class TNetBase;
 // The tag of staff names, after the five of the timetables.
 inline constexpr std::uint8_t BaliseNomPersonnel = 5;
 
+// The text of a participant tag: the five of the timetables, or the staff's.
+std::string TexteBaliseConseil(std::uint8_t balise);
+
 // An address trimmed and cut at its first control character; empty unless it is then one
 // syntactically valid address (one "@", a local part and a dotted domain, no blank, separator
 // or markup character).
@@ -56,14 +59,22 @@ struct TAutresDestinataires {
 };
 TAutresDestinataires AutresDestinataires(const std::string& texte);
 
-// The mails of a run with the texts of each kind (subject, body, attachment title) and the
-// other recipients; the pictures of a participant are named by NomImagePlanning.
+// The printable version's name: the attachment title with its tags replaced by the name, cut
+// after 200 characters ("..." added), then " - Version Imprimable.mhtml" for MHTML (type 0) or
+// ".pdf" for PDF.
+std::string NomVersionImprimable(std::string_view titre, std::string_view nom, std::uint8_t typeDocument);
+
+// The mails of a run with the texts of each kind (subject, HTML body, attachment title) and the
+// other recipients (direct, copy and blind copy as typed); the pictures in the body are named
+// by NomImagePlanning when the options show them, the printable version (named, its file given
+// by the run) is attached when the options ask for it or show no picture.
 std::vector<TMessageEmailImp> GenererCourriers(const std::vector<TParticipantCourrier>& participants,
                                                const TOptionsCibleEmailZOK& options, std::uint32_t pagesParParticipant,
                                                TAutresDestinataires* rejetes = nullptr);
 
-// What a run of the mail target does: the participants printed, the mails sent, and the text
-// shown when nothing was sent ("Aucun courrier n'a été envoyé.").
+// What a run of the mail target does: the participants printed, the mails handed to the sender
+// (none when it sent none of them), and the text shown when nothing was sent ("Aucun courrier
+// n'a été envoyé.").
 struct TExecutionCourriers {
   std::vector<std::uint32_t> Imprimes;
   std::vector<TMessageEmailImp> Courriers;

@@ -84,7 +84,9 @@ TEST(CourriersPlanningConseils, EachSendModeAndKindMailsAndPrintsWhomItShould) {
     EXPECT_EQ(r.Imprimes, (std::vector<std::uint32_t>{2}));
     ASSERT_EQ(envoi.Envoyes.size(), 2u);
     EXPECT_EQ(envoi.Envoyes[0].Destinataires, (std::vector<std::string>{"elodie.martin@ecole.fr"}));
-    EXPECT_EQ(envoi.Envoyes[0].PiecesJointes, (std::vector<std::string>{"Elodie_Martin_1.png", "Elodie_Martin_2.png"}));
+    EXPECT_EQ(envoi.Envoyes[0].Documents,
+              (std::vector<std::pair<std::string, std::string>>{{"", "Votre planning des conseils de classe.pdf"}}));
+    EXPECT_TRUE(envoi.Envoyes[0].ContenuHtml);
     EXPECT_EQ(envoi.Envoyes[1].Contenu, "Bonjour &lt;b&gt;A&amp;B&lt;/b&gt;,<BR>voici.");
     EXPECT_TRUE(r.Message.empty());
   }
@@ -101,6 +103,7 @@ TEST(CourriersPlanningConseils, EachSendModeAndKindMailsAndPrintsWhomItShould) {
     TOptionsEssai essai(1, profs | BitDestinataire(destAutres));
     TOptionsCibleEmailZOK& o = essai.Options;
     o.AdressesDirect = "direction@ecole.fr; faux";
+    o.AdressesEnCopieCachee = "cpe@ecole.fr";
     TEnvoiEnregistre envoi;
     const TExecutionCourriers r = ExecuterCourriers(Trois, o, 1, envoi);
     EXPECT_EQ(r.Imprimes, (std::vector<std::uint32_t>{1, 2, 3}));
@@ -108,6 +111,7 @@ TEST(CourriersPlanningConseils, EachSendModeAndKindMailsAndPrintsWhomItShould) {
     for (const TMessageEmailImp& m : envoi.Envoyes)
       if (m.Genre == destAutres) {
         EXPECT_EQ(m.Destinataires, (std::vector<std::string>{"direction@ecole.fr"}));
+        EXPECT_EQ(m.EnCopieCachee, (std::vector<std::string>{"cpe@ecole.fr"})) << "blind copies stay blind";
         objets.push_back(m.Objet);
       }
     EXPECT_EQ(objets, (std::vector<std::string>{"Planning de Élodie Martin", "Planning de Paul Durand", "Planning de <b>A&B</b>"}));
@@ -119,6 +123,56 @@ TEST(CourriersPlanningConseils, EachSendModeAndKindMailsAndPrintsWhomItShould) {
   EXPECT_EQ(FiltrerParticipants(Trois, BitDestinataire(destResponsables), 1, true).size(), 3u);
   EXPECT_EQ(FiltrerParticipants(Trois, BitDestinataire(destResponsables), 1, false).size(), 3u);
   EXPECT_EQ(FiltrerParticipants(Trois, profs, 1, true).size(), 2u);
+}
+
+// The pictures go in the body when the options show them there, fitted as asked; the printable
+// version, named after the attachment title, when asked or when no picture is shown.
+TEST(CourriersPlanningConseils, ThePicturesAndThePrintableVersionFollowTheOptions) {
+  struct Cas {
+    bool corps, imprimable;
+    std::uint8_t type;
+    std::size_t images;
+    const char* document;  // none: no printable version
+  } cas[] = {{false, true, 1, 0, "Votre planning des conseils de classe.pdf"},
+             {true, true, 0, 2, "Votre planning des conseils de classe - Version Imprimable.mhtml"},
+             {true, false, 0, 2, nullptr},
+             {false, false, 0, 0, "Votre planning des conseils de classe - Version Imprimable.mhtml"}};
+  for (const Cas& k : cas) {
+    TOptionsEssai essai(0, BitDestinataire(destProfesseurs));
+    essai.Options.ApercuDansEditeur = k.corps;
+    essai.Options.DocumentImprimable = k.imprimable;
+    essai.Options.TypeDocument = k.type;
+    essai.Options.AjusterDansEditeur = true;
+    const std::vector<TMessageEmailImp> m = GenererCourriers({Trois[0]}, essai.Options, 2);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].Images.size(), k.images);
+    if (k.images != 0) EXPECT_EQ(m[0].Images[1], "Elodie_Martin_2.png");
+    EXPECT_EQ(m[0].AjusterImages, k.corps);
+    ASSERT_EQ(m[0].Documents.size(), k.document != nullptr ? 1u : 0u);
+    if (k.document != nullptr) EXPECT_EQ(m[0].Documents[0].second, k.document);
+  }
+  EXPECT_EQ(NomVersionImprimable("Planning de <<Nom professeur>>", "Zoé", 1), "Planning de Zoé.pdf");
+  EXPECT_EQ(NomVersionImprimable("", "Zoé", 0), "Version Imprimable.mhtml");
+  const std::string long_ = NomVersionImprimable(std::string(150, 'a') + "<<Nom professeur>>", std::string(80, 'b'), 1);
+  EXPECT_EQ(long_, std::string(150, 'a') + std::string(50, 'b') + "....pdf");
+}
+
+// A sender that sent part of the mails: the run is not said to have sent nothing.
+TEST(CourriersPlanningConseils, ARunSentInPartIsNotSaidToHaveSentNothing) {
+  struct TEnvoiPartiel : IEnvoiEmailEmploi {
+    std::size_t Partie = 0;
+    bool Envoyer(const std::vector<TMessageEmailImp>&) override { return false; }
+    std::size_t Envoyes() const override { return Partie; }
+  } envoi;
+  const TOptionsEssai essai(0, BitDestinataire(destProfesseurs));
+  envoi.Partie = 1;
+  TExecutionCourriers r = ExecuterCourriers(Trois, essai.Options, 1, envoi);
+  EXPECT_EQ(r.Courriers.size(), 2u);
+  EXPECT_TRUE(r.Message.empty());
+  envoi.Partie = 0;
+  r = ExecuterCourriers(Trois, essai.Options, 1, envoi);
+  EXPECT_TRUE(r.Courriers.empty());
+  EXPECT_EQ(r.Message, "Aucun courrier n'a été envoyé.");
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+// The print dialogs that mail, as the composed program makes them by class name: the timetable
+// dialog and the planning-by-week dialog offer their e-mail target, which sends through the
+// program's sender.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/composition/Composition.h"
+#include "app/windows/OutilsEdition.h"
+#include "print/framework/CiblesRapport.h"
+#include "print/outputs/CibleMail.h"
+#include "print/outputs/FicheImpressionEmploiForme.h"
+#include "print/outputs/FicheImpressionPlanningParSemaineForme.h"
+#include "print/timetables/EmailEmploiSmtp.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Imprimante.h"
+#include "ui/kit/Kit.h"
+
+namespace brevanor::test {
+namespace {
+
+class EnvoiEmailProgramme : public EditionOuverte {
+ protected:
+  void SetUp() override {
+    EditionOuverte::SetUp();
+    ComposerApplicationAvecFenetres(*Application, {});
+    (void)Ouvrir();
+    Kit->Imprimante = std::make_shared<TZoKPrinter>(
+        TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
+                           .ParDefaut = [] { return std::string("Essai"); },
+                           .Resolution = [](const std::string&) { return 150; }});
+    Kit->Imprimante->FichierPdf = (Reglages->Dossier() / "papier.pdf").string();
+  }
+  // The e-mail target of the targets, with the program's sender.
+  static void AvecLeSenderDuProgramme(TListeCibleRapport* cibles) {
+    ASSERT_NE(cibles, nullptr);
+    auto* mail = dynamic_cast<TCibleImprimanteMailEmploi*>(cibles->GetCible(2));
+    ASSERT_NE(mail, nullptr) << "no e-mail target";
+    EXPECT_EQ(mail->EnvoiEmploi, &EnvoiEmailEmploiProgramme());
+  }
+};
+
+TEST_F(EnvoiEmailProgramme, TheTimetableAndPlanningByWeekDialogsMailThroughTheProgramsSender) {
+  {
+    std::unique_ptr<QWidget> w(ConstruireFiche("TFicheImpressionPlanningParSemaine"));
+    auto* f = dynamic_cast<TFicheImpressionPlanningParSemaine*>(w.get());
+    ASSERT_NE(f, nullptr);
+    AvecLeSenderDuProgramme(f->Environnement.Cibles);
+  }
+  {
+    std::unique_ptr<QWidget> w(ConstruireFiche("TFicheImpressionEmploi"));
+    auto* f = dynamic_cast<TFicheImpressionEmploi*>(w.get());
+    ASSERT_NE(f, nullptr);
+    f->Modele.Genre = 2;  // the teachers' timetables
+    f->Afficher();
+    AvecLeSenderDuProgramme(f->Environnement.Cibles);
+  }
+}
+
+}  // namespace
+}  // namespace brevanor::test
