@@ -25,6 +25,9 @@
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
+#include "engine/models/ModeleFonctionnalites.h"
+#include "model/absences/AnnulationsCours.h"
+#include "model/courses/Ressources.h"
 #include "model/reference/RelationCoursEtiquette.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
@@ -92,13 +95,28 @@ class TListesCadreFicheCours : public QWidget {
         p.setFont(gras);
       }
       p.setPen(Qt::black);
-      // With diagnostics a row whose causes forbid the place is red.
-      if (!l.Entete && Cadre.AvecDiagnostics() && l.Diagnostic.Rouge) p.setPen(Cadre.CouleurRouge());
+      if (l.Selectionnee) {
+        p.fillRect(r, palette().color(QPalette::Highlight));
+        p.setPen(palette().color(QPalette::HighlightedText));
+      }
+      // With diagnostics a row whose causes forbid the place is red; without, a resource whose
+      // absence cancels the course is struck out and its count shows when it says something.
+      const bool diagnostics = Cadre.AvecDiagnostics();
+      if (!l.Entete && diagnostics && l.Diagnostic.Rouge) p.setPen(Cadre.CouleurRouge());
+      if (!l.Entete && !diagnostics && l.Barree) {
+        QFont barre = p.font();
+        barre.setStrikeOut(true);
+        p.setFont(barre);
+      }
       p.drawText(r.adjusted(4, 0, -(Cadre.LargeurNombre() - 6), 0), Qt::AlignVCenter | Qt::AlignLeft, l.Texte);
+      if (!l.Entete && !diagnostics && l.NombreVisible) {
+        p.setFont(font());
+        p.drawText(Cadre.RectangleNombre(static_cast<int>(i)), Qt::AlignCenter, QString::number(l.Nombre));
+      }
       if (l.Entete) {
         int n = 0;
         for (std::size_t j = i + 1; j < lignes.size() && !lignes[j].Entete; ++j) n += lignes[j].Ressource != 0 ? 1 : 0;
-        p.drawText(QRect(r.right() - 22, r.top(), 20, r.height()), Qt::AlignCenter, QString::number(n));
+        p.drawText(Cadre.RectangleNombre(static_cast<int>(i)), Qt::AlignCenter, QString::number(n));
       }
       p.setPen(QColor(0xC0, 0xC0, 0xC0));
       p.drawLine(r.bottomLeft(), r.bottomRight());
@@ -109,6 +127,7 @@ class TListesCadreFicheCours : public QWidget {
   }
   void mousePressEvent(QMouseEvent* e) override {
     Prise = e->button() == Qt::LeftButton ? static_cast<int>(e->position().y()) / cfcLigne : -1;
+    if (Prise >= 0) Cadre.SelectionnerLigne(Prise);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     // Released outside the lists: the row is dropped there.
@@ -187,6 +206,11 @@ void TCadreFicheCours::Remplir() {
   const bool lu = Base != nullptr && TCours::Lire(Base, Cours, c);
   Statut = lu ? c.StatutCours : 0;
   TLibellesRessources libelles(Base);
+  // The daily-life switch of the base: it manages absences.
+  const TypeInfosBase* infosBase =
+      Base != nullptr && Base->Contexte() != nullptr ? InfosBases(*Base->Contexte(), Base->GetNumero()) : nullptr;
+  const bool absencesGerees =
+      lu && infosBase != nullptr && FonctionnaliteActive(FonctionnalitesDeLaBase(*infosBase), "GestionAbsences");
   for (int liste = 0; liste < 6; ++liste) {
     LignesListes.push_back({liste, cfcGenres[liste], 0, true, cfcTr(cfcEntetes[liste])});
     if (!lu) continue;
@@ -195,10 +219,23 @@ void TCadreFicheCours::Remplir() {
         LignesListes.push_back({0, 0xFF, c.Matiere, false, QString::fromStdString(TMatiere::LibelleDe(Base, c.Matiere))});
       continue;
     }
-    for (const std::uint32_t r :
-         TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, Cours, cfcGenres[liste], Semaines))
-      LignesListes.push_back(
-          {liste, cfcGenres[liste], r, false, QString::fromStdString(libelles.LibelleRessource(cfcGenres[liste], r, 0, 2))});
+    // Each resource once, with the number of its relations on the weeks.
+    const std::uint8_t genre = cfcGenres[liste];
+    const std::size_t debut = LignesListes.size();
+    for (const std::uint32_t r : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, Cours, genre, Semaines)) {
+      const auto meme = std::find_if(LignesListes.begin() + static_cast<std::ptrdiff_t>(debut), LignesListes.end(),
+                                     [r](const TLigneCadreFicheCours& l) { return l.Ressource == r; });
+      if (meme != LignesListes.end()) {
+        ++meme->Nombre;
+        continue;
+      }
+      TLigneCadreFicheCours l{liste, genre, r, false, QString::fromStdString(libelles.LibelleRessource(genre, r, 0, 2))};
+      l.Barree = absencesGerees && EstAnnuleParAbsenceDeRessource(Base, Cours, Semaines, genre, r);
+      LignesListes.push_back(std::move(l));
+    }
+    for (std::size_t i = debut; i < LignesListes.size(); ++i)
+      LignesListes[i].NombreVisible =
+          NombreVisibleCadre(1, LignesListes[i].Nombre, NombreSimultaneRessource(Base, genre, LignesListes[i].Ressource));
   }
   // The panel: the subject's colour, or the neutral grey of a normal course modified on the weeks.
   bool modifie = false;
@@ -352,6 +389,37 @@ void TCadreFicheCours::DeposerLigne(int indice, const QPoint& ecran) {
 
 QRect TCadreFicheCours::RectangleLigne(int indice) const {
   return {Listes->x(), Listes->y() + indice * cfcLigne, Listes->width(), cfcLigne};
+}
+
+QRect TCadreFicheCours::RectangleNombre(int indice) const {
+  return {Listes->width() - 2 - 20, indice * cfcLigne, 20, cfcLigne};
+}
+
+void TCadreFicheCours::SelectionnerLigne(int indice) {
+  for (TLigneCadreFicheCours& l : LignesListes) l.Selectionnee = false;
+  if (indice >= 0 && indice < static_cast<int>(LignesListes.size()) && !LignesListes[static_cast<std::size_t>(indice)].Entete &&
+      LignesListes[static_cast<std::size_t>(indice)].Ressource != 0) {
+    TLigneCadreFicheCours& choisie = LignesListes[static_cast<std::size_t>(indice)];
+    choisie.Selectionnee = true;
+    if (choisie.Liste != 0)
+      for (TLigneCadreFicheCours& l : LignesListes)
+        if (!l.Entete && l.Liste != 0 && RessourcesLieesCadre(Base, choisie.Genre, choisie.Ressource, l.Genre, l.Ressource))
+          l.Selectionnee = true;
+  }
+  Carte.DeselectionnerAutresCadres(*this);
+  Listes->update();
+}
+
+void TCadreFicheCours::Deselectionner() {
+  for (TLigneCadreFicheCours& l : LignesListes) l.Selectionnee = false;
+  Listes->update();
+}
+
+std::vector<int> TCadreFicheCours::LignesSelectionnees() const {
+  std::vector<int> lignes;
+  for (std::size_t i = 0; i < LignesListes.size(); ++i)
+    if (LignesListes[i].Selectionnee) lignes.push_back(static_cast<int>(i));
+  return lignes;
 }
 
 void TCadreFicheCours::SetSurligne(bool valeur) {

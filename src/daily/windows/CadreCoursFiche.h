@@ -28,6 +28,8 @@ class TNetBase;
 class TListesCadreFicheCours;
 
 // What a frame asks of the card that holds it.
+class TCadreFicheCours;
+
 struct ICarteCadreFicheCours {
   virtual ~ICarteCadreFicheCours() = default;
   // A resource of the frame's course (resource genre; 0xFF a subject) to replace on its weeks.
@@ -42,6 +44,8 @@ struct ICarteCadreFicheCours {
   // A resource row dropped at that screen point (resource genre and number); true when a grid
   // under the point took it (shows that resource's week).
   virtual bool DeposerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, const QPoint& ecran) = 0;
+  // A row of that frame selected: the other frames lose theirs.
+  virtual void DeselectionnerAutresCadres(const TCadreFicheCours& cadre) = 0;
   // A resource taken off the frame's course on its weeks (its substitute made without it).
   virtual void RetirerRessourceCadre(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours,
                                      const TypeDomaineHebdomadaire& semaines) = 0;
@@ -60,6 +64,13 @@ struct TLigneCadreFicheCours {
   // With diagnostics: the row's causes at the place shown (both diagnostics) and how it draws.
   TypeDiagnostics Causes;
   TDiagnosticLigneCadre Diagnostic;
+  // Without diagnostics: how many times the resource takes part in the course on the weeks and
+  // whether that count shows; struck out when an absence of the resource cancels the course on
+  // the weeks while the base manages absences.
+  std::uint32_t Nombre = 1;
+  bool NombreVisible = false;
+  bool Barree = false;
+  bool Selectionnee = false;
 };
 
 class TCadreFicheCours : public QFrame {
@@ -106,8 +117,9 @@ class TCadreFicheCours : public QFrame {
   // The labels offered, with their numbers (the combo's items in order).
   const std::vector<std::pair<QString, std::uint32_t>>& EtiquettesOffertes() const { return Etiquettes; }
   const std::vector<TLigneCadreFicheCours>& Lignes() const { return LignesListes; }
-  // The rectangle of a row in the frame's coordinates.
+  // The rectangle of a row in the frame's coordinates, and of its count in the lists'.
   QRect RectangleLigne(int indice) const;
+  QRect RectangleNombre(int indice) const;
   // A row activated (double click): the card asked to replace its resource.
   void ActiverLigne(int indice);
   // A resource row (not a subject) dragged out and dropped at that screen point: shown on the
@@ -117,6 +129,11 @@ class TCadreFicheCours : public QFrame {
   QColor CouleurPanneau() const { return Couleur; }
   // The double click on the information panel.
   void MontrerCours();
+  // A row chosen (-1: none): the card's other frames lose their selection; a group selects its
+  // own classes and class parts too, a class or a class part the groups holding it.
+  void SelectionnerLigne(int indice);
+  void Deselectionner();
+  std::vector<int> LignesSelectionnees() const;
 
   QWidget* PanelInformations = nullptr;
   TBVLabel* LabelValeurDuree = nullptr;

@@ -72,6 +72,10 @@ class TFicheCoursActualisee : public QWidget,
                                const TypeDomaineHebdomadaire& semaines) override;
   void EditerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
   void CadreModifie() override { DemanderActualisation(); }
+  void DeselectionnerAutresCadres(const TCadreFicheCours& cadre) override {
+    for (const std::unique_ptr<TCadreFicheCours>& autre : ListeCadres)
+      if (autre.get() != &cadre) autre->Deselectionner();
+  }
   // The teacher searched for: the grid's teacher, else the course's only teacher on the weeks.
   void DeplacerCoursCadre(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
   // The extended replacement window for the course on the weeks, the teacher replaced; by

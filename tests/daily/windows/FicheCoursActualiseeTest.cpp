@@ -11,9 +11,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QTest>
 
 #include "core/objects/Traduction.h"
 #include "engine/constraints/Diagnostics.h"
+#include "engine/models/ModeleFonctionnalites.h"
+#include "model/absences/Absences.h"
+#include "model/absences/AnnulationsCours.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/settings/Reglages.h"
 #include "engine/constraints/SemainesMoteur.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/grid/GrilleInteractive.h"
@@ -269,6 +275,124 @@ TEST_F(FicheCoursActualiseeEssai, TheCardsTransparencyFollowsTheSheetsOptions) {
   config.TransparenceActive = 0;
   Afficher(normal);
   EXPECT_DOUBLE_EQ(carte->windowOpacity(), 1.0);
+}
+
+// The longest run of dark pixels along one line of the zone (a struck-out text crosses it).
+int PlusLongTraitSombre(const QImage& image, const QRect& zone) {
+  int plus = 0;
+  for (int y = zone.top(); y <= zone.bottom(); ++y) {
+    int n = 0;
+    for (int x = zone.left(); x <= zone.right(); ++x) {
+      n = image.pixelColor(x, y).lightness() < 100 ? n + 1 : 0;
+      plus = std::max(plus, n);
+    }
+  }
+  return plus;
+}
+
+// Without diagnostics: while the base manages absences, the teacher whose absence cancels the
+// course on the card's week is struck out (the class is not); a room the course takes twice
+// shows its count; a group row selects its own class with it, and a row chosen in another frame
+// clears this frame's selection.
+TEST_F(FicheCoursActualiseeEssai, WithoutDiagnosticsAnAbsenceStrikesOutItsResourceAndAGroupSelectsItsClass) {
+  const std::uint32_t substitut = Substitut(6);
+  const std::uint32_t groupe = AjouterRessource(GenreGroupe), salle = AjouterRessource(GenreSalle);
+  const std::uint32_t autreClasse = AjouterRessource(GenreClasse);
+  TypeRelationGroupeComposante composante;
+  composante.Groupe = groupe;
+  composante.Composante = classe;
+  composante.GenreComposante = GenreClasse;
+  ASSERT_NE(Ajouter(GenreRelationGroupeComposante, &composante), 0u);
+  AjouterRelation(normal, GenreGroupe, groupe);
+  AjouterRelation(normal, GenreClasse, autreClasse);
+  AjouterRelation(normal, GenreSalle, salle);
+  AjouterRelation(normal, GenreSalle, salle);
+  TypeAbsence absence;
+  absence.GenreRessource = GA_AbsProfesseur;
+  absence.Ressource = professeur;
+  const std::uint32_t numeroAbsence = Ajouter(GenreAbsence, &absence);
+  ASSERT_NE(numeroAbsence, 0u);
+  ASSERT_EQ(AnnulerSurDomaine(base, normal, static_cast<std::int32_t>(numeroAbsence), Semaines(3, 3)), Semaines(3, 3));
+  TypeInfosBase* infos = InfosBases(contexte, 0);
+  ASSERT_NE(infos, nullptr);
+  const auto rangDe = [](const TCadreFicheCours& c, std::uint8_t genre, std::uint32_t ressource) {
+    const auto& l = c.Lignes();
+    for (std::size_t i = 0; i < l.size(); ++i)
+      if (!l[i].Entete && l[i].Liste != 0 && l[i].Genre == genre && l[i].Ressource == ressource) return static_cast<int>(i);
+    return -1;
+  };
+  const auto rendu = [&] {
+    QApplication::processEvents();
+    return carte->grab().toImage();
+  };
+  QImage images[2];
+  for (const bool gerees : {false, true}) {
+    TypeFonctionnalites f = FonctionnalitesDeLaBase(*infos);
+    DefinirFonctionnalite(f, "GestionAbsences", gerees);
+    DefinirFonctionnalitesDeLaBase(*infos, f);
+    Afficher(normal);
+    ASSERT_EQ(carte->Cadres().size(), 2u);
+    const TCadreFicheCours& cadre = *carte->Cadres()[0];
+    const int prof = rangDe(cadre, GenreProfesseur, professeur), cl = rangDe(cadre, GenreClasse, classe);
+    ASSERT_GE(prof, 0);
+    ASSERT_GE(cl, 0);
+    EXPECT_EQ(cadre.Lignes()[static_cast<std::size_t>(prof)].Barree, gerees);
+    EXPECT_FALSE(cadre.Lignes()[static_cast<std::size_t>(cl)].Barree) << "the class is not absent";
+    images[gerees ? 1 : 0] = rendu();
+  }
+  const TCadreFicheCours& cadre = *carte->Cadres()[0];
+  const int prof = rangDe(cadre, GenreProfesseur, professeur);
+  // The struck-out line crosses the teacher's name; without the switch no line does.
+  QFont gras = cadre.font();
+  gras.setBold(true);
+  const int largeurNom =
+      QFontMetrics(gras).horizontalAdvance(cadre.Lignes()[static_cast<std::size_t>(prof)].Texte);
+  const QRect nom = QRect(cadre.RectangleLigne(prof).topLeft() + QPoint(4, 2), QSize(largeurNom, 10))
+                        .translated(cadre.geometry().topLeft());
+  EXPECT_GE(PlusLongTraitSombre(images[1], nom), largeurNom - 3);
+  EXPECT_LT(PlusLongTraitSombre(images[0], nom), largeurNom - 3);
+  // The room taken twice is listed once with its count 2; a class taken once shows no count.
+  const int rangSalle = rangDe(cadre, GenreSalle, salle), rangClasse = rangDe(cadre, GenreClasse, autreClasse);
+  ASSERT_GE(rangSalle, 0);
+  EXPECT_EQ(cadre.Lignes()[static_cast<std::size_t>(rangSalle)].Nombre, 2u);
+  EXPECT_TRUE(cadre.Lignes()[static_cast<std::size_t>(rangSalle)].NombreVisible);
+  EXPECT_FALSE(cadre.Lignes()[static_cast<std::size_t>(rangClasse)].NombreVisible);
+  const auto zoneNombre = [&](int rang) {
+    return cadre.RectangleNombre(rang).translated(cadre.geometry().topLeft() + cadre.RectangleLigne(0).topLeft());
+  };
+  EXPECT_GT(PlusLongTraitSombre(images[1], zoneNombre(rangSalle)), 0) << "the 2 painted";
+  EXPECT_EQ(PlusLongTraitSombre(images[1], zoneNombre(rangClasse)), 0);
+  // A press on the group's row selects it with its class, not the other class nor the teacher.
+  const int rangGroupe = rangDe(cadre, GenreGroupe, groupe), rangSaClasse = rangDe(cadre, GenreClasse, classe);
+  ASSERT_GE(rangGroupe, 0);
+  QWidget* listes = cadre.childAt(cadre.RectangleLigne(rangGroupe).center());
+  ASSERT_NE(listes, nullptr);
+  QTest::mousePress(listes, Qt::LeftButton, {}, listes->mapFrom(&cadre, cadre.RectangleLigne(rangGroupe).center()));
+  QTest::mouseRelease(listes, Qt::LeftButton, {}, listes->mapFrom(&cadre, cadre.RectangleLigne(rangGroupe).center()));
+  EXPECT_EQ(cadre.LignesSelectionnees(), (std::vector<int>{std::min(rangGroupe, rangSaClasse), std::max(rangGroupe, rangSaClasse)}));
+  const QImage choisi = rendu();
+  const auto fond = [&](int rang) {
+    return choisi.pixelColor(cadre.geometry().topLeft() + cadre.RectangleLigne(rang).topLeft() + QPoint(1, 3));
+  };
+  EXPECT_EQ(fond(rangSaClasse), cadre.palette().color(QPalette::Highlight));
+  EXPECT_NE(fond(rangClasse), cadre.palette().color(QPalette::Highlight));
+  // The class selects its group in turn; a row of the substitute's frame clears them.
+  TCadreFicheCours& autre = *carte->Cadres()[1];
+  ASSERT_EQ(autre.Cours, substitut);
+  const auto professeurDe = std::find_if(autre.Lignes().begin(), autre.Lignes().end(),
+                                         [](const TLigneCadreFicheCours& l) { return !l.Entete && l.Liste == 1; });
+  ASSERT_NE(professeurDe, autre.Lignes().end());
+  autre.SelectionnerLigne(static_cast<int>(professeurDe - autre.Lignes().begin()));
+  EXPECT_TRUE(cadre.LignesSelectionnees().empty());
+  EXPECT_EQ(autre.LignesSelectionnees().size(), 1u);
+  carte->Cadres()[0]->SelectionnerLigne(rangSaClasse);
+  EXPECT_EQ(cadre.LignesSelectionnees().size(), 2u);
+  EXPECT_TRUE(autre.LignesSelectionnees().empty());
+  if (std::getenv("BREVANOR_IMAGES_TESTS") != nullptr) {
+    QDir().mkpath(BREVANOR_DOSSIER_IMAGES);
+    images[1].save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-fiche-cours-absence-barree.png");
+    choisi.save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-fiche-cours-selection-liee.png");
+  }
 }
 
 TEST_F(FicheCoursActualiseeEssai, TheNormalCourseAndThreeSubstitutesArePaintedAsTwoCards) {

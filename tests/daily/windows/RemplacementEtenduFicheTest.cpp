@@ -22,6 +22,13 @@
 #include "model/FauxMoteur.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsParSemaine.h"
+#include "model/OutilsSubstituts.h"
+#include "kernel/Traduire.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/windows/MessagesOptions.h"
 #include "model/timetable/ServicesMoteur.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -173,6 +180,92 @@ TEST_F(RemplacementEtenduEssai, TheWindowOpenedByTheSimpleOneTellsHowItEnded) {
   });
   EXPECT_EQ(f->ExecuterEsclave(base, cours, semaines, GenreProfesseur, false, absent, choisi),
             TFicheSelectionRemplacantEtendu::ResultatAnnule);
+}
+
+// Over the week-by-week layer that makes and places substitutes for real: at the chosen start
+// one substitute of the same length, on the chosen week only and with no class in common, is in
+// the way. The placement question offers its two choices, answered in the box itself: ticking
+// "ajouter" extends that substitute and makes no new one; leaving it unticked forces the
+// placement instead, which takes the week from the substitute in the way.
+class RemplacementEtenduCoucheEssai : public RemplacementEtenduEssai {
+ protected:
+  void SetUp() override {
+    RemplacementEtenduEssai::SetUp();
+    if (HasFatalFailure()) return;
+    liens = std::make_unique<TFauxLiensSubstitut>(base);
+    TServicesSubstituts& s = ServicesSubstituts(contexte, 0);
+    s.Liens = liens.get();
+    s.NombrePlacesGrille = 70;
+    references.Matiere = matiere;
+    references.Alternance = alternance;
+    references.Ponderation = ponderation;
+    ServicesEmploiDuTemps(contexte, 0).References = &references;
+    ServicesCours(contexte, 0).DisciplineVide = discipline;
+    ServicesCours(contexte, 0).ModaliteParDefaut = modalite;
+    InstallerSubstitutsParSemaine(Edt());
+  }
+  void TearDown() override {
+    ServicesSubstituts(contexte, 0) = {};
+    ServicesEmploiDuTemps(contexte, 0).References = nullptr;
+    RemplacementEtenduEssai::TearDown();
+  }
+  std::unique_ptr<TFauxLiensSubstitut> liens;
+  TReferencesSubstituts references;
+};
+
+TEST_F(RemplacementEtenduCoucheEssai, TheSecondChoiceExtendsTheSubstituteInTheWayInsteadOfForcingANewOne) {
+  const TypeDomaineHebdomadaire trois = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  const std::uint32_t autreNormal = CoursA(35, 2, TypeDomaineHebdomadaire::AnneeEntiere());
+  const std::uint32_t genant = CoursA(15, 2, trois, SC_Remplacement);
+  {
+    TypeCours g = Lire(genant);
+    g.DomainePotentiel = trois;
+    ASSERT_EQ(TCours::Table(base)->Modifier(genant, &g), nullptr);
+  }
+  liens->Liens.push_back({autreNormal, genant, trois});
+  // The courses in which the chosen teacher teaches at the start on the week.
+  const auto substitutsDuCours = [&] {
+    std::size_t n = 0;
+    for (const std::uint32_t r : TRelationCoursRessource::RelationsDeRessource(base, GenreProfesseur, partiel)) {
+      TypeCours c;
+      const std::uint32_t x = TRelationCoursRessource::GetNumeroCours(base, r);
+      n += TCours::Lire(base, x, c) && c.Place == 15 && c.DomaineCours.Contient(3) ? 1 : 0;
+    }
+    return n;
+  };
+  for (const bool ajouter : {true, false}) {
+    std::unique_ptr<TFicheSelectionRemplacantEtendu> f(TFicheSelectionRemplacantEtendu::Creer());
+    f->Preparer(base, cours, trois, GenreProfesseur, absent);
+    f->ChoisirPlace(15);
+    f->ChoisirRemplacant(partiel);
+    ASSERT_TRUE(f->BtnValider->isEnabled());
+    const std::size_t avant = substitutsDuCours();
+    bool vu = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+      ASSERT_NE(d, nullptr);
+      vu = true;
+      INCheckBox& n = CommeNCheckBox(d);
+      EXPECT_EQ(d->Caption().toStdString(), TraduireOuCle("WinGrillConfirmationPlacementSubstitutAvecChoix"));
+      ASSERT_EQ(n.NombreVisibles(), 2) << "both choices offered";
+      n.SetCoche("ajouter", ajouter);
+      d->Bouton(BVBYes)->Cliquer();
+    });
+    TEnregistreurMessages messages;
+    EXPECT_EQ(f->Valider(), mrOk) << ajouter;
+    EXPECT_TRUE(vu) << ajouter;
+    EXPECT_TRUE(messages.Messages.empty()) << ajouter << " " << (messages.Messages.empty() ? "" : messages.Messages[0].Texte);
+    EXPECT_TRUE(TCours::Existe(base, genant)) << ajouter;
+    if (ajouter) {
+      EXPECT_EQ(substitutsDuCours(), avant) << "no new substitute";
+      EXPECT_TRUE(TCours::GetDomaine(base, genant).Contient(3));
+      ASSERT_NE(liens->Trouver(genant), nullptr);
+      EXPECT_TRUE(liens->Trouver(genant)->Domaine.Contient(3)) << "the substitute in the way keeps its week";
+    } else {
+      EXPECT_FALSE(liens->Trouver(genant) != nullptr && liens->Trouver(genant)->Domaine.Contient(3))
+          << "the forced placement takes the week from the substitute in the way";
+    }
+  }
 }
 
 // The rooms free at the chosen start are offered; the choice block names the chosen teacher

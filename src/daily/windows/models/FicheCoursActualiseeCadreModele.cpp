@@ -77,4 +77,15 @@ TDiagnosticLigneCadre DiagnosticLigneCadre(bool matiere, TypeDiagnostics causes)
 
 int LargeurColonneNombreCadre(bool diagnostics, int largeurImage) { return diagnostics ? largeurImage + 2 : 30; }
 
+bool NombreVisibleCadre(std::uint32_t coursDeLaFiche, std::uint32_t nombre, std::uint32_t simultane) {
+  return coursDeLaFiche > 1 || nombre > 1 || simultane > 1;
+}
+
+bool RessourcesLieesCadre(TNetBase* base, std::uint8_t genreA, std::uint32_t a, std::uint8_t genreB, std::uint32_t b) {
+  const auto composante = [](std::uint8_t g) { return g == GenreClasse || g == GenrePartieDeClasse; };
+  if (genreB == GenreGroupe && composante(genreA)) return RessourcesLieesCadre(base, genreB, b, genreA, a);
+  return genreA == GenreGroupe && composante(genreB) && a != 0 && b != 0 &&
+         TRelationGroupeComposante::EstComposanteDeGroupe(base, a, genreB, b);
+}
+
 }  // namespace brevanor

@@ -67,4 +67,12 @@ TDiagnosticLigneCadre DiagnosticLigneCadre(bool matiere, TypeDiagnostics causes)
 // The width of the lists' count column: 30, or with diagnostics the picture's width and 2.
 int LargeurColonneNombreCadre(bool diagnostics, int largeurImage);
 
+// ---- Without diagnostics.
+
+// A resource row's count shows when the sheet holds several courses, when the resource takes
+// part in the course more than once, or when it may take several courses at once.
+bool NombreVisibleCadre(std::uint32_t coursDeLaFiche, std::uint32_t nombre, std::uint32_t simultane);
+// Rows selected together: a group and one of its own classes or class parts (resource genres).
+bool RessourcesLieesCadre(TNetBase* base, std::uint8_t genreA, std::uint32_t a, std::uint8_t genreB, std::uint32_t b);
+
 }  // namespace brevanor

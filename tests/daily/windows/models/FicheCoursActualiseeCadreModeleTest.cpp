@@ -93,5 +93,17 @@ TEST(FicheCoursActualiseeCadreModele, TheDiagnosticViewReadsTheShownWeekAndColou
   EXPECT_EQ(LargeurColonneNombreCadre(true, 40), 42);
 }
 
+// A count says something when the sheet holds several courses, when the resource takes part
+// more than once, or when it may take several courses at once; a lone single count is left out.
+TEST(FicheCoursActualiseeCadreModele, ACountShowsOnlyWhenItSaysSomething) {
+  struct TCas {
+    std::uint32_t Cours, Nombre, Simultane;
+    bool Visible;
+  };
+  for (const TCas& c : {TCas{1, 1, 1, false}, TCas{1, 1, 0, false}, TCas{2, 1, 1, true}, TCas{1, 2, 1, true},
+                        TCas{1, 1, 3, true}})
+    EXPECT_EQ(NombreVisibleCadre(c.Cours, c.Nombre, c.Simultane), c.Visible) << c.Cours << c.Nombre << c.Simultane;
+}
+
 }  // namespace
 }  // namespace brevanor::test
