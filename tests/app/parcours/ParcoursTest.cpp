@@ -223,6 +223,9 @@
 #include "daily/windows/SaisieAbsenceFrame.h"
 #include "model/absences/Absences.h"
 #include "model/absences/MotifsAbsence.h"
+#include "ui/kit/displays/FichesListes.h"
+#include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/resources/models/CatalogueListes.h"
 
 namespace brevanor::test {
 namespace {
@@ -2869,6 +2872,41 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(carte->Cadres()[0]->CouleurBordure(), QColor(0x00, 0xBF, 0x00));
     ParcoursImage(*carte, "51-quotidien-planning-fiche-diagnostic");
     carte->Masquer();
+  });
+  // 52. The absent-teacher list beside the absence grid, under the program's catalogue: the
+  // daily-life and absences work groups offer neither the family nor the councils column of
+  // the teacher list, so the list shows neither, and a left press anywhere along its title row
+  // opens neither the families menu nor the session periods' menu.
+  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "PROF", "GRILLE")); });
+  ajouter([&] {
+    TFicheListeAbsenceProfesseurs* absents = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeAbsenceProfesseurs*>(w); l != nullptr && l->Liste()->isVisible()) absents = l;
+    ASSERT_NE(absents, nullptr) << "the absent-teacher list";
+    ASSERT_NE(CatalogueColonnesListes(), nullptr);
+    TBVSkinListe& liste = *absents->Liste();
+    for (const std::uint8_t type : {TypeGroupeABS, TypeGroupeQUOTI})
+      for (const char* colonne : {"ColProfFamille", "ColProfCns"}) {
+        TLigneCatalogueColonne ligne;
+        ASSERT_TRUE(TrouverColonne(*CatalogueColonnesListes(), type, listescatalogue::Professeurs, colonne, ligne));
+        EXPECT_EQ(ligne.Options & (OptionColonneAffichable | OptionColonneAffichee), 0) << colonne << " " << int(type);
+        EXPECT_FALSE(liste.ColonneVisible(colonne)) << colonne;
+      }
+    for (const char* colonne : {"ColProfNom", "ColProfPrenom", "ColProfRempPotentiel"})
+      EXPECT_TRUE(liste.ColonneVisible(colonne)) << colonne;
+    int menus = 0;
+    const auto periodes = absents->OuvrirMenuPeriodesSession, familles = absents->OuvrirMenuFamilles;
+    absents->OuvrirMenuPeriodesSession = [&menus](const std::vector<TEntreeMenuPeriodesSession>&, const QPoint&) { ++menus; };
+    absents->OuvrirMenuFamilles = [&menus](const std::vector<TEntreeMenuPeriodesSession>&, const QPoint&) { ++menus; };
+    const TRect titre = liste.RectangleDeCellule(0, 0);
+    int presses = 0;
+    for (int x = 2; x < liste.ListeInterne()->width(); x += 6, ++presses)
+      liste.OnMouseDown(nullptr, Qt::LeftButton, {}, x, titre.Top + 3);
+    absents->OuvrirMenuPeriodesSession = periodes;
+    absents->OuvrirMenuFamilles = familles;
+    EXPECT_GT(presses, 10);
+    EXPECT_EQ(menus, 0);
+    ParcoursImage(*Ecran, "52-quotidien-liste-professeurs-absents");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
