@@ -502,7 +502,7 @@ TEST_F(FicheListeRencontreTest, AnUnplacedRowsGhostIsYellowAndTellsAFailedMeetin
   l.SetBVSkinData(&Skin);
   Fiche->Disposer();
   QWidget* interne = l.ListeInterne();
-  const int hauteurLigne = l.HauteurLigne(l.FixedRows());
+  const int hauteurLigne = l.HauteurLigne(LigneRencontre(l, 0));
   struct Cas {
     const char* Colonne;
     std::size_t Rang;
@@ -511,7 +511,7 @@ TEST_F(FicheListeRencontreTest, AnUnplacedRowsGhostIsYellowAndTellsAFailedMeetin
   const Cas cas[] = {{"4", 1, true}, {"3", 1, false}, {"4", 0, false}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.Colonne) + " of row " + std::to_string(c.Rang));
-    const TRect rangee = l.RectangleDeCellule(0, l.FixedRows() + static_cast<int>(c.Rang));
+    const TRect rangee = l.RectangleDeCellule(0, LigneRencontre(l, c.Rang));
     const QPoint q(l.XColonneNommee(c.Colonne) + l.GetLargeurColonneNommee(c.Colonne) / 2,
                    (rangee.Top + rangee.Bottom) / 2);
     Souris(interne, QEvent::MouseButtonPress, q);
