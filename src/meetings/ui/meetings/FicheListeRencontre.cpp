@@ -66,7 +66,13 @@ TFicheListeRencontre::TFicheListeRencontre(TNetBase* base, IServicesRencontres* 
     return false;
   };
   l->SurRequeteSuppression = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
-  if (TZoKStringList* interne = l->ListeInterne()) interne->SetDefaultRowHeight(flrcHauteurLigne);
+  if (TZoKStringList* interne = l->ListeInterne()) {
+    interne->SetDefaultRowHeight(flrcHauteurLigne);
+    // A right click on a title with a hint shows it in a bubble.
+    interne->ShowZoKHint = true;
+    interne->LibelleCreationCourt = flrcTexte(TraduireOuCle("FicListeRencontreNouveauCourt"));
+    interne->LibelleCreationLong = flrcTexte(TraduireOuCle("FicListeRencontreNouveauLong"));
+  }
   l->SurSelection = [this](QWidget*) { LignesSelectionnees(); };
   // A click on a column's title (either header row) sorts on that column, kept for the list's
   // genre.
@@ -141,7 +147,15 @@ void TFicheListeRencontre::Installer(QWidget* hote, std::uint16_t options) {
 
 void TFicheListeRencontre::DefinirColonnes() {
   TBVSkinListe* l = ListeRencontres;
-  l->SetZoKOptions(ModeleListe->Servir().Consultation() ? TZoKOptions{} : TZoKOptions{AvecSuppression});
+  // Several rows may be selected; outside consultation rows are dragged out to delete them,
+  // and the cells of the list window and of the teachers' pages are edited.
+  const std::uint8_t genre = ModeleListe->GenreLignes();
+  TZoKOptions options = AvecMultiSelec;
+  if (!ModeleListe->Servir().Consultation()) {
+    options |= AvecSuppression;
+    if (genre == GenreRencontres || genre == GenreProfesseursRencontre) options |= AvecModification;
+  }
+  l->SetZoKOptions(options);
   l->SetFixedRows(2);
   l->SupprimerColonnes();
   const TPeintreCellule titre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
@@ -269,7 +283,8 @@ void TFicheListeRencontre::EditerCellule(TListCoord cellule) {
   const int rang = RangDeLigne(cellule.Y);
   if (rang < 0 || ModeleListe->Servir().Consultation()) return;
   const std::vector<std::uint32_t> rencontre{ModeleListe->Ligne(static_cast<std::size_t>(rang)).Rencontre};
-  const std::string colonne = ListeRencontres->GetNomColonne(cellule.X);
+  // The cell's grid column is the shown column at that position (from 1).
+  const std::string colonne = ListeRencontres->GetNomColonneAffichee(cellule.X + 1);
   if (!ModeleListe->ColonneModifiable(colonne)) return;
   bool fait = false;
   if (colonne == "ColMatiereRencontre")

@@ -136,6 +136,14 @@ TFicheRencontresNonPlacees::TFicheRencontresNonPlacees(TNetBase* base, IServices
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) { LigneChoisie(); };
+  l.SurModification = [this](QWidget*) { LigneChoisie(); };
+  // A row pressed and dragged shows a yellow ghost; a failed meeting's guardians cell tells
+  // there why the solver could not place it. Dropped anywhere, it changes nothing.
+  l.SurAccederCouleursFantome = [](QWidget*, TColor& fond, TColor& texte) {
+    fond = CouleurFondFantomeNonPlacees;
+    texte = CouleurTexteFantomeNonPlacees;
+  };
+  l.SurAccederInfoFantome = [this](QWidget*, int colonne, int ligne) { return TexteFantome(colonne, ligne); };
   OngletNonPlaces->installEventFilter(this);
   PageNonPlaces->SurDeploiement = [this](QWidget*) {
     DefinirRencontresNonPlaceesDeployees(GroupeDeploiement, PageNonPlaces->Deploye());
@@ -162,7 +170,8 @@ void TFicheRencontresNonPlacees::DefinirColonnes() {
   l.hide();
   l.SupprimerColonnes();
   l.SetFixedRows(1);
-  l.SetZoKOptions(TZoKOptions{});
+  // Rows are selected one at a time, and pressed to drag their ghost; no cell is edited.
+  l.SetZoKOptions(AvecSuppression | AvecModification);
   const bool parProfesseur = ContexteRencontres(Base).TypeGrilleRencontreCourant == 2;
   const TPeintreCellule titre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
     PeindreTitreListeSessions(ListeRctNP, frnpColonnes, frnpNombreColonnes, c, r, rect);
@@ -202,6 +211,23 @@ void TFicheRencontresNonPlacees::PeindreCellule(const char* colonne, int ligne, 
   if (!selectionnee && TRencontre::LireArticle(Base, n, r)) p->setPen(VersQColor(CouleurEtatRencontre(r.Etat)));
   PeindreTexteListeSessions(ListeRctNP, *c, TexteRencontreNonPlacee(Base, n, colonne), rect);
   p->setPen(avant);
+}
+
+QString TFicheRencontresNonPlacees::TexteFantome(int colonne, int ligne) {
+  const int rang = ligne - ListeRctNP->FixedRows();
+  if (rang < 0 || rang >= static_cast<int>(Listees.size())) return {};
+  const TFantomeRencontreNonPlacee f = FantomeRencontreNonPlacee(
+      Base, Listees[static_cast<std::size_t>(rang)], ListeRctNP->GetNomColonneAffichee(colonne + 1));
+  if (!f.Raison) return {};
+  // The reason on a taller ghost; the list's own hint put away meanwhile.
+  if (TContexteKit* k = ContexteKit(); k != nullptr && k->FantomeCourant != nullptr) {
+    TFantome& fantome = *k->FantomeCourant;
+    fantome.Couleur = CouleurFondFantomeNonPlacees;
+    fantome.CouleurPolice = CouleurTexteFantomeNonPlacees;
+    fantome.resize(fantome.width(), HauteurFantomeRaisonNonPlacee);
+  }
+  if (TZoKStringList* interne = ListeRctNP->ListeInterne()) interne->Hint.clear();
+  return frnpTexte(f.Texte);
 }
 
 void TFicheRencontresNonPlacees::Heberger(QWidget* hote) {

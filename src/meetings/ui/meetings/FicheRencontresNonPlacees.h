@@ -77,6 +77,9 @@ class TFicheRencontresNonPlacees : public QWidget {
   void Boutons();
   void LigneChoisie();
   void PeindreCellule(const char* colonne, int ligne, TRect& rect);
+  // The ghost's text of a pressed cell of the list (and its look on a failed meeting's
+  // guardians).
+  QString TexteFantome(int colonne, int ligne);
   TNetBase* Base;
   std::unique_ptr<IServicesRencontres> ServicesKit;
   IServicesRencontres* Services;

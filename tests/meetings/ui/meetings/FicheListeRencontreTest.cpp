@@ -13,7 +13,10 @@
 #include <memory>
 
 #include "core/objects/Format.h"
+#include "meetings/parentmeetings/CalculateurRencontres.h"
+#include "meetings/parentmeetings/RencontresSession.h"
 #include "meetings/ui/meetings/models/EditionRencontres.h"
+#include "meetings/ui/meetings/models/RaisonsEchecRencontre.h"
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
@@ -87,6 +90,13 @@ class FicheListeRencontreTest : public EssaiRencontres {
     const TRect rangee = l.RectangleDeCellule(0, ligne);
     const QRect r(l.XColonneNommee(colonne), rangee.Top, l.GetLargeurColonneNommee(colonne), rangee.Hauteur());
     return r.translated(l.ListeInterne()->mapTo(Hote.get(), QPoint(0, 0))).adjusted(1, 1, -1, -1);
+  }
+  // A mouse event at a point of a widget, with the button held but at the release.
+  static void Souris(QWidget* w, QEvent::Type t, QPoint q, Qt::MouseButton b = Qt::LeftButton,
+                     Qt::KeyboardModifiers m = {}) {
+    const Qt::MouseButtons tenus = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b);
+    QMouseEvent e(t, q, w->mapToGlobal(q), b, tenus, m);
+    QApplication::sendEvent(w, &e);
   }
   // The pixels of the text (far from the background) inside a rectangle: their extent and
   // whether one of them is mostly blue or mostly red.
@@ -267,6 +277,55 @@ TEST_F(FicheListeRencontreTest, TwoHeaderRowsJoinTheirCellsAndADraggedRowNamesIt
   EXPECT_EQ(TexteFantomeRencontre(Base, {}), "");
 }
 
+// Rows are selected together with Ctrl; a right press on a title with a hint shows that hint
+// in a bubble until the button is released, a title without one shows none.
+TEST_F(FicheListeRencontreTest, RowsAreSelectedTogetherAndARightPressOnATitleShowsItsHint) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t tot = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1000);
+  const std::uint32_t tard = Rencontre(s, Ecole.Eleves[1], Ecole.Professeurs[1], 1030);
+  ContexteRencontres(Base).ColonneTriRencontres = "ColDebutRencontre";
+  Ouvrir();
+  TBVSkinListe& l = *Fiche->ListeRencontres;
+  QWidget* interne = l.ListeInterne();
+  const auto point = [&](const char* colonne, int ligne) {
+    return interne->mapFrom(Hote.get(), Cellule(colonne, ligne).center());
+  };
+  QTest::mouseClick(interne, Qt::LeftButton, {}, point("ColNomEleve", LigneRencontre(l, 0)));
+  QTest::mouseClick(interne, Qt::LeftButton, Qt::ControlModifier, point("ColNomEleve", LigneRencontre(l, 1)));
+  std::vector<std::uint32_t> choisies = SelectionRencontres(Base);
+  std::ranges::sort(choisies);
+  EXPECT_EQ(choisies, (std::vector<std::uint32_t>{tot, tard}));
+  EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 2u);
+  MasquerFicheRencontreProgramme();
+
+  struct Cas {
+    const char* Colonne;
+    int Rangee;
+    const char* Cle;  // none: no bubble
+  };
+  const Cas cas[] = {
+      {"ColPrioriteRencontre", 0, "FicListeRencontreHintPriorite"},
+      {"ColVoeuProfesseur", 1, "FicListeRencontreHintDesProf"},
+      {"ColVoeuEleve", 1, "FicListeRencontreHintDesResp"},
+      {"ColNomEleve", 0, nullptr},
+  };
+  for (const Cas& c : cas) {
+    const QPoint q = point(c.Colonne, c.Rangee);
+    Souris(interne, QEvent::MouseButtonPress, q, Qt::RightButton);
+    if (c.Cle == nullptr) {
+      EXPECT_EQ(Kit->FantomeCourant, nullptr) << c.Colonne;
+    } else {
+      ASSERT_NE(Kit->FantomeCourant, nullptr) << c.Colonne;
+      EXPECT_EQ(Kit->FantomeCourant->Texte.toStdString(), TraduireOuCle(c.Cle));
+      EXPECT_TRUE(Kit->FantomeCourant->isVisible());
+    }
+    Souris(interne, QEvent::MouseButtonRelease, q, Qt::RightButton);
+    EXPECT_EQ(Kit->FantomeCourant, nullptr) << c.Colonne << ": released, the bubble goes";
+  }
+  EXPECT_EQ(ContexteRencontres(Base).ColonneTriRencontres, "ColDebutRencontre") << "a right press sorts nothing";
+}
+
 TEST_F(FicheListeRencontreTest, WithoutCurrentSessionTheTitleSaysSoAndNoRowIsShown) {
   Session("Octobre");
   Ouvrir();
@@ -419,6 +478,66 @@ TEST_F(FicheListeRencontreTest, TheUnplacedPageListsATeachersMeetingsToPlaceAndT
   // Leaving the display gives the page back to its window.
   Fiche->Detacher();
   EXPECT_FALSE(page.Heberge());
+}
+
+// A row of the unplaced list pressed and dragged shows a yellow ghost with black text; on the
+// guardians' cell of a failed meeting the ghost is taller and tells why the solver failed.
+// Dropped outside the list, it deletes nothing.
+TEST_F(FicheListeRencontreTest, AnUnplacedRowsGhostIsYellowAndTellsAFailedMeetingsReasonOnItsGuardians) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t attente = Rencontre(s, Ecole.Eleves[0], p), echec = Rencontre(s, Ecole.Eleves[1], p);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierRencontreNumero(Base, echec, "Etat", EtatRencontreEchec, &r, 0));
+  delete r;
+  TRencontresResoluteurSession(*CalculateurRencontres(Base), s)
+      .EcrireRaisonEchec(echec, TRaisonEchecRencontreParIndispoCroisee::CodeIndispoCroisee);
+  const std::string raison = TRaisonEchecRencontreParIndispoCroisee().Texte();
+  Ouvrir(OptionListeNonPlacees | 4);
+  TFicheRencontresNonPlacees& page = *Fiche->NonPlacees();
+  page.DefinirRessource(GenreProfesseursRencontre, p);
+  ASSERT_EQ(page.Rencontres(), (std::vector<std::uint32_t>{attente, echec}));
+  TBVSkinListe& l = *page.ListeRctNP;
+  l.SetBVSkinData(&Skin);
+  Fiche->Disposer();
+  QWidget* interne = l.ListeInterne();
+  const int hauteurLigne = l.HauteurLigne(LigneRencontre(l, 0));
+  struct Cas {
+    const char* Colonne;
+    std::size_t Rang;
+    bool Raison;
+  };
+  const Cas cas[] = {{"4", 1, true}, {"3", 1, false}, {"4", 0, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.Colonne) + " of row " + std::to_string(c.Rang));
+    const TRect rangee = l.RectangleDeCellule(0, LigneRencontre(l, c.Rang));
+    const QPoint q(l.XColonneNommee(c.Colonne) + l.GetLargeurColonneNommee(c.Colonne) / 2,
+                   (rangee.Top + rangee.Bottom) / 2);
+    Souris(interne, QEvent::MouseButtonPress, q);
+    Souris(interne, QEvent::MouseMove, q + QPoint(0, 10));
+    ASSERT_NE(Kit->FantomeCourant, nullptr);
+    TFantome& fantome = *Kit->FantomeCourant;
+    EXPECT_EQ(fantome.Couleur, 0x00FFFFu);
+    EXPECT_EQ(fantome.CouleurPolice, 0u);
+    EXPECT_EQ(fantome.height(), c.Raison ? 30 : hauteurLigne);
+    EXPECT_EQ(fantome.Texte.trimmed().toStdString(), c.Raison ? raison : std::string());
+    if (c.Raison) {
+      // Painted: yellow above the text, black ink across its middle.
+      const QImage image = KitTest::Rendu(fantome, "fantome-raison-non-placee");
+      EXPECT_EQ(image.pixelColor(4, image.height() / 2), QColor(255, 255, 0));
+      EXPECT_GT(Encre(image, QRect(6, 10, image.width() - 12, 10)).Droite, 0);
+    }
+    // Still yellow out of the list, and released there nothing is deleted.
+    const QPoint dehors(q.x(), interne->height() + 40);
+    Souris(interne, QEvent::MouseMove, dehors);
+    ASSERT_NE(Kit->FantomeCourant, nullptr);
+    EXPECT_EQ(Kit->FantomeCourant->Couleur, 0x00FFFFu);
+    Souris(interne, QEvent::MouseButtonRelease, dehors);
+    EXPECT_EQ(Kit->FantomeCourant, nullptr);
+    EXPECT_EQ(page.Rencontres(), (std::vector<std::uint32_t>{attente, echec}));
+  }
+  MasquerFicheRencontreProgramme();
 }
 
 TEST_F(FicheListeRencontreTest, ThePeopleListsShowTheSessionsPeopleAndTheirSelectionBecomesTheGenres) {
@@ -674,9 +793,10 @@ TEST_F(FicheListeRencontreTest, EditingASubjectOrLengthCellRunsTheCommandOnItsMe
   fiche.Installer(Hote.get(), 0);
   TBVSkinListe& l = *fiche.ListeRencontres;
   ASSERT_TRUE(l.SurRequeteModification);
+  // A cell's column is the grid's: the shown column at that position from 1.
   const auto colonne = [&](std::string_view nom) {
-    for (int i = 0; i < 11; ++i)
-      if (l.GetNomColonne(i) == nom) return i;
+    for (int i = 0; i < l.ColCount(); ++i)
+      if (l.GetNomColonneAffichee(i + 1) == nom) return i;
     return -1;
   };
   const int ligne = LigneRencontre(l, 0);
@@ -691,6 +811,15 @@ TEST_F(FicheListeRencontreTest, EditingASubjectOrLengthCellRunsTheCommandOnItsMe
   services.Consulte = true;
   (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), ligne});
   EXPECT_EQ(ArticleRencontre(m).Duree, 10u);
+  // Out of consultation a double click on a length cell edits it the same way.
+  services.Consulte = false;
+  services.Duree = 20;
+  Hote->show();
+  QWidget* interne = l.ListeInterne();
+  const TRect rangee = l.RectangleDeCellule(0, ligne);
+  QTest::mouseDClick(interne, Qt::LeftButton, {},
+                     QPoint(l.XColonneNommee("ColDureeRencontre") + 5, (rangee.Top + rangee.Bottom) / 2));
+  EXPECT_EQ(ArticleRencontre(m).Duree, 20u);
   fiche.Detacher();
 }
 

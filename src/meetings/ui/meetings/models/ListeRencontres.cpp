@@ -259,12 +259,8 @@ std::string TModeleListeRencontres::Hint(std::size_t ligne, std::string_view col
   const bool liste = Genre == GenreRencontres;
   if (colonne == "ColPrioriteRencontre" && liste)
     return Formater(TraduireOuCle("FicListeRencontreVoeuProfResp"), {voeu(l.VoeuProfesseur), voeu(l.VoeuEleve)});
-  if (colonne == "ColEtatRencontre" && liste && l.Etat == EtatRencontreEchec) {
-    TypeRencontre r;
-    if (TRencontre::LireArticle(Base, l.Rencontre, r))
-      if (const std::unique_ptr<TRaisonEchec> raison = RaisonEchecRencontreDepuisCode(r.RaisonEchec)) return raison->Texte();
-    return {};
-  }
+  if (colonne == "ColEtatRencontre" && liste && l.Etat == EtatRencontreEchec)
+    return TexteRaisonEchecRencontre(Base, l.Rencontre);
   if (colonne == "ColNomProfesseur" || colonne == "ColNomEleve" || colonne == "ColMatiereRencontre" ||
       colonne == "ColSalleRencontre")
     return Texte(ligne, colonne);

@@ -75,6 +75,13 @@ std::unique_ptr<TRaisonEchec> RaisonEchecRencontreDepuisCode(std::uint32_t code)
   }
 }
 
+std::string TexteRaisonEchecRencontre(TNetBase* base, std::uint32_t rencontre) {
+  TypeRencontre r;
+  if (!TRencontre::LireArticle(base, rencontre, r) || r.Etat != EtatRencontreEchec) return {};
+  const std::unique_ptr<TRaisonEchec> raison = RaisonEchecRencontreDepuisCode(r.RaisonEchec);
+  return raison != nullptr ? raison->Texte() : std::string();
+}
+
 bool TAnalyseurEchecRencontreParSaturation::Analyser(std::uint32_t rencontre) {
   Raisons.clear();
   TypeRencontre r;

@@ -50,6 +50,9 @@ class TRaisonEchecRencontreParIndispoCroisee : public TRaisonEchec {
 // kind in byte 1 and the gap flag in byte 2, naming no resource, 3 crossed unavailability);
 // null for any other code.
 std::unique_ptr<TRaisonEchec> RaisonEchecRencontreDepuisCode(std::uint32_t code);
+// The text of the reason the solver kept for a failed meeting (state 0); empty for any other
+// state, a meeting without a known reason or a meeting that does not exist.
+std::string TexteRaisonEchecRencontre(TNetBase* base, std::uint32_t rencontre);
 
 class TAnalyseurEchecRencontreParSaturation : public TAnalyseurEchec {
  public:

@@ -5,6 +5,7 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/models/LignesRencontres.h"
+#include "meetings/ui/meetings/models/RaisonsEchecRencontre.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/Rencontres.h"
 #include "model/orders/Genres.h"
@@ -71,6 +72,12 @@ std::string TexteRencontreNonPlacee(TNetBase* base, std::uint32_t rencontre, std
   }
   if (colonne == "5") return LibelleMatiereRencontre(base, r.PointeurMatiere);
   return {};
+}
+
+TFantomeRencontreNonPlacee FantomeRencontreNonPlacee(TNetBase* base, std::uint32_t rencontre, std::string_view colonne) {
+  TypeRencontre r;
+  if (colonne != "4" || !TRencontre::LireArticle(base, rencontre, r) || r.Etat != EtatRencontreEchec) return {};
+  return {true, TexteRaisonEchecRencontre(base, rencontre)};
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/models/ModeleRencontres.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 
@@ -38,6 +39,17 @@ void DefinirRencontresNonPlaceesDeployees(TGroupeDeploiementNonPlacees groupe, b
 // The texts of a listed meeting's cells: "1" the length, "2" the teacher, "3" the student,
 // "4" the guardians, "5" the subject.
 std::string TexteRencontreNonPlacee(TNetBase* base, std::uint32_t rencontre, std::string_view colonne);
+
+// The ghost of a row pressed and dragged in the list: yellow with black text, and no text. On
+// the guardians' column ("4") of a failed meeting (state 0) it is 30 pixels high and tells the
+// reason the solver kept for that meeting (no text when none is known).
+inline constexpr TColor CouleurFondFantomeNonPlacees = 0x00FFFF, CouleurTexteFantomeNonPlacees = 0;
+inline constexpr int HauteurFantomeRaisonNonPlacee = 30;
+struct TFantomeRencontreNonPlacee {
+  bool Raison = false;
+  std::string Texte;
+};
+TFantomeRencontreNonPlacee FantomeRencontreNonPlacee(TNetBase* base, std::uint32_t rencontre, std::string_view colonne);
 
 // What "Tout placer" asks of the program.
 struct IServicesPlacementRencontres {
