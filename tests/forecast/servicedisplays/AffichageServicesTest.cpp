@@ -556,7 +556,7 @@ TEST_F(AffichageServices, TheColumnEditorAndTheHeaderArrangeTheClassDisplaysColu
         *fiche.ContexteColonnes(), fiche.ColonnesEditees(), listes::ServicesClasse, [&] { fiche.AppliquerCatalogueColonnes(); }));
     editeur->show();
     EXPECT_EQ(editeur->PanelTitreListe->Caption().toStdString(), TraduireOuCle("FicColonListeDesServicesParClasse"));
-    (void)TRenduServices::Rendu(*editeur, "services-classes-editeur-colonnes");
+    const QImage vueEditeur = TRenduServices::Rendu(*editeur, "services-classes-editeur-colonnes");
     TBVSkinTransfert& transfert = *editeur->ZoKSelectionColonnes;
     const auto rang = [&](const char* identifiant) {
       const TypeTableauIndices& d = transfert.ElementsDestination();
@@ -564,6 +564,26 @@ TEST_F(AffichageServices, TheColumnEditorAndTheHeaderArrangeTheClassDisplaysColu
         if (catalogue.Catalogue->Lire(editeur->LigneDElement(d.Element(i))).Identifiant == identifiant) return i;
       return 0u;
     };
+    // Neither side offers the placeholder that marks where the list's rows begin: the first
+    // shown row is the class, painted red as a column that cannot leave.
+    for (const TypeTableauIndices* cote : {&transfert.ElementsOrigine(), &transfert.ElementsDestination()})
+      for (std::uint32_t i = 1; i <= cote->Nombre(); ++i)
+        EXPECT_NE(catalogue.Catalogue->Lire(editeur->LigneDElement(cote->Element(i))).Identifiant,
+                  "ColServiceClasseBidon");
+    EXPECT_EQ(rang("ColServiceClasseClasse"), 1u);
+    {
+      TBVSkinListe& affichees = *transfert.ListeDestination();
+      const QRect premiere = VersQRect(affichees.RectangleDeCellule(0, 1))
+                                 .translated(affichees.ListeInterne()->mapTo(editeur.get(), QPoint(0, 0)));
+      ASSERT_TRUE(vueEditeur.rect().contains(premiere));
+      int rouges = 0;
+      for (int y = premiere.top(); y <= premiere.bottom(); ++y)
+        for (int x = premiere.left(); x <= premiere.right(); ++x) {
+          const QColor c = vueEditeur.pixelColor(x, y);
+          rouges += c.red() > 150 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+        }
+      EXPECT_GT(rouges, 10) << "the first shown row is empty";
+    }
     // The class parts pass above the class; the alternation leaves the shown columns.
     const std::uint32_t classe = rang("ColServiceClasseClasse"), parties = rang("ColServiceClasseParties");
     ASSERT_TRUE(classe != 0 && parties != 0);

@@ -149,6 +149,18 @@ const std::array<TGenreListeCatalogue, 14> GenresListesCatalogue{{
     {listescatalogue::ConseilResponsables, TTableColonnes::Participants, 0x20000},
 }};
 
+const TGenreListeCatalogue* GenreListeCatalogue(std::uint8_t liste) {
+  const auto ecran = static_cast<std::uint8_t>(liste & ~1u);
+  for (const TGenreListeCatalogue& g : GenresListesCatalogue)
+    if (g.ListeEcran == ecran) return &g;
+  return nullptr;
+}
+
+bool EstColonneBidon(std::uint8_t liste, std::string_view identifiant) {
+  const TGenreListeCatalogue* genre = GenreListeCatalogue(liste);
+  return genre != nullptr && identifiant == IdentifiantsColonnes(genre->Table)[0];
+}
+
 std::span<const char* const> IdentifiantsColonnes(TTableColonnes table) {
   switch (table) {
     case TTableColonnes::Cours: return IdCours;

@@ -73,6 +73,12 @@ struct TGenreListeCatalogue {
 };
 // Kinds, in the order of the fill.
 extern const std::array<TGenreListeCatalogue, 14> GenresListesCatalogue;
+// The kind of a list number, screen or print; nil for a list without rows.
+const TGenreListeCatalogue* GenreListeCatalogue(std::uint8_t liste);
+// Whether the identifier is the placeholder (code 0) of the list's kind. A placeholder only
+// marks where a list's rows begin: it is no column, and no column editor offers it, whatever
+// the option bits of its row.
+bool EstColonneBidon(std::uint8_t liste, std::string_view identifiant);
 // List numbers of the kinds.
 namespace listescatalogue {
 inline constexpr std::uint8_t Cours = 0, Matieres = 2, Professeurs = 4, Groupes = 6, Classes = 8, Eleves = 10,

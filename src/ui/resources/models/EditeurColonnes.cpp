@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/resources/models/CatalogueListes.h"
+
 namespace brevanor {
 
 namespace {
@@ -133,13 +135,17 @@ void TModeleEditeurColonnes::Remplir() {
   std::vector<std::pair<TLigneCatalogueColonne, std::uint32_t>> lignes;
   for (std::uint32_t n : LignesDeLaListe()) {
     TLigneCatalogueColonne l = c.Lire(n);
-    if ((l.Options & BitColonnePeutEtreAffichee) != 0) lignes.emplace_back(std::move(l), n);
+    if (Offerte(l)) lignes.emplace_back(std::move(l), n);
   }
   std::stable_sort(lignes.begin(), lignes.end(),
                    [](const auto& a, const auto& b) { return a.first.NumeroColonne < b.first.NumeroColonne; });
   Disponibles.clear();
   Affichees.clear();
   for (const auto& [l, n] : lignes) ((l.Options & BitColonneAffichee) != 0 ? Affichees : Disponibles).push_back(n);
+}
+
+bool TModeleEditeurColonnes::Offerte(const TLigneCatalogueColonne& l) const {
+  return (l.Options & BitColonnePeutEtreAffichee) != 0 && !EstColonneBidon(NumeroListe, l.Identifiant);
 }
 
 bool TModeleEditeurColonnes::EstObligatoire(std::uint32_t ligne) const {
@@ -195,7 +201,7 @@ void TModeleEditeurColonnes::Deplacer(std::uint32_t deplacee, std::uint32_t vois
     if (position >= 0) ListeAppelante->SetPositionColonne(a.Identifiant, position);
     for (std::uint32_t n : LignesDeLaListe()) {
       TLigneCatalogueColonne l = c.Lire(n);
-      if ((l.Options & BitColonnePeutEtreAffichee) == 0) continue;
+      if (!Offerte(l)) continue;
       const int p = ListeAppelante->PositionColonne(l.Identifiant);
       if (p < 0) continue;
       l.NumeroColonne = p;
@@ -245,7 +251,7 @@ void TModeleEditeurColonnes::Restaurer() {
   std::stable_sort(lignes.begin(), lignes.end(), [](const auto* a, const auto* b) { return a->NumeroColonne < b->NumeroColonne; });
   for (const TLigneCatalogueColonne* l : lignes) {
     AppliquerALaListe(*l);
-    if (ListeAppelante != nullptr && ecMemeListe(*l, ModeAffichage, NumeroListe) && (l->Options & BitColonnePeutEtreAffichee) != 0 &&
+    if (ListeAppelante != nullptr && ecMemeListe(*l, ModeAffichage, NumeroListe) && Offerte(*l) &&
         ListeAppelante->PositionColonne(l->Identifiant) >= 0)
       ListeAppelante->SetPositionColonne(l->Identifiant, l->NumeroColonne);
   }

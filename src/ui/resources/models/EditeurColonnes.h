@@ -86,7 +86,7 @@ class TModeleEditeurColonnes {
   // Showing: the copy of the whole catalogue kept, then the lists filled.
   void Montrer();
   // The catalogue rows (numbers) of the mode and list that may be shown, in column order,
-  // split by their shown bit.
+  // split by their shown bit. The kind's placeholder row is never one of them.
   void Remplir();
   // May the column of that catalogue row go to the available list: no for a mandatory column.
   // When it may and it is a sort column of the kind, that sort moves to the default column and
@@ -121,6 +121,8 @@ class TModeleEditeurColonnes {
   // The rows of the dialog's mode and list, in catalogue key order.
   std::vector<std::uint32_t> LignesDeLaListe();
   void AppliquerALaListe(const TLigneCatalogueColonne& l);
+  // A row the editor offers: its may-be-shown bit set, and not the placeholder of its kind.
+  bool Offerte(const TLigneCatalogueColonne& l) const;
   IContexteEditeurColonnes& Contexte;
   IListeColonnesEditees* ListeAppelante;
   std::uint8_t NumeroListe;

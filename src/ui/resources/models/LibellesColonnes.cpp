@@ -169,13 +169,6 @@ const TLibelleColonne* libelleDe(TTabCol table, std::uint8_t code) {
   return nullptr;
 }
 
-const TGenreListeCatalogue* genreDeListe(std::uint8_t liste) {
-  const auto ecran = static_cast<std::uint8_t>(liste & ~1u);
-  for (const TGenreListeCatalogue& g : GenresListesCatalogue)
-    if (g.ListeEcran == ecran) return &g;
-  return nullptr;
-}
-
 // The translations of one pass, each key looked up once.
 class TTraductionsColonnes {
  public:
@@ -195,7 +188,7 @@ class TTraductionsColonnes {
 
 // The captions of a row; false when no rule names its identifier.
 bool libeller(TLigneCatalogueColonne& l, bool uneHeure, TTraductionsColonnes& traduitCle) {
-  const TGenreListeCatalogue* genre = genreDeListe(l.NumeroListe);
+  const TGenreListeCatalogue* genre = GenreListeCatalogue(l.NumeroListe);
   if (genre == nullptr) return false;
   const std::uint8_t code = NumeroColonne(genre->Table, l.Identifiant);
   if (IdentifiantsColonnes(genre->Table)[code] != l.Identifiant) return false;
