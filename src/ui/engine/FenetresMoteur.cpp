@@ -175,9 +175,19 @@ void TServicesApplicationCalcul::EffacerDrapeauxDeplacement() {
 
 // --- The run ---------------------------------------------------------------------------------
 
+namespace {
+// The guards alive, oldest first: one that goes before a later one of the same hooks hands
+// it the hooks it kept, so the later one never brings back a freed window's.
+std::vector<TGardeMessagesCalcul*>& gardesMessagesCalcul() {
+  static std::vector<TGardeMessagesCalcul*> gardes;
+  return gardes;
+}
+}  // namespace
+
 TGardeMessagesCalcul::TGardeMessagesCalcul(TContexteApplication& contexte, std::int32_t numeroBase,
                                            std::function<void()> avant)
     : Contexte(contexte), Numero(numeroBase) {
+  gardesMessagesCalcul().push_back(this);
   auto& moteur = ContexteMoteur(Contexte, Numero).TraiterMessagesEnAttente;
   auto& donnees = DialoguesDonnees(Contexte).TraiterMessagesEnAttente;
   AncienMoteur = moteur;
@@ -191,8 +201,19 @@ TGardeMessagesCalcul::TGardeMessagesCalcul(TContexteApplication& contexte, std::
 }
 
 TGardeMessagesCalcul::~TGardeMessagesCalcul() {
-  ContexteMoteur(Contexte, Numero).TraiterMessagesEnAttente = std::move(AncienMoteur);
-  DialoguesDonnees(Contexte).TraiterMessagesEnAttente = std::move(AncienDonnees);
+  std::vector<TGardeMessagesCalcul*>& gardes = gardesMessagesCalcul();
+  const auto soi = std::find(gardes.begin(), gardes.end(), this);
+  TGardeMessagesCalcul *moteur = nullptr, *donnees = nullptr;  // the next guards of the same hooks
+  for (auto g = soi + 1; g < gardes.end(); ++g)
+    if (&(*g)->Contexte == &Contexte) {
+      if (donnees == nullptr) donnees = *g;
+      if (moteur == nullptr && (*g)->Numero == Numero) moteur = *g;
+    }
+  if (moteur != nullptr) moteur->AncienMoteur = std::move(AncienMoteur);
+  else ContexteMoteur(Contexte, Numero).TraiterMessagesEnAttente = std::move(AncienMoteur);
+  if (donnees != nullptr) donnees->AncienDonnees = std::move(AncienDonnees);
+  else DialoguesDonnees(Contexte).TraiterMessagesEnAttente = std::move(AncienDonnees);
+  if (soi != gardes.end()) gardes.erase(soi);
 }
 
 TFenetreCalcul::TFenetreCalcul(TContexteApplication& contexte, std::int32_t numeroBase,

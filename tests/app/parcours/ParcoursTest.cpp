@@ -380,6 +380,9 @@ class Parcours : public ApplicationFenetresBase {
   }
   // The work group, its tab and the display's button clicked in the main window's strips.
   bool Afficher(const char* groupe, const char* onglet, const char* affichage) {
+    // The buttons still coming one after the other are placed first: a click on a tab
+    // waits for them.
+    if (EtatAffichages().PlacementBoutonsEnCours) PlacerBoutons();
     TGraphicTab* g = Onglet(*Ecran->BVControleGroupesDeTravail, groupe);
     if (g == nullptr || (!g->Objet->EstCourant() && !Cliquer(*Ecran->BVControleGroupesDeTravail, groupe))) {
       ADD_FAILURE() << "work group " << groupe;
@@ -1256,11 +1259,23 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_NE(fiche, nullptr) << "the per-teacher distribution display";
     ASSERT_TRUE(fiche->ListeDesProfesseurs->isVisible());
     EXPECT_GT(LignesListe(*fiche->ListeDesProfesseurs), 0);
-    EXPECT_EQ(LignesListe(*fiche->ListeRegroupement), 0);
+    // The tab's activation rebuilt the services from the sample's courses.
+    EXPECT_GT(LignesListe(*fiche->ListeRegroupement), 0);
     CliquerLigne(*fiche->ListeDesProfesseurs, 1);
     ASSERT_EQ(fiche->Modele().ProfesseursSelectionnes.size(), 1u);
     EXPECT_EQ(fiche->MemoMatiere->isHidden(), !fiche->Modele().Matieres.empty());
     ParcoursImage(*Ecran, "13b-repartition-par-professeur");
+    // They are deleted through the orders: the next steps start without any service.
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    std::vector<std::uint32_t> services;
+    (void)PourChaqueServiceRepartitionPere(base, [&](std::uint32_t n) {
+      services.push_back(n);
+      return false;
+    });
+    ASSERT_TRUE(ExecuterSupprimerServicesRepartition(base, services));
+    fiche->Modele().Actualiser();
+    fiche->Rafraichir();
+    EXPECT_EQ(LignesListe(*fiche->ListeRegroupement), 0);
   });
   ajouter([&] {
     QAction* item = Item("CmdLancerSimulationRepartition");

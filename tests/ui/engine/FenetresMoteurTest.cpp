@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 #include "app/application/menus/CommandesMenus.h"
 #include "engine/placement/ContexteMoteur.h"
@@ -115,5 +116,19 @@ TEST_F(FenetresMoteurTest, LesMessagesEnAttenteSontCeuxDuKitPendantLaFenetre) {
   }
   TraiterMessagesEnAttenteDonnees(&contexte);
   EXPECT_EQ(anciens, 1);
+  EXPECT_FALSE(ContexteMoteur(contexte, 0).TraiterMessagesEnAttente);
+
+  // Two windows closed in the order they opened: the former hooks come back, never the first
+  // window's.
+  auto premiere = std::make_unique<int>(0);
+  auto garde1 = std::make_unique<TGardeMessagesCalcul>(contexte, 0, [p = premiere.get()] { ++*p; });
+  auto garde2 = std::make_unique<TGardeMessagesCalcul>(contexte, 0, [&] { ++affichages; });
+  garde1.reset();
+  premiere.reset();
+  TraiterMessagesEnAttenteDonnees(&contexte);
+  EXPECT_EQ(affichages, 3) << "the window still open shows its model";
+  garde2.reset();
+  TraiterMessagesEnAttenteDonnees(&contexte);
+  EXPECT_EQ(anciens, 2);
   EXPECT_FALSE(ContexteMoteur(contexte, 0).TraiterMessagesEnAttente);
 }

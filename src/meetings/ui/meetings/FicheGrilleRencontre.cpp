@@ -504,9 +504,7 @@ TFicheGrilleRencontre::TFicheGrilleRencontre(TNetBase* base, IServicesRencontres
       LabelMessage(new TBVLabel(Panneau)), BoutonConfiguration(new TBVFlatBoutonImage(Panneau)), Base(base),
       Services(services) {
   Panneau->SurRedimensionnement = [this] { Disposer(); };
-  BoutonConfiguration->SetCaption(QStringLiteral("..."));
-  BoutonConfiguration->setToolTip(fgrTexte(TraduireOuCle("FicAffGrilleRencontreHintBtnConfiguration")));
-  BoutonConfiguration->OnClick = [this] { OuvrirLegende(); };
+  PreparerBoutonLegendeRencontre(*BoutonConfiguration, [this] { OuvrirLegende(); });
   if (Services == nullptr) {
     ServicesKit = CreerServicesRencontresKit(base);
     Services = ServicesKit.get();
@@ -847,6 +845,13 @@ void OuvrirLegendeRencontre(TNetBase* base, TOptionsAffichageRencontre& options,
   TPreferencesUtilisateur* p = fgrPreferences(base);
   OuvrirLegendeGrilleRencontre(p != nullptr ? p->ReglagesRencontres : options, professeurs);
   if (p != nullptr) options = p->ReglagesRencontres;
+}
+
+void PreparerBoutonLegendeRencontre(TBVFlatBoutonImage& bouton, std::function<void()> clic) {
+  bouton.SetTransparent(true);
+  bouton.ChargerImageBouton("OutilsPourBandeauTitre");
+  bouton.setToolTip(fgrTexte(TraduireOuCle("FicAffGrilleRencontreHintBtnConfiguration")));
+  bouton.OnClick = std::move(clic);
 }
 
 void EnregistrerFicheGrilleRencontre(std::function<TNetBase*()> base) {

@@ -228,6 +228,9 @@ TOptionsAffichageRencontre OptionsAffichageRencontreBase(TNetBase* base, const T
 // The legend over the user's options of the base, which `options` then receives; over
 // `options` itself without an application that keeps them.
 void OuvrirLegendeRencontre(TNetBase* base, TOptionsAffichageRencontre& options, bool professeurs);
+// The title's legend button of both meeting displays: the title's tools picture, its hint,
+// and the click given.
+void PreparerBoutonLegendeRencontre(TBVFlatBoutonImage& bouton, std::function<void()> clic);
 
 // The display's class ("TFicheGrilleRencontre") over the base the source gives, and its removal.
 void EnregistrerFicheGrilleRencontre(std::function<TNetBase*()> base);

@@ -28,6 +28,7 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/grid/Grille.h"
+#include "ui/kit/windows/Patience.h"
 
 namespace brevanor {
 
@@ -188,10 +189,7 @@ TFichePlanningRencontre::TFichePlanningRencontre(TNetBase* base, IServicesRencon
   Placement = std::make_unique<TPlacementGrilleRencontre>(Base, Services, Reglages);
   LabelTitre->SetCaption(fplrTexte(TraduireOuCle("FicAffPlanningRencontrePlanDesProfs")));
   // The legend of the teachers' blocks, as on the grid display.
-  BoutonConfiguration->SetTransparent(true);
-  BoutonConfiguration->ChargerImageBouton("OutilsPourBandeauTitre");
-  BoutonConfiguration->setToolTip(fplrTexte(TraduireOuCle("FicAffGrilleRencontreHintBtnConfiguration")));
-  BoutonConfiguration->OnClick = [this] { OuvrirLegende(); };
+  PreparerBoutonLegendeRencontre(*BoutonConfiguration, [this] { OuvrirLegende(); });
   OptionsAffichage = OptionsAffichageRencontreBase(Base, OptionsAffichage);
   CheckBoxRegroupement->SetCaption(fplrTexte(TraduireOuCle("FicAffPlanningRencontreRegrouper")));
   CheckBoxRegroupement->OnClick = [this](QWidget*) {
@@ -323,24 +321,28 @@ void TFichePlanningRencontre::CreerGrille() {
   g->OnTopLeftChanged = [this](QWidget*) { AlignerTitres(); };
   g->OnPostResize = [this](QWidget*) { AlignerTitres(); };
   Grille = g;
-  // One strip per teacher over the whole session, its meetings as blocks.
+  // One strip per teacher over the whole session, its meetings as blocks, under the waiting
+  // window.
   Journees.assign(static_cast<std::size_t>(n), {});
-  for (std::int32_t i = 0; i < n; ++i) {
-    const std::uint32_t professeur = Table.Colonnes()[static_cast<std::size_t>(i)].Professeur;
-    TJourneeRencontreModele& j = Journees[static_cast<std::size_t>(i)];
-    j.Disposer(PlacesJournee(i + 1, static_cast<std::int32_t>(l), n, d, l, true), static_cast<std::int32_t>(l), true);
-    j.Reconstruire(RencontresDeJournee(Base, SessionAffichee, GenreJourneeProfesseur, professeur, 0, true));
-    Drapeaux.push_back(DrapeauxMinutesRencontre(Base, SessionAffichee, GenreJourneeProfesseur, professeur, 0));
-    for (const TBlocJourneeRencontre& b : j.Blocs()) {
-      auto* forme = new TBlocPlanningRencontre(this, g->Surface(), 0);
-      forme->Colonne = i;
-      forme->Place = b.Place;
-      forme->Longueur = b.Longueur;
-      forme->Rencontres = b.Rencontres;
-      forme->show();
-      FormesBlocs.push_back(forme);
+  ExecuterAvecPatience(fplrTexte(TraduireOuCle("FicAffPlanningRencontreTrtEnCrs")), [&] {
+    for (std::int32_t i = 0; i < n; ++i) {
+      const std::uint32_t professeur = Table.Colonnes()[static_cast<std::size_t>(i)].Professeur;
+      TJourneeRencontreModele& j = Journees[static_cast<std::size_t>(i)];
+      j.Disposer(PlacesJournee(i + 1, static_cast<std::int32_t>(l), n, d, l, true), static_cast<std::int32_t>(l),
+                 true);
+      j.Reconstruire(RencontresDeJournee(Base, SessionAffichee, GenreJourneeProfesseur, professeur, 0, true));
+      Drapeaux.push_back(DrapeauxMinutesRencontre(Base, SessionAffichee, GenreJourneeProfesseur, professeur, 0));
+      for (const TBlocJourneeRencontre& b : j.Blocs()) {
+        auto* forme = new TBlocPlanningRencontre(this, g->Surface(), 0);
+        forme->Colonne = i;
+        forme->Place = b.Place;
+        forme->Longueur = b.Longueur;
+        forme->Rencontres = b.Rencontres;
+        forme->show();
+        FormesBlocs.push_back(forme);
+      }
     }
-  }
+  });
   Proposition = new TBlocPlanningRencontre(this, g->Surface(), 3);
   Deplacement = new TBlocPlanningRencontre(this, g->Surface(), 1);
   g->show();

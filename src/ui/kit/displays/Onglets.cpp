@@ -584,8 +584,17 @@ void TBVControleCollectionAffichage::changeEvent(QEvent* e) {
 void TBVControleCollectionAffichage::EtatActifChange() {
   if (!isEnabled()) {
     for (TGraphicTab* t : Onglets) t->ActifOnglet = false;
-    if (Collection) Collection->SetCourant(nullptr);
+    if (Collection) {
+      // Disabled with its window only (under a waiting window), the strip gets its current
+      // object back when the window is enabled again.
+      CourantSuspendu = testAttribute(Qt::WA_ForceDisabled) ? nullptr : Collection->Courant();
+      Collection->SetCourant(nullptr);
+    }
   } else {
+    if (Collection && CourantSuspendu && Collection->Courant() == nullptr && Collection->IndexDe(CourantSuspendu) >= 0 &&
+        CourantSuspendu->Visible && CourantSuspendu->Actif)
+      Collection->SetCourant(CourantSuspendu);
+    CourantSuspendu = nullptr;
     for (TGraphicTab* t : Onglets) t->ActifOnglet = t->Objet->Actif;
   }
   Disposer();

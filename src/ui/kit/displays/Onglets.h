@@ -166,6 +166,9 @@ class TBVControleCollectionAffichage : public QWidget {
   void paintEvent(QPaintEvent*) override;
   virtual void EtatActifChange();
   int Hauteur = 20;
+
+ private:
+  TObjetAffichage* CourantSuspendu = nullptr;  // while the window alone is disabled; not owned
 };
 
 class TBVFlatBoutonImageOptim : public TBVFlatBoutonImage {

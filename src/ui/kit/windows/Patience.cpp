@@ -15,6 +15,10 @@ namespace brevanor {
 // --- Disabled windows ----------------------------------------------------------------------
 
 void TDesactivationFenetres::Desactiver() {
+  if (Liste.empty()) {
+    Active = QApplication::activeWindow() != Fenetre ? QApplication::activeWindow() : nullptr;
+    Focus = Active ? QApplication::focusWidget() : nullptr;
+  }
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != Fenetre && w->isVisible() && w->isEnabled()) {
       w->setEnabled(false);
@@ -28,6 +32,13 @@ void TDesactivationFenetres::Reactiver() {
   for (QWidget* w : Liste)
     if (encore.contains(w)) w->setEnabled(true);
   Liste.clear();
+  // The waiting window took the activation when it showed: the window that had it gets it back.
+  if (Active && Active->isVisible() && Active->isEnabled()) {
+    Active->activateWindow();
+    if (Focus && Focus->window() == Active && Focus->isVisible() && Focus->isEnabled())
+      Focus->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  Active = Focus = nullptr;
 }
 
 // --- Default waiting window ----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // Long work on the user-interface thread: the waiting entry points with their hooks and the
 // default waiting window, the message pumping between two hooks, and the single-instance check.
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -29,7 +30,8 @@ extern std::function<void()> CrochetApresTraiterMessages;
 void TraiterMessagesEnAttente();
 
 // Keeps the other top-level windows disabled while a waiting window shows, and enables them
-// again when it hides or goes.
+// again when it hides or goes, giving the activation and the focus back to the window and the
+// control that had them.
 class TDesactivationFenetres {
  public:
   explicit TDesactivationFenetres(QWidget* fenetre) : Fenetre(fenetre) {}
@@ -43,6 +45,7 @@ class TDesactivationFenetres {
  private:
   QWidget* Fenetre;  // not owned
   std::vector<QWidget*> Liste;
+  QPointer<QWidget> Active, Focus;
 };
 
 // The default waiting window: a white raised panel with a picture above a navy text line.

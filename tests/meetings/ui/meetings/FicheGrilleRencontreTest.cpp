@@ -98,6 +98,26 @@ TEST_F(FicheGrilleRencontreTest, HourColumnsBlocksOfTheTeacherAndTheMovingBlockO
   EXPECT_EQ(Case(image, g, *Fiche, 2, 15), face);   // 19:15
   // The block in the teacher's wish colour (wished).
   EXPECT_EQ(Centre(image, bloc, *Fiche), VersQColor(CouleurVoeuRencontre(VoeuSouhaite, false)));
+  // The title's legend button shows its picture over the title's background: its opaque
+  // pixels are painted as the picture has them, its clear ones leave the background.
+  const TBVFlatBoutonImage& bouton = *Fiche->BoutonConfiguration;
+  ASSERT_TRUE(bouton.isVisible());
+  ASSERT_FALSE(bouton.Face().isNull()) << "the button has a picture";
+  const QRect zone(bouton.mapTo(Fiche.get(), QPoint(0, 0)), bouton.size());
+  const QRgb fond = image.pixel(zone.left() - 2, zone.center().y());
+  int opaques = 0, faux = 0;
+  for (int y = 0; y < zone.height(); ++y)
+    for (int x = 0; x < zone.width(); ++x) {
+      const QRgb attendu = bouton.Face().pixel(x, y), peint = image.pixel(zone.left() + x, zone.top() + y);
+      if (qAlpha(attendu) == 255) {
+        ++opaques;
+        faux += peint != attendu ? 1 : 0;
+      } else if (qAlpha(attendu) == 0) {
+        faux += peint != fond ? 1 : 0;
+      }
+    }
+  EXPECT_GT(opaques, 20) << "the picture is drawn";
+  EXPECT_EQ(faux, 0);
 
   // A second click on the only selected meeting shows the moving block at its place; the free
   // minutes are cream, those of the teacher's other meetings are not.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "kernel/Traduire.h"
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
@@ -31,6 +32,7 @@
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/grid/Grille.h"
 #include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/windows/Patience.h"
 
 namespace brevanor::test {
 namespace {
@@ -247,7 +249,16 @@ TEST_F(PlanningRencontreFicheTest, BlocksShowTheirLinesInRankOrderTheLegendHides
   const std::uint32_t b = Rencontre(s, Ecole.Eleves[1], p1);            // not placed
   Fiche = std::make_unique<TFichePlanningRencontre>(Base, &Services);
   Fiche->resize(689, 900);
+  // The strips are built under the waiting window.
+  std::vector<QString> attentes;
+  const TCrochetExecuterAvecPatience avant = CrochetExecuterAvecPatience;
+  CrochetExecuterAvecPatience = [&](const QString& texte, const TTravail& travail) {
+    attentes.push_back(texte);
+    travail();
+  };
   Fiche->Entrer();
+  CrochetExecuterAvecPatience = avant;
+  EXPECT_EQ(attentes, std::vector<QString>{QString::fromStdString(TraduireOuCle("FicAffPlanningRencontreTrtEnCrs"))});
   Fiche->show();
   ASSERT_NE(Fiche->Grille, nullptr);
   EXPECT_TRUE(Fiche->BoutonConfiguration->isVisible()) << "the legend is reached from the title";

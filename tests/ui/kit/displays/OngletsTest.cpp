@@ -7,6 +7,7 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/displays/Onglets.h"
 #include "ui/kit/windows/MenusSurgissants.h"
+#include "ui/kit/windows/PatienceSkin.h"
 
 using namespace brevanor;
 
@@ -201,6 +202,38 @@ TEST_F(OngletsAffichages, ADisabledStripLeavesItsCollectionWithoutCurrentObject)
   for (TGraphicTab* t : strip.Onglets) EXPECT_FALSE(t->EstActif());
   strip.setEnabled(true);
   EXPECT_TRUE(strip.OngletDe(G1)->EstActif());
+}
+
+TEST_F(OngletsAffichages, AWaitingWindowGivesTheCurrentWorkGroupAndTheActivationBack) {
+  QWidget fenetre;
+  auto* strip = new TBVControleCollectionAffichage(&fenetre);
+  strip->resize(800, 23);
+  auto* saisie = new QWidget(&fenetre);
+  saisie->setFocusPolicy(Qt::StrongFocus);
+  strip->AffecterCollection(Groupes.get());
+  auto* courant = Groupes->Courant();
+  ASSERT_NE(courant, nullptr);
+  fenetre.show();
+  fenetre.activateWindow();
+  saisie->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &fenetre);
+  bool desactivee = false;
+  ExecuterAvecPatienceSkin("Calcul", [&] {
+    QCoreApplication::processEvents();  // the waiting window takes the activation
+    desactivee = !fenetre.isEnabled();
+  });
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(desactivee);
+  EXPECT_EQ(Groupes->Courant(), courant);
+  EXPECT_TRUE(strip->OngletDe(courant)->EstActif());
+  EXPECT_EQ(QApplication::activeWindow(), &fenetre);
+  EXPECT_EQ(QApplication::focusWidget(), saisie);
+  // The strip disabled itself still drops it.
+  strip->setEnabled(false);
+  strip->setEnabled(true);
+  EXPECT_EQ(Groupes->Courant(), nullptr);
 }
 
 TEST_F(OngletsAffichages, TheLowerStripAnnouncesTheDisplayAndPlacesItsButtons) {
