@@ -217,6 +217,13 @@ class ISourceMatieresMoteur {
   // The subject constraints of a class (never the catalogue's), in the order of (subject 1,
   // subject 2, kind).
   virtual std::span<const TContrainteMatiereMoteur> ContraintesDeClasse(std::uint32_t classe) = 0;
+  // A generation of what ContraintesDeClasse reads: at the same generation every class's
+  // constraints read the same. False (by default) for a source without one: its readers then
+  // keep nothing derived from them from one call to the next.
+  virtual bool GenerationContraintes(std::uint64_t& generation) {
+    generation = 0;
+    return false;
+  }
 };
 
 }  // namespace brevanor

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <span>
+#include <typeinfo>
+#include <unordered_map>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -13,12 +15,14 @@
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/SourceRegles.h"
 #include "engine/constraints/ValeursPlacesAssouplies.h"
 #include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/DispositionsFils.h"
 #include "model/courses/Cours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
@@ -107,6 +111,57 @@ void TCaracteristiquesCours::Cumuler(const TCaracteristiquesCours& autre) {
   Voisins = std::max(Voisins, autre.Voisins);
 }
 
+// What the answers kept read, beside the answers.
+struct TEvaluationCours::TCaracteristiquesGardees {
+  // What an answer reads of a course record (Note: read by an answer since the last drop).
+  struct TLu {
+    bool Note = false, Existe = false;
+    std::uint8_t Statut = 0, Parente = 0;
+    std::uint32_t Pere = 0, Matiere = 0;
+    bool operator==(const TLu&) const = default;
+  };
+  static TLu De(bool existe, const TCoursMoteur& c) {
+    return {true, existe, c.StatutCours, c.Parente, c.CoursPere, c.Matiere};
+  }
+  // The courses' readings are noted by number up to this bound; an answer reading a course
+  // beyond it is not kept.
+  static constexpr std::uint32_t Portee = 1u << 22;
+  // At most this many answers; the next one drops them all.
+  static constexpr std::size_t MaxReponses = 1u << 16;
+  bool Noter(std::uint32_t cours, bool existe, const TCoursMoteur& c) {
+    if (cours >= Portee) return false;
+    if (cours >= Lus.size()) Lus.resize(std::max<std::size_t>(std::size_t{cours} + 1, 2 * Lus.size()));
+    Lus[cours] = De(existe, c);
+    return true;
+  }
+  void Oublier() {
+    Reponses.clear();
+    Lus.clear();
+  }
+
+  ISourceCours* Source = nullptr;  // the source they were read from
+  TSourceCoursBase* SourceBase = nullptr;
+  // The relations, the classes, the class parts, the parts' links and the groups' components.
+  std::array<void**, 5> Cellules{};
+  TEstampillesTables Tables;
+  const void* TableCours = nullptr;
+  std::uint64_t EstampilleCours = 0;
+  ISourceMatieresMoteur* Matieres = nullptr;
+  std::uint64_t GenerationMatieres = 0;
+  std::vector<TLu> Lus;  // by course number
+  struct TCle {
+    std::uint32_t Cours;
+    TMotSemaines Semaines;
+    bool operator==(const TCle&) const = default;
+  };
+  struct THachage {
+    std::size_t operator()(const TCle& c) const noexcept {
+      return std::hash<std::uint64_t>{}(c.Semaines * 0x9E3779B97F4A7C15ull ^ c.Cours);
+    }
+  };
+  std::unordered_map<TCle, TCaracteristiquesCours, THachage> Reponses;
+};
+
 TEvaluationCours::TEvaluationCours(TContexteApplication& contexte, std::int32_t numeroBase)
     : Contexte(contexte),
       Numero(numeroBase),
@@ -119,6 +174,19 @@ TEvaluationCours::TEvaluationCours(TContexteApplication& contexte, std::int32_t 
   const TDimensionsGrille& grille = EvaluationBase->Parametres().Dimensions;
   ValeursSimples = std::make_unique<TValeursPlaces>(EvaluationBase->Etat(), grille);
   ValeursCourantes = ValeursSimples.get();
+  // Another kind of source may answer its reads otherwise than from the tables followed.
+  ISourceCours& source = EvaluationBase->Source();
+  auto* sourceBase = dynamic_cast<TSourceCoursBase*>(&source);
+  if (sourceBase != nullptr && typeid(*sourceBase) == typeid(TSourceCoursBase) && sourceBase->Base() != nullptr) {
+    Gardees = std::make_unique<TCaracteristiquesGardees>();
+    Gardees->Source = &source;
+    Gardees->SourceBase = sourceBase;
+    TNetBase* b = sourceBase->Base();
+    Gardees->Cellules = {b->CelluleTable(GenreRelationCoursRessource.Nom), b->CelluleTable("CLASSE"),
+                         b->CelluleTable("PARTIEDECLASSE"), b->CelluleTable("RELATIONPARTIESDECLASSE"),
+                         b->CelluleTable("RELATIONGROUPECOMPOSANTE")};
+    Gardees->Tables.Suivre(std::span<void** const>(Gardees->Cellules));
+  }
 }
 
 TEvaluationCours::~TEvaluationCours() = default;
@@ -130,6 +198,7 @@ void TEvaluationCours::OublierEvaluation() {
   EssaiSimples.reset();
   EssaiAssouplies.reset();
   EvaluationBase = nullptr;
+  Gardees.reset();
 }
 
 TValeursPlaces& TEvaluationCours::Valeurs() const { return *ValeursCourantes; }
@@ -188,11 +257,79 @@ void TEvaluationCours::AgrandirMarquesVus(std::uint32_t cours) {
   MarquesVus.resize(std::max<std::size_t>(std::size_t{cours} + 1, 2 * MarquesVus.size()), 0);
 }
 
+bool TEvaluationCours::GardeesAJour() {
+  if (Gardees == nullptr) return false;
+  TCaracteristiquesGardees& g = *Gardees;
+  if (&EvaluationBase->Source() != g.Source) return false;
+  // The relations, the classes and the parts read where their tables hold them (without them,
+  // through services that have no stamp).
+  for (std::size_t i = 0; i < 3; ++i)
+    if (g.Cellules[i] == nullptr || *g.Cellules[i] == nullptr) return false;
+  ISourceMatieresMoteur* matieres = EvaluationBase->Services().Matieres;
+  std::uint64_t generation = 0;
+  if (matieres != nullptr && !matieres->GenerationContraintes(generation)) return false;
+  bool garder = g.Tables.AJour();
+  if (matieres != g.Matieres || generation != g.GenerationMatieres) {
+    g.Matieres = matieres;
+    g.GenerationMatieres = generation;
+    garder = false;
+  }
+  void* table = const_cast<void*>(g.SourceBase->TableCours());
+  if (table == nullptr) return false;
+  const std::uint64_t estampille = TypeQo::EstampilleDe(table);
+  if (table != g.TableCours) {
+    TypeQo::GarderEcrits(table);
+    g.TableCours = table;
+    garder = false;
+  } else if (estampille != g.EstampilleCours) {
+    // Each course written since whose reading an answer noted is read again: placing a course
+    // changes none of what the answers read of it.
+    std::span<const TEcritQo> ecrits;
+    if (!TypeQo::EcritsDepuis(table, g.EstampilleCours, ecrits)) {
+      garder = false;
+    } else {
+      for (const TEcritQo& e : ecrits) {
+        if (e.Numero >= g.Lus.size() || !g.Lus[e.Numero].Note) continue;
+        TCoursMoteur c;
+        const bool existe = g.Source->LireCours(e.Numero, c);
+        if (TCaracteristiquesGardees::De(existe, c) != g.Lus[e.Numero]) {
+          garder = false;
+          break;
+        }
+      }
+    }
+  }
+  g.EstampilleCours = estampille;
+  if (!garder) g.Oublier();
+  return true;
+}
+
 TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cours, TMotSemaines semaines) {
+  if (!GardeesAJour()) return CalculerCaracteristiques(cours, semaines, nullptr);
+  auto& reponses = Gardees->Reponses;
+  const TCaracteristiquesGardees::TCle cle{cours, semaines};
+  if (const auto it = reponses.find(cle); it != reponses.end()) return it->second;
+  bool gardable = true;
+  const TCaracteristiquesCours resultat = CalculerCaracteristiques(cours, semaines, &gardable);
+  if (gardable) {
+    if (reponses.size() >= TCaracteristiquesGardees::MaxReponses) Gardees->Oublier();
+    reponses.emplace(cle, resultat);
+  }
+  return resultat;
+}
+
+TCaracteristiquesCours TEvaluationCours::CalculerCaracteristiques(std::uint32_t cours, TMotSemaines semaines,
+                                                                  bool* gardable) {
   TCaracteristiquesCours resultat;
   ISourceCours& source = EvaluationBase->Source();
+  TCaracteristiquesGardees* notes = gardable != nullptr ? Gardees.get() : nullptr;
+  const auto noter = [&](std::uint32_t n, bool existe, const TCoursMoteur& lu) {
+    if (notes != nullptr && !notes->Noter(n, existe, lu)) *gardable = false;
+  };
   TCoursMoteur c;
-  if (!source.LireCours(cours, c) || c.StatutCours != StatutEnseignement) return resultat;
+  const bool existe = source.LireCours(cours, c);
+  noter(cours, existe, c);
+  if (!existe || c.StatutCours != StatutEnseignement) return resultat;
   for (std::uint32_t numero : source.RelationsDuCours(cours)) {
     TRelationMoteur r;
     if (!source.LireRelation(numero, r) || (r.Domaine & semaines) == 0) continue;
@@ -229,8 +366,9 @@ TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cou
                                  if (!lue.Lue || v.Cours == cours || (v.Domaine & semaines) == 0) continue;
                                  if (DejaVu(v.Cours)) continue;
                                  TCoursMoteur m;
-                                 if (!source.LireCours(v.Cours, m) || m.StatutCours != StatutEnseignement ||
-                                     m.Parente == ParentePere)
+                                 const bool lu = source.LireCours(v.Cours, m);
+                                 noter(v.Cours, lu, m);
+                                 if (!lu || m.StatutCours != StatutEnseignement || m.Parente == ParentePere)
                                    continue;
                                  if (c.Parente == ParenteFils && m.Parente == ParenteFils && m.CoursPere == c.CoursPere)
                                    continue;

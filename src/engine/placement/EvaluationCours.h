@@ -61,7 +61,16 @@ class TEvaluationCours : public IDependantEvaluation {
   void EvaluerCoursAvecRecherche(std::uint32_t cours, TMotSemaines semaines, TypeEvaluationCours& resultat);
   // The course's weeks within the weeks, within the evaluation's reference weeks.
   TMotSemaines SemainesDEvaluation(std::uint32_t cours, TMotSemaines semaines);
+  // What makes the course hard to place on the weeks. Over a base's own source the answers are
+  // kept by (course, weeks) while nothing they read changed: the relations, the classes, the
+  // class parts and their links, the groups' components, the subject constraints, and the
+  // status, parentage, father and subject of each course read (the course table's record of
+  // writes tells which were written since); the first change found drops them all.
   TCaracteristiquesCours CaracteristiquesCours(std::uint32_t cours, TMotSemaines semaines);
+  // The same computed again, nothing kept nor read of what is kept.
+  TCaracteristiquesCours CaracteristiquesCoursCalculees(std::uint32_t cours, TMotSemaines semaines) {
+    return CalculerCaracteristiques(cours, semaines, nullptr);
+  }
   // The kind of the class's subject constraint between the two subjects (6 when none).
   std::uint8_t ContrainteEntreMatieres(std::uint32_t classe, std::uint32_t matiere1, std::uint32_t matiere2);
   void PreparerFenetresMidi();
@@ -113,6 +122,14 @@ class TEvaluationCours : public IDependantEvaluation {
     return false;
   }
   void AgrandirMarquesVus(std::uint32_t cours);
+  // The characteristics computed; with a flag, each course read noted with what the answer
+  // reads of it, the flag cleared where one cannot be (the answer is then not kept).
+  TCaracteristiquesCours CalculerCaracteristiques(std::uint32_t cours, TMotSemaines semaines, bool* gardable);
+  // The answers kept, over a base's own source only (nil otherwise).
+  struct TCaracteristiquesGardees;
+  std::unique_ptr<TCaracteristiquesGardees> Gardees;
+  // Whether answers may be kept now, those kept dropped first when something they read changed.
+  bool GardeesAJour();
   std::vector<std::uint32_t> MarquesVus;  // by course number
   std::uint32_t MarcheVus = 0;
   // Along one class's walk, the class's subject constraints that name the evaluated course's

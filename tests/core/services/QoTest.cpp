@@ -1029,7 +1029,7 @@ TEST_F(Qo, LesEcritsConnusCouvrentChaqueArticleQuiDiffere) {
     } else if (choix < 45) {
       TypeQo::Supprimer(table, numero);
     } else if (choix < 75) {
-      TArticle m{alea() % 40, static_cast<std::int32_t>(alea() % 3), "r"};
+      TArticle m{static_cast<std::uint32_t>(alea() % 40), static_cast<std::int32_t>(alea() % 3), "r"};
       TypeQo::Modifier(table, numero, &m);
     } else if (choix < 85) {
       pile.push_back(TypeQo::DebuterTransaction(table));

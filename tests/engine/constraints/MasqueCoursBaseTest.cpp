@@ -13,6 +13,7 @@
 #include "model/OutilsRelations.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/courses/Cours.h"
+#include "model/people/RelationSalles.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/RelationCours.h"
 #include "model/timetable/relations/RelationPartiesDeClasse.h"
@@ -248,6 +249,56 @@ TEST_F(MasqueCoursBaseEssai, LeFiltre2SuitLesComposantesDesGroupes) {
   ASSERT_TRUE(TypeQo::Supprimer(Table(GenreRelationGroupeComposante)->Curseur(), deA));
   {
     SCOPED_TRACE("part a no more");
+    verifier();
+  }
+}
+
+// Rooms of one room group are linked as the base groups them at each construction: one mask
+// built again and again over one source, its filter 2 on each room and on the group in turn,
+// answers after a room joined the group, after the other joined it too and after the first
+// left, as a mask built over a new source.
+TEST_F(MasqueCoursBaseEssai, LeFiltre2SuitLesGroupesDeSalles) {
+  TSourceCoursBase source(base);
+  const std::uint32_t s1 = AjouterRessource(GenreSalle), s2 = AjouterRessource(GenreSalle);
+  const std::uint32_t groupe = AjouterNombre(GenresRessourcesEssai[GenreSalle], 2);
+  // Each room on weeks of its own, so that each one's fill shows in the mask.
+  const std::uint32_t cours = CoursDe(3, 2, PC_CoursSimple, PS_SemaineAB);
+  AjouterRelation(cours, GenreSalle, s1, Semaines(1, 20));
+  AjouterRelation(cours, GenreSalle, s2, Semaines(15, 40));
+  AjouterRelation(cours, GenreSalle, groupe, Semaines(35, 52));
+  TMasqueCours m;
+  const auto verifier = [&] {
+    for (int fois = 0; fois < 2; ++fois)
+      for (const std::uint32_t salle : {s1, s2, groupe}) {
+        SCOPED_TRACE(testing::Message() << "room " << salle << " time " << fois);
+        m.Construire(source, cours, GenreSalle, salle, 0, 0, false, MotAnnee);
+        TSourceCoursBase neuve(base);
+        TMasqueCours neuf;
+        neuf.Construire(neuve, cours, GenreSalle, salle, 0, 0, false, MotAnnee);
+        essai::MasquesMemesReponses(m, neuf);
+      }
+  };
+  verifier();
+  const auto membre = [&](std::uint32_t s) {
+    TypeRelationSalles r;
+    r.NumeroGroupe = groupe;
+    r.NumeroSalle = s;
+    r.Priorite = 1;
+    return Ajouter(GenreRelationSalles, &r);
+  };
+  const std::uint32_t de1 = membre(s1);
+  {
+    SCOPED_TRACE("the first room in the group");
+    verifier();
+  }
+  membre(s2);
+  {
+    SCOPED_TRACE("the second room in the group too");
+    verifier();
+  }
+  ASSERT_TRUE(TypeQo::Supprimer(Table(GenreRelationSalles)->Curseur(), de1));
+  {
+    SCOPED_TRACE("the first room out of the group");
     verifier();
   }
 }

@@ -389,10 +389,10 @@ std::vector<std::pair<std::uint32_t, TContexteContraintesCours::TGenantLu>> Gena
     return false;
   });
   std::ranges::stable_sort(liste, {}, &std::pair<std::uint32_t, TContexteContraintesCours::TGenantLu>::first);
-  const auto [debut, fin] =
-      std::ranges::unique(liste, {}, &std::pair<std::uint32_t, TContexteContraintesCours::TGenantLu>::first);
-  vus.Doubles += static_cast<std::size_t>(fin - debut);
-  liste.erase(debut, fin);
+  const auto fin =
+      std::unique(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.first == b.first; });
+  vus.Doubles += static_cast<std::size_t>(liste.end() - fin);
+  liste.erase(fin, liste.end());
   return liste;
 }
 

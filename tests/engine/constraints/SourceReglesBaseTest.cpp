@@ -748,10 +748,11 @@ TEST_F(ReglesSurBase, LesMinutesGardeesParRelationSontCellesDUnCalculDirect) {
   EXPECT_EQ(relationsApres, relations) << "the relations were written";
 }
 
-// A class's weekly loads answer as the sum of its placed courses' steps week by week computed
-// anew: courses of the whole year, of the first half-year and of a fortnight placed on week A,
-// together, with the whole-year one taken off, and with a course given the class afterwards;
-// read in place, with whether they are even.
+// A class's weekly loads answer as the sum of its placed teaching courses' steps week by week
+// computed anew: courses of the whole year, of the first half-year and of a fortnight placed on
+// week A, together, with the whole-year one taken off, with a course given the class afterwards,
+// and after courses' durations, status and weeks were written in their records and a placement
+// rolled back; read in place, with whether they are even.
 TEST_F(ReglesSurBase, LesChargesHebdomadairesSontCellesDUnCalculDirect) {
   ASSERT_NO_FATAL_FAILURE(Ecole(0));
   const std::uint32_t classe = ecole.Classes.front(), professeur = ecole.Professeurs.front();
@@ -767,7 +768,9 @@ TEST_F(ReglesSurBase, LesChargesHebdomadairesSontCellesDUnCalculDirect) {
     for (const std::uint32_t r : source.RelationsDeRessource(GenreMoteurClasse, classe)) {
       TRelationMoteur rel;
       TCoursMoteur c;
-      if (!source.LireRelation(r, rel) || !source.LireCours(rel.Cours, c) || !c.EstPlace()) continue;
+      if (!source.LireRelation(r, rel) || !source.LireCours(rel.Cours, c) || !c.EstPlace() ||
+          c.StatutCours != StatutEnseignement)
+        continue;
       for (std::int32_t w = 1; w <= 52; ++w)
         if (MotContient(c.DomaineCours & rel.Domaine, w)) direct[static_cast<std::size_t>(w - 1)] += c.Duree;
     }
@@ -807,6 +810,31 @@ TEST_F(ReglesSurBase, LesChargesHebdomadairesSontCellesDUnCalculDirect) {
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, nouveau, 3 * pj, PS_SemaineAB, annee, 0, 0)));
   const std::array<std::uint32_t, 52> apres = verifier("un cours de plus, placé");
   for (std::size_t w = 0; w < 52; ++w) EXPECT_EQ(apres[w], avant[w] + 3) << "week " << w + 1;
+  // Each course's share of the loads follows its record: its duration, its status and its weeks
+  // written in place, a placement rolled back, and every one of them written together.
+  void* table = *base->CelluleTable(GenreCours.Nom);
+  const auto reecrire = [&](std::uint32_t cours, auto&& changer) {
+    TypeCours a;
+    ASSERT_TRUE(TypeQo::LireArticle(table, cours, &a)) << cours;
+    changer(a);
+    ASSERT_TRUE(TypeQo::Modifier(table, cours, &a)) << cours;
+  };
+  ASSERT_NO_FATAL_FAILURE(reecrire(nouveau, [](TypeCours& a) { a.Duree = 2; }));
+  EXPECT_EQ(verifier("la durée d'un cours placé réécrite")[40], apres[40] - 1);
+  ASSERT_NO_FATAL_FAILURE(reecrire(moitie, [](TypeCours& a) { a.StatutCours = SC_Permanence; }));
+  EXPECT_EQ(verifier("un cours devenu une permanence")[0], apres[0] - 2);
+  ASSERT_NO_FATAL_FAILURE(reecrire(quinzaine, [&](TypeCours& a) { a.DomaineCours = premieres; }));
+  verifier("les semaines d'un cours réécrites");
+  {
+    TTransactionGardee transaction(base->DebuterTransaction(false));
+    ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, entier, 0, PS_SemaineAB, annee, 0, 0)));
+    verifier("un cours placé dans une transaction");
+    transaction.Annuler();
+  }
+  verifier("la transaction annulée");
+  for (const std::uint32_t c : {entier, moitie, quinzaine, nouveau})
+    ASSERT_NO_FATAL_FAILURE(reecrire(c, [](TypeCours& a) { a.Duree += 1; }));
+  verifier("chaque cours réécrit");
 }
 
 TEST_F(ReglesSurBase, LeMoteurReinstalleRefaitSesSources) {

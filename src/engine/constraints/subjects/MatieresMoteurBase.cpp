@@ -61,6 +61,21 @@ std::span<const TContrainteMatiereMoteur> TSourceMatieresMoteurBase::Contraintes
   return lues.Contraintes;
 }
 
+bool TSourceMatieresMoteurBase::GenerationContraintes(std::uint64_t& generation) {
+  ISourceMatieresClasses* source = SourceMatieresClasses(Contexte, NumeroBase);
+  // Without a source every class reads none.
+  const std::uint64_t estampille = source != nullptr ? source->EstampilleContraintes() : 0;
+  generation = 0;
+  if (source != nullptr && estampille == 0) return false;
+  if (source != SourceVue || estampille != EstampilleVue) {
+    SourceVue = source;
+    EstampilleVue = estampille;
+    ++Generation;
+  }
+  generation = Generation;
+  return true;
+}
+
 // ---- The relation table.
 
 std::span<const TRelationClasseMatiereMoteur> TRelationsClasseMatiereBase::Relations() {

@@ -31,10 +31,16 @@ class TSourceMatieresMoteurBase : public ISourceMatieresMoteur {
       : Contexte(contexte), NumeroBase(numeroBase) {}
   bool PoidsRelation(std::uint32_t classe, std::uint32_t matiere, std::uint32_t& poids) override;
   std::span<const TContrainteMatiereMoteur> ContraintesDeClasse(std::uint32_t classe) override;
+  // Raised each time the base's subject source or its constraints' stamp is found changed; none
+  // while the source installed has no stamp.
+  bool GenerationContraintes(std::uint64_t& generation) override;
 
  private:
   TContexteApplication& Contexte;
   std::int32_t NumeroBase;
+  // The source and stamp the generation was last raised for.
+  const void* SourceVue = nullptr;
+  std::uint64_t EstampilleVue = 0, Generation = 1;
   // A class's constraints as last read, from that source at that stamp. Moved when the table
   // by class grows, the records stay where they are.
   struct TLues {
