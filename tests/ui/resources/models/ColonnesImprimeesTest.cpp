@@ -2,6 +2,7 @@
 // print settings panel's transfer control and column-organisation list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ColonnesImprimees.h"
 #include "ui/resources/models/FauxColonnesImprimees.h"
+#include "ui/resources/models/LibellesColonnes.h"
 
 namespace brevanor::test {
 
@@ -375,6 +377,79 @@ TEST(MisesEnPageCoursCatalogue, TheLayoutIsWrittenWholeOrNotAtAll) {
   EXPECT_FALSE(sansCatalogue.Colonnes(4, apres));
   EXPECT_EQ(sansCatalogue.NombreColonnesVerifiees(4), 0u);
   sansCatalogue.RecalculerDrapeauxColonnes();
+}
+
+
+// The program's catalogue, captioned, with every placeholder row offered and shown: in every
+// work-group type, the manager of each list print offers the print's columns but never the
+// placeholder that marks where its rows begin, neither at the start nor after a transfer, and
+// its print list keeps it hidden.
+TEST(ColonnesImprimeesCatalogue, AucuneImpressionNeProposeSaColonneVide) {
+  struct TServicesEssai : IServicesColonnes {
+    TReglagesColonnes Reglages() override { return {}; }
+    void ActualiserListeCourante() override {}
+    std::uint8_t GenreAffichageCourant() override { return 0; }
+    void ActualiserAffichageCourant() override {}
+    void AssertionDeveloppeur(std::string_view) override {}
+  } reglages;
+  TContexteCatalogue catalogue;
+  TraduireColonnes(catalogue, reglages);
+  for (std::uint32_t n : catalogue.Catalogue->NumerosEnOrdre()) {
+    TLigneCatalogueColonne l = catalogue.Catalogue->Lire(n);
+    if (!EstColonneBidon(l.NumeroListe, l.Identifiant)) continue;
+    l.Options = OptionsColonneCreation;
+    catalogue.Catalogue->Ecrire(n, l);
+  }
+  struct TServicesProgramme : TFauxServicesColonnes {
+    ICatalogueColonnes* Programme = nullptr;
+    ICatalogueColonnes& Catalogue() override { return *Programme; }
+  } services;
+  services.Programme = catalogue.Catalogue.get();
+  struct TCas {
+    std::uint8_t Liste;
+    const char* Bidon;
+    const char* Offerte;  // a column the print offers
+  };
+  const TCas cas[] = {
+      {ListeImpCours, "ColCoursBidon", "ColCoursDuree"},
+      {ListeImpMatieres, "ColMatiereBidon", "ColMatiereLibelle"},
+      {ListeImpProfesseurs, "ColProfBidon", "ColProfNom"},
+      {ListeImpGroupes, "ColGroupeBidon", "ColGroupeNom"},
+      {ListeImpClasses, "ColClasseBidon", "ColClasseNom"},
+      {ListeImpEleves, "ColEleveBidon", "ColEleveNom"},
+      {ListeImpMEF, "ColMEFBidon", "ColLibelleMEF"},
+      {ListeImpSalles, "ColSalleBidon", "ColSalleNom"},
+      {listescatalogue::ServicesClasses + 1, "ColServiceClasseBidon", "ColServiceClasseClasse"},
+      {listescatalogue::ConseilProfesseurs + 1, "ColParticipantBidon", "ColParticipantNom"},
+      {listescatalogue::ConseilPersonnels + 1, "ColParticipantBidon", "ColParticipantNom"},
+      {listescatalogue::ConseilEleves + 1, "ColParticipantBidon", "ColParticipantNom"},
+      {listescatalogue::ConseilResponsables + 1, "ColParticipantBidon", "ColParticipantNom"},
+      {ListeImpResponsables, "ColResponsableBidon", "ColResponsableNom"},
+  };
+  for (const TCas& c : cas) {
+    for (std::uint8_t type = 1; type <= NombreTypesGroupeTravail; ++type) {
+      SCOPED_TRACE(std::string(c.Bidon) + " in type " + std::to_string(type));
+      TFauxTransfert transfert;
+      TFausseListeParametrable liste;
+      TGestionnaireColonnes g(services, transfert, c.Liste, type, &liste);
+      const auto compter = [&](const char* identifiant) {
+        int n = 0;
+        for (const auto* cote : {&transfert.Disponibles, &transfert.Imprimees})
+          for (const TElementTransfert& e : *cote) n += catalogue.Catalogue->Lire(e.Ligne).Identifiant == identifiant;
+        return n;
+      };
+      g.Initialiser(nullptr);
+      EXPECT_EQ(compter(c.Bidon), 0);
+      EXPECT_EQ(compter(c.Offerte), 1);
+      const TColonneParametrable* bidon = liste.Trouver(c.Bidon);
+      ASSERT_NE(bidon, nullptr) << "the print list has every row";
+      EXPECT_FALSE(bidon->PeutEtreAffichee || bidon->Affichee);
+      // A transfer applied refills the lists: still without it.
+      g.AppliquerTransfert();
+      EXPECT_EQ(compter(c.Bidon), 0);
+      EXPECT_EQ(compter(c.Offerte), 1);
+    }
+  }
 }
 
 }  // namespace brevanor::test
