@@ -8,9 +8,9 @@
 
 #include "kernel/Traduire.h"
 #include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/ColonnesBidonsEssai.h"
 #include "ui/resources/models/ColonnesImprimees.h"
 #include "ui/resources/models/FauxColonnesImprimees.h"
-#include "ui/resources/models/LibellesColonnes.h"
 
 namespace brevanor::test {
 
@@ -385,53 +385,22 @@ TEST(MisesEnPageCoursCatalogue, TheLayoutIsWrittenWholeOrNotAtAll) {
 // placeholder that marks where its rows begin, neither at the start nor after a transfer, and
 // its print list keeps it hidden.
 TEST(ColonnesImprimeesCatalogue, AucuneImpressionNeProposeSaColonneVide) {
-  struct TServicesEssai : IServicesColonnes {
-    TReglagesColonnes Reglages() override { return {}; }
-    void ActualiserListeCourante() override {}
-    std::uint8_t GenreAffichageCourant() override { return 0; }
-    void ActualiserAffichageCourant() override {}
-    void AssertionDeveloppeur(std::string_view) override {}
-  } reglages;
+  essai::TServicesColonnesNeutres reglages;
   TContexteCatalogue catalogue;
   TraduireColonnes(catalogue, reglages);
-  for (std::uint32_t n : catalogue.Catalogue->NumerosEnOrdre()) {
-    TLigneCatalogueColonne l = catalogue.Catalogue->Lire(n);
-    if (!EstColonneBidon(l.NumeroListe, l.Identifiant)) continue;
-    l.Options = OptionsColonneCreation;
-    catalogue.Catalogue->Ecrire(n, l);
-  }
+  essai::MontrerColonnesBidons(catalogue);
   struct TServicesProgramme : TFauxServicesColonnes {
     ICatalogueColonnes* Programme = nullptr;
     ICatalogueColonnes& Catalogue() override { return *Programme; }
   } services;
   services.Programme = catalogue.Catalogue.get();
-  struct TCas {
-    std::uint8_t Liste;
-    const char* Bidon;
-    const char* Offerte;  // a column the print offers
-  };
-  const TCas cas[] = {
-      {ListeImpCours, "ColCoursBidon", "ColCoursDuree"},
-      {ListeImpMatieres, "ColMatiereBidon", "ColMatiereLibelle"},
-      {ListeImpProfesseurs, "ColProfBidon", "ColProfNom"},
-      {ListeImpGroupes, "ColGroupeBidon", "ColGroupeNom"},
-      {ListeImpClasses, "ColClasseBidon", "ColClasseNom"},
-      {ListeImpEleves, "ColEleveBidon", "ColEleveNom"},
-      {ListeImpMEF, "ColMEFBidon", "ColLibelleMEF"},
-      {ListeImpSalles, "ColSalleBidon", "ColSalleNom"},
-      {listescatalogue::ServicesClasses + 1, "ColServiceClasseBidon", "ColServiceClasseClasse"},
-      {listescatalogue::ConseilProfesseurs + 1, "ColParticipantBidon", "ColParticipantNom"},
-      {listescatalogue::ConseilPersonnels + 1, "ColParticipantBidon", "ColParticipantNom"},
-      {listescatalogue::ConseilEleves + 1, "ColParticipantBidon", "ColParticipantNom"},
-      {listescatalogue::ConseilResponsables + 1, "ColParticipantBidon", "ColParticipantNom"},
-      {ListeImpResponsables, "ColResponsableBidon", "ColResponsableNom"},
-  };
-  for (const TCas& c : cas) {
+  for (const essai::TColonneBidonEssai& c : essai::ColonnesBidonsEssai) {
+    const auto impression = static_cast<std::uint8_t>(c.Liste + 1);
     for (std::uint8_t type = 1; type <= NombreTypesGroupeTravail; ++type) {
       SCOPED_TRACE(std::string(c.Bidon) + " in type " + std::to_string(type));
       TFauxTransfert transfert;
       TFausseListeParametrable liste;
-      TGestionnaireColonnes g(services, transfert, c.Liste, type, &liste);
+      TGestionnaireColonnes g(services, transfert, impression, type, &liste);
       const auto compter = [&](const char* identifiant) {
         int n = 0;
         for (const auto* cote : {&transfert.Disponibles, &transfert.Imprimees})
