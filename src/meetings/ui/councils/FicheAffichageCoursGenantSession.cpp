@@ -3,7 +3,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPen>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -194,16 +193,8 @@ void TFicheAffichageCoursGenantSession::DefinirColonnes() {
     f.setBold(true);
     p->setFont(f);
     if (nom == "3" && r == 1) {
-      const QImage crayon = ImageParNom("Crayon1Etat");
-      if (!crayon.isNull()) p->drawImage(q.center() - QPoint(crayon.width() / 2, crayon.height() / 2), crayon);
-      else {
-        // A pencil drawn: a slanted stroke with its tip.
-        p->save();
-        p->setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
-        const QPoint c = q.center();
-        p->drawLine(c + QPoint(-5, 5), c + QPoint(5, -5));
-        p->restore();
-      }
+      const QImage crayon = ImageParNom("crayon1Etat");
+      p->drawImage(q.center() - QPoint(crayon.width() / 2, crayon.height() / 2), crayon);
       return;
     }
     if (r != 0) return;

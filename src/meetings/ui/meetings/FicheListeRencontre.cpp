@@ -279,12 +279,15 @@ void TFicheListeRencontre::ToutSelectionner() {
   FicheRencontreProgramme().Reconstruire(Base, !lignes.empty());
 }
 
+std::string NomColonneDeCellule(const TBVSkinListe& liste, TListCoord cellule) {
+  return liste.GetNomColonneAffichee(cellule.X + 1);
+}
+
 void TFicheListeRencontre::EditerCellule(TListCoord cellule) {
   const int rang = RangDeLigne(cellule.Y);
   if (rang < 0 || ModeleListe->Servir().Consultation()) return;
   const std::vector<std::uint32_t> rencontre{ModeleListe->Ligne(static_cast<std::size_t>(rang)).Rencontre};
-  // The cell's grid column is the shown column at that position (from 1).
-  const std::string colonne = ListeRencontres->GetNomColonneAffichee(cellule.X + 1);
+  const std::string colonne = NomColonneDeCellule(*ListeRencontres, cellule);
   if (!ModeleListe->ColonneModifiable(colonne)) return;
   bool fait = false;
   if (colonne == "ColMatiereRencontre")

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "meetings/ui/meetings/models/EditionRencontres.h"
@@ -27,6 +28,10 @@ class TFicheChoixSessionRencontre;
 
 // The display's list option that hosts the unplaced page under the meetings' list.
 inline constexpr std::uint16_t OptionListeNonPlacees = 16;
+
+// The name of the column a cell of a meeting or people list stands in: the list's events give
+// the cell's grid column (from 0), the shown columns are counted from 1.
+std::string NomColonneDeCellule(const TBVSkinListe& liste, TListCoord cellule);
 
 class TFicheListeRencontre : public TCustomFicheListe {
  public:

@@ -10,6 +10,7 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
+#include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
@@ -138,7 +139,7 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
     }
     const int rang = c.Y - ListePersonnes->FixedRows();
     if (GenreListe != GenreProfesseursRencontre || rang < 0 || rang >= static_cast<int>(Lignes.size()) ||
-        ListePersonnes->GetNomColonne(c.X) != "ColProfSalleRencontre")
+        NomColonneDeCellule(*ListePersonnes, c) != "ColProfSalleRencontre")
       return false;
     if (TEditionRencontres(Base, Services).ModifierSalleProfesseurs({Lignes[static_cast<std::size_t>(rang)]}))
       Actualiser(0);
@@ -198,7 +199,7 @@ void TFicheListePersonnesRencontre::Installer(QWidget* hote, std::uint16_t optio
 
 bool TFicheListePersonnesRencontre::EditerCelluleResponsable(TListCoord cellule) {
   const int rang = cellule.Y - ListePersonnes->FixedRows();
-  const std::int32_t colonne = flprColonneResponsable(ListePersonnes->GetNomColonne(cellule.X));
+  const std::int32_t colonne = flprColonneResponsable(NomColonneDeCellule(*ListePersonnes, cellule));
   // The edit's rule: its editor, then one order on the guardian; a refused name is said.
   if (GenreListe != GenreResponsablesRencontre || Services->Consultation() || colonne < 0 || rang < 0 ||
       rang >= static_cast<int>(Lignes.size()))

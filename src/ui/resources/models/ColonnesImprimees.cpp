@@ -185,6 +185,16 @@ TElementTransfert TGestionnaireColonnes::Element(std::uint32_t numero, const TLi
   return e;
 }
 
+namespace {
+
+// A row the transfer lists offer: its may-be-shown bit set, and not the placeholder of the
+// list's kind, whatever its bits (the print list keeps that one, never offered nor shown).
+bool gcOfferte(std::uint8_t liste, const TLigneCatalogueColonne& ligne) {
+  return (ligne.Options & BitColonnePeutEtreAffichee) != 0 && !EstColonneBidon(liste, ligne.Identifiant);
+}
+
+}  // namespace
+
 void TGestionnaireColonnes::Initialiser(const IPeintreEnteteImpression* peintre) {
   if (ListeImpression != nullptr) {
     ListeImpression->SetMasquee(true);
@@ -198,8 +208,8 @@ void TGestionnaireColonnes::Initialiser(const IPeintreEnteteImpression* peintre)
   ICatalogueColonnes& catalogue = Services.Catalogue();
   for (std::uint32_t numero : LignesColonnesImprimees(catalogue, Mode, Liste)) {
     const TLigneCatalogueColonne l = catalogue.Lire(numero);
-    const bool peutEtreAffichee = (l.Options & BitColonnePeutEtreAffichee) != 0;
-    const bool affichee = (l.Options & BitColonneAffichee) != 0;
+    const bool peutEtreAffichee = gcOfferte(Liste, l);
+    const bool affichee = (l.Options & BitColonneAffichee) != 0 && !EstColonneBidon(Liste, l.Identifiant);
     if (peutEtreAffichee) {
       if (affichee)
         Transfert.AjouterImprimee(Element(numero, l));
@@ -280,7 +290,7 @@ void TGestionnaireColonnes::RemplirTransfert() {
   ICatalogueColonnes& catalogue = Services.Catalogue();
   for (std::uint32_t numero : LignesColonnesImprimees(catalogue, Mode, Liste)) {
     const TLigneCatalogueColonne l = catalogue.Lire(numero);
-    if ((l.Options & BitColonnePeutEtreAffichee) == 0) continue;
+    if (!gcOfferte(Liste, l)) continue;
     if ((l.Options & BitColonneAffichee) != 0)
       Transfert.AjouterImprimee(Element(numero, l));
     else

@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "kernel/Traduire.h"
 #include "meetings/councils/OrdresConseilsDeClasse.h"
@@ -33,6 +35,8 @@ class FichesCoursGenantsBilanTest : public EssaiSessionsConseil {
   void SetUp() override {
     EssaiSessionsConseil::SetUp();
     Kit = std::make_unique<TContexteKit>();
+    // A picture asked by a name the program lacks is traced.
+    Kit->Tracer = [this](const std::string& t) { Traces.push_back(t); };
     InstallerApplicationKit(&Application);
     Skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
     essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
@@ -87,6 +91,7 @@ class FichesCoursGenantsBilanTest : public EssaiSessionsConseil {
   }
 
   std::unique_ptr<TContexteKit> Kit;
+  std::vector<std::string> Traces;
   TApplicationEssai Application;
   TBVbsSkinData Skin;
   essai::TEcoleConstruite Ecole;
@@ -126,6 +131,9 @@ TEST_F(FichesCoursGenantsBilanTest, HinderingCoursesShowTheirPriorityAndTheQuick
   EXPECT_EQ(Sombres(image, Cellule(*Genants, l, "3", ligneAutre), 180), 0);
   EXPECT_GT(Sombres(image, Cellule(*Genants, l, "4", 2)), 0);
   EXPECT_GT(Sombres(image, Cellule(*Genants, l, "5", 2)), 0);
+  // The pencil over the priority column is the program's picture, found and drawn.
+  for (const std::string& t : Traces) EXPECT_EQ(t.rfind("Image introuvable", 0), std::string::npos) << t;
+  EXPECT_GT(Sombres(image, Cellule(*Genants, l, "3", 1), 180), 0);
 
   // The pencil with no row selected: both selection choices read "…0Selection" and are off.
   std::vector<std::string> vus;

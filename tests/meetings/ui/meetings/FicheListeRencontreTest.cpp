@@ -629,9 +629,10 @@ TEST_F(FicheListeRencontreTest, ThePeopleListsShowTheSessionsPeopleAndTheirSelec
   TFicheListePersonnesRencontre avecSalles(Base, GenreProfesseursRencontre, &salles);
   avecSalles.Installer(Hote.get(), 0);
   TBVSkinListe& ls = *avecSalles.ListePersonnes;
+  // A cell's column is the grid's: the shown column at that position from 1.
   const auto colonne = [&](std::string_view nom) {
-    for (int i = 0; i < 3; ++i)
-      if (ls.GetNomColonne(i) == nom) return i;
+    for (int i = 0; i < ls.ColCount(); ++i)
+      if (ls.GetNomColonneAffichee(i + 1) == nom) return i;
     return -1;
   };
   ASSERT_TRUE(ls.SurRequeteModification);

@@ -4,11 +4,13 @@
 
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/SallesProfesseursSession.h"
 #include "model/orders/Genres.h"
 #include "model/people/Responsables.h"
 #include "ui/resources/ListeResponsables.h"
 
 #include <QImage>
+#include <QTest>
 #include <memory>
 
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
@@ -26,7 +28,16 @@
 namespace brevanor::test {
 namespace {
 
-class ListesPersonnesRencontreFicheTest : public EssaiFenetresRencontres {};
+class ListesPersonnesRencontreFicheTest : public EssaiFenetresRencontres {
+ protected:
+  // A real double click in the middle of a list's cell, found from its column's place.
+  static void DoubleClic(TBVSkinListe& l, const char* colonne, int ligne) {
+    const TRect rangee = l.RectangleDeCellule(0, ligne);
+    QTest::mouseDClick(l.ListeInterne(), Qt::LeftButton, {},
+                       QPoint(l.XColonneNommee(colonne) + l.GetLargeurColonneNommee(colonne) / 2,
+                              (rangee.Top + rangee.Bottom) / 2));
+  }
+};
 
 TEST_F(ListesPersonnesRencontreFicheTest, TheSessionChosenAboveTheListGivesItsPeople) {
   const std::uint32_t a = Session("Automne"), b = Session("Printemps");
@@ -100,9 +111,10 @@ TEST_F(ListesPersonnesRencontreFicheTest, AGuardiansCellIsEditedByTheGuardianLis
   TSaisie& saisie = *possede;
   responsables.ServicesResponsables = std::move(possede);
   TBVSkinListe& l = *responsables.ListePersonnes;
+  // A cell's column is the grid's: the shown column at that position from 1.
   const auto x = [&](const char* nom) {
-    for (int c = 0; c < 8; ++c)
-      if (l.GetNomColonne(c) == nom) return c;
+    for (int c = 0; c < l.ColCount(); ++c)
+      if (l.GetNomColonneAffichee(c + 1) == nom) return c;
     return -1;
   };
   ASSERT_GE(x("ColResponsableNom"), 0);
@@ -122,6 +134,72 @@ TEST_F(ListesPersonnesRencontreFicheTest, AGuardiansCellIsEditedByTheGuardianLis
   EXPECT_FALSE(l.SurRequeteModification(&l, TListCoord{x("ColResponsableNom"), 1}));
   EXPECT_EQ(saisie.Editions, 1);
   EXPECT_EQ(nom(), "Nouveaunom");
+}
+
+// A double click edits the column under the pointer: on a teacher's occupation nothing, on
+// his room the room chosen; on a guardian's first name or name that very field.
+TEST_F(ListesPersonnesRencontreFicheTest, ADoubleClickEditsTheColumnUnderThePointer) {
+  const std::uint32_t s = Session("Automne");
+  const std::uint32_t p = Ecole.Professeurs[0];
+  (void)Rencontre(s, Ecole.Eleves[0], p);
+  ChoisirSessionRencontre(Base, s);
+  struct : TServicesRencontresEssai {
+    std::uint32_t Salle = 0;
+    bool ChoisirSalleRencontre(std::uint32_t& x) override { return x = Salle, x != 0; }
+  } services;
+  services.Salle = Ecole.Salles[1];
+  QWidget hote;
+  hote.resize(420, 420);
+  {
+    TFicheListePersonnesRencontre professeurs(Base, GenreProfesseursRencontre, &services);
+    professeurs.Installer(&hote, 0);
+    hote.show();
+    ASSERT_EQ(professeurs.Personnes(), std::vector<std::uint32_t>{p});
+    TBVSkinListe& l = *professeurs.ListePersonnes;
+    const std::uint32_t aucune = TRelationSessionRencontreProfSalle::SalleDuProfesseur(Base, p, s);
+    DoubleClic(l, "ColProfTOPRencontre", 1);
+    EXPECT_EQ(TRelationSessionRencontreProfSalle::SalleDuProfesseur(Base, p, s), aucune) << "the occupation is no room";
+    DoubleClic(l, "ColProfSalleRencontre", 1);
+    EXPECT_EQ(TRelationSessionRencontreProfSalle::SalleDuProfesseur(Base, p, s), Ecole.Salles[1]);
+    professeurs.Detacher();
+  }
+  // The school's classes in the session: their students' guardians are listed.
+  for (const std::uint32_t c : Ecole.Classes) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerLien(GenreRelationClasseSessionRencontre, Base, c, s, 0, &r, 0));
+    delete r;
+  }
+  TFicheListePersonnesRencontre responsables(Base, GenreResponsablesRencontre, &services);
+  responsables.Installer(&hote, 0);
+  ASSERT_FALSE(responsables.Personnes().empty());
+  struct TSaisie : IServicesListeResponsables {
+    std::vector<std::int32_t> Colonnes;
+    bool EditerTexte(std::int32_t colonne, const std::string&, std::uint32_t, std::string& t) override {
+      Colonnes.push_back(colonne);
+      t = colonne == ColonneResponsableNom ? "Lenom" : "Leprenom";
+      return true;
+    }
+  };
+  auto possede = std::make_unique<TSaisie>();
+  TSaisie& saisie = *possede;
+  responsables.ServicesResponsables = std::move(possede);
+  TBVSkinListe& l = *responsables.ListePersonnes;
+  struct TCas {
+    const char* Colonne;
+    std::int32_t Editee;
+    const char* Texte;
+  };
+  const TCas cas[] = {{"ColResponsablePrenom", ColonneResponsablePrenom, "Leprenom"},
+                      {"ColResponsableNom", ColonneResponsableNom, "Lenom"}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Colonne);
+    const std::uint32_t g = responsables.Personnes()[0];
+    saisie.Colonnes.clear();
+    DoubleClic(l, c.Colonne, 1);
+    EXPECT_EQ(saisie.Colonnes, std::vector<std::int32_t>{c.Editee});
+    EXPECT_EQ(TextePersonneRencontre(Base, s, g, c.Colonne), c.Texte);
+  }
+  responsables.Detacher();
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // print settings panel's transfer control and column-organisation list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "kernel/Traduire.h"
 #include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/ColonnesBidonsEssai.h"
 #include "ui/resources/models/ColonnesImprimees.h"
 #include "ui/resources/models/FauxColonnesImprimees.h"
 
@@ -375,6 +377,48 @@ TEST(MisesEnPageCoursCatalogue, TheLayoutIsWrittenWholeOrNotAtAll) {
   EXPECT_FALSE(sansCatalogue.Colonnes(4, apres));
   EXPECT_EQ(sansCatalogue.NombreColonnesVerifiees(4), 0u);
   sansCatalogue.RecalculerDrapeauxColonnes();
+}
+
+
+// The program's catalogue, captioned, with every placeholder row offered and shown: in every
+// work-group type, the manager of each list print offers the print's columns but never the
+// placeholder that marks where its rows begin, neither at the start nor after a transfer, and
+// its print list keeps it hidden.
+TEST(ColonnesImprimeesCatalogue, AucuneImpressionNeProposeSaColonneVide) {
+  essai::TServicesColonnesNeutres reglages;
+  TContexteCatalogue catalogue;
+  TraduireColonnes(catalogue, reglages);
+  essai::MontrerColonnesBidons(catalogue);
+  struct TServicesProgramme : TFauxServicesColonnes {
+    ICatalogueColonnes* Programme = nullptr;
+    ICatalogueColonnes& Catalogue() override { return *Programme; }
+  } services;
+  services.Programme = catalogue.Catalogue.get();
+  for (const essai::TColonneBidonEssai& c : essai::ColonnesBidonsEssai) {
+    const auto impression = static_cast<std::uint8_t>(c.Liste + 1);
+    for (std::uint8_t type = 1; type <= NombreTypesGroupeTravail; ++type) {
+      SCOPED_TRACE(std::string(c.Bidon) + " in type " + std::to_string(type));
+      TFauxTransfert transfert;
+      TFausseListeParametrable liste;
+      TGestionnaireColonnes g(services, transfert, impression, type, &liste);
+      const auto compter = [&](const char* identifiant) {
+        int n = 0;
+        for (const auto* cote : {&transfert.Disponibles, &transfert.Imprimees})
+          for (const TElementTransfert& e : *cote) n += catalogue.Catalogue->Lire(e.Ligne).Identifiant == identifiant;
+        return n;
+      };
+      g.Initialiser(nullptr);
+      EXPECT_EQ(compter(c.Bidon), 0);
+      EXPECT_EQ(compter(c.Offerte), 1);
+      const TColonneParametrable* bidon = liste.Trouver(c.Bidon);
+      ASSERT_NE(bidon, nullptr) << "the print list has every row";
+      EXPECT_FALSE(bidon->PeutEtreAffichee || bidon->Affichee);
+      // A transfer applied refills the lists: still without it.
+      g.AppliquerTransfert();
+      EXPECT_EQ(compter(c.Bidon), 0);
+      EXPECT_EQ(compter(c.Offerte), 1);
+    }
+  }
 }
 
 }  // namespace brevanor::test

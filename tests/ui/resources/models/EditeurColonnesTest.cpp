@@ -11,6 +11,7 @@
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "platform/Flux.h"
+#include "ui/resources/models/ColonnesBidonsEssai.h"
 #include "ui/resources/models/EditeurColonnes.h"
 #include "ui/resources/models/LibellesColonnes.h"
 
@@ -152,45 +153,13 @@ TEST_F(EditeurColonnesModele, RemplitLesDeuxListesDansLOrdreDesColonnesSansLesNo
 // placeholder: in every work-group type, the editor of each list offers the list's columns but
 // never the placeholder that marks where its rows begin.
 TEST(EditeurColonnesCatalogue, AucuneListeNeProposeSaColonneVide) {
-  struct TServicesEssai : IServicesColonnes {
-    TReglagesColonnes Reglages() override { return {}; }
-    void ActualiserListeCourante() override {}
-    std::uint8_t GenreAffichageCourant() override { return 0; }
-    void ActualiserAffichageCourant() override {}
-    void AssertionDeveloppeur(std::string_view) override {}
-  } services;
-  struct TCas {
-    std::uint8_t Liste;
-    const char* Bidon;
-    const char* Offerte;  // a column the editor lists
-  };
-  const TCas cas[] = {
-      {listes::Cours, "ColCoursBidon", "ColCoursDuree"},
-      {listes::Matieres, "ColMatiereBidon", "ColMatiereLibelle"},
-      {listes::Professeurs, "ColProfBidon", "ColProfNom"},
-      {listes::Groupes, "ColGroupeBidon", "ColGroupeNom"},
-      {listes::Classes, "ColClasseBidon", "ColClasseNom"},
-      {listes::Eleves, "ColEleveBidon", "ColEleveNom"},
-      {listes::MEF, "ColMEFBidon", "ColLibelleMEF"},
-      {listes::Salles, "ColSalleBidon", "ColSalleNom"},
-      {listes::ServicesClasse, "ColServiceClasseBidon", "ColServiceClasseClasse"},
-      {listescatalogue::ConseilProfesseurs, "ColParticipantBidon", "ColParticipantNom"},
-      {listescatalogue::ConseilPersonnels, "ColParticipantBidon", "ColParticipantNom"},
-      {listescatalogue::ConseilEleves, "ColParticipantBidon", "ColParticipantNom"},
-      {listescatalogue::ConseilResponsables, "ColParticipantBidon", "ColParticipantNom"},
-      {listes::Responsables, "ColResponsableBidon", "ColResponsableNom"},
-  };
+  essai::TServicesColonnesNeutres services;
   // Older preferences: every placeholder row stored offered and shown.
   platform::TFluxMemoire stockees;
   {
     TContexteCatalogue ancien;
     TraduireColonnes(ancien, services);
-    for (std::uint32_t n : ancien.Catalogue->NumerosEnOrdre()) {
-      TLigneCatalogueColonne l = ancien.Catalogue->Lire(n);
-      if (!EstColonneBidon(l.NumeroListe, l.Identifiant)) continue;
-      l.Options = OptionsColonneCreation;
-      ancien.Catalogue->Ecrire(n, l);
-    }
+    essai::MontrerColonnesBidons(ancien);
     ASSERT_TRUE(EcrireCatalogueColonnes(ancien, &stockees));
     stockees.FixerPosition(0);
   }
@@ -202,7 +171,7 @@ TEST(EditeurColonnesCatalogue, AucuneListeNeProposeSaColonneVide) {
     ICatalogueColonnes& Catalogue() override { return *Programme; }
   } contexte;
   contexte.Programme = catalogue.Catalogue.get();
-  for (const TCas& c : cas) {
+  for (const essai::TColonneBidonEssai& c : essai::ColonnesBidonsEssai) {
     EXPECT_TRUE(EstColonneBidon(c.Liste, c.Bidon)) << c.Bidon;
     EXPECT_TRUE(EstColonneBidon(static_cast<std::uint8_t>(c.Liste + 1), c.Bidon)) << c.Bidon << " on paper";
     EXPECT_FALSE(EstColonneBidon(c.Liste, c.Offerte)) << c.Offerte;
