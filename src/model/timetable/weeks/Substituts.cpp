@@ -149,7 +149,7 @@ std::uint32_t TSubstituts::DupliquerSubstitut(TEmploiDuTempsParSemaine& edt, std
   TypeCours s;
   if (t == nullptr || acces == nullptr || !TCours::Lire(base, cours, s)) return 0;
   std::uint32_t copie = 0;
-  (void)edt.ExecuterOperation([&] {
+  const bool fait = edt.ExecuterOperation([&] {
     TPositionGardee position(t);
     TypeCours nouveau = s;
     nouveau.Position = 0;
@@ -167,7 +167,7 @@ std::uint32_t TSubstituts::DupliquerSubstitut(TEmploiDuTempsParSemaine& edt, std
     edt.NotifierSubstitutModifie(copie, domaine);
     return true;
   });
-  return TCours::Existe(base, copie) ? copie : 0;
+  return fait && TCours::Existe(base, copie) ? copie : 0;
 }
 
 TResultat* TSubstituts::ModifierDomaineSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
