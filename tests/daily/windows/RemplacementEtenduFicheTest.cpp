@@ -185,9 +185,9 @@ TEST_F(RemplacementEtenduEssai, TheWindowOpenedByTheSimpleOneTellsHowItEnded) {
 // Over the week-by-week layer that makes and places substitutes for real: at the chosen start
 // one substitute of the same length, on the chosen week only and with no class in common, is in
 // the way. The placement question offers its two choices, answered in the box itself: ticking
-// "ajouter" extends that substitute and makes no new one; leaving it unticked forces the
-// placement instead: the chosen teacher's substitute of the course takes the week from the
-// substitute in the way.
+// "ajouter" extends that substitute, in the room chosen, and makes no new one; leaving it
+// unticked forces the placement instead: the chosen teacher's substitute of the course, in the
+// room chosen, takes the week from the substitute in the way.
 class RemplacementEtenduCoucheEssai : public RemplacementEtenduEssai {
  protected:
   void SetUp() override {
@@ -242,11 +242,16 @@ TEST_F(RemplacementEtenduCoucheEssai, TheSecondChoiceExtendsTheSubstituteInTheWa
     }
     return trouves;
   };
+  const auto salles = [&](std::uint32_t c) {
+    return TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, c, GenreSalle, trois);
+  };
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
   for (const bool ajouter : {true, false}) {
     std::unique_ptr<TFicheSelectionRemplacantEtendu> f(TFicheSelectionRemplacantEtendu::Creer());
     f->Preparer(base, cours, trois, GenreProfesseur, absent);
     f->ChoisirPlace(15);
     f->ChoisirRemplacant(partiel);
+    f->ChoisirSalle(salle);
     ASSERT_TRUE(f->BtnValider->isEnabled());
     bool vu = false;
     AgirSurProchaineFenetreModale([&](QWidget* w) {
@@ -270,6 +275,7 @@ TEST_F(RemplacementEtenduCoucheEssai, TheSecondChoiceExtendsTheSubstituteInTheWa
       EXPECT_TRUE(TCours::GetDomaine(base, genant).Contient(3));
       ASSERT_NE(liens->Trouver(genant), nullptr);
       EXPECT_TRUE(liens->Trouver(genant)->Domaine.Contient(3)) << "the substitute in the way keeps its week";
+      EXPECT_EQ(salles(genant), std::vector<std::uint32_t>{salle}) << "and takes the room chosen";
     } else {
       // The chosen teacher's own substitute of the course stands at the start on the week; the
       // substitute in the way gave the week up (its number may be the new course's).
@@ -278,6 +284,7 @@ TEST_F(RemplacementEtenduCoucheEssai, TheSecondChoiceExtendsTheSubstituteInTheWa
       EXPECT_EQ(TCours::GetStatut(base, s), SC_Remplacement);
       EXPECT_EQ(TCours::GetDomaine(base, s), trois);
       EXPECT_EQ(liens->CoursNormalDuSubstitut(s), cours) << "it stands in for the course";
+      EXPECT_EQ(salles(s), std::vector<std::uint32_t>{salle});
       EXPECT_TRUE(s == genant || !TCours::Existe(base, genant) || !TCours::GetDomaine(base, genant).Contient(3));
     }
   }
