@@ -391,7 +391,7 @@ int TFicheSelectionRemplacantEtendu::Valider() {
   const TSalleSubstitut decision =
       SalleDuSubstitut(true, SalleChoisie != 0, CBSalleCoursInitialDispo->Checked(), sallesLibres);
   const std::uint32_t salle = decision == TSalleSubstitut::Choisie  ? SalleChoisie
-                              : decision == TSalleSubstitut::Aucune ? 0xFFFFFFFFu
+                              : decision == TSalleSubstitut::Aucune ? TSubstituts::SansSalle
                                                                     : 0;
   TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*Base->Contexte(), Base->GetNumero());
   const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::Intervalle(Semaine, Semaine);
@@ -409,7 +409,8 @@ int TFicheSelectionRemplacantEtendu::Valider() {
     } catch (const EErreurPoseSubstitutFairePlace& e) {
       // The place meets courses: the grid's placement question; confirmed, the placement forced,
       // or, when one substitute of the same start and length disturbs with no class in
-      // common, that substitute extended; refused, the window stays open with nothing changed.
+      // common, that substitute extended with the room decided; refused, the window stays open
+      // with nothing changed.
       const std::uint32_t genant = e.CoursGenants.size() == 1 ? e.CoursGenants.front() : 0;
       const auto classesCommunes = [&] {
         for (const std::uint8_t g : {std::uint8_t{GenreClasse}, std::uint8_t{GenrePartieDeClasse}}) {
@@ -428,7 +429,7 @@ int TFicheSelectionRemplacantEtendu::Valider() {
       if (reponse == 0) return mrCancel;
       if (reponse == 2 && deuxChoix) {
         fait = edt.ExecuterOperation([&] {
-          TResultat* r = TSubstituts::ModifierDomaineSubstitut(edt, genant, TCours::GetDomaine(Base, genant) | w);
+          TResultat* r = TSubstituts::ModifierDomaineSubstitut(edt, genant, TCours::GetDomaine(Base, genant) | w, salle);
           if (r == nullptr) return true;
           Liberer(r);
           return false;

@@ -185,8 +185,9 @@ TEST_F(RemplacementEtenduEssai, TheWindowOpenedByTheSimpleOneTellsHowItEnded) {
 // Over the week-by-week layer that makes and places substitutes for real: at the chosen start
 // one substitute of the same length, on the chosen week only and with no class in common, is in
 // the way. The placement question offers its two choices, answered in the box itself: ticking
-// "ajouter" extends that substitute and makes no new one; leaving it unticked forces the
-// placement instead, which takes the week from the substitute in the way.
+// "ajouter" extends that substitute, in the room chosen, and makes no new one; leaving it
+// unticked forces the placement instead: the chosen teacher's substitute of the course, in the
+// room chosen, takes the week from the substitute in the way.
 class RemplacementEtenduCoucheEssai : public RemplacementEtenduEssai {
  protected:
   void SetUp() override {
@@ -203,6 +204,14 @@ class RemplacementEtenduCoucheEssai : public RemplacementEtenduEssai {
     ServicesCours(contexte, 0).DisciplineVide = discipline;
     ServicesCours(contexte, 0).ModaliteParDefaut = modalite;
     InstallerSubstitutsParSemaine(Edt());
+    // The base's relations were written before the references: they get the no-subject article
+    // that every relation made by the program carries.
+    TNetGenre* relations = TRelationCoursRessource::Table(base);
+    for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, cours)) {
+      TypeRelationCoursRessource a = Relation(r);
+      a.Matiere = matiere;
+      ASSERT_EQ(relations->Modifier(r, &a), nullptr);
+    }
   }
   void TearDown() override {
     ServicesSubstituts(contexte, 0) = {};
@@ -224,22 +233,26 @@ TEST_F(RemplacementEtenduCoucheEssai, TheSecondChoiceExtendsTheSubstituteInTheWa
   }
   liens->Liens.push_back({autreNormal, genant, trois});
   // The courses in which the chosen teacher teaches at the start on the week.
-  const auto substitutsDuCours = [&] {
-    std::size_t n = 0;
+  const auto coursDuChoisi = [&] {
+    std::vector<std::uint32_t> trouves;
     for (const std::uint32_t r : TRelationCoursRessource::RelationsDeRessource(base, GenreProfesseur, partiel)) {
       TypeCours c;
       const std::uint32_t x = TRelationCoursRessource::GetNumeroCours(base, r);
-      n += TCours::Lire(base, x, c) && c.Place == 15 && c.DomaineCours.Contient(3) ? 1 : 0;
+      if (TCours::Lire(base, x, c) && c.Place == 15 && c.DomaineCours.Contient(3)) trouves.push_back(x);
     }
-    return n;
+    return trouves;
   };
+  const auto salles = [&](std::uint32_t c) {
+    return TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, c, GenreSalle, trois);
+  };
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
   for (const bool ajouter : {true, false}) {
     std::unique_ptr<TFicheSelectionRemplacantEtendu> f(TFicheSelectionRemplacantEtendu::Creer());
     f->Preparer(base, cours, trois, GenreProfesseur, absent);
     f->ChoisirPlace(15);
     f->ChoisirRemplacant(partiel);
+    f->ChoisirSalle(salle);
     ASSERT_TRUE(f->BtnValider->isEnabled());
-    const std::size_t avant = substitutsDuCours();
     bool vu = false;
     AgirSurProchaineFenetreModale([&](QWidget* w) {
       auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
@@ -255,15 +268,24 @@ TEST_F(RemplacementEtenduCoucheEssai, TheSecondChoiceExtendsTheSubstituteInTheWa
     EXPECT_EQ(f->Valider(), mrOk) << ajouter;
     EXPECT_TRUE(vu) << ajouter;
     EXPECT_TRUE(messages.Messages.empty()) << ajouter << " " << (messages.Messages.empty() ? "" : messages.Messages[0].Texte);
-    EXPECT_TRUE(TCours::Existe(base, genant)) << ajouter;
+    const std::vector<std::uint32_t> choisis = coursDuChoisi();
     if (ajouter) {
-      EXPECT_EQ(substitutsDuCours(), avant) << "no new substitute";
+      EXPECT_TRUE(choisis.empty()) << "no new substitute";
+      ASSERT_TRUE(TCours::Existe(base, genant));
       EXPECT_TRUE(TCours::GetDomaine(base, genant).Contient(3));
       ASSERT_NE(liens->Trouver(genant), nullptr);
       EXPECT_TRUE(liens->Trouver(genant)->Domaine.Contient(3)) << "the substitute in the way keeps its week";
+      EXPECT_EQ(salles(genant), std::vector<std::uint32_t>{salle}) << "and takes the room chosen";
     } else {
-      EXPECT_FALSE(liens->Trouver(genant) != nullptr && liens->Trouver(genant)->Domaine.Contient(3))
-          << "the forced placement takes the week from the substitute in the way";
+      // The chosen teacher's own substitute of the course stands at the start on the week; the
+      // substitute in the way gave the week up (its number may be the new course's).
+      ASSERT_EQ(choisis.size(), 1u);
+      const std::uint32_t s = choisis.front();
+      EXPECT_EQ(TCours::GetStatut(base, s), SC_Remplacement);
+      EXPECT_EQ(TCours::GetDomaine(base, s), trois);
+      EXPECT_EQ(liens->CoursNormalDuSubstitut(s), cours) << "it stands in for the course";
+      EXPECT_EQ(salles(s), std::vector<std::uint32_t>{salle});
+      EXPECT_TRUE(s == genant || !TCours::Existe(base, genant) || !TCours::GetDomaine(base, genant).Contient(3));
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/services/Qo.h"
@@ -149,7 +150,7 @@ std::uint32_t TSubstituts::DupliquerSubstitut(TEmploiDuTempsParSemaine& edt, std
   TypeCours s;
   if (t == nullptr || acces == nullptr || !TCours::Lire(base, cours, s)) return 0;
   std::uint32_t copie = 0;
-  (void)edt.ExecuterOperation([&] {
+  const bool fait = edt.ExecuterOperation([&] {
     TPositionGardee position(t);
     TypeCours nouveau = s;
     nouveau.Position = 0;
@@ -167,16 +168,41 @@ std::uint32_t TSubstituts::DupliquerSubstitut(TEmploiDuTempsParSemaine& edt, std
     edt.NotifierSubstitutModifie(copie, domaine);
     return true;
   });
-  return TCours::Existe(base, copie) ? copie : 0;
+  return fait && TCours::Existe(base, copie) ? copie : 0;
 }
 
 TResultat* TSubstituts::ModifierDomaineSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
-                                                 const TypeDomaineHebdomadaire& domaine) {
-  TPossede<TOrdreModifierDomaineSubstitut> ordre =
-      CreerPossede<TOrdreModifierDomaineSubstitut>(&edt.Contexte(), static_cast<std::uint32_t>(edt.GetNumeroBase()));
-  ordre->Cours = cours;
-  ordre->Domaine = domaine;
-  return substExecuter(ordre);
+                                                 const TypeDomaineHebdomadaire& domaine, std::uint32_t salle) {
+  const auto semaines = [&] {
+    TPossede<TOrdreModifierDomaineSubstitut> ordre =
+        CreerPossede<TOrdreModifierDomaineSubstitut>(&edt.Contexte(), static_cast<std::uint32_t>(edt.GetNumeroBase()));
+    ordre->Cours = cours;
+    ordre->Domaine = domaine;
+    return substExecuter(ordre);
+  };
+  if (salle == 0) return semaines();
+  TNetBase* base = edt.Base();
+  TResultat* resultat = nullptr;
+  (void)edt.ExecuterOperation([&] {
+    resultat = semaines();
+    if (!substSucces(resultat)) return false;
+    Liberer(std::exchange(resultat, nullptr));
+    std::vector<std::uint32_t> salles;
+    for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, cours))
+      if (TRelationCoursRessource::GetGenreRessource(base, r) == GenreSalle) salles.push_back(r);
+    if (!salles.empty() && !SupprimerRelationsCoursRessource(&edt.Contexte(), edt.GetNumeroBase(), salles, &resultat))
+      return false;
+    Liberer(std::exchange(resultat, nullptr));
+    if (salle != SansSalle &&
+        CreerRelationCoursRessourcePour(&edt.Contexte(), edt.GetNumeroBase(), cours, GenreSalle, domaine, salle,
+                                        &resultat) == 0) {
+      if (resultat == nullptr) resultat = Creer<TErreurCreation>(2u, 100u);
+      return false;
+    }
+    Liberer(std::exchange(resultat, nullptr));
+    return true;
+  });
+  return resultat;
 }
 
 TResultat* TSubstituts::CompacterSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours) {

@@ -70,9 +70,15 @@ class TSubstituts {
   [[nodiscard]] static std::uint32_t DupliquerSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
                                                         const TypeDomaineHebdomadaire& domaine, std::uint32_t normal);
 
-  // The operations that run a substitution order (a refusal it held is raised here).
+  // The room given to a substitute instead of its rooms: none.
+  static constexpr std::uint32_t SansSalle = 0xFFFFFFFFu;
+
+  // The operations that run a substitution order (a refusal it held is raised here). The
+  // weeks' change also takes the room given instead of the course's rooms (0: kept,
+  // SansSalle: none), in the same transaction: a failure of either leaves the course as it was.
   [[nodiscard]] static TResultat* ModifierDomaineSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours,
-                                                           const TypeDomaineHebdomadaire& domaine);
+                                                           const TypeDomaineHebdomadaire& domaine,
+                                                           std::uint32_t salle = 0);
   [[nodiscard]] static TResultat* CompacterSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours);
   // Every substitution course of a link is compacted, in table order.
   static void CompacterTousSubstituts(TEmploiDuTempsParSemaine& edt);
@@ -118,7 +124,7 @@ class TSubstituts {
                                                  std::uint32_t duree, std::uint32_t place,
                                                  const TypeDomaineHebdomadaire& potentiel);
   // As above, the old resource of the genre replaced by the new one (0: none), and the rooms
-  // by the room given (0: kept, 0xFFFFFFFF: none).
+  // by the room given (0: kept, SansSalle: none).
   static std::uint32_t CreerSubstitutAvecRemplacant(TEmploiDuTempsParSemaine& edt, std::uint32_t source,
                                                     std::uint8_t genre, bool forcer, std::uint32_t duree,
                                                     std::uint32_t place, const TypeDomaineHebdomadaire& potentiel,

@@ -19,8 +19,6 @@ namespace brevanor {
 
 namespace {
 
-constexpr std::uint32_t creationSansSalle = 0xFFFFFFFFu;
-
 bool creationEstTemporaire(TNetBase* base, std::uint32_t relation) {
   return static_cast<std::int32_t>(TRelationCoursRessource::GetIdent(base, relation)) < 0;
 }
@@ -42,13 +40,12 @@ struct TTravailSubstitut {
   }
 };
 
-// The rooms of the working course: kept (0), none (creationSansSalle) or the room given on the
-// weeks.
+// The rooms of the working course: kept (0), none (SansSalle) or the room given on the weeks.
 void creationSalle(TEmploiDuTempsParSemaine& edt, std::uint32_t travail, std::uint32_t salle,
                    const TypeDomaineHebdomadaire& semaines) {
   if (salle == 0) return;
   TSubstituts::SupprimerRelationsTemporairesDeGenre(edt, travail, GenreSalle);
-  if (salle != creationSansSalle) (void)edt.AjouterRelationTemporaire(travail, GenreSalle, salle, semaines);
+  if (salle != TSubstituts::SansSalle) (void)edt.AjouterRelationTemporaire(travail, GenreSalle, salle, semaines);
 }
 
 // A substitution source still placed on weeks of those given is taken off them, in favour of

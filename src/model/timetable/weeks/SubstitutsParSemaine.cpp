@@ -107,7 +107,7 @@ std::uint32_t TSubstituts::CreerSubstitut(TEmploiDuTempsParSemaine& edt, std::ui
     }
   }
   std::uint32_t nouveau = 0;
-  (void)edt.ExecuterOperation([&] {
+  const bool fait = edt.ExecuterOperation([&] {
     if (IPlacementSubstitut* placement = services.Placement)
       placement->PlacerEnFaisantPlace(travail, modele.DomainePotentiel, place, false, domaine, source, forcer,
                                       modele.Duree);
@@ -136,7 +136,9 @@ std::uint32_t TSubstituts::CreerSubstitut(TEmploiDuTempsParSemaine& edt, std::ui
     edt.NotifierSubstitutModifie(nouveau, TCours::GetDomaine(base, nouveau));
     return true;
   });
-  return TCours::Existe(base, nouveau) ? nouveau : 0;
+  // Rolled back, the number made may name again a course the placement had deleted (numbers
+  // are reused): only a kept operation made a course.
+  return fait && TCours::Existe(base, nouveau) ? nouveau : 0;
 }
 
 void InstallerSubstitutsParSemaine(TEmploiDuTempsParSemaine& edt) {

@@ -133,6 +133,47 @@ TEST_F(SubstitutsCreationTest, AvecRemplacantLeNouveauPrendLaRelationDeLAncienEt
   EXPECT_EQ(Temporaires(), 0u);
 }
 
+// Forced over a substitute of another course that stands alone at the place on the week: that
+// substitute gives the week up (it had no other and is deleted). When the new course cannot be
+// linked the whole creation is undone and says so, though the deleted substitute's number came
+// back with it; linked, the course made is a new one of the course, with the replacing teacher.
+TEST_F(SubstitutsCreationTest, AvecRemplacantForceLeSubstitutEnTraversCedeLaPlaceAUnNouveauCours) {
+  const std::uint32_t n = Normal(10, 2);
+  const std::uint32_t remplacant = AjouterRessource(GenreProfesseur);
+  const std::uint32_t autreNormal = CoursA(40, 2, TypeDomaineHebdomadaire::AnneeEntiere());
+  const std::uint32_t genant = Substitut(autreNormal, 10, 2, substSemaines({5}));
+  const std::uint32_t autreProf = AjouterRessource(GenreProfesseur);
+  AjouterRelation(genant, GenreProfesseur, autreProf, substSemaines({5}));
+  const auto creer = [&](bool forcer) {
+    return TSubstituts::CreerSubstitutAvecRemplacant(Edt(), n, GenreProfesseur, forcer, 2, 10, substSemaines({5}),
+                                                     substSemaines({5}), 0, remplacant, professeur);
+  };
+  EXPECT_THROW((void)creer(false), EErreurPoseSubstitutFairePlace);
+
+  liens->RefuserLien = true;
+  EXPECT_EQ(creer(true), 0u) << "nothing was made";
+  ASSERT_TRUE(TCours::Existe(base, genant));
+  EXPECT_EQ(Lire(genant).DomaineCours, substSemaines({5})) << "the substitute in the way is back on its week";
+  EXPECT_EQ(Ressources(genant), (std::set<std::pair<std::uint8_t, std::uint32_t>>{{GenreProfesseur, autreProf}}));
+  EXPECT_TRUE(TRelationCoursRessource::RelationsDeRessource(base, GenreProfesseur, remplacant).empty());
+  EXPECT_EQ(Temporaires(), 0u);
+
+  liens->RefuserLien = false;
+  const std::uint32_t s = creer(true);
+  ASSERT_NE(s, 0u);
+  EXPECT_EQ(Ressources(s), (std::set<std::pair<std::uint8_t, std::uint32_t>>{{GenreProfesseur, remplacant},
+                                                                             {GenreClasse, classe}}));
+  EXPECT_EQ(Lire(s).Place, 10u);
+  EXPECT_EQ(Lire(s).DomaineCours, substSemaines({5}));
+  ASSERT_NE(LienDe(s), nullptr);
+  EXPECT_EQ(LienDe(s)->Normal, n) << "the new course stands in for the course, not for the other";
+  EXPECT_EQ(LienDe(s)->Domaine, substSemaines({5}));
+  EXPECT_NE(std::find(abonne.Entendus.begin(), abonne.Entendus.end(), "R" + std::to_string(genant) + ">0"),
+            abonne.Entendus.end())
+      << "the substitute in the way was taken off its only week";
+  EXPECT_EQ(Temporaires(), 0u);
+}
+
 TEST_F(SubstitutsCreationTest, AvecRessourcesLeModeleRecoitLesElevesDeLaSource) {
   const std::uint32_t n = Normal(10, 2);
   const std::uint32_t autreProf = AjouterRessource(GenreProfesseur);

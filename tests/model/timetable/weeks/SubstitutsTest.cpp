@@ -236,6 +236,39 @@ TEST_F(SubstitutsTest, DomaineDUnSubstitutEtSesRelationsToutOuRien) {
   EXPECT_EQ(Lire(s).DomaineCours, substSemaines({3}));
 }
 
+// Extending a substitute's weeks with a room: its rooms kept, none, or the room given, on the
+// new weeks; a room that cannot be given leaves the weeks unchanged too.
+TEST_F(SubstitutsTest, DomaineDUnSubstitutAvecLaSalleDecidee) {
+  const std::uint32_t autreSalle = AjouterRessource(GenreSalle);
+  struct TCas {
+    std::uint32_t Salle;
+    std::vector<std::uint32_t> Salles;  // the rooms after, empty when refused
+    bool Refus;
+  };
+  const TCas cas[] = {{0, {salle}, false},
+                      {TSubstituts::SansSalle, {}, false},
+                      {autreSalle, {autreSalle}, false},
+                      {salle, {salle}, false},
+                      {9999, {salle}, true}};
+  for (const TCas& c : cas) {
+    const std::uint32_t s = Substitut(Normal(10, 2), 20, 2, substSemaines({3}));
+    AjouterRelation(s, GenreSalle, salle, substSemaines({3}));
+    TResultat* r = TSubstituts::ModifierDomaineSubstitut(edt(), s, substSemaines({3, 4}), c.Salle);
+    EXPECT_EQ(r != nullptr && r->EstErreur(), c.Refus) << c.Salle;
+    const TypeDomaineHebdomadaire attendu = c.Refus ? substSemaines({3}) : substSemaines({3, 4});
+    EXPECT_EQ(Lire(s).DomaineCours, attendu) << c.Salle;
+    std::vector<std::uint32_t> salles;
+    for (const std::uint32_t x : TRelationCoursRessource::RelationsDuCours(base, s)) {
+      EXPECT_EQ(Relation(x).DomaineRelation, attendu) << c.Salle;
+      if (Relation(x).GenreRessource == GenreSalle) salles.push_back(Relation(x).Ressource);
+    }
+    EXPECT_EQ(salles, c.Salles) << c.Salle;
+    EXPECT_EQ(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, s, GenreProfesseur, attendu),
+              std::vector<std::uint32_t>{professeur})
+        << c.Salle;
+  }
+}
+
 TEST_F(SubstitutsTest, DeposerSurToutesSesSemainesLeSupprimeEtLesAbonnesEntendentLeRemplacant) {
   const std::uint32_t n = Normal(10, 2);
   const std::uint32_t s = Substitut(n, 20, 2, substSemaines({3, 4}));
