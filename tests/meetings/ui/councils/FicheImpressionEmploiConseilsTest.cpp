@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -449,6 +450,57 @@ TEST_F(FicheImpressionEmploiConseilsTest, EachMailHoldsItsParticipantsPlanningAl
   EXPECT_NE(Envoi.CheminsDocuments[0], Envoi.CheminsDocuments[1]);
   EXPECT_EQ(std::filesystem::path(Envoi.CheminsDocuments[0]).filename(),
             std::filesystem::path(Envoi.CheminsDocuments[1]).filename());
+}
+
+// The body's pictures show one grid each, as large as a page allows, whatever the layout the
+// printable version keeps: four grids a page there, three days of one day a grid here.
+TEST_F(FicheImpressionEmploiConseilsTest, TheBodyPicturesShowOneGridEachWhileThePrintableVersionKeepsItsLayout) {
+  CreerSession();
+  Ouvrir(false, false, {{"Martin", "Paul", "M.", "", 0, 1}});
+  Fiche->ChoisirDisposition(5);
+  Fiche->ComboBoxNombreJoursParGrille->setCurrentIndex(0);
+  TCibleImprimanteMailConseils* mail = Fiche->CibleMail();
+  ASSERT_NE(mail, nullptr);
+  mail->Dossier = (Dossier / "courriers").string();
+  mail->Participants[0].Adresse = "paul.martin@ecole.fr";
+  TOptionsCibleEmailZOK& o = mail->OptionsEmailEmploi();
+  o.ApercuDansEditeur = true;
+  o.DocumentImprimable = true;
+  o.TypeDocument = 1;
+  Fiche->FrameCible->SetCible(CiblePlanningEmail);
+  Fiche->Modele().Valeurs.CibleCourante = CiblePlanningEmail;
+  Fiche->ApercuOuImprimer(false);
+  ASSERT_EQ(Envoi.Envoyes.size(), 1u);
+  EXPECT_EQ(Envoi.Envoyes[0].Images.size(), 3u) << "one picture for each day's grid";
+  ASSERT_EQ(Envoi.ContenusDocuments.size(), 1u);
+  const std::filesystem::path lu = Dossier / "version.pdf";
+  std::ofstream(lu, std::ios::binary) << Envoi.ContenusDocuments[0];
+  const std::string texte = essai::Commande("pdftotext -layout '" + lu.string() + "' -");
+  EXPECT_EQ(std::count(texte.begin(), texte.end(), '\f'), 1) << "the printable version on one page: " << texte;
+  EXPECT_NE(texte.find("Martin"), std::string::npos) << texte;
+}
+
+// Previewed through the e-mail target, each participant's planning starts a page of its own,
+// as it is mailed; through the printer the two share the page of four grids.
+TEST_F(FicheImpressionEmploiConseilsTest, ThePreviewThroughTheMailTargetShowsAPagePerParticipant) {
+  CreerSession();
+  Ouvrir(false, false, DeuxProfesseurs());
+  Fiche->ChoisirDisposition(5);
+  ASSERT_FALSE(Fiche->Modele().Valeurs.SautPage);
+  std::int32_t pages = 0;
+  Services->MontrerApercu = [&](TFicheApercuImp&) {
+    pages = Fiche->Imprimable().Rapport.NombrePages();
+    return 0;
+  };
+  for (const auto& [cible, attendues] : {std::pair{CiblePlanningImprimante, 1}, std::pair{CiblePlanningEmail, 2}}) {
+    SCOPED_TRACE(int(cible));
+    pages = 0;
+    Fiche->FrameCible->SetCible(cible);
+    Fiche->Modele().Valeurs.CibleCourante = cible;
+    Fiche->ApercuOuImprimer(true);
+    EXPECT_EQ(pages, attendues);
+    EXPECT_FALSE(Fiche->Imprimable().OptionsConseils().AutoriserSautPageAnticipe) << "the user's choice back";
+  }
 }
 
 }  // namespace
