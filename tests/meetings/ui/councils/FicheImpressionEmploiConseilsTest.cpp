@@ -119,6 +119,7 @@ class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
     e.Grille.Services = Services.get();
     e.Grille.Sac = Sac.get();
     e.General = general, e.Html = html;
+    e.GenreAffichage = GenreAffichage;
     e.Participants = std::move(participants);
     e.LignesSelectionnees = std::move(selection);
     e.Envoi = &Envoi;
@@ -144,6 +145,7 @@ class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
   EnvoiEnregistre Envoi;
   std::vector<std::string> Messages;
   int Destinataires = 0;  // the recipients dialogs shown
+  std::uint8_t GenreAffichage = 2;  // the display's resource genre
   bool AnnulerDestinataires = false;
   std::unique_ptr<TServicesRapportListeZOK> Services;
   std::function<void()> PendantPDF;
@@ -501,6 +503,37 @@ TEST_F(FicheImpressionEmploiConseilsTest, ThePreviewThroughTheMailTargetShowsAPa
     EXPECT_EQ(pages, attendues);
     EXPECT_FALSE(Fiche->Imprimable().OptionsConseils().AutoriserSautPageAnticipe) << "the user's choice back";
   }
+}
+
+// The staff plannings have the staff's own texts, their name's tag insertable into the others'
+// texts, and go through the recipients dialog like the others.
+TEST_F(FicheImpressionEmploiConseilsTest, TheStaffPlanningsHaveTheirOwnKindTextsAndRecipientsDialog) {
+  CreerSession();
+  GenreAffichage = 18;
+  Ouvrir(false, false, {{"Roux", "Marie", "Mme", "", 0, 1}});
+  TCibleImprimanteMailConseils* mail = Fiche->CibleMail();
+  ASSERT_NE(mail, nullptr);
+  const TOptionsCibleEmailZOK& o = mail->OptionsEmailEmploi();
+  EXPECT_EQ(o.Destinataires(), BitDestinataire(destPersonnels));
+  EXPECT_EQ(o.Textes[destPersonnels].Objet, "Votre planning des conseils de classe");
+  EXPECT_TRUE(o.Textes[destProfesseurs].Objet.empty()) << "the teachers' texts untouched";
+  TCadreEnTeteEmail& cadre = Fiche->FrameEnTeteEmail->Modele;
+  EXPECT_EQ(cadre.Genres(), (std::vector<TGenreDestinataireImp>{destAutres, destPersonnels}));
+  ASSERT_TRUE(cadre.ChoisirGenre(destAutres));
+  EXPECT_EQ(cadre.BalisesInserables(), std::vector<TBaliseImp>{baliseNomPersonnel});
+  cadre.SaisirContenu("");
+  ASSERT_TRUE(cadre.InsererBalise(baliseNomPersonnel, 0));
+  EXPECT_EQ(cadre.Contenu(), "<<" + TraduireOuCle("WinImpressionCommunZOKNomPersonnel") + ">>");
+  mail->Dossier = (Dossier / "courriers").string();
+  mail->Participants[0].Adresse = "marie.roux@ecole.fr";
+  Fiche->FrameCible->SetCible(CiblePlanningEmail);
+  Fiche->Modele().Valeurs.CibleCourante = CiblePlanningEmail;
+  Fiche->ApercuOuImprimer(false);
+  EXPECT_EQ(Destinataires, 1);
+  ASSERT_EQ(Envoi.Envoyes.size(), 1u);
+  EXPECT_EQ(Envoi.Envoyes[0].Genre, destPersonnels);
+  EXPECT_EQ(Envoi.Envoyes[0].Objet, "Votre planning des conseils de classe");
+  EXPECT_EQ(Envoi.Envoyes[0].Destinataires, std::vector<std::string>{"marie.roux@ecole.fr"});
 }
 
 }  // namespace
