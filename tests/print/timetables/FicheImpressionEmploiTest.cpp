@@ -586,7 +586,7 @@ TEST(FicheImpressionEmploi, EmailHeaderTagsByPrintKind) {
   // Students, guardians, teachers, others.
   const struct {
     std::uint8_t genre;
-    std::array<std::uint8_t, 4> balises;
+    std::array<std::uint8_t, NombreGenresDestinataireImp> balises;
   } cas[] = {
       {2, {0, 0, 0, prof}},
       {5, {groupe, eleve | groupe, groupe, groupe}},
