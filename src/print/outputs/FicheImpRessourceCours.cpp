@@ -197,6 +197,7 @@ void TFicheImpRessourceCours::FormShow() {
   if (Declaration.AvecEmail) {
     auto email = CreerPossede<TCibleMailImprimanteProfCours>(RapportCours.get(), imprimante);
     Email = email.get();
+    Email->EnvoiCours = Environnement.Envoi;
     TOptionsCibleEmail* options = &email->GetOptionsEmail();
     RapportCours->AssocierImprimanteListe(panneau, std::move(email), options);
     if (TCibleRapport* i = panneau.Cibles.GetCible(CibleImpImprimante)) Email->SetOptionsImprimante(*i);

@@ -9,6 +9,7 @@
 
 #include "app/composition/Composition.h"
 #include "app/windows/OutilsEdition.h"
+#include "engine/OutilsEcoleOrdres.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/outputs/CibleMail.h"
 #include "print/outputs/CibleMailElevesParRessource.h"
@@ -20,6 +21,7 @@
 #include "print/outputs/FicheImpressionPlanningParSemaineForme.h"
 #include "print/timetables/EmailEmploiSmtp.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/resources/DialoguesImpressionListes.h"
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/Kit.h"
 
@@ -65,8 +67,13 @@ TEST_F(EnvoiEmailProgramme, TheTimetableAndPlanningByWeekDialogsMailThroughThePr
 }
 
 TEST_F(EnvoiEmailProgramme, TheListSheetAndMeetingDialogsMailThroughTheProgramsSender) {
+  // A school built through the orders: classes, students and teachers to print.
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Application->Base(0), essai::DescriptionPetiteEcole(), ecole)) << ecole.Erreur;
   const auto montree = [this](const char* classe) {
     std::unique_ptr<QWidget> w(ConstruireFiche(classe));
+    // The list dialogs are laid out as the catalogue shows them.
+    if (auto* l = dynamic_cast<TFicheImpStructureListe*>(w.get())) EXPECT_TRUE(l->Afficher()) << classe;
     if (w) w->show();
     return w;
   };
@@ -74,6 +81,7 @@ TEST_F(EnvoiEmailProgramme, TheListSheetAndMeetingDialogsMailThroughTheProgramsS
     const auto w = montree(ClasseFicheImpEleves);
     auto* f = dynamic_cast<TFicheImpEleves*>(w.get());
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->MessageImpressionImpossible, "");
     ASSERT_NE(f->CibleEmail(), nullptr) << "the student list offers no e-mail target";
     EXPECT_EQ(f->CibleEmail()->EnvoiEmploi, &EnvoiEmailEmploiProgramme());
   }
@@ -81,11 +89,13 @@ TEST_F(EnvoiEmailProgramme, TheListSheetAndMeetingDialogsMailThroughTheProgramsS
     const auto w = montree("TFicheImpVSProfesseurFicheIdent");
     auto* f = dynamic_cast<TFicheImpVSProfesseurFicheIdent*>(w.get());
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->MessageImpressionImpossible, "");
     ASSERT_NE(f->CibleEmail(), nullptr) << "the teacher sheet offers no e-mail target";
     EXPECT_EQ(f->CibleEmail()->EnvoiEmploi, &EnvoiEmailEmploiProgramme());
   }
   {
     const auto w = montree(ClasseFicheImpGrilleRencontre);
+    // The school has no meeting yet (the dialog would refuse to open); its targets are made.
     auto* f = dynamic_cast<TFicheImpGrilleRencontre*>(w.get());
     ASSERT_NE(f, nullptr);
     ASSERT_NE(f->CibleEmail(), nullptr) << "the meeting grid offers no e-mail target";
@@ -95,6 +105,7 @@ TEST_F(EnvoiEmailProgramme, TheListSheetAndMeetingDialogsMailThroughTheProgramsS
     const auto w = montree("TFicheImpRessourceProfesseurCours");
     auto* f = dynamic_cast<TFicheImpRessourceCours*>(w.get());
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->MessageImpressionImpossible, "");
     ASSERT_NE(f->CibleEmail(), nullptr) << "the teachers' course list offers no e-mail target";
     EXPECT_EQ(f->CibleEmail()->EnvoiCours, &EnvoiEmailEmploiProgramme());
   }
