@@ -220,7 +220,7 @@ std::string EnTeteCourrier(std::string_view texte) {
 TCourrierCompose ComposerCourrier(const TCourrier& c, std::string_view expediteur) {
   TCourrierCompose r;
   if (!AdresseCourrierValide(expediteur)) {
-    r.Erreur = "Adresse d'expéditeur non valide";
+    r.Erreur = CleCourrierExpediteurNonValide;
     return r;
   }
   r.De = "<" + std::string(expediteur) + ">";
@@ -243,7 +243,7 @@ TCourrierCompose ComposerCourrier(const TCourrier& c, std::string_view expediteu
   const std::string a = liste(c.A, "To"), cc = liste(c.Cc, "Cc");
   (void)liste(c.Cci, nullptr);
   if (r.Destinataires.empty()) {
-    r.Erreur = "Aucun destinataire valide";
+    r.Erreur = CleCourrierAucunDestinataire;
     return r;
   }
   r.EnTetes.push_back("To: " + (a.empty() ? std::string("undisclosed-recipients:;") : a));
@@ -368,7 +368,7 @@ CURLcode crParties(CURL* c, curl_mime* mime, const std::vector<TPartieCourrier>&
 }  // namespace
 
 std::string EnvoyerCourrierSmtp(const TParametresSmtp& p, const TCourrier& courrier) {
-  if (!ParametresSmtpUtilisables(p)) return "Paramètres SMTP refusés";
+  if (!ParametresSmtpUtilisables(p)) return CleCourrierParametresRefuses;
   const TCourrierCompose m = ComposerCourrier(courrier, p.Expediteur);
   if (!m.Erreur.empty()) return m.Erreur;
   TCurl curl = crConnexion(p);
@@ -390,7 +390,7 @@ std::string EnvoyerCourrierSmtp(const TParametresSmtp& p, const TCourrier& courr
 }
 
 std::string TesterConnexionSmtp(const TParametresSmtp& p) {
-  if (!ParametresSmtpUtilisables(p)) return "Paramètres SMTP refusés";
+  if (!ParametresSmtpUtilisables(p)) return CleCourrierParametresRefuses;
   TCurl curl = crConnexion(p);
   if (!curl) return curl_easy_strerror(CURLE_FAILED_INIT);
   // The greeting, the login and NOOP: nothing is sent.

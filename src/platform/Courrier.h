@@ -74,8 +74,15 @@ struct TPartieCourrier {
 
 // The message as it goes: the envelope (the sender, every recipient including Bcc), the
 // headers (From, To, Cc, Subject, X-Mailer; never Bcc) and the parts of its multipart/mixed.
+//
+// The sender's own refusals are given as these dictionary keys, which this layer cannot read:
+// whoever shows an error shows TraduireOuCle of it (a transfer's text, which is no key, shows
+// as it is).
+inline constexpr const char* CleCourrierParametresRefuses = "CourrierParametresSmtpRefuses";
+inline constexpr const char* CleCourrierExpediteurNonValide = "CourrierAdresseExpediteurNonValide";
+inline constexpr const char* CleCourrierAucunDestinataire = "CourrierAucunDestinataireValide";
 struct TCourrierCompose {
-  std::string Erreur;  // not empty: nothing can be sent (no valid recipient, invalid sender)
+  std::string Erreur;  // not empty: nothing can be sent (one of the keys above)
   std::string De;
   std::vector<std::string> Destinataires;
   std::vector<std::string> EnTetes;
@@ -86,10 +93,11 @@ struct TCourrierCompose {
 };
 TCourrierCompose ComposerCourrier(const TCourrier& courrier, std::string_view expediteur);
 
-// The message sent over the settings: empty when sent, else the refusal or the transfer's text.
+// The message sent over the settings: empty when sent, else the refusal's key or the
+// transfer's text.
 std::string EnvoyerCourrierSmtp(const TParametresSmtp& p, const TCourrier& courrier);
 // The connection tried (the greeting, the login when a user is given, NOOP): empty when it
-// works, else the error's text.
+// works, else the refusal's key or the transfer's text.
 std::string TesterConnexionSmtp(const TParametresSmtp& p);
 
 // What every sender of the program reaches the mail through: the stored settings and SMTP

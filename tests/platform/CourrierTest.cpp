@@ -63,9 +63,10 @@ TEST(Courrier, RecipientsGoToTheEnvelopeAndOnlyDirectAndCopyToTheHeaders) {
 TEST(Courrier, NothingGoesWithoutAValidSenderOrRecipient) {
   TCourrier c;
   c.A = {{"", "a@ecole"}};
-  EXPECT_FALSE(ComposerCourrier(c, "ecole@example.org").Erreur.empty());
+  // The refusals are the keys of their texts, which the caller translates.
+  EXPECT_EQ(ComposerCourrier(c, "ecole@example.org").Erreur, CleCourrierAucunDestinataire);
   c.A = {{"", "a@ecole.fr"}};
-  EXPECT_FALSE(ComposerCourrier(c, "ecole@example.org>\r\nRCPT TO:<x@y.fr").Erreur.empty());
+  EXPECT_EQ(ComposerCourrier(c, "ecole@example.org>\r\nRCPT TO:<x@y.fr").Erreur, CleCourrierExpediteurNonValide);
   c.A.clear();
   c.Cci = {{"", "a@ecole.fr"}};
   const TCourrierCompose m = ComposerCourrier(c, "ecole@example.org");
@@ -126,8 +127,8 @@ TEST(Courrier, SettingsThatCannotBeUsedNeverReachAServer) {
     p.Expediteur = k.Expediteur;
     EXPECT_EQ(ParametresSmtpUtilisables(p), k.Valide) << k.Serveur << " " << k.Expediteur;
     if (!k.Valide) {
-      EXPECT_FALSE(EnvoyerCourrierSmtp(p, c).empty());
-      EXPECT_FALSE(TesterConnexionSmtp(p).empty());
+      EXPECT_EQ(EnvoyerCourrierSmtp(p, c), CleCourrierParametresRefuses);
+      EXPECT_EQ(TesterConnexionSmtp(p), CleCourrierParametresRefuses);
     }
   }
 }

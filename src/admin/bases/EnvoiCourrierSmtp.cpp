@@ -10,7 +10,7 @@ std::string VerifierParametresSmtp(const TParametresSmtp& p) {
 
 std::string TesterConnexionSmtp(const TParametresSmtp& p) {
   if (std::string refus = VerifierParametresSmtp(p); !refus.empty()) return refus;
-  return platform::ServicesSmtp().TesterConnexion(p);
+  return TraduireOuCle(platform::ServicesSmtp().TesterConnexion(p));
 }
 
 std::string TEnvoiCourrierSmtp::Envoyer(const TMessageAssistance& m) {
@@ -26,7 +26,7 @@ std::string TEnvoiCourrierSmtp::Envoyer(const TMessageAssistance& m) {
   c.CorpsHtml = m.CorpsHtml;
   c.Agent = m.Identification;
   if (!m.PieceJointe.empty()) c.Joints.push_back({m.PieceJointe, m.NomPieceJointe, "application/zip"});
-  return platform::ServicesSmtp().Envoyer(Parametres, c);
+  return TraduireOuCle(platform::ServicesSmtp().Envoyer(Parametres, c));
 }
 
 }  // namespace brevanor

@@ -13,8 +13,8 @@ constexpr const char* clesModes[] = {"FrameDestinatairesEmailEnvoiSeul", "FrameD
 }  // namespace
 
 TFrameDestinatairesEmail::TFrameDestinatairesEmail(QWidget* parent) : TBVSkinFrame(parent) {
-  resize(360, 170);
-  for (int g = 0; g < 4; ++g) {
+  resize(360, 192);
+  for (int g = 0; g < NombreGenresDestinataireImp; ++g) {
     auto* c = CaseCadreImpression<TBVSkinCheckBox>(this, LibelleGenreDestinataire(static_cast<TGenreDestinataireImp>(g)), 8, 8 + 22 * g, 344);
     c->OnClick = [this, c, g](QWidget*) {
       if (modele_ == nullptr) return;
@@ -24,7 +24,7 @@ TFrameDestinatairesEmail::TFrameDestinatairesEmail(QWidget* parent) : TBVSkinFra
     CasesGenres[static_cast<std::size_t>(g)] = c;
   }
   for (int m = 0; m < 3; ++m) {
-    auto* b = CaseCadreImpression<TBVSkinRadioButton>(this, TraduitCadreImpression(clesModes[m]), 8, 100 + 22 * m, 344);
+    auto* b = CaseCadreImpression<TBVSkinRadioButton>(this, TraduitCadreImpression(clesModes[m]), 8, 122 + 22 * m, 344);
     b->OnClick = [this, m](QWidget*) {
       if (modele_ == nullptr) return;
       modele_->Mode = static_cast<std::uint8_t>(m);
@@ -38,7 +38,7 @@ void TFrameDestinatairesEmail::Lier(TModeleDestinatairesEmail& modele) {
   modele_ = &modele;
   const QString equipe = TraduitCadreImpression("FrameDestinatairesEmailEquipe");
   int y = 8;
-  for (int g = 0; g < 4; ++g) {
+  for (int g = 0; g < NombreGenresDestinataireImp; ++g) {
     const auto genre = static_cast<TGenreDestinataireImp>(g);
     TBVSkinCheckBox* c = CasesGenres[static_cast<std::size_t>(g)];
     c->setVisible(modele.Propose(genre));
@@ -53,7 +53,7 @@ void TFrameDestinatairesEmail::Lier(TModeleDestinatairesEmail& modele) {
 }
 
 void TFrameDestinatairesEmail::Montrer() {
-  for (int g = 0; g < 4; ++g) CasesGenres[static_cast<std::size_t>(g)]->SetCoche(modele_->Coche(static_cast<TGenreDestinataireImp>(g)));
+  for (int g = 0; g < NombreGenresDestinataireImp; ++g) CasesGenres[static_cast<std::size_t>(g)]->SetCoche(modele_->Coche(static_cast<TGenreDestinataireImp>(g)));
   CocherRadiosCadreImpression({BoutonsMode[0], BoutonsMode[1], BoutonsMode[2]},
                               BoutonsMode[std::min<std::size_t>(modele_->Mode, 2)]);
   if (SurChangement) SurChangement();

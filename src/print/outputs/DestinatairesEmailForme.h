@@ -23,7 +23,7 @@ class TFrameDestinatairesEmail : public TBVSkinFrame {
   // Called after every change (the dialog enables its OK there).
   std::function<void()> SurChangement;
 
-  std::array<TBVSkinCheckBox*, 4> CasesGenres{};  // by TGenreDestinataireImp 0 to 3
+  std::array<TBVSkinCheckBox*, NombreGenresDestinataireImp> CasesGenres{};  // by TGenreDestinataireImp
   std::array<TBVSkinRadioButton*, 3> BoutonsMode{};
 
  private:

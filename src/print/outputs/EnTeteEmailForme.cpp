@@ -17,8 +17,9 @@ QString libelleEnTete(std::string_view cle) { return TraduitCadreImpression(cle)
 
 QString LibelleGenreDestinataire(TGenreDestinataireImp genre) {
   constexpr const char* cles[] = {"FrameEnTeteEmailEleves", "FrameEnTeteEmailResponsables",
-                                  "FrameEnTeteEmailProfesseurs", "FrameEnTeteEmailAutres"};
-  return genre <= destAutres ? TraduitCadreImpression(cles[genre]) : QString();
+                                  "FrameEnTeteEmailProfesseurs", "FrameEnTeteEmailAutres",
+                                  "FrameEnTeteEmailPersonnels"};
+  return genre < NombreGenresDestinataireImp ? TraduitCadreImpression(cles[genre]) : QString();
 }
 
 TFrameEnTeteEmail::TFrameEnTeteEmail(QWidget* parent) : TBVSkinFrame(parent) {
@@ -71,7 +72,7 @@ void TFrameEnTeteEmail::Initialiser() {
   if (!Modele.LibelleImage.empty()) CheckBoxImageDansMail->SetCaption(QString::fromStdString(Modele.LibelleImage));
   ComboGenre->clear();
   for (TGenreDestinataireImp g : Modele.Genres())
-    if (g <= destAutres) ComboGenre->addItem(LibelleGenreDestinataire(g), static_cast<int>(g));
+    if (g < NombreGenresDestinataireImp) ComboGenre->addItem(LibelleGenreDestinataire(g), static_cast<int>(g));
   enCours_ = false;
   Montrer();
   PlacerBalises();

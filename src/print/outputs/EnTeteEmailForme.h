@@ -19,7 +19,7 @@ class TBVSkinCheckBox;
 class TBVSkinMemo;
 class TBVbsSkinEdit;
 
-// The caption of a recipient kind (0 to 3), empty for another.
+// The caption of a recipient kind, empty for another.
 QString LibelleGenreDestinataire(TGenreDestinataireImp genre);
 
 class TFrameEnTeteEmail : public TBVSkinFrame {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "kernel/Traduire.h"
+#include "platform/Courrier.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/windows/Messages.h"
@@ -46,6 +47,19 @@ bool TCibleMailImprimanteProfCours::Executer() {
   auto* rapport = dynamic_cast<TRapportOldListeZOK*>(Rapport);
   Rapport->Terminer();
   if (rapport == nullptr || Imprimable == nullptr || Source == nullptr) return false;
+  // Without a folder of its own the run writes its attachments in a private folder of the
+  // system's temporary folder, removed once the messages are sent; the folder given back after.
+  std::optional<platform::TDossierPriveCourrier> prive;
+  struct TGardeDossier {
+    std::string& Dossier;
+    std::string Donne;
+    ~TGardeDossier() { Dossier = Donne; }
+  } gardeDossier{DossierPiecesJointes, DossierPiecesJointes};
+  if (DossierPiecesJointes.empty()) {
+    prive.emplace(std::filesystem::path(), "brevanor-listes-cours");
+    if (!prive->Valide()) return false;
+    DossierPiecesJointes = prive->Chemin().string();
+  }
   struct TPieces : IPiecesJointesCours {
     TCibleMailImprimanteProfCours& Cible;
     explicit TPieces(TCibleMailImprimanteProfCours& c) : Cible(c) {}
@@ -76,10 +90,10 @@ std::map<std::uint32_t, std::vector<std::string>> TCibleMailImprimanteProfCours:
   if (rapport == nullptr || PDF == nullptr || Imprimable == nullptr || Source == nullptr) return fichiers;
   namespace fs = std::filesystem;
   std::error_code erreur;
-  // A folder of its own inside the one given, emptied of the last run's files.
-  const fs::path dossier =
-      (DossierPiecesJointes.empty() ? fs::temp_directory_path(erreur) : fs::path(DossierPiecesJointes)) /
-      "brevanor-listes-cours";
+  // A folder of its own inside the one given (the run's private folder when none was given),
+  // emptied of the last run's files.
+  if (DossierPiecesJointes.empty()) return fichiers;
+  const fs::path dossier = fs::path(DossierPiecesJointes) / "brevanor-listes-cours";
   fs::remove_all(dossier, erreur);
   fs::create_directories(dossier, erreur);
   TGardeCibleCours garde{*rapport, rapport->GetCible(), rapport->NumeroCible()};
@@ -183,6 +197,7 @@ void TFicheImpRessourceCours::FormShow() {
   if (Declaration.AvecEmail) {
     auto email = CreerPossede<TCibleMailImprimanteProfCours>(RapportCours.get(), imprimante);
     Email = email.get();
+    Email->EnvoiCours = Environnement.Envoi;
     TOptionsCibleEmail* options = &email->GetOptionsEmail();
     RapportCours->AssocierImprimanteListe(panneau, std::move(email), options);
     if (TCibleRapport* i = panneau.Cibles.GetCible(CibleImpImprimante)) Email->SetOptionsImprimante(*i);

@@ -645,6 +645,7 @@ struct TSourcesCoursKit {
 };
 
 TEnvironnementImpressionListes milEnvironnement();
+IEnvoiEmailEmploi*& milEnvoi();
 
 void milEnregistrerCours(const TDeclarationFicheCours& d) {
   EnregistrerClasseFiche(d.ClasseDialogue, [&d]() -> QWidget* {
@@ -661,6 +662,7 @@ void milEnregistrerCours(const TDeclarationFicheCours& d) {
     e.Noms = &kit->Noms;
     e.Periode = PeriodeTitreListe(base);
     e.PlusieursPeriodes = PlusieursPeriodesListe(base);
+    e.Envoi = milEnvoi();
     e.Proprietaire = kit;
     return TFicheImpRessourceCours::Creer(d, std::move(e));
   });
@@ -683,7 +685,7 @@ void milEnregistrerFicheIdentite(const TDeclarationFicheIdentite& d) {
 
 // The student lists per resource over the running application: the base's classes, parts and
 // groups and the printed columns of the list-module context, the groups when the current display
-// is the groups'. The mail subsystem is not given yet: no e-mail target.
+// is the groups'; they mail through the program's sender.
 struct TKitEleves : TServicesImpressionListesKit, TSourcesBaseKit {
   TKitEleves(TContexteListes& listes, TNetBase* base) : TServicesImpressionListesKit(listes), TSourcesBaseKit(base) {}
 };
@@ -697,6 +699,7 @@ void milEnregistrerEleves() {
     e.Colonnes = &kit->Colonnes;
     e.Mode = listes->Catalogue.TypeGroupeCourant;
     e.ImprimeGroupes = GenreAffichageCourant() == 5;
+    e.Envoi = milEnvoi();
     e.Proprietaire = kit;
     return TFicheImpEleves::Creer(std::move(e));
   });
@@ -756,7 +759,7 @@ void milEnregistrerListeAbsences() {
 
 // The teacher identity and service sheet: the teachers of the data choices, the teaching
 // service computed as the teacher information display computes it, its teaching window marked
-// while the statement is built. The mail subsystem is not given yet: no e-mail target.
+// while the statement is built; it mails through the program's sender.
 struct TFenetreEnseignementKit : IFenetreEnseignementImp {
   void Garder() override {
     if (TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement()) f->CalculSeul = true;
@@ -782,6 +785,7 @@ void milEnregistrerEtatServices() {
     e.EnTetesAffichage = {TitreFamilleAffichee(base, 2), {}};
     e.Enseignement = TContexteAffichageInfosProfesseurKit().Options();
     e.Fenetre = &kit->Fenetre;
+    e.Envoi = milEnvoi();
     e.Proprietaire = kit;
     auto* fiche = TFicheImpVSProfesseurFicheIdent::Creer(std::move(e));
     fiche->Etat().Couleurs = milJeuCouleurs();
@@ -992,14 +996,15 @@ void milEnregistrerConseils() {
 }
 
 // The meeting plannings of the current display's teachers, students' guardians or guardians
-// over the meetings the program installed (none: it refuses to open). The mail subsystem is not
-// given yet: no e-mail target.
+// over the meetings the program installed (none: it refuses to open); they mail through the
+// program's sender.
 void milEnregistrerGrilleRencontre() {
   EnregistrerClasseFiche(ClasseFicheImpGrilleRencontre, []() -> QWidget* {
     TEnvironnementFicheGrilleRencontre e;
     e.Impression = milEnvironnement();
     e.Rencontres = RencontresImpProgramme();
     e.Genre = GenreAffichageCourant();
+    e.Envoi = milEnvoi();
     return TFicheImpGrilleRencontre::Creer(std::move(e));
   });
 }
@@ -1232,8 +1237,7 @@ void mippDemarrer() {
 
 void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
 
-// The mail sender the program gives the timetable and planning-by-week dialogs (none: they offer
-// no e-mail target).
+// The mail sender the program gives the dialogs that mail (none: they offer no e-mail target).
 IEnvoiEmailEmploi*& milEnvoi() {
   static IEnvoiEmailEmploi* envoi = nullptr;
   return envoi;

@@ -23,8 +23,9 @@ struct TFabriqueFichePlanning;
 TFabriqueFichePlanning FabriqueFicheGrilleProgramme();
 
 class IEnvoiEmailEmploi;
-// The mail sender of the timetable and planning-by-week dialogs the program makes by class name
-// (not owned; none: they offer no e-mail target), for those registered now and from now on.
+// The mail sender of the dialogs that mail the program makes by class name (the timetable,
+// planning-by-week, student list, meeting grid, teacher sheet and course list dialogs; not
+// owned; none: they offer no e-mail target), for those registered now and from now on.
 void InstallerEnvoiEmailImpressions(IEnvoiEmailEmploi* envoi);
 
 }  // namespace brevanor

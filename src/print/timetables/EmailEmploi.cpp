@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kernel/Traduire.h"
 #include "platform/Texte.h"
 #include "print/framework/CiblesRapport.h"
 #include "ui/kit/models/Couleurs.h"
@@ -12,15 +13,17 @@ namespace brevanor {
 BV_DEFINIR_CLASSE(TOptionsCibleEmailZOK, TOptionsCibleEmail)
 
 namespace {
-constexpr std::array<std::string_view, NombreBalisesImp> textesBalises{
+constexpr std::array<std::string_view, baliseNomPersonnel> textesBalises{
     "Nom élève", "Nom professeur", "Nom classe/partie", "Nom classe/groupe/partie", "Nom responsable"};
-constexpr std::array<std::string_view, 4> nomsGenres{"DestinataireEleve", "DestinataireResponsable",
-                                                     "DestinataireProfesseur", "DestinataireAutre"};
+constexpr std::array<std::string_view, NombreGenresDestinataireImp> nomsGenres{
+    "DestinataireEleve", "DestinataireResponsable", "DestinataireProfesseur", "DestinataireAutre",
+    "DestinatairePersonnel"};
 bool EstControle(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 }  // namespace
 
 std::string TexteBaliseImp(TBaliseImp balise) {
   if (balise >= NombreBalisesImp) return {};
+  if (balise == baliseNomPersonnel) return "<<" + TraduireOuCle("WinImpressionCommunZOKNomPersonnel") + ">>";
   return "<<" + std::string(textesBalises[balise]) + ">>";
 }
 

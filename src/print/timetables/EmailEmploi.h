@@ -18,8 +18,8 @@
 namespace brevanor {
 
 // The mail-merge tags: 0 student's name, 1 teacher's name, 2 class or part name, 3 class,
-// group or part name, 4 guardian's name.
-enum TBaliseImp : std::uint8_t { baliseNomEleve = 0, baliseNomProfesseur, baliseNomClassePartie, baliseNomClasseGroupePartie, baliseNomResponsable, NombreBalisesImp };
+// group or part name, 4 guardian's name, 5 staff member's name.
+enum TBaliseImp : std::uint8_t { baliseNomEleve = 0, baliseNomProfesseur, baliseNomClassePartie, baliseNomClasseGroupePartie, baliseNomResponsable, baliseNomPersonnel, NombreBalisesImp };
 // The tag written between "<<" and ">>".
 std::string TexteBaliseImp(TBaliseImp balise);
 // The values of the tags for one message (empty: the tag stays as written).
@@ -52,7 +52,7 @@ class TOptionsCibleEmailZOK : public TOptionsCibleEmail {
   std::uint8_t Mode = 0;
   std::string TexteImpression;
   std::string AdressesDirect, AdressesEnCopie, AdressesEnCopieCachee;
-  std::array<TTextesEmailImp, 4> Textes;  // by recipient kind 0 to 3
+  std::array<TTextesEmailImp, NombreGenresDestinataireImp> Textes;  // by recipient kind
   void SetTextes(TGenreDestinataireImp genre, std::string objet, std::string contenu, std::string titre);
   // Each printed resource with the teachers of its teaching team (groups, classes and parts).
   std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> ProfesseursParRessource;

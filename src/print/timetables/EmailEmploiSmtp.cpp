@@ -57,10 +57,13 @@ bool TEnvoiEmailEmploiSmtp::Envoyer(const std::vector<TMessageEmailImp>& message
       ++envoyes_;
       continue;
     }
-    if (echecs++ == 0) premiere = e;
+    if (echecs++ == 0) premiere = TraduireOuCle(e);
   }
   if (echecs != 0)
-    erreur_ = "Courriers non envoyés : " + std::to_string(echecs) + " / " + std::to_string(messages.size()) + " (" + premiere + ")";
+    TraduireFormat("CourriersNonEnvoyes",
+                   {static_cast<std::int64_t>(echecs), static_cast<std::int64_t>(messages.size()), premiere}, erreur_);
+  // A failed run never reads as a success, whatever the dictionary holds.
+  if (echecs != 0 && erreur_.empty()) erreur_ = premiere.empty() ? std::string("CourriersNonEnvoyes") : premiere;
   return echecs == 0 && !messages.empty();
 }
 

@@ -79,3 +79,31 @@ TEST_F(DestinatairesEmailForme, TeachersOffersNeitherStudentsNorGuardiansAndCanc
   EXPECT_FALSE(ok);
   EXPECT_EQ(options.Destinataires(), BitDestinataire(destProfesseurs));
 }
+
+// The council plannings of the staff: their box, ticked, above the others'; OK keeps it.
+TEST_F(DestinatairesEmailForme, TheStaffHaveABoxOfTheirOwn) {
+  options.SetProposes(BitDestinataire(destPersonnels) | BitDestinataire(destAutres));
+  options.SetDestinataires(BitDestinataire(destPersonnels));
+  TModeleDestinatairesEmail modele(options, true, false);
+  bool vu = false;
+  const bool ok = ExecuterDestinatairesEmail(modele, nullptr, [&](TBVCustomBoiteDeDialogue& d) {
+    Ensuite([&] {
+      auto* f = static_cast<TFrameDestinatairesEmail*>(d.Cadre());
+      TBVSkinCheckBox* personnels = f->CasesGenres[destPersonnels];
+      EXPECT_FALSE(personnels->isHidden());
+      EXPECT_EQ(personnels->Caption(), "Personnels");
+      EXPECT_TRUE(personnels->Checked());
+      EXPECT_TRUE(f->CasesGenres[destProfesseurs]->isHidden());
+      // Laid out in the kinds' order, the modes below every box.
+      EXPECT_LT(f->CasesGenres[destAutres]->y(), personnels->y());
+      EXPECT_LT(personnels->geometry().bottom(), f->BoutonsMode[0]->y());
+      (void)KitTest::Rendu(d, "destinataires-email-personnels");
+      QTest::mouseClick(f->CasesGenres[destAutres], Qt::LeftButton);
+      vu = true;
+      QTest::mouseClick(d.Bouton(BVBOK), Qt::LeftButton);
+    });
+  });
+  EXPECT_TRUE(vu);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(options.Destinataires(), BitDestinataire(destPersonnels) | BitDestinataire(destAutres));
+}

@@ -40,7 +40,15 @@ namespace fs = std::filesystem;
 
 struct TEnvoiFic : IEnvoiEmailEmploi {
   std::vector<TMessageEmailImp> Messages;
+  // Each attachment's run folder with its rights, when it was there as the message was sent.
+  std::vector<std::pair<fs::path, fs::perms>> Dossiers;
   bool Envoyer(const std::vector<TMessageEmailImp>& m) override {
+    for (const TMessageEmailImp& k : m)
+      for (const std::string& p : k.PiecesJointes)
+        if (fs::is_regular_file(p)) {
+          const fs::path run = fs::path(p).parent_path().parent_path();
+          Dossiers.emplace_back(run, fs::status(run).permissions());
+        }
     Messages.insert(Messages.end(), m.begin(), m.end());
     return true;
   }
@@ -80,7 +88,7 @@ class FicheImpRessourceCours : public essai::EssaiDialoguesListes {
       return !RefuserDestinataires;
     };
     e.AfficherBilan = [this](const TBilanEmailCours& b) { Bilan = b; };
-    e.DossierPiecesJointes = (Dossier / "pieces").string();
+    if (!SansDossier) e.DossierPiecesJointes = (Dossier / "pieces").string();
     return std::unique_ptr<TFicheImpRessourceCours>(
         TFicheImpRessourceCours::Creer(d, std::move(e)));
   }
@@ -94,6 +102,7 @@ class FicheImpRessourceCours : public essai::EssaiDialoguesListes {
   std::uint8_t Mode = 0;
   std::int32_t DemandesDestinataires = 0;
   bool RefuserDestinataires = false;
+  bool SansDossier = false;  // the dialog given no attachments' folder
 };
 
 // The centre of a widget in the dialog's coordinates.
@@ -203,6 +212,27 @@ TEST_F(FicheImpRessourceCours, EachTeacherGetsHisListAsAPDFAndTheOneWithoutAddre
   dialogue.reset();
   EXPECT_TRUE(options->Existe("FrameEnTeteEmail.Onglet"));
   EXPECT_EQ(options->LireEntier("OptionsInterface.CibleImpression", 0), CibleImpEmail);
+}
+
+// Given no folder, the lists are written in a folder of the run that only its owner reads,
+// removed once they are sent.
+TEST_F(FicheImpRessourceCours, WithoutAFolderTheListsLiveInAPrivateFolderOfTheRun) {
+  ASSERT_TRUE(ModifierEmailTableauProfesseurs(Base, Ecole.Professeurs, "prof@college.fr"));
+  SansDossier = true;
+  auto dialogue = Dialogue();
+  dialogue->show();
+  TBVSkinImprimanteListe& panneau = *dialogue->QRVCLImprimante1;
+  QTest::mouseClick(panneau.ChoixCible(CibleImpEmail), Qt::LeftButton);
+  QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+  ASSERT_FALSE(Envoi.Messages.empty());
+  ASSERT_EQ(Envoi.Dossiers.size(), Envoi.Messages.size()) << "every list there when sent";
+  std::error_code e;
+  for (const auto& [run, droits] : Envoi.Dossiers) {
+    EXPECT_EQ(run.parent_path(), fs::temp_directory_path(e)) << run;
+    EXPECT_EQ(droits & fs::perms::all, fs::perms::owner_all) << run;
+    EXPECT_FALSE(fs::exists(run)) << "removed after the run: " << run;
+  }
+  EXPECT_TRUE(dialogue->CibleEmail()->DossierPiecesJointes.empty()) << "the folder given back";
 }
 
 TEST_F(FicheImpRessourceCours, TheClassCoursesPrintWithThePeriodAndTheGroupDialogIsRefusedWithoutGroup) {

@@ -18,13 +18,14 @@ class EnvoiEmailEmploiSmtp : public ::testing::Test {
     s.LireParametres = [this] { return Parametres; };
     s.Envoyer = [this](const platform::TParametresSmtp&, const platform::TCourrier& c) {
       Envoyes.push_back(c);
-      return Envoyes.size() == Refuse ? std::string("550 refusé") : std::string();
+      return Envoyes.size() == Refuse ? Refus : std::string();
     };
   }
   void TearDown() override { platform::RetablirServicesSmtp(); }
   platform::TParametresSmtp Parametres{"smtps://mail.example.org", "ecole@example.org", "", ""};
   std::vector<platform::TCourrier> Envoyes;
   std::size_t Refuse = 0;  // the message the server refuses (from 1), none: 0
+  std::string Refus = "550 refusé";  // the refusal's text
 };
 
 TEST_F(EnvoiEmailEmploiSmtp, SettingsThatCannotBeUsedSendNothingAndFailTheRun) {
@@ -85,6 +86,12 @@ TEST_F(EnvoiEmailEmploiSmtp, EachMessageIsOneMailWithItsRecipientsBodyAndFiles) 
   EXPECT_EQ(Envoyes.size(), 2u);
   EXPECT_EQ(envoi.Erreur(), "Courriers non envoyés : 1 / 2 (550 refusé)");
   EXPECT_EQ(envoi.Envoyes(), 1u);
+  // A refusal of the mail layer itself is shown in the dictionary's words.
+  Envoyes.clear();
+  Refuse = 2;
+  Refus = platform::CleCourrierAucunDestinataire;
+  EXPECT_FALSE(envoi.Envoyer({texte, html}));
+  EXPECT_EQ(envoi.Erreur(), "Courriers non envoyés : 1 / 2 (Aucun destinataire valide)");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/Traduire.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/timetables/GenresRessourcesImp.h"
 #include "print/timetables/OptionsEmploi.h"
@@ -513,6 +514,58 @@ TEST(CadresEmailEmploi, RecipientsDialogWritesOnlyWhatIsOffered) {
   EXPECT_TRUE(classes.AvecEquipe());
 }
 
+// The staff's kind has its own texts (kept in the bag, a bag without them leaving them as
+// they were), its tag, and a box in the recipients dialog.
+TEST(CadresEmailEmploi, TheStaffKindHasItsOwnTextsTagAndRecipientBox) {
+  TOptionsCibleEmailZOK o;
+  o.SetProposes(BitDestinataire(destPersonnels) | BitDestinataire(destAutres));
+  o.SetDestinataires(BitDestinataire(destPersonnels));
+  o.SetTextes(destPersonnels, "Votre planning", "Bonjour", "Planning");
+  o.SetTextes(destProfesseurs, "Professeurs", "", "");
+  auto sacP = CreerPossede<TProprietes>();
+  o.EcrireProprietes(*sacP);
+  EXPECT_EQ(sacP->LireChaine("OptionsEMail.DestinatairePersonnel.Objet", ""), "Votre planning");
+  TOptionsCibleEmailZOK lu;
+  lu.SetProposes(o.Proposes);
+  lu.SetTextes(destPersonnels, "Par défaut", "Texte", "Titre");
+  auto ancienP = CreerPossede<TProprietes>();
+  ancienP->Ajouter("OptionsEMail.Mode", ValeurPropEntier(1));
+  lu.LireProprietes(*ancienP);
+  EXPECT_EQ(lu.Mode, 1);
+  EXPECT_EQ(lu.Textes[destPersonnels].Objet, "Par défaut") << "a bag without the staff's texts keeps them";
+  lu.LireProprietes(*sacP);
+  EXPECT_EQ(lu.Textes[destPersonnels].Objet, "Votre planning");
+  EXPECT_EQ(lu.Textes[destPersonnels].Contenu, "Bonjour");
+  EXPECT_EQ(lu.Destinataires(), BitDestinataire(destPersonnels));
+
+  TCadreEnTeteEmail c;
+  c.Balises[destAutres] = static_cast<std::uint8_t>(1u << baliseNomPersonnel);
+  c.SetOptionsEmail(&lu);
+  EXPECT_EQ(c.Genres(), (std::vector<TGenreDestinataireImp>{destAutres, destPersonnels}));
+  EXPECT_TRUE(c.ChoisirGenre(destPersonnels));
+  EXPECT_EQ(c.Objet(), "Votre planning");
+  ASSERT_TRUE(c.ChoisirGenre(destAutres));
+  c.SaisirContenu("Planning de ");
+  ASSERT_TRUE(c.InsererBalise(baliseNomPersonnel, 12));
+  const std::string balise = TexteBaliseImp(baliseNomPersonnel);
+  EXPECT_EQ(balise, "<<" + TraduireOuCle("WinImpressionCommunZOKNomPersonnel") + ">>");
+  EXPECT_EQ(RemplacerBalisesImp(c.Contenu(), TValeursBalisesImp{"", "", "", "", "", "Marie Roux"}), "Planning de Marie Roux");
+  auto cadreP = CreerPossede<TProprietes>();
+  (void)c.ChoisirGenre(destPersonnels);
+  c.EcrireProprietes(*cadreP);
+  TCadreEnTeteEmail relu;
+  relu.SetOptionsEmail(&lu);
+  relu.LireProprietes(*cadreP);
+  EXPECT_EQ(relu.Genre(), destPersonnels);
+
+  TModeleDestinatairesEmail d(lu, true, false);
+  EXPECT_TRUE(d.Propose(destPersonnels));
+  EXPECT_TRUE(d.Coche(destPersonnels));
+  d.Cocher(destAutres, true);
+  ASSERT_TRUE(d.Valider());
+  EXPECT_EQ(lu.Destinataires(), BitDestinataire(destPersonnels) | BitDestinataire(destAutres)) << "OK keeps the staff";
+}
+
 TEST(CadresEmailEmploi, PeriodSelectionGivesTheWeeksOfThePeriodsTicked) {
   const TModeleFicheImpressionEmploi f = Fiche(2);
   TModeleSelectionPeriodes s(f.Periodes, TypeDomaineHebdomadaire::Intervalle(1, 50), TypeDomaineHebdomadaire::Intervalle(1, 20));
@@ -533,7 +586,7 @@ TEST(FicheImpressionEmploi, EmailHeaderTagsByPrintKind) {
   // Students, guardians, teachers, others.
   const struct {
     std::uint8_t genre;
-    std::array<std::uint8_t, 4> balises;
+    std::array<std::uint8_t, NombreGenresDestinataireImp> balises;
   } cas[] = {
       {2, {0, 0, 0, prof}},
       {5, {groupe, eleve | groupe, groupe, groupe}},

@@ -15,6 +15,8 @@
 
 namespace brevanor {
 
+class TOptionsImprimableConseils;
+
 class TCibleImprimanteMailConseils : public TCibleImprimanteMailEmploi {
   BV_CLASSE(TCibleImprimanteMailConseils)
 
@@ -32,10 +34,17 @@ class TCibleImprimanteMailConseils : public TCibleImprimanteMailEmploi {
   // What the last run did.
   TExecutionCourriers Bilan;
 
+ private:
+  // The council printable's options; none: the report holds no council printable.
+  TOptionsImprimableConseils* OptionsConseils() const;
+
   // Lays the report out when it has no page yet, writes the pictures, hands the mails to the
   // sender, then prints the paper copies the mode asks for: whether anything was sent or
   // printed. The run ends in every case.
   bool Executer() override;
+  // The preview through this target: each participant's planning on pages of its own, as
+  // mailed; the user's choice back after.
+  void Debuter() override;
   bool RessourceDePage(std::int32_t page, std::uint32_t& ressource, std::uint8_t& genre, std::string& nom) override;
 };
 

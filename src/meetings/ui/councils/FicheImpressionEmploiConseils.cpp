@@ -302,10 +302,9 @@ void TFicheImpressionEmploiConseils::CreerCibleMail() {
   const auto genre = static_cast<TGenreDestinataireImp>(std::min<std::uint8_t>(d.Genre, destPersonnels));
   o.SetProposes(static_cast<std::uint8_t>(BitDestinataire(genre) | BitDestinataire(destAutres)));
   o.SetDestinataires(BitDestinataire(genre));
-  // The texts of the participants (the staff's in the teachers' place) and of the others, which
-  // name the participant by its tag.
+  // The texts of the participants and of the others, which name the participant by its tag.
   const std::string propos = *d.CleTexte != '\0' ? TraduireOuCle(d.CleTexte) + " " + TexteBaliseConseil(d.Balise) : std::string();
-  o.SetTextes(genre < destPersonnels ? genre : destProfesseurs, "Votre planning des conseils de classe",
+  o.SetTextes(genre, "Votre planning des conseils de classe",
               std::string("Veuillez trouver votre planning des conseils de classe") + ".",
               "Votre planning des conseils de classe");
   const std::string objetAutres = TraduireOuCle("FicImpressionEmploiConseilsEMailObjetAutres") + " " + propos;
@@ -442,10 +441,8 @@ void TFicheImpressionEmploiConseils::AppliquerValeurs() {
 
 void TFicheImpressionEmploiConseils::ApercuOuImprimer(bool apercu) {
   if (environnement_.Grille.Services == nullptr || session_ == nullptr) return;
-  // The recipients first; cancelled, nothing is printed or sent. The staff's kind has no box
-  // of its own there: their plannings go by the options as they are.
-  if (!apercu && modele_->Valeurs.CibleCourante == CiblePlanningEmail && cibleMail_ != nullptr &&
-      EmailParticipantsPlanning(environnement_.GenreAffichage).Genre != destPersonnels && !ChoisirDestinataires())
+  // The recipients first; cancelled, nothing is printed or sent.
+  if (!apercu && modele_->Valeurs.CibleCourante == CiblePlanningEmail && cibleMail_ != nullptr && !ChoisirDestinataires())
     return;
   AppliquerValeurs();
   const bool fermer = LancerRapportGrille(

@@ -17,13 +17,13 @@ void TCadreEnTeteEmail::SetOptionsEmail(TOptionsCibleEmailZOK* options) {
 std::vector<TGenreDestinataireImp> TCadreEnTeteEmail::Genres() const {
   std::vector<TGenreDestinataireImp> r;
   if (options_ == nullptr) return r;
-  for (std::uint8_t k = 0; k < 4; ++k)
+  for (std::uint8_t k = 0; k < NombreGenresDestinataireImp; ++k)
     if ((options_->Proposes & (1u << k)) != 0) r.push_back(static_cast<TGenreDestinataireImp>(k));
   return r;
 }
 
 bool TCadreEnTeteEmail::ChoisirGenre(TGenreDestinataireImp genre) {
-  if (options_ == nullptr || genre > destAutres || (options_->Proposes & BitDestinataire(genre)) == 0) return false;
+  if (options_ == nullptr || genre >= NombreGenresDestinataireImp || (options_->Proposes & BitDestinataire(genre)) == 0) return false;
   genre_ = genre;
   return true;
 }
@@ -44,14 +44,14 @@ void TCadreEnTeteEmail::SaisirContenu(const std::string& texte) {
 
 std::vector<TBaliseImp> TCadreEnTeteEmail::BalisesInserables() const {
   std::vector<TBaliseImp> r;
-  const std::uint8_t bits = genre_ <= destAutres ? Balises[genre_] : 0;
+  const std::uint8_t bits = genre_ < NombreGenresDestinataireImp ? Balises[genre_] : 0;
   for (std::uint8_t b = 0; b < NombreBalisesImp; ++b)
     if ((bits & (1u << b)) != 0) r.push_back(static_cast<TBaliseImp>(b));
   return r;
 }
 
 bool TCadreEnTeteEmail::InsererBalise(TBaliseImp balise, std::size_t position) {
-  if (options_ == nullptr || balise >= NombreBalisesImp || genre_ > destAutres || (Balises[genre_] & (1u << balise)) == 0)
+  if (options_ == nullptr || balise >= NombreBalisesImp || genre_ >= NombreGenresDestinataireImp || (Balises[genre_] & (1u << balise)) == 0)
     return false;
   std::string& c = Textes().Contenu;
   c.insert(std::min(position, c.size()), TexteBaliseImp(balise));
@@ -73,7 +73,7 @@ void TCadreEnTeteEmail::CocherImageDansMail(bool v) {
 
 void TCadreEnTeteEmail::LireProprietes(const TProprietes& sac) {
   const std::int32_t g = sac.LireEntier("FrameEnTeteEmail.Onglet", genre_);
-  if (g >= 0 && g <= destAutres) (void)ChoisirGenre(static_cast<TGenreDestinataireImp>(g));
+  if (g >= 0 && g < NombreGenresDestinataireImp) (void)ChoisirGenre(static_cast<TGenreDestinataireImp>(g));
 }
 
 void TCadreEnTeteEmail::EcrireProprietes(TProprietes& sac) const {
@@ -83,14 +83,14 @@ void TCadreEnTeteEmail::EcrireProprietes(TProprietes& sac) const {
 TModeleDestinatairesEmail::TModeleDestinatairesEmail(TOptionsCibleEmailZOK& options, bool avecElevesEtResponsables,
                                                      bool avecEquipe)
     : Mode(options.Mode), options_(options), avecElevesEtResponsables_(avecElevesEtResponsables), avecEquipe_(avecEquipe) {
-  for (std::uint8_t k = 0; k < 4; ++k) {
+  for (std::uint8_t k = 0; k < NombreGenresDestinataireImp; ++k) {
     const auto g = static_cast<TGenreDestinataireImp>(k);
     if (Propose(g) && (options.Destinataires() & BitDestinataire(g)) != 0) coches_ |= BitDestinataire(g);
   }
 }
 
 bool TModeleDestinatairesEmail::Propose(TGenreDestinataireImp genre) const {
-  if (genre > destAutres || (options_.Proposes & BitDestinataire(genre)) == 0) return false;
+  if (genre >= NombreGenresDestinataireImp || (options_.Proposes & BitDestinataire(genre)) == 0) return false;
   if ((genre == destEleves || genre == destResponsables) && !avecElevesEtResponsables_) return false;
   return true;
 }

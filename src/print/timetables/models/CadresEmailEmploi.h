@@ -19,8 +19,8 @@ class TCadreEnTeteEmail {
  public:
   // The captions of the two boxes, set by the host.
   std::string LibelleAjuster, LibelleImage;
-  // The tags that may be inserted by recipient kind 0 to 3 (bits of TBaliseImp).
-  std::array<std::uint8_t, 4> Balises{};
+  // The tags that may be inserted by recipient kind (bits of TBaliseImp).
+  std::array<std::uint8_t, NombreGenresDestinataireImp> Balises{};
   // Binds the frame to the options (not owned); the first offered kind becomes current.
   void SetOptionsEmail(TOptionsCibleEmailZOK* options);
   TOptionsCibleEmailZOK* Options() const { return options_; }

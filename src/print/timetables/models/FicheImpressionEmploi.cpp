@@ -28,7 +28,7 @@ std::string TModeleFicheImpressionEmploi::TexteRefus(ISourcesRessourcesImp& sour
   return TotalRessources(nombres[2]) == 0 ? TraduireOuCle("WinImpressionAucuneDonneeAImprimer") : std::string();
 }
 
-std::array<std::uint8_t, 4> TModeleFicheImpressionEmploi::BalisesEmail() const {
+std::array<std::uint8_t, NombreGenresDestinataireImp> TModeleFicheImpressionEmploi::BalisesEmail() const {
   constexpr auto bit = [](TBaliseImp b) { return static_cast<std::uint8_t>(1u << b); };
   // By kind: students, guardians, teachers, others.
   switch (GenreImp()) {

@@ -80,8 +80,9 @@ class TModeleFicheImpressionEmploi {
   // course display (kind 7) without a resource, another kind without any resource in the whole
   // list; empty when there is something to print.
   std::string TexteRefus(ISourcesRessourcesImp& sources) const;
-  // The tags (bits of TBaliseImp) the e-mail header may insert, by recipient kind 0 to 3.
-  std::array<std::uint8_t, 4> BalisesEmail() const;
+  // The tags (bits of TBaliseImp) the e-mail header may insert, by recipient kind (none for
+  // the staff).
+  std::array<std::uint8_t, NombreGenresDestinataireImp> BalisesEmail() const;
   // False in publication; true for teachers, groups, classes (and parts) and students.
   bool AvecEmail() const;
   // Whether the target exists: 1, 2 and 3 outside publication (2 only with e-mail), 4 in it.

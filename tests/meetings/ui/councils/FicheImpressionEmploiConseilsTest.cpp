@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -118,6 +119,7 @@ class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
     e.Grille.Services = Services.get();
     e.Grille.Sac = Sac.get();
     e.General = general, e.Html = html;
+    e.GenreAffichage = GenreAffichage;
     e.Participants = std::move(participants);
     e.LignesSelectionnees = std::move(selection);
     e.Envoi = &Envoi;
@@ -143,6 +145,7 @@ class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
   EnvoiEnregistre Envoi;
   std::vector<std::string> Messages;
   int Destinataires = 0;  // the recipients dialogs shown
+  std::uint8_t GenreAffichage = 2;  // the display's resource genre
   bool AnnulerDestinataires = false;
   std::unique_ptr<TServicesRapportListeZOK> Services;
   std::function<void()> PendantPDF;
@@ -449,6 +452,88 @@ TEST_F(FicheImpressionEmploiConseilsTest, EachMailHoldsItsParticipantsPlanningAl
   EXPECT_NE(Envoi.CheminsDocuments[0], Envoi.CheminsDocuments[1]);
   EXPECT_EQ(std::filesystem::path(Envoi.CheminsDocuments[0]).filename(),
             std::filesystem::path(Envoi.CheminsDocuments[1]).filename());
+}
+
+// The body's pictures show one grid each, as large as a page allows, whatever the layout the
+// printable version keeps: four grids a page there, three days of one day a grid here.
+TEST_F(FicheImpressionEmploiConseilsTest, TheBodyPicturesShowOneGridEachWhileThePrintableVersionKeepsItsLayout) {
+  CreerSession();
+  Ouvrir(false, false, {{"Martin", "Paul", "M.", "", 0, 1}});
+  Fiche->ChoisirDisposition(5);
+  Fiche->ComboBoxNombreJoursParGrille->setCurrentIndex(0);
+  TCibleImprimanteMailConseils* mail = Fiche->CibleMail();
+  ASSERT_NE(mail, nullptr);
+  mail->Dossier = (Dossier / "courriers").string();
+  mail->Participants[0].Adresse = "paul.martin@ecole.fr";
+  TOptionsCibleEmailZOK& o = mail->OptionsEmailEmploi();
+  o.ApercuDansEditeur = true;
+  o.DocumentImprimable = true;
+  o.TypeDocument = 1;
+  Fiche->FrameCible->SetCible(CiblePlanningEmail);
+  Fiche->Modele().Valeurs.CibleCourante = CiblePlanningEmail;
+  Fiche->ApercuOuImprimer(false);
+  ASSERT_EQ(Envoi.Envoyes.size(), 1u);
+  EXPECT_EQ(Envoi.Envoyes[0].Images.size(), 3u) << "one picture for each day's grid";
+  ASSERT_EQ(Envoi.ContenusDocuments.size(), 1u);
+  const std::filesystem::path lu = Dossier / "version.pdf";
+  std::ofstream(lu, std::ios::binary) << Envoi.ContenusDocuments[0];
+  const std::string texte = essai::Commande("pdftotext -layout '" + lu.string() + "' -");
+  EXPECT_EQ(std::count(texte.begin(), texte.end(), '\f'), 1) << "the printable version on one page: " << texte;
+  EXPECT_NE(texte.find("Martin"), std::string::npos) << texte;
+}
+
+// Previewed through the e-mail target, each participant's planning starts a page of its own,
+// as it is mailed; through the printer the two share the page of four grids.
+TEST_F(FicheImpressionEmploiConseilsTest, ThePreviewThroughTheMailTargetShowsAPagePerParticipant) {
+  CreerSession();
+  Ouvrir(false, false, DeuxProfesseurs());
+  Fiche->ChoisirDisposition(5);
+  ASSERT_FALSE(Fiche->Modele().Valeurs.SautPage);
+  std::int32_t pages = 0;
+  Services->MontrerApercu = [&](TFicheApercuImp&) {
+    pages = Fiche->Imprimable().Rapport.NombrePages();
+    return 0;
+  };
+  for (const auto& [cible, attendues] : {std::pair{CiblePlanningImprimante, 1}, std::pair{CiblePlanningEmail, 2}}) {
+    SCOPED_TRACE(int(cible));
+    pages = 0;
+    Fiche->FrameCible->SetCible(cible);
+    Fiche->Modele().Valeurs.CibleCourante = cible;
+    Fiche->ApercuOuImprimer(true);
+    EXPECT_EQ(pages, attendues);
+    EXPECT_FALSE(Fiche->Imprimable().OptionsConseils().AutoriserSautPageAnticipe) << "the user's choice back";
+  }
+}
+
+// The staff plannings have the staff's own texts, their name's tag insertable into the others'
+// texts, and go through the recipients dialog like the others.
+TEST_F(FicheImpressionEmploiConseilsTest, TheStaffPlanningsHaveTheirOwnKindTextsAndRecipientsDialog) {
+  CreerSession();
+  GenreAffichage = 18;
+  Ouvrir(false, false, {{"Roux", "Marie", "Mme", "", 0, 1}});
+  TCibleImprimanteMailConseils* mail = Fiche->CibleMail();
+  ASSERT_NE(mail, nullptr);
+  const TOptionsCibleEmailZOK& o = mail->OptionsEmailEmploi();
+  EXPECT_EQ(o.Destinataires(), BitDestinataire(destPersonnels));
+  EXPECT_EQ(o.Textes[destPersonnels].Objet, "Votre planning des conseils de classe");
+  EXPECT_TRUE(o.Textes[destProfesseurs].Objet.empty()) << "the teachers' texts untouched";
+  TCadreEnTeteEmail& cadre = Fiche->FrameEnTeteEmail->Modele;
+  EXPECT_EQ(cadre.Genres(), (std::vector<TGenreDestinataireImp>{destAutres, destPersonnels}));
+  ASSERT_TRUE(cadre.ChoisirGenre(destAutres));
+  EXPECT_EQ(cadre.BalisesInserables(), std::vector<TBaliseImp>{baliseNomPersonnel});
+  cadre.SaisirContenu("");
+  ASSERT_TRUE(cadre.InsererBalise(baliseNomPersonnel, 0));
+  EXPECT_EQ(cadre.Contenu(), "<<" + TraduireOuCle("WinImpressionCommunZOKNomPersonnel") + ">>");
+  mail->Dossier = (Dossier / "courriers").string();
+  mail->Participants[0].Adresse = "marie.roux@ecole.fr";
+  Fiche->FrameCible->SetCible(CiblePlanningEmail);
+  Fiche->Modele().Valeurs.CibleCourante = CiblePlanningEmail;
+  Fiche->ApercuOuImprimer(false);
+  EXPECT_EQ(Destinataires, 1);
+  ASSERT_EQ(Envoi.Envoyes.size(), 1u);
+  EXPECT_EQ(Envoi.Envoyes[0].Genre, destPersonnels);
+  EXPECT_EQ(Envoi.Envoyes[0].Objet, "Votre planning des conseils de classe");
+  EXPECT_EQ(Envoi.Envoyes[0].Destinataires, std::vector<std::string>{"marie.roux@ecole.fr"});
 }
 
 }  // namespace

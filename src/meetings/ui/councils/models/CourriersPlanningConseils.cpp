@@ -27,7 +27,6 @@ const TTextesEmailImp& cpcTextes(const TOptionsCibleEmailZOK& o, std::uint8_t ge
 }  // namespace
 
 std::string TexteBaliseConseil(std::uint8_t b) {
-  if (b == BaliseNomPersonnel) return "<<" + TraduireOuCle("WinImpressionCommunZOKNomPersonnel") + ">>";
   return TexteBaliseImp(static_cast<TBaliseImp>(b));
 }
 

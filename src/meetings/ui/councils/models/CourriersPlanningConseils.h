@@ -15,10 +15,10 @@ namespace brevanor {
 
 class TNetBase;
 
-// The tag of staff names, after the five of the timetables.
-inline constexpr std::uint8_t BaliseNomPersonnel = 5;
+// The tag of staff names.
+inline constexpr std::uint8_t BaliseNomPersonnel = baliseNomPersonnel;
 
-// The text of a participant tag: the five of the timetables, or the staff's.
+// The text of a participant tag.
 std::string TexteBaliseConseil(std::uint8_t balise);
 
 // An address trimmed and cut at its first control character; empty unless it is then one
