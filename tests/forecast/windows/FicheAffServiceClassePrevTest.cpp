@@ -8,7 +8,6 @@
 
 #include "forecast/windows/FicheAffServiceClassePrev.h"
 #include "kernel/Traduire.h"
-#include "ui/kit/controls/SkinControles.h"
 #include "forecast/windows/models/EssaiPrevision.h"
 #include "forecast/windows/models/ListeClassesPrev.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
