@@ -85,7 +85,7 @@ TFicheAffServiceClassePrev::TFicheAffServiceClassePrev(TNetBase* base, QWidget* 
   resize(700, 400);
   PanelFond->BevelOuter = bvNone;
   PanelTitre->SetTypeTitre(TT_Principal);
-  BtnDetailler->SetCaption(ascTexte("FicAffServiceClassePrevDetaillerService"));
+  BtnDetailler->SetCaption(ascTexte("WinAffServiceClassePrevDetailler"));
   BtnDetailler->OnClick = [this](QWidget*) {
     const TLigneServiceClassePrev* r = LigneChoisie(1);
     if (r == nullptr) return;
@@ -259,9 +259,6 @@ void TFicheAffServiceClassePrev::Selection() {
   InfosServices->Selection = services;
   const TLigneServiceClassePrev* r = services.size() == 1 ? LigneChoisie(1) : nullptr;
   BtnDetailler->setEnabled(!Consultation() && r != nullptr && r->EstPere() && InfosServices->PereActif(*r));
-  // A service already detailed gets one more child service.
-  BtnDetailler->SetCaption(ascTexte(r != nullptr && r->EstPere() && r->AvecFils ? "FicAffServiceClassePrevCreerSousService"
-                                                                                 : "FicAffServiceClassePrevDetaillerService"));
 }
 
 void TFicheAffServiceClassePrev::Editer(std::uint8_t colonne, int ligne) {

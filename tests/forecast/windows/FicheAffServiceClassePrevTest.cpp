@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "forecast/windows/FicheAffServiceClassePrev.h"
-#include "kernel/Traduire.h"
 #include "forecast/windows/models/EssaiPrevision.h"
 #include "forecast/windows/models/ListeClassesPrev.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
@@ -124,12 +123,6 @@ TEST_F(FicheAffServiceClassePrevTest, PicturesRedHeadcountIndentedChildrenAndThe
   const QImage apres = KitTest::Rendu(*Fiche, "services-classe-prev-desactive");
   EXPECT_EQ(Pixels(apres, Cellule("ColActive", 1), vert), 0);
   EXPECT_GT(Pixels(apres, Cellule("ColActive", 1), rouge), 3);
-  // The detail button names what it does: a first detail, or one more child service.
-  l.SelectionnerLigne(1);
-  EXPECT_EQ(Fiche->BtnDetailler->Caption().toStdString(), TraduireOuCle("FicAffServiceClassePrevDetaillerService"));
-  l.SelectionnerLigne(2);
-  ASSERT_TRUE(Fiche->BtnDetailler->isEnabled());
-  EXPECT_EQ(Fiche->BtnDetailler->Caption().toStdString(), TraduireOuCle("FicAffServiceClassePrevCreerSousService"));
 }
 
 }  // namespace
