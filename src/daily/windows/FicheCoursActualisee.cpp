@@ -20,6 +20,7 @@
 #include "ui/grid/GrilleInteractive.h"
 #include "daily/windows/SelectionRemplacantFiche.h"
 #include "model/courses/Cours.h"
+#include "model/absences/OutilSubstitut.h"
 #include "containers/TableauDomaine.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
@@ -125,6 +126,10 @@ TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent)
   };
   ChoisirMatiere = [this](TNetBase* base, std::uint32_t matiere) {
     return SelectionnerMatiere(base, matiere, false, std::string(), DepuisQRect(geometry()));
+  };
+  CreerSubstitutSemaine = [this](std::uint32_t cours, std::int32_t semaine, bool videPermise) -> std::uint32_t {
+    TEmploiDuTempsParSemaine* couche = Couche();
+    return couche != nullptr ? TSubstituts::CreerSubstitutDansCreneauLibre(*couche, cours, semaine, videPermise) : 0;
   };
   resize(220, fcaHauteur);
 }
@@ -387,15 +392,30 @@ void TFicheCoursActualisee::RemplacerRessourceCadre(std::uint8_t genre, std::uin
   TEmploiDuTempsParSemaine* couche = Couche();
   if (couche == nullptr) return;
   if (genre == 0xFF) {
-    const std::uint32_t matiere = ChoisirMatiere ? ChoisirMatiere(BaseCarte, ressource) : 0;
+    const TPositionGardee positionCours(TCours::Table(BaseCarte));
+    const TPositionGardee positionRelations(TRelationCoursRessource::Table(BaseCarte));
+    // A teacher shown by the grid who teaches the course with a subject of his own: that subject
+    // is proposed, and the change is his alone.
+    std::uint32_t proposee = ressource, professeur = 0;
+    if (Grille != nullptr && Grille->GenreGrille() == 1) {
+      const std::uint32_t relation =
+          TRelationCoursRessource::NumeroRelation(BaseCarte, cours, GenreProfesseur, Grille->RessourceGrille());
+      // A subject of his own is never the "none" subject.
+      if (relation != 0 && TRelationCoursRessource::AMatierePropre(BaseCarte, relation)) {
+        proposee = TRelationCoursRessource::MatiereDeRelation(BaseCarte, relation);
+        professeur = Grille->RessourceGrille();
+      }
+    }
+    const std::uint32_t matiere = ChoisirMatiere ? ChoisirMatiere(BaseCarte, proposee) : 0;
     if (matiere == 0) return;
     try {
-      if (TSubstituts::ModifierMatiereSubstitut(*couche, cours, matiere, 0, semaines) == 0)
+      if (TSubstituts::ModifierMatiereSubstitut(*couche, cours, matiere, professeur, semaines) == 0)
         fcaMessage("FicRubriActualiseeSubstitutAvecRessourceOccupeeALaPlace", "WinGrillAmenagementZOKImpossible");
     } catch (const EErreurPoseSubstitutSansRessource&) {
       fcaMessage("FicRubriActualiseeSubstitutAvecRessourceOccupeeALaPlace", "WinGrillAmenagementZOKImpossible");
-    } catch (const EErreurPoseSubstitutFairePlace&) {
-      fcaMessage("FicRubriActualiseeSubstitutAvecRessourcePresentALaPlace", "WinGrillAmenagementZOKImpossible");
+    } catch (const EErreurPoseSubstitutFairePlace& refus) {
+      if (const std::string cle = CleRefusMatiereSubstitut(refus.Genes); !cle.empty())
+        fcaMessage(cle, "WinGrillAmenagementZOKImpossible");
     }
   } else if (OuvrirRemplacement) {
     (void)OuvrirRemplacement(BaseCarte, genre, ressource, cours, semaines);
@@ -412,24 +432,47 @@ void TFicheCoursActualisee::EditerCoursCadre(std::uint32_t cours, const TypeDoma
     PremierSubstitut = 1;
     TypeDomaineHebdomadaire restant;
     (void)TSubstituts::DeposerSubstitut(*couche, cours, semaines, restant, 0);
-  } else if (k.StatutCours == 0) {
-    // A new card on each week; a week that fails does not stop the others.
-    bool superposition = false, echec = false;
+  } else if (k.StatutCours == 0 && CreerSubstitutSemaine) {
+    // A new card on each week; a week that fails does not stop the others. The failures are
+    // sorted by their cause: no resource left, the place taken, anything else.
+    bool superposition = false, autre = false, sansRessource = false;
     for (std::int32_t w = 1; w <= 55; ++w) {
       if (!semaines.Contient(w)) continue;
-      const TypeDomaineHebdomadaire semaine = TypeDomaineHebdomadaire::Intervalle(w, w);
       try {
-        echec |= TSubstituts::CreerSubstitutPlace(*couche, cours, semaine, false, false, false, k.Duree, k.Place,
-                                                  semaine) == 0;
+        autre |= CreerSubstitutSemaine(cours, w, false) == 0;
+      } catch (const EErreurPoseSubstitutSansRessource&) {
+        sansRessource = true;
       } catch (const EErreurPoseSubstitutFairePlace&) {
-        superposition = echec = true;
+        superposition = true;
       } catch (const std::exception&) {
-        echec = true;
+        autre = true;
       }
     }
-    if (echec)
+    const std::string impossible = TexteTraduit("FicRubriActualiseeCreationFicheImpossible");
+    if (superposition || autre) {
       (void)AfficherMessage(false, superposition ? TexteTraduit("FicRubriActualiseeCarSuperposition") : std::string(),
-                            TexteTraduit("FicRubriActualiseeCreationFicheImpossible"), 2, MDBOk);
+                            impossible, 2, MDBOk);
+    } else if (sansRessource) {
+      if (ASubstitutSansRessource(BaseCarte, cours, semaines)) {
+        // One empty card is enough.
+        (void)AfficherMessage(false, TexteTraduit("FicRubriActualiseeCarDejaUneFicheVide"), impossible, 2, MDBOk);
+      } else if (AfficherMessage(true, TexteTraduit("FicRubriActualiseeConfimrerCreationFicheVide"),
+                                 TexteTraduit("FicRubriActualiseeAucuneRessource"), 1, MDBYes | MDBNo) == mrYes) {
+        for (std::int32_t w = 1; w <= 55; ++w) {
+          if (!semaines.Contient(w)) continue;
+          bool fait = false;
+          try {
+            fait = CreerSubstitutSemaine(cours, w, true) != 0;
+          } catch (const std::exception&) {
+            fait = false;
+          }
+          if (!fait) {
+            (void)AfficherMessage(false, std::string(), impossible, 2, MDBOk);
+            break;
+          }
+        }
+      }
+    }
   }
   DemanderActualisation();
 }

@@ -100,6 +100,10 @@ class TFicheCoursActualisee : public QWidget,
       OuvrirRemplacement;
   // The subject chooser for the course (its current subject): the new subject, 0 none.
   std::function<std::uint32_t(TNetBase*, std::uint32_t matiere)> ChoisirMatiere;
+  // The new card of a normal course on one week (1 to 55), over the longest run of its steps
+  // that its other substitutes leave free, with the course's resources; an empty card only when
+  // allowed. By default the week-by-week layer's; raises its placing refusals.
+  std::function<std::uint32_t(std::uint32_t cours, std::int32_t semaine, bool videPermise)> CreerSubstitutSemaine;
 
   // --- The week-by-week layer ---
   void SubstitutModifie(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;

@@ -1,5 +1,7 @@
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 
+#include <initializer_list>
+
 #include "forecast/servicedisplays/FicheAffectationProfesseur.h"
 #include "forecast/servicedisplays/FicheAffichageServices.h"
 #include "forecast/servicedisplays/FicheImpPreparationRecapitulatifServiceClasse.h"
@@ -389,6 +391,9 @@ TFicheAlignementClasse::TFicheAlignementClasse(TNetBase* base, QWidget* parent, 
       BtnSupprimerAlignement(new TBVbsSkinButton(PanelFond)),
       BtnEnleverProf(new TBVbsSkinButton(PanelFond)),
       BtnEnleverProfNiveau(new TBVbsSkinButton(PanelFond)),
+      LabelChoixNiveau(new QLabel(facTexte("FicAffPreparationAlignementChoixNiveau"), PanelFond)),
+      LabelAgirNiveau(new QLabel(PanelFond)),
+      LabelAgirServices(new QLabel(facTexte("FicAffPreparationAlignementLabelAgirServices"), PanelFond)),
       Base(base),
       Dialogues(dialogues) {
   if (Dialogues == nullptr) {
@@ -479,6 +484,9 @@ void TFicheAlignementClasse::Sortir() {
 
 void TFicheAlignementClasse::MettreAJour() {
   if (!Modele) return;
+  // The level's actions concern every level on the first item, else the classes shown.
+  LabelAgirNiveau->setText(facTexte(Modele->ChoixNiveau() == 0 ? "FicAffPreparationAlignementLabelAgirToutNiveau"
+                                                               : "FicAffPreparationAlignementLabelAgirNiveau"));
   BtnAligner->SetCaption(QString::fromStdString(Modele->TexteBoutonPrincipal()));
   BtnAligner->setEnabled(Modele->BoutonPrincipalActif());
   BtnEnleverProf->setEnabled(Modele->BoutonsActifs() && !Modele->Selection().empty());
@@ -494,15 +502,24 @@ void TFicheAlignementClasse::Placer(const TInfosDisposition& disposition, QSize 
 
 void TFicheAlignementClasse::Disposer() {
   PanelFond->setGeometry(0, 0, width(), height());
-  ComboNiveau->setGeometry(4, 4, 180, 24);
-  int x = 4;
-  for (TBVbsSkinButton* b : {BtnAligner, BtnCreerCours, BtnSupprimerAlignement, BtnEnleverProf, BtnEnleverProfNiveau}) {
-    if (b->isHidden()) continue;
-    const int w = b->fontMetrics().horizontalAdvance(b->Caption()) + 20;
-    b->setGeometry(x, 32, w, 25);
-    x += w + 4;
-  }
-  if (Grille != nullptr) Grille->setGeometry(0, 62, std::max(0, width()), std::max(0, height() - 62));
+  const auto largeur = [](const QLabel* l) { return l->fontMetrics().horizontalAdvance(l->text()); };
+  LabelChoixNiveau->setGeometry(4, 4, largeur(LabelChoixNiveau) + 2, 24);
+  ComboNiveau->setGeometry(LabelChoixNiveau->geometry().right() + 5, 4, 180, 24);
+  // Two rows of buttons, the level's then the selected services', after the wider label.
+  const int depart = 4 + std::max(largeur(LabelAgirNiveau), largeur(LabelAgirServices)) + 4;
+  const auto rangee = [&](QLabel* libelle, std::initializer_list<TBVbsSkinButton*> boutons, int y) {
+    libelle->setGeometry(4, y, depart - 8, 25);
+    int x = depart;
+    for (TBVbsSkinButton* b : boutons) {
+      if (b->isHidden()) continue;
+      const int w = b->fontMetrics().horizontalAdvance(b->Caption()) + 20;
+      b->setGeometry(x, y, w, 25);
+      x += w + 4;
+    }
+  };
+  rangee(LabelAgirNiveau, {BtnCreerCours, BtnSupprimerAlignement, BtnEnleverProfNiveau}, 32);
+  rangee(LabelAgirServices, {BtnAligner, BtnEnleverProf}, 60);
+  if (Grille != nullptr) Grille->setGeometry(0, 90, std::max(0, width()), std::max(0, height() - 90));
 }
 
 void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base) {

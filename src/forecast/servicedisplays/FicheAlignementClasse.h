@@ -5,6 +5,7 @@
 // on its alignment's colour, the main button and the other actions, and the alignment dialog.
 // Its logic is models/ListeAlignement.h.
 #include <QDialog>
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -93,6 +94,10 @@ class TFicheAlignementClasse : public TFormAffichageZOK {
   TBVbsSkinButton* BtnSupprimerAlignement;
   TBVbsSkinButton* BtnEnleverProf;
   TBVbsSkinButton* BtnEnleverProfNiveau;
+  // The level box's label, and the labels of the level's and of the selected services' actions.
+  QLabel* LabelChoixNiveau;
+  QLabel* LabelAgirNiveau;
+  QLabel* LabelAgirServices;
   TGrilleAlignementWidget* Grille = nullptr;
   // The mode when the window is not hosted by a display (tests).
   TModeListeAlignement ModeHorsAffichage = TModeListeAlignement::Services;

@@ -333,9 +333,11 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(TNetBase* base, QWidget* parent,
     : TFormAffichageZOK(parent),
       PanelFond(new TBVSkinPanel(this)),
       LabelTitre(new QLabel(PanelFond)),
-      LabelNiveaux(new QLabel(PanelFond)),
-      BtnNiveaux(new TBVbsSkinButton(PanelFond)),
-      ComboFamilles(new TBVbsSkinComboBox(PanelFond)),
+      GroupBoxNiveaux(new TBVSkinGroupBox(PanelFond)),
+      GroupBoxFamilles(new TBVSkinGroupBox(PanelFond)),
+      LabelNiveaux(new QLabel(GroupBoxNiveaux)),
+      BtnNiveaux(new TBVbsSkinButton(GroupBoxNiveaux)),
+      ComboFamilles(new TBVbsSkinComboBox(GroupBoxFamilles)),
       LabelMessage(new QLabel(PanelFond)),
       Tableau(nullptr),
       BtnConfiguration(new TBVbsSkinButton(PanelFond)),
@@ -355,6 +357,8 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(TNetBase* base, QWidget* parent,
   QFont gras = LabelTitre->font();
   gras.setBold(true);
   LabelTitre->setFont(gras);
+  GroupBoxNiveaux->SetCaption(" " + fcTexte("FicCoutStructurePRVChoixNiveaux"));
+  GroupBoxFamilles->SetCaption(" " + fcTexte("FicCoutStructurePRVChoixFamille"));
   BtnNiveaux->SetCaption(QStringLiteral("..."));
   BtnNiveaux->setToolTip(fcTexte("FicheCoutStructurePRVHintBtnNiveau"));
   LabelMessage->setText(fcTexte("FicCoutStructurePRVMessageFond"));
@@ -441,10 +445,15 @@ void TFicheCoutStructurePRV::Disposer() {
   PanelFond->setGeometry(0, 0, width(), height());
   LabelTitre->setGeometry(4, 2, std::max(0, width() - 8 - 28), 22);
   BtnConfiguration->setGeometry(std::max(0, width() - 4 - 24), 2, 24, 22);
-  LabelNiveaux->setGeometry(4, 28, 150, 24);
-  BtnNiveaux->setGeometry(158, 28, 28, 24);
-  ComboFamilles->setGeometry(200, 28, 180, 24);
-  const int haut = 58;
+  // Each box holds its controls on one row under its caption band.
+  const int bord = GroupBoxNiveaux->BorderWidth(), bande = GroupBoxNiveaux->HauteurBandeTitre();
+  const int hauteurBoite = bande + 24 + 2 * bord;
+  GroupBoxNiveaux->setGeometry(4, 26, 150 + 4 + 28 + 2 * bord, hauteurBoite);
+  LabelNiveaux->setGeometry(bord, bord + bande, 150, 24);
+  BtnNiveaux->setGeometry(bord + 154, bord + bande, 28, 24);
+  GroupBoxFamilles->setGeometry(GroupBoxNiveaux->geometry().right() + 9, 26, 180 + 2 * bord, hauteurBoite);
+  ComboFamilles->setGeometry(bord, bord + bande, 180, 24);
+  const int haut = 26 + hauteurBoite + 4;
   const QSize t = Tableau->TailleNecessaire();
   // A table that does not fit takes the room and its scroll bars.
   const int barreV = Tableau->Vertical->sizeHint().width(), barreH = Tableau->Horizontal->sizeHint().height();

@@ -18,6 +18,7 @@
 namespace brevanor {
 
 class TBVSkinPanel;
+class TBVSkinGroupBox;
 class TBVbsSkinButton;
 class TBVbsSkinComboBox;
 class TNetBase;
@@ -104,6 +105,9 @@ class TFicheCoutStructurePRV : public TFormAffichageZOK {
 
   TBVSkinPanel* PanelFond;
   QLabel* LabelTitre;
+  // The levels' box (the chosen levels and their picker) and the family's box.
+  TBVSkinGroupBox* GroupBoxNiveaux;
+  TBVSkinGroupBox* GroupBoxFamilles;
   QLabel* LabelNiveaux;
   TBVbsSkinButton* BtnNiveaux;
   TBVbsSkinComboBox* ComboFamilles;

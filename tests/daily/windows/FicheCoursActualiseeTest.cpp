@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +35,8 @@
 #include "model/reference/OutilDuree.h"
 #include "model/reference/RelationCoursEtiquette.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
+#include "model/timetable/weeks/ServicesParSemaine.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/engine/FicheLegende.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
@@ -599,6 +602,130 @@ TEST_F(FicheCoursActualiseeEssai, TheWeeksLabelChangesInOneOrderAndNotInConsulta
   EXPECT_FALSE(cadre.BtnChangeEtiquette->isEnabled());
   EXPECT_FALSE(cadre.ChoisirEtiquette(premiere));
   EXPECT_EQ(etiquettes(), std::vector<std::uint32_t>{seconde});
+}
+
+// The edit button of a normal course's frame makes a card on each of its weeks. A week that fails
+// does not stop the others; the message names the worst cause, and a card without any resource
+// is made only when the user asks for it and none exists yet.
+TEST_F(FicheCoursActualiseeEssai, ANewCardOnEachWeekTellsWhyAWeekFailedAndAsksBeforeAnEmptyCard) {
+  struct TMessage {
+    bool Question;
+    std::string Texte, Titre;
+  };
+  static std::vector<TMessage> messages;
+  static int reponse = mrNo;
+  CrochetAfficherMessage = [](bool demander, const std::string& texte, const std::string& titre, std::uint8_t,
+                              std::uint8_t, QWidget*, int, int, int, bool) {
+    messages.push_back({demander, texte, titre});
+    return demander ? reponse : mrOk;
+  };
+  // What each week does ("w" without resource allowed, "w+" with): o made, r no resource left,
+  // p place taken, z refused.
+  std::map<std::string, char> script;
+  std::vector<std::string> appels;
+  carte->CreerSubstitutSemaine = [&](std::uint32_t cours, std::int32_t semaine, bool vide) -> std::uint32_t {
+    EXPECT_EQ(cours, normal);
+    const std::string cle = std::to_string(semaine) + (vide ? "+" : "");
+    appels.push_back(cle);
+    switch (script.count(cle) != 0 ? script[cle] : 'o') {
+      case 'r': throw EErreurPoseSubstitutSansRessource("r");
+      case 'p': throw EErreurPoseSubstitutFairePlace(GS_Collision, TypeOccupation{}, {});
+      case 'z': return 0;
+      default: return 500 + static_cast<std::uint32_t>(semaine);
+    }
+  };
+  const std::string impossible = TexteTraduit("FicRubriActualiseeCreationFicheImpossible");
+  const std::string superposition = TexteTraduit("FicRubriActualiseeCarSuperposition");
+  const std::string question = TexteTraduit("FicRubriActualiseeConfimrerCreationFicheVide");
+  const std::string aucune = TexteTraduit("FicRubriActualiseeAucuneRessource");
+  const std::string dejaVide = TexteTraduit("FicRubriActualiseeCarDejaUneFicheVide");
+  ASSERT_NE(question, "FicRubriActualiseeConfimrerCreationFicheVide") << "a shown text of the dictionary";
+  const struct {
+    const char* Nom;
+    std::map<std::string, char> Script;
+    int Reponse;
+    std::vector<std::string> Appels;
+    std::vector<TMessage> Messages;
+  } cas[] = {
+      {"every week made", {}, mrNo, {"3", "4"}, {}},
+      {"a taken place is an overlap", {{"4", 'p'}, {"3", 'r'}}, mrYes, {"3", "4"}, {{false, superposition, impossible}}},
+      {"another refusal wins over no resource", {{"3", 'r'}, {"4", 'z'}}, mrYes, {"3", "4"}, {{false, "", impossible}}},
+      {"empty cards asked for and refused", {{"3", 'r'}, {"4", 'r'}}, mrNo, {"3", "4"}, {{true, question, aucune}}},
+      {"empty cards asked for and made", {{"3", 'r'}}, mrYes, {"3", "4", "3+", "4+"}, {{true, question, aucune}}},
+      {"the first empty card refused stops",
+       {{"3", 'r'}, {"4", 'r'}, {"3+", 'z'}},
+       mrYes,
+       {"3", "4", "3+"},
+       {{true, question, aucune}, {false, "", impossible}}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    script = c.Script;
+    reponse = c.Reponse;
+    appels.clear();
+    messages.clear();
+    carte->EditerCoursCadre(normal, Semaines(3, 4));
+    EXPECT_EQ(appels, c.Appels);
+    ASSERT_EQ(messages.size(), c.Messages.size());
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+      EXPECT_EQ(messages[i].Question, c.Messages[i].Question) << i;
+      EXPECT_EQ(messages[i].Texte, c.Messages[i].Texte) << i;
+      EXPECT_EQ(messages[i].Titre, c.Messages[i].Titre) << i;
+    }
+  }
+  // With a card without resource already on the weeks, another is not offered.
+  const std::uint32_t vide = CoursA(6, 1, Semaines(3, 3), 2);
+  TResultat* r = CreerRelationCoursSubstitut(base, normal, vide, Semaines(3, 3));
+  ASSERT_EQ(r, nullptr);
+  script = {{"3", 'r'}, {"4", 'r'}};
+  reponse = mrYes;
+  appels.clear();
+  messages.clear();
+  carte->EditerCoursCadre(normal, Semaines(3, 4));
+  EXPECT_EQ(appels, (std::vector<std::string>{"3", "4"}));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(messages[0].Question);
+  EXPECT_EQ(messages[0].Texte, dejaVide);
+  EXPECT_EQ(messages[0].Titre, impossible);
+  // A substitute's edit button takes it off the weeks and makes no card.
+  appels.clear();
+  carte->EditerCoursCadre(vide, Semaines(3, 3));
+  EXPECT_TRUE(appels.empty());
+  CrochetAfficherMessage = nullptr;
+}
+
+// A grid showing a teacher of the course who has a subject of his own proposes that subject to
+// the subject chooser; otherwise the course's subject is proposed.
+TEST_F(FicheCoursActualiseeEssai, TheSubjectChooserProposesTheGridTeachersOwnSubject) {
+  const std::uint32_t matiereCours = TCours::GetMatiere(base, normal);
+  const std::uint32_t matiereProf = AjouterMatiere("Anglais");
+  ASSERT_NE(matiereCours, matiereProf);
+  const std::uint32_t second = AjouterRessource(GenreProfesseur);
+  TypeRelationCoursRessource rel = TRelationCoursRessource::Initialiser(base);
+  rel.Cours = normal;
+  rel.GenreRessource = GenreProfesseur;
+  rel.Ressource = second;
+  rel.DomaineRelation = TypeDomaineHebdomadaire::AnneeEntiere();
+  rel.Matiere = matiereProf;
+  (void)Ajouter(GenreRelationCoursRessource, &rel);
+  std::vector<std::uint32_t> proposees;
+  carte->ChoisirMatiere = [&](TNetBase*, std::uint32_t m) {
+    proposees.push_back(m);
+    return 0u;  // cancelled: nothing changes
+  };
+  std::unique_ptr<TGrilleZoom> grille(TCustomGrilleZoom::CreerGrilleZoom<TGrilleZoom>());
+  grille->SetSemainesAffichees(Semaines(3, 3));
+  grille->PreparerJourneesParSemaine(Semaines(3, 3));
+  grille->SetGenreJournees(1);
+  TTableauIndices liste;
+  (void)liste.Inserer(normal);
+  for (const std::uint32_t montre : {second, professeur}) {
+    grille->SetRessourceJournees(montre);
+    ASSERT_EQ(grille->GenreGrille(), 1);
+    carte->Afficher(liste, Semaines(3, 3), grille.get());
+    carte->RemplacerRessourceCadre(0xFF, matiereCours, normal, Semaines(3, 3));
+  }
+  EXPECT_EQ(proposees, (std::vector<std::uint32_t>{matiereProf, matiereCours}));
 }
 
 }  // namespace

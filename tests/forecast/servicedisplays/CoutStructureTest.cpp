@@ -2,6 +2,7 @@
 // a structure of 2 classes and 1 group of 3 h adds 9 h, the level takes the most classes of its
 // structures, the levels' label, the family box, the picker that cannot be validated without a
 // tick, the message without structures; the window entered offscreen and painted.
+#include "ui/kit/controls/Panneaux.h"
 #include "forecast/servicedisplays/models/AffichageCoutStructure.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,16 @@ TEST_F(CoutStructure, TheWindowPaintsTheTableOrTheMessage) {
     EXPECT_EQ(choix, 1);
     const QImage image = TRenduCout::Rendu(fiche, "cout-structures");
     const QPoint o = fiche.Tableau->mapTo(&fiche, QPoint(0, 0));
+    // The criteria in their two captioned boxes, above the table.
+    EXPECT_EQ(fiche.GroupBoxNiveaux->Caption().toStdString(), " " + TraduireOuCle("FicCoutStructurePRVChoixNiveaux"));
+    EXPECT_EQ(fiche.GroupBoxFamilles->Caption().toStdString(), " " + TraduireOuCle("FicCoutStructurePRVChoixFamille"));
+    EXPECT_EQ(fiche.LabelNiveaux->parentWidget(), fiche.GroupBoxNiveaux);
+    EXPECT_EQ(fiche.BtnNiveaux->parentWidget(), fiche.GroupBoxNiveaux);
+    EXPECT_EQ(fiche.ComboFamilles->parentWidget(), fiche.GroupBoxFamilles);
+    EXPECT_TRUE(fiche.GroupBoxNiveaux->rect().contains(fiche.BtnNiveaux->geometry()));
+    EXPECT_TRUE(fiche.GroupBoxFamilles->rect().contains(fiche.ComboFamilles->geometry()));
+    EXPECT_FALSE(fiche.GroupBoxNiveaux->geometry().intersects(fiche.GroupBoxFamilles->geometry()));
+    EXPECT_GT(o.y(), fiche.GroupBoxFamilles->geometry().bottom());
     // A header cell on the skin's header colour, the subject's cell white, the total column's.
     const QRect entete = fiche.Tableau->RectangleCellule(0, 1);
     EXPECT_EQ(image.pixelColor(o + entete.topLeft() + QPoint(2, 2)), VersQColor(JeuCouleursPredefini(0).Foncee));

@@ -291,6 +291,24 @@ TEST_F(ListeAlignementTest, TheWindowPaintsTheGridAndSelectsOnClick) {
     EXPECT_EQ(image.pixelColor(libre.left() + 4, libre.bottom() - 3), QColor(Qt::white));
     // 6C has split hours beside whole-class hours: the gray corner mark.
     EXPECT_EQ(image.pixelColor(libre.right() - 2, libre.top() + 1), QColor(Qt::gray));
+    // The labels: the level box's, and the actions' of every level on the first item, of the
+    // classes shown on a level; both rows of buttons start after the wider action label.
+    EXPECT_EQ(fiche->LabelChoixNiveau->text().toStdString(), TraduireOuCle("FicAffPreparationAlignementChoixNiveau"));
+    EXPECT_EQ(fiche->LabelAgirServices->text().toStdString(),
+              TraduireOuCle("FicAffPreparationAlignementLabelAgirServices"));
+    EXPECT_EQ(fiche->LabelAgirNiveau->text().toStdString(),
+              TraduireOuCle("FicAffPreparationAlignementLabelAgirToutNiveau"));
+    EXPECT_GT(fiche->ComboNiveau->x(), fiche->LabelChoixNiveau->geometry().right());
+    ASSERT_GT(fiche->ComboNiveau->count(), 2);
+    emit fiche->ComboNiveau->activated(1);
+    EXPECT_EQ(fiche->LabelAgirNiveau->text().toStdString(), TraduireOuCle("FicAffPreparationAlignementLabelAgirNiveau"));
+    const int plusLarge = std::max(fiche->LabelAgirNiveau->fontMetrics().horizontalAdvance(fiche->LabelAgirNiveau->text()),
+                                   fiche->LabelAgirServices->fontMetrics().horizontalAdvance(fiche->LabelAgirServices->text()));
+    EXPECT_EQ(fiche->BtnCreerCours->x(), 4 + plusLarge + 4);
+    EXPECT_EQ(fiche->BtnAligner->x(), fiche->BtnCreerCours->x());
+    EXPECT_GT(fiche->BtnAligner->y(), fiche->BtnCreerCours->y());
+    EXPECT_GE(fiche->Grille->y(), fiche->BtnAligner->geometry().bottom());
+    (void)TRenduEssai::Rendu(*fiche, "liste-alignements-niveau");
   }
   RetirerFicheAlignementClasse();
   InstallerApplicationKit(nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/courses/Cours.h"
+#include "model/timetable/weeks/ServicesParSemaine.h"
 
 namespace brevanor {
 
@@ -47,6 +48,12 @@ bool UnCadreConcerne(const std::vector<TCadreConcerne>& cadres, const TypeDomain
     if (c.Statut == SC_EnseignementNormal) return rencontre && !c.PlaceFeriee;
     return false;
   });
+}
+
+std::string CleRefusMatiereSubstitut(std::uint32_t genes) {
+  if ((genes & GS_Absence) != 0) return "FicRubriActualiseeSubstitutAvecRessourceAbsenteALaPlace";
+  if ((genes & GS_Substitut) != 0) return "FicRubriActualiseeSubstitutAvecRessourcePresentALaPlace";
+  return {};
 }
 
 }  // namespace brevanor

@@ -47,6 +47,10 @@ struct TCadreConcerne {
 };
 bool UnCadreConcerne(const std::vector<TCadreConcerne>& cadres, const TypeDomaineHebdomadaire& semaines);
 
+// The message of a subject change refused because the place is taken (the collision kinds the
+// refusal met): a resource absent there, else another substitute there, else none (empty).
+std::string CleRefusMatiereSubstitut(std::uint32_t genes);
+
 // A refresh asked while one waits is not asked again; the card rebuilds once per refresh run.
 class TActualisationDifferee {
  public:

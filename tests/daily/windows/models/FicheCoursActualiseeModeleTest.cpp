@@ -5,6 +5,7 @@
 
 #include "daily/windows/models/FicheCoursActualiseeModele.h"
 #include "model/courses/Cours.h"
+#include "model/timetable/weeks/ServicesParSemaine.h"
 
 namespace brevanor::test {
 namespace {
@@ -57,6 +58,20 @@ TEST(FicheCoursActualiseeModele, WhoOpensTheCardWhatItCountsAndWhenAFrameConcern
   EXPECT_FALSE(a.Demander());
   EXPECT_TRUE(a.Executer());
   EXPECT_FALSE(a.Executer());
+}
+
+// A subject change refused for a taken place names an absence first, then another substitute
+// there, and says nothing of any other collision.
+TEST(FicheCoursActualiseeModele, ARefusedSubjectChangeNamesTheAbsenceBeforeTheSubstitute) {
+  const struct {
+    std::uint32_t Genes;
+    const char* Cle;
+  } cas[] = {
+      {GS_Absence | GS_Substitut | GS_Collision, "FicRubriActualiseeSubstitutAvecRessourceAbsenteALaPlace"},
+      {GS_Substitut | GS_Collision, "FicRubriActualiseeSubstitutAvecRessourcePresentALaPlace"},
+      {GS_Collision | GS_Impose | GS_JourFerie, ""},
+  };
+  for (const auto& c : cas) EXPECT_EQ(CleRefusMatiereSubstitut(c.Genes), c.Cle) << c.Genes;
 }
 
 }  // namespace
