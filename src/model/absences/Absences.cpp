@@ -18,6 +18,7 @@
 #include "model/absences/OrdresAbsences.h"
 #include "model/courses/Professeurs.h"
 #include "model/courses/Ressources.h"
+#include "model/courses/ServicesProfesseursBase.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
@@ -82,6 +83,7 @@ void abApresDeclaration(TNetGenre* table) {
   InstallerNonAssureService(table);
   InstallerConversionAbsences(table);
   InstallerAbsencesParSemaine(table);
+  InstallerCompteDemiJourneesAbsence(table->GetBase(), &DemiJourneesAbsenceProfesseur);
 }
 
 TNetGenre* abTable(TNetBase* base) {
