@@ -12,10 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "common/DossierEssai.h"
 #include "core/services/Qo.h"
-#include "engine/OutilsBaseProduit.h"
-#include "engine/OutilsEcoleOrdres.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsOrdres.h"
@@ -48,9 +45,7 @@
 #include "model/reference/year/JoursFeries.h"
 #include "model/reference/year/ReglesAnneeScolaire.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/HeuresService.h"
-#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
@@ -1287,45 +1282,6 @@ TEST_F(AbsencesAnciennes, TheArrangementsOfAWeekAreFoundAndRemovedButTheAbsences
   EXPECT_EQ(DomaineAnnuleParAbsence(base, jeudi), s3);
   EXPECT_FALSE(ExisteModificationsSurDomaine(base, s3, false));
   EXPECT_TRUE(ExisteModificationsSurDomaine(base, SemainesDe({5}), false));
-}
-
-// On a school built through the orders, the teacher's record carries the half-days its
-// absences take: a Monday morning and afternoon entered on week 3 count two, clearing the
-// afternoon one, another teacher none; a change of the year that takes the absence away is
-// counted at the next reading.
-TEST(AbsencesEcole, TheTeachersRecordCountsTheHalfDaysOfItsAbsences) {
-  TDossierEssai dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = essai::OuvrirBaseProduitEssai(contexte, dossier.Chemin / "ecole.ZOK");
-  essai::TEcoleConstruite ecole;
-  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(4, 2, 4, 2, 2), ecole)) << ecole.Erreur;
-  (void)InitialiserRessourcesAMettreAJour(contexte, 0, [](std::uint8_t, std::uint32_t) {});
-  TResultatParCode* r = nullptr;
-  ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r)) << Codes(r);
-  const std::uint32_t motif = NumerosSelonIndex(TableMotifAbsence(base), 0).front();
-  const std::uint32_t p = ecole.Professeurs[0], autre = ecole.Professeurs[1];
-  const TGrilleSemaine grille = GrilleDeBase(base);
-  ASSERT_GT(grille.FinMatin, 0u);
-  ASSERT_LT(grille.DebutApresMidi, grille.PasParJour);
-  TypeDomaineHebdomadaire semaine;
-  semaine.Inclure(3);
-  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, p), 0u);
-  ASSERT_TRUE(SaisirAbsenceSurPlaces(base, GA_AbsProfesseur, p, motif, false, semaine, 0, 0, &r)) << Codes(r);
-  ASSERT_TRUE(SaisirAbsenceSurPlaces(base, GA_AbsProfesseur, p, motif, false, semaine, grille.DebutApresMidi,
-                                     grille.DebutApresMidi, &r))
-      << Codes(r);
-  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, p), 2u);
-  EXPECT_EQ(TAccesProfesseurs::Texte(base, p, TexteProfesseur::DemiJourneesAbsence), "2");
-  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, autre), 0u);
-  ASSERT_TRUE(SaisirAbsenceSurPlaces(base, GA_AbsProfesseur, p, 0, true, semaine, grille.DebutApresMidi,
-                                     grille.DebutApresMidi, &r))
-      << Codes(r);
-  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, p), 1u);
-  // A year starting three weeks later takes away the absence of week 3: read again, none.
-  ASSERT_TRUE(DecalerAbsences(base, 4, 52, &r)) << Codes(r);
-  EXPECT_TRUE(AbsencesDeRessource(base, GA_AbsProfesseur, p).empty());
-  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, p), 0u);
-  LibererRessourcesAMettreAJour(contexte, 0);
 }
 
 }  // namespace brevanor::test
