@@ -86,6 +86,22 @@ void abApresDeclaration(TNetGenre* table) {
   InstallerCompteDemiJourneesAbsence(table->GetBase(), &DemiJourneesAbsenceProfesseur);
 }
 
+// A teacher's absence created, changed or deleted, by whatever order: the teacher is marked for
+// refresh, its half-days of absence counted again when next read.
+void abApresChangement(TNetGenre* table, std::int32_t, std::uint32_t numero) {
+  TNetBase* base = table->GetBase();
+  TA a;
+  if (base == nullptr || base->Contexte() == nullptr || numero == 0 ||
+      !TypeQo::LireArticle(table->Curseur(), numero, &a) || a.GenreRessource != GA_AbsProfesseur)
+    return;
+  if (IRessourcesARafraichir* r = ServicesRelations(*base->Contexte(), base->GetNumero()).RessourcesARafraichir)
+    r->AjouterRessource(GA_AbsProfesseur, a.Ressource);
+}
+// Before a change or a deletion, the teacher the absence had.
+void abAvantModification(TNetGenre* table, std::int32_t genre, std::uint32_t numero, const void*) {
+  if (genre != 0) abApresChangement(table, genre, numero);
+}
+
 TNetGenre* abTable(TNetBase* base) {
   TNetGenre* t = TableDuGenre(base, GenreAbsence);
   return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
@@ -127,7 +143,9 @@ constinit const TGenreTable GenreAbsence{
     .Fusion = FusionGenre::ParArticle,
     .Ordres = OrdresAbsence,
     .ApresDeclaration = &abApresDeclaration,
+    .ApresChangement = &abApresChangement,
     .Fusionner = &FusionnerAbsence,
+    .AvantModification = &abAvantModification,
     .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression de l'absence",
     .TexteSuppressionImpossible = "Suppression impossible pour l'Absence",

@@ -267,7 +267,7 @@ TEST(ColonnesListeProfesseursAbsents, LaCiviliteSeuleDependDuReglage) {
 // On a school built through the orders, the teacher's record carries the half-days its
 // absences take: a Monday morning and afternoon entered on week 3 count two, clearing the
 // afternoon one, another teacher none; a change of the year that takes the absence away is
-// counted at the next reading.
+// counted at the next reading, and so are the absences the plain orders create and delete.
 TEST_F(ListeProfesseursAbsents, LaFicheDuProfesseurCompteLesDemiJourneesDeSesAbsences) {
   (void)InitialiserRessourcesAMettreAJour(contexte, 0, [](std::uint8_t, std::uint32_t) {});
   TResultatParCode* r = nullptr;
@@ -293,6 +293,13 @@ TEST_F(ListeProfesseursAbsents, LaFicheDuProfesseurCompteLesDemiJourneesDeSesAbs
   ASSERT_TRUE(DecalerAbsences(base, 4, 52, &r));
   EXPECT_TRUE(AbsencesDeRessource(base, GA_AbsProfesseur, p).empty());
   EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, p), 0u);
+  // The plain orders count too: an absence created alone, then deleted alone.
+  const std::uint32_t lundi = PlaceAnnuelle(grille, 0, 5);
+  std::uint32_t absence = 0;
+  ASSERT_TRUE(CreerAbsence(base, GA_AbsProfesseur, autre, motif, lundi, lundi, false, &r, 0, &absence));
+  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, autre), 1u);
+  ASSERT_TRUE(SupprimerAbsence(base, absence, &r));
+  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, autre), 0u);
   LibererRessourcesAMettreAJour(contexte, 0);
 }
 
