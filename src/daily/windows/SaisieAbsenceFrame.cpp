@@ -6,6 +6,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "app/windows/ApplicationZOK.h"
+#include "app/application/InstanceApplication.h"
 #include "kernel/Traduire.h"
 #include "model/absences/Absences.h"
 #include "model/absences/CoursSurAbsence.h"
@@ -17,11 +19,13 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/domains/Domaine.h"
 #include "ui/kit/domains/ObjetDomaine.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
 #include "model/reference/LibellesRessources.h"
 
 namespace brevanor {
@@ -215,6 +219,20 @@ TFrameSaisieAbsence::TFrameSaisieAbsence(TNetBase* base, QWidget* parent)
     Grille->update();
     if (SurModification) SurModification(2);
   });
+  BtnMotif = new TBVbsSkinButton(BoxSaisieMotifs);
+  BtnMotif->setObjectName("BtnMotif");
+  BtnMotif->UseSkinSize = false;
+  BtnMotif->SetGlyph(ImageParNom("Btn3Points"));
+  EditerMotifs = [] {
+    if (auto* a = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(ApplicationExistante()))
+      a->ModifierParametre(0, "GEN", "MOTABS");
+  };
+  BtnMotif->OnClick = [this](QWidget*) {
+    ProtegerGestionnaire([this] {
+      if (EditerMotifs) EditerMotifs();
+      RemplirMotifs();
+    });
+  };
 
   ObjetDomaineAbsence = new TObjetDomaine(this);
   ObjetDomaineAbsence->setObjectName("ObjetDomaineAbsence");
@@ -307,6 +325,7 @@ void TFrameSaisieAbsence::SetTypeSaisie(std::uint8_t type) {
   Remplissage = false;
   LabelMotifs->setVisible(type == TSaisieAbsenceModele::SaisieAbsences);
   ComboMotifs->setVisible(type == TSaisieAbsenceModele::SaisieAbsences);
+  BtnMotif->setVisible(type == TSaisieAbsenceModele::SaisieAbsences);
 }
 
 void TFrameSaisieAbsence::ChoisirType(std::uint8_t type) {
@@ -380,6 +399,7 @@ void TFrameSaisieAbsence::Disposer() {
   LabelMotifs->move(x, 23);
   LabelMotifs->adjustSize();
   ComboMotifs->setGeometry(x + LabelMotifs->width() + 5, 19, 200, 22);
+  BtnMotif->setGeometry(ComboMotifs->geometry().right() + 4, 19, 22, 22);
   const int haut = saHauteurTitre + (BoxSaisieMotifs->isVisibleTo(this) ? saHauteurBox : 0);
   ObjetDomaineAbsence->setGeometry(0, height() - saHauteurDomaine, l, saHauteurDomaine);
   Grille->setGeometry(0, haut, l, std::max(0, height() - haut - saHauteurDomaine));

@@ -16,6 +16,7 @@ namespace brevanor {
 class TBVLabel;
 class TBVSkinGroupBox;
 class TBVSkinRadioButton;
+class TBVbsSkinButton;
 class TBVbsSkinComboBox;
 class TObjetDomaine;
 class TMinuterie;
@@ -84,6 +85,10 @@ class TFrameSaisieAbsence : public TBVSkinFrame {
   // Flips the blink phase every 500 ms while a replacement is being chosen.
   std::unique_ptr<TMinuterie> TimerAbsences;
   TBVbsSkinComboBox* ComboMotifs = nullptr;
+  // Beside the reasons: opens the editor of the reasons list, then fills the reasons again.
+  TBVbsSkinButton* BtnMotif = nullptr;
+  // The editor of the reasons list; by default the program's parameters on the absence reasons.
+  std::function<void()> EditerMotifs;
   TObjetDomaine* ObjetDomaineAbsence = nullptr;
   TGrilleSaisieAbsence* Grille = nullptr;
 

@@ -18,6 +18,7 @@
 #include "model/absences/OrdresAbsences.h"
 #include "model/courses/Professeurs.h"
 #include "model/courses/Ressources.h"
+#include "model/courses/ServicesProfesseursBase.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
@@ -82,6 +83,23 @@ void abApresDeclaration(TNetGenre* table) {
   InstallerNonAssureService(table);
   InstallerConversionAbsences(table);
   InstallerAbsencesParSemaine(table);
+  InstallerCompteDemiJourneesAbsence(table->GetBase(), &DemiJourneesAbsenceProfesseur);
+}
+
+// A teacher's absence created, changed or deleted, by whatever order: the teacher is marked for
+// refresh, its half-days of absence counted again when next read.
+void abApresChangement(TNetGenre* table, std::int32_t, std::uint32_t numero) {
+  TNetBase* base = table->GetBase();
+  TA a;
+  if (base == nullptr || base->Contexte() == nullptr || numero == 0 ||
+      !TypeQo::LireArticle(table->Curseur(), numero, &a) || a.GenreRessource != GA_AbsProfesseur)
+    return;
+  if (IRessourcesARafraichir* r = ServicesRelations(*base->Contexte(), base->GetNumero()).RessourcesARafraichir)
+    r->AjouterRessource(GA_AbsProfesseur, a.Ressource);
+}
+// Before a change or a deletion, the teacher the absence had.
+void abAvantModification(TNetGenre* table, std::int32_t genre, std::uint32_t numero, const void*) {
+  if (genre != 0) abApresChangement(table, genre, numero);
 }
 
 TNetGenre* abTable(TNetBase* base) {
@@ -125,7 +143,9 @@ constinit const TGenreTable GenreAbsence{
     .Fusion = FusionGenre::ParArticle,
     .Ordres = OrdresAbsence,
     .ApresDeclaration = &abApresDeclaration,
+    .ApresChangement = &abApresChangement,
     .Fusionner = &FusionnerAbsence,
+    .AvantModification = &abAvantModification,
     .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression de l'absence",
     .TexteSuppressionImpossible = "Suppression impossible pour l'Absence",

@@ -19,6 +19,7 @@
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Ressources.h"
+#include "model/orders/Genres.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
@@ -736,6 +737,14 @@ bool MettreAJourAccompagnateurs(TNetBase* base, std::uint32_t absence, const std
   });
 }
 
+void ActualiserApresAbsences(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  IRessourcesARafraichir* r = ServicesRelations(*base->Contexte(), base->GetNumero()).RessourcesARafraichir;
+  TNetGenre* professeurs = TableDuGenre(base, "PROFESSEUR");
+  if (r == nullptr || professeurs == nullptr) return;
+  for (const std::uint32_t p : NumerosSelonIndex(professeurs, 0)) r->AjouterRessource(GA_AbsProfesseur, p);
+}
+
 bool ExecuterOperationAbsences(TNetBase* base, TResultatParCode** resultat,
                                const std::function<bool(TResultatParCode*& erreur)>& etapes) {
   if (resultat != nullptr) *resultat = nullptr;
@@ -743,6 +752,7 @@ bool ExecuterOperationAbsences(TNetBase* base, TResultatParCode** resultat,
   TResultatParCode* erreur = nullptr;
   const bool fait = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero()).ExecuterOperation(
       [&] { return etapes(erreur); });
+  if (fait) ActualiserApresAbsences(base);
   if (resultat != nullptr)
     *resultat = erreur;
   else

@@ -85,8 +85,11 @@ bool CreerAnnulationsDesProfesseursDuCours(TNetBase* base, std::uint32_t cours, 
                                            std::uint8_t mode = 0);
 
 // ---- Window operations, each one base transaction undone whole when a step fails
+// Every teacher marked for refresh: their half-days of absence are counted again when next read.
+void ActualiserApresAbsences(TNetBase* base);
 // Runs the steps in one base transaction of the week-by-week timetable, kept when they answer
-// true; the error a step left in erreur is handed out in resultat (freed when not asked).
+// true (every teacher then marked for refresh); the error a step left in erreur is handed out in
+// resultat (freed when not asked).
 bool ExecuterOperationAbsences(TNetBase* base, TResultatParCode** resultat,
                                const std::function<bool(TResultatParCode*& erreur)>& etapes);
 // Grid places P1 to P2 of the resource on the weeks: its absences there are cut away (their

@@ -44,6 +44,8 @@ enum : std::uint32_t {
   UtiliseParProfesseurGEP = 26,
 };
 
+const char cleCompteDemiJournees = 0;
+
 class TServicesProfesseursBase final : public IServicesProfesseurs {
  public:
   TServicesProfesseursBase(TContexteApplication& contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
@@ -100,8 +102,9 @@ class TServicesProfesseursBase final : public IServicesProfesseurs {
     if (base == nullptr || !TAccesProfesseurs::Existe(base, professeur)) return false;
     valeurs = TValeursCalculeesProfesseur{};
     valeurs.OccupationPonderee = OccupationPonderee(base, professeur);
-    // The absences belong to a subsystem no base declares yet: no half-day of absence.
-    valeurs.DemiJourneesAbsence = 0;
+    const TCompteDemiJourneesAbsence* compte =
+        TEtatsParBase<TCompteDemiJourneesAbsence>::Trouver(Contexte, &cleCompteDemiJournees, Numero);
+    valeurs.DemiJourneesAbsence = compte != nullptr && *compte != nullptr ? (*compte)(base, professeur) : 0;
     if (TRelationProfAHE::Table(base) != nullptr) {
       valeurs.AHE = TRelationProfAHE::DureeEtablissement(base, professeur);
       valeurs.Decharge = TRelationProfAHE::DureeAcademie(base, professeur);
@@ -205,6 +208,12 @@ void InstallerServicesProfesseursBase(TNetBase* base) {
   auto& nous = TServicesProfesseursEtats::Obtenir(contexte, &spbCle, numero);
   if (!nous) nous = std::make_unique<TServicesProfesseursBase>(contexte, numero);
   if (ServicesDesProfesseurs(contexte, numero) == nullptr) InstallerServicesProfesseurs(contexte, numero, nous.get());
+}
+
+void InstallerCompteDemiJourneesAbsence(TNetBase* base, TCompteDemiJourneesAbsence compte) {
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TEtatsParBase<TCompteDemiJourneesAbsence>::Obtenir(*base->Contexte(), &cleCompteDemiJournees, base->GetNumero()) =
+      compte;
 }
 
 void LierProfesseursGEPAnciens(TNetBase* base) {

@@ -182,6 +182,7 @@
 #include "forecast/windows/FicheAffServiceClassePrev.h"
 #include "forecast/windows/FichePreparationListeClasse.h"
 #include "forecast/windows/FichePreparationService.h"
+#include "daily/windows/BilanZOKFiche.h"
 #include "daily/windows/CoursNonAssuresFiche.h"
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 #include "forecast/servicedisplays/FicheAffichageServices.h"
@@ -2922,6 +2923,36 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_GT(presses, 10);
     EXPECT_EQ(menus, 0);
     ParcoursImage(*Ecran, "52-quotidien-liste-professeurs-absents");
+  });
+  // 53. The timetable balance of the daily-life work group's subjects tab: opened by subject,
+  // its subject rows at the first level, each under its subject's code, add up to the totals
+  // row, and no subject held more hours than were planned.
+  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "MAT", "BILANZOK")); });
+  ajouter([&] {
+    TFicheAffBilanZOK* bilan = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffBilanZOK*>(w); f != nullptr && f->Panneau->isVisible()) bilan = f;
+    ASSERT_NE(bilan, nullptr) << "the timetable balance";
+    bilan->ChoisirNiveau(1);
+    const TInfosAffichageBilanZOK& infos = bilan->Bilan();
+    EXPECT_EQ(infos.ModeBilan, MB_Matiere);
+    EXPECT_EQ(bilan->Colonnes().front(), std::string("ColMatiere"));
+    ASSERT_GT(infos.NombreLignesVisiblesBilan(), 0u);
+    double prevues = 0, assurees = 0;
+    for (std::uint32_t rang = 1; rang <= infos.NombreLignesVisiblesBilan(); ++rang) {
+      TLigneBilanZOK ligne;
+      ASSERT_TRUE(infos.LireLigneBilan(rang, ligne)) << rang;
+      EXPECT_EQ(ligne.Nature, NB_Matiere) << rang;
+      EXPECT_FALSE(ligne.CodeMatiere.empty()) << rang;
+      EXPECT_LE(ligne.HeuresAssurees.Valeur(), ligne.HeuresPrevues.Valeur()) << ligne.CodeMatiere;
+      prevues += ligne.HeuresPrevues.Valeur();
+      assurees += ligne.HeuresAssurees.Valeur();
+    }
+    EXPECT_GT(infos.TotalPrevu.Valeur(), 0.0);
+    constexpr double uneMinute = 1.0 / 1440;  // durations are days: summed in another order
+    EXPECT_NEAR(infos.TotalPrevu.Valeur(), prevues, uneMinute);
+    EXPECT_NEAR(infos.TotalAssure.Valeur(), assurees, uneMinute);
+    ParcoursImage(*Ecran, "53-quotidien-bilan");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

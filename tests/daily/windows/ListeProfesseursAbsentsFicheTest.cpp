@@ -15,7 +15,12 @@
 #include "kernel/Traduire.h"
 #include "model/absences/Absences.h"
 #include "model/absences/MotifsAbsence.h"
+#include "model/absences/ComptesAbsences.h"
 #include "model/absences/OrdresAbsences.h"
+#include "model/courses/Professeurs.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/orders/Genres.h"
 #include "model/orders/GenresRessourcesEx.h"
@@ -257,6 +262,45 @@ TEST(ColonnesListeProfesseursAbsents, LaCiviliteSeuleDependDuReglage) {
     EXPECT_EQ(sans[i].Largeur, avec[i + 1].Largeur);
     EXPECT_NE(sans[i].Numero, 0);
   }
+}
+
+// On a school built through the orders, the teacher's record carries the half-days its
+// absences take: a Monday morning and afternoon entered on week 3 count two, clearing the
+// afternoon one, another teacher none; a change of the year that takes the absence away is
+// counted at the next reading, and so are the absences the plain orders create and delete.
+TEST_F(ListeProfesseursAbsents, LaFicheDuProfesseurCompteLesDemiJourneesDeSesAbsences) {
+  (void)InitialiserRessourcesAMettreAJour(contexte, 0, [](std::uint8_t, std::uint32_t) {});
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r));
+  const std::uint32_t motif = NumerosSelonIndex(TableMotifAbsence(base), 0).front();
+  const std::uint32_t p = ecole.Professeurs[0], autre = ecole.Professeurs[1];
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  ASSERT_GT(grille.FinMatin, 0u);
+  ASSERT_LT(grille.DebutApresMidi, grille.PasParJour);
+  TypeDomaineHebdomadaire semaine;
+  semaine.Inclure(3);
+  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, p), 0u);
+  ASSERT_TRUE(SaisirAbsenceSurPlaces(base, GA_AbsProfesseur, p, motif, false, semaine, 0, 0, &r));
+  ASSERT_TRUE(SaisirAbsenceSurPlaces(base, GA_AbsProfesseur, p, motif, false, semaine, grille.DebutApresMidi,
+                                     grille.DebutApresMidi, &r));
+  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, p), 2u);
+  EXPECT_EQ(TAccesProfesseurs::Texte(base, p, TexteProfesseur::DemiJourneesAbsence), "2");
+  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, autre), 0u);
+  ASSERT_TRUE(SaisirAbsenceSurPlaces(base, GA_AbsProfesseur, p, 0, true, semaine, grille.DebutApresMidi,
+                                     grille.DebutApresMidi, &r));
+  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, p), 1u);
+  // A year starting three weeks later takes away the absence of week 3: read again, none.
+  ASSERT_TRUE(DecalerAbsences(base, 4, 52, &r));
+  EXPECT_TRUE(AbsencesDeRessource(base, GA_AbsProfesseur, p).empty());
+  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, p), 0u);
+  // The plain orders count too: an absence created alone, then deleted alone.
+  const std::uint32_t lundi = PlaceAnnuelle(grille, 0, 5);
+  std::uint32_t absence = 0;
+  ASSERT_TRUE(CreerAbsence(base, GA_AbsProfesseur, autre, motif, lundi, lundi, false, &r, 0, &absence));
+  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, autre), 1u);
+  ASSERT_TRUE(SupprimerAbsence(base, absence, &r));
+  EXPECT_EQ(TAccesProfesseurs::GetDemiJourneesAbsence(base, autre), 0u);
+  LibererRessourcesAMettreAJour(contexte, 0);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor::test {
 namespace {
@@ -117,6 +118,34 @@ TEST_F(SaisieAbsenceFrame, LesCasesPrennentLaCouleurDuMotifLesHachuresEtLeGlisse
   f.ActualiserSaisie();
   EXPECT_FALSE(f.Grille->isEnabled());
   EXPECT_FALSE(f.BoxSaisieMotifs->isVisibleTo(&f));
+}
+
+// The button beside the reasons opens the editor of the reasons list; a reason created there is
+// offered as soon as the editor closes. The button goes with the reasons: hidden for the
+// replacements entry.
+TEST_F(SaisieAbsenceFrame, LeBoutonDesMotifsOuvreLEditeurPuisOffreLesMotifsCrees) {
+  TFrameSaisieAbsence f(base);
+  f.resize(640, 480);
+  f.SetRessources({a});
+  f.ActualiserSaisie();
+  const int avant = f.ComboMotifs->count();
+  ASSERT_GT(avant, 0);
+  TypeMotifAbsence modele;
+  ASSERT_TRUE(LireMotifAbsence(base, maladie, modele));
+  int ouvertures = 0;
+  f.EditerMotifs = [&] {
+    ++ouvertures;
+    ASSERT_TRUE(CreerMotifAbsence(base, "Jury", 0x00FF00, modele.StatutMotif, 0, nullptr));
+  };
+  ASSERT_TRUE(f.BtnMotif->isVisibleTo(&f));
+  EXPECT_GT(f.BtnMotif->x(), f.ComboMotifs->geometry().right());
+  QTest::mouseClick(f.BtnMotif, Qt::LeftButton);
+  EXPECT_EQ(ouvertures, 1);
+  ASSERT_EQ(f.ComboMotifs->count(), avant + 1);
+  EXPECT_NE(f.ComboMotifs->findText("Jury"), -1);
+  f.SetTypesSaisieAutorises(3);
+  f.SetTypeSaisie(TSaisieAbsenceModele::SaisieRemplacants);
+  EXPECT_FALSE(f.BtnMotif->isVisibleTo(&f));
 }
 
 // With one teacher shown, his placed course is a card over its cells: its band red once his

@@ -9,6 +9,8 @@
 #include "daily/windows/models/EssaiEcoleNiveaux.h"
 #include "daily/windows/models/EssaiQuotidien.h"
 #include "model/absences/AnnulationsCours.h"
+#include "model/courses/Cours.h"
+#include "model/reference/Matieres.h"
 
 namespace brevanor::test {
 
@@ -139,6 +141,26 @@ TEST_F(EcoleNiveauxEssai, TheLevelRowsOfTheBalanceAreTheClassesLevelsOfTheBase) 
   EXPECT_EQ(bilan.NombreNiveauxBilan(), 2);
   EXPECT_TRUE(lignes(NB_Niveau).empty());
   for (const TLigneBilanZOK& l : lignes(NB_Classe)) EXPECT_TRUE(l.NomNiveau.empty());
+}
+
+// A course's relations name no subject of their own (the empty subject): each subject row of
+// the balance is the course's subject, under its code, by subject and by teacher alike.
+TEST_F(EcoleNiveauxEssai, TheSubjectRowsOfTheBalanceCarryTheCoursesSubjectCode) {
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(base, cours, c));
+  const std::string code = TMatiere::GetCode(base, c.Matiere);
+  ASSERT_FALSE(code.empty());
+  TInfosAffichageBilanZOK bilan(base);
+  for (const std::uint8_t mode : {MB_Matiere, MB_Professeur}) {
+    bilan.Calculer(mode, bilan.DateDebut, bilan.DateFin);
+    std::vector<std::string> codes;
+    auto it = bilan.Lignes().CreerIterateur();
+    while (it->Suivant())
+      if (const TLigneBilanZOK* l = bilan.Lignes().Article(it->Numero()); l->Nature == NB_Matiere)
+        codes.push_back(l->CodeMatiere);
+    ASSERT_FALSE(codes.empty()) << int(mode);
+    for (const std::string& x : codes) EXPECT_EQ(x, code) << int(mode);
+  }
 }
 
 }  // namespace brevanor::test
