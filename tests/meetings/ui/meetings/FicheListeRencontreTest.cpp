@@ -30,6 +30,7 @@
 #include "model/people/RelationsRessourceEleve.h"
 #include "ui/kit/displays/Composition.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
+#include "ui/kit/controls/Titres.h"
 #include "meetings/ui/meetings/LignesListeRencontres.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
@@ -371,6 +372,35 @@ TEST_F(FicheListeRencontreTest, TheTableSplitsACellIntoTheTeachersWishAboveTheDi
   // A point above the diagonal near the top right, one below near the bottom left.
   EXPECT_EQ(image.pixelColor(c.right() - 6, c.top() + 5), QColor(249, 89, 89));
   EXPECT_EQ(image.pixelColor(c.left() + 6, c.bottom() - 5), QColor(255, 255, 255));
+  // The placed meeting's start time is written at the top centre of its cell; a cell without a
+  // meeting takes the list's background.
+  int encre = 0;
+  for (int x = c.center().x() - 15; x <= c.center().x() + 15; ++x)
+    for (int y = c.top() + 4; y <= c.top() + 18; ++y)
+      if (qGray(image.pixel(x, y)) < 80) ++encre;
+  EXPECT_GT(encre, 10) << "17h10 is written in the cell";
+  const QRect vide = cellule(1 - colonneM, ligneM);
+  EXPECT_EQ(image.pixelColor(vide.center()),
+            VersQColor(TBVSkinListe::CouleurFondSkinListe(l.ListeInterne())));
+  // The title over the chooser, and the table no wider than its columns.
+  EXPECT_TRUE(table.PanelTitreTableau->isVisible());
+  EXPECT_EQ(table.PanelTitreTableau->Caption().toStdString(), "Tableau Rencontre");
+  EXPECT_LE(table.PanelTitreTableau->geometry().bottom(), table.ChoixSession->geometry().top());
+  EXPECT_EQ(l.width(), std::min(table.width(), l.LargeurNecessaire()));
+  // The layout's width level sets the columns' widths, kept across a rebuild.
+  TInfosDisposition disposition;
+  disposition.NiveauLargeur = 7;
+  disposition.TaillePolice = 10;
+  QSize taille;
+  table.GetTailleNecessaire(disposition, taille);
+  table.Actualiser(0);
+  EXPECT_EQ(l.GetLargeurColonneNommee("1"), 200);
+  EXPECT_EQ(l.GetLargeurColonneNommee("2"), 130);
+  EXPECT_EQ(l.ListeInterne()->font().pointSize(), 10);
+  disposition.NiveauLargeur = 1;
+  table.GetTailleNecessaire(disposition, taille);
+  EXPECT_EQ(l.GetLargeurColonneNommee("1"), 90);
+  EXPECT_EQ(l.GetLargeurColonneNommee("3"), 80);
   // "Regrouper par salle" groups the columns under a header row of their rooms, and back.
   ASSERT_TRUE(table.ChoixSession->isVisible());
   EXPECT_EQ(table.ChoixSession->ComboSession->currentIndex(), 0) << "the current session chosen";
