@@ -123,6 +123,8 @@
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
+#include "meetings/ui/meetings/FicheTableRencontre.h"
+#include "ui/kit/controls/Titres.h"
 #include "meetings/ui/meetings/IndisponibiliteRencontreFiches.h"
 #include "meetings/ui/meetings/DesideratasRencontreFiche.h"
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
@@ -2907,6 +2909,23 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_GT(presses, 10);
     EXPECT_EQ(menus, 0);
     ParcoursImage(*Ecran, "52-quotidien-liste-professeurs-absents");
+  });
+  // 53. The meetings' table: one column per teacher of the current session, one row per family
+  // met, under its title; a placed meeting's cell tells its start time.
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RENC", "TAB")); });
+  ajouter([&] {
+    TFicheTableRencontre* table = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheTableRencontre*>(w); f != nullptr && f->isVisible()) table = f;
+    ASSERT_NE(table, nullptr) << "the meetings' table";
+    EXPECT_TRUE(table->PanelTitreTableau->isVisible());
+    EXPECT_EQ(table->PanelTitreTableau->Caption().toStdString(), TraduireOuCle("FicAffTableRencontreTableauRencontres"));
+    ASSERT_TRUE(table->TableRencontre->isVisible());
+    EXPECT_FALSE(table->Table().Lignes().empty());
+    EXPECT_TRUE(std::ranges::any_of(table->Table().Colonnes(), [&](const TColonneTableRencontres& c) {
+      return c.Professeur == Ecole.Professeurs[0];
+    }));
+    ParcoursImage(*Ecran, "53-tableau-rencontres");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

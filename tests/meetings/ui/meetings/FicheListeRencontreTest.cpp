@@ -345,6 +345,13 @@ TEST_F(FicheListeRencontreTest, TheTableSplitsACellIntoTheTeachersWishAboveTheDi
   ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, m, re.Responsable1, 0, &r, 0));
   ASSERT_TRUE(ModifierRencontreNumero(Base, m, "VoeuProfesseur", VoeuAucuneRencontre, &r, 0));
   ASSERT_TRUE(ModifierRencontreNumero(Base, m, "VoeuEleve", VoeuFacultatif, &r, 0));
+  // The same family meets the second teacher at 17:10, indispensable for the teacher.
+  const std::uint32_t placee = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[1]);
+  ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, placee, re.Responsable1, 0, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, placee, "VoeuProfesseur", VoeuIndispensable, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, placee, "Duree", 5, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, placee, "Place", 1030, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, placee, "Etat", EtatRencontrePlacee, &r, 0));
   delete r;
   // A meeting without guardian fills no cell.
   Rencontre(s, Ecole.Eleves[1], Ecole.Professeurs[1], 1040);
@@ -372,14 +379,19 @@ TEST_F(FicheListeRencontreTest, TheTableSplitsACellIntoTheTeachersWishAboveTheDi
   // A point above the diagonal near the top right, one below near the bottom left.
   EXPECT_EQ(image.pixelColor(c.right() - 6, c.top() + 5), QColor(249, 89, 89));
   EXPECT_EQ(image.pixelColor(c.left() + 6, c.bottom() - 5), QColor(255, 255, 255));
-  // The placed meeting's start time is written at the top centre of its cell; a cell without a
-  // meeting takes the list's background.
-  int encre = 0;
-  for (int x = c.center().x() - 15; x <= c.center().x() + 15; ++x)
-    for (int y = c.top() + 4; y <= c.top() + 18; ++y)
-      if (qGray(image.pixel(x, y)) < 80) ++encre;
-  EXPECT_GT(encre, 10) << "17h10 is written in the cell";
-  const QRect vide = cellule(1 - colonneM, ligneM);
+  // A placed meeting's start time is written at the top centre of its cell, an unplaced one's
+  // is not; a cell without a meeting takes the list's background.
+  const auto encre = [&](const QRect& q) {
+    int n = 0;
+    for (int x = q.center().x() - 15; x <= q.center().x() + 15; ++x)
+      for (int y = q.top() + 4; y <= q.top() + 18; ++y)
+        if (qGray(image.pixel(x, y)) < 80) ++n;
+    return n;
+  };
+  EXPECT_EQ(ArticleRencontre(m).Place, PlaceRencontreAucune) << "a meeting not to be held is not placed";
+  EXPECT_EQ(encre(c), 0);
+  EXPECT_GT(encre(cellule(1 - colonneM, ligneM)), 10) << "17h10 is written in the cell";
+  const QRect vide = cellule(colonneM, ligneM == l.FixedRows() ? ligneM + 1 : l.FixedRows());
   EXPECT_EQ(image.pixelColor(vide.center()),
             VersQColor(TBVSkinListe::CouleurFondSkinListe(l.ListeInterne())));
   // The title over the chooser, and the table no wider than its columns.
