@@ -199,6 +199,19 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   EXPECT_TRUE(professeur) << "the teacher of both meetings counted twice";
   const QImage dessin = KitTest::Rendu(carte, "fiche-rencontre");
   EXPECT_LT(qGray(dessin.pixel(carte.width() / 2, carte.height() / 2)), 255) << "painted";
+  // Its close button sits at the top right, drawn, and hides it.
+  const QRect fermer = carte.BoutonFermer->geometry();
+  EXPECT_TRUE(carte.BoutonFermer->isVisible());
+  EXPECT_GE(fermer.left(), carte.width() - fermer.width() - 6);
+  EXPECT_LE(fermer.top(), 6);
+  int croix = 0;
+  for (int x = fermer.left(); x < fermer.left() + fermer.width(); ++x)
+    for (int y = fermer.top(); y < fermer.top() + fermer.height(); ++y)
+      if (dessin.pixelColor(x, y) != QColor(255, 255, 238)) ++croix;
+  EXPECT_GT(croix, 10) << "the cross is drawn";
+  QTest::mouseClick(carte.BoutonFermer, Qt::LeftButton, {}, QPoint(fermer.width() / 2, fermer.height() / 2));
+  EXPECT_FALSE(carte.isVisible());
+  carte.show();
   MasquerFicheRencontreProgramme();
   EXPECT_FALSE(carte.isVisible());
 
