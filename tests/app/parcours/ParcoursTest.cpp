@@ -2916,8 +2916,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   ajouter([&] {
     TFicheTableRencontre* table = nullptr;
     for (QWidget* w : QApplication::allWidgets())
-      if (auto* f = dynamic_cast<TFicheTableRencontre*>(w); f != nullptr && f->isVisible()) table = f;
-    ASSERT_NE(table, nullptr) << "the meetings' table";
+      if (auto* f = dynamic_cast<TFicheTableRencontre*>(w); f != nullptr && f->ControlePrincipal()->isVisible()) table = f;
+    ASSERT_NE(table, nullptr) << "the meetings' table lent to the work group";
+    EXPECT_GT(table->ControlePrincipal()->width(), 500);
     EXPECT_TRUE(table->PanelTitreTableau->isVisible());
     EXPECT_EQ(table->PanelTitreTableau->Caption().toStdString(), TraduireOuCle("FicAffTableRencontreTableauRencontres"));
     ASSERT_TRUE(table->TableRencontre->isVisible());

@@ -7,6 +7,7 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
+#include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "model/courses/Professeurs.h"
@@ -33,12 +34,14 @@ QPainter* ftrCanevas(TBVSkinListe* l) { return l->ListeInterne() != nullptr ? l-
 
 TFicheTableRencontre::TFicheTableRencontre(TNetBase* base, QWidget* parent)
     : TFormAffichageZOK(parent),
-      LabelMessage(new TBVLabel(this)),
-      PanelTitreTableau(new TBVSkinPanelTitre(this)),
-      ChoixSession(new TFicheChoixSessionRencontre(base, false, nullptr, this)),
-      CheckBoxRegroupement(new TBVSkinCheckBox(this)),
-      TableRencontre(new TBVSkinListe(this)),
+      Panneau(new TPanneauGrilleRencontre(this)),
+      LabelMessage(new TBVLabel(Panneau)),
+      PanelTitreTableau(new TBVSkinPanelTitre(Panneau)),
+      ChoixSession(new TFicheChoixSessionRencontre(base, false, nullptr, Panneau)),
+      CheckBoxRegroupement(new TBVSkinCheckBox(Panneau)),
+      TableRencontre(new TBVSkinListe(Panneau)),
       Base(base) {
+  Panneau->SurRedimensionnement = [this] { Disposer(); };
   PanelTitreTableau->SetTypeTitre(TT_Principal);
   PanelTitreTableau->SetCaption(ftrTexte(TraduireOuCle("FicAffTableRencontreTableauRencontres")));
   CheckBoxRegroupement->SetCaption(ftrTexte(TraduireOuCle("FicAffTableRencontreRegrouperParSalle")));
@@ -93,20 +96,27 @@ void TFicheTableRencontre::AppliquerNiveau() {
     const std::string nom = std::to_string(k + 2);
     if (l->NumeroColonne(nom) > 0) l->SetLargeurColonneNommee(nom, LargeurColonneTableRencontres(false, Niveau));
   }
-  resizeEvent(nullptr);
+  Disposer();
 }
 
+QWidget* TFicheTableRencontre::ControlePrincipal() { return Panneau; }
+
+// Shown on its own (not lent), the form's panel fills it.
 void TFicheTableRencontre::resizeEvent(QResizeEvent* e) {
-  if (e != nullptr) TFormAffichageZOK::resizeEvent(e);
-  const int w = width(), titre = 20;
+  TFormAffichageZOK::resizeEvent(e);
+  if (Panneau->parentWidget() == this) Panneau->setGeometry(rect());
+}
+
+void TFicheTableRencontre::Disposer() {
+  const int w = Panneau->width(), titre = 20;
   PanelTitreTableau->setGeometry(0, 0, w, titre);
-  LabelMessage->setGeometry(0, titre + 5, w, std::max(0, height() - titre - 5));
+  LabelMessage->setGeometry(0, titre + 5, w, std::max(0, Panneau->height() - titre - 5));
   ChoixSession->setGeometry(5, titre + 5, std::max(0, w - 10), 30);
   const int coche = titre + 5 + 30 + 5;
   CheckBoxRegroupement->setGeometry(0, coche, 200, 20);
   // 10 pixels of spacing above the table, no wider than its columns need.
   const int haut = coche + 20 + 5 + 10;
-  TableRencontre->setGeometry(0, haut, std::min(w, TableRencontre->LargeurNecessaire()), std::max(0, height() - haut));
+  TableRencontre->setGeometry(0, haut, std::min(w, TableRencontre->LargeurNecessaire()), std::max(0, Panneau->height() - haut));
 }
 
 void TFicheTableRencontre::Actualiser(std::uint8_t) {

@@ -15,6 +15,7 @@ namespace brevanor {
 
 class TBVLabel;
 class TBVSkinPanelTitre;
+class TPanneauGrilleRencontre;
 class TBVSkinCheckBox;
 class TFicheChoixSessionRencontre;
 class TBVSkinListe;
@@ -31,9 +32,12 @@ class TFicheTableRencontre : public TFormAffichageZOK {
   void Actualiser(std::uint8_t option) override;
   // Takes the size its host gives; keeps the layout's width level and font size for the table.
   void GetTailleNecessaire(const TInfosDisposition& disposition, QSize&) override;
+  // The panel lent to the work group, holding everything below.
+  QWidget* ControlePrincipal() override;
   // Grouping by room turned over, then the table rebuilt.
   void InverserRegroupement();
 
+  TPanneauGrilleRencontre* Panneau;
   TBVLabel* LabelMessage;
   // "Tableau Rencontre" over the chooser.
   TBVSkinPanelTitre* PanelTitreTableau;
@@ -52,6 +56,7 @@ class TFicheTableRencontre : public TFormAffichageZOK {
   void PeindreLigne(int ligne, TRect& rect);
   void PeindreCellule(std::size_t colonne, int ligne, TRect& rect);
   void AppliquerNiveau();
+  void Disposer();
   TNetBase* Base;
   TTableRencontres Donnees;
   int Niveau = 3, TaillePolice = 0;
