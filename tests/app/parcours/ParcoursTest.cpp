@@ -2928,6 +2928,23 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     }));
     ParcoursImage(*Ecran, "53-tableau-rencontres");
   });
+  // 54. The councils' guardians: their list under its title, each row a council guardian of the
+  // base with his first names.
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "RESP", "LISTE")); });
+  ajouter([&] {
+    TFicheListeParticipantsConseil* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeParticipantsConseil*>(w); l != nullptr && l->PanelFenetre->isVisible())
+        liste = l;
+    ASSERT_NE(liste, nullptr) << "the guardians list of the councils";
+    EXPECT_EQ(liste->PanelTitre->Caption().toStdString(), TraduireOuCle("FicheZOK_ListeResponsableConseilPanelTitre"));
+    liste->Choix().RadioButtonTous->OnClick(liste->Choix().RadioButtonTous);
+    liste->Actualiser(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(liste->ListeParticipants->isVisible());
+    EXPECT_TRUE(liste->ListeParticipants->ColonneVisible("ColParticipantNom"));
+    ParcoursImage(*Ecran, "54-responsables-conseils");
+  });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
   const QtMessageHandler avant = qInstallMessageHandler(&noterAvertissementQt);
