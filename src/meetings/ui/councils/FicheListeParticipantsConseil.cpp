@@ -11,6 +11,7 @@
 #include "meetings/ui/councils/FicheAffichageIndispoProf.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/councils/FicheSelectionResponsables.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "meetings/ui/councils/ServicesPersonnelsConseil.h"
 #include "model/councils/ParticipantsConseil.h"
@@ -152,6 +153,9 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
     if (rang < 0) return false;
     civilite = CiviliteDeRang(Base, rang);
     return civilite != 0;
+  };
+  ChoisirResponsables = [this](bool creation, std::vector<std::uint32_t>& choisis) {
+    return ChoisirResponsablesConseil(Base, 0, choisis, creation);
   };
   ChoisirEleve = [this](const std::vector<std::uint32_t>& eleves, std::uint32_t& choisi) {
     TChoixListe choix;
@@ -465,13 +469,15 @@ bool TFicheListeParticipantsConseil::CreationParSaisie() const {
 
 bool TFicheListeParticipantsConseil::Delegues() const { return Genre.GenreSelection == 4; }
 
-bool TFicheListeParticipantsConseil::Designation() const { return Delegues() && !CreationParSaisie(); }
+bool TFicheListeParticipantsConseil::Designation() const {
+  return (Delegues() || Genre.GenreSelection == 17) && !CreationParSaisie();
+}
 
 bool TFicheListeParticipantsConseil::LigneCreation() const { return CreationParSaisie() || Designation(); }
 
 std::string TFicheListeParticipantsConseil::LibelleCreation() const {
   if (!ChoixSession->Modele().TousCoche) return Genre.CleMessageCreation != nullptr ? Genre.CleMessageCreation : "";
-  if (Designation() && ElevesGeresConseil(Base)) return "Désigner un délégué";
+  if (Delegues() && Designation() && ElevesGeresConseil(Base)) return "Désigner un délégué";
   return Genre.CleCreation != nullptr ? Genre.CleCreation : "";
 }
 
@@ -487,6 +493,33 @@ bool TFicheListeParticipantsConseil::DesignerDelegue() {
     if (!refus.empty()) message = TraduireOuCle(refus);
     else if (!ChoisirEleve || !ChoisirEleve(eleves, choisi) || choisi == 0) return false;
     else if (DesignerDelegueConseil(Base, choisi, message)) {
+      Services->SignalerModification();
+      Actualiser(0);
+      return true;
+    }
+  }
+  Services->Bip();
+  Services->Information(message);
+  return false;
+}
+
+bool TFicheListeParticipantsConseil::DesignerResponsables() {
+  if (Services->Consultation() || Delegues() || !Designation()) return false;
+  std::string message;
+  if (!ChoixSession->Modele().TousCoche) {
+    message = TraduireOuCle(Genre.CleMessageCreation);
+  } else {
+    std::vector<std::uint32_t> choisis;
+    if (!ChoisirResponsables || !ChoisirResponsables(!ElevesGeresConseil(Base), choisis) || choisis.empty()) return false;
+    std::ranges::sort(choisis);
+    choisis.erase(std::unique(choisis.begin(), choisis.end()), choisis.end());
+    TArrayOfNumero tableau;
+    for (const std::uint32_t g : choisis) (void)tableau.Ajouter(g);
+    TResultatParCode* refus = nullptr;
+    const bool fait = ChangerStatutDelegueTableauResponsables(Base, &tableau, true, ElevesGeresConseil(Base), true, &refus);
+    if (refus != nullptr) message = refus->Message();
+    delete refus;
+    if (fait) {
       Services->SignalerModification();
       Actualiser(0);
       return true;
@@ -647,6 +680,10 @@ void TFicheListeParticipantsConseil::Editer(const char* colonne, int col, int li
   if (l.ListeInterne() == nullptr) return;
   if (Delegues()) {
     EditerDelegue(colonne, col, ligne, rangeeCreation);
+    return;
+  }
+  if (rangeeCreation && Designation()) {
+    (void)DesignerResponsables();
     return;
   }
   const auto saisir = [&](int c, QString& texte) {
