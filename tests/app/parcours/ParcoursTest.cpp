@@ -2928,8 +2928,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     }));
     ParcoursImage(*Ecran, "53-tableau-rencontres");
   });
-  // 54. The councils' guardians: their list under its title, each row a council guardian of the
-  // base with his first names.
+  // 54. The councils' guardians: their list under its title, its creation row designating
+  // guardians of the school.
   ajouter([&] { ASSERT_TRUE(Afficher("CONS", "RESP", "LISTE")); });
   ajouter([&] {
     TFicheListeParticipantsConseil* liste = nullptr;
@@ -2943,6 +2943,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(liste->ListeParticipants->isVisible());
     EXPECT_TRUE(liste->ListeParticipants->ColonneVisible("ColParticipantNom"));
+    // Students managed: the creation row designates guardians of the school.
+    EXPECT_TRUE(liste->Designation());
+    EXPECT_EQ(liste->ListeParticipants->FixedRows(), 2) << "the creation row";
     ParcoursImage(*Ecran, "54-responsables-conseils");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
