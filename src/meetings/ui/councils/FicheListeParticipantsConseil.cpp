@@ -505,25 +505,25 @@ bool TFicheListeParticipantsConseil::DesignerDelegue() {
 
 bool TFicheListeParticipantsConseil::DesignerResponsables() {
   if (Services->Consultation() || Delegues() || !Designation()) return false;
-  std::string message;
-  if (!ChoixSession->Modele().TousCoche) {
-    message = TraduireOuCle(Genre.CleMessageCreation);
-  } else {
-    std::vector<std::uint32_t> choisis;
-    if (!ChoisirResponsables || !ChoisirResponsables(!ElevesGeresConseil(Base), choisis) || choisis.empty()) return false;
-    std::ranges::sort(choisis);
-    choisis.erase(std::unique(choisis.begin(), choisis.end()), choisis.end());
-    TArrayOfNumero tableau;
-    for (const std::uint32_t g : choisis) (void)tableau.Ajouter(g);
-    TResultatParCode* refus = nullptr;
-    const bool fait = ChangerStatutDelegueTableauResponsables(Base, &tableau, true, ElevesGeresConseil(Base), true, &refus);
-    if (refus != nullptr) message = refus->Message();
-    delete refus;
-    if (fait) {
-      Services->SignalerModification();
-      Actualiser(0);
-      return true;
-    }
+  if (!ChoixSession->Modele().TousCoche) return ConclureModification(false, TraduireOuCle(Genre.CleMessageCreation));
+  std::vector<std::uint32_t> choisis;
+  if (!ChoisirResponsables || !ChoisirResponsables(!ElevesGeresConseil(Base), choisis) || choisis.empty()) return false;
+  std::ranges::sort(choisis);
+  choisis.erase(std::unique(choisis.begin(), choisis.end()), choisis.end());
+  TArrayOfNumero tableau;
+  for (const std::uint32_t g : choisis) (void)tableau.Ajouter(g);
+  TResultatParCode* refus = nullptr;
+  const bool fait = ChangerStatutDelegueTableauResponsables(Base, &tableau, true, ElevesGeresConseil(Base), true, &refus);
+  const std::string message = refus != nullptr ? refus->Message() : std::string();
+  delete refus;
+  return ConclureModification(fait, message);
+}
+
+bool TFicheListeParticipantsConseil::ConclureModification(bool fait, const std::string& message) {
+  if (fait) {
+    Services->SignalerModification();
+    Actualiser(0);
+    return true;
   }
   Services->Bip();
   Services->Information(message);
@@ -532,17 +532,11 @@ bool TFicheListeParticipantsConseil::DesignerResponsables() {
 
 bool TFicheListeParticipantsConseil::CreerDelegue(const TConvoqueSaisi& saisie) {
   if (Services->Consultation() || !Delegues() || !CreationParSaisie()) return false;
+  if (!ChoixSession->Modele().TousCoche) return ConclureModification(false, TraduireOuCle(Genre.CleMessageCreation));
   std::string message;
   std::uint32_t cree = 0;
-  if (!ChoixSession->Modele().TousCoche) message = TraduireOuCle(Genre.CleMessageCreation);
-  else if (CreerDelegueConseil(Base, saisie, cree, message)) {
-    Services->SignalerModification();
-    Actualiser(0);
-    return true;
-  }
-  Services->Bip();
-  Services->Information(message);
-  return false;
+  const bool fait = CreerDelegueConseil(Base, saisie, cree, message);
+  return ConclureModification(fait, message);
 }
 
 bool TFicheListeParticipantsConseil::ModifierDelegue(std::uint32_t rangee, TChampConvoque champ,
@@ -580,17 +574,11 @@ bool TFicheListeParticipantsConseil::ModifierDelegue(std::uint32_t rangee, TCham
 
 bool TFicheListeParticipantsConseil::CreerResponsable(const std::string& nom, const std::string& prenom) {
   if (Services->Consultation() || !CreationParSaisie() || Personnels() != nullptr) return false;
+  if (!ChoixSession->Modele().TousCoche) return ConclureModification(false, TraduireOuCle(Genre.CleMessageCreation));
   std::string message;
   std::uint32_t cree = 0;
-  if (!ChoixSession->Modele().TousCoche) message = TraduireOuCle(Genre.CleMessageCreation);
-  else if (CreerResponsableConseil(Base, {nom, prenom, 0, 0, 0}, cree, message)) {
-    Services->SignalerModification();
-    Actualiser(0);
-    return true;
-  }
-  Services->Bip();
-  Services->Information(message);
-  return false;
+  const bool fait = CreerResponsableConseil(Base, {nom, prenom, 0, 0, 0}, cree, message);
+  return ConclureModification(fait, message);
 }
 
 bool TFicheListeParticipantsConseil::ModifierResponsable(std::uint32_t rangee, bool prenom, const std::string& texte) {

@@ -138,6 +138,8 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   std::string LibelleCreation() const;
 
   TNetBase* Base;
+  // A change done: the list refreshed; refused: a beep and its message.
+  bool ConclureModification(bool fait, const std::string& message);
   const TGenreListeParticipants& Genre;
   std::unique_ptr<IServicesSessionsConseil> ServicesKit;
   IServicesSessionsConseil* Services;
