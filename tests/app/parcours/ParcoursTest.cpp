@@ -123,6 +123,8 @@
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
+#include "meetings/ui/meetings/FicheTableRencontre.h"
+#include "ui/kit/controls/Titres.h"
 #include "meetings/ui/meetings/IndisponibiliteRencontreFiches.h"
 #include "meetings/ui/meetings/DesideratasRencontreFiche.h"
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
@@ -2953,6 +2955,44 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_NEAR(infos.TotalPrevu.Valeur(), prevues, uneMinute);
     EXPECT_NEAR(infos.TotalAssure.Valeur(), assurees, uneMinute);
     ParcoursImage(*Ecran, "53-quotidien-bilan");
+  });
+  // 54. The meetings' table: one column per teacher of the current session, one row per family
+  // met, under its title; a placed meeting's cell tells its start time.
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RENC", "TAB")); });
+  ajouter([&] {
+    TFicheTableRencontre* table = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheTableRencontre*>(w); f != nullptr && f->ControlePrincipal()->isVisible()) table = f;
+    ASSERT_NE(table, nullptr) << "the meetings' table lent to the work group";
+    EXPECT_GT(table->ControlePrincipal()->width(), 500);
+    EXPECT_TRUE(table->PanelTitreTableau->isVisible());
+    EXPECT_EQ(table->PanelTitreTableau->Caption().toStdString(), TraduireOuCle("FicAffTableRencontreTableauRencontres"));
+    ASSERT_TRUE(table->TableRencontre->isVisible());
+    EXPECT_FALSE(table->Table().Lignes().empty());
+    EXPECT_TRUE(std::ranges::any_of(table->Table().Colonnes(), [&](const TColonneTableRencontres& c) {
+      return c.Professeur == Ecole.Professeurs[0];
+    }));
+    ParcoursImage(*Ecran, "54-tableau-rencontres");
+  });
+  // 55. The councils' guardians: their list under its title, its creation row designating
+  // guardians of the school.
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "RESP", "LISTE")); });
+  ajouter([&] {
+    TFicheListeParticipantsConseil* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeParticipantsConseil*>(w); l != nullptr && l->PanelFenetre->isVisible())
+        liste = l;
+    ASSERT_NE(liste, nullptr) << "the guardians list of the councils";
+    EXPECT_EQ(liste->PanelTitre->Caption().toStdString(), TraduireOuCle("FicheZOK_ListeResponsableConseilPanelTitre"));
+    liste->Choix().RadioButtonTous->OnClick(liste->Choix().RadioButtonTous);
+    liste->Actualiser(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(liste->ListeParticipants->isVisible());
+    EXPECT_TRUE(liste->ListeParticipants->ColonneVisible("ColParticipantNom"));
+    // Students managed: the creation row designates guardians of the school.
+    EXPECT_TRUE(liste->Designation());
+    EXPECT_EQ(liste->ListeParticipants->FixedRows(), 2) << "the creation row";
+    ParcoursImage(*Ecran, "55-responsables-conseils");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

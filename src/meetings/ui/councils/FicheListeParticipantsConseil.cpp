@@ -11,6 +11,7 @@
 #include "meetings/ui/councils/FicheAffichageIndispoProf.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/councils/FicheSelectionResponsables.h"
 #include "meetings/ui/councils/PeintresListesSessions.h"
 #include "meetings/ui/councils/ServicesPersonnelsConseil.h"
 #include "model/councils/ParticipantsConseil.h"
@@ -152,6 +153,9 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
     if (rang < 0) return false;
     civilite = CiviliteDeRang(Base, rang);
     return civilite != 0;
+  };
+  ChoisirResponsables = [this](bool creation, std::vector<std::uint32_t>& choisis) {
+    return ChoisirResponsablesConseil(Base, 0, choisis, creation);
   };
   ChoisirEleve = [this](const std::vector<std::uint32_t>& eleves, std::uint32_t& choisi) {
     TChoixListe choix;
@@ -465,13 +469,15 @@ bool TFicheListeParticipantsConseil::CreationParSaisie() const {
 
 bool TFicheListeParticipantsConseil::Delegues() const { return Genre.GenreSelection == 4; }
 
-bool TFicheListeParticipantsConseil::Designation() const { return Delegues() && !CreationParSaisie(); }
+bool TFicheListeParticipantsConseil::Designation() const {
+  return (Delegues() || Genre.GenreSelection == 17) && !CreationParSaisie();
+}
 
 bool TFicheListeParticipantsConseil::LigneCreation() const { return CreationParSaisie() || Designation(); }
 
 std::string TFicheListeParticipantsConseil::LibelleCreation() const {
   if (!ChoixSession->Modele().TousCoche) return Genre.CleMessageCreation != nullptr ? Genre.CleMessageCreation : "";
-  if (Designation() && ElevesGeresConseil(Base)) return "Désigner un délégué";
+  if (Delegues() && Designation() && ElevesGeresConseil(Base)) return "Désigner un délégué";
   return Genre.CleCreation != nullptr ? Genre.CleCreation : "";
 }
 
@@ -497,12 +503,24 @@ bool TFicheListeParticipantsConseil::DesignerDelegue() {
   return false;
 }
 
-bool TFicheListeParticipantsConseil::CreerDelegue(const TConvoqueSaisi& saisie) {
-  if (Services->Consultation() || !Delegues() || !CreationParSaisie()) return false;
-  std::string message;
-  std::uint32_t cree = 0;
-  if (!ChoixSession->Modele().TousCoche) message = TraduireOuCle(Genre.CleMessageCreation);
-  else if (CreerDelegueConseil(Base, saisie, cree, message)) {
+bool TFicheListeParticipantsConseil::DesignerResponsables() {
+  if (Services->Consultation() || Delegues() || !Designation()) return false;
+  if (!ChoixSession->Modele().TousCoche) return ConclureModification(false, TraduireOuCle(Genre.CleMessageCreation));
+  std::vector<std::uint32_t> choisis;
+  if (!ChoisirResponsables || !ChoisirResponsables(!ElevesGeresConseil(Base), choisis) || choisis.empty()) return false;
+  std::ranges::sort(choisis);
+  choisis.erase(std::unique(choisis.begin(), choisis.end()), choisis.end());
+  TArrayOfNumero tableau;
+  for (const std::uint32_t g : choisis) (void)tableau.Ajouter(g);
+  TResultatParCode* refus = nullptr;
+  const bool fait = ChangerStatutDelegueTableauResponsables(Base, &tableau, true, ElevesGeresConseil(Base), true, &refus);
+  const std::string message = refus != nullptr ? refus->Message() : std::string();
+  delete refus;
+  return ConclureModification(fait, message);
+}
+
+bool TFicheListeParticipantsConseil::ConclureModification(bool fait, const std::string& message) {
+  if (fait) {
     Services->SignalerModification();
     Actualiser(0);
     return true;
@@ -510,6 +528,15 @@ bool TFicheListeParticipantsConseil::CreerDelegue(const TConvoqueSaisi& saisie) 
   Services->Bip();
   Services->Information(message);
   return false;
+}
+
+bool TFicheListeParticipantsConseil::CreerDelegue(const TConvoqueSaisi& saisie) {
+  if (Services->Consultation() || !Delegues() || !CreationParSaisie()) return false;
+  if (!ChoixSession->Modele().TousCoche) return ConclureModification(false, TraduireOuCle(Genre.CleMessageCreation));
+  std::string message;
+  std::uint32_t cree = 0;
+  const bool fait = CreerDelegueConseil(Base, saisie, cree, message);
+  return ConclureModification(fait, message);
 }
 
 bool TFicheListeParticipantsConseil::ModifierDelegue(std::uint32_t rangee, TChampConvoque champ,
@@ -547,17 +574,11 @@ bool TFicheListeParticipantsConseil::ModifierDelegue(std::uint32_t rangee, TCham
 
 bool TFicheListeParticipantsConseil::CreerResponsable(const std::string& nom, const std::string& prenom) {
   if (Services->Consultation() || !CreationParSaisie() || Personnels() != nullptr) return false;
+  if (!ChoixSession->Modele().TousCoche) return ConclureModification(false, TraduireOuCle(Genre.CleMessageCreation));
   std::string message;
   std::uint32_t cree = 0;
-  if (!ChoixSession->Modele().TousCoche) message = TraduireOuCle(Genre.CleMessageCreation);
-  else if (CreerResponsableConseil(Base, {nom, prenom, 0, 0, 0}, cree, message)) {
-    Services->SignalerModification();
-    Actualiser(0);
-    return true;
-  }
-  Services->Bip();
-  Services->Information(message);
-  return false;
+  const bool fait = CreerResponsableConseil(Base, {nom, prenom, 0, 0, 0}, cree, message);
+  return ConclureModification(fait, message);
 }
 
 bool TFicheListeParticipantsConseil::ModifierResponsable(std::uint32_t rangee, bool prenom, const std::string& texte) {
@@ -647,6 +668,10 @@ void TFicheListeParticipantsConseil::Editer(const char* colonne, int col, int li
   if (l.ListeInterne() == nullptr) return;
   if (Delegues()) {
     EditerDelegue(colonne, col, ligne, rangeeCreation);
+    return;
+  }
+  if (rangeeCreation && Designation()) {
+    (void)DesignerResponsables();
     return;
   }
   const auto saisir = [&](int c, QString& texte) {

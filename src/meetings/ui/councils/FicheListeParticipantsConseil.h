@@ -101,6 +101,11 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   // without students to choose, with its message). True when done.
   bool Designation() const;
   bool DesignerDelegue();
+  // The guardians' creation row while they are designated: the guardians chosen (the entry of a
+  // new one allowed while students are not managed) become council guardians by one order;
+  // refused in session mode with its message, a refusal shown.
+  bool DesignerResponsables();
+  std::function<bool(bool creation, std::vector<std::uint32_t>& choisis)> ChoisirResponsables;
   // The student chosen among those given (the kit's choice list unless set); false when none.
   std::function<bool(const std::vector<std::uint32_t>& eleves, std::uint32_t& choisi)> ChoisirEleve;
   // The class chosen for a delegate (the kit's class choice unless set); false when none.
@@ -133,6 +138,8 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   std::string LibelleCreation() const;
 
   TNetBase* Base;
+  // A change done: the list refreshed; refused: a beep and its message.
+  bool ConclureModification(bool fait, const std::string& message);
   const TGenreListeParticipants& Genre;
   std::unique_ptr<IServicesSessionsConseil> ServicesKit;
   IServicesSessionsConseil* Services;

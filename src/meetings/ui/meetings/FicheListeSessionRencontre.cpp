@@ -87,6 +87,9 @@ class TServicesRencontresKit : public IServicesRencontres {
                                                                  : TReponsePauseRencontres::Annuler;
   }
   void Information(const std::string& texte) override { AfficherMessage(false, texte, {}, 0, MDBOk); }
+  void InformationTitree(const std::string& titre, const std::string& texte) override {
+    AfficherMessage(false, texte, titre, 0, MDBOk);
+  }
   void Bip() override { QApplication::beep(); }
   void ActualiserAffichages() override { Kit.ActualiserListe(1); }
   void SelectionnerSessions(const std::vector<std::uint32_t>& sessions) override {

@@ -1,6 +1,8 @@
 #include "meetings/ui/meetings/FicheRencontre.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QPainter>
 #include <memory>
 
@@ -9,6 +11,7 @@
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 
 namespace brevanor {
 
@@ -23,9 +26,25 @@ const char* const frTitres[NombreSectionsFicheRencontre] = {
     "FicRubriqueRencontreResponsables", "FicRubriqueRencontreSalles"};
 }  // namespace
 
-TFicheRencontre::TFicheRencontre(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+TFicheRencontre::TFicheRencontre(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      BoutonFermer(new TBVFlatBoutonImage(this)) {
   setObjectName("Fiche rencontre");
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  BoutonFermer->setObjectName("BoutonFermer");
+  BoutonFermer->ChargerImageBouton("CroixPourFermetureFenetre");
+  BoutonFermer->resize(BoutonFermer->Face().isNull() ? QSize(16, 16) : BoutonFermer->Face().size());
+  BoutonFermer->OnClick = [this] { hide(); };
   resize(260, 120);
+}
+
+void TFicheRencontre::resizeEvent(QResizeEvent*) {
+  BoutonFermer->move(width() - BoutonFermer->width() - 3, 3);
+}
+
+void TFicheRencontre::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  if (QWindow* w = windowHandle()) w->startSystemMove();
 }
 
 void TFicheRencontre::Reconstruire(TNetBase* base, bool afficher) {

@@ -3,7 +3,8 @@
 // (models/ContenuFicheRencontre.h): their number, their total length (with the day and start
 // of a single placed meeting and its state's picture) and the subjects, teachers, students,
 // guardians and rooms they involve, each with the number of selected meetings involving it.
-// One card for the program; the meeting windows rebuild and show it, Escape hides it.
+// One card for the program; the meeting windows rebuild and show it, its close button or Escape
+// hides it, a press elsewhere moves it.
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace brevanor {
 
+class TBVFlatBoutonImage;
 class TNetBase;
 
 class TFicheRencontre : public QWidget {
@@ -27,10 +29,14 @@ class TFicheRencontre : public QWidget {
   const std::vector<TLigne>& Lignes() const { return Contenu; }
   std::string Titre, Duree;
   const char* Image = nullptr;
+  // The close button at the top right.
+  TBVFlatBoutonImage* BoutonFermer;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   std::vector<TLigne> Contenu;

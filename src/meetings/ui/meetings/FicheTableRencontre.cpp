@@ -7,15 +7,20 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
+#include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "model/courses/Professeurs.h"
+#include "model/meetings/Rencontres.h"
+#include "model/reference/OutilDuree.h"
 #include "model/people/Salles.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/models/Couleurs.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 
@@ -29,12 +34,17 @@ QPainter* ftrCanevas(TBVSkinListe* l) { return l->ListeInterne() != nullptr ? l-
 
 TFicheTableRencontre::TFicheTableRencontre(TNetBase* base, QWidget* parent)
     : TFormAffichageZOK(parent),
-      LabelMessage(new TBVLabel(this)),
-      ChoixSession(new TFicheChoixSessionRencontre(base, false, nullptr, this)),
-      CheckBoxRegroupement(new TBVSkinCheckBox(this)),
-      TableRencontre(new TBVSkinListe(this)),
+      Panneau(new TPanneauGrilleRencontre(this)),
+      LabelMessage(new TBVLabel(Panneau)),
+      PanelTitreTableau(new TBVSkinPanelTitre(Panneau)),
+      ChoixSession(new TFicheChoixSessionRencontre(base, false, nullptr, Panneau)),
+      CheckBoxRegroupement(new TBVSkinCheckBox(Panneau)),
+      TableRencontre(new TBVSkinListe(Panneau)),
       Base(base) {
-  CheckBoxRegroupement->SetCaption(ftrTexte(TraduireOuCle("FicTableRencontreRegrouperParSalle")));
+  Panneau->SurRedimensionnement = [this] { Disposer(); };
+  PanelTitreTableau->SetTypeTitre(TT_Principal);
+  PanelTitreTableau->SetCaption(ftrTexte(TraduireOuCle("FicAffTableRencontreTableauRencontres")));
+  CheckBoxRegroupement->SetCaption(ftrTexte(TraduireOuCle("FicAffTableRencontreRegrouperParSalle")));
   CheckBoxRegroupement->OnClick = [this](QWidget*) {
     if (CheckBoxRegroupement->Checked() != ContexteRencontres(Base).RegrouperParSalle) InverserRegroupement();
   };
@@ -66,12 +76,47 @@ void TFicheTableRencontre::InverserRegroupement() {
   Actualiser(0);
 }
 
+void TFicheTableRencontre::GetTailleNecessaire(const TInfosDisposition& disposition, QSize&) {
+  Niveau = std::clamp<int>(disposition.NiveauLargeur, 1, 7);
+  TaillePolice = disposition.TaillePolice;
+  AppliquerNiveau();
+}
+
+void TFicheTableRencontre::AppliquerNiveau() {
+  TBVSkinListe* l = TableRencontre;
+  if (TaillePolice > 0)
+    for (QWidget* w : {static_cast<QWidget*>(l), static_cast<QWidget*>(l->ListeInterne())}) {
+      if (w == nullptr) continue;
+      QFont f = w->font();
+      f.setPointSize(TaillePolice);
+      w->setFont(f);
+    }
+  if (l->NumeroColonne("1") > 0) l->SetLargeurColonneNommee("1", LargeurColonneTableRencontres(true, Niveau));
+  for (std::size_t k = 0; k < Donnees.Colonnes().size(); ++k) {
+    const std::string nom = std::to_string(k + 2);
+    if (l->NumeroColonne(nom) > 0) l->SetLargeurColonneNommee(nom, LargeurColonneTableRencontres(false, Niveau));
+  }
+  Disposer();
+}
+
+QWidget* TFicheTableRencontre::ControlePrincipal() { return Panneau; }
+
+// Shown on its own (not lent), the form's panel fills it.
 void TFicheTableRencontre::resizeEvent(QResizeEvent* e) {
   TFormAffichageZOK::resizeEvent(e);
-  LabelMessage->setGeometry(0, 30, width(), std::max(0, height() - 30));
-  ChoixSession->setGeometry(5, 0, std::max(0, width() - 10), 30);
-  CheckBoxRegroupement->setGeometry(5, 35, 200, 20);
-  TableRencontre->setGeometry(5, 60, std::max(0, width() - 10), std::max(0, height() - 65));
+  if (Panneau->parentWidget() == this) Panneau->setGeometry(rect());
+}
+
+void TFicheTableRencontre::Disposer() {
+  const int w = Panneau->width(), titre = 20;
+  PanelTitreTableau->setGeometry(0, 0, w, titre);
+  LabelMessage->setGeometry(0, titre + 5, w, std::max(0, Panneau->height() - titre - 5));
+  ChoixSession->setGeometry(5, titre + 5, std::max(0, w - 10), 30);
+  const int coche = titre + 5 + 30 + 5;
+  CheckBoxRegroupement->setGeometry(0, coche, 200, 20);
+  // 10 pixels of spacing above the table, no wider than its columns need.
+  const int haut = coche + 20 + 5 + 10;
+  TableRencontre->setGeometry(0, haut, std::min(w, TableRencontre->LargeurNecessaire()), std::max(0, Panneau->height() - haut));
 }
 
 void TFicheTableRencontre::Actualiser(std::uint8_t) {
@@ -100,8 +145,8 @@ void TFicheTableRencontre::Actualiser(std::uint8_t) {
                       {}, entete);
   l->SetFixedRows(fixes);
   l->InitialiserLignes(static_cast<int>(Donnees.Lignes().size()), 1, 0);
+  AppliquerNiveau();
   l->Invalidate();
-  resizeEvent(nullptr);
 }
 
 void TFicheTableRencontre::PeindreEnTete(int colonne, int ligne, TRect& rect) {
@@ -145,6 +190,9 @@ void TFicheTableRencontre::PeindreLigne(int ligne, TRect& rect) {
   const int rang = ligne - TableRencontre->FixedRows();
   if (p == nullptr || rang < 0 || rang >= static_cast<int>(Donnees.Lignes().size())) return;
   const TLigneTableRencontres& l = Donnees.Lignes()[static_cast<std::size_t>(rang)];
+  TJeuxCouleurs jeu;
+  TBVSkinListe::JeuxCouleursListe(TableRencontre->ListeInterne(), jeu);
+  p->fillRect(VersQRect(rect), VersQColor(jeu.Light));
   TRect haut = rect, bas = rect;
   haut.Bottom = bas.Top = rect.Top + rect.Hauteur() / 2;
   const QFont avant = p->font();
@@ -168,8 +216,10 @@ void TFicheTableRencontre::PeindreCellule(std::size_t colonne, int ligne, TRect&
   if (p == nullptr || rang < 0 || rang >= static_cast<int>(Donnees.Lignes().size())) return;
   const TLigneTableRencontres& l = Donnees.Lignes()[static_cast<std::size_t>(rang)];
   TypeRencontre r;
-  if (colonne >= l.Rencontres.size() || l.Rencontres[colonne] == 0 || !TRencontre::LireArticle(Base, l.Rencontres[colonne], r))
+  if (colonne >= l.Rencontres.size() || l.Rencontres[colonne] == 0 || !TRencontre::LireArticle(Base, l.Rencontres[colonne], r)) {
+    p->fillRect(VersQRect(rect), VersQColor(TBVSkinListe::CouleurFondSkinListe(TableRencontre->ListeInterne())));
     return;
+  }
   const QRect q = VersQRect(rect).adjusted(1, 1, -1, -1);
   const auto triangle = [&](QPoint a, QPoint b, QPoint c, std::uint8_t voeu) {
     const QColor couleur = VersQColor(CouleurVoeuRencontre(voeu <= 3 ? voeu : 0, false));
@@ -180,6 +230,13 @@ void TFicheTableRencontre::PeindreCellule(std::size_t colonne, int ligne, TRect&
   triangle(q.topLeft(), q.topRight(), q.bottomRight(), r.VoeuProfesseur);
   triangle(q.topLeft(), q.bottomRight(), q.bottomLeft(), r.VoeuEleve);
   p->setBrush(Qt::NoBrush);
+  if (r.Place >= PlaceRencontreAucune) return;
+  // The start time over the cell, in a colour that reads on green when either wish is indispensable.
+  const bool vert = r.VoeuProfesseur == VoeuIndispensable || r.VoeuEleve == VoeuIndispensable;
+  p->setPen(vert ? VersQColor(CouleurTexteContrastee(CouleurVoeuRencontre(VoeuIndispensable, false))) : QColor(Qt::black));
+  std::string heure;
+  TOutilDuree::FormaterMinutesEnHeuresEtMinutes(static_cast<std::int32_t>(r.Place), heure);
+  DessinerTexteCellule(*p, rect, 0, 5, ftrTexte(heure), DT_CENTER);
 }
 
 void EnregistrerFicheTableRencontre(std::function<TNetBase*()> base) {

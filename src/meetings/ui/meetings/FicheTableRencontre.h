@@ -14,6 +14,8 @@
 namespace brevanor {
 
 class TBVLabel;
+class TBVSkinPanelTitre;
+class TPanneauGrilleRencontre;
 class TBVSkinCheckBox;
 class TFicheChoixSessionRencontre;
 class TBVSkinListe;
@@ -28,11 +30,17 @@ class TFicheTableRencontre : public TFormAffichageZOK {
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::uint8_t option) override;
-  void GetTailleNecessaire(const TInfosDisposition&, QSize&) override {}
+  // Takes the size its host gives; keeps the layout's width level and font size for the table.
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize&) override;
+  // The panel lent to the work group, holding everything below.
+  QWidget* ControlePrincipal() override;
   // Grouping by room turned over, then the table rebuilt.
   void InverserRegroupement();
 
+  TPanneauGrilleRencontre* Panneau;
   TBVLabel* LabelMessage;
+  // "Tableau Rencontre" over the chooser.
+  TBVSkinPanelTitre* PanelTitreTableau;
   // The session and class chooser above the table.
   TFicheChoixSessionRencontre* ChoixSession;
   // "Regrouper par salle": the table's columns grouped by room.
@@ -47,8 +55,11 @@ class TFicheTableRencontre : public TFormAffichageZOK {
   void PeindreEnTete(int colonne, int ligne, TRect& rect);
   void PeindreLigne(int ligne, TRect& rect);
   void PeindreCellule(std::size_t colonne, int ligne, TRect& rect);
+  void AppliquerNiveau();
+  void Disposer();
   TNetBase* Base;
   TTableRencontres Donnees;
+  int Niveau = 3, TaillePolice = 0;
 };
 
 // The display's class ("TFicheTableRencontre") over the base the source gives, and its removal.

@@ -447,6 +447,62 @@ TEST_F(FicheListeParticipantsConseilTest, TheDelegatesCreationRowDesignatesAStud
   EXPECT_TRUE(Fiche->CreationParSaisie());
 }
 
+// While some guardians are not council ones, or students are managed, the guardians' creation
+// row designates the guardians chosen (a new one may be entered only while students are not
+// managed) by one order; session mode chooses nobody.
+TEST_F(FicheListeParticipantsConseilTest, TheGuardiansCreationRowDesignatesTheGuardiansChosen) {
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.ElevesParClasse = 1;
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, ecole)) << ecole.Erreur;
+  ASSERT_GE(ecole.Responsables.size(), 3u);
+  Matiere = ecole.Matieres[0], Professeur = ecole.Professeurs[0];
+  ASSERT_FALSE(ElevesGeresConseil(Base));
+  ContexteSessionsConseil(Base).SessionConseilCourante = Session("Hiver", Lundi, Lundi + 4);
+  ContexteSessionsConseil(Base).TousLesParticipants = false;
+  Services.Groupe = "CONS", Services.Onglet = "RESP", Services.Affichage = "LISTE";
+  Ouvrir("TFicheListeResponsablesConseils", 3);
+  ASSERT_FALSE(Fiche->CreationParSaisie()) << "some guardians are not council ones";
+  ASSERT_TRUE(Fiche->Designation());
+  EXPECT_EQ(Liste().FixedRows(), 2) << "the creation row";
+  std::vector<bool> creations;
+  std::vector<std::uint32_t> choix;
+  Fiche->ChoisirResponsables = [&](bool creation, std::vector<std::uint32_t>& choisis) {
+    creations.push_back(creation);
+    choisis = choix;
+    return !choisis.empty();
+  };
+  choix = {ecole.Responsables[0]};
+  EXPECT_FALSE(Fiche->DesignerResponsables());
+  EXPECT_TRUE(creations.empty()) << "session mode chooses nobody";
+  ASSERT_FALSE(Services.Messages.empty());
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("FicheZOK_ListeResponsableConseilMessageCreation"));
+  Fiche->Choix().RadioButtonTous->OnClick(Fiche->Choix().RadioButtonTous);
+  Fiche->Actualiser(0);
+  const int f = Liste().FixedRows();
+  ASSERT_EQ(Liste().RowCount(), f) << "no council guardian yet";
+  // Two chosen, one of them twice: both designated, each once, the entry of a new one allowed.
+  choix = {ecole.Responsables[1], ecole.Responsables[0], ecole.Responsables[1]};
+  ASSERT_TRUE(Fiche->DesignerResponsables());
+  EXPECT_EQ(creations, std::vector<bool>{true});
+  EXPECT_EQ(TAccesResponsables::NombreDelegues(Base), 2u);
+  EXPECT_EQ(Liste().RowCount(), f + 2);
+  // Nothing chosen changes nothing.
+  choix.clear();
+  EXPECT_FALSE(Fiche->DesignerResponsables());
+  EXPECT_EQ(TAccesResponsables::NombreDelegues(Base), 2u);
+  // Students managed: the choice never offers a new guardian.
+  TNetBaseZoK& zok = dynamic_cast<TNetBaseZoK&>(*Base);
+  ASSERT_TRUE(EssayerDansTransaction(Base, [&] { return ReglageReussi(SetGestionEleves(Contexte, zok.Infos(), true)); }));
+  Fiche->Actualiser(0);
+  ASSERT_TRUE(Fiche->Designation());
+  choix = {ecole.Responsables[2]};
+  ASSERT_TRUE(Fiche->DesignerResponsables());
+  EXPECT_EQ(creations.back(), false);
+  EXPECT_EQ(TAccesResponsables::NombreDelegues(Base), 3u);
+  EXPECT_EQ(Liste().RowCount(), f + 3);
+}
+
 // With students not managed and every guardian a council one, removing guardians asks first;
 // No keeps their convocations, Yes takes them out of the councils.
 TEST_F(FicheListeParticipantsConseilTest, RemovingEveryCouncilGuardianAsksFirst) {

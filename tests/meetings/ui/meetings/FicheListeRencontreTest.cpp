@@ -30,6 +30,7 @@
 #include "model/people/RelationsRessourceEleve.h"
 #include "ui/kit/displays/Composition.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
+#include "ui/kit/controls/Titres.h"
 #include "meetings/ui/meetings/LignesListeRencontres.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
@@ -198,6 +199,19 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   EXPECT_TRUE(professeur) << "the teacher of both meetings counted twice";
   const QImage dessin = KitTest::Rendu(carte, "fiche-rencontre");
   EXPECT_LT(qGray(dessin.pixel(carte.width() / 2, carte.height() / 2)), 255) << "painted";
+  // Its close button sits at the top right, drawn, and hides it.
+  const QRect fermer = carte.BoutonFermer->geometry();
+  EXPECT_TRUE(carte.BoutonFermer->isVisible());
+  EXPECT_GE(fermer.left(), carte.width() - fermer.width() - 6);
+  EXPECT_LE(fermer.top(), 6);
+  int croix = 0;
+  for (int x = fermer.left(); x < fermer.left() + fermer.width(); ++x)
+    for (int y = fermer.top(); y < fermer.top() + fermer.height(); ++y)
+      if (dessin.pixelColor(x, y) != QColor(255, 255, 238)) ++croix;
+  EXPECT_GT(croix, 10) << "the cross is drawn";
+  QTest::mouseClick(carte.BoutonFermer, Qt::LeftButton, {}, QPoint(fermer.width() / 2, fermer.height() / 2));
+  EXPECT_FALSE(carte.isVisible());
+  carte.show();
   MasquerFicheRencontreProgramme();
   EXPECT_FALSE(carte.isVisible());
 
@@ -344,6 +358,13 @@ TEST_F(FicheListeRencontreTest, TheTableSplitsACellIntoTheTeachersWishAboveTheDi
   ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, m, re.Responsable1, 0, &r, 0));
   ASSERT_TRUE(ModifierRencontreNumero(Base, m, "VoeuProfesseur", VoeuAucuneRencontre, &r, 0));
   ASSERT_TRUE(ModifierRencontreNumero(Base, m, "VoeuEleve", VoeuFacultatif, &r, 0));
+  // The same family meets the second teacher at 17:10, indispensable for the teacher.
+  const std::uint32_t placee = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[1]);
+  ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, placee, re.Responsable1, 0, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, placee, "VoeuProfesseur", VoeuIndispensable, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, placee, "Duree", 5, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, placee, "Place", 1030, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, placee, "Etat", EtatRencontrePlacee, &r, 0));
   delete r;
   // A meeting without guardian fills no cell.
   Rencontre(s, Ecole.Eleves[1], Ecole.Professeurs[1], 1040);
@@ -371,6 +392,40 @@ TEST_F(FicheListeRencontreTest, TheTableSplitsACellIntoTheTeachersWishAboveTheDi
   // A point above the diagonal near the top right, one below near the bottom left.
   EXPECT_EQ(image.pixelColor(c.right() - 6, c.top() + 5), QColor(249, 89, 89));
   EXPECT_EQ(image.pixelColor(c.left() + 6, c.bottom() - 5), QColor(255, 255, 255));
+  // A placed meeting's start time is written at the top centre of its cell, an unplaced one's
+  // is not; a cell without a meeting takes the list's background.
+  const auto encre = [&](const QRect& q) {
+    int n = 0;
+    for (int x = q.center().x() - 15; x <= q.center().x() + 15; ++x)
+      for (int y = q.top() + 4; y <= q.top() + 18; ++y)
+        if (qGray(image.pixel(x, y)) < 80) ++n;
+    return n;
+  };
+  EXPECT_EQ(ArticleRencontre(m).Place, PlaceRencontreAucune) << "a meeting not to be held is not placed";
+  EXPECT_EQ(encre(c), 0);
+  EXPECT_GT(encre(cellule(1 - colonneM, ligneM)), 10) << "17h10 is written in the cell";
+  const QRect vide = cellule(colonneM, ligneM == l.FixedRows() ? ligneM + 1 : l.FixedRows());
+  EXPECT_EQ(image.pixelColor(vide.center()),
+            VersQColor(TBVSkinListe::CouleurFondSkinListe(l.ListeInterne())));
+  // The title over the chooser, and the table no wider than its columns.
+  EXPECT_TRUE(table.PanelTitreTableau->isVisible());
+  EXPECT_EQ(table.PanelTitreTableau->Caption().toStdString(), "Tableau Rencontre");
+  EXPECT_LE(table.PanelTitreTableau->geometry().bottom(), table.ChoixSession->geometry().top());
+  EXPECT_EQ(l.width(), std::min(table.width(), l.LargeurNecessaire()));
+  // The layout's width level sets the columns' widths, kept across a rebuild.
+  TInfosDisposition disposition;
+  disposition.NiveauLargeur = 7;
+  disposition.TaillePolice = 10;
+  QSize taille;
+  table.GetTailleNecessaire(disposition, taille);
+  table.Actualiser(0);
+  EXPECT_EQ(l.GetLargeurColonneNommee("1"), 200);
+  EXPECT_EQ(l.GetLargeurColonneNommee("2"), 130);
+  EXPECT_EQ(l.ListeInterne()->font().pointSize(), 10);
+  disposition.NiveauLargeur = 1;
+  table.GetTailleNecessaire(disposition, taille);
+  EXPECT_EQ(l.GetLargeurColonneNommee("1"), 90);
+  EXPECT_EQ(l.GetLargeurColonneNommee("3"), 80);
   // "Regrouper par salle" groups the columns under a header row of their rooms, and back.
   ASSERT_TRUE(table.ChoixSession->isVisible());
   EXPECT_EQ(table.ChoixSession->ComboSession->currentIndex(), 0) << "the current session chosen";

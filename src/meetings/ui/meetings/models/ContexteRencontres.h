@@ -86,6 +86,11 @@ struct IServicesRencontres {
     return TReponsePauseRencontres::Annuler;
   }
   virtual void Information(const std::string& texte) { (void)texte; }
+  // An information under a title of its own (by default the plain information).
+  virtual void InformationTitree(const std::string& titre, const std::string& texte) {
+    (void)titre;
+    Information(texte);
+  }
   virtual void Bip() {}
   // Every display refreshed after a change of data or of the current session.
   virtual void ActualiserAffichages() {}

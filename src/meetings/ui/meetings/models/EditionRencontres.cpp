@@ -189,15 +189,15 @@ bool TEditionRencontres::Supprimer(const std::vector<std::uint32_t>& rencontres)
 }
 
 bool TEditionRencontres::RefuserDuree(std::int32_t duree, const std::vector<std::uint32_t>& rencontres) {
+  const std::string titre = T("WinAffRencontreModifImpossible");
   if (duree < 3 || duree > 30) {
-    Servir().Information(T("WinAffRencontreDureeHorsLimite"));
+    Servir().InformationTitree(titre, T("WinAffRencontreDureeHorsLimite"));
     return true;
   }
   for (const std::uint32_t n : FiltrerRencontresParEtat(Base, rencontres, Masque({1, 2, 3})))
     if (DureeMaximaleRencontre(Base, n) < duree) {
-      Servir().Information(rencontres.size() == 1
-                               ? T("WinAffRencontreDureeNonModifable")
-                               : "Au moins une place parmis la sélection de rencontres ne permet pas cette modification.");
+      Servir().InformationTitree(titre, rencontres.size() == 1 ? T("WinAffRencontreDureeNonModifable")
+                                                               : "Au moins une place parmis la sélection de rencontres ne permet pas cette modification.");
       return true;
     }
   return false;

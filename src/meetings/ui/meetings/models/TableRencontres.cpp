@@ -13,6 +13,13 @@
 
 namespace brevanor {
 
+int LargeurColonneTableRencontres(bool premiere, int niveau) {
+  constexpr int eleves[] = {90, 100, 120, 140, 160, 180, 200};
+  constexpr int professeurs[] = {80, 80, 90, 100, 110, 120, 130};
+  const std::size_t i = static_cast<std::size_t>(std::clamp(niveau, 1, 7) - 1);
+  return premiere ? eleves[i] : professeurs[i];
+}
+
 void TTableRencontres::Remplir(TNetBase* base, std::uint32_t session, std::uint32_t classe, bool regrouperParSalle) {
   ColonnesTable.clear();
   LignesTable.clear();

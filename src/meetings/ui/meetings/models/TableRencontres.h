@@ -23,6 +23,10 @@ struct TLigneTableRencontres {
   std::vector<std::uint32_t> Rencontres;  // one per column, 0 for none
 };
 
+// The width of the students' first column or of a teacher column at list level 1 to 7 (a level
+// outside is held to the nearest).
+int LargeurColonneTableRencontres(bool premiere, int niveau);
+
 class TTableRencontres {
  public:
   // Rebuilt over the session's meetings, of the class filter when not 0.

@@ -104,11 +104,14 @@ TEST_F(EditionRencontresTest, ALengthIsRefusedOutsideItsLimitsOrPastWhatThePlace
     Services.Questions.clear();
     EXPECT_FALSE(e.ModifierDuree({a, b}, d)) << d;
     EXPECT_EQ(Services.Messages.back(), TraduireOuCle("WinAffRencontreDureeHorsLimite"));
+    EXPECT_EQ(Services.Titres.back(), TraduireOuCle("WinAffRencontreModifImpossible"));
     EXPECT_TRUE(Services.Questions.empty()) << "refused before any question or order";
   }
   EXPECT_EQ(DureeMaximaleRencontre(Base, a), 10) << "the teacher's next meeting at 1040";
+  Services.Titres.clear();
   EXPECT_FALSE(e.ModifierDuree({a}, 15));
   EXPECT_EQ(Services.Messages.back(), TraduireOuCle("WinAffRencontreDureeNonModifable"));
+  EXPECT_EQ(Services.Titres, std::vector<std::string>{TraduireOuCle("WinAffRencontreModifImpossible")});
   EXPECT_EQ(ArticleRencontre(a).Duree, 5u);
   EXPECT_TRUE(e.ModifierDuree({a}, 10));
   EXPECT_EQ(ArticleRencontre(a).Duree, 10u);

@@ -41,6 +41,12 @@ struct TServicesRencontresEssai : IServicesRencontres {
     return Questions.push_back(t), ReponseAnnuler;
   }
   void Information(const std::string& t) override { Messages.push_back(t); }
+  // The titles of the informations shown under one.
+  std::vector<std::string> Titres;
+  void InformationTitree(const std::string& titre, const std::string& t) override {
+    Titres.push_back(titre);
+    Information(t);
+  }
   // The texts of the wait windows shown, each around its work.
   std::vector<std::string> Attentes;
   void Patienter(const std::string& t, const std::function<void()>& travail) override {
