@@ -101,6 +101,13 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semai
       return;
     }
   }
+  AppliquerMatieresGenant(valeurs, semaines);
+}
+
+// The subjects of the course in the way read and handed to the couples, out of line: the walk
+// above answers nearly every course in the way without it, and saves fewer registers so.
+void TContraintesMatieres::AppliquerMatieresGenant(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = *ContexteCours();
   if (!ServicesDe(ctx)->PoidsMatieres->MatieresDuParcoursParmi(Parcours, ctx.CoursGenant().Numero, ctx.GenreRessource,
                                                                ctx.NumeroRessource, ctx.GenreLien != ParenteFils,
                                                                BitsCouples, Genant)) {

@@ -47,6 +47,9 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   const TContrainteCoupleMatieres& Couple(std::size_t i) const { return *Couples[i]; }
 
  private:
+  // Appliquer's reading of the subjects of a course in the way that the walk's keeping does not
+  // answer, and the couples' calls with them.
+  [[gnu::noinline]] void AppliquerMatieresGenant(TValeursPlaces& valeurs, TMotSemaines semaines);
   std::vector<std::unique_ptr<TContrainteCoupleMatieres>> Couples;  // the first Actifs in use
   std::size_t Actifs = 0;
   std::vector<std::uint32_t> Genant;

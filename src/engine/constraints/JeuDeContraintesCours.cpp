@@ -1076,7 +1076,10 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   // gathering's references at each course. Both stand for the gathering's own.
   const TRegardees regardees{{}, semaines, element, ignoresDemandes, EstParSemaine};
   const auto lireIci = lire;
-  const auto lirePassee = [&](const ISourceCours::TRelationLue& lue, const TRelationPassee& q) {
+  // Written in line in both walks (a call for each relation kept saved and restored registers
+  // for the few compares that drop most of them).
+  const auto lirePassee = [&](const ISourceCours::TRelationLue& lue,
+                              const TRelationPassee& q) __attribute__((always_inline)) {
     if ((lue.Relation.Domaine & regardees.Semaines) == 0 || q.Cours == regardees.Element ||
         (q.Fils && q.Pere == regardees.Element))
       return;
