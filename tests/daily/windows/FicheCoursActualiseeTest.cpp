@@ -34,6 +34,7 @@
 #include "model/courses/Cours.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/EtiquetteCours.h"
+#include "ui/grid/ContexteGrilles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
 #include "model/reference/RelationCoursEtiquette.h"
@@ -661,6 +662,22 @@ TEST_F(FicheCoursActualiseeEssai, TheLabelButtonOpensTheChooserWithTheLeftOutLab
   const int texte = QFontMetrics(cadre.ComboEtiquetteCours->font()).horizontalAdvance(cadre.ComboEtiquetteCours->currentText());
   EXPECT_FALSE(cadre.ComboEtiquetteCours->currentText().isEmpty());
   EXPECT_GE(cadre.ComboEtiquetteCours->width(), std::max(100, texte));
+  // The debug option that shows course numbers appends the course's to every item.
+  {
+    struct TShellNumeros : IShellGrilles {
+      bool AfficherNumerosCours() override { return true; }
+    } shell;
+    TContexteGrilles grilles;
+    grilles.Shell = &shell;
+    cadre.Remplir();
+    ASSERT_GT(cadre.ComboEtiquetteCours->count(), 0);
+    const std::string suffixe = "  " + std::to_string(s);
+    for (int i = 0; i < cadre.ComboEtiquetteCours->count(); ++i)
+      EXPECT_TRUE(cadre.ComboEtiquetteCours->itemText(i).toStdString().ends_with(suffixe))
+          << cadre.ComboEtiquetteCours->itemText(i).toStdString();
+  }
+  cadre.Remplir();
+  EXPECT_FALSE(cadre.ComboEtiquetteCours->itemText(0).toStdString().ends_with(std::to_string(s)));
   // In consultation access the chooser does not open.
   application.Consultation = true;
   cadre.Remplir();
