@@ -204,6 +204,8 @@ TEST_F(RemplacementEtenduEssai, ThePlaceButtonOfTheWindowOnItsOwnSwitchesThePlac
                         {false, "FicSelectionRemplacantEtenduChercherSurUneAutrePlage", 441},
                         {true, "FicSelectionRemplacantEtenduChercherSansChanger", 1000}};
   for (const Etat& e : etats) {
+    if (std::getenv("BREVANOR_IMAGES_TESTS") != nullptr)
+      f->grab().save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-remplacement-etendu-mode-" + (e.mode ? "1" : "0") + ".png");
     EXPECT_EQ(f->ModeChangementPlace, e.mode);
     EXPECT_EQ(f->BtnChangementPlace->Caption().toStdString(), TexteTraduit(e.cle));
     EXPECT_EQ(f->ClientWidth(), e.largeur);
