@@ -1,7 +1,6 @@
 #include "daily/windows/CadreCoursFiche.h"
 
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -42,6 +41,8 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/lists/FicheListeEdition.h"
 
 namespace brevanor {
 
@@ -167,7 +168,10 @@ TCadreFicheCours::TCadreFicheCours(ICarteCadreFicheCours& carte, TNetBase* base,
   BtnChangeEtiquette = new TBVbsSkinButton(PanelInformations);
   BtnChangeEtiquette->setObjectName("BtnChangeEtiquette");
   BtnChangeEtiquette->SetCaption(QStringLiteral("…"));
-  BtnChangeEtiquette->OnClick = [this](QWidget*) { MenuEtiquettes(); };
+  BtnChangeEtiquette->OnClick = [this](QWidget*) { (void)ChoisirAutreEtiquette(); };
+  ChoixEtiquette = [](TNetBase* base, const std::vector<std::string>& exclues, std::uint32_t& etiquette) {
+    return EditerListeEdition(base, TypeListeEdition::EtiquettesCours, etiquette, exclues);
+  };
   QObject::connect(ComboEtiquetteCours, &QComboBox::activated, this, [this](int i) {
     if (Remplissage || i < 0 || i >= static_cast<int>(Etiquettes.size())) return;
     (void)ChoisirEtiquette(Etiquettes[static_cast<std::size_t>(i)].second);
@@ -315,10 +319,10 @@ void TCadreFicheCours::RemplirEtiquettes(bool modifie) {
   Remplissage = true;
   Etiquettes.clear();
   ComboEtiquetteCours->Vider();
-  std::vector<std::string> exclues;
-  for (const std::string& cle : EtiquettesExcluesCadre(Statut, modifie)) exclues.push_back(TexteTraduit(cle));
+  Exclues.clear();
+  for (const std::string& cle : EtiquettesExcluesCadre(Statut, modifie)) Exclues.push_back(TexteTraduit(cle));
   for (const auto& [libelle, numero] : ListeEtiquettesCours(Base))
-    if (std::find(exclues.begin(), exclues.end(), libelle) == exclues.end())
+    if (std::find(Exclues.begin(), Exclues.end(), libelle) == Exclues.end())
       Etiquettes.emplace_back(QString::fromStdString(libelle), numero);
   const std::int32_t semaine = TMethodesDomaine::PremiereSemaine(Semaines);
   std::uint32_t actuelle = 0;
@@ -326,23 +330,28 @@ void TCadreFicheCours::RemplirEtiquettes(bool modifie) {
     TypeRelationCoursEtiquette r;
     if (LireRelationCoursEtiquette(Base, relation, r)) actuelle = r.NumeroEtiquette;
   }
+  // The debug option that shows course numbers appends the course's to every item.
+  TContexteGrilles* grilles = ContexteGrilles();
+  const QString numero = grilles != nullptr && grilles->GetShell().AfficherNumerosCours()
+                             ? " " + QString::number(Cours)
+                             : QString();
   int choisi = -1;
   for (std::size_t i = 0; i < Etiquettes.size(); ++i) {
-    ComboEtiquetteCours->addItem(" " + Etiquettes[i].first + " ");
+    ComboEtiquetteCours->addItem(" " + Etiquettes[i].first + " " + numero);
     if (Etiquettes[i].second == actuelle) choisi = static_cast<int>(i);
   }
   ComboEtiquetteCours->setCurrentIndex(choisi);
   Remplissage = false;
 }
 
-void TCadreFicheCours::MenuEtiquettes() {
-  if (Consultation) return;
-  QMenu menu(this);
-  for (const auto& [libelle, numero] : Etiquettes) {
-    const std::uint32_t n = numero;
-    menu.addAction(libelle, this, [this, n] { (void)ChoisirEtiquette(n); });
-  }
-  menu.exec(BtnChangeEtiquette->mapToGlobal(QPoint(0, BtnChangeEtiquette->height())));
+bool TCadreFicheCours::ChoisirAutreEtiquette() {
+  if (Consultation || DialogueEnConsultation(Base) || !ChoixEtiquette) return false;
+  std::uint32_t etiquette = 0;
+  if (!ChoixEtiquette(Base, Exclues, etiquette) || etiquette == 0) return false;
+  // A label left out is never written, whatever the chooser answered.
+  const std::string libelle = LibelleEtiquetteCours(Base, etiquette);
+  if (std::find(Exclues.begin(), Exclues.end(), libelle) != Exclues.end()) return false;
+  return ChoisirEtiquette(etiquette);
 }
 
 bool TCadreFicheCours::ChoisirEtiquette(std::uint32_t etiquette) {
@@ -569,7 +578,9 @@ QSize TCadreFicheCours::Dimensionner(int hauteurDisponible) {
     l->setGeometry(x, 2, w, 16);
     x += w;
   }
-  ComboEtiquetteCours->setGeometry(10, 20, std::max(100, largeur - 50), 16);
+  // The combo as wide as its selected text, at least 100, its arrow beside the text.
+  const int texteCombo = QFontMetrics(ComboEtiquetteCours->font()).horizontalAdvance(ComboEtiquetteCours->currentText());
+  ComboEtiquetteCours->setGeometry(10, 20, std::max(100, std::min(texteCombo + 24, largeur - 50)), 16);
   BtnChangeEtiquette->setGeometry(ComboEtiquetteCours->geometry().right() + 3, 20, 22, 16);
   ImageCoEnseignement->move(std::min(largeur - 6 - ImageCoEnseignement->width(), ComboEtiquetteCours->geometry().right() + 28),
                             36 - ImageCoEnseignement->height());

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
@@ -114,6 +115,15 @@ class TCadreFicheCours : public QFrame {
   // The week's label (its number; 0: none) written for the first week, one order; false when
   // refused (consultation, or the order failed: the former label stays).
   bool ChoisirEtiquette(std::uint32_t etiquette);
+  // The "…" button: the label chooser opened with the labels this frame leaves out; the label
+  // chosen is written for the first week as by the combo. False when nothing was chosen or
+  // the change was refused.
+  bool ChoisirAutreEtiquette();
+  // The label chooser: the label texts that may not be chosen; true with the label chosen. By
+  // default the course labels' reference-list editor.
+  std::function<bool(TNetBase*, const std::vector<std::string>& exclues, std::uint32_t& etiquette)> ChoixEtiquette;
+  // The label texts the combo and the chooser leave out.
+  const std::vector<std::string>& EtiquettesExclues() const { return Exclues; }
   // The labels offered, with their numbers (the combo's items in order).
   const std::vector<std::pair<QString, std::uint32_t>>& EtiquettesOffertes() const { return Etiquettes; }
   const std::vector<TLigneCadreFicheCours>& Lignes() const { return LignesListes; }
@@ -152,13 +162,13 @@ class TCadreFicheCours : public QFrame {
 
  private:
   void RemplirEtiquettes(bool modifie);
-  void MenuEtiquettes();
   ICarteCadreFicheCours& Carte;
   TNetBase* Base;
   int Contexte;
   QColor Couleur;
   std::vector<TLigneCadreFicheCours> LignesListes;
   std::vector<std::pair<QString, std::uint32_t>> Etiquettes;
+  std::vector<std::string> Exclues;
   bool Remplissage = false;
   bool Diagnostics = false;
   TypeOccupationCours Occupation;

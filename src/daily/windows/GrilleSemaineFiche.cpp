@@ -486,6 +486,13 @@ void TFicheGrilleZokSemaine::ChangerSemaine(std::int32_t semaine) {
   Actualiser(0);
 }
 
+void TFicheGrilleZokSemaine::NomAffichage(QString& texte) {
+  TNetBase* base = BaseCourante();
+  const double debut = base != nullptr ? GrilleDeBase(base).DebutAnnee : 0;
+  texte = gsfTr("FicGrilleAbsenceClasseZOKActualise") + " " +
+          QString::fromStdString(TMethodesDomaine::PeriodeEnTexte(SemaineVieScolaire(base), 0, debut, 6, "duau dd mm yyyy"));
+}
+
 void TFicheGrilleZokSemaine::PreparerMenuCours() {
   PreparerMenuCoursSemaine(Items, BaseCourante(), CoursCourant(), Grille->SemainesAffichees());
 }
@@ -494,7 +501,10 @@ QMenu* CreerMenuCoursSemaine(QWidget* parent, std::array<QAction*, 4>& items) {
   auto* menu = new QMenu(parent);
   const char* cles[4] = {"FicGrilleAbsenceClasseSupprimer", "FicGrilleAbsenceClasseDesannuler",
                          "FicGrilleAbsenceClasseMettreEnPermanence", "FicGrilleAbsenceClasseModifier"};
-  for (std::size_t i = 0; i < items.size(); ++i) items[i] = menu->addAction(gsfTr(cles[i]));
+  for (std::size_t i = 0; i + 1 < items.size(); ++i) items[i] = menu->addAction(gsfTr(cles[i]));
+  // The last item opens a sub-menu holding the duration change.
+  QMenu* modifier = menu->addMenu(gsfTr(cles[3]));
+  items[3] = modifier->addAction(gsfTr("FicGrilleAbsenceClasseModifierDuree"));
   return menu;
 }
 
@@ -505,9 +515,14 @@ void PreparerMenuCoursSemaine(std::array<QAction*, 4>& items, TNetBase* base, st
   const std::vector<TItemMenuCours> modele = MenuCoursSemaine(e);
   for (std::size_t i = 0; i < items.size(); ++i) {
     const bool present = i < modele.size();
-    items[i]->setVisible(present && modele[i].Visible);
-    items[i]->setEnabled(present && modele[i].Actif);
-    if (present && !modele[i].Cle.empty()) items[i]->setText(gsfTr(modele[i].Cle));
+    // The duration item stands in its sub-menu: the sub-menu's entry takes the rule.
+    auto* sousMenu = i == 3 ? qobject_cast<QMenu*>(items[i]->parent()) : nullptr;
+    QAction* entree = sousMenu != nullptr ? sousMenu->menuAction() : items[i];
+    for (QAction* a : {items[i], entree}) {
+      a->setVisible(present && modele[i].Visible);
+      a->setEnabled(present && modele[i].Actif);
+    }
+    if (present && !modele[i].Cle.empty()) entree->setText(gsfTr(modele[i].Cle));
   }
 }
 

@@ -60,6 +60,9 @@ class TFicheGrilleZokSemaine : public TFormAffichageZOK, public IFicheSemainesPr
   void Actualiser(std::uint8_t option) override;
   void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
   bool AvecChoixPeriodes() override { return false; }
+  // The display's name: "FicGrilleAbsenceClasseZOKActualise" and the dates of the week of
+  // daily management.
+  void NomAffichage(QString& texte) override;
   void ReimposerSemaines(std::uint32_t periode) override;
 
   // Another resource's week (resource genre and number).

@@ -4,7 +4,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QFont>
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "core/objects/Traduction.h"
 #include "core/services/Resultat.h"
@@ -35,7 +38,9 @@ namespace brevanor {
 
 namespace {
 
-constexpr int freMarge = 6, freHaut = 30, freBas = 70;
+constexpr int freMarge = 6, freHaut = 30, freBas = 88;
+// The three buttons' row: cancel, the place button and the validation, 5 pixels apart.
+constexpr int freBoutons = 110 + 5 + 200 + 5 + 110 + 5;
 const TypeDiagnostics freTolerance = DiagnosticsSouples | DiagnosticsCriteresRemplacement;
 
 QString freTr(std::string_view cle) { return QString::fromStdString(TexteTraduit(cle)); }
@@ -191,6 +196,15 @@ void TFicheSelectionRemplacantEtendu::Concevoir(TBVCustomFormArrondie* fenetre) 
   f->Grille = new TGrillePlagesRemplacants(*f, f);
   f->LabelChoisirPlace = new TBVLabel(f);
   f->LabelChoisirPlace->SetCaption(freTr("FicSelectionRemplacantEtenduChoississezUnePlace"));
+  // The headings of the teachers and rooms free at the chosen start.
+  for (auto [label, cle] : {std::pair{&f->LabelProfesseursLibres, "FicSelectionRemplacantEtenduProfesseursLibres"},
+                            std::pair{&f->LabelSallesLibres, "FicSelectionRemplacantEtenduSallesLibres"}}) {
+    *label = new TBVLabel(f);
+    (*label)->SetCaption(freTr(cle));
+    QFont gras = (*label)->font();
+    gras.setBold(true);
+    (*label)->setFont(gras);
+  }
   f->ComboRemplacants = new TBVbsSkinComboBox(f);
   QObject::connect(f->ComboRemplacants, &QComboBox::activated, f, [f](int i) {
     const QVariant v = f->ComboRemplacants->itemData(i);
@@ -213,6 +227,12 @@ void TFicheSelectionRemplacantEtendu::Concevoir(TBVCustomFormArrondie* fenetre) 
   f->BtnChangementPlace->SetCaption(freTr("FicSelectionRemplacantEtenduChercherSansChanger"));
   f->BtnChangementPlace->hide();
   f->BtnChangementPlace->OnClick = [f](QWidget*) {
+    // Opened by the simple window it hands the search back; on its own it switches the mode.
+    if (!f->Esclave) {
+      f->DefinirModeChangementPlace(!f->ModeChangementPlace);
+      f->ChoisirSemaine(f->Semaine);
+      return;
+    }
     f->ModalResult = ResultatSansChanger;
     f->close();
   };
@@ -245,13 +265,27 @@ void TFicheSelectionRemplacantEtendu::Preparer(TNetBase* base, std::uint32_t cou
   for (std::uint32_t j = 0; j < g.NombreJours && j < 7; ++j)
     if (g.JourOuvre(j)) JoursDeColonne.push_back(static_cast<int>(j));
   Jours = static_cast<int>(JoursDeColonne.size());
+  // The window opens searching over every start of the chosen week.
+  DefinirModeChangementPlace(true);
   ChoisirSemaine(std::max(1, TMethodesDomaine::PremiereSemaine(semaines)));
+  Disposer();
+}
+
+void TFicheSelectionRemplacantEtendu::DefinirModeChangementPlace(bool actif) {
+  ModeChangementPlace = actif;
+  BtnChangementPlace->SetCaption(freTr(actif ? "FicSelectionRemplacantEtenduChercherSansChanger"
+                                             : "FicSelectionRemplacantEtenduChercherSurUneAutrePlage"));
+  for (QWidget* w : std::initializer_list<QWidget*>{Grille, LabelChoisirPlace, LabelProfesseursLibres, LabelSallesLibres,
+                                                    ComboRemplacants, ComboSalles})
+    w->setVisible(actif);
+  SetClientWidth(actif ? 1000 : freBoutons + freMarge);
   Disposer();
 }
 
 bool TFicheSelectionRemplacantEtendu::Executer(TNetBase* base, std::uint32_t cours,
                                                const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
                                                std::uint32_t remplacee) {
+  Esclave = false;
   Preparer(base, cours, semaines, genre, remplacee);
   return TBVSkinFormArrondie::Executer() == mrOk;
 }
@@ -259,6 +293,7 @@ bool TFicheSelectionRemplacantEtendu::Executer(TNetBase* base, std::uint32_t cou
 int TFicheSelectionRemplacantEtendu::ExecuterEsclave(TNetBase* base, std::uint32_t cours,
                                                      const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
                                                      bool avecBouton, std::uint32_t remplacee, std::uint32_t& choisi) {
+  Esclave = true;
   Preparer(base, cours, semaines, genre, remplacee);
   BtnChangementPlace->setVisible(avecBouton);
   Disposer();
@@ -453,9 +488,11 @@ void TFicheSelectionRemplacantEtendu::Disposer() {
   ComboSemaine->setGeometry(freMarge, freMarge, 140, 20);
   CBSalleCoursInitialDispo->setGeometry(160, freMarge, w - 166, 20);
   Grille->setGeometry(freMarge, freHaut, w - 2 * freMarge, h - freHaut - freBas);
-  LabelChoisirPlace->setGeometry(freMarge, h - freBas + 6, 200, 18);
-  ComboRemplacants->setGeometry(210, h - freBas + 4, 220, 20);
-  ComboSalles->setGeometry(436, h - freBas + 4, 160, 20);
+  LabelChoisirPlace->setGeometry(freMarge, h - freBas + 24, 200, 18);
+  LabelProfesseursLibres->setGeometry(210, h - freBas + 4, 220, 16);
+  LabelSallesLibres->setGeometry(436, h - freBas + 4, 200, 16);
+  ComboRemplacants->setGeometry(210, h - freBas + 22, 220, 20);
+  ComboSalles->setGeometry(436, h - freBas + 22, 200, 20);
   BtnValider->setGeometry(w - 115, h - 32, 110, 26);
   // Cancel left of the place button when it shows, else left of the validation.
   if (BtnChangementPlace->isVisibleTo(this)) {

@@ -76,6 +76,11 @@ class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
                       bool avecBouton, std::uint32_t remplacee, std::uint32_t& choisi);
   // The result the window ends with (ModalResult mapped onto the three above).
   int ResultatEsclave() const;
+  // The place-change mode: on, the week's grid of starts and the teachers and rooms free there
+  // are shown and the place button offers the search at the course's own place; off, they are
+  // hidden and the button offers the search at another start.
+  void DefinirModeChangementPlace(bool actif);
+  bool ModeChangementPlace = true;
   void ChoisirSemaine(std::int32_t semaine);
   void ChoisirPlace(std::uint32_t place);
   void ChoisirRemplacant(std::uint32_t ressource);
@@ -116,6 +121,8 @@ class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
   TBVbsSkinComboBox* ComboSalles = nullptr;
   TBVSkinCheckBox* CBSalleCoursInitialDispo = nullptr;
   TBVLabel* LabelChoisirPlace = nullptr;
+  TBVLabel* LabelProfesseursLibres = nullptr;
+  TBVLabel* LabelSallesLibres = nullptr;
   TBVbsSkinButton* BtnAnnuler = nullptr;
   TBVbsSkinButton* BtnValider = nullptr;
   TBVbsSkinButton* BtnChangementPlace = nullptr;
@@ -134,6 +141,7 @@ class TFicheSelectionRemplacantEtendu : public TBVSkinFormArrondie {
   std::vector<int> JoursDeColonne;  // the school-week day of each column
   std::unique_ptr<TEvaluationRemplacement> Evaluation;
   bool Remplissage = false;
+  bool Esclave = false;  // opened by the simple replacement window
 };
 
 }  // namespace brevanor

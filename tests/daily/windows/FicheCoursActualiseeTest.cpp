@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <QFontMetrics>
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +34,7 @@
 #include "model/courses/Cours.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/EtiquetteCours.h"
+#include "ui/grid/ContexteGrilles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
 #include "model/reference/RelationCoursEtiquette.h"
@@ -602,6 +606,84 @@ TEST_F(FicheCoursActualiseeEssai, TheWeeksLabelChangesInOneOrderAndNotInConsulta
   EXPECT_FALSE(cadre.BtnChangeEtiquette->isEnabled());
   EXPECT_FALSE(cadre.ChoisirEtiquette(premiere));
   EXPECT_EQ(etiquettes(), std::vector<std::uint32_t>{seconde});
+}
+
+// The "…" button opens the label chooser with the frame's left-out labels; what it answers is
+// linked for the first week, never a left-out label, and a cancel writes nothing.
+TEST_F(FicheCoursActualiseeEssai, TheLabelButtonOpensTheChooserWithTheLeftOutLabels) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerEtiquettesCoursParDefaut(base, &r));
+  Liberer(r);
+  const std::uint32_t s = Substitut(6);
+  Afficher(s);
+  ASSERT_EQ(carte->Cadres().size(), 2u);
+  TCadreFicheCours& cadre = *carte->Cadres()[1];
+  std::vector<std::vector<std::string>> ouvertures;
+  std::uint32_t reponse = 0;
+  cadre.ChoixEtiquette = [&](TNetBase* b, const std::vector<std::string>& exclues, std::uint32_t& etiquette) {
+    EXPECT_EQ(b, base);
+    ouvertures.push_back(exclues);
+    etiquette = reponse;
+    return reponse != 0;
+  };
+  const auto etiquettes = [&] {
+    std::vector<std::uint32_t> e;
+    for (const std::uint32_t n : RelationsDuCours(base, s)) {
+      TypeRelationCoursEtiquette l;
+      if (LireRelationCoursEtiquette(base, n, l) && l.Semaine == 3) e.push_back(l.NumeroEtiquette);
+    }
+    return e;
+  };
+  const std::string annule = TexteTraduit("WinEtiquetteCours_RS_EtiquetteCoursAnnule");
+  const std::uint32_t numeroAnnule = NumeroDeLibelleEtiquetteCours(base, annule);
+  ASSERT_NE(numeroAnnule, 0u);
+  const std::uint32_t choisie = cadre.EtiquettesOffertes().back().second;
+  struct Cas {
+    std::uint32_t reponse;
+    bool fait;
+    std::vector<std::uint32_t> apres;
+  };
+  const Cas cas[] = {{0, false, {}}, {choisie, true, {choisie}}, {numeroAnnule, false, {choisie}}};
+  for (const Cas& c : cas) {
+    reponse = c.reponse;
+    const std::size_t avant = ouvertures.size();
+    EXPECT_EQ(cadre.ChoisirAutreEtiquette(), c.fait) << c.reponse;
+    ASSERT_EQ(ouvertures.size(), avant + 1) << c.reponse;
+    const std::vector<std::string>& exclues = ouvertures.back();
+    EXPECT_NE(std::find(exclues.begin(), exclues.end(), annule), exclues.end()) << "a substitute leaves out " << annule;
+    EXPECT_EQ(etiquettes(), c.apres) << c.reponse;
+  }
+  // The button itself opens the chooser.
+  reponse = 0;
+  cadre.BtnChangeEtiquette->OnClick(cadre.BtnChangeEtiquette);
+  EXPECT_EQ(ouvertures.size(), std::size(cas) + 1);
+  (void)cadre.Dimensionner(400);
+  // The combo is as wide as its selected text, never under 100.
+  const int texte = QFontMetrics(cadre.ComboEtiquetteCours->font()).horizontalAdvance(cadre.ComboEtiquetteCours->currentText());
+  EXPECT_FALSE(cadre.ComboEtiquetteCours->currentText().isEmpty());
+  EXPECT_GE(cadre.ComboEtiquetteCours->width(), std::max(100, texte));
+  // The debug option that shows course numbers appends the course's to every item.
+  {
+    struct TShellNumeros : IShellGrilles {
+      bool AfficherNumerosCours() override { return true; }
+    } shell;
+    TContexteGrilles grilles;
+    grilles.Shell = &shell;
+    cadre.Remplir();
+    ASSERT_GT(cadre.ComboEtiquetteCours->count(), 0);
+    const std::string suffixe = "  " + std::to_string(s);
+    for (int i = 0; i < cadre.ComboEtiquetteCours->count(); ++i)
+      EXPECT_TRUE(cadre.ComboEtiquetteCours->itemText(i).toStdString().ends_with(suffixe))
+          << cadre.ComboEtiquetteCours->itemText(i).toStdString();
+  }
+  cadre.Remplir();
+  EXPECT_FALSE(cadre.ComboEtiquetteCours->itemText(0).toStdString().ends_with(std::to_string(s)));
+  // In consultation access the chooser does not open.
+  application.Consultation = true;
+  cadre.Remplir();
+  const std::size_t avant = ouvertures.size();
+  EXPECT_FALSE(cadre.ChoisirAutreEtiquette());
+  EXPECT_EQ(ouvertures.size(), avant);
 }
 
 // The edit button of a normal course's frame makes a card on each of its weeks. A week that fails

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 #include "core/objects/Traduction.h"
 #include "containers/TableauDomaine.h"
@@ -96,6 +97,20 @@ TEST_F(GrilleSemaineFicheEssai, TheMenuFollowsTheCoursesStateAndItsOrdersConcern
   EXPECT_TRUE(fiche->Items[0]->isVisible() && fiche->Items[0]->isEnabled());
   EXPECT_EQ(fiche->Items[0]->text().toStdString(), TexteTraduit("FicGrilleAbsenceClasseAnnulerCours"));
   EXPECT_FALSE(fiche->Items[1]->isEnabled()) << "nothing to restore";
+  // The duration change is the one item of the sub-menu "Modifier".
+  auto* modifier = qobject_cast<QMenu*>(fiche->Items[3]->parent());
+  ASSERT_NE(modifier, nullptr);
+  EXPECT_EQ(fiche->Items[3]->text().toStdString(), TexteTraduit("FicGrilleAbsenceClasseModifierDuree"));
+  EXPECT_EQ(modifier->menuAction()->text().toStdString(), TexteTraduit("FicGrilleAbsenceClasseModifier"));
+  EXPECT_EQ(fiche->MenuCours->actions().back(), modifier->menuAction());
+  EXPECT_EQ(modifier->actions().size(), 1);
+  // The display is named by the week of daily management, its dates from the first day of the year.
+  QString nom;
+  fiche->NomAffichage(nom);
+  const TGrilleSemaine g = GrilleDeBase(base);
+  EXPECT_EQ(nom.toStdString(), TexteTraduit("FicGrilleAbsenceClasseZOKActualise") + " " +
+                                   TMethodesDomaine::PeriodeEnTexte(Semaines(3, 3), 0, g.DebutAnnee, 6, "duau dd mm yyyy"));
+  EXPECT_EQ(nom.toStdString().find('?'), std::string::npos) << nom.toStdString();
   // Cancelled on the shown week only; the cancel item is then disabled.
   fiche->AnnulerOuSupprimer();
   EXPECT_EQ(absences.Domaine(cours, 0), Semaines(3, 3));

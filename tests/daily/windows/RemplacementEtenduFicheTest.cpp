@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <QDir>
 #include <QImage>
@@ -15,6 +16,8 @@
 #include "core/objects/Traduction.h"
 #include "daily/windows/PseudoBloc.h"
 #include "daily/windows/RemplacementEtenduFiche.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "daily/windows/EssaiRemplacantsFenetres.h"
 #include "model/timetable/Disponibilite.h"
 #include "ui/displays/models/PeintureContraintes.h"
@@ -180,6 +183,43 @@ TEST_F(RemplacementEtenduEssai, TheWindowOpenedByTheSimpleOneTellsHowItEnded) {
   });
   EXPECT_EQ(f->ExecuterEsclave(base, cours, semaines, GenreProfesseur, false, absent, choisi),
             TFicheSelectionRemplacantEtendu::ResultatAnnule);
+}
+
+// The place-change mode: on, the grid and the free teachers' and rooms' headings show and the
+// button offers the search at the course's own place; on its own the window's button switches
+// the mode off (grid and headings hidden, the window as narrow as its buttons) and back.
+TEST_F(RemplacementEtenduEssai, ThePlaceButtonOfTheWindowOnItsOwnSwitchesThePlaceChangeMode) {
+  std::unique_ptr<TFicheSelectionRemplacantEtendu> f(TFicheSelectionRemplacantEtendu::Creer());
+  f->Preparer(base, cours, TypeDomaineHebdomadaire::Intervalle(3, 3), GenreProfesseur, absent);
+  const auto texte = [](TBVLabel* l) { return l->Caption().toStdString(); };
+  EXPECT_EQ(texte(f->LabelProfesseursLibres), TexteTraduit("FicSelectionRemplacantEtenduProfesseursLibres"));
+  EXPECT_EQ(texte(f->LabelSallesLibres), TexteTraduit("FicSelectionRemplacantEtenduSallesLibres"));
+  EXPECT_TRUE(f->LabelProfesseursLibres->font().bold());
+  struct Etat {
+    bool mode;
+    const char* cle;
+    int largeur;
+  };
+  const Etat etats[] = {{true, "FicSelectionRemplacantEtenduChercherSansChanger", 1000},
+                        {false, "FicSelectionRemplacantEtenduChercherSurUneAutrePlage", 441},
+                        {true, "FicSelectionRemplacantEtenduChercherSansChanger", 1000}};
+  for (const Etat& e : etats) {
+    if (std::getenv("BREVANOR_IMAGES_TESTS") != nullptr)
+      f->grab().save(QString(BREVANOR_DOSSIER_IMAGES) + "/quotidien-remplacement-etendu-mode-" + (e.mode ? "1" : "0") + ".png");
+    EXPECT_EQ(f->ModeChangementPlace, e.mode);
+    EXPECT_EQ(f->BtnChangementPlace->Caption().toStdString(), TexteTraduit(e.cle));
+    EXPECT_EQ(f->ClientWidth(), e.largeur);
+    for (QWidget* w : std::initializer_list<QWidget*>{f->Grille, f->LabelProfesseursLibres, f->LabelSallesLibres,
+                                                      f->ComboRemplacants, f->ComboSalles})
+      EXPECT_EQ(w->isVisibleTo(f.get()), e.mode);
+    // Cancel, the place button and the validation stay inside the window.
+    EXPECT_GE(f->BtnAnnuler->x(), 0);
+    f->BtnChangementPlace->OnClick(f->BtnChangementPlace);
+  }
+  // The headings lie above their lists, the free teachers' over the teachers'.
+  EXPECT_LT(f->LabelProfesseursLibres->geometry().bottom(), f->ComboRemplacants->y());
+  EXPECT_EQ(f->LabelProfesseursLibres->x(), f->ComboRemplacants->x());
+  EXPECT_EQ(f->LabelSallesLibres->x(), f->ComboSalles->x());
 }
 
 // Over the week-by-week layer that makes and places substitutes for real: at the chosen start
