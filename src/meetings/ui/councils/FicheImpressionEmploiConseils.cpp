@@ -107,6 +107,7 @@ std::int32_t TFicheImpressionEmploiConseils::Ouvrir() {
   CreerCibleMail();
   CreerCiblePublication();
   source_ = std::make_unique<TSourceCadresGrilleBase>(g.Base);
+  rapport_->Options().TitreRapport = TraduireOuCle("WinEmailEmploi_RS_PlanningConseil");
   Construire();
   if (Proprietes != nullptr) {
     // The report's and the targets' options, then the dialog's values, each on its own.
@@ -132,6 +133,12 @@ std::int32_t TFicheImpressionEmploiConseils::Ouvrir() {
   FramePage->Initialiser(*rapport_, Visualisation1, environnement_.Html, [] {});
   FrameDisposition->Initialiser(rapport_->Options(), imprimable_->OptionsConseils(), *source_, Visualisation1,
                                 [this] { MontrerApercu(); });
+  TOptionsImprimableConseils& oc = imprimable_->OptionsConseils();
+  if (oc.HorairesAffiches == 2) oc.HorairesAffiches = 0;  // no sequences on a council planning
+  FramePresentation->Initialiser(*rapport_, *source_, Visualisation1, [this] { MontrerApercu(); });
+  FramePresentation->SetHorairesSequenceVisible(false);
+  if (FramePresentation->GroupeCouleurs != nullptr)
+    FramePresentation->GroupeCouleurs->SetCaption(" " + traduit("FicImpressionEmploiConseilsCouleurDesCours") + " ");
   FrameCible->AfficherCible();
   pret_ = true;
   montre_ = true;
@@ -183,7 +190,7 @@ void TFicheImpressionEmploiConseils::Construire() {
   EditPiedGrille = CreerSaisie(onglets.Contenu, 150, 36, 370, 80, [this](const std::string& t) { modele_->Valeurs.PiedGrilles = t; });
   (void)TexteCadreImpression(onglets.Contenu, traduit("FicImpressionEmploiPiedGrille") + " :", 8, 38, 140);
 
-  GroupBoxPlageAImprimer = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiPlagesAImprimer", 4, 66, 528, 78);
+  GroupBoxPlageAImprimer = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiPlagesAImprimer", 4, 66, 528, 124);
   (void)TexteCadreImpression(GroupBoxPlageAImprimer, traduit("WinConstDu"), 8, 22, 30);
   ComboBoxJourDebut = new TBVbsSkinComboBox(GroupBoxPlageAImprimer);
   ComboBoxJourDebut->setGeometry(40, 20, 120, 21);
@@ -222,9 +229,26 @@ void TFicheImpressionEmploiConseils::Construire() {
     MontrerEtats();
   });
 
+  CheckBoxPlagesUtiles = CaseCadreImpression<TBVSkinCheckBox>(
+      GroupBoxPlageAImprimer, traduit("FicImpressionEmploiConseilsPlagesSansCours"), 8, 74, 400);
+  CheckBoxPlagesUtiles->OnClick = [this](QWidget*) {
+    if (montre_) return;
+    TRenduGrille& r = *imprimable_->OptionsConseils().RenduGrille;
+    r.SeulementHorairesUtiles = r.SeulementTranchesUtiles = CheckBoxPlagesUtiles->Checked();
+    MontrerEtats();
+  };
+  CBMaximiserJours = CaseCadreImpression<TBVSkinCheckBox>(
+      GroupBoxPlageAImprimer, traduit("FicImpressionEmploiConseilsMaximiserJours"), 8, 98, 400);
+  CBMaximiserJours->OnClick = [this](QWidget*) {
+    if (!montre_) imprimable_->OptionsConseils().OptimiserJoursSurPage = CBMaximiserJours->Checked();
+  };
+  GBLegende = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiConseilsLegende", 4, 196, 528, 50);
+  MemoLegende = CreerSaisie(GBLegende, 8, 20, 510, 32767,
+                            [this](const std::string& t) { imprimable_->OptionsConseils().LegendeDate = t; });
+
   FrameDisposition = new TFrameImpGrilleDisposition(onglets.Disposition);
-  FrameDisposition->setGeometry(4, 150, 528, 300);
-  GroupBoxDispoBlocs = GroupeCadreImpression(onglets.Disposition, "FicImpressionEmploiAgencementZOK", 4, 4, 528, 140);
+  FrameDisposition->setGeometry(4, 156, 528, 300);
+  GroupBoxDispoBlocs = GroupeCadreImpression(onglets.Disposition, "FicImpressionEmploiAgencementZOK", 4, 4, 528, 148);
   (void)TexteCadreImpression(GroupBoxDispoBlocs, traduit("FicImpressionEmploiNombrePlanningParPage") + " :", 8, 20, 180);
   ComboBoxDisposition = new TBVbsSkinComboBox(GroupBoxDispoBlocs);
   ComboBoxDisposition->setGeometry(190, 18, 80, 21);
@@ -259,6 +283,16 @@ void TFicheImpressionEmploiConseils::Construire() {
   };
   for (TBVSkinCheckBox* c : {CheckBoxRepeterMemeGrille, CheckBoxSautPageChaqueRessource, CheckBoxMaximiserGrille})
     c->setVisible(!html);
+  // Published, it takes the place of the hidden repeat box.
+  CheckBoxGrillesSansCours = CaseCadreImpression<TBVSkinCheckBox>(
+      GroupBoxDispoBlocs, traduit("FicImpressionEmploiConseilsIgnorerGrillesSansCours"), 8, html ? 50 : 122, 400);
+  CheckBoxGrillesSansCours->OnClick = [this](QWidget*) {
+    if (!montre_) imprimable_->OptionsConseils().IgnorerGrillesVides = CheckBoxGrillesSansCours->Checked();
+  };
+
+  // The fonts, hours, lines and course colours of the grids.
+  FramePresentation = new TFrameImpGrillePresentation(onglets.Presentation);
+  FramePresentation->setGeometry(4, 4, 528, 440);
 
   const TBoutonsDialogueGrille boutons =
       CreerBoutonsDialogueGrille(*this, 530 + haut, [this](bool apercu) { ApercuOuImprimer(apercu); });
@@ -397,6 +431,12 @@ void TFicheImpressionEmploiConseils::MontrerEtats() {
   if (MemoCommentaireAccoleAuTitre->text().toStdString() != v.CommentaireTitre)
     MemoCommentaireAccoleAuTitre->setText(QString::fromStdString(v.CommentaireTitre));
   if (EditPiedGrille->text().toStdString() != v.PiedGrilles) EditPiedGrille->setText(QString::fromStdString(v.PiedGrilles));
+  const TOptionsImprimableConseils& o = imprimable_->OptionsConseils();
+  CheckBoxPlagesUtiles->SetCoche(o.RenduGrille->SeulementHorairesUtiles);
+  CBMaximiserJours->SetCoche(o.OptimiserJoursSurPage);
+  CBMaximiserJours->setEnabled(o.RenduGrille->SeulementHorairesUtiles);
+  CheckBoxGrillesSansCours->SetCoche(o.IgnorerGrillesVides);
+  if (MemoLegende->text().toStdString() != o.LegendeDate) MemoLegende->setText(QString::fromStdString(o.LegendeDate));
   montre_ = avant;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/Dates.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CadresRenduGrilleForme.h"
 #include "print/outputs/CiblePublicationHTML.h"
 #include "print/outputs/CiblesEcranPDF.h"
 #include "kernel/Traduire.h"
@@ -244,6 +245,48 @@ TEST_F(FicheImpressionEmploiConseilsTest, LayoutsSwitchTheBoxesAndTheChoiceIsPai
   TModeleImpressionPlanningConseils relu(Base, false, false);
   relu.Lire(*Sac);
   EXPECT_TRUE(relu.Valeurs.Repeter);
+}
+
+// The boxes of the slots, days, empty grids, legend and colours carry their texts and set the
+// printable's options; the report is titled for the council plannings.
+TEST_F(FicheImpressionEmploiConseilsTest, TheGridOptionsBoxesAreCaptionedAndSetThePrintablesOptions) {
+  CreerSession();
+  for (const bool html : {false, true}) {
+    SCOPED_TRACE(html);
+    Ouvrir(false, html, DeuxProfesseurs());
+    ASSERT_TRUE(Fiche->MessageImpressionImpossible.empty());
+    EXPECT_EQ(Fiche->Rapport().Options().TitreRapport, TraduireOuCle("WinEmailEmploi_RS_PlanningConseil"));
+    const std::pair<QString, const char*> textes[] = {
+        {Fiche->CheckBoxPlagesUtiles->Caption(), "FicImpressionEmploiConseilsPlagesSansCours"},
+        {Fiche->CBMaximiserJours->Caption(), "FicImpressionEmploiConseilsMaximiserJours"},
+        {Fiche->CheckBoxGrillesSansCours->Caption(), "FicImpressionEmploiConseilsIgnorerGrillesSansCours"},
+        {Fiche->GBLegende->Caption().trimmed(), "FicImpressionEmploiConseilsLegende"},
+        {Fiche->FramePresentation->GroupeCouleurs->Caption().trimmed(), "FicImpressionEmploiConseilsCouleurDesCours"}};
+    for (const auto& [texte, cle] : textes) EXPECT_EQ(texte.toStdString(), TraduireOuCle(cle)) << cle;
+    // Published, the empty grids' box takes the hidden repeat box's place.
+    EXPECT_EQ(Fiche->CheckBoxGrillesSansCours->y(), Fiche->CheckBoxRepeterMemeGrille->y() + (html ? 0 : 72));
+    Fiche->close();
+    Fiche.reset();
+  }
+  Ouvrir(false, false, DeuxProfesseurs());
+  TOptionsImprimableConseils& o = Fiche->Imprimable().OptionsConseils();
+  // Widening the days needs the slots without a course left out.
+  EXPECT_FALSE(Fiche->CBMaximiserJours->isEnabled());
+  Fiche->CheckBoxPlagesUtiles->Click();
+  EXPECT_TRUE(o.RenduGrille->SeulementHorairesUtiles);
+  EXPECT_TRUE(o.RenduGrille->SeulementTranchesUtiles);
+  ASSERT_TRUE(Fiche->CBMaximiserJours->isEnabled());
+  Fiche->CBMaximiserJours->Click();
+  EXPECT_TRUE(o.OptimiserJoursSurPage);
+  Fiche->CheckBoxGrillesSansCours->Click();
+  EXPECT_TRUE(o.IgnorerGrillesVides);
+  EXPECT_EQ(Fiche->MemoLegende->text().toStdString(), o.LegendeDate);
+  Fiche->MemoLegende->setText("Conseils du trimestre");
+  EXPECT_EQ(o.LegendeDate, "Conseils du trimestre");
+  Fiche->CheckBoxPlagesUtiles->Click();
+  EXPECT_FALSE(o.RenduGrille->SeulementHorairesUtiles);
+  EXPECT_FALSE(Fiche->CBMaximiserJours->isEnabled());
+  (void)KitTest::Rendu(*Fiche, "impression-planning-conseils-options");
 }
 
 TEST_F(FicheImpressionEmploiConseilsTest, TheSelectedParticipantsPlanningIsPrintedToPDFWithTheUsersValuesBack) {
