@@ -23,6 +23,7 @@
 #include "print/timetables/ImprimableConseils.h"
 #include "print/timetables/PublicationHTML.h"
 #include "print/timetables/OptionsEmploi.h"
+#include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "print/timetables/models/FichesImpressionGrille.h"
 #include "print/timetables/models/SourceCadresGrille.h"
@@ -184,13 +185,32 @@ void TFicheImpressionEmploiConseils::Construire() {
   FramePage = new TFrameImpGrillePage(onglets.Page);
   FramePage->setGeometry(4, 158, 528, 250);
 
+  // The title: the participant's civility, the session's dates and the comment after it.
+  GroupBoxTitre = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiTitre", 4, 4, 528, 74);
+  CheckBoxTitreCivilite =
+      CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduit("WinConstCivilite"), 8, 20, 150);
+  CheckBoxTitreDate =
+      CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduit("FicImpressionEmploiDates"), general ? 8 : 170, 20, 150);
+  CheckBoxTitreCivilite->setVisible(!general);
+  CheckBoxTitreCivilite->OnClick = [this](QWidget*) {
+    if (montre_) return;
+    std::uint8_t& c = imprimable_->OptionsConseils().ComplementTitre;
+    c = static_cast<std::uint8_t>(CheckBoxTitreCivilite->Checked() ? c | BitImp(impComplementCivilite)
+                                                                   : c & ~BitImp(impComplementCivilite));
+  };
+  CheckBoxTitreDate->OnClick = [this](QWidget*) {
+    if (montre_) return;
+    std::uint8_t& c = imprimable_->OptionsConseils().ContenuTitre;
+    c = static_cast<std::uint8_t>(CheckBoxTitreDate->Checked() ? c | BitImp(impTitreDatesPeriode)
+                                                               : c & ~BitImp(impTitreDatesPeriode));
+  };
   MemoCommentaireAccoleAuTitre =
-      CreerSaisie(onglets.Contenu, 150, 8, 370, 100, [this](const std::string& t) { modele_->Valeurs.CommentaireTitre = t; });
-  (void)TexteCadreImpression(onglets.Contenu, traduit("FicImpressionEmploiCommentaireAccoleAuTitre") + " :", 8, 10, 140);
-  EditPiedGrille = CreerSaisie(onglets.Contenu, 150, 36, 370, 80, [this](const std::string& t) { modele_->Valeurs.PiedGrilles = t; });
-  (void)TexteCadreImpression(onglets.Contenu, traduit("FicImpressionEmploiPiedGrille") + " :", 8, 38, 140);
+      CreerSaisie(GroupBoxTitre, 150, 44, 370, 100, [this](const std::string& t) { modele_->Valeurs.CommentaireTitre = t; });
+  (void)TexteCadreImpression(GroupBoxTitre, traduit("FicImpressionEmploiCommentaireAccoleAuTitre") + " :", 8, 46, 140);
+  EditPiedGrille = CreerSaisie(onglets.Contenu, 150, 84, 370, 80, [this](const std::string& t) { modele_->Valeurs.PiedGrilles = t; });
+  (void)TexteCadreImpression(onglets.Contenu, traduit("FicImpressionEmploiPiedGrille") + " :", 8, 86, 140);
 
-  GroupBoxPlageAImprimer = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiPlagesAImprimer", 4, 66, 528, 124);
+  GroupBoxPlageAImprimer = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiPlagesAImprimer", 4, 112, 528, 124);
   (void)TexteCadreImpression(GroupBoxPlageAImprimer, traduit("WinConstDu"), 8, 22, 30);
   ComboBoxJourDebut = new TBVbsSkinComboBox(GroupBoxPlageAImprimer);
   ComboBoxJourDebut->setGeometry(40, 20, 120, 21);
@@ -242,9 +262,18 @@ void TFicheImpressionEmploiConseils::Construire() {
   CBMaximiserJours->OnClick = [this](QWidget*) {
     if (!montre_) imprimable_->OptionsConseils().OptimiserJoursSurPage = CBMaximiserJours->Checked();
   };
-  GBLegende = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiConseilsLegende", 4, 196, 528, 50);
+  GBLegende = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiConseilsLegende", 4, 240, 528, 50);
   MemoLegende = CreerSaisie(GBLegende, 8, 20, 510, 32767,
                             [this](const std::string& t) { imprimable_->OptionsConseils().LegendeDate = t; });
+  // What the councils show: their closing date of the marks.
+  GBContenu = GroupeCadreImpression(onglets.Contenu, {}, 4, 294, 528, 46);
+  GBContenu->SetCaption(QString::fromUtf8(" Information dans les conseils de classe "));
+  CBDateCloture = CaseCadreImpression<TBVSkinCheckBox>(GBContenu, QString::fromUtf8("Date de clôture des notes"), 8, 20, 400);
+  CBDateCloture->OnClick = [this](QWidget*) {
+    if (montre_) return;
+    if (auto* r = dynamic_cast<TRenduCoursZOK*>(imprimable_->OptionsConseils().RenduCours.get()))
+      r->DateClotureNotation.Actif = CBDateCloture->Checked();
+  };
 
   FrameDisposition = new TFrameImpGrilleDisposition(onglets.Disposition);
   FrameDisposition->setGeometry(4, 156, 528, 300);
@@ -436,6 +465,9 @@ void TFicheImpressionEmploiConseils::MontrerEtats() {
   CBMaximiserJours->SetCoche(o.OptimiserJoursSurPage);
   CBMaximiserJours->setEnabled(o.RenduGrille->SeulementHorairesUtiles);
   CheckBoxGrillesSansCours->SetCoche(o.IgnorerGrillesVides);
+  CheckBoxTitreCivilite->SetCoche((o.ComplementTitre & BitImp(impComplementCivilite)) != 0);
+  CheckBoxTitreDate->SetCoche((o.ContenuTitre & BitImp(impTitreDatesPeriode)) != 0);
+  if (const auto* r = dynamic_cast<const TRenduCoursZOK*>(o.RenduCours.get())) CBDateCloture->SetCoche(r->DateClotureNotation.Actif);
   if (MemoLegende->text().toStdString() != o.LegendeDate) MemoLegende->setText(QString::fromStdString(o.LegendeDate));
   montre_ = avant;
 }

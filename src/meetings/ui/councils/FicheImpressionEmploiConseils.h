@@ -97,6 +97,9 @@ class TFicheImpressionEmploiConseils : public TFicheImpressionGrille {
   TBVSkinCheckBox *CheckBoxPlagesUtiles = nullptr, *CBMaximiserJours = nullptr;
   // The grids without a course left out.
   TBVSkinCheckBox* CheckBoxGrillesSansCours = nullptr;
+  // The title's civility and dates boxes; the councils' closing date of the marks.
+  TBVSkinGroupBox *GroupBoxTitre = nullptr, *GBContenu = nullptr;
+  TBVSkinCheckBox *CheckBoxTitreCivilite = nullptr, *CheckBoxTitreDate = nullptr, *CBDateCloture = nullptr;
   // The legend printed under the grids.
   TBVSkinGroupBox* GBLegende = nullptr;
   TBVbsSkinEdit* MemoLegende = nullptr;

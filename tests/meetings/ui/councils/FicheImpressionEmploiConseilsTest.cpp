@@ -29,6 +29,7 @@
 #include "print/outputs/ControlesCadresImpression.h"
 #include "print/outputs/OutilsDialoguesListes.h"
 #include "print/outputs/OutilsPDF.h"
+#include "print/timetables/CoursDansGrilleProgramme.h"
 #include "print/timetables/ImprimableConseils.h"
 #include "print/timetables/OptionsEmploi.h"
 #include "ui/kit/controls/Saisies.h"
@@ -283,6 +284,18 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheGridOptionsBoxesAreCaptionedAndSetT
   EXPECT_EQ(Fiche->MemoLegende->text().toStdString(), o.LegendeDate);
   Fiche->MemoLegende->setText("Conseils du trimestre");
   EXPECT_EQ(o.LegendeDate, "Conseils du trimestre");
+  // The title's civility and dates, the councils' closing date.
+  EXPECT_EQ(Fiche->CheckBoxTitreCivilite->Checked(), (o.ComplementTitre & BitImp(impComplementCivilite)) != 0);
+  Fiche->CheckBoxTitreCivilite->Click();
+  EXPECT_EQ(Fiche->CheckBoxTitreCivilite->Checked(), (o.ComplementTitre & BitImp(impComplementCivilite)) != 0);
+  const bool dates = (o.ContenuTitre & BitImp(impTitreDatesPeriode)) != 0;
+  Fiche->CheckBoxTitreDate->Click();
+  EXPECT_NE((o.ContenuTitre & BitImp(impTitreDatesPeriode)) != 0, dates);
+  EXPECT_EQ(Fiche->GBContenu->Caption().trimmed().toStdString(), "Information dans les conseils de classe");
+  const bool cloture = TCoursDansGrilleZOK::GetRenduCours(o).DateClotureNotation.Actif;
+  EXPECT_EQ(Fiche->CBDateCloture->Checked(), cloture);
+  Fiche->CBDateCloture->Click();
+  EXPECT_NE(TCoursDansGrilleZOK::GetRenduCours(o).DateClotureNotation.Actif, cloture);
   Fiche->CheckBoxPlagesUtiles->Click();
   EXPECT_FALSE(o.RenduGrille->SeulementHorairesUtiles);
   EXPECT_FALSE(Fiche->CBMaximiserJours->isEnabled());
