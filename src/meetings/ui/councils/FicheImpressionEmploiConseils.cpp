@@ -138,8 +138,19 @@ std::int32_t TFicheImpressionEmploiConseils::Ouvrir() {
   if (oc.HorairesAffiches == 2) oc.HorairesAffiches = 0;  // no sequences on a council planning
   FramePresentation->Initialiser(*rapport_, *source_, Visualisation1, [this] { MontrerApercu(); });
   FramePresentation->SetHorairesSequenceVisible(false);
-  if (FramePresentation->GroupeCouleurs != nullptr)
-    FramePresentation->GroupeCouleurs->SetCaption(" " + traduit("FicImpressionEmploiConseilsCouleurDesCours") + " ");
+  // No half-board lines on a council planning: the two frame boxes move up in its place.
+  auto& cases = FramePresentation->CasesLignes;
+  if (cases[LigneDemiPension] != nullptr && cases[LigneCadreJours] != nullptr && cases[LigneCadreHoraires] != nullptr) {
+    cases[LigneDemiPension]->hide();
+    cases[LigneCadreHoraires]->move(cases[LigneCadreJours]->pos());
+    cases[LigneCadreJours]->move(cases[LigneDemiPension]->pos());
+  }
+  if (TBVSkinGroupBox* couleurs = FramePresentation->GroupeCouleurs) {
+    couleurs->SetCaption(" " + traduit("FicImpressionEmploiConseilsCouleurDesCours") + " ");
+    // Under the lines group, inside the tab.
+    if (const TBVSkinGroupBox* lignes = FramePresentation->GroupeLignes)
+      couleurs->move(lignes->x(), lignes->y() + lignes->height() + 6);
+  }
   FrameCible->AfficherCible();
   pret_ = true;
   montre_ = true;
@@ -321,7 +332,7 @@ void TFicheImpressionEmploiConseils::Construire() {
 
   // The fonts, hours, lines and course colours of the grids.
   FramePresentation = new TFrameImpGrillePresentation(onglets.Presentation);
-  FramePresentation->setGeometry(4, 4, 528, 440);
+  FramePresentation->setGeometry(4, 4, 528, 470);
 
   const TBoutonsDialogueGrille boutons =
       CreerBoutonsDialogueGrille(*this, 530 + haut, [this](bool apercu) { ApercuOuImprimer(apercu); });

@@ -299,7 +299,9 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheGridOptionsBoxesAreCaptionedAndSetT
   Fiche->CheckBoxPlagesUtiles->Click();
   EXPECT_FALSE(o.RenduGrille->SeulementHorairesUtiles);
   EXPECT_FALSE(Fiche->CBMaximiserJours->isEnabled());
-  (void)KitTest::Rendu(*Fiche, "impression-planning-conseils-options");
+  (void)KitTest::Rendu(*Fiche->GBLegende->parentWidget(), "impression-planning-conseils-contenu");
+  (void)KitTest::Rendu(*Fiche->GroupBoxDispoBlocs->parentWidget(), "impression-planning-conseils-disposition");
+  (void)KitTest::Rendu(*Fiche->FramePresentation, "impression-planning-conseils-presentation");
 }
 
 TEST_F(FicheImpressionEmploiConseilsTest, TheSelectedParticipantsPlanningIsPrintedToPDFWithTheUsersValuesBack) {
