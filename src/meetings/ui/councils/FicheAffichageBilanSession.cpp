@@ -33,11 +33,15 @@ struct TColonneBilan {
   const char* Nom;
   int Largeur;
   const char* CleTitre;
+  const char* CleHint;  // the header's hint
 };
 constexpr TColonneBilan fabColonnes[] = {
-    {"1", 80, "FicAffBilanSessionClasse"},      {"2", 100, "FicAffBilanSessionJour"},
-    {"3", 50, "FicAffBilanSessionDuree"},       {"4", 70, "FicAffBilanSessionNonAssure"},
-    {"6", 120, "FicAffBilanSessionProfesseur"},  {"7", 100, "FicAffBilanSessionMatiere"},
+    {"1", 80, "FicAffBilanSessionClasse", "FicAffBilanSessionHint1"},
+    {"2", 100, "FicAffBilanSessionJour", "FicAffBilanSessionHint2"},
+    {"3", 50, "FicAffBilanSessionDuree", "FicAffBilanSessionHint3"},
+    {"4", 70, "FicAffBilanSessionNonAssure", "FicAffBilanSessionHint4"},
+    {"6", 120, "FicAffBilanSessionProfesseur", "FicAffBilanSessionHint6"},
+    {"7", 100, "FicAffBilanSessionMatiere", "FicAffBilanSessionHint7"},
 };
 // The fold and the sort column survive between visits.
 bool fabReplie = false;
@@ -136,6 +140,7 @@ void TFicheAffichageBilanSession::DefinirColonnes() {
     l.AjouterColonne(nom, k.Largeur, {}, {},
                      [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) { Peindre(nom, r, rect); }, {},
                      [titre, nom](TZoKCustomList*, int, int, TListZoKDrawState, TRect& rect) { titre(nom, rect); });
+    l.SetHintTitre(nom, fabTexte(TraduireOuCle(k.CleHint)));
   }
   l.SetNombreTris(1);
   l.SetColonneTri(1, fabColonneTri);

@@ -41,6 +41,9 @@ namespace {
 
 constexpr const char* facClasse = "TFicheAffichageCoursGenantSession";
 constexpr const char* facColonnes[] = {"1", "2", "3", "4", "5", "6"};
+constexpr const char* facHints[] = {"FicAffCoursGenantSessionHint1", "FicAffCoursGenantSessionHint2",
+                                    "FicAffCoursGenantSessionHint3", "FicAffCoursGenantSessionHint4",
+                                    "FicAffCoursGenantSessionHint5", "FicAffCoursGenantSessionHint6"};
 // The display's remembered sort column, kept between visits.
 std::string facColonneTri = "4";
 
@@ -217,6 +220,7 @@ void TFicheAffichageCoursGenantSession::DefinirColonnes() {
                      [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) { Peindre(nom, r, rect); },
                      {}, [titre, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) { titre(nom, r, rect); });
     l.SetColonneModifiable(nom, editeur != nullptr);
+    l.SetHintTitre(nom, facTexte(TraduireOuCle(facHints[i])));
   }
   l.SetNombreTris(1);
   l.SetColonneTri(1, facColonneTri);

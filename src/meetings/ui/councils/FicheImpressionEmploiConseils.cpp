@@ -23,6 +23,7 @@
 #include "print/timetables/ImprimableConseils.h"
 #include "print/timetables/PublicationHTML.h"
 #include "print/timetables/OptionsEmploi.h"
+#include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "print/timetables/models/FichesImpressionGrille.h"
 #include "print/timetables/models/SourceCadresGrille.h"
@@ -107,6 +108,7 @@ std::int32_t TFicheImpressionEmploiConseils::Ouvrir() {
   CreerCibleMail();
   CreerCiblePublication();
   source_ = std::make_unique<TSourceCadresGrilleBase>(g.Base);
+  rapport_->Options().TitreRapport = TraduireOuCle("WinEmailEmploi_RS_PlanningConseil");
   Construire();
   if (Proprietes != nullptr) {
     // The report's and the targets' options, then the dialog's values, each on its own.
@@ -132,6 +134,23 @@ std::int32_t TFicheImpressionEmploiConseils::Ouvrir() {
   FramePage->Initialiser(*rapport_, Visualisation1, environnement_.Html, [] {});
   FrameDisposition->Initialiser(rapport_->Options(), imprimable_->OptionsConseils(), *source_, Visualisation1,
                                 [this] { MontrerApercu(); });
+  TOptionsImprimableConseils& oc = imprimable_->OptionsConseils();
+  if (oc.HorairesAffiches == 2) oc.HorairesAffiches = 0;  // no sequences on a council planning
+  FramePresentation->Initialiser(*rapport_, *source_, Visualisation1, [this] { MontrerApercu(); });
+  FramePresentation->SetHorairesSequenceVisible(false);
+  // No half-board lines on a council planning: the two frame boxes move up in its place.
+  auto& cases = FramePresentation->CasesLignes;
+  if (cases[LigneDemiPension] != nullptr && cases[LigneCadreJours] != nullptr && cases[LigneCadreHoraires] != nullptr) {
+    cases[LigneDemiPension]->hide();
+    cases[LigneCadreHoraires]->move(cases[LigneCadreJours]->pos());
+    cases[LigneCadreJours]->move(cases[LigneDemiPension]->pos());
+  }
+  if (TBVSkinGroupBox* couleurs = FramePresentation->GroupeCouleurs) {
+    couleurs->SetCaption(" " + traduit("FicImpressionEmploiConseilsCouleurDesCours") + " ");
+    // Under the lines group, inside the tab.
+    if (const TBVSkinGroupBox* lignes = FramePresentation->GroupeLignes)
+      couleurs->move(lignes->x(), lignes->y() + lignes->height() + 6);
+  }
   FrameCible->AfficherCible();
   pret_ = true;
   montre_ = true;
@@ -177,13 +196,32 @@ void TFicheImpressionEmploiConseils::Construire() {
   FramePage = new TFrameImpGrillePage(onglets.Page);
   FramePage->setGeometry(4, 158, 528, 250);
 
+  // The title: the participant's civility, the session's dates and the comment after it.
+  GroupBoxTitre = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiTitre", 4, 4, 528, 74);
+  CheckBoxTitreCivilite =
+      CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduit("WinConstCivilite"), 8, 20, 150);
+  CheckBoxTitreDate =
+      CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduit("FicImpressionEmploiDates"), general ? 8 : 170, 20, 150);
+  CheckBoxTitreCivilite->setVisible(!general);
+  CheckBoxTitreCivilite->OnClick = [this](QWidget*) {
+    if (montre_) return;
+    std::uint8_t& c = imprimable_->OptionsConseils().ComplementTitre;
+    c = static_cast<std::uint8_t>(CheckBoxTitreCivilite->Checked() ? c | BitImp(impComplementCivilite)
+                                                                   : c & ~BitImp(impComplementCivilite));
+  };
+  CheckBoxTitreDate->OnClick = [this](QWidget*) {
+    if (montre_) return;
+    std::uint8_t& c = imprimable_->OptionsConseils().ContenuTitre;
+    c = static_cast<std::uint8_t>(CheckBoxTitreDate->Checked() ? c | BitImp(impTitreDatesPeriode)
+                                                               : c & ~BitImp(impTitreDatesPeriode));
+  };
   MemoCommentaireAccoleAuTitre =
-      CreerSaisie(onglets.Contenu, 150, 8, 370, 100, [this](const std::string& t) { modele_->Valeurs.CommentaireTitre = t; });
-  (void)TexteCadreImpression(onglets.Contenu, traduit("FicImpressionEmploiCommentaireAccoleAuTitre") + " :", 8, 10, 140);
-  EditPiedGrille = CreerSaisie(onglets.Contenu, 150, 36, 370, 80, [this](const std::string& t) { modele_->Valeurs.PiedGrilles = t; });
-  (void)TexteCadreImpression(onglets.Contenu, traduit("FicImpressionEmploiPiedGrille") + " :", 8, 38, 140);
+      CreerSaisie(GroupBoxTitre, 150, 44, 370, 100, [this](const std::string& t) { modele_->Valeurs.CommentaireTitre = t; });
+  (void)TexteCadreImpression(GroupBoxTitre, traduit("FicImpressionEmploiCommentaireAccoleAuTitre") + " :", 8, 46, 140);
+  EditPiedGrille = CreerSaisie(onglets.Contenu, 150, 84, 370, 80, [this](const std::string& t) { modele_->Valeurs.PiedGrilles = t; });
+  (void)TexteCadreImpression(onglets.Contenu, traduit("FicImpressionEmploiPiedGrille") + " :", 8, 86, 140);
 
-  GroupBoxPlageAImprimer = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiPlagesAImprimer", 4, 66, 528, 78);
+  GroupBoxPlageAImprimer = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiPlagesAImprimer", 4, 112, 528, 124);
   (void)TexteCadreImpression(GroupBoxPlageAImprimer, traduit("WinConstDu"), 8, 22, 30);
   ComboBoxJourDebut = new TBVbsSkinComboBox(GroupBoxPlageAImprimer);
   ComboBoxJourDebut->setGeometry(40, 20, 120, 21);
@@ -222,9 +260,35 @@ void TFicheImpressionEmploiConseils::Construire() {
     MontrerEtats();
   });
 
+  CheckBoxPlagesUtiles = CaseCadreImpression<TBVSkinCheckBox>(
+      GroupBoxPlageAImprimer, traduit("FicImpressionEmploiConseilsPlagesSansCours"), 8, 74, 400);
+  CheckBoxPlagesUtiles->OnClick = [this](QWidget*) {
+    if (montre_) return;
+    TRenduGrille& r = *imprimable_->OptionsConseils().RenduGrille;
+    r.SeulementHorairesUtiles = r.SeulementTranchesUtiles = CheckBoxPlagesUtiles->Checked();
+    MontrerEtats();
+  };
+  CBMaximiserJours = CaseCadreImpression<TBVSkinCheckBox>(
+      GroupBoxPlageAImprimer, traduit("FicImpressionEmploiConseilsMaximiserJours"), 8, 98, 400);
+  CBMaximiserJours->OnClick = [this](QWidget*) {
+    if (!montre_) imprimable_->OptionsConseils().OptimiserJoursSurPage = CBMaximiserJours->Checked();
+  };
+  GBLegende = GroupeCadreImpression(onglets.Contenu, "FicImpressionEmploiConseilsLegende", 4, 240, 528, 50);
+  MemoLegende = CreerSaisie(GBLegende, 8, 20, 510, 32767,
+                            [this](const std::string& t) { imprimable_->OptionsConseils().LegendeDate = t; });
+  // What the councils show: their closing date of the marks.
+  GBContenu = GroupeCadreImpression(onglets.Contenu, {}, 4, 294, 528, 46);
+  GBContenu->SetCaption(QString::fromUtf8(" Information dans les conseils de classe "));
+  CBDateCloture = CaseCadreImpression<TBVSkinCheckBox>(GBContenu, QString::fromUtf8("Date de clôture des notes"), 8, 20, 400);
+  CBDateCloture->OnClick = [this](QWidget*) {
+    if (montre_) return;
+    if (auto* r = dynamic_cast<TRenduCoursZOK*>(imprimable_->OptionsConseils().RenduCours.get()))
+      r->DateClotureNotation.Actif = CBDateCloture->Checked();
+  };
+
   FrameDisposition = new TFrameImpGrilleDisposition(onglets.Disposition);
-  FrameDisposition->setGeometry(4, 150, 528, 300);
-  GroupBoxDispoBlocs = GroupeCadreImpression(onglets.Disposition, "FicImpressionEmploiAgencementZOK", 4, 4, 528, 140);
+  FrameDisposition->setGeometry(4, 156, 528, 300);
+  GroupBoxDispoBlocs = GroupeCadreImpression(onglets.Disposition, "FicImpressionEmploiAgencementZOK", 4, 4, 528, 148);
   (void)TexteCadreImpression(GroupBoxDispoBlocs, traduit("FicImpressionEmploiNombrePlanningParPage") + " :", 8, 20, 180);
   ComboBoxDisposition = new TBVbsSkinComboBox(GroupBoxDispoBlocs);
   ComboBoxDisposition->setGeometry(190, 18, 80, 21);
@@ -259,6 +323,16 @@ void TFicheImpressionEmploiConseils::Construire() {
   };
   for (TBVSkinCheckBox* c : {CheckBoxRepeterMemeGrille, CheckBoxSautPageChaqueRessource, CheckBoxMaximiserGrille})
     c->setVisible(!html);
+  // Published, it takes the place of the hidden repeat box.
+  CheckBoxGrillesSansCours = CaseCadreImpression<TBVSkinCheckBox>(
+      GroupBoxDispoBlocs, traduit("FicImpressionEmploiConseilsIgnorerGrillesSansCours"), 8, html ? 50 : 122, 400);
+  CheckBoxGrillesSansCours->OnClick = [this](QWidget*) {
+    if (!montre_) imprimable_->OptionsConseils().IgnorerGrillesVides = CheckBoxGrillesSansCours->Checked();
+  };
+
+  // The fonts, hours, lines and course colours of the grids.
+  FramePresentation = new TFrameImpGrillePresentation(onglets.Presentation);
+  FramePresentation->setGeometry(4, 4, 528, 470);
 
   const TBoutonsDialogueGrille boutons =
       CreerBoutonsDialogueGrille(*this, 530 + haut, [this](bool apercu) { ApercuOuImprimer(apercu); });
@@ -397,6 +471,15 @@ void TFicheImpressionEmploiConseils::MontrerEtats() {
   if (MemoCommentaireAccoleAuTitre->text().toStdString() != v.CommentaireTitre)
     MemoCommentaireAccoleAuTitre->setText(QString::fromStdString(v.CommentaireTitre));
   if (EditPiedGrille->text().toStdString() != v.PiedGrilles) EditPiedGrille->setText(QString::fromStdString(v.PiedGrilles));
+  const TOptionsImprimableConseils& o = imprimable_->OptionsConseils();
+  CheckBoxPlagesUtiles->SetCoche(o.RenduGrille->SeulementHorairesUtiles);
+  CBMaximiserJours->SetCoche(o.OptimiserJoursSurPage);
+  CBMaximiserJours->setEnabled(o.RenduGrille->SeulementHorairesUtiles);
+  CheckBoxGrillesSansCours->SetCoche(o.IgnorerGrillesVides);
+  CheckBoxTitreCivilite->SetCoche((o.ComplementTitre & BitImp(impComplementCivilite)) != 0);
+  CheckBoxTitreDate->SetCoche((o.ContenuTitre & BitImp(impTitreDatesPeriode)) != 0);
+  if (const auto* r = dynamic_cast<const TRenduCoursZOK*>(o.RenduCours.get())) CBDateCloture->SetCoche(r->DateClotureNotation.Actif);
+  if (MemoLegende->text().toStdString() != o.LegendeDate) MemoLegende->setText(QString::fromStdString(o.LegendeDate));
   montre_ = avant;
 }
 

@@ -93,6 +93,16 @@ class TFicheImpressionEmploiConseils : public TFicheImpressionGrille {
   TBVbsSkinComboBox *ComboBoxJourDebut = nullptr, *ComboBoxJourFin = nullptr;
   // The session's slots: their start times, their end times.
   TBVbsSkinComboBox *ComboBoxHeureDebut = nullptr, *ComboBoxHeureFin = nullptr;
+  // Only the slots with a course, and then the days widened over the grid.
+  TBVSkinCheckBox *CheckBoxPlagesUtiles = nullptr, *CBMaximiserJours = nullptr;
+  // The grids without a course left out.
+  TBVSkinCheckBox* CheckBoxGrillesSansCours = nullptr;
+  // The title's civility and dates boxes; the councils' closing date of the marks.
+  TBVSkinGroupBox *GroupBoxTitre = nullptr, *GBContenu = nullptr;
+  TBVSkinCheckBox *CheckBoxTitreCivilite = nullptr, *CheckBoxTitreDate = nullptr, *CBDateCloture = nullptr;
+  // The legend printed under the grids.
+  TBVSkinGroupBox* GBLegende = nullptr;
+  TBVbsSkinEdit* MemoLegende = nullptr;
   // The e-mail tab and its header frame (none without the e-mail target), the tab shown while
   // the e-mail target is chosen.
   TBVbsSkinTabSheet* ParametresEmail = nullptr;

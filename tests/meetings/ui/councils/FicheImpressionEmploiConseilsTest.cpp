@@ -20,6 +20,7 @@
 #include "platform/Dates.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CadresRenduGrilleForme.h"
 #include "print/outputs/CiblePublicationHTML.h"
 #include "print/outputs/CiblesEcranPDF.h"
 #include "kernel/Traduire.h"
@@ -28,6 +29,7 @@
 #include "print/outputs/ControlesCadresImpression.h"
 #include "print/outputs/OutilsDialoguesListes.h"
 #include "print/outputs/OutilsPDF.h"
+#include "print/timetables/CoursDansGrilleProgramme.h"
 #include "print/timetables/ImprimableConseils.h"
 #include "print/timetables/OptionsEmploi.h"
 #include "ui/kit/controls/Saisies.h"
@@ -244,6 +246,62 @@ TEST_F(FicheImpressionEmploiConseilsTest, LayoutsSwitchTheBoxesAndTheChoiceIsPai
   TModeleImpressionPlanningConseils relu(Base, false, false);
   relu.Lire(*Sac);
   EXPECT_TRUE(relu.Valeurs.Repeter);
+}
+
+// The boxes of the slots, days, empty grids, legend and colours carry their texts and set the
+// printable's options; the report is titled for the council plannings.
+TEST_F(FicheImpressionEmploiConseilsTest, TheGridOptionsBoxesAreCaptionedAndSetThePrintablesOptions) {
+  CreerSession();
+  for (const bool html : {false, true}) {
+    SCOPED_TRACE(html);
+    Ouvrir(false, html, DeuxProfesseurs());
+    ASSERT_TRUE(Fiche->MessageImpressionImpossible.empty());
+    EXPECT_EQ(Fiche->Rapport().Options().TitreRapport, TraduireOuCle("WinEmailEmploi_RS_PlanningConseil"));
+    const std::pair<QString, const char*> textes[] = {
+        {Fiche->CheckBoxPlagesUtiles->Caption(), "FicImpressionEmploiConseilsPlagesSansCours"},
+        {Fiche->CBMaximiserJours->Caption(), "FicImpressionEmploiConseilsMaximiserJours"},
+        {Fiche->CheckBoxGrillesSansCours->Caption(), "FicImpressionEmploiConseilsIgnorerGrillesSansCours"},
+        {Fiche->GBLegende->Caption().trimmed(), "FicImpressionEmploiConseilsLegende"},
+        {Fiche->FramePresentation->GroupeCouleurs->Caption().trimmed(), "FicImpressionEmploiConseilsCouleurDesCours"}};
+    for (const auto& [texte, cle] : textes) EXPECT_EQ(texte.toStdString(), TraduireOuCle(cle)) << cle;
+    // Published, the empty grids' box takes the hidden repeat box's place.
+    EXPECT_EQ(Fiche->CheckBoxGrillesSansCours->y(), Fiche->CheckBoxRepeterMemeGrille->y() + (html ? 0 : 72));
+    Fiche->close();
+    Fiche.reset();
+  }
+  Ouvrir(false, false, DeuxProfesseurs());
+  TOptionsImprimableConseils& o = Fiche->Imprimable().OptionsConseils();
+  // Widening the days needs the slots without a course left out.
+  EXPECT_FALSE(Fiche->CBMaximiserJours->isEnabled());
+  Fiche->CheckBoxPlagesUtiles->Click();
+  EXPECT_TRUE(o.RenduGrille->SeulementHorairesUtiles);
+  EXPECT_TRUE(o.RenduGrille->SeulementTranchesUtiles);
+  ASSERT_TRUE(Fiche->CBMaximiserJours->isEnabled());
+  Fiche->CBMaximiserJours->Click();
+  EXPECT_TRUE(o.OptimiserJoursSurPage);
+  Fiche->CheckBoxGrillesSansCours->Click();
+  EXPECT_TRUE(o.IgnorerGrillesVides);
+  EXPECT_EQ(Fiche->MemoLegende->text().toStdString(), o.LegendeDate);
+  Fiche->MemoLegende->setText("Conseils du trimestre");
+  EXPECT_EQ(o.LegendeDate, "Conseils du trimestre");
+  // The title's civility and dates, the councils' closing date.
+  EXPECT_EQ(Fiche->CheckBoxTitreCivilite->Checked(), (o.ComplementTitre & BitImp(impComplementCivilite)) != 0);
+  Fiche->CheckBoxTitreCivilite->Click();
+  EXPECT_EQ(Fiche->CheckBoxTitreCivilite->Checked(), (o.ComplementTitre & BitImp(impComplementCivilite)) != 0);
+  const bool dates = (o.ContenuTitre & BitImp(impTitreDatesPeriode)) != 0;
+  Fiche->CheckBoxTitreDate->Click();
+  EXPECT_NE((o.ContenuTitre & BitImp(impTitreDatesPeriode)) != 0, dates);
+  EXPECT_EQ(Fiche->GBContenu->Caption().trimmed().toStdString(), "Information dans les conseils de classe");
+  const bool cloture = TCoursDansGrilleZOK::GetRenduCours(o).DateClotureNotation.Actif;
+  EXPECT_EQ(Fiche->CBDateCloture->Checked(), cloture);
+  Fiche->CBDateCloture->Click();
+  EXPECT_NE(TCoursDansGrilleZOK::GetRenduCours(o).DateClotureNotation.Actif, cloture);
+  Fiche->CheckBoxPlagesUtiles->Click();
+  EXPECT_FALSE(o.RenduGrille->SeulementHorairesUtiles);
+  EXPECT_FALSE(Fiche->CBMaximiserJours->isEnabled());
+  (void)KitTest::Rendu(*Fiche->GBLegende->parentWidget(), "impression-planning-conseils-contenu");
+  (void)KitTest::Rendu(*Fiche->GroupBoxDispoBlocs->parentWidget(), "impression-planning-conseils-disposition");
+  (void)KitTest::Rendu(*Fiche->FramePresentation, "impression-planning-conseils-presentation");
 }
 
 TEST_F(FicheImpressionEmploiConseilsTest, TheSelectedParticipantsPlanningIsPrintedToPDFWithTheUsersValuesBack) {

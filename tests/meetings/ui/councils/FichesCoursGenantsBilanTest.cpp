@@ -117,6 +117,9 @@ TEST_F(FichesCoursGenantsBilanTest, HinderingCoursesShowTheirPriorityAndTheQuick
   Genants->show();
   TBVSkinListe& l = *Genants->ListeCoursSession;
   ASSERT_EQ(l.FixedRows(), 2);
+  // Each column's header has its own hint.
+  for (const char* nom : {"1", "2", "3", "4", "5", "6"})
+    EXPECT_EQ(l.HintTitre(nom).toStdString(), TraduireOuCle(std::string("FicAffCoursGenantSessionHint") + nom)) << nom;
   // Sorted on "3": the priority course first, listed once although it hinders both councils.
   l.SetColonneTri(1, "3");
   Genants->Trier();
@@ -212,6 +215,10 @@ TEST_F(FichesCoursGenantsBilanTest, LostHoursPaintTheTotalsFoldToThemAndGoToTheP
   Bilan->show();
   TBVSkinListe& l = *Bilan->ListeBilanSession;
   TBilanSession& b = Bilan->Bilan();
+  // Each column's header has its own hint (there is no column "5").
+  for (const char* nom : {"1", "2", "3", "4", "6", "7"})
+    EXPECT_EQ(l.HintTitre(nom).toStdString(), TraduireOuCle(std::string("FicAffBilanSessionHint") + nom)) << nom;
+  EXPECT_TRUE(l.HintTitre("5").isEmpty());
   // Two class totals and three details.
   ASSERT_EQ(b.NombreLignesBilan(), 5u);
   ASSERT_EQ(l.RowCount(), 1 + 5);
