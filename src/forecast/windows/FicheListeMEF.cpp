@@ -44,6 +44,7 @@
 #include "ui/parameters/FicheSaisieNombre.h"
 #include "ui/resources/ModificationsListes.h"
 #include "ui/resources/models/CatalogueListes.h"
+#include "ui/sheets/members/FichesListesMembres.h"
 
 namespace brevanor {
 
@@ -115,6 +116,10 @@ TFicheListeMEF::TFicheListeMEF(TNetBase* base, IServicesListeMEF* services, QWid
   resize(620, 400);
   PanelFenetreMEF->BevelOuter = bvNone;
   PanelTitreMEF->SetTypeTitre(TT_Principal);
+  // The maximum head counts per structure; every display refreshed when one changed.
+  PanelTitreMEF->OnConfigurationClick = [this] {
+    if (ChoisirElevesParStructure(Base)) ModeleListe->Servir().ActualiserAffichages(0x0F);
+  };
   TBVSkinListe& l = *ListeMEF;
   if (TZoKStringList* interne = l.ListeInterne()) interne->ShowHint = true;
   l.SetFixedRows(2);
@@ -158,6 +163,12 @@ void TFicheListeMEF::Installer(QWidget* hote, std::uint16_t options) {
     PanelFenetreMEF->setGeometry(0, 0, hote->width(), hote->height());
   }
   PanelTitreMEF->SetCaption(GetTitre(options));
+  const bool configuration = !ModeleListe->Consultation();
+  PanelTitreMEF->SetBoutonConfiguration(configuration);
+  if (configuration) {
+    PanelTitreMEF->SetBoutonConfigurationEnabled(true);
+    PanelTitreMEF->SetHintConfiguration(flmTexte(TraduireOuCle("FicListeMEFHintBtnConfiguration")));
+  }
   PanelFenetreMEF->show();
   Disposer();
 }
