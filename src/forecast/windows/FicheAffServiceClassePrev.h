@@ -12,6 +12,7 @@
 
 namespace brevanor {
 
+class QLabel;
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
 class TBVSkinListe;
@@ -39,18 +40,21 @@ class TFicheAffServiceClassePrev : public TFormAffichageZOK {
   const TLigneServiceClassePrev* LigneDe(int ligne) const;
   const TLigneServiceClassePrev* LigneChoisie(int i) const;
   TInfosAffichageServiceClassePrev& Infos() { return *InfosServices; }
+  // The selected rows given to the model, the detail button enabled and captioned for them.
+  void Selection();
 
   TBVSkinPanel* PanelFond;
   TBVSkinPanelTitre* PanelTitre;
   TBVSkinListe* ListeServices;
   TBVbsSkinButton* BtnDetailler;
+  // Shown alone, centred, while no forecast class is chosen.
+  QLabel* LabelMessage;
   QImage ImageLigneActive, ImageLigneDesactive;
 
  private:
   bool Consultation();
   void Peindre(std::uint8_t colonne, int ligne, TRect& rect, bool avecFond);
   void Editer(std::uint8_t colonne, int ligne);
-  void Selection();
 
   TNetBase* Base;
   std::unique_ptr<IServicesDetailMEF> ServicesKit;
