@@ -10,9 +10,10 @@
 #include "forecast/windows/models/ServicesClassePrevListe.h"
 #include "ui/kit/displays/Composition.h"
 
+class QLabel;
+
 namespace brevanor {
 
-class QLabel;
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
 class TBVSkinListe;
