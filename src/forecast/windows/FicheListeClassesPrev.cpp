@@ -73,7 +73,8 @@ TFicheListeClassePrev::TFicheListeClassePrev(TNetBase* base, IServicesListeMEF* 
   if (TZoKStringList* interne = l.ListeInterne()) {
     interne->ShowHint = true;
     interne->SetDefaultRowHeight(16);
-    interne->LibelleCreationCourt = interne->LibelleCreationLong = fcpTexte(TraduireOuCle("WinAffClassePrevNouvelle"));
+    interne->LibelleCreationCourt = fcpTexte(TraduireOuCle("FicListeClassePrevCreationCourt"));
+    interne->LibelleCreationLong = fcpTexte(TraduireOuCle("FicListeClassePrevCreationLong"));
   }
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };

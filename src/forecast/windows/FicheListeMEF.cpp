@@ -126,7 +126,8 @@ TFicheListeMEF::TFicheListeMEF(TNetBase* base, IServicesListeMEF* services, QWid
   l.SetNombreTris(1);
   if (TZoKStringList* interne = l.ListeInterne()) {
     interne->SetDefaultRowHeight(16);
-    interne->LibelleCreationCourt = interne->LibelleCreationLong = flmTexte(TraduireOuCle("FicMefPrvNouveau"));
+    interne->LibelleCreationCourt = flmTexte(TraduireOuCle("FicListeMEFNouveauCourt"));
+    interne->LibelleCreationLong = flmTexte(TraduireOuCle("FicListeMEFNouveauLong"));
   }
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };

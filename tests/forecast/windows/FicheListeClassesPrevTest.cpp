@@ -3,10 +3,12 @@
 // the headcount cell of a class with two MEF opens the MEF choice, its selection is the logic's.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 #include <memory>
 
+#include "kernel/Traduire.h"
 #include "forecast/windows/FicheListeClassesPrev.h"
 #include "forecast/windows/models/EssaiPrevision.h"
 #include "ui/kit/ApplicationKit.h"
@@ -84,6 +86,16 @@ TEST_F(FicheListeClassesPrevTest, NamesLeftHeadcountsRightAndTwoMEFOpenTheChoice
   EXPECT_LT(effectif.right() - Etendue(image, effectif).second, 6);
   const QRect mefs = Cellule("ColMef", 2);
   EXPECT_GT(Etendue(image, mefs).second - Etendue(image, mefs).first, 10);  // "X, Y"
+  // The creation row invites a new forecast class, in bold, its long text when it fits.
+  const QRect creation = Cellule("ColNom", 1).united(Cellule("ColEffectif", 1));
+  QFont gras = Liste().ListeInterne()->font();
+  gras.setBold(true);
+  const QFontMetrics mg(gras);
+  const QString longue = QString::fromStdString("< " + TraduireOuCle("FicListeClassePrevCreationLong") + " >");
+  const QString courte = QString::fromStdString("< " + TraduireOuCle("FicListeClassePrevCreationCourt") + " >");
+  const int attendue = mg.horizontalAdvance(longue) < Liste().ListeInterne()->width() ? mg.horizontalAdvance(longue)
+                                                                                     : mg.horizontalAdvance(courte);
+  EXPECT_NEAR(Etendue(image, creation).second - Etendue(image, creation).first, attendue, 4);
   // The hints: the name, the MEFs and the level; nothing on the headcount.
   int supplement = 0;
   for (const auto& [colonne, attendu] : {std::pair<std::string, std::string>{"ColNom", Fiche->Infos().GetNom(a)},

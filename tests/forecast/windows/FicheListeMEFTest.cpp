@@ -114,7 +114,7 @@ TEST_F(FicheListeMEFTest, LabelsLeftAndHeadcountsPerClassRightInTheirCells) {
   const auto [gc, dc] = Etendue(image, creation);
   QFont gras = Liste().ListeInterne()->font();
   gras.setBold(true);
-  EXPECT_NEAR(dc - gc, QFontMetrics(gras).horizontalAdvance("< Nouveau MEF >"), 4);
+  EXPECT_NEAR(dc - gc, QFontMetrics(gras).horizontalAdvance(QString::fromStdString("< " + TraduireOuCle("FicListeMEFNouveauLong") + " >")), 4);
   // The hints: the full label, the level's label, nothing on the other columns or the creation row.
   std::string nom = "ColLibelleMEF";
   int supplement = 0;
