@@ -18,6 +18,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor::test {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "kernel/Traduire.h"
+#include "ui/kit/controls/HtmlLeger.h"
 #include "forecast/windows/FicheListeClassesPrev.h"
 #include "forecast/windows/models/EssaiPrevision.h"
 #include "ui/kit/ApplicationKit.h"
@@ -135,7 +136,16 @@ TEST_F(FicheListeClassesPrevTest, ConsultationHasNoCreationRowAndEditsNothing) {
   const int c = Liste().NumeroColonneAffichee(Liste().GetRangColonneNommee("ColMef"));
   (void)Liste().ListeInterne()->EditerCelluleCourante(TListCoord{c - 1, 1});
   EXPECT_TRUE(choisies.empty());
-  (void)KitTest::Rendu(*Hote, "liste-classes-prev-consultation");
+  // One class: the explanation shows under its row, and goes once a second class is there.
+  ASSERT_TRUE(Fiche->IEhtmlLiteInfos->isVisible());
+  const QImage image = KitTest::Rendu(*Hote, "liste-classes-prev-consultation");
+  const QRect infos = Fiche->IEhtmlLiteInfos->geometry().translated(Fiche->IEhtmlLiteInfos->parentWidget()->mapTo(Hote.get(), QPoint(0, 0)));
+  EXPECT_GT(infos.top(), Cellule("ColNom", 1).bottom());
+  EXPECT_LT(Etendue(image, infos).first, Etendue(image, infos).second);
+  EXPECT_TRUE(Fiche->IEhtmlLiteInfos->toPlainText().startsWith(QString::fromUtf8("Les classes prévisionnelles")));
+  (void)ClassePrev("2B");
+  Fiche->Actualiser(0);
+  EXPECT_FALSE(Fiche->IEhtmlLiteInfos->isVisible());
 }
 
 }  // namespace
