@@ -71,7 +71,10 @@ TFicheListeClassePrev::TFicheListeClassePrev(TNetBase* base, IServicesListeMEF* 
   PanelFenetre->BevelOuter = bvNone;
   PanelTitre->SetTypeTitre(TT_Principal);
   QString infos;
-  for (int i = 1; i <= 8; ++i) infos += fcpTexte(TraduireOuCle("FicListeClassePrevInfos" + std::to_string(i)));
+  for (const char* cle : {"FicListeClassePrevInfos1", "FicListeClassePrevInfos2", "FicListeClassePrevInfos3",
+                          "FicListeClassePrevInfos4", "FicListeClassePrevInfos5", "FicListeClassePrevInfos6",
+                          "FicListeClassePrevInfos7", "FicListeClassePrevInfos8"})
+    infos += fcpTexte(TraduireOuCle(cle));
   IEhtmlLiteInfos->ChargerTexte(infos);
   IEhtmlLiteInfos->hide();
   TBVSkinListe& l = *ListeClasses;
