@@ -127,7 +127,7 @@ void TFicheListeClassePrev::Installer(QWidget* hote, std::uint16_t options) {
   PanelFenetre->hide();
   DefinirColonnes();
   Actualiser(0);
-  Titre = TitreSelection = fcpTexte(TraduireOuCle("WinAffClassePrevTitre"));
+  Titre = TitreSelection = fcpTexte(TraduireOuCle("FicListeClassePrevTitreListeClasse"));
   if (hote != nullptr) {
     PanelFenetre->setParent(hote);
     PanelFenetre->setGeometry(0, 0, hote->width(), hote->height());

@@ -158,7 +158,7 @@ void TFicheListeMEF::Installer(QWidget* hote, std::uint16_t options) {
   PanelFenetreMEF->hide();
   DefinirColonnes();
   Actualiser(0);
-  Titre = TitreSelection = flmTexte(TraduireOuCle("FicAffPrevisionMEFHintListe"));
+  Titre = TitreSelection = flmTexte(TraduireOuCle("FicListeMEFTitreLong"));
   if (hote != nullptr) {
     PanelFenetreMEF->setParent(hote);
     PanelFenetreMEF->setGeometry(0, 0, hote->width(), hote->height());

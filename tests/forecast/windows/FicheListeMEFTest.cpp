@@ -177,6 +177,7 @@ TEST_F(FicheListeMEFTest, TheConfigurationButtonSetsTheMaximumPupilsPerStructure
   };
   Ouvrir();
   TBVSkinPanelTitre& titre = *Fiche->PanelTitreMEF;
+  EXPECT_EQ(titre.Caption().toStdString(), TraduireOuCle("FicListeMEFTitreLong"));
   ASSERT_TRUE(titre.BoutonConfiguration());
   (void)KitTest::Rendu(*Hote, "liste-mef-configuration");
   EXPECT_TRUE(titre.BoutonConfigurationControle()->isVisible());
