@@ -493,7 +493,8 @@ TFicheAffichageServices::TFicheAffichageServices(TNetBase* base, bool modeProfes
                            std::to_string(n)));
     QObject::connect(b, &QPushButton::clicked, this, [this, n] {
       if (!Donnees) return;
-      Donnees->Deployer(n);
+      ExecuterAvecPatience(fasTexte(Professeur ? "FicAffServiceProfesseurDeploiementCours" : "FicAffServiceClasseDeploiementCours"),
+                           [this, n] { Donnees->Deployer(n); });
       Remplir();
     });
     BoutonsDeploiement.push_back(b);

@@ -93,7 +93,9 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
   }
   std::vector<std::uint32_t> ChoisirClasses() override {
     std::vector<std::uint32_t> classes;
-    if (!brevanor::ChoisirClasses(Base, false, true, &classes)) return {};
+    const TLegendeChoixClasses legende{QString::fromStdString(TraduireOuCle("FicBesoinClasseSelectionner")),
+                                       QString::fromStdString(TraduireOuCle("FicBesoinClasseFermer"))};
+    if (!brevanor::ChoisirClasses(Base, false, true, &classes, nullptr, legende)) return {};
     return classes;
   }
   void SousPatience(const std::string& texte, const std::function<void()>& travail) override {

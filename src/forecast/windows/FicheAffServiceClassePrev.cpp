@@ -1,5 +1,6 @@
 #include "forecast/windows/FicheAffServiceClassePrev.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <algorithm>
 #include <stdexcept>
@@ -72,6 +73,7 @@ TFicheAffServiceClassePrev::TFicheAffServiceClassePrev(TNetBase* base, QWidget* 
       PanelTitre(new TBVSkinPanelTitre(PanelFond)),
       ListeServices(new TBVSkinListe(PanelFond)),
       BtnDetailler(new TBVbsSkinButton(PanelFond)),
+      LabelMessage(new QLabel(this)),
       Base(base),
       Services(services) {
   if (Services == nullptr) {
@@ -85,7 +87,11 @@ TFicheAffServiceClassePrev::TFicheAffServiceClassePrev(TNetBase* base, QWidget* 
   resize(700, 400);
   PanelFond->BevelOuter = bvNone;
   PanelTitre->SetTypeTitre(TT_Principal);
-  BtnDetailler->SetCaption(ascTexte("WinAffServiceClassePrevDetailler"));
+  BtnDetailler->SetCaption(ascTexte("FicAffServiceClassePrevDetaillerService"));
+  LabelMessage->setText(ascTexte("FicAffServiceClassePrevSelectionnerClasse"));
+  LabelMessage->setWordWrap(true);
+  LabelMessage->setAlignment(Qt::AlignCenter);
+  LabelMessage->hide();
   BtnDetailler->OnClick = [this](QWidget*) {
     const TLigneServiceClassePrev* r = LigneChoisie(1);
     if (r == nullptr) return;
@@ -211,8 +217,10 @@ void TFicheAffServiceClassePrev::Rafraichir() {
       classe = c;
       break;
     }
+  LabelMessage->setVisible(classe == 0);
   if (classe == 0) {
     PanelFond->hide();
+    Disposer();
     return;
   }
   PanelFond->show();
@@ -250,6 +258,7 @@ void TFicheAffServiceClassePrev::Disposer() {
   const int hauteurListe = std::max(0, hauteur - ht - 33);
   ListeServices->setGeometry(0, ht, largeur, hauteurListe);
   BtnDetailler->setGeometry(0, ht + hauteurListe + 5, 120, 26);
+  LabelMessage->setGeometry(10, 0, std::max(0, width() - 20), height());
 }
 
 void TFicheAffServiceClassePrev::Selection() {
@@ -259,6 +268,9 @@ void TFicheAffServiceClassePrev::Selection() {
   InfosServices->Selection = services;
   const TLigneServiceClassePrev* r = services.size() == 1 ? LigneChoisie(1) : nullptr;
   BtnDetailler->setEnabled(!Consultation() && r != nullptr && r->EstPere() && InfosServices->PereActif(*r));
+  // A service already detailed gets one more child service.
+  BtnDetailler->SetCaption(ascTexte(r != nullptr && r->EstPere() && r->AvecFils ? "FicAffServiceClassePrevCreerSousService"
+                                                                                 : "FicAffServiceClassePrevDetaillerService"));
 }
 
 void TFicheAffServiceClassePrev::Editer(std::uint8_t colonne, int ligne) {

@@ -10,6 +10,8 @@
 #include "forecast/windows/models/ServicesClassePrevListe.h"
 #include "ui/kit/displays/Composition.h"
 
+class QLabel;
+
 namespace brevanor {
 
 class TBVSkinPanel;
@@ -39,18 +41,21 @@ class TFicheAffServiceClassePrev : public TFormAffichageZOK {
   const TLigneServiceClassePrev* LigneDe(int ligne) const;
   const TLigneServiceClassePrev* LigneChoisie(int i) const;
   TInfosAffichageServiceClassePrev& Infos() { return *InfosServices; }
+  // The selected rows given to the model, the detail button enabled and captioned for them.
+  void Selection();
 
   TBVSkinPanel* PanelFond;
   TBVSkinPanelTitre* PanelTitre;
   TBVSkinListe* ListeServices;
   TBVbsSkinButton* BtnDetailler;
+  // Shown alone, centred, while no forecast class is chosen.
+  QLabel* LabelMessage;
   QImage ImageLigneActive, ImageLigneDesactive;
 
  private:
   bool Consultation();
   void Peindre(std::uint8_t colonne, int ligne, TRect& rect, bool avecFond);
   void Editer(std::uint8_t colonne, int ligne);
-  void Selection();
 
   TNetBase* Base;
   std::unique_ptr<IServicesDetailMEF> ServicesKit;

@@ -11,6 +11,7 @@
 #include "netbase/NetBase.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/HtmlLeger.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/lists/Cellules.h"
@@ -54,6 +55,7 @@ TFicheListeClassePrev::TFicheListeClassePrev(TNetBase* base, IServicesListeMEF* 
       PanelFenetre(new TBVSkinPanel(this)),
       PanelTitre(new TBVSkinPanelTitre(PanelFenetre)),
       ListeClasses(new TBVSkinListe(PanelFenetre)),
+      IEhtmlLiteInfos(new TBVhtmlLite(PanelFenetre)),
       Base(base),
       Services(services),
       InfosClasses(&InfosAffichageClassePrev(base)) {
@@ -68,12 +70,20 @@ TFicheListeClassePrev::TFicheListeClassePrev(TNetBase* base, IServicesListeMEF* 
   resize(520, 400);
   PanelFenetre->BevelOuter = bvNone;
   PanelTitre->SetTypeTitre(TT_Principal);
+  QString infos;
+  for (const char* cle : {"FicListeClassePrevInfos1", "FicListeClassePrevInfos2", "FicListeClassePrevInfos3",
+                          "FicListeClassePrevInfos4", "FicListeClassePrevInfos5", "FicListeClassePrevInfos6",
+                          "FicListeClassePrevInfos7", "FicListeClassePrevInfos8"})
+    infos += fcpTexte(TraduireOuCle(cle));
+  IEhtmlLiteInfos->ChargerTexte(infos);
+  IEhtmlLiteInfos->hide();
   TBVSkinListe& l = *ListeClasses;
   l.SetNombreTris(1);
   if (TZoKStringList* interne = l.ListeInterne()) {
     interne->ShowHint = true;
     interne->SetDefaultRowHeight(16);
-    interne->LibelleCreationCourt = interne->LibelleCreationLong = fcpTexte(TraduireOuCle("WinAffClassePrevNouvelle"));
+    interne->LibelleCreationCourt = fcpTexte(TraduireOuCle("FicListeClassePrevCreationCourt"));
+    interne->LibelleCreationLong = fcpTexte(TraduireOuCle("FicListeClassePrevCreationLong"));
   }
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
@@ -117,7 +127,7 @@ void TFicheListeClassePrev::Installer(QWidget* hote, std::uint16_t options) {
   PanelFenetre->hide();
   DefinirColonnes();
   Actualiser(0);
-  Titre = TitreSelection = fcpTexte(TraduireOuCle("WinAffClassePrevTitre"));
+  Titre = TitreSelection = fcpTexte(TraduireOuCle("FicListeClassePrevTitreListeClasse"));
   if (hote != nullptr) {
     PanelFenetre->setParent(hote);
     PanelFenetre->setGeometry(0, 0, hote->width(), hote->height());
@@ -162,6 +172,11 @@ void TFicheListeClassePrev::Disposer() {
   PanelTitre->setGeometry(0, 0, l, ht);
   const int haut = ht + fcpEcartTitre;
   ListeClasses->setGeometry(0, haut, l, std::max(0, h - haut));
+  // Under the last row drawn.
+  if (ListeClasses->ListeInterne() == nullptr) return;
+  const TRect derniere = ListeClasses->RectangleDeCellule(0, std::max(0, ListeClasses->RowCount() - 1));
+  const int haut2 = std::min(h, ListeClasses->ListeInterne()->mapTo(PanelFenetre, QPoint(0, derniere.Bottom)).y() + 6);
+  IEhtmlLiteInfos->setGeometry(6, haut2, std::max(0, l - 12), std::max(0, h - haut2 - 4));
 }
 
 void TFicheListeClassePrev::Actualiser(std::uint8_t) {
@@ -178,6 +193,9 @@ void TFicheListeClassePrev::Remplir() {
     if (std::find(choisies.begin(), choisies.end(), InfosClasses->ClasseALaPosition(p)) != choisies.end())
       l.SelectionnerLigne(static_cast<int>(p));  // the selection counts the rows below the fixed ones
   InfosClasses->Selection = choisies;
+  IEhtmlLiteInfos->setVisible(InfosClasses->NombreLignes() < 2);
+  IEhtmlLiteInfos->raise();
+  Disposer();
   l.Invalidate();
 }
 

@@ -12,6 +12,8 @@
 
 namespace brevanor {
 
+class TBVhtmlLite;
+
 class TBVSkinPanel;
 class TBVSkinPanelTitre;
 class TBVSkinListe;
@@ -45,6 +47,8 @@ class TFicheListeClassePrev : public TCustomFicheListeClassesPrevisionnelles {
   TBVSkinPanel* PanelFenetre;
   TBVSkinPanelTitre* PanelTitre;
   TBVSkinListe* ListeClasses;
+  // The explanation shown over the list's empty rows while there are fewer than two classes.
+  TBVhtmlLite* IEhtmlLiteInfos;
 
  private:
   bool Consultation();

@@ -44,6 +44,7 @@
 #include "ui/parameters/FicheSaisieNombre.h"
 #include "ui/resources/ModificationsListes.h"
 #include "ui/resources/models/CatalogueListes.h"
+#include "ui/sheets/members/FichesListesMembres.h"
 
 namespace brevanor {
 
@@ -115,13 +116,18 @@ TFicheListeMEF::TFicheListeMEF(TNetBase* base, IServicesListeMEF* services, QWid
   resize(620, 400);
   PanelFenetreMEF->BevelOuter = bvNone;
   PanelTitreMEF->SetTypeTitre(TT_Principal);
+  // The maximum head counts per structure; every display refreshed when one changed.
+  PanelTitreMEF->OnConfigurationClick = [this] {
+    if (ChoisirElevesParStructure(Base)) ModeleListe->Servir().ActualiserAffichages(0x0F);
+  };
   TBVSkinListe& l = *ListeMEF;
   if (TZoKStringList* interne = l.ListeInterne()) interne->ShowHint = true;
   l.SetFixedRows(2);
   l.SetNombreTris(1);
   if (TZoKStringList* interne = l.ListeInterne()) {
     interne->SetDefaultRowHeight(16);
-    interne->LibelleCreationCourt = interne->LibelleCreationLong = flmTexte(TraduireOuCle("FicMefPrvNouveau"));
+    interne->LibelleCreationCourt = flmTexte(TraduireOuCle("FicListeMEFNouveauCourt"));
+    interne->LibelleCreationLong = flmTexte(TraduireOuCle("FicListeMEFNouveauLong"));
   }
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
@@ -152,12 +158,18 @@ void TFicheListeMEF::Installer(QWidget* hote, std::uint16_t options) {
   PanelFenetreMEF->hide();
   DefinirColonnes();
   Actualiser(0);
-  Titre = TitreSelection = flmTexte(TraduireOuCle("FicAffPrevisionMEFHintListe"));
+  Titre = TitreSelection = flmTexte(TraduireOuCle("FicListeMEFTitreLong"));
   if (hote != nullptr) {
     PanelFenetreMEF->setParent(hote);
     PanelFenetreMEF->setGeometry(0, 0, hote->width(), hote->height());
   }
   PanelTitreMEF->SetCaption(GetTitre(options));
+  const bool configuration = !ModeleListe->Consultation();
+  PanelTitreMEF->SetBoutonConfiguration(configuration);
+  if (configuration) {
+    PanelTitreMEF->SetBoutonConfigurationEnabled(true);
+    PanelTitreMEF->SetHintConfiguration(flmTexte(TraduireOuCle("FicListeMEFHintBtnConfiguration")));
+  }
   PanelFenetreMEF->show();
   Disposer();
 }

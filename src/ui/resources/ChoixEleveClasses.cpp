@@ -195,11 +195,12 @@ void TFrameSelection::BVSkinCheckBoxUniquementExtraitesClick() {
 }
 
 bool ChoisirClasses(TNetBase* base, bool avecVide, bool plusieurs, std::vector<std::uint32_t>* numeros,
-                    IServicesChoixClasses* services) {
+                    IServicesChoixClasses* services, const TLegendeChoixClasses& legende) {
   TFrameSelection cadre(base, avecVide, services);
   EnregistrerConstructeurFenetreArrondie(TBVSelecAvecHandlers::Classe, [](TBVCustomFormArrondie*) {});
-  std::unique_ptr<TBVSelecAvecHandlers> s(
-      CreerSelec<TBVSelecAvecHandlers>(nullptr, traduit("FicheZOK_SelectionClasseTitre"), skinChoix(), TRect{}));
+  std::unique_ptr<TBVSelecAvecHandlers> s(CreerSelec<TBVSelecAvecHandlers>(
+      nullptr, legende.Titre.isEmpty() ? traduit("FicheZOK_SelectionClasseTitre") : legende.Titre, skinChoix(), TRect{}));
+  if (!legende.Fermer.isEmpty() && s->BoutonFermer != nullptr) s->BoutonFermer->SetCaption(legende.Fermer);
   s->SurTexte = [&cadre](TBVSelec*, int, int item, int&, QFont&) {
     return QString::fromStdString(cadre.Modele.TexteLigne(item));
   };

@@ -87,8 +87,13 @@ class TFrameSelection : public TBVDecoSelec {
   TBVSkinCheckBox* BVSkinCheckBoxUniquementExtraites = nullptr;
 };
 
+// The caption of the chooser and of its close button, both shown as given (empty: the
+// chooser's own).
+struct TLegendeChoixClasses {
+  QString Titre, Fermer;
+};
 // The classes chosen (one, or several), copied into numeros when given; true when validated.
 bool ChoisirClasses(TNetBase* base, bool avecVide, bool plusieurs, std::vector<std::uint32_t>* numeros,
-                    IServicesChoixClasses* services = nullptr);
+                    IServicesChoixClasses* services = nullptr, const TLegendeChoixClasses& legende = {});
 
 }  // namespace brevanor

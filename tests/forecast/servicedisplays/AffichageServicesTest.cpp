@@ -228,7 +228,15 @@ TEST_F(AffichageServices, TheWindowsPaintTheirRowsAndLendThemWhileEntered) {
     // A click on the class row unfolds its subjects; level 3 shows its courses.
     QTest::mouseClick(fiche.ListeServices, Qt::LeftButton, {}, nom.center());
     EXPECT_GT(fiche.Modele()->Affichees().size(), classes);
+    // The level runs under the waiting window that names the unfolding.
+    QStringList patiences;
+    CrochetExecuterAvecPatience = [&patiences](const QString& texte, const TTravail& travail) {
+      patiences << texte;
+      travail();
+    };
     fiche.BoutonsDeploiement[2]->click();
+    CrochetExecuterAvecPatience = nullptr;
+    EXPECT_EQ(patiences, QStringList{QString::fromStdString(TraduireOuCle("FicAffServiceClasseDeploiementCours"))});
     EXPECT_EQ(fiche.Modele()->Affichees().size(), fiche.Modele()->Toutes().size());
     // More rows than room: the scroll bar shows; scrolled, a click reaches the row drawn there.
     TListeServicesWidget& liste = *fiche.ListeServices;
@@ -251,7 +259,14 @@ TEST_F(AffichageServices, TheWindowsPaintTheirRowsAndLendThemWhileEntered) {
     fiche.resize(1200, 260);
     fiche.Entrer();
     fiche.show();
+    QStringList patiences;
+    CrochetExecuterAvecPatience = [&patiences](const QString& texte, const TTravail& travail) {
+      patiences << texte;
+      travail();
+    };
     fiche.BoutonsDeploiement[3]->click();
+    CrochetExecuterAvecPatience = nullptr;
+    EXPECT_EQ(patiences, QStringList{QString::fromStdString(TraduireOuCle("FicAffServiceProfesseurDeploiementCours"))});
     ASSERT_NE(fiche.ComboPonderation, nullptr);
     EXPECT_NE(AffichageServicesProfesseurs(), nullptr);
     const QPoint origine = fiche.ListeServices->mapTo(&fiche, QPoint(0, 0));

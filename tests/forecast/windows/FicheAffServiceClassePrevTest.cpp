@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <memory>
 
 #include "forecast/windows/FicheAffServiceClassePrev.h"
 #include "forecast/windows/models/EssaiPrevision.h"
+#include "kernel/Traduire.h"
 #include "forecast/windows/models/ListeClassesPrev.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
 #include "model/forecast/ServicesClassePrev.h"
@@ -16,6 +18,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor::test {
@@ -84,10 +87,25 @@ TEST_F(FicheAffServiceClassePrevTest, PicturesRedHeadcountIndentedChildrenAndThe
   TInfosAffichageServiceClassePrev(Base, nullptr).Detailler({.Service = svt, .ServicePere = svt});
   ASSERT_EQ(ServicesClassePrevFils(Base, svt).size(), 2u);
   Ouvrir();
-  EXPECT_TRUE(Fiche->PanelFond->isHidden());  // no class chosen
+  // No class chosen: only the invitation, centred.
+  EXPECT_TRUE(Fiche->PanelFond->isHidden());
+  ASSERT_FALSE(Fiche->LabelMessage->isHidden());
+  EXPECT_EQ(Fiche->LabelMessage->text().toStdString(), TraduireOuCle("FicAffServiceClassePrevSelectionnerClasse"));
+  const QImage vide = KitTest::Rendu(*Fiche, "services-classe-prev-sans-classe");
+  const QRect milieu(0, Fiche->height() / 2 - 12, Fiche->width(), 24);
+  int gaucheTexte = milieu.right() + 1, droiteTexte = milieu.left();
+  for (int y = milieu.top(); y <= milieu.bottom(); ++y)
+    for (int x = milieu.left(); x <= milieu.right(); ++x)
+      if (vide.pixelColor(x, y).lightness() < 100) {
+        gaucheTexte = std::min(gaucheTexte, x);
+        droiteTexte = std::max(droiteTexte, x);
+      }
+  ASSERT_LT(gaucheTexte, droiteTexte);
+  EXPECT_NEAR(gaucheTexte + droiteTexte, Fiche->width(), 12);
   InfosAffichageClassePrev(Base).Selection = {classe};
   Fiche->Actualiser(0);
   ASSERT_FALSE(Fiche->PanelFond->isHidden());
+  EXPECT_TRUE(Fiche->LabelMessage->isHidden());
   TBVSkinListe& l = *Fiche->ListeServices;
   ASSERT_EQ(l.RowCount(), 1 + 4);  // MATHS, SVT and its two children
   const QImage image = KitTest::Rendu(*Fiche, "services-classe-prev");
@@ -123,6 +141,15 @@ TEST_F(FicheAffServiceClassePrevTest, PicturesRedHeadcountIndentedChildrenAndThe
   const QImage apres = KitTest::Rendu(*Fiche, "services-classe-prev-desactive");
   EXPECT_EQ(Pixels(apres, Cellule("ColActive", 1), vert), 0);
   EXPECT_GT(Pixels(apres, Cellule("ColActive", 1), rouge), 3);
+  // The detail button names what it does: a first detail, or one more child service.
+  for (const auto& [ligne, cle] : {std::pair{1, "FicAffServiceClassePrevDetaillerService"},
+                                   std::pair{2, "FicAffServiceClassePrevCreerSousService"}}) {
+    l.ViderSelection();
+    l.SelectionnerLigne(ligne);
+    Fiche->Selection();
+    EXPECT_EQ(Fiche->BtnDetailler->Caption().toStdString(), TraduireOuCle(cle)) << ligne;
+  }
+  EXPECT_TRUE(Fiche->BtnDetailler->isEnabled());
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 // the headcount cell of a class with two MEF opens the MEF choice, its selection is the logic's.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 #include <memory>
 
+#include "kernel/Traduire.h"
+#include "ui/kit/controls/HtmlLeger.h"
 #include "forecast/windows/FicheListeClassesPrev.h"
 #include "forecast/windows/models/EssaiPrevision.h"
 #include "ui/kit/ApplicationKit.h"
@@ -84,6 +87,16 @@ TEST_F(FicheListeClassesPrevTest, NamesLeftHeadcountsRightAndTwoMEFOpenTheChoice
   EXPECT_LT(effectif.right() - Etendue(image, effectif).second, 6);
   const QRect mefs = Cellule("ColMef", 2);
   EXPECT_GT(Etendue(image, mefs).second - Etendue(image, mefs).first, 10);  // "X, Y"
+  // The creation row invites a new forecast class, in bold, its long text when it fits.
+  const QRect creation = Cellule("ColNom", 1).united(Cellule("ColEffectif", 1));
+  QFont gras = Liste().ListeInterne()->font();
+  gras.setBold(true);
+  const QFontMetrics mg(gras);
+  const QString longue = QString::fromStdString("< " + TraduireOuCle("FicListeClassePrevCreationLong") + " >");
+  const QString courte = QString::fromStdString("< " + TraduireOuCle("FicListeClassePrevCreationCourt") + " >");
+  const int attendue = mg.horizontalAdvance(longue) < Liste().ListeInterne()->width() ? mg.horizontalAdvance(longue)
+                                                                                     : mg.horizontalAdvance(courte);
+  EXPECT_NEAR(Etendue(image, creation).second - Etendue(image, creation).first, attendue, 4);
   // The hints: the name, the MEFs and the level; nothing on the headcount.
   int supplement = 0;
   for (const auto& [colonne, attendu] : {std::pair<std::string, std::string>{"ColNom", Fiche->Infos().GetNom(a)},
@@ -123,7 +136,16 @@ TEST_F(FicheListeClassesPrevTest, ConsultationHasNoCreationRowAndEditsNothing) {
   const int c = Liste().NumeroColonneAffichee(Liste().GetRangColonneNommee("ColMef"));
   (void)Liste().ListeInterne()->EditerCelluleCourante(TListCoord{c - 1, 1});
   EXPECT_TRUE(choisies.empty());
-  (void)KitTest::Rendu(*Hote, "liste-classes-prev-consultation");
+  // One class: the explanation shows under its row, and goes once a second class is there.
+  ASSERT_TRUE(Fiche->IEhtmlLiteInfos->isVisible());
+  const QImage image = KitTest::Rendu(*Hote, "liste-classes-prev-consultation");
+  const QRect infos = Fiche->IEhtmlLiteInfos->geometry().translated(Fiche->IEhtmlLiteInfos->parentWidget()->mapTo(Hote.get(), QPoint(0, 0)));
+  EXPECT_GT(infos.top(), Cellule("ColNom", 1).bottom());
+  EXPECT_LT(Etendue(image, infos).first, Etendue(image, infos).second);
+  EXPECT_TRUE(Fiche->IEhtmlLiteInfos->toPlainText().startsWith(QString::fromUtf8("Les classes prévisionnelles")));
+  (void)ClassePrev("2B");
+  Fiche->Actualiser(0);
+  EXPECT_FALSE(Fiche->IEhtmlLiteInfos->isVisible());
 }
 
 }  // namespace

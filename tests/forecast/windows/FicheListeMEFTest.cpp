@@ -18,7 +18,13 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/sheets/members/FichesListesMembres.h"
+#include "ui/sheets/members/models/ListeMatieresForme.h"
+#include "kernel/Traduire.h"
+#include "model/courses/Mef.h"
 
 namespace brevanor::test {
 namespace {
@@ -108,7 +114,7 @@ TEST_F(FicheListeMEFTest, LabelsLeftAndHeadcountsPerClassRightInTheirCells) {
   const auto [gc, dc] = Etendue(image, creation);
   QFont gras = Liste().ListeInterne()->font();
   gras.setBold(true);
-  EXPECT_NEAR(dc - gc, QFontMetrics(gras).horizontalAdvance("< Nouveau MEF >"), 4);
+  EXPECT_NEAR(dc - gc, QFontMetrics(gras).horizontalAdvance(QString::fromStdString("< " + TraduireOuCle("FicListeMEFNouveauLong") + " >")), 4);
   // The hints: the full label, the level's label, nothing on the other columns or the creation row.
   std::string nom = "ColLibelleMEF";
   int supplement = 0;
@@ -151,6 +157,51 @@ TEST_F(FicheListeMEFTest, ConsultationDrawsNoCreationRow) {
   EXPECT_EQ(Liste().RowCount(), 1 + 1);
   EXPECT_EQ(Fiche->MEFDeLigne(1), m);
   (void)KitTest::Rendu(*Hote, "liste-mef-consultation");
+}
+
+TEST_F(FicheListeMEFTest, TheConfigurationButtonSetsTheMaximumPupilsPerStructure) {
+  const std::uint32_t defaut = EffectifClasseDefautBase(Base);
+  const std::uint32_t suit = Mef("M1", "Seconde"), propre = Mef("M2", "Premiere generale");
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TMEF::Table(Base)->AllerA(suit));
+  ASSERT_TRUE(ModifierEffectifParClasseMEF(Base, defaut, &r)) << Texte(r);
+  ASSERT_TRUE(TMEF::Table(Base)->AllerA(propre));
+  ASSERT_TRUE(ModifierEffectifParClasseMEF(Base, 28, &r)) << Texte(r);
+  int dialogues = 0;
+  std::uint32_t nouveau = 0;
+  ServicesListesMembres().SaisirElevesParStructure = [&](std::uint32_t& classe, std::uint32_t&) {
+    ++dialogues;
+    EXPECT_EQ(classe, EffectifClasseDefautBase(Base));
+    if (nouveau != 0) classe = nouveau;
+    return true;
+  };
+  Ouvrir();
+  TBVSkinPanelTitre& titre = *Fiche->PanelTitreMEF;
+  EXPECT_EQ(titre.Caption().toStdString(), TraduireOuCle("FicListeMEFTitreLong"));
+  ASSERT_TRUE(titre.BoutonConfiguration());
+  (void)KitTest::Rendu(*Hote, "liste-mef-configuration");
+  EXPECT_TRUE(titre.BoutonConfigurationControle()->isVisible());
+  EXPECT_TRUE(titre.BoutonConfigurationEnabled());
+  EXPECT_EQ(HintBoutonTitre(titre.BoutonConfigurationControle()),
+            QString::fromStdString(TraduireOuCle("FicListeMEFHintBtnConfiguration")));
+  // Validated unchanged: nothing written.
+  titre.OnConfigurationClick();
+  EXPECT_EQ(dialogues, 1);
+  EXPECT_EQ(EffectifClasseDefautBase(Base), defaut);
+  // A new whole-class maximum: the MEF that carried the former one follows, the other keeps its own.
+  nouveau = defaut + 4;
+  titre.OnConfigurationClick();
+  EXPECT_EQ(EffectifClasseDefautBase(Base), defaut + 4);
+  TypeMEF m;
+  ASSERT_TRUE(TMEF::LireArticle(Base, suit, m));
+  EXPECT_EQ(m.EffectifParClasse, defaut + 4);
+  ASSERT_TRUE(TMEF::LireArticle(Base, propre, m));
+  EXPECT_EQ(m.EffectifParClasse, 28u);
+  ServicesListesMembres().SaisirElevesParStructure = nullptr;
+  // In consultation the list has no configuration button.
+  Application.Consultation = true;
+  Ouvrir();
+  EXPECT_FALSE(Fiche->PanelTitreMEF->BoutonConfiguration());
 }
 
 }  // namespace

@@ -125,9 +125,18 @@ TEST_F(ChoixEleveClassesUITest, TheClassWindowListsTheExtractedClassesUntilTheBo
   EXPECT_EQ(avant, 1);
   EXPECT_EQ(apres, 2);
   EXPECT_EQ(numeros, (std::vector<std::uint32_t>{a}));
-  // Closed without a choice: false.
-  AgirSurProchaineFenetreModale([](QWidget* w) { w->close(); });
-  EXPECT_FALSE(ChoisirClasses(base, false, true, &numeros));
+  // Closed without a choice: false. A caller's captions replace the chooser's own.
+  QString titre, fermer;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* s = dynamic_cast<TBVSelec*>(w);
+    ASSERT_NE(s, nullptr);
+    titre = s->Caption();
+    fermer = s->BoutonFermer->Caption();
+    w->close();
+  });
+  EXPECT_FALSE(ChoisirClasses(base, false, true, &numeros, nullptr, {"Classes à aligner", "Fermer"}));
+  EXPECT_EQ(titre, "Classes à aligner");
+  EXPECT_EQ(fermer, "Fermer");
 }
 
 }  // namespace

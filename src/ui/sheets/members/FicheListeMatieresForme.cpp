@@ -32,31 +32,57 @@ TServicesListesMembres& ServicesListesMembres() {
   return services;
 }
 
-bool SaisirElevesParStructureKit(std::uint32_t& classe, std::uint32_t& groupe) {
-  QWidget contenu;
-  auto* grille = new QGridLayout(&contenu);
-  auto* validateur = new QIntValidator(0, 999, &contenu);
-  TBVbsSkinEdit* saisies[2];
-  const std::uint32_t valeurs[2] = {classe, groupe};
-  const char* cles[2] = {"FicElevesParStructureEffectifClasse", "FicElevesParStructureEffectifGroupe"};
-  for (int i = 0; i < 2; ++i) {
-    auto* libelle = new TBVLabel(&contenu);
-    libelle->SetCaption(flmfTexte(cles[i]));
-    saisies[i] = new TBVbsSkinEdit(&contenu);
-    saisies[i]->setMaxLength(static_cast<int>(ChiffresEffectifMax));
-    saisies[i]->setValidator(validateur);
-    saisies[i]->setText(QString::number(valeurs[i]));
-    grille->addWidget(libelle, i, 0);
-    grille->addWidget(saisies[i], i, 1);
+namespace {
+
+// The frame of the pupils-per-structure dialog: the prompt, then the whole-class and the
+// reduced head counts, each an entry of 1 to 999.
+class TFrameElevesParStructure : public QWidget {
+ public:
+  TFrameElevesParStructure(std::uint32_t classe, std::uint32_t reduit) {
+    auto* grille = new QGridLayout(this);
+    auto* invite = new TBVLabel(this);
+    invite->SetCaption(flmfTexte("FicElevesParStructureSaisissez"));
+    grille->addWidget(invite, 0, 0, 1, 2);
+    auto* validateur = new QIntValidator(static_cast<int>(EffectifStructureMin), static_cast<int>(EffectifStructureMax), this);
+    const std::uint32_t valeurs[2] = {classe, reduit};
+    const char* cles[2] = {"FicElevesParStructureEffectifPourClasse", "FicElevesParStructureEffectifReduit"};
+    const char* noms[2] = {"EditEffectifClasse", "EditEffectifReduit"};
+    for (int i = 0; i < 2; ++i) {
+      auto* libelle = new TBVLabel(this);
+      libelle->SetCaption(flmfTexte(cles[i]));
+      Saisies[i] = new TBVbsSkinEdit(this);
+      Saisies[i]->setObjectName(noms[i]);
+      Saisies[i]->setMaxLength(static_cast<int>(ChiffresEffectifMax));
+      Saisies[i]->setValidator(validateur);
+      Saisies[i]->setText(QString::number(valeurs[i]));
+      grille->addWidget(libelle, i + 1, 0);
+      grille->addWidget(Saisies[i], i + 1, 1);
+    }
+    resize(300, 90);
   }
-  contenu.resize(260, 64);
-  if (AfficherMessage(true, {}, TraduireOuCle("FicElevesParStructureTitre"), 2, MDBOk | MDBCancel, &contenu) != mrOk)
+  // The value typed (0 when the entry holds no head count).
+  std::uint32_t Valeur(int i) const { return LireEffectifSaisi(Saisies[i]->text().toStdString()).value_or(0); }
+
+ private:
+  TBVbsSkinEdit* Saisies[2] = {};
+};
+
+}  // namespace
+
+bool SaisirElevesParStructureKit(std::uint32_t& classe, std::uint32_t& groupe) {
+  TFrameElevesParStructure cadre(classe, groupe);
+  if (AfficherMessage(true, {}, TraduireOuCle("FicElevesParStructureTitre"), 2, MDBOk | MDBCancel, &cadre) != mrOk)
     return false;
-  const std::optional<std::uint32_t> c = LireEffectifSaisi(saisies[0]->text().toStdString());
-  const std::optional<std::uint32_t> g = LireEffectifSaisi(saisies[1]->text().toStdString());
-  if (c) classe = *c;
-  if (g) groupe = *g;
+  classe = cadre.Valeur(0);
+  groupe = cadre.Valeur(1);
   return true;
+}
+
+bool ChoisirElevesParStructure(TNetBase* base) {
+  std::uint32_t classe = EffectifClasseDefautBase(base), reduit = EffectifGroupeDefautBase(base);
+  const auto& saisir = ServicesListesMembres().SaisirElevesParStructure;
+  if (!(saisir ? saisir(classe, reduit) : SaisirElevesParStructureKit(classe, reduit))) return false;
+  return AppliquerElevesParStructure(base, classe, reduit);
 }
 
 // ---- The kind logic
@@ -182,14 +208,7 @@ void TFicheListeMatieresForme::Installer(QWidget* hote, std::uint16_t options) {
 }
 
 void TFicheListeMatieresForme::ConfigurerEffectifs() {
-  TNetBase* base = Base();
-  const std::uint32_t classeAvant = EffectifClasseDefautBase(base), groupeAvant = EffectifGroupeDefautBase(base);
-  std::uint32_t classe = classeAvant, groupe = groupeAvant;
-  const auto& saisir = ServicesListesMembres().SaisirElevesParStructure;
-  if (!(saisir ? saisir(classe, groupe) : SaisirElevesParStructureKit(classe, groupe))) return;
-  if (classe == classeAvant && groupe == groupeAvant) return;
-  if (classe != classeAvant) (void)ModifierEffectifParClasseDefaut(base, classe);
-  if (groupe != groupeAvant) (void)ModifierEffectifParGroupeDefaut(base, groupe);
+  if (!ChoisirElevesParStructure(Base())) return;
   Actualiser(0);
   if (Composition() != nullptr) ActualiserAffichages(true, true, 1);
 }

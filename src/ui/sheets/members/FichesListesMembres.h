@@ -35,9 +35,13 @@ struct TServicesListesMembres {
 };
 TServicesListesMembres& ServicesListesMembres();
 
-// The skinned students-per-structure dialog: "FicElevesParStructureTitre", the two head counts
-// (at most 3 digits each), Validate and Cancel.
+// The skinned students-per-structure dialog: "FicElevesParStructureTitre", its prompt, the
+// whole-class and reduced head counts (entries of 1 to 999), Validate and Cancel; on Validate
+// each value is answered (0 for an entry left without a head count).
 bool SaisirElevesParStructureKit(std::uint32_t& classe, std::uint32_t& groupe);
+// The dialog on the base's two head counts (the hook above when set), its answer applied
+// (AppliquerElevesParStructure): true when a value of the base was changed.
+bool ChoisirElevesParStructure(TNetBase* base);
 
 // ---- Subjects
 

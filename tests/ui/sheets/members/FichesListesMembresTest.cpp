@@ -289,19 +289,32 @@ TEST_F(FicheListeMatieresFormeTest, TriDuProgrammeSurLaColonneChoisie) {
   EXPECT_EQ(f->MatiereDeLigne(1), ecole.Matieres[0]);
 }
 
-// The students-per-structure dialog answered by the test: its caption and the texts it opened
-// with kept, the class head count typed over, then Validate or Cancel.
+// The students-per-structure dialog answered by the test: its caption, labels and the texts
+// it opened with kept, the frame painted, the class head count typed over, then Validate or
+// Cancel.
 struct TflmtDialogue {
   static inline std::string Titre;
-  static inline std::vector<std::string> Textes;
+  static inline std::vector<std::string> Textes, Libelles;
+  static inline QImage Image;
+  static inline QRect Classe, Reduit, Invite;
+  static inline QString Frappe = "2845";  // cut to 3 digits
   static inline int Reponse = mrOk;
   static int Repondre(bool, const std::string&, const std::string& titre, std::uint8_t, std::uint8_t, QWidget* controle,
                       int, int, int, bool) {
     Titre = titre;
     Textes.clear();
-    const QList<QLineEdit*> saisies = controle->findChildren<QLineEdit*>();
-    for (QLineEdit* e : saisies) Textes.push_back(e->text().toStdString());
-    if (!saisies.empty()) saisies.front()->setText("2845");  // cut to 3 digits
+    Libelles.clear();
+    for (TBVLabel* l : controle->findChildren<TBVLabel*>()) Libelles.push_back(l->Caption().toStdString());
+    controle->show();
+    Image = KitTest::Rendu(*controle, "dialogue-eleves-par-structure");
+    auto* c = controle->findChild<QLineEdit*>("EditEffectifClasse");
+    auto* r = controle->findChild<QLineEdit*>("EditEffectifReduit");
+    if (c == nullptr || r == nullptr) return mrCancel;
+    Classe = c->geometry();
+    Reduit = r->geometry();
+    Invite = controle->findChildren<TBVLabel*>().front()->geometry();
+    Textes = {c->text().toStdString(), r->text().toStdString()};
+    c->setText(Frappe);
     return Reponse;
   }
 };
@@ -312,14 +325,66 @@ TEST_F(FicheListeMatieresFormeTest, DialogueElevesParStructure) {
   std::uint32_t classe = 30, groupe = 15;
   EXPECT_TRUE(SaisirElevesParStructureKit(classe, groupe));
   EXPECT_EQ(TflmtDialogue::Titre, TraduireOuCle("FicElevesParStructureTitre"));
+  EXPECT_EQ(TflmtDialogue::Libelles, (std::vector<std::string>{TraduireOuCle("FicElevesParStructureSaisissez"),
+                                                               TraduireOuCle("FicElevesParStructureEffectifPourClasse"),
+                                                               TraduireOuCle("FicElevesParStructureEffectifReduit")}));
   EXPECT_EQ(TflmtDialogue::Textes, (std::vector<std::string>{"30", "15"}));
+  // The prompt above the two entries, the reduced one under the whole-class one; both show
+  // their head count.
+  EXPECT_LT(TflmtDialogue::Invite.bottom(), TflmtDialogue::Classe.top());
+  EXPECT_LT(TflmtDialogue::Classe.bottom(), TflmtDialogue::Reduit.top());
+  for (const QRect& r : {TflmtDialogue::Classe, TflmtDialogue::Reduit}) {
+    const auto [g, d] = Etendue(TflmtDialogue::Image, r.adjusted(2, 2, -2, -2));
+    EXPECT_LT(g, d);
+  }
   EXPECT_EQ(classe, 284u);
   EXPECT_EQ(groupe, 15u);
+  // An entry left without a head count answers 0 (applied as no change).
+  TflmtDialogue::Frappe = "";
+  EXPECT_TRUE(SaisirElevesParStructureKit(classe, groupe));
+  EXPECT_EQ(classe, 0u);
+  TflmtDialogue::Frappe = "2845";
   TflmtDialogue::Reponse = mrCancel;
   classe = 30;
   EXPECT_FALSE(SaisirElevesParStructureKit(classe, groupe));
   EXPECT_EQ(classe, 30u);
+  TflmtDialogue::Reponse = mrOk;
   CrochetAfficherMessage = avant;
+}
+
+// The dialog's answer applied case by case, each from the base's values at that moment.
+TEST_F(FicheListeMatieresFormeTest, ElevesParStructureAppliquesSiNonNulsEtDifferents) {
+  struct Cas {
+    std::int32_t Classe, Reduit;  // offsets from the stored values; -1000 for 0, 2000 for 1000
+    bool Applique;
+  };
+  const auto valeur = [](std::uint32_t stocke, std::int32_t decalage) -> std::uint32_t {
+    if (decalage == -1000) return 0;
+    if (decalage == 2000) return 1000;
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(stocke) + decalage);
+  };
+  const Cas cas[] = {
+      {0, 0, false},         // both unchanged
+      {-1000, -1000, false}, // both 0: nothing
+      {2000, 0, false},      // beyond 999
+      {2, -1000, true},      // the whole class only
+      {0, 3, true},          // the reduced group only
+      {1, -1, true},         // both
+  };
+  for (const Cas& c : cas) {
+    const std::uint32_t classeAvant = EffectifClasseDefautBase(base), reduitAvant = EffectifGroupeDefautBase(base);
+    const std::uint32_t classe = valeur(classeAvant, c.Classe), reduit = valeur(reduitAvant, c.Reduit);
+    EXPECT_EQ(AppliquerElevesParStructure(base, classe, reduit), c.Applique) << classe << " " << reduit;
+    const bool classeChange = classe != 0 && classe <= 999 && classe != classeAvant;
+    const bool reduitChange = reduit != 0 && reduit <= 999 && reduit != reduitAvant;
+    EXPECT_EQ(EffectifClasseDefautBase(base), classeChange ? classe : classeAvant);
+    EXPECT_EQ(EffectifGroupeDefautBase(base), reduitChange ? reduit : reduitAvant);
+  }
+  // The reduced value set to the whole-class value already stored is still applied.
+  const std::uint32_t classe = EffectifClasseDefautBase(base);
+  ASSERT_NE(EffectifGroupeDefautBase(base), classe);
+  EXPECT_TRUE(AppliquerElevesParStructure(base, classe, classe));
+  EXPECT_EQ(EffectifGroupeDefautBase(base), classe);
 }
 
 // ---- Students

@@ -162,4 +162,14 @@ bool ModifierEffectifParGroupeDefaut(TNetBase* base, std::uint32_t valeur) {
       });
 }
 
+bool AppliquerElevesParStructure(TNetBase* base, std::uint32_t classe, std::uint32_t reduit) {
+  const auto aAppliquer = [](std::uint32_t valeur, std::uint32_t stocke) {
+    return valeur >= EffectifStructureMin && valeur <= EffectifStructureMax && valeur != stocke;
+  };
+  bool applique = false;
+  if (aAppliquer(classe, EffectifClasseDefautBase(base)) && ModifierEffectifParClasseDefaut(base, classe)) applique = true;
+  if (aAppliquer(reduit, EffectifGroupeDefautBase(base)) && ModifierEffectifParGroupeDefaut(base, reduit)) applique = true;
+  return applique;
+}
+
 }  // namespace brevanor

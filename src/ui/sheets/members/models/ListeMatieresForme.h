@@ -51,4 +51,12 @@ bool ModifierEffectifParClasseDefaut(TNetBase* base, std::uint32_t valeur);
 // The same for the reduced (group) head count and the subjects' head count per group.
 bool ModifierEffectifParGroupeDefaut(TNetBase* base, std::uint32_t valeur);
 
+// The bounds of the two maximum head counts per structure as the dialog takes them.
+inline constexpr std::uint32_t EffectifStructureMin = 1, EffectifStructureMax = 999;
+// The answer of the pupils-per-structure dialog: each value that is not 0 and differs from the
+// base's value of its own kind is applied (the whole-class one through
+// ModifierEffectifParClasseDefaut, the reduced one through ModifierEffectifParGroupeDefaut);
+// a value above the bound is not applied. True when one of them was applied.
+bool AppliquerElevesParStructure(TNetBase* base, std::uint32_t classe, std::uint32_t reduit);
+
 }  // namespace brevanor
