@@ -12,6 +12,7 @@
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/EditionRencontres.h"
+#include "ui/coursedialogs/models/InformationsFicheCours.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/Images.h"
@@ -112,7 +113,14 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
     if (r < lignes.size() && !lignes[r].EnTete)
       Choix = {static_cast<std::uint8_t>(liste - 1), lignes[r].Element};
   };
+  ImagePoignee = ImageParNom("AgrandissementFicheCours");
+  setMouseTracking(true);
   resize(260, 160);
+}
+
+QRect TFicheRencontre::ZonePoignee() const {
+  const TRect z = ZonePoigneeFicheCours(width(), height(), ImagePoignee.width(), ImagePoignee.height());
+  return QRect(z.Left, z.Top, z.Largeur(), z.Hauteur());
 }
 
 TFicheRencontre::~TFicheRencontre() = default;
@@ -206,7 +214,8 @@ void TFicheRencontre::CalculerDimensions() {
   for (int k = 1; k <= MultiListes->ListCount(); ++k)
     hauteurs.push_back(TBVMultiListes::HauteurPourLignes(MultiListes->Liste(k), MultiListes->NombreLignes(k) >= 2 ? 2 : 1));
   const int duree = LabelDuree->isVisible() ? QFontMetrics(LabelDuree->font()).horizontalAdvance(LabelDuree->Caption()) + 24 : 0;
-  Dimensions = DimensionsFicheRencontre(frMarge, duree, plusLarge, frRemplissage, 1, hauteurs, frEnTete, 0);
+  Dimensions = DimensionsFicheRencontre(frMarge, duree, plusLarge, frRemplissage, 1, hauteurs, frEnTete,
+                                        ImagePoignee.height());
   MultiListes->SetLargeurColonne(1, Dimensions.LargeurTexte);
   MultiListes->SetLargeurColonne(2, LargeurNombreFicheRencontre);
   setFixedWidth(Dimensions.LargeurClient);
@@ -215,7 +224,7 @@ void TFicheRencontre::CalculerDimensions() {
   int listes = 0;
   for (int k = 1; k <= MultiListes->ListCount(); ++k)
     listes += TBVMultiListes::HauteurPourLignes(MultiListes->Liste(k), MultiListes->NombreLignes(k)) - (k > 1 ? 1 : 0);
-  const int voulue = frEnTete + listes + 2 + frMarge;
+  const int voulue = frEnTete + listes + 2 + ImagePoignee.height() + 4;
   resize(Dimensions.LargeurClient, std::max(Dimensions.HauteurMinimale, voulue));
   Disposer();
 }
@@ -224,10 +233,14 @@ void TFicheRencontre::Disposer() {
   BoutonFermer->move(width() - BoutonFermer->width() - 3, 3);
   LabelTitre->setGeometry(frMarge + 2, 3, width() - 2 * frMarge - BoutonFermer->width() - 4, frLigne);
   PanelLegendeInfos->setGeometry(frMarge, frLigne + 5, width() - 2 * frMarge, frLigne + 4);
-  ImageEtatRencontre->move(4, 2);
+  // The state picture in the panel, before the duration label.
+  ImageEtatRencontre->move(PanelLegendeInfos->x() + 4, PanelLegendeInfos->y() + 2);
+  ImageEtatRencontre->raise();
   const int x = ImageEtatRencontre->isVisible() ? 22 : 6;
   LabelDuree->setGeometry(x, 2, std::max(65, PanelLegendeInfos->width() - x - 4), frLigne);
-  MultiListes->setGeometry(frMarge, frEnTete, width() - 2 * frMarge, std::max(0, height() - frEnTete - frMarge));
+  // The lists between the header and the grip.
+  MultiListes->setGeometry(frMarge, frEnTete, width() - 2 * frMarge,
+                           std::max(0, height() - frEnTete - ImagePoignee.height() - 4));
   MultiListes->Disposer();
 }
 
@@ -243,7 +256,29 @@ void TFicheRencontre::showEvent(QShowEvent* e) {
 
 void TFicheRencontre::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  const QPoint p = e->position().toPoint();
+  const QRect g = ZonePoignee();
+  switch (CodeHitFicheCours(p.x(), p.y(), height(), TRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()})) {
+    case HitFicheBas: DemarrerRetaillement(Qt::BottomEdge); break;
+    case HitFicheHaut: DemarrerRetaillement(Qt::TopEdge); break;
+    default: DemarrerDeplacement(); break;
+  }
+}
+
+void TFicheRencontre::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  const QRect g = ZonePoignee();
+  const int code = CodeHitFicheCours(p.x(), p.y(), height(), TRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+  setCursor(code == HitFicheDefaut ? Qt::ArrowCursor : Qt::SizeVerCursor);
+  QWidget::mouseMoveEvent(e);
+}
+
+void TFicheRencontre::DemarrerDeplacement() {
   if (QWindow* w = windowHandle()) w->startSystemMove();
+}
+
+void TFicheRencontre::DemarrerRetaillement(Qt::Edges bord) {
+  if (QWindow* w = windowHandle()) w->startSystemResize(bord);
 }
 
 void TFicheRencontre::paintEvent(QPaintEvent*) {
@@ -251,6 +286,7 @@ void TFicheRencontre::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), VersQColor(frFond));
   p.setPen(QColor(128, 128, 128));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (!ImagePoignee.isNull()) p.drawImage(ZonePoignee().topLeft(), ImagePoignee);
 }
 
 void TFicheRencontre::keyPressEvent(QKeyEvent* e) {

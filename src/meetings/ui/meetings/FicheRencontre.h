@@ -5,6 +5,7 @@
 // students, guardians, rooms) of what they involve, each item with the number of selected
 // meetings involving it. One card for the program; the meeting windows rebuild and show it,
 // its close button or Escape hides it, a press elsewhere moves it.
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -54,6 +55,8 @@ class TFicheRencontre : public QWidget {
   std::string Titre, Duree;
   const char* Image = nullptr;
   int HauteurMinimale() const { return Dimensions.HauteurMinimale; }
+  // The resize grip, centred at the bottom (its picture's rectangle).
+  QRect ZonePoignee() const;
 
   TBVLabel* LabelTitre;
   TBVFlatBoutonImage* BoutonFermer;
@@ -68,6 +71,10 @@ class TFicheRencontre : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  // The system's move and edge resize (tests count them).
+  virtual void DemarrerDeplacement();
+  virtual void DemarrerRetaillement(Qt::Edges bord);
 
  private:
   void Remplir(bool avecLignes);
@@ -83,6 +90,7 @@ class TFicheRencontre : public QWidget {
   TDimensionsFicheRencontre Dimensions;
   std::unique_ptr<IServicesRencontres> ServicesProgramme;
   TNetBase* BaseServices = nullptr;
+  QImage ImagePoignee;
 };
 
 // The program's card (made the first time), and its removal.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 #include <memory>
 
 #include "kernel/Traduire.h"
@@ -135,6 +136,9 @@ TEST_F(FicheRencontreTest, ARedisplayRunsOnlyWhenAskedAndAnEmptySelectionStaysHi
   EXPECT_EQ(carte.Titre, "1 " + TraduireOuCle("FicRubriqueRencontreRencontre"));
   EXPECT_TRUE(carte.ImageEtatRencontre->isVisible()) << "one unplaced meeting shows its state";
   EXPECT_EQ(carte.Image, std::string("EtatNonPlace"));
+  EXPECT_TRUE(carte.PanelLegendeInfos->geometry().contains(carte.ImageEtatRencontre->geometry()))
+      << "the picture sits in the panel, off the title";
+  EXPECT_FALSE(carte.ImageEtatRencontre->geometry().intersects(carte.LabelTitre->geometry()));
 
   ASSERT_TRUE(c.Retirer(a));
   carte.AReafficher = true;
@@ -196,6 +200,40 @@ TEST_F(FicheRencontreTest, ChangingASubjectFromTheCardResubjectsOnlyItsMeetings)
   EXPECT_EQ(services.Actualisations, actualisations + 1);
   ASSERT_EQ(carte.LignesListe(1).size(), 3u);
   EXPECT_EQ(carte.LignesListe(1)[2].Element, m2) << "the card's lists rebuilt";
+}
+
+// A press moves the card, except on the top edge, the bottom edge and the grip, which resize
+// it; the grip is painted centred at the bottom, and the card never gets below its minimum.
+TEST_F(FicheRencontreTest, ThePressesMoveOrResizeByTheirPlaceAndTheGripIsPainted) {
+  struct TCarte : TFicheRencontre {
+    std::vector<int> Gestes;  // 0 a move, else the edge resized
+    void DemarrerDeplacement() override { Gestes.push_back(0); }
+    void DemarrerRetaillement(Qt::Edges bord) override { Gestes.push_back(static_cast<int>(bord)); }
+  } carte;
+  const std::uint32_t s = Session("Octobre");
+  TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  c.Reinitialiser(Base, s);
+  ASSERT_TRUE(c.Ajouter(Base, Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0])));
+  carte.Reconstruire(Base, true);
+  const QRect grip = carte.ZonePoignee();
+  ASSERT_FALSE(grip.isEmpty());
+  EXPECT_NEAR(grip.center().x(), carte.width() / 2, 1);
+  EXPECT_EQ(grip.bottom(), carte.height() - 3) << "2 pixels above the bottom";
+  EXPECT_GE(carte.height(), carte.HauteurMinimale());
+  carte.resize(carte.width(), 20);
+  EXPECT_EQ(carte.height(), carte.HauteurMinimale()) << "held at its minimum";
+  EXPECT_GE(carte.MultiListes->geometry().bottom(), carte.MultiListes->y());
+  EXPECT_LE(carte.MultiListes->geometry().bottom(), grip.top()) << "the lists stop above the grip";
+  const QImage image = KitTest::Rendu(carte, "fiche-rencontre-poignee");
+  int peints = 0;
+  for (int x = grip.left(); x <= grip.right(); ++x)
+    for (int y = grip.top(); y <= grip.bottom(); ++y) peints += image.pixelColor(x, y) != QColor(255, 255, 238);
+  EXPECT_GT(peints, 3) << "the grip's picture";
+
+  const int milieu = carte.width() / 3;
+  for (const QPoint p : {QPoint(milieu, 1), QPoint(milieu, carte.height() - 2), grip.center(), QPoint(milieu, 12)})
+    QTest::mousePress(&carte, Qt::LeftButton, {}, p);
+  EXPECT_EQ(carte.Gestes, (std::vector<int>{Qt::TopEdge, Qt::BottomEdge, Qt::BottomEdge, 0}));
 }
 
 }  // namespace
