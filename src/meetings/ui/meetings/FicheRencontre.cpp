@@ -1,6 +1,8 @@
 #include "meetings/ui/meetings/FicheRencontre.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <memory>
 
 #include "kernel/Traduire.h"
+#include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/EditionRencontres.h"
@@ -252,6 +255,33 @@ void TFicheRencontre::showEvent(QShowEvent* e) {
   MultiListes->show();
   if (MultiListes->isHidden()) MultiListes->show();
   Disposer();
+  EviterGrille();
+}
+
+void TFicheRencontre::EviterGrille() {
+  const TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  if (Base == nullptr || c.Rencontres().empty()) return;
+  const std::uint32_t premiere = c.Rencontres().front();
+  const auto porte = [premiere](const TBlocShapeRencontre* b) {
+    return b != nullptr && b->isVisible() && std::ranges::find(b->Rencontres, premiere) != b->Rencontres.end();
+  };
+  const TBlocShapeRencontre* bloc = nullptr;
+  for (QWidget* w : QApplication::allWidgets()) {
+    const auto* grille = dynamic_cast<const TGrilleRencontre*>(w);
+    if (grille == nullptr || !grille->isVisible() || grille->Base() != Base) continue;
+    for (const TBlocShapeRencontre* b : grille->Formes())
+      if (b->Genre == 0 && porte(b)) bloc = b;
+    if (bloc == nullptr && porte(grille->BlocDeplacement())) bloc = grille->BlocDeplacement();
+    if (bloc != nullptr) break;
+  }
+  if (bloc == nullptr) return;
+  const QRect r(bloc->mapToGlobal(QPoint(0, 0)), bloc->size());
+  const QRect f = frameGeometry();
+  const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  const int bureau = ecran != nullptr ? ecran->availableGeometry().left() : 0;
+  move(GaucheFicheRencontreHorsGrille(f.left(), f.top(), f.left() + f.width(), f.top() + f.height(), r.left(), r.top(),
+                                      r.left() + r.width(), r.top() + r.height(), bureau),
+       y());
 }
 
 void TFicheRencontre::mousePressEvent(QMouseEvent* e) {

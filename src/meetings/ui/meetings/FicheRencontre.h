@@ -55,6 +55,9 @@ class TFicheRencontre : public QWidget {
   std::string Titre, Duree;
   const char* Image = nullptr;
   int HauteurMinimale() const { return Dimensions.HauteurMinimale; }
+  // Moved off the open meeting grid's block of the first selected meeting (placed, or the
+  // moving block of an unplaced one); unmoved without a grid or a meeting.
+  void EviterGrille();
   // The resize grip, centred at the bottom (its picture's rectangle).
   QRect ZonePoignee() const;
 

@@ -233,4 +233,12 @@ TDimensionsFicheRencontre DimensionsFicheRencontre(int margeCote, int largeurDur
   return d;
 }
 
+int GaucheFicheRencontreHorsGrille(int gauche, int haut, int droite, int bas, int gaucheRencontre, int hautRencontre,
+                                   int droiteRencontre, int basRencontre, int gaucheBureau) {
+  const bool recouvre = gauche < droiteRencontre && gaucheRencontre < droite && haut < basRencontre && hautRencontre < bas;
+  if (gauche > gaucheBureau + 10 && !recouvre) return gauche;
+  const int place = gaucheRencontre - (droite - gauche);
+  return place < gaucheBureau + 10 ? gaucheBureau + 15 : place;
+}
+
 }  // namespace brevanor

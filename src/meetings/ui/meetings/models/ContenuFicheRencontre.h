@@ -121,4 +121,11 @@ TDimensionsFicheRencontre DimensionsFicheRencontre(int margeCote, int largeurDur
                                                    const std::vector<int>& hauteursListes, int hauteurEnTete,
                                                    int hauteurPoignee);
 
+// The card's left edge keeping it off the grid's rectangle of its first meeting (screen
+// coordinates, left/top/right/bottom): unmoved when more than 10 pixels right of the desktop's
+// left edge and off the rectangle; else at the rectangle's left, or 15 pixels from the
+// desktop's left edge when that leaves it less than 10.
+int GaucheFicheRencontreHorsGrille(int gauche, int haut, int droite, int bas, int gaucheRencontre, int hautRencontre,
+                                   int droiteRencontre, int basRencontre, int gaucheBureau);
+
 }  // namespace brevanor

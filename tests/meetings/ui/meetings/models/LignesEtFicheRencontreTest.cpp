@@ -268,6 +268,23 @@ TEST(DimensionsFicheRencontre, TheWiderOfLabelAndColumnsAndTheListsOverlapping) 
   EXPECT_EQ(large.LargeurClient, 2 * 3 + 400 + 10) << "the duration label wider";
 }
 
+// The card keeps off its first meeting's block: unmoved when clear of it and of the desktop's
+// left edge, else at the block's left, or 15 pixels in when that is too near the edge.
+TEST(FicheRencontreHorsGrille, UnmovedWhenClearElseLeftOfTheBlockOrFifteenPixelsIn) {
+  const struct {
+    int Gauche, Bloc, Attendue;
+    const char* Cas;
+  } cas[] = {{600, 300, 600, "clear of the block"},
+             {320, 300, 100, "over the block: to its left"},
+             {5, 600, 400, "too near the desktop's edge: to the block's left"},
+             {160, 150, 15, "no room left of the block"}};
+  for (const auto& k : cas)  // a card 200 wide, a block 100 wide at the card's height
+    EXPECT_EQ(GaucheFicheRencontreHorsGrille(k.Gauche, 100, k.Gauche + 200, 300, k.Bloc, 150, k.Bloc + 100, 200, 0),
+              k.Attendue)
+        << k.Cas;
+  EXPECT_EQ(GaucheFicheRencontreHorsGrille(320, 100, 520, 300, 300, 400, 400, 450, 0), 320) << "the block below";
+}
+
 TEST_F(LignesRencontresTest, ADeletedMeetingLeavesTheCard) {
   const std::uint32_t s = Session("Octobre");
   const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0]);
