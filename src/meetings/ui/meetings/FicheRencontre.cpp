@@ -1,107 +1,322 @@
 #include "meetings/ui/meetings/FicheRencontre.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QLabel>
 #include <QMouseEvent>
-#include <QWindow>
 #include <QPainter>
+#include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "kernel/Traduire.h"
+#include "meetings/ui/meetings/FicheGrilleRencontre.h"
+#include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
+#include "meetings/ui/meetings/models/EditionRencontres.h"
+#include "ui/coursedialogs/models/InformationsFicheCours.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Formes.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
+#include "ui/kit/models/Couleurs.h"
+#include "ui/kit/models/FormatsTexte.h"
 #include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/MultiListes.h"
 
 namespace brevanor {
 
 namespace {
-constexpr int frLigne = 15, frMarge = 6, frLargeurNombre = 40;
+constexpr int frLigne = 15, frMarge = 6, frRemplissage = 4, frEnTete = 2 * frLigne + frMarge + 4;
+constexpr TColor frFond = 0xEEFFFF;  // (255, 255, 238)
 std::unique_ptr<TFicheRencontre>& frProgramme() {
   static std::unique_ptr<TFicheRencontre> fiche;
   return fiche;
 }
-const char* const frTitres[NombreSectionsFicheRencontre] = {
-    "FicRubriqueRencontreMatieres", "FicRubriqueRencontreProfesseurs", "FicRubriqueRencontreEleves",
-    "FicRubriqueRencontreResponsables", "FicRubriqueRencontreSalles"};
+int frPoints() {
+  const IApplicationKit* a = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
+  return a != nullptr && a->GrandesPolices() ? 8 : 7;
+}
 }  // namespace
 
 TFicheRencontre::TFicheRencontre(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      BoutonFermer(new TBVFlatBoutonImage(this)) {
+      LabelTitre(new TBVLabel(this)),
+      BoutonFermer(new TBVFlatBoutonImage(this)),
+      ImageEtatRencontre(new QLabel(this)),
+      PanelLegendeInfos(new TBVPanelArrondi(this)),
+      LabelDuree(new TBVLabel(PanelLegendeInfos)),
+      MultiListes(new TBVMultiListes(this)),
+      Listes(NombreSectionsFicheRencontre) {
   setObjectName("Fiche rencontre");
   setAttribute(Qt::WA_ShowWithoutActivating);
+  LabelTitre->setObjectName("LabelTitre");
+  LabelTitre->setFont(PoliceKit("Arial", 8, true));
+  LabelTitre->SetTransparent(true);
   BoutonFermer->setObjectName("BoutonFermer");
   BoutonFermer->ChargerImageBouton("CroixPourFermetureFenetre");
   BoutonFermer->resize(BoutonFermer->Face().isNull() ? QSize(16, 16) : BoutonFermer->Face().size());
   BoutonFermer->OnClick = [this] { hide(); };
-  resize(260, 120);
+  ImageEtatRencontre->setObjectName("ImageEtatRencontre");
+  ImageEtatRencontre->resize(16, 16);
+  ImageEtatRencontre->hide();
+  PanelLegendeInfos->setObjectName("PanelLegendeInfos");
+  PanelLegendeInfos->SetRayonCourbure(8);
+  PanelLegendeInfos->SetBordure(false);
+  PanelLegendeInfos->SetBevelOuter(bvNone);
+  PanelLegendeInfos->SetColor(JeuCouleursPredefini(3).Legere);
+  LabelDuree->setObjectName("LabelDuree");
+  LabelDuree->setFont(PoliceKit("Arial", 8, false));
+  LabelDuree->SetTransparent(true);
+  LabelDuree->SetCaption(QString::fromStdString(TraduireOuCle("FicRubriqueRencontreDuree")));
+  LabelDuree->setMinimumWidth(65);
+
+  MultiListes->setObjectName("MultiListes");
+  MultiListes->SetListCount(NombreSectionsFicheRencontre);
+  MultiListes->SetDefaultRowHeight(frLigne);
+  MultiListes->SetZoKOptions(AvecSuppression | AvecModification);
+  MultiListes->SetOptions(goFixedVertLine | goVertLine | goRangeSelect | goThumbTracking);
+  const auto ligne = [this](TZoKCustomList* l, int r) -> const TLigne* {
+    const int liste = MultiListes->IndiceListe(l);
+    if (liste < 1) return nullptr;
+    const auto& lignes = Listes[static_cast<std::size_t>(liste - 1)];
+    return r >= 0 && r < static_cast<int>(lignes.size()) ? &lignes[static_cast<std::size_t>(r)] : nullptr;
+  };
+  const TPeintreCellule cellule = [ligne](TZoKCustomList* l, int colonne, int r, TListZoKDrawState, TRect& rect) {
+    QPainter* p = l->Canevas();
+    const TLigne* d = ligne(l, r);
+    if (p == nullptr || d == nullptr || colonne > 1) return;
+    p->save();
+    p->setClipRect(QRect(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur()));
+    p->setFont(PoliceKit("Arial", frPoints(), !d->EnTete));
+    const QString texte = QString::fromStdString(colonne == 0 ? d->Texte : d->Nombre);
+    DessinerTexteCelluleSansFond(*p, rect, 2, 1, texte, colonne == 0 ? 0 : DT_RIGHT);
+    p->restore();
+  };
+  const TRappelEdition edition = [this](TZoKCustomList* l, int, int r, bool& continuer, TypeToucheDeValidation&) {
+    continuer = false;
+    if (MultiListes->IndiceListe(l) == 1) (void)ChangerMatiere(r);
+  };
+  MultiListes->SupprimerColonnes();
+  MultiListes->AjouterColonne("1", LargeurTexteMinimumFicheRencontre, edition, cellule, cellule, cellule);
+  MultiListes->AjouterColonne("2", LargeurNombreFicheRencontre, TRappelEdition{}, cellule, cellule, cellule);
+  MultiListes->AjouterColonne("3", frRemplissage, TRappelEdition{}, cellule, cellule, cellule);
+  for (int i = 1; i <= MultiListes->ListCount(); ++i) MultiListes->Liste(i)->ListeInterne()->SetFixedRows(1);
+  MultiListes->SurSelection = [this](QWidget* s) {
+    const int liste = MultiListes->IndiceListe(s);
+    TBVMListe* l = MultiListes->Liste(liste);
+    Choix = {};
+    if (l == nullptr || l->NombreLignesSelectionnees() == 0) return;
+    const auto r = static_cast<std::size_t>(l->LigneSelectionnee(1));
+    const auto& lignes = Listes[static_cast<std::size_t>(liste - 1)];
+    if (r < lignes.size() && !lignes[r].EnTete)
+      Choix = {static_cast<std::uint8_t>(liste - 1), lignes[r].Element};
+  };
+  ImagePoignee = ImageParNom("AgrandissementFicheCours");
+  setMouseTracking(true);
+  resize(260, 160);
 }
 
-void TFicheRencontre::resizeEvent(QResizeEvent*) {
+QRect TFicheRencontre::ZonePoignee() const {
+  const TRect z = ZonePoigneeFicheCours(width(), height(), ImagePoignee.width(), ImagePoignee.height());
+  return QRect(z.Left, z.Top, z.Largeur(), z.Hauteur());
+}
+
+TFicheRencontre::~TFicheRencontre() = default;
+
+bool TFicheRencontre::ChangerMatiere(int ligne) {
+  const auto& matieres = Listes[SectionMatieresRencontre];
+  if (!Edition || Base == nullptr || ligne < 1 || ligne >= static_cast<int>(matieres.size())) return false;
+  IServicesRencontres* services = Services;
+  if (services == nullptr) {
+    if (ServicesProgramme == nullptr || BaseServices != Base) ServicesProgramme = CreerServicesRencontresKit(Base);
+    BaseServices = Base;
+    services = ServicesProgramme.get();
+  }
+  TEditionRencontres edition(Base, services);
+  const bool fait =
+      edition.ChangerMatiereFiche(ContexteRencontres(Base).ContenuFicheRencontre, matieres[static_cast<std::size_t>(ligne)].Element);
+  Reconstruire(Base, false);
+  return fait;
+}
+
+void TFicheRencontre::Remplir(bool avecLignes) {
+  const TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  Contenu.clear();
+  MultiListes->ViderSelections();
+  for (std::uint8_t s = 0; s < NombreSectionsFicheRencontre; ++s) {
+    Listes[s] = avecLignes ? LignesFicheRencontre(Base, c, s) : std::vector<TLigne>{};
+    Contenu.insert(Contenu.end(), Listes[s].begin(), Listes[s].end());
+    MultiListes->SetNombreLignes(s + 1, std::max<int>(1, static_cast<int>(Listes[s].size())));
+  }
+}
+
+void TFicheRencontre::ReconstruireEnTete() {
+  const TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  const TEnTeteFicheRencontre e = EnTeteFicheRencontre(Base, c);
+  Titre = e.Titre;
+  Choix = ElementChoisiGarde(c, Choix);
+  LabelTitre->SetCaption(QString::fromStdString(Titre));
+  Duree = e.DureeVisible ? e.Duree : std::string();
+  if (e.DureeVisible) LabelDuree->SetCaption(QString::fromStdString(Duree));
+  LabelDuree->setVisible(e.DureeVisible);
+  AutoriserEdition(true);
+  if (c.Rencontres().size() == 1) {
+    Image = e.Image;
+    if (Image != nullptr) ImageEtatRencontre->setPixmap(QPixmap::fromImage(ImageParNom(Image)));
+    ImageEtatRencontre->setVisible(Image != nullptr);
+  }
+  CalculerDimensions();
+}
+
+void TFicheRencontre::Reconstruire(TNetBase* base, bool afficher) {
+  Base = base;
+  const bool visible = isVisible();
+  if (visible) hide();
+  Remplir(!ContexteRencontres(base).ContenuFicheRencontre.Rencontres().empty());
+  ReconstruireEnTete();
+  if (afficher || visible) show();
+  update();
+}
+
+void TFicheRencontre::Reafficher(TNetBase* base, bool seulementAvecRencontres) {
+  if (!AReafficher) return;
+  AReafficher = false;
+  Base = base;
+  hide();
+  Choix = {};
+  Remplir(false);
+  const bool avec = !ContexteRencontres(base).ContenuFicheRencontre.Rencontres().empty();
+  if (!avec && seulementAvecRencontres) return;
+  Remplir(avec);
+  ReconstruireEnTete();
+  show();
+}
+
+void TFicheRencontre::AutoriserEdition(bool autorisee) {
+  if (Edition == autorisee) return;
+  Edition = autorisee;
+  MultiListes->Invalider();
+}
+
+void TFicheRencontre::RafraichirListes() {
+  MultiListes->Invalider();
+  ReconstruireEnTete();
+}
+
+void TFicheRencontre::CalculerDimensions() {
+  const QFontMetrics m(PoliceKit("Arial", frPoints(), true));
+  int plusLarge = 0;
+  for (const TLigne& l : Contenu) plusLarge = std::max(plusLarge, m.horizontalAdvance(QString::fromStdString(l.Texte)));
+  plusLarge += ImageParNom("VerrouRougePetit").width() + 12;
+  std::vector<int> hauteurs;
+  for (int k = 1; k <= MultiListes->ListCount(); ++k)
+    hauteurs.push_back(TBVMultiListes::HauteurPourLignes(MultiListes->Liste(k), MultiListes->NombreLignes(k) >= 2 ? 2 : 1));
+  const int duree = LabelDuree->isVisible() ? QFontMetrics(LabelDuree->font()).horizontalAdvance(LabelDuree->Caption()) + 24 : 0;
+  Dimensions = DimensionsFicheRencontre(frMarge, duree, plusLarge, frRemplissage, 1, hauteurs, frEnTete,
+                                        ImagePoignee.height());
+  MultiListes->SetLargeurColonne(1, Dimensions.LargeurTexte);
+  MultiListes->SetLargeurColonne(2, LargeurNombreFicheRencontre);
+  setFixedWidth(Dimensions.LargeurClient);
+  setMinimumHeight(Dimensions.HauteurMinimale);
+  // Every row shown when the screen allows: each list's rows, the lists overlapping by a pixel.
+  int listes = 0;
+  for (int k = 1; k <= MultiListes->ListCount(); ++k)
+    listes += TBVMultiListes::HauteurPourLignes(MultiListes->Liste(k), MultiListes->NombreLignes(k)) - (k > 1 ? 1 : 0);
+  const int voulue = frEnTete + listes + 2 + ImagePoignee.height() + 4;
+  resize(Dimensions.LargeurClient, std::max(Dimensions.HauteurMinimale, voulue));
+  Disposer();
+}
+
+void TFicheRencontre::Disposer() {
   BoutonFermer->move(width() - BoutonFermer->width() - 3, 3);
+  LabelTitre->setGeometry(frMarge + 2, 3, width() - 2 * frMarge - BoutonFermer->width() - 4, frLigne);
+  PanelLegendeInfos->setGeometry(frMarge, frLigne + 5, width() - 2 * frMarge, frLigne + 4);
+  // The state picture in the panel, before the duration label.
+  ImageEtatRencontre->move(PanelLegendeInfos->x() + 4, PanelLegendeInfos->y() + 2);
+  ImageEtatRencontre->raise();
+  const int x = ImageEtatRencontre->isVisible() ? 22 : 6;
+  LabelDuree->setGeometry(x, 2, std::max(65, PanelLegendeInfos->width() - x - 4), frLigne);
+  // The lists between the header and the grip.
+  MultiListes->setGeometry(frMarge, frEnTete, width() - 2 * frMarge,
+                           std::max(0, height() - frEnTete - ImagePoignee.height() - 4));
+  MultiListes->Disposer();
+}
+
+void TFicheRencontre::resizeEvent(QResizeEvent*) { Disposer(); }
+
+void TFicheRencontre::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // The multi-list lays its lists out unseen and hides itself: shown with the card.
+  MultiListes->show();
+  if (MultiListes->isHidden()) MultiListes->show();
+  Disposer();
+  EviterGrille();
+}
+
+void TFicheRencontre::EviterGrille() {
+  const TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  if (Base == nullptr || c.Rencontres().empty()) return;
+  const std::uint32_t premiere = c.Rencontres().front();
+  const auto porte = [premiere](const TBlocShapeRencontre* b) {
+    return b != nullptr && b->isVisible() && std::ranges::find(b->Rencontres, premiere) != b->Rencontres.end();
+  };
+  const TBlocShapeRencontre* bloc = nullptr;
+  for (QWidget* w : QApplication::allWidgets()) {
+    const auto* grille = dynamic_cast<const TGrilleRencontre*>(w);
+    if (grille == nullptr || !grille->isVisible() || grille->Base() != Base) continue;
+    for (const TBlocShapeRencontre* b : grille->Formes())
+      if (b->Genre == 0 && porte(b)) bloc = b;
+    if (bloc == nullptr && porte(grille->BlocDeplacement())) bloc = grille->BlocDeplacement();
+    if (bloc != nullptr) break;
+  }
+  if (bloc == nullptr) return;
+  const QRect r(bloc->mapToGlobal(QPoint(0, 0)), bloc->size());
+  const QRect f = frameGeometry();
+  const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  const int bureau = ecran != nullptr ? ecran->availableGeometry().left() : 0;
+  move(GaucheFicheRencontreHorsGrille(f.left(), f.top(), f.left() + f.width(), f.top() + f.height(), r.left(), r.top(),
+                                      r.left() + r.width(), r.top() + r.height(), bureau),
+       y());
 }
 
 void TFicheRencontre::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  const QPoint p = e->position().toPoint();
+  const QRect g = ZonePoignee();
+  switch (CodeHitFicheCours(p.x(), p.y(), height(), TRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()})) {
+    case HitFicheBas: DemarrerRetaillement(Qt::BottomEdge); break;
+    case HitFicheHaut: DemarrerRetaillement(Qt::TopEdge); break;
+    default: DemarrerDeplacement(); break;
+  }
+}
+
+void TFicheRencontre::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  const QRect g = ZonePoignee();
+  const int code = CodeHitFicheCours(p.x(), p.y(), height(), TRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+  setCursor(code == HitFicheDefaut ? Qt::ArrowCursor : Qt::SizeVerCursor);
+  QWidget::mouseMoveEvent(e);
+}
+
+void TFicheRencontre::DemarrerDeplacement() {
   if (QWindow* w = windowHandle()) w->startSystemMove();
 }
 
-void TFicheRencontre::Reconstruire(TNetBase* base, bool afficher) {
-  const TContenuFicheRencontre& c = ContexteRencontres(base).ContenuFicheRencontre;
-  const TEnTeteFicheRencontre e = EnTeteFicheRencontre(base, c);
-  Titre = e.Titre;
-  Duree = e.DureeVisible ? e.Duree : std::string();
-  Image = e.Image;
-  Contenu.clear();
-  const bool plusieurs = c.Rencontres().size() > 1;
-  if (!c.Rencontres().empty())
-    for (std::uint8_t s = 0; s < NombreSectionsFicheRencontre; ++s) {
-      const std::vector<std::uint32_t> elements = c.Elements(s);
-      Contenu.push_back({TraduireOuCle(frTitres[s]), std::to_string(elements.size()), true});
-      for (const std::uint32_t n : elements) {
-        const std::uint32_t nombre = c.Nombre(s, n);
-        Contenu.push_back({TexteElementFicheRencontre(base, s, n),
-                           plusieurs || nombre > 1 ? std::to_string(nombre) : std::string(), false});
-      }
-    }
-  resize(width(), 2 * frLigne + 2 * frMarge + static_cast<int>(Contenu.size()) * frLigne + frMarge);
-  if (afficher || isVisible()) show();
-  update();
+void TFicheRencontre::DemarrerRetaillement(Qt::Edges bord) {
+  if (QWindow* w = windowHandle()) w->startSystemResize(bord);
 }
 
 void TFicheRencontre::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor(255, 255, 238));
+  p.fillRect(rect(), VersQColor(frFond));
   p.setPen(QColor(128, 128, 128));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
-  QFont f = p.font();
-  f.setPointSize(8);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(Qt::black);
-  int y = frMarge;
-  p.drawText(QRect(frMarge, y, width() - 2 * frMarge, frLigne), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(Titre));
-  y += frLigne;
-  int x = frMarge;
-  if (Image != nullptr) {
-    DessinerImageCentree(ImageParNom(Image), p, TRect{x, y, x + 16, y + frLigne});
-    x += 20;
-  }
-  f.setBold(false);
-  p.setFont(f);
-  p.drawText(QRect(x, y, width() - x - frMarge, frLigne), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(Duree));
-  y += frLigne + frMarge;
-  for (const TLigne& l : Contenu) {
-    f.setBold(!l.EnTete);
-    p.setFont(f);
-    if (l.EnTete) p.fillRect(QRect(frMarge, y, width() - 2 * frMarge, frLigne), QColor(230, 230, 210));
-    const QRect texte(frMarge + (l.EnTete ? 2 : 8), y, width() - 2 * frMarge - frLargeurNombre - 10, frLigne);
-    p.drawText(texte, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(l.Texte));
-    p.drawText(QRect(width() - frMarge - frLargeurNombre, y, frLargeurNombre - 4, frLigne), Qt::AlignRight | Qt::AlignVCenter,
-               QString::fromStdString(l.Nombre));
-    y += frLigne;
-  }
+  if (!ImagePoignee.isNull()) p.drawImage(ZonePoignee().topLeft(), ImagePoignee);
 }
 
 void TFicheRencontre::keyPressEvent(QKeyEvent* e) {

@@ -198,7 +198,10 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   for (const auto& ligne : lignes) professeur = professeur || (!ligne.EnTete && ligne.Nombre == "2");
   EXPECT_TRUE(professeur) << "the teacher of both meetings counted twice";
   const QImage dessin = KitTest::Rendu(carte, "fiche-rencontre");
-  EXPECT_LT(qGray(dessin.pixel(carte.width() / 2, carte.height() / 2)), 255) << "painted";
+  int encre = 0;  // the lists' texts across the card's middle band
+  for (int y = carte.height() / 2 - 7; y <= carte.height() / 2 + 7; ++y)
+    for (int x = 8; x < carte.width() - 8; ++x) encre += qGray(dessin.pixel(x, y)) < 200 ? 1 : 0;
+  EXPECT_GT(encre, 5) << "painted";
   // Its close button sits at the top right, drawn, and hides it.
   const QRect fermer = carte.BoutonFermer->geometry();
   EXPECT_TRUE(carte.BoutonFermer->isVisible());

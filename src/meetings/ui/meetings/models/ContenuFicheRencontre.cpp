@@ -195,4 +195,50 @@ void SelectionnerElementGrilleRencontre(TNetBase* base, std::uint8_t type, std::
   if (genre != 0 && services.ElementValideGenre(genre, element)) services.RemplacerSelectionGenre(genre, {element});
 }
 
+std::vector<TLigneFicheRencontre> LignesFicheRencontre(TNetBase* base, const TContenuFicheRencontre& contenu,
+                                                       std::uint8_t section) {
+  static const char* const titres[NombreSectionsFicheRencontre] = {
+      "FicRubriqueRencontreMatieres", "FicRubriqueRencontreProfesseurs", "FicRubriqueRencontreEleves",
+      "FicRubriqueRencontreResponsables", "FicRubriqueRencontreSalles"};
+  std::vector<TLigneFicheRencontre> lignes;
+  if (section >= NombreSectionsFicheRencontre) return lignes;
+  const std::vector<std::uint32_t> elements = contenu.Elements(section);
+  lignes.push_back({TraduireOuCle(titres[section]), std::to_string(elements.size()), true, 0});
+  const bool plusieurs = contenu.Rencontres().size() > 1;
+  for (const std::uint32_t e : elements) {
+    const std::uint32_t nombre = contenu.Nombre(section, e);
+    lignes.push_back({TexteElementFicheRencontre(base, section, e),
+                      plusieurs || nombre > 1 ? std::to_string(nombre) : std::string(), false, e});
+  }
+  return lignes;
+}
+
+TElementChoisiFicheRencontre ElementChoisiGarde(const TContenuFicheRencontre& contenu, TElementChoisiFicheRencontre choix) {
+  const bool personne = choix.Section == SectionProfesseursRencontre || choix.Section == SectionResponsablesRencontre;
+  if (choix.Element != 0 && personne && contenu.Nombre(choix.Section, choix.Element) > 0) return choix;
+  return {};
+}
+
+TDimensionsFicheRencontre DimensionsFicheRencontre(int margeCote, int largeurDuree, int plusLargeTexte,
+                                                   int largeurRemplissage, int epaisseurLigne,
+                                                   const std::vector<int>& hauteursListes, int hauteurEnTete,
+                                                   int hauteurPoignee) {
+  TDimensionsFicheRencontre d;
+  d.LargeurTexte = std::max(plusLargeTexte, LargeurTexteMinimumFicheRencontre);
+  const int colonnes = LargeurNombreFicheRencontre + d.LargeurTexte + largeurRemplissage + 2 * epaisseurLigne + 2;
+  d.LargeurClient = 2 * margeCote + std::max(largeurDuree, colonnes) + 10;
+  int listes = 0;
+  for (std::size_t i = 0; i < hauteursListes.size(); ++i) listes += hauteursListes[i] - (i > 0 ? 1 : 0);
+  d.HauteurMinimale = listes + 1 + hauteurEnTete + hauteurPoignee + 4;
+  return d;
+}
+
+int GaucheFicheRencontreHorsGrille(int gauche, int haut, int droite, int bas, int gaucheRencontre, int hautRencontre,
+                                   int droiteRencontre, int basRencontre, int gaucheBureau) {
+  const bool recouvre = gauche < droiteRencontre && gaucheRencontre < droite && haut < basRencontre && hautRencontre < bas;
+  if (gauche > gaucheBureau + 10 && !recouvre) return gauche;
+  const int place = gaucheRencontre - (droite - gauche);
+  return place < gaucheBureau + 10 ? gaucheBureau + 15 : place;
+}
+
 }  // namespace brevanor

@@ -90,4 +90,42 @@ std::string TexteElementFicheRencontre(TNetBase* base, std::uint8_t section, std
 // The picture of a state (none for an unknown one).
 const char* ImageEtatRencontre(std::uint8_t etat);
 
+// The card's lists, one per section: row 0 the section's title with its number of items, then
+// its elements in the order meetings brought them, each with its count (drawn when several
+// meetings are selected or the element is involved more than once).
+struct TLigneFicheRencontre {
+  std::string Texte, Nombre;
+  bool EnTete = false;
+  std::uint32_t Element = 0;
+};
+std::vector<TLigneFicheRencontre> LignesFicheRencontre(TNetBase* base, const TContenuFicheRencontre& contenu,
+                                                       std::uint8_t section);
+// The item chosen in a list; element 0 is none.
+struct TElementChoisiFicheRencontre {
+  std::uint8_t Section = 0;
+  std::uint32_t Element = 0;
+};
+// The chosen item survives a rebuild only while it is a teacher or a guardian of a selected meeting.
+TElementChoisiFicheRencontre ElementChoisiGarde(const TContenuFicheRencontre& contenu, TElementChoisiFicheRencontre choix);
+
+// The card's sizes: the text column's measured width (at least 106), the client width
+// (margins, the wider of the duration label and the list columns, plus 10), and the minimum
+// client height (what the five lists need, one row under two rows else two, overlapping by one
+// pixel, plus 1, the header, the grip and 4).
+inline constexpr int LargeurNombreFicheRencontre = 62, LargeurTexteMinimumFicheRencontre = 106;
+struct TDimensionsFicheRencontre {
+  int LargeurTexte = LargeurTexteMinimumFicheRencontre, LargeurClient = 0, HauteurMinimale = 0;
+};
+TDimensionsFicheRencontre DimensionsFicheRencontre(int margeCote, int largeurDuree, int plusLargeTexte,
+                                                   int largeurRemplissage, int epaisseurLigne,
+                                                   const std::vector<int>& hauteursListes, int hauteurEnTete,
+                                                   int hauteurPoignee);
+
+// The card's left edge keeping it off the grid's rectangle of its first meeting (screen
+// coordinates, left/top/right/bottom): unmoved when more than 10 pixels right of the desktop's
+// left edge and off the rectangle; else at the rectangle's left, or 15 pixels from the
+// desktop's left edge when that leaves it less than 10.
+int GaucheFicheRencontreHorsGrille(int gauche, int haut, int droite, int bas, int gaucheRencontre, int hautRencontre,
+                                   int droiteRencontre, int basRencontre, int gaucheBureau);
+
 }  // namespace brevanor

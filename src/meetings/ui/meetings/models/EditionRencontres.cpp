@@ -7,6 +7,7 @@
 #include "core/objects/Classe.h"
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
+#include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/LignesRencontres.h"
 #include "model/administration/ResponsablesEleve.h"
@@ -544,6 +545,25 @@ bool TEditionRencontres::ModifierMatiere(const std::vector<std::uint32_t>& renco
   SelectionnerRencontres(Base, rencontres);
   Servir().ActualiserAffichages();
   return true;
+}
+
+bool TEditionRencontres::ChangerMatiereFiche(TContenuFicheRencontre& contenu, std::uint32_t ancienne) {
+  if (ancienne == 0 || contenu.Nombre(SectionMatieresRencontre, ancienne) == 0) return false;
+  std::uint32_t matiere = 0;
+  if (!Servir().ChoisirMatiereRencontre(matiere) || matiere == 0) return false;
+  std::vector<std::uint32_t> concernees;
+  for (const std::uint32_t n : contenu.Rencontres()) {
+    TypeRencontre a;
+    if (TRencontre::LireArticle(Base, n, a) && a.PointeurMatiere == ancienne) concernees.push_back(n);
+  }
+  for (const std::uint32_t n : concernees) contenu.Retirer(n);
+  const bool fait = Executer([&](TResultatParCode** r) {
+    return ModifierTableau(Base, "TOrdreModifierMatiereTableauRencontres", concernees, matiere, r);
+  });
+  // Put back as the base holds them: re-subjected, or as they were after a refusal.
+  for (const std::uint32_t n : concernees) contenu.Ajouter(Base, n);
+  if (fait) Servir().ActualiserAffichages();
+  return fait;
 }
 
 bool TEditionRencontres::ModifierDureeSaisie(const std::vector<std::uint32_t>& rencontres) {

@@ -48,6 +48,8 @@ bool MarquerRencontreExtraite(TNetBase* base, std::uint32_t rencontre, bool extr
 std::vector<std::uint32_t> RencontresDesRessourcesSelectionnees(TNetBase* base, std::uint8_t genre,
                                                                 const std::vector<std::uint32_t>& ressources);
 
+class TContenuFicheRencontre;
+
 class TEditionRencontres {
  public:
   TEditionRencontres(TNetBase* base, IServicesRencontres* services) : Base(base), Services(services) {}
@@ -66,6 +68,11 @@ class TEditionRencontres {
   // The subject chosen written on every meeting (asked first for several, or always for a
   // list's cell when demander is set); the card rebuilt.
   bool ModifierMatiere(const std::vector<std::uint32_t>& rencontres, bool demander = false);
+  // From the card: every meeting of the card whose subject is the card's subject item taken
+  // out of the card, given the subject chosen (one transaction; a refusal shown, nothing
+  // changed) and put back; the displays refreshed. False for no subject item, nothing chosen or
+  // a refusal.
+  bool ChangerMatiereFiche(TContenuFicheRencontre& contenu, std::uint32_t ancienne);
   // The length typed, from the first meeting's, written on every meeting as ModifierDuree does;
   // the card rebuilt.
   bool ModifierDureeSaisie(const std::vector<std::uint32_t>& rencontres);

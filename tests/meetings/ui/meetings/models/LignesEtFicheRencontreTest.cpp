@@ -210,6 +210,81 @@ TEST_F(LignesRencontresTest, TheCardCountsEachElementOnceAndFollowsRemovals) {
   EXPECT_TRUE(c.Rencontres().empty());
 }
 
+// The card's list rows: the title with the number of items, the elements with a count drawn
+// only for several meetings or an element involved more than once; the chosen item kept only
+// for a teacher or a guardian still involved.
+TEST_F(LignesRencontresTest, TheCardsListRowsAndTheChosenItemKeptOnlyForTeachersAndGuardians) {
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1030, 30), b = Rencontre(s, Ecole.Eleves[1], p);
+  const std::uint32_t g = Responsables(Ecole.Eleves[0]).Responsable1;
+  Attacher(a, g);
+  TContenuFicheRencontre c;
+  c.Reinitialiser(Base, s);
+  ASSERT_TRUE(c.Ajouter(Base, a));
+  std::vector<TLigneFicheRencontre> l = LignesFicheRencontre(Base, c, SectionProfesseursRencontre);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_TRUE(l[0].EnTete);
+  EXPECT_EQ(l[0].Texte, TraduireOuCle("FicRubriqueRencontreProfesseurs"));
+  EXPECT_EQ(l[0].Nombre, "1");
+  EXPECT_EQ(l[1].Element, p);
+  EXPECT_EQ(l[1].Texte, TexteElementFicheRencontre(Base, SectionProfesseursRencontre, p));
+  EXPECT_EQ(l[1].Nombre, "") << "one meeting, involved once: no count";
+  ASSERT_TRUE(c.Ajouter(Base, b));
+  l = LignesFicheRencontre(Base, c, SectionElevesRencontre);
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0].Nombre, "2");
+  EXPECT_EQ(l[1].Element, Ecole.Eleves[0]) << "in the order meetings brought them";
+  EXPECT_EQ(l[2].Nombre, "1") << "several meetings: every count drawn";
+  EXPECT_EQ(LignesFicheRencontre(Base, c, SectionProfesseursRencontre)[1].Nombre, "2");
+  EXPECT_TRUE(LignesFicheRencontre(Base, c, NombreSectionsFicheRencontre).empty());
+
+  const struct {
+    std::uint8_t Section;
+    std::uint32_t Element;
+    bool Garde;
+  } cas[] = {{SectionProfesseursRencontre, p, true},
+             {SectionResponsablesRencontre, g, true},
+             {SectionElevesRencontre, Ecole.Eleves[0], false},
+             {SectionProfesseursRencontre, Ecole.Professeurs[1], false},
+             {SectionProfesseursRencontre, 0, false}};
+  for (const auto& k : cas) {
+    const TElementChoisiFicheRencontre garde = ElementChoisiGarde(c, {k.Section, k.Element});
+    EXPECT_EQ(garde.Element, k.Garde ? k.Element : 0u) << int(k.Section) << " " << k.Element;
+  }
+  ASSERT_TRUE(c.Retirer(a));
+  EXPECT_EQ(ElementChoisiGarde(c, {SectionResponsablesRencontre, g}).Element, 0u) << "its meeting left";
+}
+
+// The card's width is the wider of the duration label and the list columns (the text column at
+// least 106); its minimum height what the lists need, overlapping by one pixel, with the header.
+TEST(DimensionsFicheRencontre, TheWiderOfLabelAndColumnsAndTheListsOverlapping) {
+  const TDimensionsFicheRencontre etroit = DimensionsFicheRencontre(3, 0, 40, 4, 1, {17, 17, 32, 17, 17}, 40, 8);
+  EXPECT_EQ(etroit.LargeurTexte, 106);
+  EXPECT_EQ(etroit.LargeurClient, 2 * 3 + (62 + 106 + 4 + 2 + 2) + 10);
+  EXPECT_EQ(etroit.HauteurMinimale, (17 + 16 + 31 + 16 + 16) + 1 + 40 + 8 + 4);
+  const TDimensionsFicheRencontre large = DimensionsFicheRencontre(3, 400, 150, 4, 1, {17}, 40, 8);
+  EXPECT_EQ(large.LargeurTexte, 150);
+  EXPECT_EQ(large.LargeurClient, 2 * 3 + 400 + 10) << "the duration label wider";
+}
+
+// The card keeps off its first meeting's block: unmoved when clear of it and of the desktop's
+// left edge, else at the block's left, or 15 pixels in when that is too near the edge.
+TEST(FicheRencontreHorsGrille, UnmovedWhenClearElseLeftOfTheBlockOrFifteenPixelsIn) {
+  const struct {
+    int Gauche, Bloc, Attendue;
+    const char* Cas;
+  } cas[] = {{600, 300, 600, "clear of the block"},
+             {320, 300, 100, "over the block: to its left"},
+             {5, 600, 400, "too near the desktop's edge: to the block's left"},
+             {160, 150, 15, "no room left of the block"}};
+  for (const auto& k : cas)  // a card 200 wide, a block 100 wide at the card's height
+    EXPECT_EQ(GaucheFicheRencontreHorsGrille(k.Gauche, 100, k.Gauche + 200, 300, k.Bloc, 150, k.Bloc + 100, 200, 0),
+              k.Attendue)
+        << k.Cas;
+  EXPECT_EQ(GaucheFicheRencontreHorsGrille(320, 100, 520, 300, 300, 400, 400, 450, 0), 320) << "the block below";
+}
+
 TEST_F(LignesRencontresTest, ADeletedMeetingLeavesTheCard) {
   const std::uint32_t s = Session("Octobre");
   const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0]);

@@ -1,0 +1,240 @@
+// The meeting card opened offscreen on a base whose meetings are made by the orders: its five
+// lists take the sections' rows, a list's selection is the chosen item (kept through a rebuild
+// only for a teacher or a guardian), editing is allowed again by every rebuild, and a redisplay
+// runs only when asked. Painted: the teacher's row shows its text and its count.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <memory>
+
+#include "kernel/Traduire.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
+#include "meetings/ui/meetings/models/ContexteRencontres.h"
+#include "meetings/ui/meetings/models/EditionRencontres.h"
+#include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/lists/MultiListes.h"
+
+namespace brevanor::test {
+namespace {
+
+class FicheRencontreTest : public EssaiRencontres {
+ protected:
+  void SetUp() override {
+    EssaiRencontres::SetUp();
+    Kit = std::make_unique<TContexteKit>();
+    InstallerApplicationKit(&Application);
+  }
+  void TearDown() override {
+    DetruireFicheRencontreProgramme();
+    InstallerApplicationKit(nullptr);
+    Kit.reset();
+    EssaiRencontres::TearDown();
+  }
+  // The ink (pixels far darker than the background) inside a rectangle of the card.
+  static int Encre(const QImage& image, const QRect& r, int seuil = 120) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < seuil) ++n;
+    return n;
+  }
+  QRect CelluleCarte(TFicheRencontre& carte, int liste, int colonne, int ligne) {
+    TBVMListe* l = carte.MultiListes->Liste(liste);
+    const TRect c = l->RectangleDeCellule(colonne, ligne);
+    return QRect(c.Left, c.Top, c.Largeur(), c.Hauteur())
+        .translated(l->ListeInterne()->mapTo(&carte, QPoint(0, 0)))
+        .adjusted(1, 1, -1, -1);
+  }
+
+  std::unique_ptr<TContexteKit> Kit;
+  TApplicationEssai Application;
+};
+
+TEST_F(FicheRencontreTest, TheListsTakeTheSectionsAndTheirSelectionIsTheChosenItem) {
+  {
+    TFicheRencontre neuve;
+    EXPECT_EQ(neuve.LabelDuree->Caption().toStdString(), TraduireOuCle("FicRubriqueRencontreDuree"));
+    EXPECT_TRUE(neuve.EditionAutorisee());
+    EXPECT_EQ(neuve.MultiListes->ListCount(), 5);
+  }
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1030, 30), b = Rencontre(s, Ecole.Eleves[1], p, 1060, 30);
+  TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  c.Reinitialiser(Base, s);
+  ASSERT_TRUE(c.Ajouter(Base, a));
+  ASSERT_TRUE(c.Ajouter(Base, b));
+  TFicheRencontre& carte = FicheRencontreProgramme();
+  carte.Reconstruire(Base, true);
+  ASSERT_TRUE(carte.isVisible());
+  // Each list holds its section: the title row, then its elements.
+  for (std::uint8_t section = 0; section < NombreSectionsFicheRencontre; ++section)
+    EXPECT_EQ(carte.MultiListes->NombreLignes(section + 1), static_cast<int>(c.Section(section).size()))
+        << int(section);
+  ASSERT_EQ(carte.LignesListe(2).size(), 2u);
+  EXPECT_EQ(carte.LignesListe(2)[1].Nombre, "2") << "the teacher once, involved twice";
+  EXPECT_EQ(carte.LignesListe(3).size(), 3u);
+  EXPECT_EQ(carte.LabelDuree->Caption().toStdString(), carte.Duree);
+  EXPECT_GE(carte.height(), carte.HauteurMinimale());
+
+  // Painted: the teacher's row shows its name and its count, the filler column nothing.
+  const QImage image = KitTest::Rendu(carte, "fiche-rencontre-listes");
+  EXPECT_GT(Encre(image, CelluleCarte(carte, 2, 0, 1)), 5) << "the teacher's name";
+  EXPECT_GT(Encre(image, CelluleCarte(carte, 2, 1, 1)), 3) << "its count";
+  EXPECT_GT(Encre(image, CelluleCarte(carte, 2, 0, 0), 200), 5) << "the list's title";
+  // Every row shown: the last student's row lies inside the card, above its bottom margin.
+  EXPECT_LT(CelluleCarte(carte, 3, 0, 2).bottom(), carte.height() - 4);
+  EXPECT_GT(Encre(image, CelluleCarte(carte, 3, 0, 2)), 5) << "the second student";
+
+  // Choosing the teacher: kept through a rebuild; a student is forgotten by one.
+  TBVMListe* professeurs = carte.MultiListes->Liste(2);
+  professeurs->SelectionnerLigne(1);
+  carte.MultiListes->SurSelection(professeurs);
+  EXPECT_EQ(carte.ElementChoisi().Section, SectionProfesseursRencontre);
+  EXPECT_EQ(carte.ElementChoisi().Element, p);
+  carte.Reconstruire(Base, false);
+  EXPECT_EQ(carte.ElementChoisi().Element, p);
+  TBVMListe* eleves = carte.MultiListes->Liste(3);
+  eleves->SelectionnerLigne(2);
+  carte.MultiListes->SurSelection(eleves);
+  EXPECT_EQ(carte.ElementChoisi().Section, SectionElevesRencontre);
+  EXPECT_EQ(carte.ElementChoisi().Element, Ecole.Eleves[1]);
+  carte.Reconstruire(Base, false);
+  EXPECT_EQ(carte.ElementChoisi().Element, 0u);
+  // The title row is no item.
+  eleves->ViderSelection();
+  eleves->SelectionnerLigne(0);
+  carte.MultiListes->SurSelection(eleves);
+  EXPECT_EQ(carte.ElementChoisi().Element, 0u);
+
+  // Editing refused stays so until the next rebuild or refresh of the lists.
+  carte.AutoriserEdition(false);
+  EXPECT_FALSE(carte.EditionAutorisee());
+  carte.RafraichirListes();
+  EXPECT_TRUE(carte.EditionAutorisee());
+}
+
+TEST_F(FicheRencontreTest, ARedisplayRunsOnlyWhenAskedAndAnEmptySelectionStaysHiddenWhenSoAsked) {
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0]);
+  TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  c.Reinitialiser(Base, s);
+  TFicheRencontre& carte = FicheRencontreProgramme();
+  carte.Reafficher(Base, false);
+  EXPECT_FALSE(carte.isVisible()) << "not asked";
+  ASSERT_TRUE(c.Ajouter(Base, a));
+  carte.AReafficher = true;
+  carte.Reafficher(Base, true);
+  EXPECT_TRUE(carte.isVisible());
+  EXPECT_FALSE(carte.AReafficher);
+  EXPECT_EQ(carte.Titre, "1 " + TraduireOuCle("FicRubriqueRencontreRencontre"));
+  EXPECT_TRUE(carte.ImageEtatRencontre->isVisible()) << "one unplaced meeting shows its state";
+  EXPECT_EQ(carte.Image, std::string("EtatNonPlace"));
+  EXPECT_TRUE(carte.PanelLegendeInfos->geometry().contains(carte.ImageEtatRencontre->geometry()))
+      << "the picture sits in the panel, off the title";
+  EXPECT_FALSE(carte.ImageEtatRencontre->geometry().intersects(carte.LabelTitre->geometry()));
+
+  ASSERT_TRUE(c.Retirer(a));
+  carte.AReafficher = true;
+  carte.Reafficher(Base, true);
+  EXPECT_FALSE(carte.isVisible()) << "no meeting left";
+  EXPECT_TRUE(carte.LignesListe(1).empty());
+  carte.AReafficher = true;
+  carte.Reafficher(Base, false);
+  EXPECT_TRUE(carte.isVisible()) << "shown even empty";
+  EXPECT_EQ(carte.Titre, "");
+  EXPECT_FALSE(carte.LabelDuree->isVisible());
+}
+
+// A subject row's edit request: the card's meetings of that subject take the one chosen and
+// come back into the card; the other meetings keep theirs; nothing without a choice, on the
+// title row or while editing is refused.
+TEST_F(FicheRencontreTest, ChangingASubjectFromTheCardResubjectsOnlyItsMeetings) {
+  struct : TServicesRencontresEssai {
+    std::uint32_t Matiere = 0;
+    bool ChoisirMatiereRencontre(std::uint32_t& m) override { return m = Matiere, m != 0; }
+  } services;
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0]),
+                      b = Rencontre(s, Ecole.Eleves[1], Ecole.Professeurs[0]),
+                      autre = Rencontre(s, Ecole.Eleves[2], Ecole.Professeurs[1]);
+  const std::uint32_t m0 = Ecole.Matieres[0], m1 = Ecole.Matieres[1], m2 = Ecole.Matieres[2];
+  TEditionRencontres edition(Base, &services);
+  services.Matiere = m0;
+  ASSERT_TRUE(edition.ModifierMatiere({a, b}));
+  services.Matiere = m1;
+  ASSERT_TRUE(edition.ModifierMatiere({autre}));
+  TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  c.Reinitialiser(Base, s);
+  for (const std::uint32_t n : {a, b, autre}) ASSERT_TRUE(c.Ajouter(Base, n));
+  TFicheRencontre& carte = FicheRencontreProgramme();
+  carte.Services = &services;
+  carte.Reconstruire(Base, true);
+  ASSERT_EQ(carte.LignesListe(1).size(), 3u);
+  ASSERT_EQ(carte.LignesListe(1)[1].Element, m0);
+  const int actualisations = services.Actualisations;
+
+  services.Matiere = 0;
+  EXPECT_FALSE(carte.ChangerMatiere(1)) << "nothing chosen";
+  services.Matiere = m2;
+  EXPECT_FALSE(carte.ChangerMatiere(0)) << "the title row";
+  carte.AutoriserEdition(false);
+  EXPECT_FALSE(carte.ChangerMatiere(1)) << "editing refused";
+  carte.AutoriserEdition(true);
+  EXPECT_EQ(ArticleRencontre(a).PointeurMatiere, m0);
+
+  ASSERT_TRUE(carte.ChangerMatiere(1));
+  EXPECT_EQ(ArticleRencontre(a).PointeurMatiere, m2);
+  EXPECT_EQ(ArticleRencontre(b).PointeurMatiere, m2);
+  EXPECT_EQ(ArticleRencontre(autre).PointeurMatiere, m1) << "another subject's meeting";
+  EXPECT_EQ(c.Rencontres(), (std::vector<std::uint32_t>{a, b, autre})) << "put back";
+  EXPECT_EQ(c.Nombre(SectionMatieresRencontre, m0), 0u);
+  EXPECT_EQ(c.Nombre(SectionMatieresRencontre, m2), 2u);
+  EXPECT_EQ(c.Nombre(SectionProfesseursRencontre, Ecole.Professeurs[0]), 2u) << "counted once each";
+  EXPECT_EQ(services.Actualisations, actualisations + 1);
+  ASSERT_EQ(carte.LignesListe(1).size(), 3u);
+  EXPECT_EQ(carte.LignesListe(1)[2].Element, m2) << "the card's lists rebuilt";
+}
+
+// A press moves the card, except on the top edge, the bottom edge and the grip, which resize
+// it; the grip is painted centred at the bottom, and the card never gets below its minimum.
+TEST_F(FicheRencontreTest, ThePressesMoveOrResizeByTheirPlaceAndTheGripIsPainted) {
+  struct TCarte : TFicheRencontre {
+    std::vector<int> Gestes;  // 0 a move, else the edge resized
+    void DemarrerDeplacement() override { Gestes.push_back(0); }
+    void DemarrerRetaillement(Qt::Edges bord) override { Gestes.push_back(static_cast<int>(bord)); }
+  } carte;
+  const std::uint32_t s = Session("Octobre");
+  TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  c.Reinitialiser(Base, s);
+  ASSERT_TRUE(c.Ajouter(Base, Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0])));
+  carte.Reconstruire(Base, true);
+  const QRect grip = carte.ZonePoignee();
+  ASSERT_FALSE(grip.isEmpty());
+  EXPECT_NEAR(grip.center().x(), carte.width() / 2, 1);
+  EXPECT_EQ(grip.bottom(), carte.height() - 3) << "2 pixels above the bottom";
+  EXPECT_GE(carte.height(), carte.HauteurMinimale());
+  carte.resize(carte.width(), 20);
+  EXPECT_EQ(carte.height(), carte.HauteurMinimale()) << "held at its minimum";
+  EXPECT_GE(carte.MultiListes->geometry().bottom(), carte.MultiListes->y());
+  EXPECT_LE(carte.MultiListes->geometry().bottom(), grip.top()) << "the lists stop above the grip";
+  const QImage image = KitTest::Rendu(carte, "fiche-rencontre-poignee");
+  int peints = 0;
+  for (int x = grip.left(); x <= grip.right(); ++x)
+    for (int y = grip.top(); y <= grip.bottom(); ++y) peints += image.pixelColor(x, y) != QColor(255, 255, 238);
+  EXPECT_GT(peints, 3) << "the grip's picture";
+
+  const int milieu = carte.width() / 3;
+  for (const QPoint p : {QPoint(milieu, 1), QPoint(milieu, carte.height() - 2), grip.center(), QPoint(milieu, 12)})
+    QTest::mousePress(&carte, Qt::LeftButton, {}, p);
+  EXPECT_EQ(carte.Gestes, (std::vector<int>{Qt::TopEdge, Qt::BottomEdge, Qt::BottomEdge, 0}));
+}
+
+}  // namespace
+}  // namespace brevanor::test
