@@ -183,6 +183,10 @@
 #include "forecast/windows/FichePreparationListeClasse.h"
 #include "forecast/windows/FichePreparationService.h"
 #include "daily/windows/BilanZOKFiche.h"
+#include "daily/windows/RecapitulatifRemplacementFiche.h"
+#include "daily/windows/StatutRemplacantDialogue.h"
+#include "ui/kit/models/Couleurs.h"
+#include "ui/resources/EditionProfesseurs.h"
 #include "daily/windows/CoursNonAssuresFiche.h"
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 #include "forecast/servicedisplays/FicheAffichageServices.h"
@@ -2953,6 +2957,68 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_NEAR(infos.TotalPrevu.Valeur(), prevues, uneMinute);
     EXPECT_NEAR(infos.TotalAssure.Valeur(), assurees, uneMinute);
     ParcoursImage(*Ecran, "53-quotidien-bilan");
+  });
+  // 54. The replacement summary of the daily-life teachers, for the two replacement teachers
+  // of step 30: its header row on the light colour, each line the summary holds, and the grand
+  // total on the dark colour just below the last line, its durations those of the lines.
+  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "PROF", "REMP")); });
+  ajouter([&] {
+    TFicheRecapitulatifRemplacement* recap = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheRecapitulatifRemplacement*>(w); f != nullptr && f->Panneau->isVisible()) recap = f;
+    ASSERT_NE(recap, nullptr) << "the replacement summary";
+    const std::vector<std::uint32_t> choisis{Ecole.Professeurs[0], Ecole.Professeurs[1]};
+    recap->ProfesseursSelectionnes = [choisis] { return choisis; };
+    recap->Actualiser(0);
+    QCoreApplication::processEvents();
+    const TRecapitulatifRemplacement& r = recap->Recapitulatif();
+    const int n = static_cast<int>(r.NombreLignesAffichees());
+    ASSERT_TRUE(recap->Vue->isVisible());
+    const QImage i = recap->Vue->grab().toImage();
+    const TJeuxCouleurs jeu = JeuCouleursPredefini(0);
+    const auto fond = [&](int ligne) {
+      const QRect c = recap->Vue->RectangleCellule(ligne, 0);
+      return i.pixelColor(c.left() + 1, c.top() + 2);
+    };
+    EXPECT_EQ(fond(0), VersQColor(jeu.Legere)) << "the header row";
+    EXPECT_EQ(fond(n + 1), VersQColor(jeu.Foncee)) << "the grand total below " << n << " lines";
+    double total = 0;
+    for (std::uint32_t rang = 1; rang <= r.NombreLignesAffichees(); ++rang) {
+      TypeLigneRecapitulatifRemplacement l;
+      ASSERT_TRUE(r.LireLigne(rang, l));
+      if (!l.EstTotal) total += l.Durees[DR_Duree].Valeur();
+    }
+    EXPECT_NEAR(r.Totaux[DR_Duree].Valeur(), total, 1.0 / 1440);
+    ParcoursImage(*Ecran, "54-quotidien-recapitulatif-remplacement");
+  });
+  // 55. The replacement status dialog from the Edit menu over a replacement teacher of step 30:
+  // its box shows the teacher a replacement, with the subjects group open; unticked and
+  // validated, the teacher is no longer a replacement.
+  ajouter([&] {
+    TContexteFichesCours* k = ContexteFichesCours();
+    ASSERT_NE(k, nullptr);
+    ASSERT_NE(k->EditionProfesseurs, nullptr) << "the teacher selection the dialog reads";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t professeur = Ecole.Professeurs[0];
+    ASSERT_TRUE(TAccesProfesseurs::GetRemplacantPotentiel(base, professeur));
+    k->EditionProfesseurs->SelectionnerProfesseurs({professeur});
+    bool vu = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+      auto* cadre = d != nullptr ? dynamic_cast<TCadreStatutRemplacant*>(d->Cadre()) : nullptr;
+      ASSERT_NE(cadre, nullptr) << "the replacement status dialog";
+      vu = true;
+      EXPECT_EQ(cadre->CheckBoxRemplacant->State(), cbChecked);
+      EXPECT_TRUE(cadre->GroupBoxMatiere->isEnabled());
+      ParcoursImage(*d, "55-quotidien-statut-remplacant");
+      QTest::mouseClick(cadre->CheckBoxRemplacant, Qt::LeftButton);
+      EXPECT_EQ(cadre->CheckBoxRemplacant->State(), cbUnchecked);
+      d->Bouton(BVBOK)->Cliquer();
+    });
+    ASSERT_TRUE(Declencher("CmdModifierStatutRemplacant"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vu);
+    EXPECT_FALSE(TAccesProfesseurs::GetRemplacantPotentiel(base, professeur));
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
