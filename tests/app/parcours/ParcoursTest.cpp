@@ -183,6 +183,7 @@
 #include "forecast/windows/FichePreparationListeClasse.h"
 #include "forecast/windows/FichePreparationService.h"
 #include "daily/windows/BilanZOKFiche.h"
+#include "model/reference/OutilDuree.h"
 #include "daily/windows/RecapitulatifRemplacementFiche.h"
 #include "daily/windows/StatutRemplacantDialogue.h"
 #include "ui/kit/models/Couleurs.h"
@@ -2956,6 +2957,33 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     constexpr double uneMinute = 1.0 / 1440;  // durations are days: summed in another order
     EXPECT_NEAR(infos.TotalPrevu.Valeur(), prevues, uneMinute);
     EXPECT_NEAR(infos.TotalAssure.Valeur(), assurees, uneMinute);
+    // Each figure of the hours columns stands apart from its neighbours: across a cell's text,
+    // as many runs of inked columns as the figure has characters, none run into the next.
+    const QImage image = bilan->Vue->grab().toImage();
+    const auto encres = [&](int ligne, const char* colonne) {
+      const QRect c = bilan->Vue->RectangleCellule(ligne, infos.PositionColonneBilan(colonne)).adjusted(3, 1, -3, -1);
+      const QColor fond = image.pixelColor(c.left(), c.top());
+      int runs = 0;
+      bool avant = false;
+      for (int x = c.left(); x <= c.right(); ++x) {
+        bool encre = false;
+        for (int y = c.top(); y <= c.bottom() && !encre; ++y) encre = image.pixelColor(x, y) != fond;
+        if (encre && !avant) ++runs;
+        avant = encre;
+      }
+      return runs;
+    };
+    const auto caracteres = [&](TDuree d) {
+      std::string t;
+      TOutilDuree::FormaterDuree(*Application->Contexte().BaseParNumero(0)->Contexte(), d, t);
+      return static_cast<int>(std::count_if(t.begin(), t.end(), [](char x) { return x != ' '; }));
+    };
+    TLigneBilanZOK premiere;
+    ASSERT_TRUE(infos.LireLigneBilan(1, premiere));
+    EXPECT_EQ(encres(1, "ColHPrevues"), caracteres(premiere.HeuresPrevues)) << "the first row's planned hours";
+    EXPECT_EQ(encres(1, "ColEcart"), caracteres(premiere.Ecart)) << "the first row's gap";
+    const int totaux = static_cast<int>(infos.NombreLignesVisiblesBilan()) + 1;
+    EXPECT_EQ(encres(totaux, "ColHAssurees"), caracteres(infos.TotalAssure)) << "the totals' held hours";
     ParcoursImage(*Ecran, "53-quotidien-bilan");
   });
   // 54. The replacement summary of the daily-life teachers, for the two replacement teachers
