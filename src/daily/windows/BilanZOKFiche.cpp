@@ -71,7 +71,11 @@ void TVueBilanZOK::paintEvent(QPaintEvent*) {
   TInfosAffichageBilanZOK& bilan = Fiche.Bilan();
   const auto colonnes = Fiche.Colonnes();
   const int n = static_cast<int>(colonnes.size());
-  QFont normale = font(), grasse = font(), italique = font();
+  // One pixel between letters: drawn unsmoothed at the list's small size, figures side by side
+  // touch at their round middles ("00") and join into what reads as a line through the row.
+  QFont normale = font();
+  normale.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+  QFont grasse = normale, italique = normale;
   grasse.setBold(true);
   italique.setItalic(true);
   p.setFont(grasse);

@@ -20,6 +20,7 @@
 #include "model/courses/Ressources.h"
 #include "model/courses/ServicesProfesseursBase.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/relations/ServicesRelations.h"
@@ -301,6 +302,20 @@ bool PourChaqueAbsence(TNetBase* base, std::int32_t index, const std::function<b
 
 std::vector<std::uint32_t> AbsencesDuMotif(TNetBase* base, std::uint32_t motif) {
   return ArticlesReferencant(abTable(base), "Motif", motif);
+}
+
+bool PourChaqueAbsenceDuMotif(TNetBase* base, std::uint32_t motif,
+                              const std::function<bool(std::uint32_t absence)>& routine) {
+  TNetGenre* t = abTable(base);
+  if (t == nullptr || motif == 0) return false;
+  const TPositionGardee garde(t);
+  for (std::uint32_t absence : AbsencesDuMotif(base, motif))
+    if (t->Existe(absence) && t->AllerA(absence) && routine(absence)) return true;
+  return false;
+}
+
+bool PourChaqueAbsenceDuMotifCourant(TNetBase* base, const std::function<bool(std::uint32_t absence)>& routine) {
+  return PourChaqueAbsenceDuMotif(base, NumeroCourantTable(TableMotifAbsence(base)), routine);
 }
 
 bool EstAbsentSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t debut,

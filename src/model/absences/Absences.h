@@ -105,6 +105,10 @@ bool PourChaqueAbsenceDeRessource(TNetBase* base, std::uint8_t genre, std::uint3
 // returned. The table's position is kept.
 bool PourChaqueAbsence(TNetBase* base, std::int32_t index, const std::function<bool(std::uint32_t absence)>& routine);
 std::vector<std::uint32_t> AbsencesDuMotif(TNetBase* base, std::uint32_t motif);
+// Every absence of the reason in record order, made current in turn, as PourChaqueAbsence
+// walks them; the second form takes the reason table's current record.
+bool PourChaqueAbsenceDuMotif(TNetBase* base, std::uint32_t motif, const std::function<bool(std::uint32_t absence)>& routine);
+bool PourChaqueAbsenceDuMotifCourant(TNetBase* base, const std::function<bool(std::uint32_t absence)>& routine);
 // The resources an absence of the resource also reaches by the options (the resource first).
 std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesLieesAbsence(TNetBase* base, std::uint8_t genre,
                                                                            std::uint32_t ressource,

@@ -200,6 +200,11 @@ bool SupprimerRelationsRemplacantMatiere(TNetBase* base, const std::vector<std::
                                  "TOrdreSupprimerTableauDeRelationsRemplacantMatiere", relations, resultat, mode);
 }
 
+std::uint32_t MatiereDeLaRelation(TNetBase* base, const TypeRelationCoursRessource& relation,
+                                  std::uint32_t matiereCours) {
+  return relation.Matiere != 0 && relation.Matiere != TMatiere::NumeroVide(base) ? relation.Matiere : matiereCours;
+}
+
 std::vector<std::uint32_t> MatieresEnseigneesDuRemplacant(TNetBase* base, std::uint32_t professeur) {
   std::set<std::uint32_t> matieres;
   const std::uint32_t vide = TMatiere::NumeroVide(base);
@@ -207,7 +212,7 @@ std::vector<std::uint32_t> MatieresEnseigneesDuRemplacant(TNetBase* base, std::u
     TypeRelationCoursRessource r;
     TypeCours c;
     if (!TRelationCoursRessource::Lire(base, relation, r) || !TCours::Lire(base, r.Cours, c)) continue;
-    const std::uint32_t matiere = r.Matiere != 0 && r.Matiere != vide ? r.Matiere : c.Matiere;
+    const std::uint32_t matiere = MatiereDeLaRelation(base, r, c.Matiere);
     if (matiere != 0 && matiere != vide) matieres.insert(matiere);
   }
   return {matieres.begin(), matieres.end()};

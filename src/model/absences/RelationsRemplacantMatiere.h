@@ -12,6 +12,7 @@ namespace brevanor {
 class TNetBase;
 class TNetGenre;
 class TResultatParCode;
+struct TypeRelationCoursRessource;
 
 struct TypeRelationRemplacantMatiere {
   std::int32_t Position = 0;
@@ -45,6 +46,11 @@ bool SupprimerRelationRemplacantMatiere(TNetBase* base, std::uint32_t relation, 
                                         std::uint8_t mode = 0);
 bool SupprimerRelationsRemplacantMatiere(TNetBase* base, const std::vector<std::uint32_t>& relations,
                                          TResultatParCode** resultat, std::uint8_t mode = 0);
+
+// The subject a course's relation teaches: the relation's own, else (none, or the empty subject)
+// the course's subject given.
+std::uint32_t MatiereDeLaRelation(TNetBase* base, const TypeRelationCoursRessource& relation,
+                                  std::uint32_t matiereCours);
 
 // The subjects the teacher teaches, each once in rising number: for each of the teacher's
 // courses, the subject its relation gives the teacher, or the course's own when that one is

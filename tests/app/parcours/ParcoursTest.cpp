@@ -185,6 +185,11 @@
 #include "forecast/windows/FichePreparationListeClasse.h"
 #include "forecast/windows/FichePreparationService.h"
 #include "daily/windows/BilanZOKFiche.h"
+#include "model/reference/OutilDuree.h"
+#include "daily/windows/RecapitulatifRemplacementFiche.h"
+#include "daily/windows/StatutRemplacantDialogue.h"
+#include "ui/kit/models/Couleurs.h"
+#include "ui/resources/EditionProfesseurs.h"
 #include "daily/windows/CoursNonAssuresFiche.h"
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 #include "forecast/servicedisplays/FicheAffichageServices.h"
@@ -2954,6 +2959,33 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     constexpr double uneMinute = 1.0 / 1440;  // durations are days: summed in another order
     EXPECT_NEAR(infos.TotalPrevu.Valeur(), prevues, uneMinute);
     EXPECT_NEAR(infos.TotalAssure.Valeur(), assurees, uneMinute);
+    // Each figure of the hours columns stands apart from its neighbours: across a cell's text,
+    // as many runs of inked columns as the figure has characters, none run into the next.
+    const QImage image = bilan->Vue->grab().toImage();
+    const auto encres = [&](int ligne, const char* colonne) {
+      const QRect c = bilan->Vue->RectangleCellule(ligne, infos.PositionColonneBilan(colonne)).adjusted(3, 1, -3, -1);
+      const QColor fond = image.pixelColor(c.left(), c.top());
+      int runs = 0;
+      bool avant = false;
+      for (int x = c.left(); x <= c.right(); ++x) {
+        bool encre = false;
+        for (int y = c.top(); y <= c.bottom() && !encre; ++y) encre = image.pixelColor(x, y) != fond;
+        if (encre && !avant) ++runs;
+        avant = encre;
+      }
+      return runs;
+    };
+    const auto caracteres = [&](TDuree d) {
+      std::string t;
+      TOutilDuree::FormaterDuree(*Application->Contexte().BaseParNumero(0)->Contexte(), d, t);
+      return static_cast<int>(std::count_if(t.begin(), t.end(), [](char x) { return x != ' '; }));
+    };
+    TLigneBilanZOK premiere;
+    ASSERT_TRUE(infos.LireLigneBilan(1, premiere));
+    EXPECT_EQ(encres(1, "ColHPrevues"), caracteres(premiere.HeuresPrevues)) << "the first row's planned hours";
+    EXPECT_EQ(encres(1, "ColEcart"), caracteres(premiere.Ecart)) << "the first row's gap";
+    const int totaux = static_cast<int>(infos.NombreLignesVisiblesBilan()) + 1;
+    EXPECT_EQ(encres(totaux, "ColHAssurees"), caracteres(infos.TotalAssure)) << "the totals' held hours";
     ParcoursImage(*Ecran, "53-quotidien-bilan");
   });
   // 54. The meetings' table: one column per teacher of the current session, one row per family
@@ -2993,6 +3025,68 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(liste->Designation());
     EXPECT_EQ(liste->ListeParticipants->FixedRows(), 2) << "the creation row";
     ParcoursImage(*Ecran, "55-responsables-conseils");
+  });
+  // 56. The replacement summary of the daily-life teachers, for the two replacement teachers
+  // of step 30: its header row on the light colour, each line the summary holds, and the grand
+  // total on the dark colour just below the last line, its durations those of the lines.
+  ajouter([&] { ASSERT_TRUE(Afficher("QUOTI", "PROF", "REMP")); });
+  ajouter([&] {
+    TFicheRecapitulatifRemplacement* recap = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheRecapitulatifRemplacement*>(w); f != nullptr && f->Panneau->isVisible()) recap = f;
+    ASSERT_NE(recap, nullptr) << "the replacement summary";
+    const std::vector<std::uint32_t> choisis{Ecole.Professeurs[0], Ecole.Professeurs[1]};
+    recap->ProfesseursSelectionnes = [choisis] { return choisis; };
+    recap->Actualiser(0);
+    QCoreApplication::processEvents();
+    const TRecapitulatifRemplacement& r = recap->Recapitulatif();
+    const int n = static_cast<int>(r.NombreLignesAffichees());
+    ASSERT_TRUE(recap->Vue->isVisible());
+    const QImage i = recap->Vue->grab().toImage();
+    const TJeuxCouleurs jeu = JeuCouleursPredefini(0);
+    const auto fond = [&](int ligne) {
+      const QRect c = recap->Vue->RectangleCellule(ligne, 0);
+      return i.pixelColor(c.left() + 1, c.top() + 2);
+    };
+    EXPECT_EQ(fond(0), VersQColor(jeu.Legere)) << "the header row";
+    EXPECT_EQ(fond(n + 1), VersQColor(jeu.Foncee)) << "the grand total below " << n << " lines";
+    double total = 0;
+    for (std::uint32_t rang = 1; rang <= r.NombreLignesAffichees(); ++rang) {
+      TypeLigneRecapitulatifRemplacement l;
+      ASSERT_TRUE(r.LireLigne(rang, l));
+      if (!l.EstTotal) total += l.Durees[DR_Duree].Valeur();
+    }
+    EXPECT_NEAR(r.Totaux[DR_Duree].Valeur(), total, 1.0 / 1440);
+    ParcoursImage(*Ecran, "56-quotidien-recapitulatif-remplacement");
+  });
+  // 57. The replacement status dialog from the Edit menu over a replacement teacher of step 30:
+  // its box shows the teacher a replacement, with the subjects group open; unticked and
+  // validated, the teacher is no longer a replacement.
+  ajouter([&] {
+    TContexteFichesCours* k = ContexteFichesCours();
+    ASSERT_NE(k, nullptr);
+    ASSERT_NE(k->EditionProfesseurs, nullptr) << "the teacher selection the dialog reads";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t professeur = Ecole.Professeurs[0];
+    ASSERT_TRUE(TAccesProfesseurs::GetRemplacantPotentiel(base, professeur));
+    k->EditionProfesseurs->SelectionnerProfesseurs({professeur});
+    bool vu = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+      auto* cadre = d != nullptr ? dynamic_cast<TCadreStatutRemplacant*>(d->Cadre()) : nullptr;
+      ASSERT_NE(cadre, nullptr) << "the replacement status dialog";
+      vu = true;
+      EXPECT_EQ(cadre->CheckBoxRemplacant->State(), cbChecked);
+      EXPECT_TRUE(cadre->GroupBoxMatiere->isEnabled());
+      ParcoursImage(*d, "57-quotidien-statut-remplacant");
+      QTest::mouseClick(cadre->CheckBoxRemplacant, Qt::LeftButton);
+      EXPECT_EQ(cadre->CheckBoxRemplacant->State(), cbUnchecked);
+      d->Bouton(BVBOK)->Cliquer();
+    });
+    ASSERT_TRUE(Declencher("CmdModifierStatutRemplacant"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vu);
+    EXPECT_FALSE(TAccesProfesseurs::GetRemplacantPotentiel(base, professeur));
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

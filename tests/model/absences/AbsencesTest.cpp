@@ -277,6 +277,35 @@ TEST_F(Absences, TheWalkOfEveryAbsenceFollowsItsIndexAndStopsAtTheFirstTrueAnswe
   EXPECT_FALSE(PourChaqueAbsence(nullptr, 0, [](std::uint32_t) { return true; }));
 }
 
+// The walk of a reason's absences meets those of that reason alone, keeps the table's
+// position, goes on when its routine deletes the absence, and the current reason's form walks
+// the reason table's current record.
+TEST_F(Absences, TheWalkOfAReasonMeetsItsAbsencesAlone) {
+  const std::uint32_t a = Absence(GA_AbsClasse, classe, maladie, Y(6, 0, 0), Y(6, 0, 9));
+  const std::uint32_t autre = Absence(GA_AbsClasse, classe, sortie, Y(2, 0, 0), Y(2, 0, 9));
+  const std::uint32_t b = Absence(GA_AbsProfesseur, professeur, maladie, Y(7, 0, 0), Y(7, 0, 9));
+  ASSERT_TRUE(TableAbsence(base)->AllerA(autre));
+  std::vector<std::uint32_t> vues;
+  EXPECT_TRUE(PourChaqueAbsenceDuMotif(base, maladie, [&](std::uint32_t n) {
+    EXPECT_EQ(NumeroCourantTable(TableAbsence(base)), n);
+    vues.push_back(n);
+    return n == b;
+  }));
+  EXPECT_EQ(vues, (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(NumeroCourantTable(TableAbsence(base)), autre);
+  ASSERT_TRUE(TableMotifAbsence(base)->AllerA(maladie));
+  vues.clear();
+  EXPECT_FALSE(PourChaqueAbsenceDuMotifCourant(base, [&](std::uint32_t n) {
+    vues.push_back(n);
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(SupprimerAbsence(base, n, &r)) << Codes(r);
+    return false;
+  }));
+  EXPECT_EQ(vues, (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(Nombre(), 1u);
+  EXPECT_FALSE(PourChaqueAbsenceDuMotif(base, maladie, [](std::uint32_t) { return true; }));
+}
+
 // A teacher absence of "Sortie pédagogique" covering the class absence of that reason
 // accompanies it; one of "Maladie" does not.
 TEST_F(Absences, ATeacherAccompaniesAClassOnlyForAReasonOfAccompanyingTeachers) {

@@ -10,6 +10,7 @@
 #include "model/absences/Absences.h"
 #include "model/absences/AnnulationsCours.h"
 #include "model/absences/PlacesAnnuelles.h"
+#include "model/absences/RelationsRemplacantMatiere.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
@@ -230,13 +231,12 @@ void TInfosAffichageBilanZOK::TraiterCours(std::uint32_t cours) {
     }
     // The course's resources on the week with their subjects: the relation's own, else (none, or
     // the empty subject) the course's.
-    const std::uint32_t matiereVide = TMatiere::NumeroVide(Base);
     std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>> ressources;
     for (const std::uint32_t x : TRelationCoursRessource::RelationsDuCours(Base, cours)) {
       TypeRelationCoursRessource rel;
       if (!TRelationCoursRessource::Lire(Base, x, rel) || !rel.DomaineRelation.Contient(w)) continue;
       auto& m = ressources[{rel.GenreRessource, rel.Ressource}];
-      const std::uint32_t matiere = rel.Matiere != 0 && rel.Matiere != matiereVide ? rel.Matiere : c.Matiere;
+      const std::uint32_t matiere = MatiereDeLaRelation(Base, rel, c.Matiere);
       if (std::find(m.begin(), m.end(), matiere) == m.end()) m.push_back(matiere);
     }
     const auto de = [&](std::uint8_t genre) {

@@ -10,6 +10,7 @@
 #include "netbase/ContexteApplication.h"
 #include "model/absences/Absences.h"
 #include "model/absences/PlacesAnnuelles.h"
+#include "model/absences/RelationsRemplacantMatiere.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
@@ -150,7 +151,7 @@ void TRecapitulatifRemplacement::AjouterLignesDuProfesseur(std::uint32_t profess
       const TDuree duree = TOutilDuree::PasVersDuree(*Base->Contexte(), pas);
       l.Durees[DR_Duree] = duree;
       l.Durees[DR_Ponderee] = TPonderation::PonderationDuree(Base, duree, s.Ponderation);
-      l.MatiereRemplacement = rel.Matiere != 0 ? rel.Matiere : s.Matiere;
+      l.MatiereRemplacement = MatiereDeLaRelation(Base, rel, s.Matiere);
       const TDuree unPas = TOutilDuree::PasVersDuree(*Base->Contexte(), 1);
       const bool present = PresentCeJour(professeur, rel.Cours, place / j, w);
       for (std::uint32_t p = place; p < place + s.Duree; ++p) {
@@ -186,7 +187,8 @@ void TRecapitulatifRemplacement::AjouterLignesDuProfesseur(std::uint32_t profess
         const std::uint32_t x = TRelationCoursRessource::NumeroRelation(Base, substitution.CoursNormal, GA_AbsProfesseur,
                                                                         *remplaces.begin());
         TypeRelationCoursRessource r;
-        if (x != 0 && TRelationCoursRessource::Lire(Base, x, r) && r.Matiere != 0) l.MatiereCoursRemplace = r.Matiere;
+        if (x != 0 && TRelationCoursRessource::Lire(Base, x, r))
+          l.MatiereCoursRemplace = MatiereDeLaRelation(Base, r, l.MatiereCoursRemplace);
       }
       l.Visible = true;
       std::uint32_t position = 0;

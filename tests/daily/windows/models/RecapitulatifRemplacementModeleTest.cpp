@@ -4,6 +4,9 @@
 
 #include "daily/windows/models/EssaiQuotidien.h"
 #include "daily/windows/models/RecapitulatifRemplacementModele.h"
+#include "core/services/Qo.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/reference/Matieres.h"
 #include "model/timetable/Disponibilite.h"
 
 namespace brevanor::test {
@@ -87,6 +90,38 @@ TEST_F(RecapitulatifRemplacementEssai, TwoWeeksTwoLinesOneTotalAndTheLevels) {
   ASSERT_EQ(recap.NombreLignesAffichees(), 1u);
   ASSERT_TRUE(recap.LireLigne(1, l));
   EXPECT_TRUE(l.EstTotal);
+}
+
+// Relations that name the empty subject teach their course's subject: the replacement's and the
+// replaced course's subjects are the courses' own, not the empty one.
+TEST_F(RecapitulatifRemplacementEssai, RelationsWithTheEmptySubjectGiveTheCoursesSubject) {
+  TPossede<TOrdreDBReseauModal> defaut(
+      CreerOrdreGenre(GenreMatiere, "TOrdreCreerMatieresParDefaut", TMatiere::Table(base), 0));
+  ASSERT_EQ(Codes(defaut->Executer()), (TTroisCodes{}));
+  const std::uint32_t vide = TMatiere::NumeroVide(base);
+  ASSERT_NE(vide, 0u);
+  const std::uint32_t latin = AjouterMatiere("Latin"), grec = AjouterMatiere("Grec");
+  const auto donner = [&](std::uint32_t c, std::uint32_t matiere) {
+    TypeCours article;
+    ASSERT_TRUE(TCours::Lire(base, c, article));
+    article.Matiere = matiere;
+    ASSERT_TRUE(TypeQo::Modifier(TCours::Table(base)->Curseur(), c, &article));
+    for (const std::uint32_t x : TRelationCoursRessource::RelationsDuCours(base, c)) {
+      TypeRelationCoursRessource r = Relation(x);
+      r.Matiere = vide;
+      ASSERT_TRUE(TypeQo::Modifier(TRelationCoursRessource::Table(base)->Curseur(), x, &r));
+    }
+  };
+  const std::uint32_t s = Substitut(cours, 3, S, 2, {{GA_AbsProfesseur, remplacant}});
+  donner(cours, latin);
+  donner(s, grec);
+  TRecapitulatifRemplacement recap(base);
+  recap.CalculerRecapitulatif({remplacant}, 2, true);
+  ASSERT_EQ(recap.NombreLignesAffichees(), 2u);
+  TypeLigneRecapitulatifRemplacement l;
+  ASSERT_TRUE(recap.LireLigne(2, l));
+  EXPECT_EQ(l.MatiereRemplacement, grec);
+  EXPECT_EQ(l.MatiereCoursRemplace, latin);
 }
 
 }  // namespace brevanor::test
