@@ -1215,6 +1215,7 @@ TMotSemaines TValeursPlaces::InterdirePlaceSurSemaines(TMotSemaines semaines, st
 
 void TValeursPlaces::Assigner(const TValeursPlaces& source) {
   if (&source == this) return;
+  CompterEffacement();
   Interdits = source.Interdits;
   Refuses = source.Refuses;
   SemainesParCause = source.SemainesParCause;
@@ -1257,6 +1258,7 @@ void TValeursPlaces::RendreValeursIntermediaires(TValeursIntermediaires*& interm
 
 void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics* diagnostics,
                                    bool suspensionFiltrePermise, TMotSemaines semaines) {
+  CompterEffacement();
   EffacerValeursEcrites();
   std::ranges::fill(Interdits, TMotSemaines{0});
   std::ranges::fill(Refuses, TMotSemaines{0});
@@ -1355,6 +1357,7 @@ bool TValeursPlaces::CalculValide(std::uint32_t cours, TMotSemaines semaines, st
 
 void TValeursPlaces::CopierPlace(const TValeursPlaces& source, TMotSemaines semaines, std::uint32_t place) {
   if (place >= Places || place >= source.Places) return;
+  CompterEffacement();
   Initialiser(semaines, place, source.MinimumSurSemaines(semaines, place));
   Interdits[place] = (Interdits[place] & ~semaines) | (semaines & source.Interdits[place]);
   Refuses[place] = (Refuses[place] & ~semaines) | (semaines & source.Refuses[place]);
@@ -1506,9 +1509,16 @@ void TValeursPlaces::InterdireDebutsDUnGenant(TMotSemaines semaines, std::uint32
   if (w == 0 || std::int64_t{premier} > fin) return;
   const auto n = static_cast<std::size_t>(fin - std::int64_t{premier} + 1);
   // The step just cleared keeps the run unwritten: the next walk most often clears it unread.
-  EcrireSuiteDebuts<true, true>(w, premier, n, cause, std::span<const std::uint32_t>{});
   SuiteEtape = {premier, static_cast<std::uint32_t>(n), w};
+  // The same course met again through another resource of the course evaluated: its run is in
+  // the tables already (see RunsGenants).
+  TRunGenant& run = RunsGenants[genant % TailleRunsGenants];
+  const bool memeRun = run.Cours == genant && run.Effacements == Effacements && run.Premier == premier &&
+                       run.Nombre == n && run.Cause == cause;
+  if (memeRun && (w & ~run.Semaines) == 0) return;
+  EcrireSuiteDebuts<true, true>(w, premier, n, cause, std::span<const std::uint32_t>{});
   GenantsSeuls.AjouterSuiteEnSalle(premier, n, genant, w);
+  run = {genant, Effacements, premier, static_cast<std::uint32_t>(n), memeRun ? run.Semaines | w : w, cause};
 }
 
 TMotSemaines TValeursPlaces::ParcourirDebutsRefuses(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,

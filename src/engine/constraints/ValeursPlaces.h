@@ -670,6 +670,30 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     TMotSemaines Semaines = 0;
   } SuiteEtape;
   bool DansSuiteEtape(std::uint32_t place) const { return place - SuiteEtape.Premier < SuiteEtape.Nombre; }
+  // The last run each course in the way wrote through InterdireDebutsDUnGenant (one slot for a
+  // few courses, the course's number telling which): its starts, weeks and cause, and the count
+  // of clearings when it wrote. A clearing (Reinitialiser, Assigner, CopierPlace) is the only
+  // writer that takes refused weeks, causes or courses in the way off a start; every other one
+  // only adds to them. A later walk of the same course over the same starts for the same cause,
+  // on those weeks or fewer, with no clearing since, would then write nothing the tables do not
+  // hold: it clears the step and keeps its run there alone, as the walk leaves it.
+  struct TRunGenant {
+    std::uint32_t Cours = 0;
+    std::uint32_t Effacements = 0;
+    std::uint32_t Premier = 0;
+    std::uint32_t Nombre = 0;
+    TMotSemaines Semaines = 0;
+    std::uint32_t Cause = 0;
+  };
+  static constexpr std::size_t TailleRunsGenants = 256;
+  std::vector<TRunGenant> RunsGenants = std::vector<TRunGenant>(TailleRunsGenants);
+  std::uint32_t Effacements = 1;
+  void CompterEffacement() {
+    if (++Effacements == 0) [[unlikely]] {
+      std::ranges::fill(RunsGenants, TRunGenant{});
+      Effacements = 1;
+    }
+  }
   void EcrireSuiteEtape() {
     if (SuiteEtape.Nombre != 0) [[unlikely]]
       EcrireSuiteEtapeDifferee();

@@ -523,3 +523,61 @@ TEST(SuitesDebutsEcritures, ListesPleinesCommeChaqueDebut) {
   }
   EXPECT_GT(uneParUne.Appels, 4 * 30);
 }
+
+// Placements as the engine evaluates them: a course of one to three places over four resources,
+// each resource meeting some of the same eight courses in the way (each at its own place, length
+// and occupation cause) on its own weeks, so that a course in the way is met again with the same
+// run on the same or fewer weeks, and with more; between them the step is written to and
+// narrowed, and a place or the whole values are taken back from values that hold less (which
+// takes refused weeks, causes and courses in the way off starts a run wrote before). After every
+// walk the values read the same, start by start, as values walked by the general walk on a step
+// it clears with that one course in the way, which writes every run again.
+TEST(SuitesDebutsEcritures, GenantRecroiseCommeLaMarcheGenerale) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(3, 10, 2, grille));
+  TEtatEvaluation etat;
+  TContexteContraintes contexte{grille};
+  TValeursPlaces unGenant(etat, grille), generale(etat, grille), moindre(etat, grille);
+  TValeursPlaces* const deux[] = {&unGenant, &generale};
+  struct TGenant {
+    std::uint32_t Cours, Place, Duree, Cause;
+  };
+  const TGenant genants[] = {{3, 2, 1, DiagOccupe},      {7, 4, 2, DiagOccupe + 1}, {12, 11, 1, DiagOccupe},
+                             {20, 13, 3, DiagOccupe + 2}, {21, 2, 2, DiagOccupe},     {33, 25, 1, DiagOccupe + 1},
+                             {40, 27, 2, DiagOccupe},     {44, 8, 1, DiagOccupe}};
+  const TMotSemaines semaines[] = {MotAnnee, 0x5555555555555 & MotAnnee, MotSemaine(1) | MotSemaine(52),
+                                   MotSemaine(3), MotDomaineComplet};
+  const std::uint32_t autre[] = {5};
+  std::mt19937 alea(156);
+  for (int placement = 0; placement < 300; ++placement) {
+    contexte.Duree = 1 + alea() % 3;
+    for (TValeursPlaces* v : deux) v->Reinitialiser(&contexte, nullptr, false, MotAnnee);
+    moindre.Reinitialiser(&contexte, nullptr, false, MotAnnee);
+    moindre.InterdireSuitePlacesSurSemaines(MotSemaine(1), 0, grille.NombrePlaces - 1, 4, 1, autre);
+    for (int ressource = 0; ressource < 4; ++ressource) {
+      const TMotSemaines w = semaines[alea() % std::size(semaines)];
+      for (const TGenant& g : genants) {
+        if (alea() % 3 == 0) continue;
+        const std::string quoi = "placement " + std::to_string(placement) + " resource " + std::to_string(ressource) +
+                                 " course " + std::to_string(g.Cours);
+        const std::uint32_t q = std::min(g.Place + g.Duree - 1, grille.NombrePlaces - 1);
+        unGenant.InterdireDebutsDUnGenant(w, g.Place, q, contexte.Duree, g.Cause, g.Cours);
+        const std::uint32_t cours[] = {g.Cours};
+        generale.InterdireDebutsSurSemaines(w, g.Place, q, contexte.Duree, nullptr, {}, g.Cause, 1, true, cours);
+        suitesComparer(unGenant, generale, quoi, true);
+        const std::uint32_t choix = alea() % 24;
+        const std::uint32_t p = alea() % grille.NombrePlaces;
+        if (choix == 0) {
+          for (TValeursPlaces* v : deux) v->InterdireUnePlaceSurSemaines(w, p, 9, 1, false, autre);
+        } else if (choix == 1) {
+          for (TValeursPlaces* v : deux) v->RestreindreEtape(MotSemaine(3));
+        } else if (choix == 2) {
+          for (TValeursPlaces* v : deux) v->CopierPlace(moindre, MotAnnee, g.Place);
+        } else if (choix == 3) {
+          for (TValeursPlaces* v : deux) v->Assigner(moindre);
+        }
+        if (choix <= 3) suitesComparer(unGenant, generale, quoi + " after " + std::to_string(choix), true);
+      }
+    }
+  }
+}
