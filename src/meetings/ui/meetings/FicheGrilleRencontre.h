@@ -7,6 +7,7 @@
 // control "Grille" of its interfacer "FicheAffGrilleRencontre".
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -208,6 +209,9 @@ class TFrameLegendeGrilleRencontre : public TBVSkinFrame {
   TBVSkinListe* ListeGenre;
   TBVFlatBoutonImage *BoutonHaut, *BoutonBas;
   TBVCheckBox* CheckBoxDesiderata;
+  TBVLabel *LabelChoixGenre, *LabelInfosAffichees, *LabelInfosGenre, *LabelAsterixEleve;
+  // The wish and unavailability labels beside the four colour boxes, in the genre's order.
+  std::array<TBVLabel*, 4> LabelsLegende{};
 
  private:
   void Rafraichir();
