@@ -5,6 +5,7 @@
 
 #include <cctype>
 
+#include "kernel/Traduire.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
 #include "model/administration/ResponsablesEleve.h"
