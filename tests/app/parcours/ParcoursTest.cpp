@@ -28,6 +28,7 @@
 #include <fstream>
 #include <iterator>
 #include <typeinfo>
+#include <type_traits>
 #include <functional>
 #include <set>
 #include <span>
@@ -3048,39 +3049,37 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   });
   // 60-62. The students' tab with Martin chosen: his guardians' pages host the
   // unavailabilities, the wishes and the meeting grid.
-  const auto pageEleve = [&](const char* affichage, const char* image, const auto& verifier) {
+  const auto pageEleve = [&]<class Page, class Interieur>(std::type_identity<Page>, std::type_identity<Interieur>,
+                                                          const char* affichage, const char* image,
+                                                          auto verifier) {
     ajouter([&, affichage] {
       TServicesModificationsListesKit().RemplacerSelection(GenreElevesRencontre, {eleveRencontres});
       ASSERT_TRUE(Afficher("RENC", "ELEVE", affichage));
     });
     ajouter([&, image, verifier] {
-      TFicheOngletsResponsable* pages = nullptr;
+      Page* pages = nullptr;
       for (QWidget* w : QApplication::allWidgets())
-        if (auto* o = dynamic_cast<TFicheOngletsResponsable*>(w); o != nullptr && o->isVisible() && o->Interieur() != nullptr)
-          pages = o;
+        if (auto* o = dynamic_cast<Page*>(w); o != nullptr) pages = o;
       ASSERT_NE(pages, nullptr) << "the students' page " << image;
       pages->Actualiser(0);
       QCoreApplication::processEvents();
-      verifier(pages->Interieur());
+      auto* interieur = dynamic_cast<Interieur*>(pages->Interieur());
+      ASSERT_NE(interieur, nullptr) << "the display hosted by " << image;
+      verifier(*interieur);
       ParcoursImage(*Ecran, image);
     });
   };
-  pageEleve("INDISPO", "60-indisponibilites-eleve", [](QWidget* w) {
-    auto* f = dynamic_cast<TFicheAffIndisponibiliteRencontre*>(w);
-    ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f->Grille->isVisible());
-  });
-  pageEleve("DESI", "61-desideratas-eleve", [](QWidget* w) {
-    auto* f = dynamic_cast<TFicheAffDesideratasRencontre*>(w);
-    ASSERT_NE(f, nullptr);
-    EXPECT_GE(f->Lignes().Nombre(), 1u) << "Martin's meetings";
-  });
-  pageEleve("ZOK", "62-grille-rencontres-eleve", [](QWidget* w) {
-    auto* f = dynamic_cast<TFicheGrilleRencontre*>(w);
-    ASSERT_NE(f, nullptr);
-    ASSERT_NE(f->Grille(), nullptr);
-    EXPECT_TRUE(f->Grille()->isVisible());
-  });
+  pageEleve(std::type_identity<TFicheAffichageOngletDisponibiliteResponsable>{},
+            std::type_identity<TFicheAffIndisponibiliteRencontre>{}, "INDISPO", "60-indisponibilites-eleve",
+            [](TFicheAffIndisponibiliteRencontre& f) { EXPECT_TRUE(f.Grille->isVisible()); });
+  pageEleve(std::type_identity<TFicheAffichageOngletDesideratasResponsable>{},
+            std::type_identity<TFicheAffDesideratasRencontre>{}, "DESI", "61-desideratas-eleve",
+            [](TFicheAffDesideratasRencontre& f) { EXPECT_GE(f.Lignes().Nombre(), 1u) << "Martin's meetings"; });
+  pageEleve(std::type_identity<TFicheAffichageOngletGrilleResponsable>{}, std::type_identity<TFicheGrilleRencontre>{},
+            "ZOK", "62-grille-rencontres-eleve", [](TFicheGrilleRencontre& f) {
+              ASSERT_NE(f.Grille(), nullptr);
+              EXPECT_TRUE(f.Grille()->isVisible());
+            });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
   const QtMessageHandler avant = qInstallMessageHandler(&noterAvertissementQt);
