@@ -1,5 +1,7 @@
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 
+#include <QSignalBlocker>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -31,6 +33,7 @@
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -718,7 +721,8 @@ TFrameLegendeGrilleRencontre::TFrameLegendeGrilleRencontre(QWidget* parent)
     : TBVSkinFrame(parent), ListeGenre(new TBVSkinListe(this)), BoutonHaut(new TBVFlatBoutonImage(this)),
       BoutonBas(new TBVFlatBoutonImage(this)), CheckBoxDesiderata(new TBVCheckBox(this)),
       LabelChoixGenre(new TBVLabel(this)), LabelInfosAffichees(new TBVLabel(this)),
-      LabelInfosGenre(new TBVLabel(this)), LabelAsterixEleve(new TBVLabel(this)) {
+      LabelInfosGenre(new TBVLabel(this)), LabelAsterixEleve(new TBVLabel(this)),
+      ComboBoxGenre(new TBVbsSkinComboBox(this)) {
   resize(240, 200);
   const auto libelle = [](TBVLabel* l, const char* cle) { l->SetCaption(fgrTexte(TraduireOuCle(cle))); };
   libelle(LabelChoixGenre, "FicLegendeGrilleRencontreLabelGenre");
@@ -778,10 +782,13 @@ TFrameLegendeGrilleRencontre::TFrameLegendeGrilleRencontre(QWidget* parent)
         p->setFont(avant);
       });
   l->InitialiserLignes(4, 1, 0);
-  LabelChoixGenre->setGeometry(5, 5, 230, 16);
-  LabelInfosAffichees->setGeometry(5, 23, 230, 16);
-  LabelInfosGenre->setGeometry(5, 41, 230, 16);
-  constexpr int hautListe = 60;
+  LabelChoixGenre->setGeometry(5, 7, 80, 16);
+  ComboBoxGenre->setGeometry(85, 3, 150, 22);
+  QObject::connect(ComboBoxGenre, QOverload<int>::of(&QComboBox::activated),
+                   [this](int item) { Preparer(Options, item == 0 ? 2 : 3); });
+  LabelInfosAffichees->setGeometry(5, 30, 230, 16);
+  LabelInfosGenre->setGeometry(5, 48, 230, 16);
+  constexpr int hautListe = 68;
   l->setGeometry(5, hautListe, 187, 5 * 19 + 24);
   const int basListe = hautListe + 5 * 19 + 24;
   LabelAsterixEleve->setGeometry(5, basListe + 10, 230, 16);
@@ -816,6 +823,13 @@ void TFrameLegendeGrilleRencontre::Preparer(TOptionsAffichageRencontre* options,
   const std::array<const char*, 4>& cles = Genre == 2 ? professeurs : responsables;
   for (std::size_t i = 0; i < LabelsLegende.size(); ++i) LabelsLegende[i]->SetCaption(fgrTexte(TraduireOuCle(cles[i])));
   LabelAsterixEleve->setVisible(Genre == 3);
+  {
+    const QSignalBlocker bloque(ComboBoxGenre);
+    ComboBoxGenre->clear();
+    ComboBoxGenre->addItem(fgrTexte(TraduireOuCle("WinRencontreProfesseurs")));
+    ComboBoxGenre->addItem(fgrTexte(TraduireOuCle("WinRencontreElevesResponsables")));
+    ComboBoxGenre->setCurrentIndex(Genre == 2 ? 0 : 1);
+  }
   CheckBoxDesiderata->SetChecked(Options->AfficherDesiderata == 1);
   Rafraichir();
 }

@@ -24,6 +24,7 @@
 namespace brevanor {
 
 class TBVCheckBox;
+class TBVbsSkinComboBox;
 class TBVFlatBoutonImage;
 class TBVLabel;
 class TBVSkinListe;
@@ -210,6 +211,8 @@ class TFrameLegendeGrilleRencontre : public TBVSkinFrame {
   TBVFlatBoutonImage *BoutonHaut, *BoutonBas;
   TBVCheckBox* CheckBoxDesiderata;
   TBVLabel *LabelChoixGenre, *LabelInfosAffichees, *LabelInfosGenre, *LabelAsterixEleve;
+  // The grid being configured: the teachers' (item 0) or the guardians' (item 1).
+  TBVbsSkinComboBox* ComboBoxGenre;
   // The wish and unavailability labels beside the four colour boxes, in the genre's order.
   std::array<TBVLabel*, 4> LabelsLegende{};
 

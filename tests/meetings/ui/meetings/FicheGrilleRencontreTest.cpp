@@ -26,6 +26,7 @@
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Dialogues.h"
@@ -430,6 +431,18 @@ TEST_F(FicheGrilleRencontreTest, TheLegendsLabelsPutTheGridsOwnSideFirst) {
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(f.LabelsLegende[i]->text(), texte(c.cles[i])) << c.genre << " " << i;
     EXPECT_EQ(f.LabelAsterixEleve->isVisible(), c.asterisque) << c.genre;
   }
+  // The combo names the grid configured; choosing the teachers refills the dialog for them.
+  ASSERT_EQ(f.ComboBoxGenre->count(), 2);
+  EXPECT_EQ(f.ComboBoxGenre->itemText(0), texte("WinRencontreProfesseurs"));
+  EXPECT_EQ(f.ComboBoxGenre->currentIndex(), 1);
+  f.Cliquer(2, true);
+  const auto avant = options.Responsables[TOptionsAffichageRencontre::InfoEleve].Affichee;
+  emit f.ComboBoxGenre->activated(0);
+  EXPECT_EQ(f.ComboBoxGenre->currentIndex(), 0);
+  EXPECT_EQ(f.LabelsLegende[0]->text(), texte("FicLegendeGrilleRencontreSouhaitProf"));
+  EXPECT_FALSE(f.LabelAsterixEleve->isVisible());
+  EXPECT_EQ(f.LigneSelectionnee(), 0) << "the row buttons start disabled again";
+  EXPECT_EQ(options.Responsables[TOptionsAffichageRencontre::InfoEleve].Affichee, avant) << "the options kept";
   // Nothing overlaps the list: the note goes under it, the labels under the check box.
   EXPECT_GE(f.LabelAsterixEleve->y(), f.ListeGenre->geometry().bottom());
   EXPECT_GT(f.LabelsLegende[0]->y(), f.CheckBoxDesiderata->geometry().bottom());
