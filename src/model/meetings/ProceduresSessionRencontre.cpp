@@ -25,9 +25,16 @@ bool ModifierFenetreSessionRencontre(TNetBase* base, std::uint32_t session, std:
   if (!debutChange && !dureeChange) return true;
   if (!contient && !TRencontre::RencontresDeSession(base, session).empty() && confirmer && !confirmer()) return false;
   const auto changerDebut = [&] {
-    if (!contient && (!RecalerPlaceRencontresApresModifDebutSession(base, session, debut, resultat, 0) ||
-                      !DecalerDisponibilitesSession(base, session, debut, resultat)))
-      return false;
+    if (!contient) {
+      // Moving the placed meetings and shifting the availability can take a while: under a
+      // waiting window, closed in every case.
+      bool deplace = false;
+      ExecuterAvecPatienceDonnees(base->Contexte(), TraduireOuCle("WinAffSessionRencontreTraitement"), [&] {
+        deplace = RecalerPlaceRencontresApresModifDebutSession(base, session, debut, resultat, 0) &&
+                  DecalerDisponibilitesSession(base, session, debut, resultat);
+      });
+      if (!deplace) return false;
+    }
     return ModifierSessionRencontreNumero(base, session, ChampSessionRencontre::Debut, debut, resultat, 0);
   };
   const auto changerDuree = [&] {

@@ -28,6 +28,7 @@
 #include <fstream>
 #include <iterator>
 #include <typeinfo>
+#include <type_traits>
 #include <functional>
 #include <set>
 #include <span>
@@ -3088,6 +3089,92 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(vu);
     EXPECT_FALSE(TAccesProfesseurs::GetRemplacantPotentiel(base, professeur));
   });
+  });
+  // 58. The teachers' meeting grid: the first teacher's evening laid out by the hour.
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "PROF", "ZOK")); });
+  ajouter([&] {
+    TFicheGrilleRencontre* grille = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheGrilleRencontre*>(w); f != nullptr && f->Grille() != nullptr && f->Grille()->isVisible())
+        grille = f;
+    ASSERT_NE(grille, nullptr) << "the teachers' meeting grid";
+    EXPECT_GT(grille->Grille()->width(), 200);
+    ParcoursImage(*Ecran, "58-grille-rencontres-professeur");
+  });
+  // 57-59. The guardians' tab with Martin's first guardian chosen: his unavailabilities, his
+  // meetings' wishes and his meeting grid.
+  std::uint32_t responsableRencontres = 0;
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    for (const std::uint32_t n :
+         TRencontre::RencontresDEleveDansSession(base, eleveRencontres, SessionRencontreCourante(base)))
+      for (const std::uint32_t g : ResponsablesDeRencontre(base, n))
+        if (responsableRencontres == 0) responsableRencontres = g;
+    ASSERT_NE(responsableRencontres, 0u) << "Martin's meetings have a guardian";
+    TServicesModificationsListesKit().RemplacerSelection(GenreResponsablesRencontre, {responsableRencontres});
+    ASSERT_TRUE(Afficher("RENC", "RESP", "INDISPO"));
+  });
+  ajouter([&] {
+    TFicheAffIndisponibiliteRencontre* indispo = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffIndisponibiliteRencontre*>(w); f != nullptr && f->Grille->isVisible())
+        indispo = f;
+    ASSERT_NE(indispo, nullptr) << "the guardians' unavailability display";
+    EXPECT_EQ(indispo->Ressources(), std::vector<std::uint32_t>{responsableRencontres});
+    ParcoursImage(*Ecran, "57-indisponibilites-responsable");
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RESP", "DESI")); });
+  ajouter([&] {
+    TFicheAffDesideratasRencontre* desi = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffDesideratasRencontre*>(w); f != nullptr && f->ListeDesiderata->isVisible())
+        desi = f;
+    ASSERT_NE(desi, nullptr) << "the guardians' wishes display";
+    EXPECT_GE(desi->Lignes().Nombre(), 1u) << desi->LabelMessage->Caption().toStdString();
+    ParcoursImage(*Ecran, "58-desideratas-responsable");
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RESP", "ZOK")); });
+  ajouter([&] {
+    TFicheGrilleRencontre* grille = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheGrilleRencontre*>(w); f != nullptr && f->Grille() != nullptr && f->Grille()->isVisible())
+        grille = f;
+    ASSERT_NE(grille, nullptr) << "the guardians' meeting grid";
+    ParcoursImage(*Ecran, "59-grille-rencontres-responsable");
+  });
+  // 60-62. The students' tab with Martin chosen: his guardians' pages host the
+  // unavailabilities, the wishes and the meeting grid.
+  const auto pageEleve = [&]<class Page, class Interieur>(std::type_identity<Page>, std::type_identity<Interieur>,
+                                                          const char* affichage, const char* image,
+                                                          auto verifier) {
+    ajouter([&, affichage] {
+      TServicesModificationsListesKit().RemplacerSelection(GenreElevesRencontre, {eleveRencontres});
+      ASSERT_TRUE(Afficher("RENC", "ELEVE", affichage));
+    });
+    ajouter([&, image, verifier] {
+      Page* pages = nullptr;
+      for (QWidget* w : QApplication::allWidgets())
+        if (auto* o = dynamic_cast<Page*>(w); o != nullptr) pages = o;
+      ASSERT_NE(pages, nullptr) << "the students' page " << image;
+      pages->Actualiser(0);
+      QCoreApplication::processEvents();
+      auto* interieur = dynamic_cast<Interieur*>(pages->Interieur());
+      ASSERT_NE(interieur, nullptr) << "the display hosted by " << image;
+      verifier(*interieur);
+      ParcoursImage(*Ecran, image);
+    });
+  };
+  pageEleve(std::type_identity<TFicheAffichageOngletDisponibiliteResponsable>{},
+            std::type_identity<TFicheAffIndisponibiliteRencontre>{}, "INDISPO", "60-indisponibilites-eleve",
+            [](TFicheAffIndisponibiliteRencontre& f) { EXPECT_TRUE(f.Grille->isVisible()); });
+  pageEleve(std::type_identity<TFicheAffichageOngletDesideratasResponsable>{},
+            std::type_identity<TFicheAffDesideratasRencontre>{}, "DESI", "61-desideratas-eleve",
+            [](TFicheAffDesideratasRencontre& f) { EXPECT_GE(f.Lignes().Nombre(), 1u) << "Martin's meetings"; });
+  pageEleve(std::type_identity<TFicheAffichageOngletGrilleResponsable>{}, std::type_identity<TFicheGrilleRencontre>{},
+            "ZOK", "62-grille-rencontres-eleve", [](TFicheGrilleRencontre& f) {
+              ASSERT_NE(f.Grille(), nullptr);
+              EXPECT_TRUE(f.Grille()->isVisible());
+            });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
   const QtMessageHandler avant = qInstallMessageHandler(&noterAvertissementQt);

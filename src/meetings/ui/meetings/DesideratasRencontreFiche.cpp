@@ -87,7 +87,10 @@ TFicheAffDesideratasRencontre::TFicheAffDesideratasRencontre(TNetBase* base, ISe
   };
   l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& colonne, int&) -> QString {
     const int rang = ligne - PremiereLigne();
-    if (!Entre || rang < 0 || static_cast<std::size_t>(rang) >= LignesSouhaits.Nombre()) return {};
+    if (!Entre) return {};
+    // The titles and the quick-entry row explain their column.
+    if (rang < 0) return fdrTexte(HintTitreSouhaits(colonne));
+    if (static_cast<std::size_t>(rang) >= LignesSouhaits.Nombre()) return {};
     return fdrTexte(HintCelluleSouhaits(Base, LignesSouhaits.Ligne(static_cast<std::size_t>(rang)), colonne));
   };
   l.OnMouseDown = [this](QWidget*, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {

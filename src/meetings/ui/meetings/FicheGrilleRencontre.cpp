@@ -1,5 +1,7 @@
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 
+#include <QSignalBlocker>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -31,6 +33,8 @@
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Dialogues.h"
@@ -715,8 +719,17 @@ void TFicheGrilleRencontre::OuvrirLegende() {
 
 TFrameLegendeGrilleRencontre::TFrameLegendeGrilleRencontre(QWidget* parent)
     : TBVSkinFrame(parent), ListeGenre(new TBVSkinListe(this)), BoutonHaut(new TBVFlatBoutonImage(this)),
-      BoutonBas(new TBVFlatBoutonImage(this)), CheckBoxDesiderata(new TBVCheckBox(this)) {
+      BoutonBas(new TBVFlatBoutonImage(this)), CheckBoxDesiderata(new TBVCheckBox(this)),
+      LabelChoixGenre(new TBVLabel(this)), LabelInfosAffichees(new TBVLabel(this)),
+      LabelInfosGenre(new TBVLabel(this)), LabelAsterixEleve(new TBVLabel(this)),
+      ComboBoxGenre(new TBVbsSkinComboBox(this)) {
   resize(240, 200);
+  const auto libelle = [](TBVLabel* l, const char* cle) { l->SetCaption(fgrTexte(TraduireOuCle(cle))); };
+  libelle(LabelChoixGenre, "FicLegendeGrilleRencontreLabelGenre");
+  libelle(LabelInfosAffichees, "FicLegendeGrilleRencontreInfosAffichees");
+  libelle(LabelInfosGenre, "FicLegendeGrilleRencontreInfosGenre");
+  libelle(LabelAsterixEleve, "FicLegendeGrilleRencontreAfficheUniquement");
+  for (TBVLabel*& l : LabelsLegende) l = new TBVLabel(this);
   TBVSkinListe* l = ListeGenre;
   l->SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l->SurAvancer = [](QWidget*, TListCoord) { return true; };
@@ -769,15 +782,26 @@ TFrameLegendeGrilleRencontre::TFrameLegendeGrilleRencontre(QWidget* parent)
         p->setFont(avant);
       });
   l->InitialiserLignes(4, 1, 0);
-  l->setGeometry(5, 5, 187, 5 * 19 + 24);
+  LabelChoixGenre->setGeometry(5, 7, 80, 16);
+  ComboBoxGenre->setGeometry(85, 3, 150, 22);
+  QObject::connect(ComboBoxGenre, QOverload<int>::of(&QComboBox::activated),
+                   [this](int item) { Preparer(Options, item == 0 ? 2 : 3); });
+  LabelInfosAffichees->setGeometry(5, 30, 230, 16);
+  LabelInfosGenre->setGeometry(5, 48, 230, 16);
+  constexpr int hautListe = 68;
+  l->setGeometry(5, hautListe, 187, 5 * 19 + 24);
+  const int basListe = hautListe + 5 * 19 + 24;
+  LabelAsterixEleve->setGeometry(5, basListe + 10, 230, 16);
   BoutonHaut->ChargerImageBouton("FlecheVersLeHautPourListe");
   BoutonBas->ChargerImageBouton("FlecheVersLeBasPourListe");
-  BoutonHaut->setGeometry(200, 30, 24, 24);
-  BoutonBas->setGeometry(200, 60, 24, 24);
+  BoutonHaut->setGeometry(200, hautListe + 25, 24, 24);
+  BoutonBas->setGeometry(200, hautListe + 55, 24, 24);
   BoutonHaut->OnClick = [this] { Monter(); };
   BoutonBas->OnClick = [this] { Descendre(); };
   CheckBoxDesiderata->SetCaption(fgrTexte(TraduireOuCle("FicLegendeGrilleRencontreAfficherDesiderata")));
-  CheckBoxDesiderata->setGeometry(5, 5 * 19 + 40, 230, 20);
+  CheckBoxDesiderata->setGeometry(5, basListe + 36, 230, 20);
+  for (std::size_t i = 0; i < LabelsLegende.size(); ++i)
+    LabelsLegende[i]->setGeometry(30, basListe + 60 + static_cast<int>(i) * 22, 205, 18);
   CheckBoxDesiderata->OnClick = [this](QWidget*) {
     if (Options != nullptr) Options->AfficherDesiderata = CheckBoxDesiderata->Checked() ? 1 : 0;
   };
@@ -789,6 +813,23 @@ void TFrameLegendeGrilleRencontre::Preparer(TOptionsAffichageRencontre* options,
   Options = options != nullptr ? options : &Vide;
   Genre = genre == 3 ? 3 : 2;
   Selection = 0;
+  // The grid's own side first: the teacher's wish and unavailability, or the family's.
+  static constexpr std::array<const char*, 4> professeurs{
+      "FicLegendeGrilleRencontreSouhaitProf", "FicLegendeGrilleRencontreSouhaitParent",
+      "FicLegendeGrilleRencontreIndspProf", "FicLegendeGrilleRencontreIndspParent"};
+  static constexpr std::array<const char*, 4> responsables{
+      "FicLegendeGrilleRencontreSouhaitParent", "FicLegendeGrilleRencontreSouhaitProf",
+      "FicLegendeGrilleRencontreIndspParent", "FicLegendeGrilleRencontreIndspProf"};
+  const std::array<const char*, 4>& cles = Genre == 2 ? professeurs : responsables;
+  for (std::size_t i = 0; i < LabelsLegende.size(); ++i) LabelsLegende[i]->SetCaption(fgrTexte(TraduireOuCle(cles[i])));
+  LabelAsterixEleve->setVisible(Genre == 3);
+  {
+    const QSignalBlocker bloque(ComboBoxGenre);
+    ComboBoxGenre->clear();
+    ComboBoxGenre->addItem(fgrTexte(TraduireOuCle("WinRencontreProfesseurs")));
+    ComboBoxGenre->addItem(fgrTexte(TraduireOuCle("WinRencontreElevesResponsables")));
+    ComboBoxGenre->setCurrentIndex(Genre == 2 ? 0 : 1);
+  }
   CheckBoxDesiderata->SetChecked(Options->AfficherDesiderata == 1);
   Rafraichir();
 }
@@ -828,9 +869,10 @@ void OuvrirLegendeGrilleRencontre(TOptionsAffichageRencontre& options, bool prof
       &ClasseCadre<TFrameLegendeGrilleRencontre>, nullptr, nullptr));
   auto* f = dynamic_cast<TFrameLegendeGrilleRencontre*>(d->Cadre());
   if (f == nullptr) return;
+  if (TBVbsSkinButton* fermer = d->Bouton(BVBFermer)) fermer->SetCaption(fgrTexte(TraduireOuCle("FicLegendeGrilleRencontreFermer")));
   f->Preparer(&options, professeurs ? 2 : 3);
   d->SetClientWidth(240);
-  d->SetClientHeight(180);
+  d->SetClientHeight(448);
   (void)d->Executer();
 }
 

@@ -7,6 +7,7 @@
 // control "Grille" of its interfacer "FicheAffGrilleRencontre".
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@
 namespace brevanor {
 
 class TBVCheckBox;
+class TBVbsSkinComboBox;
 class TBVFlatBoutonImage;
 class TBVLabel;
 class TBVSkinListe;
@@ -208,6 +210,11 @@ class TFrameLegendeGrilleRencontre : public TBVSkinFrame {
   TBVSkinListe* ListeGenre;
   TBVFlatBoutonImage *BoutonHaut, *BoutonBas;
   TBVCheckBox* CheckBoxDesiderata;
+  TBVLabel *LabelChoixGenre, *LabelInfosAffichees, *LabelInfosGenre, *LabelAsterixEleve;
+  // The grid being configured: the teachers' (item 0) or the guardians' (item 1).
+  TBVbsSkinComboBox* ComboBoxGenre;
+  // The wish and unavailability labels beside the four colour boxes, in the genre's order.
+  std::array<TBVLabel*, 4> LabelsLegende{};
 
  private:
   void Rafraichir();

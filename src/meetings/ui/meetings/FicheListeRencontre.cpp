@@ -11,6 +11,8 @@
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/FramePrioriteRencontre.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/NetBase.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
@@ -128,6 +130,7 @@ int TFicheListeRencontre::RangDeLigne(int ligne) const {
 }
 
 void TFicheListeRencontre::Installer(QWidget* hote, std::uint16_t options) {
+  OptionsInstallees = options;
   PanelListeRencontre->hide();
   DefinirColonnes();
   if (hote != nullptr) {
@@ -240,9 +243,20 @@ void TFicheListeRencontre::Disposer() {
 }
 
 void TFicheListeRencontre::Actualiser(std::uint8_t) {
-  ModeleListe->Remplir();
-  Titre = TitreSelection = flrcTexte(ModeleListe->Titre());
-  PanelTitreListeRencontre->SetCaption(Titre);
+  if (ModeleListe->GenreLignes() == GenreRencontres) {
+    // The whole session's list: filled under the waiting window, titled by the list's own
+    // short or long name (a session that cannot be used is said instead).
+    ExecuterAvecPatienceDonnees(Base != nullptr ? Base->Contexte() : nullptr,
+                                TraduireOuCle("FicListeRencontreTraitementEnCours"), [this] { ModeleListe->Remplir(); });
+    Titre = flrcTexte(TraduireOuCle("FicListeRencontreTitreCourt"));
+    TitreSelection = flrcTexte(TraduireOuCle("FicListeRencontreTitreLong"));
+    const std::string message = MessageAucuneSessionRencontre(Base);
+    PanelTitreListeRencontre->SetCaption(message.empty() ? GetTitre(OptionsInstallees) : flrcTexte(message));
+  } else {
+    ModeleListe->Remplir();
+    Titre = TitreSelection = flrcTexte(ModeleListe->Titre());
+    PanelTitreListeRencontre->SetCaption(Titre);
+  }
   if (ChoixSession != nullptr) ChoixSession->Montrer();
   TBVSkinListe& l = *ListeRencontres;
   l.InitialiserLignes(static_cast<int>(ModeleListe->Nombre()), 1, 0);

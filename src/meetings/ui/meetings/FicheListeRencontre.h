@@ -84,6 +84,7 @@ class TFicheListeRencontre : public TCustomFicheListe {
   void PeindreTitre(int colonne, int ligne, TRect& rect);
 
   TNetBase* Base;
+  std::uint16_t OptionsInstallees = 0;
   std::unique_ptr<IServicesRencontres> ServicesKit;
   std::unique_ptr<TModeleListeRencontres> ModeleListe;
   std::unique_ptr<TEditionRencontres> Commandes;

@@ -149,7 +149,8 @@ TFicheListePersonnesRencontre::TFicheListePersonnesRencontre(TNetBase* base, std
   l.SurSelection = [this](QWidget*) { SelectionChangee(); };
   l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& colonne, int&) {
     const int rang = ligne - ListePersonnes->FixedRows();
-    return rang < 0 || rang >= static_cast<int>(Lignes.size())
+    if (rang < 0) return flprTexte(HintTitrePersonneRencontre(GenreListe, colonne));
+    return rang >= static_cast<int>(Lignes.size())
                ? QString()
                : flprTexte(HintPersonneRencontre(Base, Lignes[static_cast<std::size_t>(rang)], colonne));
   };

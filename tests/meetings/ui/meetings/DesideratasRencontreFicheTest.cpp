@@ -91,6 +91,16 @@ TEST_F(DesideratasRencontreFicheTest, ATeachersWishesAreSetByCellOrByQuickEntryE
   EXPECT_EQ(HintCelluleSouhaits(Base, ligne, "ColNomEleve"), NomPrenomEleve(Base, ligne.Eleve));
   EXPECT_EQ(HintCelluleSouhaits(Base, ligne, "ColVoeuEleve"), TraduireOuCle("WinRencontreSouhaitee"));
   EXPECT_EQ(HintCelluleSouhaits(Base, ligne, "ColVoeuSouhaite"), "");
+  // The titles explain their column: the level columns and the wish column.
+  const auto hintTitre = [&](std::string colonne) {
+    int largeur = 0;
+    return Fiche->ListeDesiderata->SurAccederHint(nullptr, 0, 0, colonne, largeur).toStdString();
+  };
+  EXPECT_EQ(hintTitre("ColVoeuSouhaite"), TraduireOuCle("FicAffDesideratasRencontreRencontreSouhaitee"));
+  EXPECT_EQ(hintTitre("ColVoeuPasRencontre"), TraduireOuCle("FicAffDesideratasRencontrePasDeRencontre"));
+  EXPECT_EQ(hintTitre("ColVoeuEleve"), TraduireOuCle("FicAffDesiderataRencontreHintVoeuEleve"));
+  EXPECT_EQ(HintTitreSouhaits("ColVoeuProfesseur"), TraduireOuCle("FicAffDesiderataRencontreHintVoeuProfesseur"));
+  EXPECT_EQ(hintTitre("ColNomEleve"), "");
 
   // A click on a level cell sets that meeting's teacher wish only.
   Fiche->CliquerCellule("ColVoeuIndispensable", Ligne(m[1]));

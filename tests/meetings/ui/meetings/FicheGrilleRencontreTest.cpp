@@ -6,10 +6,12 @@
 
 #include <QImage>
 #include <QTest>
+#include <array>
 #include <memory>
 #include <set>
 
 #include "app/application/PreferencesUtilisateur.h"
+#include "kernel/Traduire.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
@@ -24,7 +26,10 @@
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Dialogues.h"
 
 namespace brevanor::test {
 namespace {
@@ -399,6 +404,60 @@ TEST_F(FicheGrilleRencontreTest, TheLegendsButtonsFollowTheSelectedRowAndItsChan
   };
   EXPECT_EQ(encre(ligne1), 0);
   EXPECT_GT(encre(ligne2), 0);
+}
+
+TEST_F(FicheGrilleRencontreTest, TheLegendsLabelsPutTheGridsOwnSideFirst) {
+  TOptionsAffichageRencontre options;
+  TFrameLegendeGrilleRencontre f;
+  const auto texte = [](const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); };
+  EXPECT_EQ(f.LabelChoixGenre->text(), texte("FicLegendeGrilleRencontreLabelGenre"));
+  EXPECT_EQ(f.LabelInfosAffichees->text(), texte("FicLegendeGrilleRencontreInfosAffichees"));
+  EXPECT_EQ(f.LabelInfosGenre->text(), texte("FicLegendeGrilleRencontreInfosGenre"));
+  EXPECT_EQ(f.LabelAsterixEleve->text(), texte("FicLegendeGrilleRencontreAfficheUniquement"));
+  struct Cas {
+    std::int32_t genre;
+    std::array<const char*, 4> cles;
+    bool asterisque;
+  };
+  const Cas cas[] = {
+      {2, {"FicLegendeGrilleRencontreSouhaitProf", "FicLegendeGrilleRencontreSouhaitParent",
+           "FicLegendeGrilleRencontreIndspProf", "FicLegendeGrilleRencontreIndspParent"}, false},
+      {3, {"FicLegendeGrilleRencontreSouhaitParent", "FicLegendeGrilleRencontreSouhaitProf",
+           "FicLegendeGrilleRencontreIndspParent", "FicLegendeGrilleRencontreIndspProf"}, true},
+  };
+  f.show();
+  for (const Cas& c : cas) {
+    f.Preparer(&options, c.genre);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(f.LabelsLegende[i]->text(), texte(c.cles[i])) << c.genre << " " << i;
+    EXPECT_EQ(f.LabelAsterixEleve->isVisible(), c.asterisque) << c.genre;
+  }
+  // The combo names the grid configured; choosing the teachers refills the dialog for them.
+  ASSERT_EQ(f.ComboBoxGenre->count(), 2);
+  EXPECT_EQ(f.ComboBoxGenre->itemText(0), texte("WinRencontreProfesseurs"));
+  EXPECT_EQ(f.ComboBoxGenre->currentIndex(), 1);
+  f.Cliquer(2, true);
+  const auto avant = options.Responsables[TOptionsAffichageRencontre::InfoEleve].Affichee;
+  emit f.ComboBoxGenre->activated(0);
+  EXPECT_EQ(f.ComboBoxGenre->currentIndex(), 0);
+  EXPECT_EQ(f.LabelsLegende[0]->text(), texte("FicLegendeGrilleRencontreSouhaitProf"));
+  EXPECT_FALSE(f.LabelAsterixEleve->isVisible());
+  EXPECT_EQ(f.LigneSelectionnee(), 0) << "the row buttons start disabled again";
+  EXPECT_EQ(options.Responsables[TOptionsAffichageRencontre::InfoEleve].Affichee, avant) << "the options kept";
+  // Nothing overlaps the list: the note goes under it, the labels under the check box.
+  EXPECT_GE(f.LabelAsterixEleve->y(), f.ListeGenre->geometry().bottom());
+  EXPECT_GT(f.LabelsLegende[0]->y(), f.CheckBoxDesiderata->geometry().bottom());
+  // The dialog's button reads its own key.
+  bool vu = false;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+    ASSERT_NE(d, nullptr);
+    vu = true;
+    EXPECT_EQ(d->Bouton(BVBFermer)->Caption(), texte("FicLegendeGrilleRencontreFermer"));
+    KitTest::Rendu(*d, "legende-grille-rencontres-responsables");
+    d->Bouton(BVBFermer)->Cliquer();
+  });
+  OuvrirLegendeGrilleRencontre(options, false);
+  EXPECT_TRUE(vu);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "meetings/ui/meetings/models/RaisonsEchecRencontre.h"
 #include "kernel/Traduire.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
@@ -156,8 +157,24 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   EXPECT_EQ(modele.Hint(0, "ColPrioriteRencontre"),
             Formater(TraduireOuCle("FicListeRencontreVoeuProfResp"),
                      {modele.Hint(0, "ColVoeuProfesseur"), modele.Hint(0, "ColVoeuEleve")}));
-  EXPECT_EQ(Fiche->PanelTitreListeRencontre->Caption().toStdString(),
-            "Octobre - 3 " + TraduireOuCle("FicRubriqueRencontreRencontres"));
+  // The list's own short title; the long one with option 2. The fill runs under the waiting
+  // window.
+  EXPECT_EQ(Fiche->PanelTitreListeRencontre->Caption().toStdString(), TraduireOuCle("FicListeRencontreTitreCourt"));
+  {
+    std::vector<std::string> patiences;
+    std::size_t lignesDansLaPatience = 0;
+    TDialoguesDonnees& dialogues = DialoguesDonnees(Contexte);
+    dialogues.ExecuterAvecPatience = [&](const std::string& titre, const std::function<void()>& travail) {
+      patiences.push_back(titre);
+      travail();
+      lignesDansLaPatience = Fiche->Modele().Nombre();
+    };
+    Fiche->Installer(Hote.get(), 2);
+    dialogues.ExecuterAvecPatience = nullptr;
+    EXPECT_EQ(patiences, (std::vector<std::string>{TraduireOuCle("FicListeRencontreTraitementEnCours")}));
+    EXPECT_EQ(lignesDansLaPatience, 3u);
+    EXPECT_EQ(Fiche->PanelTitreListeRencontre->Caption().toStdString(), TraduireOuCle("FicListeRencontreTitreLong"));
+  }
   // The session chooser above the title, on the current session.
   ASSERT_NE(Fiche->ChoixSession, nullptr);
   EXPECT_TRUE(Fiche->ChoixSession->isVisible());

@@ -70,6 +70,16 @@ std::string TexteCelluleSouhaits(TNetBase* base, const TypeLigneRencontre& l, st
   return {};
 }
 
+std::string HintTitreSouhaits(std::string_view colonne) {
+  static constexpr const char* niveaux[4] = {
+      "FicAffDesideratasRencontreRencontreFacultative", "FicAffDesideratasRencontreRencontreSouhaitee",
+      "FicAffDesideratasRencontreRencontreIndispensable", "FicAffDesideratasRencontrePasDeRencontre"};
+  if (const std::int32_t k = NiveauColonneSouhait(colonne); k >= 0) return TraduireOuCle(niveaux[k]);
+  if (colonne == "ColVoeuEleve") return TraduireOuCle("FicAffDesiderataRencontreHintVoeuEleve");
+  if (colonne == "ColVoeuProfesseur") return TraduireOuCle("FicAffDesiderataRencontreHintVoeuProfesseur");
+  return {};
+}
+
 std::string HintCelluleSouhaits(TNetBase* base, const TypeLigneRencontre& l, std::string_view colonne) {
   if (colonne == "ColNomEleve") return NomPrenomEleve(base, l.Eleve);
   if (colonne == "ColNomProfesseur") return NomProfesseurRencontre(base, l.Professeur, 7);

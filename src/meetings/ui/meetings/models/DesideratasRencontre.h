@@ -31,6 +31,9 @@ std::string TexteCelluleSouhaits(TNetBase* base, const TypeLigneRencontre& l, st
 // The hint of a row's cell: the guardians' civility and names, the student's name and first
 // name, the wish's text, the teacher's name, the subject's code, the class; empty elsewhere.
 std::string HintCelluleSouhaits(TNetBase* base, const TypeLigneRencontre& l, std::string_view colonne);
+// The hint of a column's titles: the two wish columns' and the four quick-entry levels'
+// explanations; empty for the other columns.
+std::string HintTitreSouhaits(std::string_view colonne);
 
 // The width of a column at display size s (1 to 7; out of range taken to the nearest), and the
 // width the display asks.

@@ -53,6 +53,7 @@ class TContenuFicheRencontre;
 class TEditionRencontres {
  public:
   TEditionRencontres(TNetBase* base, IServicesRencontres* services) : Base(base), Services(services) {}
+  TNetBase* BaseEdition() const { return Base; }
 
   // Action 1 locks the placed meetings (states 2 and 3), 2 unlocks the red-locked ones (state
   // 1), 3 unplaces those failed or placed (states 0 and 3), asking first with the counts when

@@ -131,7 +131,7 @@ std::vector<TColonnePersonneRencontre> ColonnesPersonnesRencontre(std::uint8_t g
   if (genre == GenreElevesRencontre)
     return {{"ColEleveNom", 120, "FicListeEleveRencontreNom", nomEleve},
             {"ColEleveClasse", 100, "FicListeEleveRencontreClasse", classeEleve},
-            {"ColEleveRegime", 100, "FicListeEleveRencontreRegime", regimeEleve}};
+            {"ColEleveRegime", 100, "FicListeEleveRencontreRegime", regimeEleve, "FicListeEleveRencontreHintRegime"}};
   return {{"ColResponsableCivilite", 92, "FicListePersonnesRencontreCivilite", premiere},
           {"ColResponsableNom", 92, "FicListePersonnesRencontreNom", deuxieme},
           {"ColResponsablePrenom", 92, "FicListePersonnesRencontrePrenom", troisieme}};
@@ -170,6 +170,12 @@ bool AlertePersonneRencontre(TNetBase* base, std::uint32_t session, std::uint32_
 
 std::string HintPersonneRencontre(TNetBase* base, std::uint32_t personne, std::string_view colonne) {
   return colonne == "ColEleveRegime" ? TextePersonneRencontre(base, 0, personne, colonne) : std::string();
+}
+
+std::string HintTitrePersonneRencontre(std::uint8_t genre, std::string_view colonne) {
+  for (const TColonnePersonneRencontre& c : ColonnesPersonnesRencontre(genre))
+    if (colonne == c.Nom) return c.CleHintTitre != nullptr ? TraduireOuCle(c.CleHintTitre) : std::string();
+  return {};
 }
 
 std::int32_t TauxOccupationRencontres(TNetBase* base, std::uint32_t session, std::uint32_t professeur) {

@@ -50,6 +50,7 @@ struct TColonnePersonneRencontre {
   int Largeur;  // at creation
   const char* CleTitre;
   const int* Largeurs = nullptr;  // by display size 0 to 9
+  const char* CleHintTitre = nullptr;  // the title's hint, none when nil
 };
 std::vector<TColonnePersonneRencontre> ColonnesPersonnesRencontre(std::uint8_t genre);
 // A column's width at a display size (0 to 9; outside: the nearest).
@@ -60,6 +61,8 @@ std::string TextePersonneRencontre(TNetBase* base, std::uint32_t session, std::u
 bool AlertePersonneRencontre(TNetBase* base, std::uint32_t session, std::uint32_t personne, std::string_view colonne);
 // The hint of a student's cell: the regime's label over the regime column, else none.
 std::string HintPersonneRencontre(TNetBase* base, std::uint32_t personne, std::string_view colonne);
+// The hint of a column's title in the list of a genre (empty without one).
+std::string HintTitrePersonneRencontre(std::uint8_t genre, std::string_view colonne);
 
 // A teacher's meeting occupation in the session: his meetings' lengths x 100 / the session's
 // minutes he can be met at (integer division); 2147483647 when none is left or without a

@@ -8,6 +8,8 @@
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "meetings/ui/meetings/models/LignesRencontres.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor {
 
@@ -110,7 +112,18 @@ bool SaisieRapideSouhaits(TEditionRencontres& edition, IServicesRencontres& serv
   }
   const std::vector<std::uint32_t>& rencontres = portee == 1 ? listees : selectionnees;
   if ((portee != 1 && portee != 2) || rencontres.empty()) return false;
-  return d.Professeur ? edition.ModifierVoeux(rencontres, -1, niveau) : edition.ModifierVoeux(rencontres, niveau, -1);
+  const auto modifier = [&] {
+    return d.Professeur ? edition.ModifierVoeux(rencontres, -1, niveau) : edition.ModifierVoeux(rencontres, niveau, -1);
+  };
+  if (niveau == VoeuFacultatif || niveau == VoeuAucuneRencontre) {
+    // Making meetings optional or not to be held runs under the waiting window.
+    bool fait = false;
+    TNetBase* base = edition.BaseEdition();
+    ExecuterAvecPatienceDonnees(base != nullptr ? base->Contexte() : nullptr,
+                                TraduireOuCle("FicAffdesideratasrencontreTraitementEnCours"), [&] { fait = modifier(); });
+    return fait;
+  }
+  return modifier();
 }
 
 }  // namespace brevanor

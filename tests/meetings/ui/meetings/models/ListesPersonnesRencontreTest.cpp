@@ -5,6 +5,7 @@
 
 #include <cctype>
 
+#include "kernel/Traduire.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
 #include "model/administration/ResponsablesEleve.h"
@@ -190,6 +191,11 @@ TEST_F(ListesPersonnesRencontreTest, TheRowsAreSortedByNameOrByTheStudentsColumn
   EXPECT_EQ(TextePersonneRencontre(Base, s, eleves[0], "ColEleveRegime"), regime);
   EXPECT_EQ(HintPersonneRencontre(Base, eleves[0], "ColEleveRegime"), regime);
   EXPECT_EQ(HintPersonneRencontre(Base, eleves[0], "ColEleveNom"), "");
+  // Only the students' "Régime" title explains itself.
+  EXPECT_EQ(HintTitrePersonneRencontre(GenreElevesRencontre, "ColEleveRegime"),
+            TraduireOuCle("FicListeEleveRencontreHintRegime"));
+  EXPECT_EQ(HintTitrePersonneRencontre(GenreElevesRencontre, "ColEleveNom"), "");
+  EXPECT_EQ(HintTitrePersonneRencontre(GenreProfesseursRencontre, "ColEleveRegime"), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/courses/Classes.h"
 #include "model/courses/ProceduresClasse.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
@@ -233,12 +234,25 @@ TEST_F(ModelesSessionsRencontre, MovingTheStartOutOfTheFormerRangeAsksAndMovesTh
     EXPECT_EQ(Article(s).DebutSession, 1000);
   }
   Services.Reponse = true;
+  // The move runs under the waiting window, the work done inside it.
+  std::vector<std::string> patiences;
+  std::vector<std::uint32_t> placesDansLaPatience;
+  TDialoguesDonnees& dialogues = DialoguesDonnees(Contexte);
+  dialogues.ExecuterAvecPatience = [&](const std::string& titre, const std::function<void()>& travail) {
+    patiences.push_back(titre);
+    travail();
+    placesDansLaPatience.push_back(ArticleRencontre(n).Place);
+  };
   TModeleDialogueSessionRencontre d(Base, &Services, 1);
   d.SaisirDebut(1100);
-  ASSERT_TRUE(d.Valider()) << Services.Messages.size() << " " << Services.Questions.size() << " "
-                           << (Services.Messages.empty() ? "" : Services.Messages.back());
+  const bool valide = d.Valider();
+  dialogues.ExecuterAvecPatience = nullptr;
+  ASSERT_TRUE(valide) << Services.Messages.size() << " " << Services.Questions.size() << " "
+                      << (Services.Messages.empty() ? "" : Services.Messages.back());
   EXPECT_EQ(Article(s).DebutSession, 1100);
   EXPECT_EQ(ArticleRencontre(n).Place, 1130u) << "moved with the start";
+  EXPECT_EQ(patiences, (std::vector<std::string>{TraduireOuCle("WinAffSessionRencontreTraitement")}));
+  EXPECT_EQ(placesDansLaPatience, (std::vector<std::uint32_t>{1130u}));
 }
 
 TEST_F(ModelesSessionsRencontre, ARefusalMidwayRollsTheWholeValidationBack) {

@@ -10,6 +10,7 @@
 #include "meetings/ui/meetings/models/SouhaitsRencontre.h"
 #include "meetings/ui/meetings/models/DesideratasRencontre.h"
 #include "model/courses/ProceduresClasse.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 
@@ -118,11 +119,25 @@ TEST_F(SouhaitsRencontreTest, AQuickEntryWithoutSelectionAsksOnceAndChangesEvery
   // only the selected ones; no question of its own.
   const auto famille = DispositionSouhaitsRencontre(GenreElevesRencontre, 1);
   Services.Questions.clear();
+  // Levels 0 and 3 run under the waiting window, the others directly.
+  std::vector<std::string> patiences;
+  std::vector<std::uint8_t> voeuxDansLaPatience;
+  TDialoguesDonnees& dialogues = DialoguesDonnees(Contexte);
+  dialogues.ExecuterAvecPatience = [&](const std::string& titre, const std::function<void()>& travail) {
+    patiences.push_back(titre);
+    travail();
+    voeuxDansLaPatience.push_back(ArticleRencontre(listees[1]).VoeuEleve);
+  };
   EXPECT_TRUE(SaisieRapideSouhaits(edition, Services, famille, VoeuFacultatif, listees, {listees[1]}, 2));
   EXPECT_EQ(ArticleRencontre(listees[1]).VoeuEleve, VoeuFacultatif);
   EXPECT_EQ(ArticleRencontre(listees[0]).VoeuEleve, VoeuSouhaite);
   EXPECT_TRUE(SaisieRapideSouhaits(edition, Services, famille, VoeuIndispensable, listees, {listees[1]}, 1));
   for (const std::uint32_t n : listees) EXPECT_EQ(ArticleRencontre(n).VoeuEleve, VoeuIndispensable) << n;
+  EXPECT_TRUE(SaisieRapideSouhaits(edition, Services, famille, VoeuAucuneRencontre, listees, {listees[1]}, 2));
+  EXPECT_TRUE(SaisieRapideSouhaits(edition, Services, famille, VoeuIndispensable, listees, {listees[1]}, 2));
+  dialogues.ExecuterAvecPatience = nullptr;
+  EXPECT_EQ(patiences, std::vector<std::string>(2, TraduireOuCle("FicAffdesideratasrencontreTraitementEnCours")));
+  EXPECT_EQ(voeuxDansLaPatience, (std::vector<std::uint8_t>{VoeuFacultatif, VoeuAucuneRencontre}));
   EXPECT_TRUE(Services.Questions.empty());
   // In consultation nothing changes.
   Services.Consulte = true;
