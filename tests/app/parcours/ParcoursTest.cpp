@@ -3101,7 +3101,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_GT(grille->Grille()->width(), 200);
     ParcoursImage(*Ecran, "58-grille-rencontres-professeur");
   });
-  // 57-59. The guardians' tab with Martin's first guardian chosen: his unavailabilities, his
+  // 59-61. The guardians' tab with Martin's first guardian chosen: his unavailabilities, his
   // meetings' wishes and his meeting grid.
   std::uint32_t responsableRencontres = 0;
   ajouter([&] {
@@ -3121,7 +3121,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
         indispo = f;
     ASSERT_NE(indispo, nullptr) << "the guardians' unavailability display";
     EXPECT_EQ(indispo->Ressources(), std::vector<std::uint32_t>{responsableRencontres});
-    ParcoursImage(*Ecran, "57-indisponibilites-responsable");
+    ParcoursImage(*Ecran, "59-indisponibilites-responsable");
   });
   ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RESP", "DESI")); });
   ajouter([&] {
@@ -3131,7 +3131,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
         desi = f;
     ASSERT_NE(desi, nullptr) << "the guardians' wishes display";
     EXPECT_GE(desi->Lignes().Nombre(), 1u) << desi->LabelMessage->Caption().toStdString();
-    ParcoursImage(*Ecran, "58-desideratas-responsable");
+    ParcoursImage(*Ecran, "60-desideratas-responsable");
   });
   ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RESP", "ZOK")); });
   ajouter([&] {
@@ -3140,9 +3140,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       if (auto* f = dynamic_cast<TFicheGrilleRencontre*>(w); f != nullptr && f->Grille() != nullptr && f->Grille()->isVisible())
         grille = f;
     ASSERT_NE(grille, nullptr) << "the guardians' meeting grid";
-    ParcoursImage(*Ecran, "59-grille-rencontres-responsable");
+    ParcoursImage(*Ecran, "61-grille-rencontres-responsable");
   });
-  // 60-62. The students' tab with Martin chosen: his guardians' pages host the
+  // 62-64. The students' tab with Martin chosen: his guardians' pages host the
   // unavailabilities, the wishes and the meeting grid.
   const auto pageEleve = [&]<class Page, class Interieur>(std::type_identity<Page>, std::type_identity<Interieur>,
                                                           const char* affichage, const char* image,
@@ -3165,13 +3165,13 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     });
   };
   pageEleve(std::type_identity<TFicheAffichageOngletDisponibiliteResponsable>{},
-            std::type_identity<TFicheAffIndisponibiliteRencontre>{}, "INDISPO", "60-indisponibilites-eleve",
+            std::type_identity<TFicheAffIndisponibiliteRencontre>{}, "INDISPO", "62-indisponibilites-eleve",
             [](TFicheAffIndisponibiliteRencontre& f) { EXPECT_TRUE(f.Grille->isVisible()); });
   pageEleve(std::type_identity<TFicheAffichageOngletDesideratasResponsable>{},
-            std::type_identity<TFicheAffDesideratasRencontre>{}, "DESI", "61-desideratas-eleve",
+            std::type_identity<TFicheAffDesideratasRencontre>{}, "DESI", "63-desideratas-eleve",
             [](TFicheAffDesideratasRencontre& f) { EXPECT_GE(f.Lignes().Nombre(), 1u) << "Martin's meetings"; });
   pageEleve(std::type_identity<TFicheAffichageOngletGrilleResponsable>{}, std::type_identity<TFicheGrilleRencontre>{},
-            "ZOK", "62-grille-rencontres-eleve", [](TFicheGrilleRencontre& f) {
+            "ZOK", "64-grille-rencontres-eleve", [](TFicheGrilleRencontre& f) {
               ASSERT_NE(f.Grille(), nullptr);
               EXPECT_TRUE(f.Grille()->isVisible());
             });
