@@ -3089,7 +3089,6 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(vu);
     EXPECT_FALSE(TAccesProfesseurs::GetRemplacantPotentiel(base, professeur));
   });
-  });
   // 58. The teachers' meeting grid: the first teacher's evening laid out by the hour.
   ajouter([&] { ASSERT_TRUE(Afficher("RENC", "PROF", "ZOK")); });
   ajouter([&] {
