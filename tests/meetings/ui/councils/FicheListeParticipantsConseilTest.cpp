@@ -535,9 +535,6 @@ TEST_F(FicheListeParticipantsConseilTest, RemovingEveryCouncilGuardianAsksFirst)
   EXPECT_FALSE(TAccesResponsables::Existe(Base, responsable));
 }
 
-}  // namespace
-}  // namespace brevanor::test
-
 // The creation row has a long caption and a short one for a narrow list, both from the
 // dictionary: in session mode they tell to choose all participants, in all mode they invite to
 // create, and for managed students to designate a delegate.
@@ -600,3 +597,6 @@ TEST_F(FicheListeParticipantsConseilTest, TheCivilityDialogHasTheListsCaptions) 
   EXPECT_EQ(choix.Colonnes[0].Largeur, 140);
   EXPECT_EQ(TraduireOuCle("AffZOK_ParticipantsConseilsDateNaissance"), "Date de naissance");
 }
+
+}  // namespace
+}  // namespace brevanor::test
