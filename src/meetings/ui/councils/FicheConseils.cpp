@@ -248,7 +248,7 @@ bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, b
     using C = TChampPersonne;
     std::vector<C> champs = {C::Nom, C::Prenom};
     if (gp == GPC_Eleve) champs.push_back(C::DateNaissance);
-    static constexpr const char* cles[] = {"WinConstNom", "WinConstPrenom", "AffZOZ_ParticipantsConseilsDateNaissance"};
+    static constexpr const char* cles[] = {"WinConstNom", "WinConstPrenom", "AffZOK_ParticipantsConseilsDateNaissance"};
     for (std::size_t i = 0; i < champs.size(); ++i)
       regles.Creation.push_back({TraduireOuCle(cles[i]), champs[i] == C::DateNaissance
                                                                ? 10
@@ -273,7 +273,7 @@ bool fcChoisir(TNetBase* base, const TContenuFicheConseils& c, std::uint8_t r, b
         const char* cle = champ == C::Nom           ? "WinConstNom"
                           : champ == C::Prenom        ? "WinConstPrenom"
                           : champ == C::Fonction      ? "WinAffParticipantConseilComposerTitreFonction"
-                                                      : "AffZOZ_ParticipantsConseilsDateNaissance";
+                                                      : "AffZOK_ParticipantsConseilsDateNaissance";
         e.Creation.push_back({TraduireOuCle(cle),
                               champ == C::DateNaissance ? 10 : static_cast<int>(LargeurChampPersonne(gp, champ)),
                               TextePersonne(base, gp, n, champ)});

@@ -66,6 +66,13 @@ TServicesModificationsListesKit& flpKit() {
 
 }  // namespace
 
+TChoixListe ChoixCivilitesParticipants(TContexteModificationsListes& k) {
+  TChoixListe choix = ChoixListeCivilites(k);
+  choix.Legende = TraduireOuCle("WinAffParticipantConseilCivilites");
+  choix.Annuler = TraduireOuCle("WinAffParticipantConseilFermer");
+  return choix;
+}
+
 const std::vector<TGenreListeParticipants>& GenresListesParticipants() {
   static const std::vector<TGenreListeParticipants> genres{
       {"TFicheListeProfesseurConseil", 2,
@@ -79,7 +86,8 @@ const std::vector<TGenreListeParticipants>& GenresListesParticipants() {
                     {"ColParticipantAttributPdt", 90, "FicListeParticipantConseilHintAttributParticipant", "ColParticipantAttributPdt", false}}),
        "FicheZOK_ListePersonnelConseilPanelTitre", "FicheZOK_ListePersonnelConseilChoixSessionButtonSession",
        "FicheZOK_ListePersonnelConseilChoixSessionButtonTous", "FicheZOK_ListePersonnelConseilCreationLong",
-       "FicheZOK_ListePersonnelConseilMessageCreation"},
+       "FicheZOK_ListePersonnelConseilMessageCreation", "FicheZOK_ListePersonnelConseilCreationCourt",
+       "FicheZOK_ListePersonnelConseilMessageCreationCourt"},
       {"TFicheListeEleveConseil", 4,
        [](TNetBase* b) { return std::make_unique<TInfosListeConvoquesConseil>(b, GPC_Eleve); },
        // A delegate has no civility; his birth date and class follow his names.
@@ -92,12 +100,14 @@ const std::vector<TGenreListeParticipants>& GenresListesParticipants() {
         {"ColParticipantTOP", 40, "FicListeParticipantConseilHintTOPParticipant", "ColParticipantTOP", true}},
        "FicheZOK_ListeEleveConseilPanelTitre", "FicheZOK_ListeEleveConseilChoixSessionButtonSession",
        "FicheZOK_ListeEleveConseilChoixSessionButtonTous", "FicheZOK_ListeEleveConseilCreationLong",
-       "FicheZOK_ListeEleveConseilMessageCreation"},
+       "FicheZOK_ListeEleveConseilMessageCreation", "FicheZOK_ListeEleveConseilCreationCourt",
+       "FicheZOK_ListeEleveConseilMessageCreationCourt"},
       {"TFicheListeResponsablesConseils", 17,
        [](TNetBase* b) { return std::make_unique<TInfosListeConvoquesConseil>(b, GPC_ParentDEleve); },
        flpColonnes({}), "FicheZOK_ListeResponsableConseilPanelTitre",
        "FicheZOK_ListeResponsableConseilChoixSessionButtonSession", "FicheZOK_ListeResponsableConseilChoixSessionButtonTous",
-       "FicheZOK_ListeResponsableConseilCreationLong", "FicheZOK_ListeResponsableConseilMessageCreation"},
+       "FicheZOK_ListeResponsableConseilCreationLong", "FicheZOK_ListeResponsableConseilMessageCreation",
+       "FicheZOK_ListeResponsableConseilCreationCourt", "FicheZOK_ListeResponsableConseilMessageCreationCourt"},
   };
   return genres;
 }
@@ -149,7 +159,7 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
     TBVbsSkinData* skin = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
                               ? EtatAffichages().Application->SkinPrincipale()
                               : nullptr;
-    const std::int32_t rang = ExecuterChoixListe(ChoixListeCivilites(k), ancre, skin);
+    const std::int32_t rang = ExecuterChoixListe(ChoixCivilitesParticipants(k), ancre, skin);
     if (rang < 0) return false;
     civilite = CiviliteDeRang(Base, rang);
     return civilite != 0;
@@ -335,9 +345,8 @@ void TFicheListeParticipantsConseil::Actualiser(std::uint8_t) {
   TBVSkinListe& l = *ListeParticipants;
   // The creation row invites to create, or in session mode to choose all participants first.
   if (TZoKStringList* interne = l.ListeInterne(); interne != nullptr && LigneCreation()) {
-    interne->LibelleCreationCourt = interne->LibelleCreationLong = flpTexte(TraduireOuCle(LibelleCreation()));
-    if (LibelleCreation() == "Désigner un délégué")
-      interne->LibelleCreationLong = QStringLiteral("Cliquez ici pour désigner un délégué");
+    interne->LibelleCreationLong = flpTexte(TraduireOuCle(LibelleCreation()));
+    interne->LibelleCreationCourt = flpTexte(TraduireOuCle(LibelleCreation(true)));
   }
   l.InitialiserLignes(static_cast<int>(Ordre.size()), 2, 0);
   AppliquerSelection(selection);
@@ -475,10 +484,13 @@ bool TFicheListeParticipantsConseil::Designation() const {
 
 bool TFicheListeParticipantsConseil::LigneCreation() const { return CreationParSaisie() || Designation(); }
 
-std::string TFicheListeParticipantsConseil::LibelleCreation() const {
-  if (!ChoixSession->Modele().TousCoche) return Genre.CleMessageCreation != nullptr ? Genre.CleMessageCreation : "";
-  if (Delegues() && Designation() && ElevesGeresConseil(Base)) return "Désigner un délégué";
-  return Genre.CleCreation != nullptr ? Genre.CleCreation : "";
+std::string TFicheListeParticipantsConseil::LibelleCreation(bool court) const {
+  const char* cle = nullptr;
+  if (!ChoixSession->Modele().TousCoche) cle = court ? Genre.CleMessageCreationCourt : Genre.CleMessageCreation;
+  else if (Delegues() && Designation() && ElevesGeresConseil(Base))
+    cle = court ? "FicheZOK_ListeEleveConseilDesignationCourt" : "FicheZOK_ListeEleveConseilDesignationLong";
+  else cle = court ? Genre.CleCreationCourt : Genre.CleCreation;
+  return cle != nullptr ? cle : "";
 }
 
 bool TFicheListeParticipantsConseil::DesignerDelegue() {

@@ -17,6 +17,7 @@
 #include "meetings/ui/councils/ContenuParticipantsConseilImp.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "ui/kit/displays/FichesListes.h"
+#include "ui/resources/models/ModificationsListes.h"
 
 namespace brevanor {
 
@@ -38,7 +39,13 @@ struct TGenreListeParticipants {
   // The creation row's captions in all mode and in session mode (nil: no creation by typing).
   const char* CleCreation = nullptr;
   const char* CleMessageCreation = nullptr;
+  // The same captions for a list too narrow for the long ones.
+  const char* CleCreationCourt = nullptr;
+  const char* CleMessageCreationCourt = nullptr;
 };
+// The civilities offered to a participant, under the lists' own captions.
+TChoixListe ChoixCivilitesParticipants(TContexteModificationsListes& k);
+
 // The four kinds: teachers, staff, student delegates, guardians.
 const std::vector<TGenreListeParticipants>& GenresListesParticipants();
 
@@ -135,7 +142,7 @@ class TFicheListeParticipantsConseil : public TCustomFicheListe {
   void EditerDelegue(const char* colonne, int col, int ligne, bool rangeeCreation);
   // The list has a creation row (typed or designating), and its caption's key or text.
   bool LigneCreation() const;
-  std::string LibelleCreation() const;
+  std::string LibelleCreation(bool court = false) const;
 
   TNetBase* Base;
   // A change done: the list refreshed; refused: a beep and its message.

@@ -535,5 +535,68 @@ TEST_F(FicheListeParticipantsConseilTest, RemovingEveryCouncilGuardianAsksFirst)
   EXPECT_FALSE(TAccesResponsables::Existe(Base, responsable));
 }
 
+// The creation row has a long caption and a short one for a narrow list, both from the
+// dictionary: in session mode they tell to choose all participants, in all mode they invite to
+// create, and for managed students to designate a delegate.
+TEST_F(FicheListeParticipantsConseilTest, TheCreationRowCaptionsHaveAShortFormForANarrowList) {
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.ElevesParClasse = 1;
+  essai::TEcoleConstruite ecole;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, ecole)) << ecole.Erreur;
+  ContexteSessionsConseil(Base).SessionConseilCourante = Session("Hiver", Lundi, Lundi + 4);
+  const auto libelles = [this] {
+    const TZoKStringList* l = Liste().ListeInterne();
+    return std::pair{l->LibelleCreationCourt.toStdString(), l->LibelleCreationLong.toStdString()};
+  };
+  const auto tous = [this] {
+    Fiche->Choix().RadioButtonTous->OnClick(Fiche->Choix().RadioButtonTous);
+    Fiche->Actualiser(0);
+  };
+  struct Cas {
+    const char* Classe;
+    int Rang;
+    const char* Onglet;
+    const char *SessionCourt, *SessionLong, *TousCourt, *TousLong;
+  };
+  for (const Cas& c : {Cas{"TFicheListePersonnelConseil", 1, "PERSONNEL", "FicheZOK_ListePersonnelConseilMessageCreationCourt",
+                           "FicheZOK_ListePersonnelConseilMessageCreation", "FicheZOK_ListePersonnelConseilCreationCourt",
+                           "FicheZOK_ListePersonnelConseilCreationLong"},
+                       Cas{"TFicheListeResponsablesConseils", 3, "RESP",
+                           "FicheZOK_ListeResponsableConseilMessageCreationCourt",
+                           "FicheZOK_ListeResponsableConseilMessageCreation",
+                           "FicheZOK_ListeResponsableConseilCreationCourt", "FicheZOK_ListeResponsableConseilCreationLong"},
+                       Cas{"TFicheListeEleveConseil", 2, "ELEVE", "FicheZOK_ListeEleveConseilMessageCreationCourt",
+                           "FicheZOK_ListeEleveConseilMessageCreation", "FicheZOK_ListeEleveConseilCreationCourt",
+                           "FicheZOK_ListeEleveConseilCreationLong"}}) {
+    SCOPED_TRACE(c.Classe);
+    ContexteSessionsConseil(Base).TousLesParticipants = false;
+    Services.Groupe = "CONS", Services.Onglet = c.Onglet, Services.Affichage = "LISTE";
+    Ouvrir(c.Classe, c.Rang);
+    ASSERT_EQ(Liste().FixedRows(), 2) << "the creation row";
+    EXPECT_EQ(libelles(), (std::pair{TraduireOuCle(c.SessionCourt), TraduireOuCle(c.SessionLong)}));
+    EXPECT_NE(libelles().first, libelles().second);
+    tous();
+    EXPECT_EQ(libelles(), (std::pair{TraduireOuCle(c.TousCourt), TraduireOuCle(c.TousLong)}));
+    EXPECT_NE(libelles().first, c.TousCourt) << "a dictionary text, not its key";
+  }
+  TNetBaseZoK& zok = dynamic_cast<TNetBaseZoK&>(*Base);
+  ASSERT_TRUE(EssayerDansTransaction(Base, [&] { return ReglageReussi(SetGestionEleves(Contexte, zok.Infos(), true)); }));
+  Fiche->Actualiser(0);
+  ASSERT_TRUE(Fiche->Designation());
+  EXPECT_EQ(libelles(), (std::pair<std::string, std::string>{"Désigner un délégué", "Cliquez ici pour désigner un délégué"}));
+}
+
+// The civility dialog of the lists has its own caption and cancel button over the civilities.
+TEST_F(FicheListeParticipantsConseilTest, TheCivilityDialogHasTheListsCaptions) {
+  TContexteModificationsListes k;
+  k.Base = Base;
+  const TChoixListe choix = ChoixCivilitesParticipants(k);
+  EXPECT_EQ(choix.Legende, "Civilités");
+  EXPECT_EQ(choix.Annuler, "Fermer");
+  ASSERT_EQ(choix.Colonnes.size(), 1u);
+  EXPECT_EQ(choix.Colonnes[0].Largeur, 140);
+  EXPECT_EQ(TraduireOuCle("AffZOK_ParticipantsConseilsDateNaissance"), "Date de naissance");
+}
+
 }  // namespace
 }  // namespace brevanor::test
