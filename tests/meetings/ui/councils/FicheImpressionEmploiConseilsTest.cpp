@@ -133,6 +133,15 @@ class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
     Fiche = std::make_unique<TFicheImpressionEmploiConseils>(std::move(e));
     if (Fiche->MessageImpressionImpossible.empty()) Fiche->show();
   }
+  // The PDF target, all plannings in one document.
+  void VersUnPDF() {
+    Fiche->FrameCible->SetCible(CiblePlanningPDF);
+    Fiche->FrameCible->AfficherCible();
+    auto* pdf = dynamic_cast<TCibleRapportPDF*>(Fiche->Cibles().GetCible(CiblePlanningPDF));
+    ASSERT_NE(pdf, nullptr);
+    pdf->OptionsPDF().UnDocumentParRessource = false;
+    Fiche->Modele().Valeurs.CibleCourante = CiblePlanningPDF;
+  }
   static std::vector<TParticipantListeConseil> DeuxProfesseurs() {
     return {{"Martin", "Paul", "M.", "", 0, 1}, {"Durand", "Anne", "Mme", "", 0, 2}};
   }
@@ -309,12 +318,8 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheSelectedParticipantsPlanningIsPrint
   Ouvrir(false, false, DeuxProfesseurs(), {2});
   Fiche->ChoisirDisposition(5);
   Fiche->CheckBoxSautPageChaqueRessource->Click();
-  Fiche->FrameCible->SetCible(CiblePlanningPDF);
-  Fiche->FrameCible->AfficherCible();
-  auto* pdf = dynamic_cast<TCibleRapportPDF*>(Fiche->Cibles().GetCible(CiblePlanningPDF));
-  ASSERT_NE(pdf, nullptr);
-  pdf->OptionsPDF().UnDocumentParRessource = false;
-  Fiche->Modele().Valeurs.CibleCourante = CiblePlanningPDF;
+  VersUnPDF();
+  ASSERT_FALSE(HasFatalFailure());
   Fiche->ApercuOuImprimer(false);
   const auto fichiers = FichiersPDF();
   ASSERT_EQ(fichiers.size(), 1u);
@@ -352,12 +357,8 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheSelectedParticipantsPlanningIsPrint
 TEST_F(FicheImpressionEmploiConseilsTest, MaximisedDaysPrintOneGridOfTheDaysWithCouncils) {
   CreerSession();
   Ouvrir(false, false, DeuxProfesseurs(), {2});
-  Fiche->FrameCible->SetCible(CiblePlanningPDF);
-  Fiche->FrameCible->AfficherCible();
-  auto* pdf = dynamic_cast<TCibleRapportPDF*>(Fiche->Cibles().GetCible(CiblePlanningPDF));
-  ASSERT_NE(pdf, nullptr);
-  pdf->OptionsPDF().UnDocumentParRessource = false;
-  Fiche->Modele().Valeurs.CibleCourante = CiblePlanningPDF;
+  VersUnPDF();
+  ASSERT_FALSE(HasFatalFailure());
   Fiche->Modele().Valeurs.NombreJoursParGrille = 2;
   Fiche->CheckBoxPlagesUtiles->Click();
   const TOptionsImprimableConseils& o = Fiche->Imprimable().OptionsConseils();
