@@ -231,9 +231,11 @@ void TRessourcesGrillesConseils::AjouterGrilles(std::uint32_t ressource, const T
   if (premiere == 0 || utiles.empty()) return;
   premiereDate_ = calendrier.DateJour(utiles.front(), premiere);
   derniereDate_ = calendrier.DateJour(utiles.back(), derniere);
-  const std::int32_t n = std::max<std::int32_t>(options.NombreJoursParGrille, 1);
+  // 0 days per grid: the range is not cut, one grid holds all its working days; below 0 counts as 1.
   std::int32_t fin = derniereDate_;
   const std::int32_t r = calendrier.OuvresEntre(premiereDate_, fin);
+  const std::int32_t n = options.NombreJoursParGrille == 0 ? std::max(r, 1)
+                                                            : std::max<std::int32_t>(options.NombreJoursParGrille, 1);
   if (r % n != 0) fin = calendrier.Ajouter(premiereDate_, n * (r / n + 1) - 1);
   const std::uint32_t periode = modeSession_ ? options.Session->Valeur() : 0;
   TypeJoursConseil jours;

@@ -40,6 +40,11 @@ TOptionsImprimableConseils& TImprimableConseils::OptionsConseils() const {
   return static_cast<TOptionsImprimableConseils&>(Options());
 }
 
+void TImprimableConseils::Commencer() {
+  OptionsConseils().NbTranchesMin = std::max(OptionsConseils().NombreJoursParGrille, 0);
+  TImprimableGrilleZOK::Commencer();
+}
+
 void TImprimableConseils::PoliceCommentaire(TCanevasImp& c) const {
   policeImp(c, Options().PoliceCommentaire, Rapport.Convertisseur(), 0);
 }

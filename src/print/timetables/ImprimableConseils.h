@@ -23,6 +23,9 @@ class TImprimableConseils : public TImprimableGrilleZOK {
   TOptionsImprimableConseils& OptionsConseils() const;
   TRessourcesGrillesConseils& SourcesConseils() const { return static_cast<TRessourcesGrillesConseils&>(*Sources); }
 
+  // Each grid keeps room for its days per grid, so the days are as wide in every grid, also when
+  // only the days with councils are shown; with 0 days per grid the shown days share the width.
+  void Commencer() override;
   void DessinerTitreGrille(TBlocImpression& bloc) override;
   std::int32_t NombreLignesPied(TBlocImpression& bloc, TCoursDansGrille& cours, std::int32_t& colonnes) override;
   void DessinerPied(TBlocImpression& bloc, TCoursDansGrille& cours) override;

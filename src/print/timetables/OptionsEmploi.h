@@ -179,7 +179,9 @@ class TOptionsImprimableConseils : public TOptionsImprimableEmploi {
  public:
   explicit TOptionsImprimableConseils(const TReglagesGrilleEcole& reglages = {});
 
-  std::int32_t NombreJoursParGrille = 10;  // 1 to 999
+  // 1 to 999; 0 when the days are made as large as the page allows: one grid over the printed
+  // range, its shown days sharing the grid's width.
+  std::int32_t NombreJoursParGrille = 10;
   std::string LegendeDate;  // the dictionary's legend by default
   bool OptimiserJoursSurPage = false;
   // Not kept: the session printed (not owned) and the council window's participant list.

@@ -77,8 +77,8 @@ TEST_F(GrillesConseilsTest, GrillesDeJoursOuvresEtendues) {
   struct Cas {
     std::int32_t parGrille, grilles, colonnes;
   };
-  // Days per grid below 1 count as 1.
-  for (const Cas& cas : {Cas{10, 1, 10}, Cas{4, 3, 4}, Cas{5, 2, 5}, Cas{0, 10, 1}, Cas{-3, 10, 1}}) {
+  // 0 days per grid: one grid over the whole range, not extended; below 0 counts as 1.
+  for (const Cas& cas : {Cas{10, 1, 10}, Cas{4, 3, 4}, Cas{5, 2, 5}, Cas{0, 1, 10}, Cas{-3, 10, 1}}) {
     o.NombreJoursParGrille = cas.parGrille;
     ASSERT_EQ(Preparer(true), cas.grilles) << cas.parGrille;
     for (std::int32_t g = 1; g <= cas.grilles; ++g) {

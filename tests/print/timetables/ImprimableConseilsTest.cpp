@@ -243,5 +243,53 @@ TEST_F(ImprimableConseilsTest, GrilleVideDUnParticipantSansConseil) {
   }
 }
 
+// Only the days with councils shown, over two weeks: 5 days a grid keep five days' room in each
+// weekly grid, so a lone council day is a fifth of the width; 0 days a grid prints one grid whose
+// two council days share the width.
+TEST_F(ImprimableConseilsTest, JoursMaximisesSurLaGrille) {
+  const TCalendrierConseils calendrier(base);
+  session.PremiereDateSession = calendrier.DateJour(0, 1);
+  TConseilImp mardi, jeudi;
+  mardi.Cours = 1, mardi.Place = 1 * 4 + 1, mardi.Duree = 1;  // Tuesday of week 1
+  jeudi.Cours = 2, jeudi.Place = 8 * 4 + 2, jeudi.Duree = 1;  // Thursday of week 2
+  session.Liste = {mardi, jeudi};
+  struct Cas {
+    std::int32_t parGrille, pages, colonnes, diviseur;
+  };
+  for (const Cas& cas : {Cas{5, 2, 1, 5}, Cas{0, 1, 2, 2}}) {
+    essai::RapportGrilleEssai essai;
+    auto sources = CreerPossede<TRessourcesGrillesConseils>(base, true);
+    TTableRessourcesImp t;
+    t.Ajouter(1, ConseilImp);
+    sources->SetRessources(t);
+    auto* imp = Creer<TImprimableConseils>(*essai.Rapport, std::move(sources));
+    TOptionsImprimableConseils& oc = imp->OptionsConseils();
+    oc.Session = &session;
+    oc.Semaines = TypeDomaineHebdomadaire::Intervalle(1, 2);
+    oc.RenduGrille->JoursUtiles = {0, 1, 2, 3, 4};
+    oc.RenduGrille->HeureDebut = 0, oc.RenduGrille->HeureFin = 3;
+    oc.RenduGrille->SeulementTranchesUtiles = oc.RenduGrille->SeulementHorairesUtiles = true;
+    oc.NombreJoursParGrille = cas.parGrille;
+    essai.Rapport->Preparer();
+    ASSERT_EQ(essai.Rapport->NombrePages(), cas.pages) << cas.parGrille;
+    const TColonnesImprimableGrille& c = imp->Colonnes;
+    EXPECT_EQ(c.NbColonnes, cas.colonnes) << cas.parGrille;
+    EXPECT_GT(c.LargeurTranche, 0);
+    EXPECT_EQ(c.LargeurTranche, (c.LargeurDonnee - c.LargeurGauche - c.LargeurDroite) / cas.diviseur) << cas.parGrille;
+    // The last page holds Thursday's column, and with 0 days a grid Tuesday's beside it.
+    std::vector<std::string> textes;
+    for (const TOperationImp& op : essai.Rapport->GetPage(cas.pages)->Operations())
+      if (op.Genre == TOperationImp::Texte) textes.push_back(op.Chaine);
+    const auto titre = [&](std::int32_t jour) {
+      const std::int32_t d = calendrier.Ajouter(static_cast<std::int32_t>(session.PremiereDateSession), jour);
+      for (const bool longue : {true, false})
+        if (std::ranges::find(textes, imp->SourcesConseils().LibelleTranche(d, longue, oc)) != textes.end()) return true;
+      return false;
+    };
+    EXPECT_TRUE(titre(8)) << cas.parGrille;
+    EXPECT_EQ(titre(1), cas.parGrille == 0) << cas.parGrille;
+  }
+}
+
 }  // namespace
 }  // namespace brevanor

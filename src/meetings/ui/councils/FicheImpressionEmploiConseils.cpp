@@ -61,6 +61,7 @@ void appliquerValeursRun(TOptionsImprimableConseils& o, const TValeursExecutionP
   o.AutoriserSautPageAnticipe = v.AutoriserSautPageAnticipe;
   o.OptimiserNbGrillesParPage = v.OptimiserNbGrillesParPage;
   o.NbGrillesMaxParPage = v.NbGrillesMaxParPage;
+  o.NombreJoursParGrille = v.NombreJoursParGrille;
 }
 
 // The run values on the printable's options while a run lasts, the user's back on every exit.
@@ -68,7 +69,7 @@ struct TValeursRunConseils {
   TOptionsImprimableConseils& Options;
   const TModeleImpressionPlanningConseils& Modele;
   TValeursRunConseils(TOptionsImprimableConseils& o, const TModeleImpressionPlanningConseils& m) : Options(o), Modele(m) {
-    appliquerValeursRun(Options, Modele.Preparer());
+    appliquerValeursRun(Options, Modele.Preparer(Options.OptimiserJoursSurPage));
   }
   ~TValeursRunConseils() { appliquerValeursRun(Options, Modele.Restaurer()); }
   TValeursRunConseils(const TValeursRunConseils&) = delete;

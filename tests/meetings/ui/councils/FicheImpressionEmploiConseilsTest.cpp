@@ -133,6 +133,15 @@ class FicheImpressionEmploiConseilsTest : public essai::EssaiDialoguesListes {
     Fiche = std::make_unique<TFicheImpressionEmploiConseils>(std::move(e));
     if (Fiche->MessageImpressionImpossible.empty()) Fiche->show();
   }
+  // The PDF target, all plannings in one document.
+  void VersUnPDF() {
+    Fiche->FrameCible->SetCible(CiblePlanningPDF);
+    Fiche->FrameCible->AfficherCible();
+    auto* pdf = dynamic_cast<TCibleRapportPDF*>(Fiche->Cibles().GetCible(CiblePlanningPDF));
+    ASSERT_NE(pdf, nullptr);
+    pdf->OptionsPDF().UnDocumentParRessource = false;
+    Fiche->Modele().Valeurs.CibleCourante = CiblePlanningPDF;
+  }
   static std::vector<TParticipantListeConseil> DeuxProfesseurs() {
     return {{"Martin", "Paul", "M.", "", 0, 1}, {"Durand", "Anne", "Mme", "", 0, 2}};
   }
@@ -309,12 +318,8 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheSelectedParticipantsPlanningIsPrint
   Ouvrir(false, false, DeuxProfesseurs(), {2});
   Fiche->ChoisirDisposition(5);
   Fiche->CheckBoxSautPageChaqueRessource->Click();
-  Fiche->FrameCible->SetCible(CiblePlanningPDF);
-  Fiche->FrameCible->AfficherCible();
-  auto* pdf = dynamic_cast<TCibleRapportPDF*>(Fiche->Cibles().GetCible(CiblePlanningPDF));
-  ASSERT_NE(pdf, nullptr);
-  pdf->OptionsPDF().UnDocumentParRessource = false;
-  Fiche->Modele().Valeurs.CibleCourante = CiblePlanningPDF;
+  VersUnPDF();
+  ASSERT_FALSE(HasFatalFailure());
   Fiche->ApercuOuImprimer(false);
   const auto fichiers = FichiersPDF();
   ASSERT_EQ(fichiers.size(), 1u);
@@ -344,6 +349,37 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheSelectedParticipantsPlanningIsPrint
     EXPECT_TRUE(o.AutoriserRepetitionGrilles);
   }
   EXPECT_EQ(runs, 2);
+}
+
+// Only the slots with councils, two days a grid over the three-day session: Monday's council and
+// Wednesday fill two pages; with the days maximised one page shows Monday alone, the printable
+// being handed 0 days a grid for the run and the chosen two after it.
+TEST_F(FicheImpressionEmploiConseilsTest, MaximisedDaysPrintOneGridOfTheDaysWithCouncils) {
+  CreerSession();
+  Ouvrir(false, false, DeuxProfesseurs(), {2});
+  VersUnPDF();
+  ASSERT_FALSE(HasFatalFailure());
+  Fiche->Modele().Valeurs.NombreJoursParGrille = 2;
+  Fiche->CheckBoxPlagesUtiles->Click();
+  const TOptionsImprimableConseils& o = Fiche->Imprimable().OptionsConseils();
+  const platform::TDateJMA mercredi = platform::DecoderDate(Session.Debut + 2);
+  char jm[8];
+  std::snprintf(jm, sizeof jm, "%02d %02d", mercredi.Jour, mercredi.Mois);
+  for (const bool maximiser : {false, true}) {
+    if (maximiser) Fiche->CBMaximiserJours->Click();
+    ASSERT_EQ(o.OptimiserJoursSurPage, maximiser);
+    std::int32_t pendant = -1;
+    PendantPDF = [&] { pendant = o.NombreJoursParGrille; };
+    Fiche->ApercuOuImprimer(false);
+    EXPECT_EQ(pendant, maximiser ? 0 : 2);
+    EXPECT_EQ(o.NombreJoursParGrille, 2);
+    const auto fichiers = FichiersPDF();
+    ASSERT_EQ(fichiers.size(), 1u);
+    const std::string texte = essai::Commande("pdftotext -layout '" + fichiers.front().string() + "' -");
+    EXPECT_NE(texte.find("6A"), std::string::npos) << texte;
+    EXPECT_EQ(std::ranges::count(texte, '\f'), maximiser ? 1 : 2) << texte;
+    EXPECT_EQ(texte.find(jm) != std::string::npos, !maximiser) << texte;
+  }
 }
 
 TEST_F(FicheImpressionEmploiConseilsTest, TheMailTargetMailsThoseWithAnAddressAndPrintsByItsMode) {

@@ -191,9 +191,10 @@ std::vector<std::pair<std::uint32_t, std::uint8_t>> TModeleImpressionPlanningCon
   return r;
 }
 
-TValeursExecutionPlanning TModeleImpressionPlanningConseils::Preparer() const {
+TValeursExecutionPlanning TModeleImpressionPlanningConseils::Preparer(bool optimiserJours) const {
   const std::int32_t p = Valeurs.X * Valeurs.Y;
   TValeursExecutionPlanning v;
+  v.NombreJoursParGrille = optimiserJours ? 0 : Valeurs.NombreJoursParGrille;
   v.RepetitionGrille = Valeurs.Repeter ? p : 1;
   v.NbGrillesMaxParPage = v.RepetitionGrille < 2 ? p : 1;
   v.AutoriserRepetitionGrilles = Valeurs.Repeter && p > 1;
@@ -209,6 +210,7 @@ TValeursExecutionPlanning TModeleImpressionPlanningConseils::Restaurer() const {
   v.OptimiserNbGrillesParPage = Valeurs.Maximiser;
   v.NbGrillesMaxParPage = Valeurs.X * Valeurs.Y;
   v.RepetitionGrille = 1;
+  v.NombreJoursParGrille = Valeurs.NombreJoursParGrille;
   return v;
 }
 

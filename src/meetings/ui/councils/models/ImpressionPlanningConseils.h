@@ -41,6 +41,7 @@ struct TValeursPlanningConseils {
 struct TValeursExecutionPlanning {
   bool AutoriserRepetitionGrilles = false, AutoriserSautPageAnticipe = false, OptimiserNbGrillesParPage = false;
   std::int32_t NbGrillesMaxParPage = 1, RepetitionGrille = 1;
+  std::int32_t NombreJoursParGrille = 5;  // 0: as many days a grid as the range holds
 };
 
 // The e-mail defaults of a participant kind by display genre (2 teachers, 4 students, 17
@@ -99,8 +100,9 @@ class TModeleImpressionPlanningConseils {
   std::vector<std::pair<std::uint32_t, std::uint8_t>> Ressources(const std::vector<std::uint32_t>& participantsListe,
                                                                  const std::vector<std::uint32_t>& lignesSelectionnees) const;
 
-  // The run values while a run lasts, the user's back when it ends (also by an exception).
-  TValeursExecutionPlanning Preparer() const;
+  // The run values while a run lasts, the user's back when it ends (also by an exception). With
+  // the days made as large as the page allows, the grid printable is handed 0 days per grid.
+  TValeursExecutionPlanning Preparer(bool optimiserJours) const;
   TValeursExecutionPlanning Restaurer() const;
 
  private:
@@ -114,9 +116,10 @@ class TModeleImpressionPlanningConseils {
 // Holds the run values while a run lasts and gives the user's back on every exit.
 class TExecutionPlanningConseils {
  public:
-  TExecutionPlanningConseils(const TModeleImpressionPlanningConseils& modele, TValeursExecutionPlanning& valeurs)
+  TExecutionPlanningConseils(const TModeleImpressionPlanningConseils& modele, TValeursExecutionPlanning& valeurs,
+                             bool optimiserJours)
       : Valeurs(valeurs), Apres(modele.Restaurer()) {
-    Valeurs = modele.Preparer();
+    Valeurs = modele.Preparer(optimiserJours);
   }
   ~TExecutionPlanningConseils() { Valeurs = Apres; }
   TExecutionPlanningConseils(const TExecutionPlanningConseils&) = delete;

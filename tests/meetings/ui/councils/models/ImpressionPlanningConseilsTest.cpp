@@ -145,7 +145,7 @@ TEST_F(ImpressionPlanningConseilsModele, TheDateRangePrintsItsOpenDaysAndTheLayo
   // after a run that raised.
   TValeursExecutionPlanning courantes = m.Restaurer();
   try {
-    TExecutionPlanningConseils execution(m, courantes);
+    TExecutionPlanningConseils execution(m, courantes, false);
     EXPECT_EQ(courantes.RepetitionGrille, 4);
     EXPECT_EQ(courantes.NbGrillesMaxParPage, 1);
     EXPECT_TRUE(courantes.AutoriserRepetitionGrilles);
@@ -156,6 +156,17 @@ TEST_F(ImpressionPlanningConseilsModele, TheDateRangePrintsItsOpenDaysAndTheLayo
   EXPECT_EQ(courantes.RepetitionGrille, 1);
   EXPECT_EQ(courantes.NbGrillesMaxParPage, 4);
   EXPECT_TRUE(courantes.AutoriserSautPageAnticipe);
+  // The days per grid go to the printable as chosen, or as 0 while a run maximises the days, the
+  // chosen number being back after it.
+  m.Valeurs.NombreJoursParGrille = 7;
+  for (const bool optimiser : {false, true}) {
+    courantes = m.Restaurer();
+    {
+      const TExecutionPlanningConseils execution(m, courantes, optimiser);
+      EXPECT_EQ(courantes.NombreJoursParGrille, optimiser ? 0 : 7) << optimiser;
+    }
+    EXPECT_EQ(courantes.NombreJoursParGrille, 7) << optimiser;
+  }
   // The resources: the selected rows, or all.
   m.Valeurs.ChoixDonnees = 0;
   EXPECT_EQ(m.Ressources({7, 8, 9}, {3, 1, 5}),
