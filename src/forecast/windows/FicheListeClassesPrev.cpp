@@ -251,10 +251,8 @@ void TFicheListeClassePrev::RemplirRepartition() {
                      peintre);
   l.SetFixedCols(ClassesRepartition.empty() ? 0 : 1);
   l.InitialiserLignes(static_cast<int>(LignesRepartition.size()), 0, 0);
-  int hauteurListe = 0;
-  for (int r = 0; r < l.RowCount(); ++r) hauteurListe += l.HauteurLigne(r) + 1;
   const int ht = std::max(PanelTitreListeEffectif->sizeHint().height(), 20);
-  const int hauteur = HauteurPanneauRepartition(ht, hauteurListe + 2, LignesRepartition.size());
+  const int hauteur = HauteurPanneauRepartition(ht, l.HauteurNecessaire(), LignesRepartition.size());
   PanelListeEffectif->setVisible(hauteur > 0);
   if (hauteur > 0) HauteurRepartition = hauteur;
   Disposer();

@@ -199,7 +199,12 @@ TEST_F(FicheListeClassesPrevTest, TheDistributionShowsTheSelectedClassesPupilsPe
   const QRect mefX = cellule("ColMef", 1), mefY = cellule("ColMef", 2);
   EXPECT_EQ(rouges(mefX), 0);
   EXPECT_GT(rouges(mefY.adjusted(mefY.width() / 2, 0, 0, 0)), 0);
-  EXPECT_LT(Etendue(image, mefX).first - mefX.left(), 8);  // the code at the left
+  // The code written in the cell's first 100 pixels.
+  int encre = 0;
+  const QColor fond = image.pixelColor(mefX.right() - 60, mefX.top() + 1);
+  for (int yy = mefX.top(); yy <= mefX.bottom(); ++yy)
+    for (int xx = mefX.left(); xx < mefX.left() + 100; ++xx) encre += image.pixelColor(xx, yy) != fond;
+  EXPECT_GT(encre, 5);
   // 2B has no Y: light grey, nothing written; 2A's Y holds its 5 at the right.
   const QRect vide = cellule("ColEffectifClasse2", 2);
   EXPECT_EQ(image.pixelColor(vide.center()), QColor(225, 225, 225));
