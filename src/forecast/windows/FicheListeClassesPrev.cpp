@@ -56,6 +56,9 @@ TFicheListeClassePrev::TFicheListeClassePrev(TNetBase* base, IServicesListeMEF* 
       PanelTitre(new TBVSkinPanelTitre(PanelFenetre)),
       ListeClasses(new TBVSkinListe(PanelFenetre)),
       IEhtmlLiteInfos(new TBVhtmlLite(PanelFenetre)),
+      PanelListeEffectif(new TBVSkinPanel(PanelFenetre)),
+      PanelTitreListeEffectif(new TBVSkinPanelTitre(PanelListeEffectif)),
+      ListeEffectif(new TBVSkinListe(PanelListeEffectif)),
       Base(base),
       Services(services),
       InfosClasses(&InfosAffichageClassePrev(base)) {
@@ -77,6 +80,12 @@ TFicheListeClassePrev::TFicheListeClassePrev(TNetBase* base, IServicesListeMEF* 
     infos += fcpTexte(TraduireOuCle(cle));
   IEhtmlLiteInfos->ChargerTexte(infos);
   IEhtmlLiteInfos->hide();
+  PanelListeEffectif->BevelOuter = bvNone;
+  PanelTitreListeEffectif->SetCaption(fcpTexte(TraduireOuCle("FicListeClassePrevTitreListeRepartition")));
+  ListeEffectif->SetZoKOptions(0);
+  ListeEffectif->SetFixedRows(1);
+  if (TZoKStringList* interne = ListeEffectif->ListeInterne()) interne->SetDefaultRowHeight(16);
+  PanelListeEffectif->hide();
   TBVSkinListe& l = *ListeClasses;
   l.SetNombreTris(1);
   if (TZoKStringList* interne = l.ListeInterne()) {
@@ -171,7 +180,17 @@ void TFicheListeClassePrev::Disposer() {
   const int ht = std::max(PanelTitre->sizeHint().height(), 20);
   PanelTitre->setGeometry(0, 0, l, ht);
   const int haut = ht + fcpEcartTitre;
-  ListeClasses->setGeometry(0, haut, l, std::max(0, h - haut));
+  const int hr = PanelListeEffectif->isVisibleTo(PanelFenetre) ? std::min(HauteurRepartition, std::max(0, h - haut)) : 0;
+  ListeClasses->setGeometry(0, haut, l, std::max(0, h - haut - hr));
+  if (hr > 0) {
+    PanelListeEffectif->setGeometry(0, h - hr, l, hr);
+    PanelTitreListeEffectif->setGeometry(0, 0, l, ht);
+    ListeEffectif->setGeometry(0, ht, l, std::max(0, hr - ht - 5));
+    const std::vector<int> largeurs = LargeursRepartitionClassesPrev(l, ClassesRepartition.size());
+    ListeEffectif->SetLargeurColonneNommee("ColMef", largeurs[0]);
+    for (std::size_t k = 1; k < largeurs.size(); ++k)
+      ListeEffectif->SetLargeurColonneNommee("ColEffectifClasse" + std::to_string(k), largeurs[k]);
+  }
   // Under the last row drawn.
   if (ListeClasses->ListeInterne() == nullptr) return;
   const TRect derniere = ListeClasses->RectangleDeCellule(0, std::max(0, ListeClasses->RowCount() - 1));
@@ -195,7 +214,7 @@ void TFicheListeClassePrev::Remplir() {
   InfosClasses->Selection = choisies;
   IEhtmlLiteInfos->setVisible(InfosClasses->NombreLignes() < 2);
   IEhtmlLiteInfos->raise();
-  Disposer();
+  RemplirRepartition();
   l.Invalidate();
 }
 
@@ -210,7 +229,68 @@ void TFicheListeClassePrev::Selection() {
     if (const std::uint32_t c = InfosClasses->ClasseALaPosition(ListeClasses->LigneSelectionnee(i)); c != 0)
       classes.push_back(c);
   InfosClasses->Selection = classes;
+  RemplirRepartition();
   Services->ActualiserAffichages(0x0F);
+}
+
+void TFicheListeClassePrev::RemplirRepartition() {
+  ClassesRepartition.clear();
+  // The selected classes still listed, in the order they were selected.
+  for (const std::uint32_t c : InfosClasses->Selection)
+    for (std::size_t p = 1; p <= InfosClasses->NombreLignes(); ++p)
+      if (InfosClasses->ClasseALaPosition(p) == c) ClassesRepartition.push_back(c);
+  LignesRepartition = RepartitionClassesPrev(Base, ClassesRepartition);
+  TBVSkinListe& l = *ListeEffectif;
+  l.SupprimerColonnes();
+  const TPeintreCellule peintre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
+    PeindreRepartition(c, r, rect);
+  };
+  l.AjouterColonne("ColMef", LargeurColonneMefRepartition, {}, {}, peintre, {}, peintre);
+  for (std::size_t k = 1; k <= ClassesRepartition.size(); ++k)
+    l.AjouterColonne("ColEffectifClasse" + std::to_string(k), LargeurColonneClasseRepartition, {}, {}, peintre, {},
+                     peintre);
+  l.SetFixedCols(ClassesRepartition.empty() ? 0 : 1);
+  l.InitialiserLignes(static_cast<int>(LignesRepartition.size()), 0, 0);
+  const int ht = std::max(PanelTitreListeEffectif->sizeHint().height(), 20);
+  const int hauteur = HauteurPanneauRepartition(ht, l.HauteurNecessaire(), LignesRepartition.size());
+  PanelListeEffectif->setVisible(hauteur > 0);
+  if (hauteur > 0) HauteurRepartition = hauteur;
+  Disposer();
+  l.Invalidate();
+}
+
+void TFicheListeClassePrev::PeindreRepartition(int colonne, int ligne, TRect& rect) {
+  TBVSkinListe& l = *ListeEffectif;
+  QPainter* p = l.Canevas();
+  if (p == nullptr) return;
+  const std::size_t k = static_cast<std::size_t>(colonne);  // 0: the MEF column, else the class's rank + 1
+  p->save();
+  if (ligne == 0) {
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    const QString titre = k == 0 ? fcpTexte(TraduireOuCle(fcpColonnes[fcpMef].Titre))
+                          : k <= ClassesRepartition.size() ? fcpTexte(InfosClasses->GetNom(ClassesRepartition[k - 1]))
+                                                            : QString();
+    DessinerTexteCellule(*p, rect, fcpMargeTitre, fcpDecalage, titre, DT_CENTER);
+  } else if (static_cast<std::size_t>(ligne) <= LignesRepartition.size()) {
+    const TLigneRepartitionClassesPrev& r = LignesRepartition[static_cast<std::size_t>(ligne) - 1];
+    if (k == 0) {
+      // The code in its 100 pixels at the left, the planned headcount at the right.
+      DessinerTexteCellule(*p, rect, fcpMarge, fcpDecalage, QString(), 0);
+      TRect code = rect;
+      code.Right = std::min(rect.Right, rect.Left + 100);
+      DessinerTexteCelluleSansFond(*p, code, fcpMarge, fcpDecalage, fcpTexte(r.Code), 0);
+      p->setPen(r.Ecart ? QColor(Qt::red) : p->pen().color());
+      DessinerTexteCelluleSansFond(*p, rect, fcpMarge, fcpDecalage, QString::number(r.EffectifMEF), DT_RIGHT);
+    } else if (k <= r.Effectifs.size()) {
+      if (r.Effectifs[k - 1] < 0)
+        p->fillRect(VersQRect(rect), QColor(225, 225, 225));
+      else
+        DessinerTexteCellule(*p, rect, fcpMarge, fcpDecalage, QString::number(r.Effectifs[k - 1]), DT_RIGHT);
+    }
+  }
+  p->restore();
 }
 
 void TFicheListeClassePrev::Editer(int colonne, int ligne, bool& continuer) {

@@ -49,6 +49,13 @@ class TFicheListeClassePrev : public TCustomFicheListeClassesPrevisionnelles {
   TBVSkinListe* ListeClasses;
   // The explanation shown over the list's empty rows while there are fewer than two classes.
   TBVhtmlLite* IEhtmlLiteInfos;
+  // Under the list: the pupils of the selected classes per MEF, rebuilt on each selection;
+  // hidden without a MEF row.
+  TBVSkinPanel* PanelListeEffectif;
+  TBVSkinPanelTitre* PanelTitreListeEffectif;
+  TBVSkinListe* ListeEffectif;
+  int HauteurRepartition = 150;
+  const std::vector<TLigneRepartitionClassesPrev>& Repartition() const { return LignesRepartition; }
 
  private:
   bool Consultation();
@@ -58,8 +65,12 @@ class TFicheListeClassePrev : public TCustomFicheListeClassesPrevisionnelles {
   void Editer(int colonne, int ligne, bool& continuer);
   // The list's rows rebuilt from the logic, its selection set again from the logic's.
   void Remplir();
+  void RemplirRepartition();
+  void PeindreRepartition(int colonne, int ligne, TRect& rect);
 
   TNetBase* Base;
+  std::vector<TLigneRepartitionClassesPrev> LignesRepartition;
+  std::vector<std::uint32_t> ClassesRepartition;
   std::unique_ptr<IServicesListeMEF> ServicesKit;
   IServicesListeMEF* Services;
   TInfosAffichageClassePrev* InfosClasses;

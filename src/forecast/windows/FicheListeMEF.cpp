@@ -43,7 +43,9 @@
 #include "ui/parameters/FicheParamPrefGenerales.h"
 #include "ui/parameters/FicheSaisieNombre.h"
 #include "ui/resources/ModificationsListes.h"
+#include "ui/resources/EditeurColonnes.h"
 #include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/EditeurColonnes.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 
 namespace brevanor {
@@ -99,6 +101,40 @@ class TServicesListeMEFKit : public IServicesListeMEF {
 
 }  // namespace
 
+// What the list customisation reads and asks for the MEF list: the list catalogue (an empty one
+// without), the work-group type, its sort column (the shared MEF sort), the MEF columns' default
+// widths; once changed, the list's columns are built again.
+class TContexteEditeurListeMEF : public IContexteEditeurColonnes {
+ public:
+  explicit TContexteEditeurListeMEF(TFicheListeMEF& fiche) : Fiche(fiche) {}
+  ICatalogueColonnes& Catalogue() override {
+    ICatalogueColonnes* c = CatalogueColonnesListes();
+    return c != nullptr ? *c : Vide;
+  }
+  std::uint8_t ModeAffichageCourant() override { return Fiche.Composition() != nullptr ? Fiche.TypeGroupe() : 0; }
+  bool VueListe(std::uint8_t) override { return false; }
+  std::string ColonneTri(std::uint8_t, int niveau) override { return Fiche.Liste()->GetColonneTri(niveau); }
+  void SetColonneTri(std::uint8_t, int niveau, const std::string& identifiant) override {
+    if (niveau == 1) Fiche.Modele().Session().ModeTriListeMEF = NumeroColonneMEF(identifiant);
+  }
+  bool LargeursParDefaut(std::uint8_t, const std::string& identifiant, std::array<std::int32_t, 10>& largeurs) override {
+    const std::uint8_t code = NumeroColonneMEF(identifiant);
+    if (code == 0) return false;
+    largeurs = brevanor::LargeursParDefaut(TTableColonnes::MEF, code);
+    return true;
+  }
+  int EntreeLargeurCourante() override { return 0; }
+  void RafraichirGroupesDeTravail() override { RafraichirAffichageCourant(); }
+  void RafraichirAffichageCourant() override {
+    Fiche.DefinirColonnes();
+    Fiche.Actualiser(0);
+  }
+
+ private:
+  TFicheListeMEF& Fiche;
+  TCatalogueColonnesMemoire Vide;
+};
+
 std::unique_ptr<IServicesListeMEF> CreerServicesListeMEFKit() { return std::make_unique<TServicesListeMEFKit>(); }
 
 TFicheListeMEF::TFicheListeMEF(TNetBase* base, IServicesListeMEF* services, QWidget* parent)
@@ -122,6 +158,10 @@ TFicheListeMEF::TFicheListeMEF(TNetBase* base, IServicesListeMEF* services, QWid
   };
   TBVSkinListe& l = *ListeMEF;
   if (TZoKStringList* interne = l.ListeInterne()) interne->ShowHint = true;
+  ContexteEditeur = std::make_unique<TContexteEditeurListeMEF>(*this);
+  l.SetAvecBoutonCle(true);
+  l.SetAideBoutonCle(flmTexte(TraduireOuCle("FicListeMEFHintPersonnaliser")));
+  l.OnBoutonCleClick = [this](QWidget*) { PersonnaliserListe(); };
   l.SetFixedRows(2);
   l.SetNombreTris(1);
   if (TZoKStringList* interne = l.ListeInterne()) {
@@ -147,6 +187,13 @@ TFicheListeMEF::TFicheListeMEF(TNetBase* base, IServicesListeMEF* services, QWid
 }
 
 TFicheListeMEF::~TFicheListeMEF() = default;
+
+void TFicheListeMEF::PersonnaliserListe() {
+  TFicheEditionDesListes::Personnaliser(*ContexteEditeur, ListeMEF, flmNumeroListe, [this] {
+    DefinirColonnes();
+    Actualiser(0);
+  });
+}
 
 std::uint32_t TFicheListeMEF::MEFDeLigne(int ligne) const {
   const TListeMEF* t = TableListeMEF();

@@ -16,6 +16,7 @@ class TBVSkinPanel;
 class TBVSkinPanelTitre;
 class TBVSkinListe;
 class TNetBase;
+class IContexteEditeurColonnes;
 
 class TFicheListeMEF : public TCustomFicheListe {
  public:
@@ -37,6 +38,8 @@ class TFicheListeMEF : public TCustomFicheListe {
   // The MEF of a grid row (0: a fixed row or none).
   std::uint32_t MEFDeLigne(int ligne) const;
   TModeleListeMEF& Modele() { return *ModeleListe; }
+  // The key button's list customisation of the MEF columns.
+  void PersonnaliserListe();
 
   TBVSkinPanel* PanelFenetreMEF;
   TBVSkinPanelTitre* PanelTitreMEF;
@@ -52,6 +55,7 @@ class TFicheListeMEF : public TCustomFicheListe {
   TNetBase* Base;
   std::unique_ptr<IServicesListeMEF> ServicesKit;
   std::unique_ptr<TModeleListeMEF> ModeleListe;
+  std::unique_ptr<IContexteEditeurColonnes> ContexteEditeur;
 };
 
 // The kit's services of the forecast lists: the shared list services for the questions,

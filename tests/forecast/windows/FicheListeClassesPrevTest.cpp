@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "kernel/Traduire.h"
+#include "model/courses/Mef.h"
+#include "model/orders/ResultatParCode.h"
 #include "ui/kit/controls/HtmlLeger.h"
 #include "forecast/windows/FicheListeClassesPrev.h"
 #include "forecast/windows/models/EssaiPrevision.h"
@@ -146,6 +148,76 @@ TEST_F(FicheListeClassesPrevTest, ConsultationHasNoCreationRowAndEditsNothing) {
   (void)ClassePrev("2B");
   Fiche->Actualiser(0);
   EXPECT_FALSE(Fiche->IEhtmlLiteInfos->isVisible());
+}
+
+TEST_F(FicheListeClassesPrevTest, TheDistributionShowsTheSelectedClassesPupilsPerMefAndFlagsAnOffPlannedHeadcount) {
+  const std::uint32_t x = Mef("X", "Commun"), y = Mef("Y", "Option");
+  const std::uint32_t a = ClassePrev("2A"), b = ClassePrev("2B");
+  LierMEF(a, x, 20);
+  LierMEF(a, y, 5);
+  LierMEF(b, x, 12);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierEffectifMEFMEFN(Base, x, 32, &r));
+  ASSERT_TRUE(ModifierEffectifMEFMEFN(Base, y, 4, &r));
+  Ouvrir();
+  Hote->resize(520, 320);
+  TRect place{0, 0, 520, 320};
+  Fiche->Placer({}, place);
+  EXPECT_FALSE(Fiche->PanelListeEffectif->isVisible());  // nothing selected: no MEF row
+  const auto choisir = [&](std::vector<int> rangs) {
+    Liste().ViderSelection();
+    for (const int rang : rangs) Liste().SelectionnerLigne(rang);
+    Liste().SurSelection(&Liste());
+  };
+  choisir({1, 2});
+  ASSERT_TRUE(Fiche->PanelListeEffectif->isVisible());
+  TBVSkinListe& e = *Fiche->ListeEffectif;
+  ASSERT_EQ(e.RowCount(), 1 + 2);
+  EXPECT_EQ(e.FixedCols(), 1);
+  EXPECT_EQ(e.GetLargeurColonneNommee("ColMef"), 150);
+  EXPECT_EQ(e.GetLargeurColonneNommee("ColEffectifClasse1"), LargeursRepartitionClassesPrev(520, 2)[1]);
+  EXPECT_EQ(e.GetLargeurColonneNommee("ColEffectifClasse2"), LargeursRepartitionClassesPrev(520, 2)[2]);
+  EXPECT_LE(Fiche->PanelListeEffectif->height(), Fiche->PanelTitreListeEffectif->height() + 100 + 5);
+  EXPECT_EQ(Fiche->PanelTitreListeEffectif->Caption().toStdString(), TraduireOuCle("FicListeClassePrevTitreListeRepartition"));
+  const QImage image = KitTest::Rendu(*Hote, "liste-classes-prev-repartition");
+  const auto cellule = [&](const std::string& colonne, int ligne) {
+    const TRect rangee = e.RectangleDeCellule(0, ligne);
+    return QRect(e.XColonneNommee(colonne), rangee.Top, e.GetLargeurColonneNommee(colonne), rangee.Hauteur())
+        .translated(e.ListeInterne()->mapTo(Hote.get(), QPoint(0, 0)))
+        .adjusted(1, 1, -1, -1);
+  };
+  const auto rouges = [&](const QRect& z) {
+    int n = 0;
+    for (int yy = z.top(); yy <= z.bottom(); ++yy)
+      for (int xx = z.left(); xx <= z.right(); ++xx) {
+        const QColor c = image.pixelColor(xx, yy);
+        n += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+      }
+    return n;
+  };
+  // X: 32 = 20 + 12, normal; Y: 4 planned for 5 pupils, in red at the cell's right.
+  const QRect mefX = cellule("ColMef", 1), mefY = cellule("ColMef", 2);
+  EXPECT_EQ(rouges(mefX), 0);
+  EXPECT_GT(rouges(mefY.adjusted(mefY.width() / 2, 0, 0, 0)), 0);
+  // The code written in the cell's first 100 pixels.
+  int encre = 0;
+  const QColor fond = image.pixelColor(mefX.right() - 60, mefX.top() + 1);
+  for (int yy = mefX.top(); yy <= mefX.bottom(); ++yy)
+    for (int xx = mefX.left(); xx < mefX.left() + 100; ++xx) encre += image.pixelColor(xx, yy) != fond;
+  EXPECT_GT(encre, 5);
+  // 2B has no Y: light grey, nothing written; 2A's Y holds its 5 at the right.
+  const QRect vide = cellule("ColEffectifClasse2", 2);
+  EXPECT_EQ(image.pixelColor(vide.center()), QColor(225, 225, 225));
+  EXPECT_EQ(Etendue(image, vide).first, vide.right() + 1);
+  const QRect cinq = cellule("ColEffectifClasse1", 2);
+  EXPECT_GT(Etendue(image, cinq).first - cinq.left(), cinq.width() / 2);
+  // One class: its own MEFs only; a class without MEF: the panel goes.
+  choisir({2});
+  EXPECT_EQ(Fiche->ListeEffectif->RowCount(), 1 + 1);
+  (void)ClassePrev("2C");
+  Fiche->Actualiser(0);
+  choisir({3});
+  EXPECT_FALSE(Fiche->PanelListeEffectif->isVisible());
 }
 
 }  // namespace

@@ -20,7 +20,9 @@
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Titres.h"
+#include "ui/kit/lists/BarresListe.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/EditeurColonnes.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 #include "ui/sheets/members/models/ListeMatieresForme.h"
 #include "kernel/Traduire.h"
@@ -147,6 +149,28 @@ TEST_F(FicheListeMEFTest, TheSelectedRowIsTheDetailsMEF) {
   Fiche->Actualiser(0);
   ASSERT_EQ(Liste().NombreLignesSelectionnees(), 1);
   EXPECT_EQ(Liste().LigneSelectionnee(1), 2u);
+}
+
+// The key button, hinted, opens the customisation of the MEF columns; closing it builds the
+// columns again.
+TEST_F(FicheListeMEFTest, TheKeyButtonOpensTheColumnCustomisation) {
+  (void)Mef("M1", "Seconde");
+  Ouvrir();
+  ASSERT_TRUE(Liste().AvecBoutonCle());
+  auto* v = dynamic_cast<TBVAscenseurVListe*>(Liste().AscenseurV());
+  ASSERT_NE(v, nullptr);
+  ASSERT_NE(v->BoutonCle, nullptr);
+  EXPECT_EQ(v->BoutonCle->toolTip().toStdString(), TraduireOuCle("FicListeMEFHintPersonnaliser"));
+  bool ouverte = false;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TFicheEditionDesListes*>(w);
+    ASSERT_NE(d, nullptr);
+    ouverte = true;
+    d->BtnAnnuler->Cliquer();
+  });
+  Liste().OnBoutonCleClick(nullptr);
+  EXPECT_TRUE(ouverte);
+  EXPECT_TRUE(Liste().ColonneVisible("ColLibelleMEF"));
 }
 
 TEST_F(FicheListeMEFTest, ConsultationDrawsNoCreationRow) {

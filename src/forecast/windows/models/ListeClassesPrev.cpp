@@ -8,7 +8,9 @@
 #include <charconv>
 
 #include "core/services/Qo.h"
+#include "forecast/windows/models/MefsClassesPrev.h"
 #include "forecast/windows/models/SessionPrevision.h"
+#include "model/courses/Mef.h"
 #include "model/courses/ClassesOrdres.h"
 #include "model/forecast/ClassesPrev.h"
 #include "model/settings/Reglages.h"
@@ -257,6 +259,42 @@ TEditionMEF TInfosAffichageClassePrev::EditerEffectif(std::uint32_t classe, cons
     CalculerCles();
   }
   return {.Faite = fait, .Suivante = false};
+}
+
+std::vector<TLigneRepartitionClassesPrev> RepartitionClassesPrev(TNetBase* base,
+                                                                 const std::vector<std::uint32_t>& classes) {
+  std::vector<TLigneRepartitionClassesPrev> lignes;
+  if (classes.empty()) return lignes;
+  const TMefsClassesPrev mefs(base, classes, MefsClassesPrevLies);
+  for (std::size_t p = 1; p <= mefs.NombreLignes(); ++p) {
+    const TLigneMefClassesPrev& l = *mefs.Ligne(p);
+    TLigneRepartitionClassesPrev r;
+    r.MEF = l.MEF;
+    r.Code = TMEF::GetCode(base, l.MEF);
+    r.EffectifMEF = static_cast<std::int32_t>(TMEF::GetEffectifMEF(base, l.MEF));
+    std::int32_t somme = 0;
+    for (const std::uint32_t c : classes) {
+      const auto e = l.Effectifs.find(c);
+      r.Effectifs.push_back(e != l.Effectifs.end() ? std::max(e->second, 0) : -1);
+      if (e != l.Effectifs.end()) somme += std::max(e->second, 0);
+    }
+    r.Ecart = r.EffectifMEF != somme;
+    lignes.push_back(std::move(r));
+  }
+  return lignes;
+}
+
+std::vector<int> LargeursRepartitionClassesPrev(int largeurListe, std::size_t nombreClasses) {
+  std::vector<int> largeurs{LargeurColonneMefRepartition};
+  const int libre = largeurListe - LargeurColonneMefRepartition - 4;
+  const int quart = libre > 0 ? libre / 4 : 0;
+  for (std::size_t c = 0; c < nombreClasses; ++c)
+    largeurs.push_back(quart == 0 ? LargeurColonneClasseRepartition : quart + (c == 0 ? libre % 4 : 0));
+  return largeurs;
+}
+
+int HauteurPanneauRepartition(int hauteurTitre, int hauteurListe, std::size_t nombreLignes) {
+  return nombreLignes == 0 ? 0 : hauteurTitre + std::min(hauteurListe, 100) + 5;
 }
 
 }  // namespace brevanor

@@ -84,6 +84,28 @@ class TInfosAffichageClassePrev {
   std::vector<TLigne> Lignes;
 };
 
+// The distribution of the selected forecast classes' pupils: one row per MEF that one of them
+// follows, with the MEF's code, its planned headcount, and each class's headcount in it (-1:
+// the class does not follow it). The planned headcount is shown in red when it differs from the
+// sum over the selected classes.
+struct TLigneRepartitionClassesPrev {
+  std::uint32_t MEF = 0;
+  std::string Code;
+  std::int32_t EffectifMEF = 0;
+  bool Ecart = false;
+  std::vector<std::int32_t> Effectifs;  // in the selection's order
+};
+std::vector<TLigneRepartitionClassesPrev> RepartitionClassesPrev(TNetBase* base,
+                                                                 const std::vector<std::uint32_t>& classes);
+// The distribution list's columns: the MEF column, then one per class sharing the free width
+// (list width less the MEF column less 4), a quarter each, the first also the remainder; the
+// class columns keep their own width when nothing is free.
+inline constexpr int LargeurColonneMefRepartition = 150, LargeurColonneClasseRepartition = 70;
+std::vector<int> LargeursRepartitionClassesPrev(int largeurListe, std::size_t nombreClasses);
+// The distribution panel's height: the title, the list (at most 100) and 5; 0 (hidden) without
+// a MEF row.
+int HauteurPanneauRepartition(int hauteurTitre, int hauteurListe, std::size_t nombreLignes);
+
 // The base's forecast class list logic, made when missing (kept in its forecast session).
 TInfosAffichageClassePrev& InfosAffichageClassePrev(TNetBase* base);
 

@@ -262,7 +262,8 @@ bool TEditeurListeEdition::Supprimer(std::uint32_t ligne) {
                                  r.AvecTitre ? TraduireOuCle("FicLstSelectionSuppressionImpossible") : std::string());
     return false;
   }
-  std::string question = TexteListeEdition(Genre.Question);
+  std::string question =
+      Genre.QuestionDuGenre != nullptr ? Genre.QuestionDuGenre(Base, article, 1) : TexteListeEdition(Genre.Question);
   for (const TRaisonListeEdition& a : Genre.Avertissements) {
     if (UtilisationsListeEdition(Genre, Base, article, a.Bits) == 0) continue;
     question = (a.Composer != nullptr ? a.Composer(Base, article) : TexteListeEdition(a.Texte)) + "\r\n" + question;

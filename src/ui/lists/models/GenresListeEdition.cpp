@@ -163,6 +163,17 @@ bool lePremiereColonneVide(const TGenreListeEdition& g, TNetBase* base, std::uin
   return TexteColonneListeEdition(g, g.Colonnes.front(), base, n).empty();
 }
 
+// "Do you want to delete" this MEF / these MEFs.
+std::string leQuestionMEF(TNetBase*, std::uint32_t, std::size_t nombre) {
+  return TraduireOuCle("FicListeMEFQuestionSupprimer") + " " +
+         TraduireOuCle(nombre == 1 ? "FicListeMEFCeMEF" : "FicListeMEFCesMEF");
+}
+// A MEF with a class stays: "the MEF <label> is given to a class", "it was not deleted".
+std::string leTexteMEFAffecte(TNetBase* base, std::uint32_t n) {
+  return TraduireOuCle("FicListeMEFImpossibleClasse") + " " + TMEF::GetLibelleLong(base, n) + " " +
+         TraduireOuCle("FicListeMEFEstAffecte") + "\r\n" + TraduireOuCle("FicListeMEFNonSupprime");
+}
+
 // "Attention : the MEF's label was created from the base STS."
 std::string leTexteMEFGEP(TNetBase* base, std::uint32_t n) {
   std::string cree;
@@ -419,7 +430,7 @@ constexpr RA leRefusPays[] = {{UP_Responsable, K("FicLstSelectionRefPaysParEleve
                               {UP_PaysEleve, K("FicLstSelectionRefPaysParEleve")},
                               {UP_InfosProfesseur, K("FicLstSelectionRefPaysParProfesseur")}};
 constexpr RA leAvertPays[] = {{UP_NationaliteEleve, K("FicLstSelectionRefPaysParEleve")}};
-constexpr RA leRefusMEF[] = {{2, K("FicListeMEFImpossibleClasse"), false}};
+constexpr RA leRefusMEF[] = {{2, {}, false, &leTexteMEFAffecte}};
 constexpr RA leAvertMEF[] = {{4, K("WinAffInfosEleveIdentFormationUtiliseeDansFicheDUnEleve")},
                              {8, {}, true, &leTexteMEFGEP}};
 constexpr RA leRefusStatuts[] = {{1, K("FicLstSelectionRefStatutParDefaut")},
@@ -502,7 +513,8 @@ constexpr G leGenres[] = {
      .DeuxBoutons = true, .LignesFixes = 2, .Colonnes = leColFormations,
      .Creation = {&leCreerMEF, 1, K("WinConstNomDejaDansListe")}, .Utilisations = &leUtilisationsMEF,
      .Refus = leRefusMEF, .Avertissements = leAvertMEF, .Question = K("FicListeMEFVoulezVousSupprimer"),
-     .Supprimer = &leSupprimerMEF, .SignalerSuppression = true, .Aucun = K("FicLstEditionAucun")},
+     .Supprimer = &leSupprimerMEF, .SignalerSuppression = true, .Aucun = K("FicLstEditionAucun"),
+     .QuestionDuGenre = &leQuestionMEF},
     {.Genre = T::Statuts, .Routine = "EditerListeStatuts", .Titre = K("FicLstEditionStatuts"), .Table = "STATUT",
      .Index = 4, .LignesFixes = 2, .Colonnes = leColStatuts,
      .Creation = {&leCreerStatut, 0, K("FicLstSelectionModificationImpossibleStatut")},

@@ -60,6 +60,8 @@ using TSuppressionListeEdition = bool (*)(const TGenreListeEdition& genre, TNetB
 using TUtilisationsListeEdition = std::uint32_t (*)(const TGenreListeEdition& genre, TNetBase* base,
                                                     std::uint32_t article, std::uint32_t bits);
 using TTestListeEdition = bool (*)(const TGenreListeEdition& genre, TNetBase* base, std::uint32_t article);
+// A kind's own deletion question for that many articles (the first of them given).
+using TQuestionListeEdition = std::string (*)(TNetBase* base, std::uint32_t article, std::size_t nombre);
 
 struct TColonneListeEdition {
   const char* Nom;
@@ -122,6 +124,7 @@ struct TGenreListeEdition {
   const char* ChampRecherche = nullptr;  // type-ahead on that text field of index Index
   std::uint32_t LongueurRecherche = 0;
   TTexteListeEdition Aucun = {};  // a row without article
+  TQuestionListeEdition QuestionDuGenre = nullptr;  // instead of Question
 };
 
 // The declaration of a kind (nil for the AHE kinds); of a title key (or a resource's name).

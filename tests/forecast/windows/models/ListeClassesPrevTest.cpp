@@ -5,7 +5,9 @@
 
 #include "forecast/windows/models/EssaiPrevision.h"
 #include "forecast/windows/models/ListeClassesPrev.h"
+#include "model/courses/Mef.h"
 #include "model/forecast/ClassesPrev.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/forecast/RelationsClassePrevMef.h"
 #include "model/forecast/NiveauxPrevision.h"
@@ -110,6 +112,47 @@ TEST_F(ListeClassesPrev, ACreatedClassSetsTheForecastByClasses) {
   ASSERT_TRUE(l.EditerNom(0, {.Validee = true, .Texte = "2A", .Sortie = 0}).Faite);
   EXPECT_NE(l.DerniereCreee, 0u);
   EXPECT_TRUE(parClasses());
+}
+
+TEST_F(ListeClassesPrev, DistributionRowsTheSelectedClassesMefsAndMarksAPlannedHeadcountOff) {
+  const std::uint32_t x = Mef("X", "Commun"), y = Mef("Y", "Option"), z = Mef("Z", "Autre");
+  const std::uint32_t a = ClassePrev("2A"), b = ClassePrev("2B"), c = ClassePrev("2C");
+  LierMEF(a, x, 20);
+  LierMEF(b, x, 12);
+  LierMEF(a, y, 5);
+  LierMEF(c, z, 9);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierEffectifMEFMEFN(Base, x, 32, &r));
+  ASSERT_TRUE(ModifierEffectifMEFMEFN(Base, y, 4, &r));
+  // Only the MEFs of the selected classes, in the selection's order; -1 where a class has no link.
+  const auto lignes = RepartitionClassesPrev(Base, {b, a});
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes[0].Code, "X");
+  EXPECT_EQ(lignes[0].Effectifs, (std::vector<std::int32_t>{12, 20}));
+  EXPECT_FALSE(lignes[0].Ecart);  // 32 = 12 + 20
+  EXPECT_EQ(lignes[1].Code, "Y");
+  EXPECT_EQ(lignes[1].Effectifs, (std::vector<std::int32_t>{-1, 5}));
+  EXPECT_TRUE(lignes[1].Ecart);  // 4 planned, 5 in the classes
+  // One class less: X's planned headcount no longer matches.
+  const auto seule = RepartitionClassesPrev(Base, {a});
+  ASSERT_EQ(seule.size(), 2u);
+  EXPECT_TRUE(seule[0].Ecart);
+  EXPECT_TRUE(RepartitionClassesPrev(Base, {}).empty());
+}
+
+TEST(RepartitionClassesPrevDisposition, ColumnWidthsAndPanelHeight) {
+  struct Cas {
+    int largeur;
+    std::size_t classes;
+    std::vector<int> attendu;
+  };
+  for (const Cas& k : {Cas{400, 2, {150, 63, 61}},  // 246 free: 61 each, the first 2 more
+                       Cas{358, 3, {150, 51, 51, 51}}, Cas{600, 0, {150}},
+                       Cas{150, 2, {150, 70, 70}}})  // nothing free: their own width
+    EXPECT_EQ(LargeursRepartitionClassesPrev(k.largeur, k.classes), k.attendu) << k.largeur;
+  EXPECT_EQ(HauteurPanneauRepartition(20, 54, 2), 20 + 54 + 5);
+  EXPECT_EQ(HauteurPanneauRepartition(20, 300, 12), 20 + 100 + 5);
+  EXPECT_EQ(HauteurPanneauRepartition(20, 18, 0), 0);
 }
 
 }  // namespace

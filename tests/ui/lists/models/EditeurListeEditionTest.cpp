@@ -210,7 +210,8 @@ TEST_F(EditeurListeEditionTest, CountriesCreatedByNameOrByTheirThreeCells) {
 }
 
 // MEF: the label and code 1 make a MEF entered in the program with the base's head count per
-// class; code 2 is not entered on the creation row; its deletion asks the plain question.
+// class; code 2 is not entered on the creation row; its deletion asks the MEF's own question,
+// for one MEF or several, and a MEF given to a class is refused by its label.
 TEST_F(EditeurListeEditionTest, MEFCreatedFromItsLabelAndFirstCode) {
   TEditeurListeEdition e(base, Genre(T::Formations), false);
   const std::uint32_t avant = e.NombreLignes();
@@ -229,8 +230,15 @@ TEST_F(EditeurListeEditionTest, MEFCreatedFromItsLabelAndFirstCode) {
   EXPECT_EQ(m.EffectifParClasse, EffectifParClasseParDefaut);
   Reponse = 7;
   EXPECT_FALSE(e.Supprimer(e.LigneDeArticle(mef)));
-  EXPECT_EQ(Dernier(), TraduireOuCle("FicListeMEFVoulezVousSupprimer"));
+  const std::string question = TraduireOuCle("FicListeMEFQuestionSupprimer") + " ";
+  EXPECT_EQ(Dernier(), question + TraduireOuCle("FicListeMEFCeMEF"));
   EXPECT_TRUE(TMEF::Existe(base, mef));
+  ASSERT_NE(Genre(T::Formations).QuestionDuGenre, nullptr);
+  EXPECT_EQ(Genre(T::Formations).QuestionDuGenre(base, mef, 2), question + TraduireOuCle("FicListeMEFCesMEF"));
+  ASSERT_EQ(Genre(T::Formations).Refus.size(), 1u);
+  EXPECT_EQ(Genre(T::Formations).Refus[0].Composer(base, mef),
+            TraduireOuCle("FicListeMEFImpossibleClasse") + " Seconde generale " + TraduireOuCle("FicListeMEFEstAffecte") +
+                "\r\n" + TraduireOuCle("FicListeMEFNonSupprime"));
 }
 
 // Kinds 16 to 22 never enter the code on the creation row: the label creates, the code is given
