@@ -270,6 +270,19 @@ TEST_F(FicheListeProfesseursTest, AnAbsenceEnteredSortsTheTeacherListOnItsAbsenc
   const std::vector<std::uint32_t> avant = Lignes();
   ASSERT_GE(avant.size(), 3u);
   const std::uint32_t absent = avant.back(), second = avant[avant.size() - 2];
+  // The ink of a name cell, relative to the cell.
+  const auto encre = [this](const QImage& image, int ligne) {
+    const QRect r = Cellule(0, ligne).adjusted(1, 1, -1, -1);
+    std::vector<std::pair<int, int>> points;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (qGray(image.pixel(x, y)) < 110) points.emplace_back(x - r.left(), y - r.top());
+    return points;
+  };
+  const QImage avantImage = KitTest::Rendu(*fiche, "liste-professeurs-avant-absences");
+  const auto nomAbsent = encre(avantImage, 1 + static_cast<int>(avant.size()));
+  ASSERT_FALSE(nomAbsent.empty());
+  ASSERT_NE(encre(avantImage, 2), nomAbsent);
   std::uint8_t genreCourant = 3;
   InstallerActualisationApresAbsences(contexte, [&genreCourant] { return genreCourant; });
   TypeDomaineHebdomadaire semaine;
@@ -289,10 +302,8 @@ TEST_F(FicheListeProfesseursTest, AnAbsenceEnteredSortsTheTeacherListOnItsAbsenc
   EXPECT_EQ(Lignes(), attendu);
   EXPECT_FALSE(etat->Tri.TriEnAttente);
   const QImage image = KitTest::Rendu(*fiche, "liste-professeurs-tri-absences");
-  // The first row's name cell shows the absent teacher's name.
-  const QFontMetrics m(fiche->Liste()->ListeInterne()->font());
-  const auto [g, d] = flpEtendueSombre(image, Cellule(0, 2).adjusted(1, 1, -1, -1));
-  EXPECT_NEAR(d - g, m.horizontalAdvance(QString::fromStdString(Nom(absent))), 4);
+  // The first row's name cell is painted as the absent teacher's last row was.
+  EXPECT_EQ(encre(image, 2), nomAbsent);
   VerifierCellules(image);
   InstallerActualisationListesApresAbsences(contexte, nullptr);
   // None installed: the list is left as it is.
