@@ -737,12 +737,32 @@ bool MettreAJourAccompagnateurs(TNetBase* base, std::uint32_t absence, const std
   });
 }
 
+namespace {
+// The lists' refresh after the absences changed, one per context.
+struct TExtensionActualisationListes : TContexteApplication::IExtension {
+  TActualisationListesApresAbsences Action;
+};
+const char cleActualisationListes = 0;
+}  // namespace
+
+void InstallerActualisationListesApresAbsences(TContexteApplication& contexte, TActualisationListesApresAbsences action) {
+  auto extension = std::make_unique<TExtensionActualisationListes>();
+  extension->Action = std::move(action);
+  contexte.DefinirExtension(&cleActualisationListes, std::move(extension));
+}
+
 void ActualiserApresAbsences(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return;
   IRessourcesARafraichir* r = ServicesRelations(*base->Contexte(), base->GetNumero()).RessourcesARafraichir;
   TNetGenre* professeurs = TableDuGenre(base, "PROFESSEUR");
-  if (r == nullptr || professeurs == nullptr) return;
-  for (const std::uint32_t p : NumerosSelonIndex(professeurs, 0)) r->AjouterRessource(GA_AbsProfesseur, p);
+  if (r != nullptr && professeurs != nullptr)
+    for (const std::uint32_t p : NumerosSelonIndex(professeurs, 0)) r->AjouterRessource(GA_AbsProfesseur, p);
+  auto* listes = static_cast<TExtensionActualisationListes*>(base->Contexte()->Extension(&cleActualisationListes));
+  if (listes != nullptr && listes->Action) {
+    // A copy: the action may install another while it runs.
+    const TActualisationListesApresAbsences action = listes->Action;
+    action(*base);
+  }
 }
 
 bool ExecuterOperationAbsences(TNetBase* base, TResultatParCode** resultat,

@@ -85,8 +85,13 @@ bool CreerAnnulationsDesProfesseursDuCours(TNetBase* base, std::uint32_t cours, 
                                            std::uint8_t mode = 0);
 
 // ---- Window operations, each one base transaction undone whole when a step fails
-// Every teacher marked for refresh: their half-days of absence are counted again when next read.
+// Every teacher marked for refresh: their half-days of absence are counted again when next read;
+// then the lists' refresh of the context runs (the current teacher list sorted again).
 void ActualiserApresAbsences(TNetBase* base);
+// What the resource lists do once the absences of a base changed, installed once per context
+// by the lists module (empty uninstalls; none installed: nothing is done).
+using TActualisationListesApresAbsences = std::function<void(TNetBase& base)>;
+void InstallerActualisationListesApresAbsences(TContexteApplication& contexte, TActualisationListesApresAbsences action);
 // Runs the steps in one base transaction of the week-by-week timetable, kept when they answer
 // true (every teacher then marked for refresh); the error a step left in erreur is handed out in
 // resultat (freed when not asked).

@@ -7,6 +7,7 @@
 #include "app/application/GroupeDonnee.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/menus/CommandesMenus.h"
+#include "model/absences/OrdresAbsences.h"
 #include "model/forecast/NiveauxPrevision.h"
 #include "netbase/NetBase.h"
 #include "platform/Flux.h"
@@ -70,6 +71,9 @@ TModuleListesApplication::TModuleListesApplication(TApplicationClientServeur& ap
   };
   CommandesMenus(Application).Listes = std::make_unique<TCommandesListesClasses>(Modifications, Classes);
   if (TContexteKit* kit = ContexteKit()) kit->CatalogueColonnes = ContexteListes.Catalogue.Catalogue.get();
+  // The current teacher list sorted again as soon as the absences change.
+  InstallerActualisationApresAbsences(Application.Contexte(),
+                                      [] { return ContexteKit() != nullptr ? brevanor::GenreAffichageCourant() : 0; });
 
   const auto& blocs = BlocsPreferences();
   const auto ancien = std::find_if(blocs.begin(), blocs.end(),
@@ -99,6 +103,7 @@ TModuleListesApplication::TModuleListesApplication(TApplicationClientServeur& ap
 }
 
 TModuleListesApplication::~TModuleListesApplication() {
+  InstallerActualisationListesApresAbsences(Application.Contexte(), nullptr);
   CommandesMenus(Application).Listes = std::make_unique<ICommandesListes>();
   if (BlocRemplace) (void)EnregistrerBlocPreferences(std::move(*BlocRemplace));
   if (TContexteKit* kit = ContexteKit(); kit != nullptr && kit->CatalogueColonnes == ContexteListes.Catalogue.Catalogue.get())

@@ -3,11 +3,13 @@
 #include <QPointer>
 
 #include "kernel/TableauIndices.h"
+#include "model/absences/OrdresAbsences.h"
 #include "kernel/Traduire.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Patience.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/EditionProfesseurs.h"
 #include "ui/resources/FicheListeProfesseurs.h"
 #include "ui/resources/ListeSalles.h"
 
@@ -64,6 +66,24 @@ void EnregistrerTriListe(TTrieursListes& trieurs, TCustomFicheListeSalles& fiche
   trieurs.TrierSalles = [f = QPointer<TCustomFicheListeSalles>(&fiche)](std::uint8_t critere) {
     if (f) f->ChangerCritereTri(critere);
   };
+}
+
+void ActualiserListesApresAbsences(std::uint8_t genreAffichageCourant) {
+  constexpr std::uint8_t genreProfesseurs = 2;
+  if (genreAffichageCourant != genreProfesseurs) return;
+  if (TContexteFichesCours* k = ContexteFichesCours(); k != nullptr && k->EditionProfesseurs != nullptr) {
+    IServicesEditionProfesseurs& liste = *k->EditionProfesseurs;
+    liste.MarquerTriProfesseursEnAttente();
+    if (liste.CritereTriProfesseurs() >= 0) liste.TrierProfesseurs();
+  }
+  if (const std::shared_ptr<IAffichageListe> selection = SelectionsParGenre()[genreProfesseurs].ListeCourante)
+    selection->Actualiser(0);
+}
+
+void InstallerActualisationApresAbsences(TContexteApplication& contexte, std::function<std::uint8_t()> genreCourant) {
+  InstallerActualisationListesApresAbsences(contexte, [genreCourant = std::move(genreCourant)](TNetBase&) {
+    ActualiserListesApresAbsences(genreCourant ? genreCourant() : 0);
+  });
 }
 
 }  // namespace brevanor

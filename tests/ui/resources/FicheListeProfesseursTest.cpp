@@ -17,7 +17,13 @@
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "model/absences/Absences.h"
+#include "model/absences/MotifsAbsence.h"
+#include "model/absences/OrdresAbsences.h"
 #include "model/courses/Professeurs.h"
+#include "model/orders/Genres.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "kernel/Traduire.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
@@ -250,6 +256,59 @@ TEST_F(FicheListeProfesseursTest, TheTeacherRunnerSortsTheRegisteredWindow) {
   reglages.CritereTriProfesseurs = ColonneTriNomProfesseurs;
   TrierListeProfesseurs(tris, reglages, 0, false, false);  // the window gone: nothing
   EXPECT_EQ(etat->Tri.CritereTri, 6);
+}
+
+// The list sorted on its absences column follows an absence entered through the orders at
+// once while a teachers' display is current: the absent teacher's row comes first, painted
+// with its name. With another display current the order waits for the next sort.
+TEST_F(FicheListeProfesseursTest, AnAbsenceEnteredSortsTheTeacherListOnItsAbsencesAtOnce) {
+  constexpr std::int32_t colonneAbsences = 28;
+  (void)InitialiserRessourcesAMettreAJour(contexte, base->GetNumero(), [](std::uint8_t, std::uint32_t) {});
+  ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, nullptr));
+  const std::uint32_t motif = NumerosSelonIndex(TableMotifAbsence(base), 0).front();
+  fiche->ChangerCritereTri(colonneAbsences);
+  const std::vector<std::uint32_t> avant = Lignes();
+  ASSERT_GE(avant.size(), 3u);
+  const std::uint32_t absent = avant.back(), second = avant[avant.size() - 2];
+  // The ink of a name cell, relative to the cell.
+  const auto encre = [this](const QImage& image, int ligne) {
+    const QRect r = Cellule(0, ligne).adjusted(1, 1, -1, -1);
+    std::vector<std::pair<int, int>> points;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (qGray(image.pixel(x, y)) < 110) points.emplace_back(x - r.left(), y - r.top());
+    return points;
+  };
+  const QImage avantImage = KitTest::Rendu(*fiche, "liste-professeurs-avant-absences");
+  const auto nomAbsent = encre(avantImage, 1 + static_cast<int>(avant.size()));
+  ASSERT_FALSE(nomAbsent.empty());
+  ASSERT_NE(encre(avantImage, 2), nomAbsent);
+  std::uint8_t genreCourant = 3;
+  InstallerActualisationApresAbsences(contexte, [&genreCourant] { return genreCourant; });
+  TypeDomaineHebdomadaire semaine;
+  semaine.Inclure(3);
+  // The class display current: the rows keep their order.
+  ASSERT_TRUE(SaisirAbsenceSurPlaces(base, GA_AbsProfesseur, second, motif, false, semaine, 0, 0, nullptr));
+  EXPECT_EQ(Lignes(), avant);
+  // The teachers' display current: the last teacher, absent on two half-days, comes first and
+  // the teacher absent on one half-day second.
+  genreCourant = 2;
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  ASSERT_LT(grille.DebutApresMidi, grille.PasParJour);
+  ASSERT_TRUE(SaisirAbsenceSurPlaces(base, GA_AbsProfesseur, absent, motif, false, semaine, 0, grille.DebutApresMidi, nullptr));
+  std::vector<std::uint32_t> attendu{absent, second};
+  for (const std::uint32_t p : avant)
+    if (p != absent && p != second) attendu.push_back(p);
+  EXPECT_EQ(Lignes(), attendu);
+  EXPECT_FALSE(etat->Tri.TriEnAttente);
+  const QImage image = KitTest::Rendu(*fiche, "liste-professeurs-tri-absences");
+  // The first row's name cell is painted as the absent teacher's last row was.
+  EXPECT_EQ(encre(image, 2), nomAbsent);
+  VerifierCellules(image);
+  InstallerActualisationListesApresAbsences(contexte, nullptr);
+  // None installed: the list is left as it is.
+  ASSERT_TRUE(SaisirAbsenceSurPlaces(base, GA_AbsProfesseur, absent, 0, true, semaine, 0, grille.DebutApresMidi, nullptr));
+  EXPECT_EQ(Lignes(), attendu);
 }
 
 TEST_F(FicheListeProfesseursTest, ANameAndAFirstNameTypedOnTheCreationRowPutTheNewTeacherFirst) {
