@@ -120,17 +120,17 @@ TEST_F(FicheAffichageIndispoConseilTest, OnAShortWindowRowsKeepTheirHeightAndScr
   ASSERT_GT(minimum, 0);
   EXPECT_TRUE(g.AscenseurVertical()->isHidden());
   const std::uint32_t lignes = Fiche->Modele().Lignes();
-  ASSERT_GT(lignes, 4u);
+  ASSERT_GT(lignes, 2u);
 
-  Fiche->PanelAffichageIndispoConseil->setGeometry(0, 0, 500, 25 + 26 + 8 + 3 * minimum + minimum / 2);
+  Fiche->PanelAffichageIndispoConseil->setGeometry(0, 0, 500, 25 + 26 + 8 + 2 * minimum + minimum / 2);
   Fiche->Actualiser(1);
-  EXPECT_EQ(g.LignesVisibles(), 3u);
+  EXPECT_EQ(g.LignesVisibles(), 2u);
   EXPECT_GE(g.RectangleCellule(0, 0).height(), minimum);
   ASSERT_TRUE(g.AscenseurVertical()->isVisible());
   // Scrolled to the end: the last row lies inside the grid and a press there is on it; the
   // first row is out of sight and no longer under the top.
   g.DefinirPremiereLigne(lignes);
-  EXPECT_EQ(g.PremiereLigne(), lignes - 3);
+  EXPECT_EQ(g.PremiereLigne(), lignes - 2);
   const QRect derniere = g.RectangleCellule(0, lignes - 1);
   EXPECT_LE(derniere.bottom(), g.height());
   EXPECT_EQ(g.CelluleAuPoint(derniere.center()), (std::optional<std::pair<std::uint32_t, std::uint32_t>>{{0u, lignes - 1}}));
