@@ -1,12 +1,21 @@
 #include "meetings/ui/councils/CommandesConseils.h"
 
 #include "app/application/ApplicationClientServeur.h"
+#include "kernel/Traduire.h"
+#include "meetings/councils/OccupationConseils.h"
+#include "meetings/ui/councils/FicheConseils.h"
+#include "meetings/ui/councils/FicheListeConseilNonPlace.h"
 #include "meetings/ui/councils/FicheListeParticipantsConseil.h"
+#include "meetings/ui/councils/PlanningConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "meetings/ui/councils/models/PrioriteCoursGenants.h"
 #include "model/orders/ResultatParCode.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/displays/Composition.h"
 
 namespace brevanor {
 
@@ -69,6 +78,29 @@ bool TCommandesConseilsSessions::SupprimerParticipantsConseil(const TCommandeMen
 bool TCommandesConseilsSessions::ToutSelectionnerParticipantsConseil(const TCommandeMenu& c) {
   return ToutSelectionnerParticipantsHebergee() ||
          (Installe ? Installe->ToutSelectionnerParticipantsConseil(c) : NonDisponible(c));
+}
+
+bool TCommandesConseilsSessions::NettoyerRessourcesConvoquees(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr || base->Contexte() == nullptr) return NonDisponible(c);
+  if (!Servir(base).Question(TraduireOuCle("WinAffParticipantConseilNettoyerRessourcesConvoquees"))) return false;
+  TInterfaceurAffPlanningConseil* interfaceur = nullptr;
+  if (TrouverInterfaceurAffPlanningConseil(interfaceur) && interfaceur != nullptr)
+    if (auto* planning = dynamic_cast<TPlanningConseils*>(interfaceur->Grille());
+        planning != nullptr && planning->BasePlanning() == base)
+      planning->MasquerBlocsFlottants();
+  TypeOccupationConseils& occupation = OccupationConseilsDeBase(*base->Contexte(), base->GetNumero());
+  const std::vector<std::uint32_t> conseils = occupation.Conseils();
+  const std::uint32_t session = occupation.Session();
+  CacherFicheConseils();
+  // The card's contents rebuilt from the copy: the councils selection the lists and the
+  // planning read.
+  occupation.Initialiser(base, session);
+  for (const std::uint32_t k : conseils) occupation.AjouterConseil(k, false);
+  if (const auto& liste = SelectionsParGenre()[GenreSelectionConseils].ListeCourante) liste->Actualiser(0);
+  occupation.Recalculer();
+  ActualiserFicheConseils(base);
+  return true;
 }
 
 void InstallerCommandesConseils(TApplicationClientServeur& application, TCommandesMenus& commandes) {

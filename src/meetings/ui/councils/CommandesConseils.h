@@ -32,13 +32,16 @@ class TCommandesConseilsSessions : public ICommandesConseilsRencontres {
   bool RecupererIndisposZoK(const TCommandeMenu& c) override;
   bool SupprimerParticipantsConseil(const TCommandeMenu& c) override;
   bool ToutSelectionnerParticipantsConseil(const TCommandeMenu& c) override;
+  // After a Yes to its question: the planning's moving and proposal cards hidden, the council
+  // card hidden, its councils published again as the councils selection, the card recomputed
+  // and shown for them.
+  bool NettoyerRessourcesConvoquees(const TCommandeMenu& c) override;
 #define BV_RELAIS_CONSEILS(nom) \
   bool nom(const TCommandeMenu& c) override { return Installe ? Installe->nom(c) : NonDisponible(c); }
   BV_RELAIS_CONSEILS(MettreAJourRencontresSession)
   BV_RELAIS_CONSEILS(SelectionnerToutesRencontres)
   BV_RELAIS_CONSEILS(AjouterClasseSessionRencontre)
   BV_RELAIS_CONSEILS(CreerNouvelleRencontre)
-  BV_RELAIS_CONSEILS(NettoyerRessourcesConvoquees)
   BV_RELAIS_CONSEILS(AjouterConseilListe)
   BV_RELAIS_CONSEILS(ModifierCouleurListe)
   BV_RELAIS_CONSEILS(ModifierSessionRencontre)

@@ -9,6 +9,7 @@
 #include "meetings/councils/OccupationConseils.h"
 #include "meetings/ui/councils/FicheConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/councils/models/PlanningConseils.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
@@ -106,6 +107,15 @@ TFicheAffichageIndispoConseil::TFicheAffichageIndispoConseil(TNetBase* base, ISe
 
 TFicheAffichageIndispoConseil::~TFicheAffichageIndispoConseil() = default;
 
+namespace {
+// The first screen's width (1024 outside the kit).
+int LargeurEcran() {
+  TContexteKit* kit = ContexteKit();
+  const std::vector<TMoniteur> moniteurs = kit != nullptr ? kit->MoniteursEcran() : std::vector<TMoniteur>{};
+  return moniteurs.empty() ? 1024 : moniteurs.front().Zone.Right - moniteurs.front().Zone.Left;
+}
+}  // namespace
+
 QWidget* TFicheAffichageIndispoConseil::ControlePrincipal() { return PanelAffichageIndispoConseil; }
 
 void TFicheAffichageIndispoConseil::DefinirTitre() {
@@ -139,6 +149,10 @@ void TFicheAffichageIndispoConseil::Actualiser(std::uint8_t) {
   ModeleIndispo->DefinirConseils(faicOccupation(Base).Conseils());
   Grille->TitresColonnes = TitresJoursSession(Base, ModeleIndispo->Session());
   Grille->TitresLignes = TitresHorairesSession(Base, ModeleIndispo->Session());
+  Grille->DefinirHauteurMinLigne(
+      ModeleIndispo->Session() == 0
+          ? 0
+          : HauteurMinLigneIndispoConseil(GeometriePlanningConseil(Base, ModeleIndispo->Session()).Resolution, LargeurEcran()));
   const bool session = ModeleIndispo->Session() != 0;
   PanelMessageAffichageIndispoConseil->setVisible(!session);
   Grille->setVisible(session);

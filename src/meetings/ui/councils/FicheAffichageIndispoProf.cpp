@@ -85,8 +85,15 @@ std::vector<QString> TitresHorairesSession(TNetBase* base, std::uint32_t session
 // ---- The grids
 
 TGrilleSessionIndispo::TGrilleSessionIndispo(QWidget* parent)
-    : QWidget(parent), BarreDefilement(new TBVbsSkinScrollBar(this, Qt::Horizontal)) {
+    : QWidget(parent),
+      BarreDefilement(new TBVbsSkinScrollBar(this, Qt::Horizontal)),
+      BarreVerticale(new TBVbsSkinScrollBar(this, Qt::Vertical)) {
   setMouseTracking(false);
+  BarreVerticale->hide();
+  BarreVerticale->setFocusPolicy(Qt::NoFocus);
+  BarreVerticale->OnChange = [this](QWidget*) {
+    DefinirPremiereLigne(static_cast<std::uint32_t>(std::max(0, BarreVerticale->Position())));
+  };
   BarreDefilement->hide();
   BarreDefilement->setFocusPolicy(Qt::NoFocus);
   BarreDefilement->OnChange = [this](QWidget*) {
@@ -121,19 +128,57 @@ bool TGrilleSessionIndispo::EditerHoraire(TNetBase* base, IServicesSessionsConse
 }
 
 std::uint32_t TGrilleSessionIndispo::ColonnesVisibles() const {
-  const int place = std::max(1, (width() - TitreLigne - MargeDroite) / LargeurMinColonne);
+  const int place = std::max(1, (width() - TitreLigne - MargeDroite - LargeurDefilement()) / LargeurMinColonne);
   return std::max<std::uint32_t>(1, std::min<std::uint32_t>(Colonnes(), static_cast<std::uint32_t>(place)));
 }
 
 int TGrilleSessionIndispo::HauteurDefilement() const { return BarreDefilement->isHidden() ? 0 : HauteurAscenseur; }
+int TGrilleSessionIndispo::LargeurDefilement() const { return BarreVerticale->isHidden() ? 0 : HauteurAscenseur; }
+int TGrilleSessionIndispo::HauteurCellules() const {
+  return height() - TitreColonne - MargeBas - HauteurDefilement();
+}
+
+std::uint32_t TGrilleSessionIndispo::LignesVisibles() const {
+  const std::uint32_t n = std::max<std::uint32_t>(Lignes(), 1);
+  if (HauteurMin <= 0) return n;
+  return std::clamp<std::uint32_t>(static_cast<std::uint32_t>(std::max(1, HauteurCellules() / HauteurMin)), 1, n);
+}
+
+void TGrilleSessionIndispo::DefinirHauteurMinLigne(int hauteur) {
+  if (hauteur == HauteurMin) return;
+  HauteurMin = std::max(0, hauteur);
+  ActualiserDefilement();
+  update();
+}
+
+void TGrilleSessionIndispo::DefinirPremiereLigne(std::uint32_t ligne) {
+  const std::uint32_t visibles = LignesVisibles(), n = Lignes();
+  const std::uint32_t bornee = std::min(ligne, n > visibles ? n - visibles : 0);
+  const bool change = bornee != PremiereL;
+  PremiereL = bornee;
+  BarreVerticale->SetPosition(static_cast<int>(bornee));
+  if (change) update();
+}
 
 void TGrilleSessionIndispo::ActualiserDefilement() {
+  // The vertical bar first: its width narrows the columns. Both bars may show, each taking
+  // room from the other's cells.
+  BarreVerticale->setVisible(false);
+  BarreDefilement->setVisible(ColonnesVisibles() < Colonnes());
+  BarreVerticale->setVisible(LignesVisibles() < Lignes());
+  BarreDefilement->setVisible(ColonnesVisibles() < Colonnes());
+  BarreVerticale->setVisible(LignesVisibles() < Lignes());
+  const std::uint32_t lignes = LignesVisibles(), m = Lignes();
+  BarreVerticale->SetRange(0, static_cast<int>(std::max<std::uint32_t>(m, 1) - 1), static_cast<int>(lignes));
+  BarreVerticale->setGeometry(std::max(0, width() - MargeDroite - HauteurAscenseur), TitreColonne, HauteurAscenseur,
+                              std::max(0, HauteurCellules()));
+  DefinirPremiereLigne(PremiereL);
   const std::uint32_t visibles = ColonnesVisibles(), n = Colonnes();
   BarreDefilement->setVisible(visibles < n);
   // One position per column; the last one shows the last columns.
   BarreDefilement->SetRange(0, static_cast<int>(std::max<std::uint32_t>(n, 1) - 1), static_cast<int>(visibles));
   BarreDefilement->setGeometry(TitreLigne, std::max(0, height() - HauteurAscenseur),
-                               std::max(0, width() - TitreLigne - MargeDroite), HauteurAscenseur);
+                               std::max(0, width() - TitreLigne - MargeDroite - LargeurDefilement()), HauteurAscenseur);
   DefinirPremiereColonne(Premiere);
 }
 
@@ -155,35 +200,38 @@ void TGrilleSessionIndispo::resizeEvent(QResizeEvent* e) {
 
 QRect TGrilleSessionIndispo::RectangleCellule(std::uint32_t colonne, std::uint32_t ligne) const {
   const int n = static_cast<int>(ColonnesVisibles());
-  const int m = static_cast<int>(std::max<std::uint32_t>(Lignes(), 1));
-  const int w = std::max(1, (width() - TitreLigne - MargeDroite) / n);
-  const int h = std::max(1, (height() - TitreColonne - MargeBas - HauteurDefilement()) / m);
-  // The columns before the first one shown lie at the left, outside the cells.
+  const int m = static_cast<int>(LignesVisibles());
+  const int w = std::max(1, (width() - TitreLigne - MargeDroite - LargeurDefilement()) / n);
+  const int h = std::max(HauteurMin > 0 ? HauteurMin : 1, HauteurCellules() / m);
+  // The columns before the first one shown lie at the left, the rows before it above, outside
+  // the cells.
   return {TitreLigne + (static_cast<int>(colonne) - static_cast<int>(Premiere)) * w,
-          TitreColonne + static_cast<int>(ligne) * h, w, h};
+          TitreColonne + (static_cast<int>(ligne) - static_cast<int>(PremiereL)) * h, w, h};
 }
 
 std::optional<std::pair<std::uint32_t, std::uint32_t>> TGrilleSessionIndispo::CelluleAuPoint(QPoint point) const {
   if (Colonnes() == 0 || Lignes() == 0) return std::nullopt;
-  const QRect premiere = RectangleCellule(Premiere, 0);
+  const QRect premiere = RectangleCellule(Premiere, PremiereL);
   const int c = (point.x() - premiere.left()) / premiere.width(), l = (point.y() - premiere.top()) / premiere.height();
   if (point.x() < premiere.left() || point.y() < premiere.top() || c >= static_cast<int>(ColonnesVisibles()) ||
-      Premiere + static_cast<std::uint32_t>(c) >= Colonnes() || l >= static_cast<int>(Lignes()))
+      Premiere + static_cast<std::uint32_t>(c) >= Colonnes() || l >= static_cast<int>(LignesVisibles()) ||
+      PremiereL + static_cast<std::uint32_t>(l) >= Lignes())
     return std::nullopt;
-  return std::pair{Premiere + static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(l)};
+  return std::pair{Premiere + static_cast<std::uint32_t>(c), PremiereL + static_cast<std::uint32_t>(l)};
 }
 
 QRect TGrilleSessionIndispo::RectangleTitreLigne(std::uint32_t borne) const {
   const int ht = fontMetrics().height();
   if (Lignes() == 0 || Colonnes() == 0) return {};
   const int y = borne < Lignes() ? RectangleCellule(0, borne).top() : RectangleCellule(0, Lignes() - 1).bottom() + 1;
-  const int haut = borne == 0 ? y : borne >= Lignes() ? y - ht : y - ht / 2;
+  const int haut = borne == PremiereL ? y : borne >= Lignes() ? y - ht : y - ht / 2;
   return {0, haut, TitreLigne - 4, ht};
 }
 
 std::optional<std::uint32_t> TGrilleSessionIndispo::BorneAuPoint(QPoint point) const {
   if (point.x() < 0 || point.x() >= TitreLigne) return std::nullopt;
-  for (std::uint32_t b = 0; b <= Lignes() && b < TitresLignes.size(); ++b)
+  const std::uint32_t fin = std::min(Lignes(), PremiereL + LignesVisibles());
+  for (std::uint32_t b = PremiereL; b <= fin && b < TitresLignes.size(); ++b)
     if (!TitresLignes[b].isEmpty() && RectangleTitreLigne(b).contains(point)) return b;
   return std::nullopt;
 }
@@ -201,15 +249,16 @@ void TGrilleSessionIndispo::paintEvent(QPaintEvent*) {
   p.setPen(palette().color(QPalette::WindowText));
   const int ht = p.fontMetrics().height();
   (void)ht;
-  for (std::uint32_t b = 0; b <= Lignes() && b < TitresLignes.size() && Colonnes() > 0; ++b)
+  const std::uint32_t finLignes = std::min(Lignes(), PremiereL + LignesVisibles());
+  for (std::uint32_t b = PremiereL; b <= finLignes && b < TitresLignes.size() && Colonnes() > 0; ++b)
     if (!TitresLignes[b].isEmpty()) p.drawText(RectangleTitreLigne(b), Qt::AlignRight | Qt::AlignVCenter, TitresLignes[b]);
   const std::uint32_t fin = std::min(Colonnes(), Premiere + ColonnesVisibles());
   for (std::uint32_t c = Premiere; c < fin; ++c) {
-    const QRect t = RectangleCellule(c, 0);
+    const QRect t = RectangleCellule(c, PremiereL);
     p.setPen(palette().color(QPalette::WindowText));
     if (c < TitresColonnes.size())
       p.drawText(QRect(t.left(), 0, t.width(), TitreColonne), Qt::AlignCenter, TitresColonnes[c]);
-    for (std::uint32_t l = 0; l < Lignes(); ++l) {
+    for (std::uint32_t l = PremiereL; l < finLignes; ++l) {
       const QRect r = RectangleCellule(c, l);
       p.save();
       PeindreCellule(p, r, c, l);

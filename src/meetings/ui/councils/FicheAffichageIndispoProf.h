@@ -64,6 +64,14 @@ class TGrilleSessionIndispo : public QWidget {
   void ActualiserDefilement();
   TBVbsSkinScrollBar* Ascenseur() const { return BarreDefilement; }
   static constexpr int HauteurAscenseur = 16;
+  // Rows keep at least this height (0: the rows share the height): the rows that do not fit
+  // scroll under a vertical scroll bar at the right, from the first row shown.
+  void DefinirHauteurMinLigne(int hauteur);
+  int HauteurMinLigne() const { return HauteurMin; }
+  std::uint32_t LignesVisibles() const;
+  std::uint32_t PremiereLigne() const { return PremiereL; }
+  void DefinirPremiereLigne(std::uint32_t ligne);
+  TBVbsSkinScrollBar* AscenseurVertical() const { return BarreVerticale; }
 
  protected:
   virtual std::uint32_t Colonnes() const = 0;
@@ -82,8 +90,12 @@ class TGrilleSessionIndispo : public QWidget {
 
  private:
   int HauteurDefilement() const;
+  int LargeurDefilement() const;
+  int HauteurCellules() const;
   TBVbsSkinScrollBar* BarreDefilement;
-  std::uint32_t Premiere = 0;
+  TBVbsSkinScrollBar* BarreVerticale;
+  std::uint32_t Premiere = 0, PremiereL = 0;
+  int HauteurMin = 0;
 };
 
 // The participants' grid painted from their model.

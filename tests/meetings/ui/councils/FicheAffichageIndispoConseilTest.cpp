@@ -18,6 +18,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor::test {
 namespace {
@@ -105,6 +106,44 @@ TEST_F(FicheAffichageIndispoConseilTest, OneCouncilIsRedWhereUnavailableAndTwoAr
   image = KitTest::Rendu(*Fiche, "indisponibilites-conseils-peint");
   EXPECT_GT(Pixels(image, 2, 1, rouge), Surface(2, 1) / 2);
   EXPECT_EQ(Pixels(image, 2, 2, rouge), 0);
+}
+
+// A window too short for the session's rows: rows keep their least height and scroll.
+TEST_F(FicheAffichageIndispoConseilTest, OnAShortWindowRowsKeepTheirHeightAndScroll) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t a = Conseil(s, 3, EC_Pose);
+  ContexteSessionsConseil(Base).SessionConseilCourante = s;
+  Carte(s, {a});
+  Ouvrir();
+  TGrilleSessionIndispo& g = *Fiche->Grille;
+  const int minimum = g.HauteurMinLigne();
+  ASSERT_GT(minimum, 0);
+  EXPECT_TRUE(g.AscenseurVertical()->isHidden());
+  const std::uint32_t lignes = Fiche->Modele().Lignes();
+  ASSERT_GT(lignes, 2u);
+
+  Fiche->PanelAffichageIndispoConseil->setGeometry(0, 0, 500, 25 + 26 + 8 + 2 * minimum + minimum / 2);
+  Fiche->Actualiser(1);
+  EXPECT_EQ(g.LignesVisibles(), 2u);
+  EXPECT_GE(g.RectangleCellule(0, 0).height(), minimum);
+  ASSERT_TRUE(g.AscenseurVertical()->isVisible());
+  // Scrolled to the end: the last row lies inside the grid and a press there is on it; the
+  // first row is out of sight and no longer under the top.
+  g.DefinirPremiereLigne(lignes);
+  EXPECT_EQ(g.PremiereLigne(), lignes - 2);
+  const QRect derniere = g.RectangleCellule(0, lignes - 1);
+  EXPECT_LE(derniere.bottom(), g.height());
+  EXPECT_EQ(g.CelluleAuPoint(derniere.center()), (std::optional<std::pair<std::uint32_t, std::uint32_t>>{{0u, lignes - 1}}));
+  EXPECT_LT(g.RectangleCellule(0, 0).bottom(), TGrilleSessionIndispo::TitreColonne);
+  KitTest::Rendu(*Fiche, "indisponibilites-conseil-court");
+}
+
+TEST(HauteurMinLigneIndispoConseil, SmallerOnNarrowScreens) {
+  const struct { std::uint32_t cellules; int etroit, large; } cas[] = {{1, 22, 30}, {2, 11, 15}, {4, 6, 8}, {6, 5, 7}};
+  for (const auto& c : cas) {
+    EXPECT_EQ(HauteurMinLigneIndispoConseil(c.cellules, 799), c.etroit) << c.cellules;
+    EXPECT_EQ(HauteurMinLigneIndispoConseil(c.cellules, 800), c.large) << c.cellules;
+  }
 }
 
 TEST_F(FicheAffichageIndispoConseilTest, WithoutSessionTheMessageShowsAndConsultationPaintsNothing) {

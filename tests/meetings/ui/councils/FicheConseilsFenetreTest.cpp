@@ -34,6 +34,9 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "app/application/menus/MenusModele.h"
+#include "kernel/Traduire.h"
+#include "meetings/ui/councils/CommandesConseils.h"
 
 namespace brevanor {
 namespace {
@@ -443,6 +446,45 @@ TEST_F(FicheConseilsFenetre, ADoubleClickedPersonIsRenamedInTheChooser) {
   ASSERT_TRUE(TAutreParticipantConseil::LireArticle(Base, eve, article));
   EXPECT_EQ(LireTexteCourt(&article.Fonction), "CPE");
   EXPECT_EQ(TConvocationConseil::ChercherParticipant(Base, GPC_Autre, eve, a), 0u) << "cancelled: nobody convoked";
+}
+
+// The main menu's command on the convoked resources: asked first; No leaves everything as it
+// was, Yes publishes the card's councils again and shows the card rebuilt on them.
+TEST_F(FicheConseilsFenetre, TheConvokedResourcesCommandRebuildsTheCardOnlyAfterYes) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t a = Conseil(s, 0, EC_Pose), b = Conseil(s, 3, EC_Pose);
+  TypeOccupationConseils& o = OccupationConseilsDeBase(Contexte, Base->GetNumero());
+  o.Initialiser(Base, s);
+  o.AjouterConseil(a, false);
+  o.AjouterConseil(b, true);
+  struct TServices : IServicesSessionsConseil {
+    bool Oui = false;
+    std::vector<std::string> Questions;
+    bool Question(const std::string& texte) override { return Questions.push_back(texte), Oui; }
+  } services;
+  TCommandesConseilsSessions commandes([this] { return Base; }, nullptr, &services);
+  TElementMenu element;
+  TFicheConseils& fiche = FicheConseilsApplication();
+  ASSERT_FALSE(fiche.isVisible());
+  // A teacher convoked since the card was last computed: only a rebuild shows him.
+  TTransactionCoursEtRelationPourConseil relations(Base);
+  ASSERT_NE(relations.CreerRelation(TConseilDeClasse::CoursDe(Base, a), GenreProfesseur, Professeur, true), 0u);
+  const std::uint32_t professeursAvant = ContenuDeOccupation(o).NombreElements(RFC_Professeurs);
+
+  EXPECT_FALSE(commandes.NettoyerRessourcesConvoquees(TCommandeMenu{element}));
+  ASSERT_EQ(services.Questions, std::vector<std::string>{TraduireOuCle("WinAffParticipantConseilNettoyerRessourcesConvoquees")});
+  EXPECT_FALSE(fiche.isVisible());
+  EXPECT_EQ(o.Conseils(), (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(ContenuDeOccupation(o).NombreElements(RFC_Professeurs), professeursAvant);
+
+  services.Oui = true;
+  EXPECT_TRUE(commandes.NettoyerRessourcesConvoquees(TCommandeMenu{element}));
+  EXPECT_EQ(services.Questions.size(), 2u);
+  ASSERT_TRUE(fiche.isVisible());
+  EXPECT_EQ(o.Conseils(), (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(fiche.Contenu().Conseils, (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(ContenuDeOccupation(o).NombreElements(RFC_Professeurs), professeursAvant + 1);
+  EXPECT_EQ(fiche.Contenu().NombreElements(RFC_Professeurs), professeursAvant + 1);
 }
 
 }  // namespace

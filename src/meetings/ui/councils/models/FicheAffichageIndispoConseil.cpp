@@ -157,4 +157,15 @@ bool TModeleIndisponibilitesConseils::Relacher() {
   return fait;
 }
 
+int HauteurMinLigneIndispoConseil(std::uint32_t cellulesParLigne, int largeurEcran) {
+  const bool petit = largeurEcran < 800;
+  switch (cellulesParLigne) {
+    case 1: return petit ? 22 : 30;
+    case 2: return petit ? 11 : 15;
+    case 4: return petit ? 6 : 8;
+    case 6: return petit ? 5 : 7;
+    default: return 0;
+  }
+}
+
 }  // namespace brevanor

@@ -30,6 +30,10 @@ inline constexpr std::uint8_t MotIndispoConseil = 0x40, MotDispoConseil = 0x20, 
 // The painting of a place word, for one shown council or several.
 TCelluleIndispoConseil CelluleDeMot(std::uint32_t mot, bool unSeulConseil);
 
+// The least height of a row of the councils' unavailability grid, by the session's cells per
+// line (1, 2, 4, 6) and the screen's width: smaller rows on screens narrower than 800 pixels.
+int HauteurMinLigneIndispoConseil(std::uint32_t cellulesParLigne, int largeurEcran);
+
 class TModeleIndisponibilitesConseils {
  public:
   // The occupation is the council card's contents (its councils, their participants' places).
