@@ -374,6 +374,7 @@ TEST_F(FicheGrilleRencontreTest, TheLegendsButtonsFollowTheSelectedRowAndItsChan
   TOptionsAffichageRencontre options;
   TFrameLegendeGrilleRencontre f;
   f.Preparer(&options, 2);
+  f.resize(240, 448);  // the dialog's client size
   f.show();
   EXPECT_FALSE(f.BoutonHaut->isEnabled());
   EXPECT_FALSE(f.BoutonBas->isEnabled());
