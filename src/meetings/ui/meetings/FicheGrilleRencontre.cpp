@@ -800,8 +800,29 @@ TFrameLegendeGrilleRencontre::TFrameLegendeGrilleRencontre(QWidget* parent)
   BoutonBas->OnClick = [this] { Descendre(); };
   CheckBoxDesiderata->SetCaption(fgrTexte(TraduireOuCle("FicLegendeGrilleRencontreAfficherDesiderata")));
   CheckBoxDesiderata->setGeometry(5, basListe + 36, 230, 20);
-  for (std::size_t i = 0; i < LabelsLegende.size(); ++i)
-    LabelsLegende[i]->setGeometry(30, basListe + 60 + static_cast<int>(i) * 22, 205, 18);
+  for (std::size_t i = 0; i < LabelsLegende.size(); ++i) {
+    const int y = basListe + 60 + static_cast<int>(i) * 22;
+    LabelsLegende[i]->setGeometry(30, y, 205, 18);
+    // Each box shows what its label names on a meeting block: the block's own wish colour
+    // (the whole square less its corner) or the other party's wish in the corner; the wished
+    // colour first, then the indispensable one.
+    TGraphicPanel* b = new TGraphicPanel(this);
+    b->BevelOuter = bvNone;
+    b->setAutoFillBackground(false);
+    b->setGeometry(5, y, 18, 18);
+    const bool coin = i % 2 == 1;
+    const TColor couleur = CouleurVoeuRencontre(i < 2 ? VoeuSouhaite : VoeuIndispensable, false);
+    b->OnPaint = [coin, couleur](TGraphicPanel* boite) {
+      QPainter p(boite);
+      p.setPen(Qt::NoPen);
+      p.setBrush(VersQColor(couleur));
+      if (coin)
+        p.drawPolygon(QPolygon({QPoint(19, 8), QPoint(19, 19), QPoint(8, 19)}));
+      else
+        p.drawPolygon(QPolygon({QPoint(0, 0), QPoint(19, 0), QPoint(19, 8), QPoint(8, 19), QPoint(0, 19)}));
+    };
+    BoitesLegende[i] = b;
+  }
   CheckBoxDesiderata->OnClick = [this](QWidget*) {
     if (Options != nullptr) Options->AfficherDesiderata = CheckBoxDesiderata->Checked() ? 1 : 0;
   };

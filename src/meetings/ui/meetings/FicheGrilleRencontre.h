@@ -28,6 +28,7 @@ class TBVbsSkinComboBox;
 class TBVFlatBoutonImage;
 class TBVLabel;
 class TBVSkinListe;
+class TGraphicPanel;
 class TGrilleRencontre;
 class TInterfaceurAffGrilleRencontre;
 
@@ -215,6 +216,8 @@ class TFrameLegendeGrilleRencontre : public TBVSkinFrame {
   TBVbsSkinComboBox* ComboBoxGenre;
   // The wish and unavailability labels beside the four colour boxes, in the genre's order.
   std::array<TBVLabel*, 4> LabelsLegende{};
+  // The four colour boxes beside those labels.
+  std::array<TGraphicPanel*, 4> BoitesLegende{};
 
  private:
   void Rafraichir();

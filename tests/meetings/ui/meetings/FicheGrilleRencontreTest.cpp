@@ -28,6 +28,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Dialogues.h"
 
@@ -373,6 +374,7 @@ TEST_F(FicheGrilleRencontreTest, TheLegendsButtonsFollowTheSelectedRowAndItsChan
   TOptionsAffichageRencontre options;
   TFrameLegendeGrilleRencontre f;
   f.Preparer(&options, 2);
+  f.resize(240, 448);  // the dialog's client size
   f.show();
   EXPECT_FALSE(f.BoutonHaut->isEnabled());
   EXPECT_FALSE(f.BoutonBas->isEnabled());
@@ -404,6 +406,25 @@ TEST_F(FicheGrilleRencontreTest, TheLegendsButtonsFollowTheSelectedRowAndItsChan
   };
   EXPECT_EQ(encre(ligne1), 0);
   EXPECT_GT(encre(ligne2), 0);
+  // The colour boxes beside the four labels: the wished then the indispensable colour, the
+  // whole square less its bottom right corner, then that corner alone.
+  const QColor souhait = VersQColor(0x5DB9F7), indispensable = VersQColor(0xAAEC7E);
+  struct Boite {
+    QColor couleur;
+    bool coin;
+  };
+  const Boite boites[4] = {{souhait, false}, {souhait, true}, {indispensable, false}, {indispensable, true}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const QWidget* b = f.BoitesLegende[i];
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->size(), QSize(18, 18));
+    EXPECT_EQ(b->y(), f.LabelsLegende[i]->y()) << i;
+    EXPECT_LT(b->geometry().right(), f.LabelsLegende[i]->x()) << i;
+    const QColor centre = image.pixelColor(b->mapTo(&f, QPoint(9, 9)));
+    const QColor coin = image.pixelColor(b->mapTo(&f, QPoint(16, 16)));
+    EXPECT_EQ(centre == boites[i].couleur, !boites[i].coin) << i;
+    EXPECT_EQ(coin == boites[i].couleur, boites[i].coin) << i;
+  }
 }
 
 TEST_F(FicheGrilleRencontreTest, TheLegendsLabelsPutTheGridsOwnSideFirst) {
