@@ -309,6 +309,7 @@ void TGrilleRencontre::PlacerForme(TBlocShapeRencontre* forme) {
       std::max(std::min(forme->Place, places.DerniereUtilisable), places.PremiereUtilisable);
   forme->setGeometry(RectangleBloc(static_cast<std::int32_t>(forme->Journee), place - places.Premiere, forme->Longueur));
   forme->update();
+  if (forme == Deplacement) SuivreBlocFicheRencontre(*this);
 }
 
 std::int32_t TGrilleRencontre::LigneSous(int y) const {
@@ -393,6 +394,7 @@ void TGrilleRencontre::SelectionnerBloc(TBlocShapeRencontre* bloc, std::uint32_t
     PlacerForme(Deplacement);
     Deplacement->show();
     Deplacement->raise();
+    SuivreBlocFicheRencontre(*this);
     if (Surface() != nullptr) Surface()->update();
     return;
   }
@@ -433,6 +435,7 @@ void TGrilleRencontre::MasquerBlocsFlottants() {
   if (Proposition != nullptr) Proposition->hide();
   if (Deplacement != nullptr) Deplacement->hide();
   if (visible && Surface() != nullptr) Surface()->update();
+  SuivreBlocFicheRencontre(*this);
 }
 
 void TGrilleRencontre::Selectionner(const std::vector<std::uint32_t>& rencontres) {
