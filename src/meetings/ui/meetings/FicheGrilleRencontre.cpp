@@ -221,7 +221,9 @@ void TBlocShapeRencontre::mouseDoubleClickEvent(QMouseEvent* e) {
 
 TGrilleRencontre::TGrilleRencontre(QWidget* parent) : TCustomGrille(parent) {}
 
-TGrilleRencontre::~TGrilleRencontre() = default;
+TGrilleRencontre::~TGrilleRencontre() {
+  if (FicheRencontreExisteProgramme()) FicheRencontreProgramme().DefinirBlocCourant(false, {});
+}
 
 void TGrilleRencontre::Configurer(TNetBase* base, IServicesRencontres* services, TReglagesPlacementRencontre reglages) {
   BaseGrille = base;
