@@ -225,7 +225,9 @@ void TBlocShapeRencontre::mouseDoubleClickEvent(QMouseEvent* e) {
 
 TGrilleRencontre::TGrilleRencontre(QWidget* parent) : TCustomGrille(parent) {}
 
-TGrilleRencontre::~TGrilleRencontre() = default;
+TGrilleRencontre::~TGrilleRencontre() {
+  if (FicheRencontreExisteProgramme()) FicheRencontreProgramme().DefinirBlocCourant(false, {});
+}
 
 void TGrilleRencontre::Configurer(TNetBase* base, IServicesRencontres* services, TReglagesPlacementRencontre reglages) {
   BaseGrille = base;
@@ -313,6 +315,7 @@ void TGrilleRencontre::PlacerForme(TBlocShapeRencontre* forme) {
       std::max(std::min(forme->Place, places.DerniereUtilisable), places.PremiereUtilisable);
   forme->setGeometry(RectangleBloc(static_cast<std::int32_t>(forme->Journee), place - places.Premiere, forme->Longueur));
   forme->update();
+  if (forme == Deplacement) SuivreBlocFicheRencontre(*this);
 }
 
 std::int32_t TGrilleRencontre::LigneSous(int y) const {
@@ -397,6 +400,7 @@ void TGrilleRencontre::SelectionnerBloc(TBlocShapeRencontre* bloc, std::uint32_t
     PlacerForme(Deplacement);
     Deplacement->show();
     Deplacement->raise();
+    SuivreBlocFicheRencontre(*this);
     if (Surface() != nullptr) Surface()->update();
     return;
   }
@@ -437,6 +441,7 @@ void TGrilleRencontre::MasquerBlocsFlottants() {
   if (Proposition != nullptr) Proposition->hide();
   if (Deplacement != nullptr) Deplacement->hide();
   if (visible && Surface() != nullptr) Surface()->update();
+  SuivreBlocFicheRencontre(*this);
 }
 
 void TGrilleRencontre::Selectionner(const std::vector<std::uint32_t>& rencontres) {

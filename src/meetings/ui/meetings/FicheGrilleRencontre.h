@@ -95,6 +95,7 @@ class TGrilleRencontre : public TCustomGrille, public IGrilleRencontre, public I
   // The moving block of the evaluated meeting is shown.
   bool BlocDeplacementVisible() const;
   TBlocShapeRencontre* BlocDeplacement() const { return Deplacement; }
+  const TPlacementGrilleRencontre* PlacementBloc() const { return Placement.get(); }
   TBlocShapeRencontre* BlocProposition() const { return Proposition; }
   const std::vector<TBlocShapeRencontre*>& Formes() const { return Blocs; }
   // The block shape's rectangle on the surface for rows [ligne, ligne + longueur) of column c.

@@ -1,6 +1,7 @@
 #include "meetings/ui/meetings/FicheRencontre.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QLabel>
@@ -15,7 +16,10 @@
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/EditionRencontres.h"
+#include "meetings/ui/meetings/models/GrilleRencontreModele.h"
 #include "ui/coursedialogs/models/InformationsFicheCours.h"
+#include "ui/coursedialogs/models/ListesFicheCours.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Formes.h"
 #include "ui/kit/Images.h"
@@ -36,6 +40,12 @@ constexpr TColor frFond = 0xEEFFFF;  // (255, 255, 238)
 std::unique_ptr<TFicheRencontre>& frProgramme() {
   static std::unique_ptr<TFicheRencontre> fiche;
   return fiche;
+}
+// The meeting grid of the open grid display; nil without one.
+const QWidget* frGrille() {
+  TInterfaceurAffGrilleRencontre* i = nullptr;
+  return TrouverInterfaceurAffGrilleRencontre(i) && i != nullptr ? dynamic_cast<TGrilleRencontre*>(i->Grille())
+                                                                 : nullptr;
 }
 int frPoints() {
   const IApplicationKit* a = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
@@ -86,15 +96,30 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
     const auto& lignes = Listes[static_cast<std::size_t>(liste - 1)];
     return r >= 0 && r < static_cast<int>(lignes.size()) ? &lignes[static_cast<std::size_t>(r)] : nullptr;
   };
-  const TPeintreCellule cellule = [ligne](TZoKCustomList* l, int colonne, int r, TListZoKDrawState, TRect& rect) {
+  const TPeintreCellule cellule = [this, ligne](TZoKCustomList* l, int colonne, int r, TListZoKDrawState, TRect& rect) {
     QPainter* p = l->Canevas();
     const TLigne* d = ligne(l, r);
     if (p == nullptr || d == nullptr || colonne > 1) return;
+    const TMarqueDiagnosticFicheRencontre m = MarqueLigne(MultiListes->IndiceListe(l), r);
     p->save();
-    p->setClipRect(QRect(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur()));
+    const QRect q(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
+    p->setClipRect(q);
     p->setFont(PoliceKit("Arial", frPoints(), !d->EnTete));
-    const QString texte = QString::fromStdString(colonne == 0 ? d->Texte : d->Nombre);
-    DessinerTexteCelluleSansFond(*p, rect, 2, 1, texte, colonne == 0 ? 0 : DT_RIGHT);
+    TRect zone = rect;
+    if (colonne == 0 && m.TexteRouge) p->setPen(VersQColor(clRed));
+    if (colonne == 0 && m.Verrou) {
+      const QImage verrou = ImageParNom("VerrouRougePetit");
+      p->drawImage(QPoint(rect.Right - 12, rect.Top + 3), verrou);
+      zone.Right -= 14;
+    }
+    if (colonne == 1 && m.FondNombre) p->fillRect(q, VersQColor(static_cast<TColor>(m.CouleurFondNombre)));
+    if (colonne == 1 && m.Interrencontre) {
+      p->drawImage(QPoint(rect.Left + 14, rect.Top + (rect.Hauteur() - ImageInterrencontre.height()) / 2),
+                   ImageInterrencontre);
+    } else {
+      const QString texte = QString::fromStdString(colonne == 0 ? d->Texte : d->Nombre);
+      DessinerTexteCelluleSansFond(*p, zone, 2, 1, texte, colonne == 0 ? 0 : DT_RIGHT);
+    }
     p->restore();
   };
   const TRappelEdition edition = [this](TZoKCustomList* l, int, int r, bool& continuer, TypeToucheDeValidation&) {
@@ -116,7 +141,48 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
     if (r < lignes.size() && !lignes[r].EnTete)
       Choix = {static_cast<std::uint8_t>(liste - 1), lignes[r].Element};
   };
+  // An item dragged out of a list shows its text; white, its text navy over the list, green over
+  // the meeting grid, elsewhere red (navy in consultation). Released off the list while the
+  // meeting grid is open, the grid's treatment takes it.
+  MultiListes->SurAccederInfoFantome = [this](QWidget* s, int, int) {
+    const int liste = MultiListes->IndiceListe(s);
+    TBVMListe* l = MultiListes->Liste(liste);
+    if (l == nullptr || l->NombreLignesSelectionnees() == 0 || Base == nullptr) return QString();
+    const auto r = static_cast<std::size_t>(l->LigneSelectionnee(1));
+    const auto& lignes = Listes[static_cast<std::size_t>(liste - 1)];
+    if (r >= lignes.size() || lignes[r].EnTete) return QString();
+    return QString::fromStdString(
+        TexteFantomeFicheRencontre(Base, static_cast<std::uint8_t>(liste - 1), lignes[r].Element));
+  };
+  MultiListes->SetSurAccederCouleursFantome([this](QWidget* s, TColor& fond, TColor& texte) {
+    const QPoint point = QCursor::pos();
+    TZoneFantomeFiche zone = TZoneFantomeFiche::Ailleurs;
+    if (s != nullptr && s->rect().contains(s->mapFromGlobal(point)))
+      zone = TZoneFantomeFiche::Liste;
+    else if (const QWidget* g = frGrille(); g != nullptr && g->isVisible() && g->rect().contains(g->mapFromGlobal(point)))
+      zone = TZoneFantomeFiche::Grille;
+    const auto [couleur, blanc] = CouleursFantomeFicheCours(zone, !ServicesCarte().Consultation());
+    fond = static_cast<TColor>(blanc);
+    texte = static_cast<TColor>(couleur);
+  });
+  MultiListes->SurSuppression = [this](QWidget* s) {
+    TBVMListe* l = MultiListes->Liste(MultiListes->IndiceListe(s));
+    if (l == nullptr || l->SuppressionClavierEnCours() || l->NombreLignesSelectionnees() == 0) return;
+    if (l->rect().contains(l->mapFromGlobal(QCursor::pos()))) return;
+    TInterfaceurAffGrilleRencontre* i = nullptr;
+    if (TrouverInterfaceurAffGrilleRencontre(i) && i != nullptr) i->ExecuterTraitement(TraitementDepotFicheRencontre, l, false);
+  };
   ImagePoignee = ImageParNom("AgrandissementFicheCours");
+  // The inter-meeting marker: the brown mark with its letter in white.
+  ImageInterrencontre = ImageParNom("DiagFicheCoursMarron");
+  if (!ImageInterrencontre.isNull()) {
+    ImageInterrencontre = ImageInterrencontre.convertToFormat(QImage::Format_ARGB32);
+    QPainter p(&ImageInterrencontre);
+    p.setFont(PoliceKit("Arial", 7, false));
+    p.setPen(Qt::white);
+    p.drawText(ImageInterrencontre.rect(), Qt::AlignCenter,
+               QString::fromStdString(TraduireOuCle("LettreBitmapInterrencontre")));
+  }
   setMouseTracking(true);
   resize(260, 160);
 }
@@ -128,16 +194,45 @@ QRect TFicheRencontre::ZonePoignee() const {
 
 TFicheRencontre::~TFicheRencontre() = default;
 
+void TFicheRencontre::DefinirBlocCourant(bool bloc, std::vector<std::uint32_t> causes) {
+  if (!bloc) causes.clear();
+  if (bloc == AvecBloc && causes == CausesBloc) return;
+  AvecBloc = bloc;
+  CausesBloc = std::move(causes);
+  MultiListes->Invalider();
+}
+
+TMarqueDiagnosticFicheRencontre TFicheRencontre::MarqueLigne(int liste, int ligne) const {
+  if (!AvecBloc || liste < 1 || liste > NombreSectionsFicheRencontre || ligne < 1) return {};
+  const auto& lignes = Listes[static_cast<std::size_t>(liste - 1)];
+  if (ligne >= static_cast<int>(lignes.size()) || lignes[static_cast<std::size_t>(ligne)].EnTete) return {};
+  return MarqueDiagnosticFicheRencontre(static_cast<std::uint8_t>(liste - 1), CausesBloc);
+}
+
+void SuivreBlocFicheRencontre(const TGrilleRencontre& grille) {
+  if (!FicheRencontreExisteProgramme()) return;
+  const TBlocShapeRencontre* b = grille.BlocDeplacementVisible() ? grille.BlocDeplacement() : nullptr;
+  const TPlacementGrilleRencontre* placement = grille.PlacementBloc();
+  if (b == nullptr || b->Rencontres.empty() || placement == nullptr || placement->Evaluee() != b->Rencontres.front()) {
+    FicheRencontreProgramme().DefinirBlocCourant(false, {});
+    return;
+  }
+  const std::uint32_t place =
+      PlaceDeRelative(static_cast<std::uint32_t>(std::max(b->Place, 0)), grille.Session().Debut, false);
+  FicheRencontreProgramme().DefinirBlocCourant(true, placement->Causes(place));
+}
+
+IServicesRencontres& TFicheRencontre::ServicesCarte() {
+  if (Services != nullptr) return *Services;
+  if (ServicesProgramme == nullptr || BaseServices != Base) ServicesProgramme = CreerServicesRencontresKit(Base);
+  BaseServices = Base;
+  return *ServicesProgramme;
+}
+
 bool TFicheRencontre::ChangerMatiere(int ligne) {
   const auto& matieres = Listes[SectionMatieresRencontre];
   if (!Edition || Base == nullptr || ligne < 1 || ligne >= static_cast<int>(matieres.size())) return false;
-  IServicesRencontres* services = Services;
-  if (services == nullptr) {
-    if (ServicesProgramme == nullptr || BaseServices != Base) ServicesProgramme = CreerServicesRencontresKit(Base);
-    BaseServices = Base;
-    services = ServicesProgramme.get();
-  }
-  TEditionRencontres edition(Base, services);
+  TEditionRencontres edition(Base, &ServicesCarte());
   const bool fait =
       edition.ChangerMatiereFiche(ContexteRencontres(Base).ContenuFicheRencontre, matieres[static_cast<std::size_t>(ligne)].Element);
   Reconstruire(Base, false);

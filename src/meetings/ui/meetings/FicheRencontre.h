@@ -25,6 +25,9 @@ class TBVPanelArrondi;
 class TNetBase;
 struct IServicesRencontres;
 
+// The meeting grid's treatment run when an item dragged out of the card is released.
+inline constexpr const char* TraitementDepotFicheRencontre = "TtFantomeSurGrilleRencontre";
+
 class TFicheRencontre : public QWidget {
  public:
   explicit TFicheRencontre(QWidget* parent = nullptr);
@@ -58,6 +61,11 @@ class TFicheRencontre : public QWidget {
   // Moved off the open meeting grid's block of the first selected meeting (placed, or the
   // moving block of an unplaced one); unmoved without a grid or a meeting.
   void EviterGrille();
+  // The grid's moving block (none when hidden) and the scheduler's causes at its place: while
+  // one is set the items are marked from them; a change repaints the lists.
+  void DefinirBlocCourant(bool bloc, std::vector<std::uint32_t> causes);
+  bool BlocCourant() const { return AvecBloc; }
+  TMarqueDiagnosticFicheRencontre MarqueLigne(int liste, int ligne) const;
   // The resize grip, centred at the bottom (its picture's rectangle).
   QRect ZonePoignee() const;
 
@@ -84,6 +92,7 @@ class TFicheRencontre : public QWidget {
   void ReconstruireEnTete();
   void CalculerDimensions();
   void Disposer();
+  IServicesRencontres& ServicesCarte();
 
   TNetBase* Base = nullptr;
   std::vector<TLigne> Contenu;
@@ -93,7 +102,9 @@ class TFicheRencontre : public QWidget {
   TDimensionsFicheRencontre Dimensions;
   std::unique_ptr<IServicesRencontres> ServicesProgramme;
   TNetBase* BaseServices = nullptr;
-  QImage ImagePoignee;
+  QImage ImagePoignee, ImageInterrencontre;
+  bool AvecBloc = false;
+  std::vector<std::uint32_t> CausesBloc;
 };
 
 // The program's card (made the first time), and its removal.
@@ -101,5 +112,9 @@ TFicheRencontre& FicheRencontreProgramme();
 bool FicheRencontreExisteProgramme();
 void MasquerFicheRencontreProgramme();
 void DetruireFicheRencontreProgramme();
+class TGrilleRencontre;
+// Called by the meeting grid whenever its moving block is shown, moved or hidden: the program's
+// card (when made) follows the block's place.
+void SuivreBlocFicheRencontre(const TGrilleRencontre& grille);
 
 }  // namespace brevanor

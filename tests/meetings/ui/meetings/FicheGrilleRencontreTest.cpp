@@ -127,6 +127,9 @@ TEST_F(FicheGrilleRencontreTest, HourColumnsBlocksOfTheTeacherAndTheMovingBlockO
 
   // A second click on the only selected meeting shows the moving block at its place; the free
   // minutes are cream, those of the teacher's other meetings are not.
+  TFicheRencontre& carte = FicheRencontreProgramme();
+  g.Selectionner({a});
+  carte.Reconstruire(g.Base(), false);
   g.SelectionnerBloc(g.Formes()[0], a, Qt::NoModifier);
   ASSERT_TRUE(g.BlocDeplacementVisible());
   EXPECT_EQ(g.BlocDeplacement()->geometry(), g.RectangleBloc(1, 0, 10));
@@ -134,12 +137,27 @@ TEST_F(FicheGrilleRencontreTest, HourColumnsBlocksOfTheTeacherAndTheMovingBlockO
   EXPECT_EQ(Case(deplacement, g, *Fiche, 1, 50), VersQColor(CouleurLibreDeplacement));
   EXPECT_EQ(Case(deplacement, g, *Fiche, 0, 44), face);
   EXPECT_EQ(Centre(deplacement, *g.BlocDeplacement(), *Fiche), VersQColor(0x00BF00));
+  // The meeting card follows the block: its teacher unmarked at its own place, red over the
+  // teacher's other meeting.
+  EXPECT_TRUE(carte.BlocCourant());
+  ASSERT_EQ(carte.LignesListe(2).size(), 2u);
+  const std::int32_t place = g.BlocDeplacement()->Place;
+  g.BlocDeplacement()->Place = 80;  // 18:20, free
+  g.PlacerForme(g.BlocDeplacement());
+  EXPECT_FALSE(carte.MarqueLigne(2, 1).TexteRouge);
+  g.BlocDeplacement()->Place = 90;  // 18:30, on the teacher's meeting there
+  g.PlacerForme(g.BlocDeplacement());
+  EXPECT_TRUE(carte.MarqueLigne(2, 1).TexteRouge);
+  EXPECT_FALSE(carte.MarqueLigne(3, 1).TexteRouge) << "a student never";
+  g.BlocDeplacement()->Place = place;
+  g.PlacerForme(g.BlocDeplacement());
 
   // Dropped at 18:50: the meeting moves, its block follows and the moving block is hidden.
   g.BlocDeplacement()->Place = 110;
   g.ConfirmerPlacement();
   EXPECT_EQ(ArticleRencontre(a).Place, 1130u);
   EXPECT_FALSE(g.BlocDeplacementVisible());
+  EXPECT_FALSE(carte.BlocCourant()) << "the block gone, the card unmarked";
   ASSERT_NE(g.Journee(1).BlocDe(a), nullptr);
   EXPECT_EQ(g.Journee(1).BlocDe(a)->Place, 110);
   EXPECT_EQ(g.Journee(1).BlocDe(b)->Longueur, 10);

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 
 #include "kernel/Traduire.h"
@@ -13,6 +14,9 @@
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/courses/Professeurs.h"
+#include "model/timetable/Contraintes.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -42,6 +46,17 @@ class FicheRencontreTest : public EssaiRencontres {
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x)
         if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < seuil) ++n;
+    return n;
+  }
+  // The pixels of a colour close to (r, g, b) inside a rectangle.
+  static int Teinte(const QImage& image, const QRect& zone, int r, int g, int b) {
+    int n = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+      for (int x = zone.left(); x <= zone.right(); ++x) {
+        if (!image.rect().contains(x, y)) continue;
+        const QRgb c = image.pixel(x, y);
+        if (std::abs(qRed(c) - r) < 40 && std::abs(qGreen(c) - g) < 40 && std::abs(qBlue(c) - b) < 40) ++n;
+      }
     return n;
   }
   QRect CelluleCarte(TFicheRencontre& carte, int liste, int colonne, int ligne) {
@@ -234,6 +249,70 @@ TEST_F(FicheRencontreTest, ThePressesMoveOrResizeByTheirPlaceAndTheGripIsPainted
   for (const QPoint p : {QPoint(milieu, 1), QPoint(milieu, carte.height() - 2), grip.center(), QPoint(milieu, 12)})
     QTest::mousePress(&carte, Qt::LeftButton, {}, p);
   EXPECT_EQ(carte.Gestes, (std::vector<int>{Qt::TopEdge, Qt::BottomEdge, Qt::BottomEdge, 0}));
+}
+
+// While the grid's block moves, the teacher's row follows the causes at its place: busy behind
+// a hard lock, red text with the small lock and a red count cell; a soft unavailability, the
+// inter-meeting marker in place of the count; the block gone, the row as before.
+TEST_F(FicheRencontreTest, TheItemsTakeTheMovingBlocksDiagnostics) {
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1030, 30), b = Rencontre(s, Ecole.Eleves[1], p, 1060, 30);
+  TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  c.Reinitialiser(Base, s);
+  ASSERT_TRUE(c.Ajouter(Base, a));
+  ASSERT_TRUE(c.Ajouter(Base, b));
+  TFicheRencontre& carte = FicheRencontreProgramme();
+  carte.Reconstruire(Base, true);
+  const QRect texte = CelluleCarte(carte, 2, 0, 1), nombre = CelluleCarte(carte, 2, 1, 1);
+  const QRect eleve = CelluleCarte(carte, 3, 0, 1);
+  const QImage avant = KitTest::Rendu(carte, "fiche-rencontre-sans-bloc");
+  EXPECT_EQ(Teinte(avant, nombre, 255, 0, 0), 0);
+  EXPECT_EQ(Teinte(avant, texte, 255, 0, 0), 0);
+
+  carte.DefinirBlocCourant(true, {DiagOccupeVerrouilleDure, DiagIndisponibiliteDureRessource});
+  EXPECT_TRUE(carte.BlocCourant());
+  const QImage occupe = KitTest::Rendu(carte, "fiche-rencontre-bloc-occupe");
+  EXPECT_GT(Teinte(occupe, nombre, 255, 0, 0), nombre.width() * nombre.height() / 2) << "the count cell filled red";
+  EXPECT_GT(Teinte(occupe, texte.adjusted(0, 0, -16, 0), 255, 0, 0), 5) << "the name in red";
+  const QRect verrou(texte.right() - 12, texte.top() + 2, 12, texte.height() - 2);
+  EXPECT_GT(Encre(occupe, verrou, 200), 3) << "the small lock at the right of the name";
+  EXPECT_EQ(Teinte(occupe, eleve, 255, 0, 0), 0) << "students are never marked";
+
+  carte.DefinirBlocCourant(true, {DiagIndisponibiliteSoupleCours});
+  const QImage souple = KitTest::Rendu(carte, "fiche-rencontre-bloc-interrencontre");
+  EXPECT_GT(Encre(souple, QRect(nombre.left() + 14, nombre.top(), 12, nombre.height()), 200), 5) << "the marker";
+  EXPECT_EQ(Encre(souple, QRect(nombre.right() - 12, nombre.top(), 12, nombre.height())), 0) << "no count";
+  EXPECT_EQ(Teinte(souple, texte, 255, 0, 0), 0);
+
+  carte.DefinirBlocCourant(false, {DiagOccupe});
+  EXPECT_FALSE(carte.BlocCourant());
+  const QImage apres = KitTest::Rendu(carte, "fiche-rencontre-bloc-parti");
+  EXPECT_EQ(Teinte(apres, texte, 255, 0, 0), 0);
+  EXPECT_GT(Encre(apres, nombre), 3) << "the count back";
+}
+
+// A dragged item's ghost reads the selected row: the teacher by civility and name, the student
+// by first name and name (no class); the title row drags nothing.
+TEST_F(FicheRencontreTest, ADraggedItemsGhostNamesItsElement) {
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t p = Ecole.Professeurs[0], e = Ecole.Eleves[0];
+  TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  c.Reinitialiser(Base, s);
+  ASSERT_TRUE(c.Ajouter(Base, Rencontre(s, e, p, 1030, 30)));
+  TFicheRencontre& carte = FicheRencontreProgramme();
+  carte.Reconstruire(Base, true);
+  const auto fantome = [&carte](int liste, int ligne) {
+    TBVMListe* l = carte.MultiListes->Liste(liste);
+    l->ViderSelection();
+    l->SelectionnerLigne(ligne);
+    return carte.MultiListes->SurAccederInfoFantome(l, 0, ligne).toStdString();
+  };
+  const std::string civilite = TAccesProfesseurs::GetCivilite(Base, p);
+  EXPECT_EQ(fantome(2, 1), (civilite.empty() ? "" : civilite + " ") + TAccesProfesseurs::GetNom(Base, p));
+  EXPECT_EQ(fantome(3, 1), eleve::GetPremierPrenomNom(Base, e));
+  EXPECT_NE(carte.LignesListe(3)[1].Texte, fantome(3, 1)) << "the row also names the class";
+  EXPECT_EQ(fantome(3, 0), "");
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "meetings/ui/meetings/models/LignesRencontres.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
+#include "model/courses/ElevesRecherche.h"
 #include "model/courses/Professeurs.h"
+#include "model/timetable/Contraintes.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/SallesProfesseursSession.h"
 #include "model/people/Salles.h"
@@ -156,6 +158,15 @@ std::string TexteElementFicheRencontre(TNetBase* base, std::uint8_t section, std
   }
 }
 
+std::string TexteFantomeFicheRencontre(TNetBase* base, std::uint8_t section, std::uint32_t element) {
+  if (section == SectionProfesseursRencontre) {
+    const std::string civilite = TAccesProfesseurs::GetCivilite(base, element);
+    return (civilite.empty() ? std::string() : civilite + " ") + TAccesProfesseurs::GetNom(base, element);
+  }
+  if (section == SectionElevesRencontre) return eleve::GetPremierPrenomNom(base, element);
+  return TexteElementFicheRencontre(base, section, element);
+}
+
 TEnTeteFicheRencontre EnTeteFicheRencontre(TNetBase* base, const TContenuFicheRencontre& contenu) {
   TEnTeteFicheRencontre e;
   const std::size_t n = contenu.Rencontres().size();
@@ -239,6 +250,25 @@ int GaucheFicheRencontreHorsGrille(int gauche, int haut, int droite, int bas, in
   if (gauche > gaucheBureau + 10 && !recouvre) return gauche;
   const int place = gaucheRencontre - (droite - gauche);
   return place < gaucheBureau + 10 ? gaucheBureau + 15 : place;
+}
+
+TMarqueDiagnosticFicheRencontre MarqueDiagnosticFicheRencontre(std::uint8_t section,
+                                                               const std::vector<std::uint32_t>& causes) {
+  const auto a = [&causes](std::uint32_t c) { return std::ranges::find(causes, c) != causes.end(); };
+  TMarqueDiagnosticFicheRencontre m;
+  if (section == SectionMatieresRencontre) {
+    if (a(DiagIndisponibiliteCours)) m = {.TexteRouge = true, .FondNombre = true, .CouleurFondNombre = 0xCC6600};
+    return m;
+  }
+  if (section != SectionProfesseursRencontre && section != SectionResponsablesRencontre) return m;
+  m.TexteRouge = a(DiagOccupe) || a(DiagOccupeVerrouilleSouple) || a(DiagOccupeVerrouilleDure);
+  m.Verrou = a(DiagOccupeVerrouilleDure);
+  if (a(DiagIndisponibiliteDureRessource)) {
+    m.FondNombre = true;
+    m.CouleurFondNombre = 0x0000FF;
+  }
+  m.Interrencontre = a(DiagIndisponibiliteSoupleCours);
+  return m;
 }
 
 }  // namespace brevanor

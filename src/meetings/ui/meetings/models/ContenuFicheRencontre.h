@@ -128,4 +128,22 @@ TDimensionsFicheRencontre DimensionsFicheRencontre(int margeCote, int largeurDur
 int GaucheFicheRencontreHorsGrille(int gauche, int haut, int droite, int bas, int gaucheRencontre, int hautRencontre,
                                    int droiteRencontre, int basRencontre, int gaucheBureau);
 
+// The text an item dragged out of the card shows: the subject's label, the teacher's civility
+// and name, the student's first name and name, the guardian's text, the room's name.
+std::string TexteFantomeFicheRencontre(TNetBase* base, std::uint8_t section, std::uint32_t element);
+
+// How an item of the card is marked while a meeting block is moved on the grid, from the
+// scheduler's causes at the block's place: a subject unavailable there is red with its count
+// cell orange-brown; a busy teacher or guardian is red, with the small red lock when the
+// meeting in the way is hard-locked; a resource's hard unavailability fills the count cell
+// red; a soft unavailability shows the inter-meeting marker in place of the count.
+struct TMarqueDiagnosticFicheRencontre {
+  bool TexteRouge = false, Verrou = false, Interrencontre = false;
+  bool FondNombre = false;
+  std::uint32_t CouleurFondNombre = 0;  // 0x00BBGGRR
+  bool operator==(const TMarqueDiagnosticFicheRencontre&) const = default;
+};
+TMarqueDiagnosticFicheRencontre MarqueDiagnosticFicheRencontre(std::uint8_t section,
+                                                               const std::vector<std::uint32_t>& causes);
+
 }  // namespace brevanor

@@ -13,6 +13,7 @@
 #include "model/administration/ResponsablesEleve.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/timetable/Contraintes.h"
 
 namespace brevanor::test {
 namespace {
@@ -283,6 +284,31 @@ TEST(FicheRencontreHorsGrille, UnmovedWhenClearElseLeftOfTheBlockOrFifteenPixels
               k.Attendue)
         << k.Cas;
   EXPECT_EQ(GaucheFicheRencontreHorsGrille(320, 100, 520, 300, 300, 400, 400, 450, 0), 320) << "the block below";
+}
+
+TEST(MarqueDiagnosticFicheRencontre, EachSectionReadsOnlyItsOwnCauses) {
+  using M = TMarqueDiagnosticFicheRencontre;
+  const M rouge{.TexteRouge = true};
+  struct Cas {
+    std::uint8_t Section;
+    std::vector<std::uint32_t> Causes;
+    M Attendue;
+    const char* Nom;
+  };
+  const std::vector<Cas> cas{
+      {SectionMatieresRencontre, {DiagIndisponibiliteCours}, {.TexteRouge = true, .FondNombre = true, .CouleurFondNombre = 0xCC6600}, "subject unavailable"},
+      {SectionMatieresRencontre, {DiagOccupe, DiagIndisponibiliteDureRessource}, {}, "a subject is never busy"},
+      {SectionProfesseursRencontre, {DiagOccupe}, rouge, "teacher busy"},
+      {SectionResponsablesRencontre, {DiagOccupeVerrouilleSouple}, rouge, "guardian busy, soft lock"},
+      {SectionProfesseursRencontre, {DiagOccupeVerrouilleDure}, {.TexteRouge = true, .Verrou = true}, "hard lock"},
+      {SectionResponsablesRencontre, {DiagIndisponibiliteDureRessource}, {.FondNombre = true, .CouleurFondNombre = 0x0000FF}, "hard unavailability"},
+      {SectionProfesseursRencontre, {DiagIndisponibiliteSoupleCours}, {.Interrencontre = true}, "inter-meeting marker"},
+      {SectionProfesseursRencontre, {DiagIndisponibiliteCours}, {}, "a teacher ignores the subject's cause"},
+      {SectionElevesRencontre, {DiagOccupe, DiagOccupeVerrouilleDure, DiagIndisponibiliteDureRessource}, {}, "students unmarked"},
+      {SectionSallesRencontre, {DiagOccupe}, {}, "rooms unmarked"},
+      {SectionProfesseursRencontre, {}, {}, "free place"},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(MarqueDiagnosticFicheRencontre(k.Section, k.Causes), k.Attendue) << k.Nom;
 }
 
 TEST_F(LignesRencontresTest, ADeletedMeetingLeavesTheCard) {
