@@ -9,6 +9,7 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/ServicesPersonnelsConseil.h"
+#include "meetings/ui/councils/models/FicheAffichageIndispoConseil.h"
 #include "meetings/ui/councils/models/PlanningConseils.h"
 #include "model/councils/DeleguesAnciens.h"
 #include "model/councils/ParticipantsConseil.h"
@@ -391,6 +392,11 @@ void TFicheAffichageIndispoProf::Actualiser(std::uint8_t) {
   ModeleIndispo->DefinirParticipants(participants);
   Grille->TitresColonnes = TitresJoursSession(Base, ModeleIndispo->Session());
   Grille->TitresLignes = TitresHorairesSession(Base, ModeleIndispo->Session());
+  // The participants' rows keep the councils' least heights of a wide screen, whatever the screen.
+  Grille->DefinirHauteurMinLigne(
+      ModeleIndispo->Session() == 0
+          ? 0
+          : HauteurMinLigneIndispoConseil(GeometriePlanningConseil(Base, ModeleIndispo->Session()).Resolution, 800));
   const char* message = ModeleIndispo->Session() == 0 ? "FicAffIndispoProfMessageSansSession"
                         : participants.empty()      ? "FicAffIndispoProfMessageSansParticipant"
                                                     : nullptr;

@@ -285,7 +285,12 @@ TEST_F(FicheAffichageIndispoProfTest, BothGridsScrollTogetherOverAWideSession) {
   const QImage image = KitTest::Rendu(*Fiche, "indispo-participants-defilement");
   EXPECT_EQ(Centre(image, n - 1, 0), Fiche->Grille->Rouge);
   EXPECT_NE(Centre(image, n - 2, 0), Fiche->Grille->Rouge);
-  EXPECT_TRUE(u.Ascenseur()->geometry().top() >= u.RectangleCellule(0, ppj - 1).bottom()) << "under the cells";
+  EXPECT_TRUE(u.Ascenseur()->geometry().top() >= u.RectangleCellule(0, u.PremiereLigne() + u.LignesVisibles() - 1).bottom())
+      << "under the cells shown";
+  // Half-hour steps: the session's rows keep at least 15 pixels, those that do not fit scroll.
+  EXPECT_EQ(u.HauteurMinLigne(), 15);
+  EXPECT_GE(u.RectangleCellule(0, u.PremiereLigne()).height(), 15);
+  if (u.LignesVisibles() < ppj) EXPECT_FALSE(u.AscenseurVertical()->isHidden());
 
   // A short display keeps the timetable's rows at their least height (half-hour steps: 15).
   ASSERT_EQ(Grille.PasParHeure, 2u);
