@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "OutilsBlocsEssai.h"
 #include "print/framework/ImpressionBloc.h"
@@ -324,8 +325,10 @@ TEST_F(ImprimableConseilsTest, TitreEtJoursDansLaPageSansChevauchement) {
       std::int32_t haut, bas;
     };
     std::vector<Texte> titres, entetes;
+    // The title is drawn once to measure the grid, then again over the white fill: each place once.
+    std::set<std::tuple<std::int32_t, std::int32_t, std::string>> vus;
     for (const TOperationImp& op : page.Operations()) {
-      if (op.Genre != TOperationImp::Texte) continue;
+      if (op.Genre != TOperationImp::Texte || !vus.emplace(op.Rect.Left, op.Rect.Top, op.Chaine).second) continue;
       const Texte x{op.Rect.Top, op.Rect.Top + std::abs(op.Police.Hauteur)};
       if (op.Chaine.starts_with("Planning des conseils de classe de la session")) titres.push_back(x);
       else if (jours.contains(op.Chaine)) entetes.push_back(x);

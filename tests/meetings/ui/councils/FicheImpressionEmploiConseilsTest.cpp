@@ -650,7 +650,7 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheGridTitleAndDayHeadersLieInsideTheP
     // The words of page 1 with their boxes, in points from the page's top.
     const std::string boites = essai::Commande("pdftotext -bbox -f 1 -l 1 '" + fichiers.front().string() + "' -");
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(boites, m, std::regex(R"(<page width="([0-9.]+)" height="([0-9.]+)")"))) << boites;
+    ASSERT_TRUE(std::regex_search(boites, m, std::regex(R"rx(<page width="([0-9.]+)" height="([0-9.]+)")rx"))) << boites;
     const double hauteur = std::stod(m[2]);
     double basTitre = 1e9, hautEntetes = 1e9;
     int entetes = 0;
