@@ -103,28 +103,12 @@ void TImprimableConseils::DessinerPied(TBlocImpression& bloc, TCoursDansGrille&)
 }
 
 void TImprimableConseils::DessinerTitreGrille(TBlocImpression& bloc) {
+  // The timetables' title line, which leaves the block's line count as it was, so the grid
+  // below starts right under the title; then the title's bottom margin.
   const TOptionsImprimableGrille& o = Options();
-  const TConvertisseurUnitesImp& conv = Rapport.Convertisseur();
-  TCanevasImp& c = *bloc.Canevas;
-  const TPoliceImp garde = c.Police;
-  policeImp(c, o.RenduTitre.Police, conv, o.RenduTitre.StylePolice);
-  bloc.SetHauteurLigne(std::max(o.RenduTitre.MargeTitre.MargeEnPixels(1, conv), 0));
+  (void)DessinerLigneTitre(bloc, [&](std::int32_t niveau) { return Sources->TitreGrille(o, niveau); }, false);
+  bloc.SetHauteurLigne(std::max(o.RenduTitre.MargeSousTitre.MargeEnPixels(1, Rapport.Convertisseur()), 0));
   bloc.AvancerLignes(1, false);
-  bloc.SetHauteurLigne(c.HauteurTexte("Ag"));
-  const TRect r = bloc.RectangleLignes(0, 1);
-  std::string titre;
-  for (std::int32_t niveau = 0; niveau <= 2; ++niveau) {
-    titre = Sources->TitreGrille(o, niveau);
-    if (c.LargeurTexte(titre) <= r.Largeur()) break;
-  }
-  const std::uint8_t alignement = o.RenduTitre.Alignement == TAlignementTitre::Gauche   ? AlignGauche
-                                  : o.RenduTitre.Alignement == TAlignementTitre::Droite ? AlignDroite
-                                                                                        : AlignCentreH;
-  DessinerTexteAjuste(c, r, "...", true, AlignCentreV, alignement, 1, titre);
-  bloc.AvancerLignes(1, true);
-  bloc.SetHauteurLigne(std::max(o.RenduTitre.MargeSousTitre.MargeEnPixels(1, conv), 0));
-  bloc.AvancerLignes(1, false);
-  c.Police = garde;
 }
 
 void TImprimableConseils::AppliquerPolices() {

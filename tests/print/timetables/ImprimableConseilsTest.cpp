@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "OutilsBlocsEssai.h"
 #include "print/framework/ImpressionBloc.h"
 #include "model/reference/year/JoursFeries.h"
@@ -288,6 +291,63 @@ TEST_F(ImprimableConseilsTest, JoursMaximisesSurLaGrille) {
     };
     EXPECT_TRUE(titre(8)) << cas.parGrille;
     EXPECT_EQ(titre(1), cas.parGrille == 0) << cas.parGrille;
+  }
+}
+
+// The session's planning one grid a page and four (2 x 2): every grid's title and day headers lie
+// inside the page, each title above its grid's headers and clear of them.
+TEST_F(ImprimableConseilsTest, TitreEtJoursDansLaPageSansChevauchement) {
+  const TCalendrierConseils calendrier(base);
+  const std::int32_t lundi = calendrier.DateJour(0, 1);
+  session.PremiereDateSession = lundi;
+  for (const std::int32_t grilles : {1, 4}) {
+    essai::RapportGrilleEssai essai;
+    auto sources = CreerPossede<TRessourcesGrillesConseils>(base, true);
+    TTableRessourcesImp t;
+    t.Ajouter(1, ConseilImp);
+    sources->SetRessources(t);
+    auto* imp = Creer<TImprimableConseils>(*essai.Rapport, std::move(sources));
+    TOptionsImprimableConseils& oc = imp->OptionsConseils();
+    oc.Session = &session;
+    oc.Semaines = TypeDomaineHebdomadaire::Intervalle(1, grilles);
+    oc.RenduGrille->JoursUtiles = {0, 1, 2, 3, 4};
+    oc.RenduGrille->HeureDebut = 0, oc.RenduGrille->HeureFin = 3;
+    oc.NombreJoursParGrille = 5;
+    oc.NbGrillesMaxParPage = grilles;
+    essai.Rapport->Preparer();
+    ASSERT_EQ(essai.Rapport->NombrePages(), 1) << grilles;
+    const TPageEnregistree& page = *essai.Rapport->GetPage(1);
+    std::set<std::string> jours;
+    for (std::int32_t j = 0; j < 5 * grilles; ++j)
+      for (const bool longue : {true, false})
+        jours.insert(imp->SourcesConseils().LibelleTranche(calendrier.Ajouter(lundi, j), longue, oc));
+    struct Texte {
+      std::int32_t haut, bas;
+    };
+    std::vector<Texte> titres, entetes;
+    // The title is drawn once to measure the grid, then again over the white fill: each place once.
+    std::set<std::tuple<std::int32_t, std::int32_t, std::string>> vus;
+    for (const TOperationImp& op : page.Operations()) {
+      if (op.Genre != TOperationImp::Texte || !vus.emplace(op.Rect.Left, op.Rect.Top, op.Chaine).second) continue;
+      const Texte x{op.Rect.Top, op.Rect.Top + std::abs(op.Police.Hauteur)};
+      if (op.Chaine.starts_with("Planning des conseils de classe de la session")) titres.push_back(x);
+      else if (jours.contains(op.Chaine)) entetes.push_back(x);
+    }
+    ASSERT_EQ(titres.size(), static_cast<std::size_t>(grilles));
+    ASSERT_EQ(entetes.size(), static_cast<std::size_t>(5 * grilles));
+    for (const std::vector<Texte>* v : {&titres, &entetes})
+      for (const Texte& x : *v) {
+        EXPECT_GE(x.haut, 0) << grilles;
+        EXPECT_LE(x.bas, page.Hauteur) << grilles;
+      }
+    // The nearest title at or above each header ends before the header starts.
+    for (const Texte& e : entetes) {
+      const Texte* titre = nullptr;
+      for (const Texte& x : titres)
+        if (x.haut <= e.haut && (titre == nullptr || x.haut > titre->haut)) titre = &x;
+      ASSERT_NE(titre, nullptr) << grilles << " header at " << e.haut;
+      EXPECT_LE(titre->bas, e.haut) << grilles;
+    }
   }
 }
 

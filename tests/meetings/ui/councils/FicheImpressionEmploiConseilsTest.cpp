@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "meetings/ui/councils/CibleMailConseils.h"
@@ -628,6 +629,55 @@ TEST_F(FicheImpressionEmploiConseilsTest, TheStaffPlanningsHaveTheirOwnKindTexts
   EXPECT_EQ(Envoi.Envoyes[0].Genre, destPersonnels);
   EXPECT_EQ(Envoi.Envoyes[0].Objet, "Votre planning des conseils de classe");
   EXPECT_EQ(Envoi.Envoyes[0].Destinataires, std::vector<std::string>{"marie.roux@ecole.fr"});
+}
+
+// Printed to PDF one grid a page and four (2 x 2), the page read back word by word: the title
+// (the topmost "Conseils") and the day headers lie inside the page, the title clear above them.
+TEST_F(FicheImpressionEmploiConseilsTest, TheGridTitleAndDayHeadersLieInsideThePageWithoutOverlap) {
+  CreerSession();
+  for (const auto& [disposition, nom] : {std::pair{0, "planning-conseils-1x1"}, std::pair{5, "planning-conseils-2x2"}}) {
+    SCOPED_TRACE(nom);
+    Ouvrir(false, false, DeuxProfesseurs(), {2});
+    Fiche->ChoisirDisposition(disposition);
+    VersUnPDF();
+    ASSERT_FALSE(HasFatalFailure());
+    Fiche->ApercuOuImprimer(false);
+    const auto fichiers = FichiersPDF();
+    ASSERT_EQ(fichiers.size(), 1u);
+    const std::string png = (Dossier / nom).string();
+    (void)essai::Commande("pdftoppm -r 70 -f 1 -l 1 -singlefile -png '" + fichiers.front().string() + "' '" + png + "'");
+    Enregistrer(QImage((png + ".png").c_str()), nom);
+    // The words of page 1 with their boxes, in points from the page's top.
+    const std::string boites = essai::Commande("pdftotext -bbox -f 1 -l 1 '" + fichiers.front().string() + "' -");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(boites, m, std::regex(R"rx(<page width="([0-9.]+)" height="([0-9.]+)")rx"))) << boites;
+    const double hauteur = std::stod(m[2]);
+    double basTitre = 1e9, hautEntetes = 1e9;
+    int entetes = 0;
+    const std::regex mot(R"rx(<word xMin="[-0-9.]+" yMin="([-0-9.]+)" xMax="[-0-9.]+" yMax="([-0-9.]+)">([^<]*)</word>)rx");
+    for (auto i = std::sregex_iterator(boites.begin(), boites.end(), mot); i != std::sregex_iterator(); ++i) {
+      const double haut = std::stod((*i)[1]), bas = std::stod((*i)[2]);
+      QString texte = QString::fromStdString((*i)[3]).toLower();
+      texte.remove('.');
+      const bool titre = texte == "conseils";
+      const bool jour = texte == "lundi" || texte == "mardi" || texte == "mercredi" || texte == "lun" ||
+                        texte == "mar" || texte == "mer";
+      if (!titre && !jour) continue;
+      EXPECT_GE(haut, 0) << (*i)[3];
+      EXPECT_LE(bas, hauteur) << (*i)[3];
+      if (titre) {
+        basTitre = std::min(basTitre, bas);
+      } else {
+        hautEntetes = std::min(hautEntetes, haut);
+        ++entetes;
+      }
+    }
+    ASSERT_LT(basTitre, 1e9) << boites;
+    ASSERT_EQ(entetes, 3) << boites;
+    EXPECT_LE(basTitre, hautEntetes) << boites;
+    Fiche->close();
+    Fiche.reset();
+  }
 }
 
 }  // namespace
