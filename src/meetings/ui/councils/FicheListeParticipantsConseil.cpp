@@ -495,24 +495,15 @@ std::string TFicheListeParticipantsConseil::LibelleCreation(bool court) const {
 
 bool TFicheListeParticipantsConseil::DesignerDelegue() {
   if (Services->Consultation() || !Designation()) return false;
+  if (!ChoixSession->Modele().TousCoche) return ConclureModification(false, TraduireOuCle(Genre.CleMessageCreation));
+  std::string refus;
+  const std::vector<std::uint32_t> eleves = ElevesADesignerConseil(Base, refus);
+  if (!refus.empty()) return ConclureModification(false, TraduireOuCle(refus));
+  std::uint32_t choisi = 0;
+  if (!ChoisirEleve || !ChoisirEleve(eleves, choisi) || choisi == 0) return false;
   std::string message;
-  if (!ChoixSession->Modele().TousCoche) {
-    message = TraduireOuCle(Genre.CleMessageCreation);
-  } else {
-    std::string refus;
-    const std::vector<std::uint32_t> eleves = ElevesADesignerConseil(Base, refus);
-    std::uint32_t choisi = 0;
-    if (!refus.empty()) message = TraduireOuCle(refus);
-    else if (!ChoisirEleve || !ChoisirEleve(eleves, choisi) || choisi == 0) return false;
-    else if (DesignerDelegueConseil(Base, choisi, message)) {
-      Services->SignalerModification();
-      Actualiser(0);
-      return true;
-    }
-  }
-  Services->Bip();
-  Services->Information(message);
-  return false;
+  const bool fait = DesignerDelegueConseil(Base, choisi, message);
+  return ConclureModification(fait, message);
 }
 
 bool TFicheListeParticipantsConseil::DesignerResponsables() {
