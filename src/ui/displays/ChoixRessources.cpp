@@ -379,13 +379,13 @@ int ChoisirRessourceLibre(TFicheSelection& dialogue, TContexteDialoguesCours& co
 }
 
 int ChoisirRessourcesPlanning(TFicheSelection& dialogue, TEtatChoixRessources& etat, std::uint8_t genre, bool multiple,
-                              std::function<bool()> validation) {
+                              std::function<bool()> validation, const TLibellesChoix& libelles) {
   if (genre > choixSalle) return 2;
   const TGardeValeur<bool> ouvert(etat.DialogueOuvert[genre], true);
   dialogue.Preparer(static_cast<std::uint8_t>(genre + 2), 0, false, false, false);
   dialogue.hide();
-  dialogue.SetCaption(choixCle(CleTitreChoixPlanning(genre)));
-  dialogue.BoutonAnnuler->SetCaption(choixCle("WinLibreBoutonFermer"));
+  dialogue.SetCaption(choixCle(libelles.CleTitre.empty() ? CleTitreChoixPlanning(genre) : libelles.CleTitre));
+  dialogue.BoutonAnnuler->SetCaption(choixCle(libelles.CleFermer.empty() ? "WinLibreBoutonFermer" : libelles.CleFermer));
   InstallerColonnesChoix(dialogue, ColonnesChoixPlanning(genre), genre, false, false, 0, false);
   dialogue.ListeSelection->SetZoKOptions(multiple ? TZoKOptions(AvecMultiSelec | AvecModification) : TZoKOptions(AvecModification));
   dialogue.Session->Etat.PlacerPresDuRectangle = true;
@@ -396,7 +396,7 @@ int ChoisirRessourcesPlanning(TFicheSelection& dialogue, TEtatChoixRessources& e
 }
 
 std::optional<std::vector<std::pair<std::uint8_t, std::uint32_t>>> ChoisirRessourcesPlanningDeBase(
-    TNetBase* base, TEtatChoixRessources& etat, std::uint8_t genre) {
+    TNetBase* base, TEtatChoixRessources& etat, std::uint8_t genre, const TLibellesChoix& libelles) {
   if (base == nullptr) return std::nullopt;
   TSessionSelection session;
   TSourceSelectionBase source(base);
@@ -416,7 +416,7 @@ std::optional<std::vector<std::pair<std::uint8_t, std::uint32_t>>> ChoisirRessou
     }
     return true;
   };
-  if (ChoisirRessourcesPlanning(*f, etat, genre, true, valider) != 1) return std::nullopt;
+  if (ChoisirRessourcesPlanning(*f, etat, genre, true, valider, libelles) != 1) return std::nullopt;
   return choisies;
 }
 

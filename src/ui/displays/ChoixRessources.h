@@ -61,13 +61,18 @@ struct TDemandeChoixLibre {
 int ChoisirRessourceLibre(TFicheSelection& dialogue, TContexteDialoguesCours& contexte, TEtatChoixRessources& etat,
                           const TDemandeChoixLibre& d);
 // The planning's choice of several resources (multiple: several may be chosen).
+// The dialog's caption and cancel text are the keys given, when given, else the genre's choice
+// title and "WinLibreBoutonFermer".
+struct TLibellesChoix {
+  std::string CleTitre, CleFermer;
+};
 int ChoisirRessourcesPlanning(TFicheSelection& dialogue, TEtatChoixRessources& etat, std::uint8_t genre, bool multiple,
-                              std::function<bool()> validation);
+                              std::function<bool()> validation, const TLibellesChoix& libelles = {});
 // The same choice of several resources of the genre over the base, the dialog made for it: the
 // resources picked (genre, number; a partition's heading is none) when accepted, nothing when
 // cancelled or without a base.
 std::optional<std::vector<std::pair<std::uint8_t, std::uint32_t>>> ChoisirRessourcesPlanningDeBase(
-    TNetBase* base, TEtatChoixRessources& etat, std::uint8_t genre);
+    TNetBase* base, TEtatChoixRessources& etat, std::uint8_t genre, const TLibellesChoix& libelles = {});
 // The columns of a description given to the dialog's list, each with its painter (and the
 // occurrences edit, which opens the list to in-place editing on that column); the header
 // painter on the columns that keep it when enTete is set; the sheet's mode and placed

@@ -467,6 +467,7 @@ TEST_F(RechercheLibreFenetreTest, DialoguesPrepares) {
   session.Etat.Options[SelectionClasses][OptionUniquementExtraits] = 0;
   const TVu planning = montrer("RechercheLibreDialoguePlanning", [&] { return ChoisirRessourcesPlanning(*d, etat, 2, true, {}); });
   EXPECT_EQ(planning.Titre, QString::fromStdString(TraduireOuCle("WinLibreChoisirClasses")));
+  EXPECT_EQ(planning.Annuler, QString::fromStdString(TraduireOuCle("WinLibreBoutonFermer")));
   EXPECT_EQ(planning.Colonnes, (std::vector<std::string>{"1"}));
   EXPECT_EQ(planning.Fixes, 0);
   EXPECT_EQ(planning.Lignes, static_cast<int>(ecole.Classes.size())) << "the school's classes, no header";

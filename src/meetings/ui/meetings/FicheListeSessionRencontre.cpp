@@ -120,7 +120,9 @@ class TServicesRencontresKit : public IServicesRencontres {
   }
   bool ChoisirClasses(std::vector<std::uint32_t>& classes) override {
     TEtatChoixRessources etat;
-    const auto choisies = ChoisirRessourcesPlanningDeBase(Base, etat, static_cast<std::uint8_t>(GenreClasse));
+    const auto choisies = ChoisirRessourcesPlanningDeBase(
+        Base, etat, static_cast<std::uint8_t>(GenreClasse),
+        {"FicAffListeClasseSessionRencontreClasses", "FicAffListeClasseSessionRencontreFermer"});
     if (!choisies) return false;
     for (const auto& [genre, numero] : *choisies)
       if (genre == GenreClasse) classes.push_back(numero);
@@ -188,7 +190,8 @@ class TServicesRencontresKit : public IServicesRencontres {
   bool ChoisirProfesseursRencontre(const std::vector<std::uint32_t>& proposes,
                                    std::vector<std::uint32_t>& professeurs) override {
     TEtatChoixRessources etat;
-    const auto choisies = ChoisirRessourcesPlanningDeBase(Base, etat, static_cast<std::uint8_t>(GenreProfesseur));
+    const auto choisies = ChoisirRessourcesPlanningDeBase(Base, etat, static_cast<std::uint8_t>(GenreProfesseur),
+                                                          {"WinAffRencontreProfesseurs", "WinAffRencontreFermer"});
     if (!choisies) return false;
     for (const auto& [genre, numero] : *choisies)
       if (genre == GenreProfesseur && std::ranges::find(proposes, numero) != proposes.end()) professeurs.push_back(numero);

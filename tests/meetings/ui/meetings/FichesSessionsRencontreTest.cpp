@@ -3,7 +3,8 @@
 // sessions with their name at the cell's left and their start at its right, the classes of the
 // current session below them with their main teacher, the creation rows; in consultation no
 // creation row. The session dialog opened in creation: a taken name keeps it open with the
-// user's entries, a free one creates the session. The chooser strip's two combos.
+// user's entries, a free one creates the session. The chooser strip's two combos. The class
+// and teacher choices of the meetings with their own caption and close text.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -16,6 +17,7 @@
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "ui/coursedialogs/FicheSelection.h"
 #include "model/courses/Classes.h"
 #include "model/courses/ProceduresClasse.h"
 #include "ui/kit/ApplicationKit.h"
@@ -207,6 +209,41 @@ TEST_F(FichesSessionsRencontreTest, TheChooserStripShowsTheSessionsAndTheClasses
   vertical.resize(260, 45);
   EXPECT_EQ(vertical.ComboClasse->y(), vertical.ComboSession->y() + vertical.ComboSession->height() + 5);
   EXPECT_EQ(vertical.ComboClasse->x(), vertical.ComboSession->x());
+}
+
+// The class choice of a session and the teacher choice of a new meeting open the resource
+// chooser under their own caption and close text; closed, they choose nothing.
+TEST_F(FichesSessionsRencontreTest, TheClassAndTeacherChoicesShowTheirOwnCaptions) {
+  const std::unique_ptr<IServicesRencontres> services = CreerServicesRencontresKit(Base);
+  struct Cas {
+    const char* Titre;
+    const char* Fermer;
+    std::function<bool(std::vector<std::uint32_t>&)> Choisir;
+  } const cas[] = {
+      {"FicAffListeClasseSessionRencontreClasses", "FicAffListeClasseSessionRencontreFermer",
+       [&](std::vector<std::uint32_t>& v) { return services->ChoisirClasses(v); }},
+      {"WinAffRencontreProfesseurs", "WinAffRencontreFermer",
+       [&](std::vector<std::uint32_t>& v) { return services->ChoisirProfesseursRencontre(Ecole.Professeurs, v); }},
+  };
+  for (const Cas& c : cas) {
+    QString titre, fermer;
+    int lignes = 0;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TFicheSelection*>(w);
+      ASSERT_NE(d, nullptr) << c.Titre;
+      titre = d->Caption();
+      fermer = d->BoutonAnnuler->Caption();
+      lignes = d->ListeSelection->RowCount();
+      d->BoutonAnnulerClick();
+    });
+    std::vector<std::uint32_t> choisis;
+    EXPECT_FALSE(c.Choisir(choisis)) << c.Titre;
+    EXPECT_TRUE(choisis.empty()) << c.Titre;
+    EXPECT_EQ(titre.toStdString(), TraduireOuCle(c.Titre));
+    EXPECT_EQ(fermer.toStdString(), TraduireOuCle(c.Fermer));
+    EXPECT_NE(titre.toStdString(), c.Titre) << "the caption is in the dictionary";
+    EXPECT_GT(lignes, 0) << c.Titre;
+  }
 }
 
 }  // namespace
