@@ -210,10 +210,7 @@ TFicheListeParticipantsConseil::TFicheListeParticipantsConseil(TNetBase* base, c
   l.SurSelection = [this](QWidget*) { SelectionChangee(); };
   l.SurRequeteCreation = [this](QWidget*, TListCoord) {
     if (Services->Consultation() || !LigneCreation()) return false;
-    if (ChoixSession->Modele().TousCoche) return true;
-    Services->Bip();
-    Services->Information(TraduireOuCle(Genre.CleMessageCreation));
-    return false;
+    return ChoixSession->Modele().TousCoche || ConclureModification(false, TraduireOuCle(Genre.CleMessageCreation));
   };
   l.SurRequeteSuppression = [this](QWidget*, TListCoord) { return !Services->Consultation(); };
   l.SurSuppression = [this](QWidget*) { Supprimer(); };
@@ -548,31 +545,21 @@ bool TFicheListeParticipantsConseil::ModifierDelegue(std::uint32_t rangee, TCham
   if (l == nullptr || l->Genre != GPC_Eleve || Services->Consultation()) return false;
   const TEditeurConvoque editeur =
       EditeurConvoque(GPC_Eleve, champ, ElevesGeresConseil(Base), false, false, Contenus->EstOccupe(rangee));
-  std::string message;
-  if (editeur == TEditeurConvoque::Refuse) {
-    message = MessageClasseRefusee(Base, l->Classe);
-  } else if (editeur == TEditeurConvoque::Rien) {
-    return false;
-  } else {
-    TConvoqueSaisi saisie{l->Nom, l->Prenom, l->DateNaissance, l->Classe, 0};
-    switch (champ) {
-      case TChampConvoque::Nom: saisie.Nom = valeur.Nom; break;
-      case TChampConvoque::Prenom: saisie.Prenom = valeur.Prenom; break;
-      case TChampConvoque::Naissance: saisie.Naissance = valeur.Naissance; break;
-      case TChampConvoque::Classe: saisie.Classe = valeur.Classe; break;
-      case TChampConvoque::Civilite: return false;
-    }
-    if ((champ == TChampConvoque::Nom && saisie.Nom.empty()) || (champ == TChampConvoque::Prenom && saisie.Prenom.empty()))
-      return false;
-    if (ModifierDelegueConseil(Base, l->Numero, saisie, message)) {
-      Services->SignalerModification();
-      Actualiser(0);
-      return true;
-    }
+  if (editeur == TEditeurConvoque::Refuse) return ConclureModification(false, MessageClasseRefusee(Base, l->Classe));
+  if (editeur == TEditeurConvoque::Rien) return false;
+  TConvoqueSaisi saisie{l->Nom, l->Prenom, l->DateNaissance, l->Classe, 0};
+  switch (champ) {
+    case TChampConvoque::Nom: saisie.Nom = valeur.Nom; break;
+    case TChampConvoque::Prenom: saisie.Prenom = valeur.Prenom; break;
+    case TChampConvoque::Naissance: saisie.Naissance = valeur.Naissance; break;
+    case TChampConvoque::Classe: saisie.Classe = valeur.Classe; break;
+    case TChampConvoque::Civilite: return false;
   }
-  Services->Bip();
-  Services->Information(message);
-  return false;
+  if ((champ == TChampConvoque::Nom && saisie.Nom.empty()) || (champ == TChampConvoque::Prenom && saisie.Prenom.empty()))
+    return false;
+  std::string message;
+  const bool fait = ModifierDelegueConseil(Base, l->Numero, saisie, message);
+  return ConclureModification(fait, message);
 }
 
 bool TFicheListeParticipantsConseil::CreerResponsable(const std::string& nom, const std::string& prenom) {
@@ -594,14 +581,8 @@ bool TFicheListeParticipantsConseil::ModifierResponsable(std::uint32_t rangee, b
     return false;
   const TConvoqueSaisi saisie{prenom ? l->Nom : texte, prenom ? texte : l->Prenom, 0, 0, r.Civilite};
   std::string message;
-  if (!ModifierResponsableConseil(Base, l->Numero, saisie, message)) {
-    Services->Bip();
-    Services->Information(message);
-    return false;
-  }
-  Services->SignalerModification();
-  Actualiser(0);
-  return true;
+  const bool fait = ModifierResponsableConseil(Base, l->Numero, saisie, message);
+  return ConclureModification(fait, message);
 }
 
 bool TFicheListeParticipantsConseil::ModifierCiviliteResponsable(std::uint32_t rangee, int ligne) {
@@ -615,14 +596,8 @@ bool TFicheListeParticipantsConseil::ModifierCiviliteResponsable(std::uint32_t r
   std::uint32_t civilite = r.Civilite;
   if (!ChoisirCivilite || !ChoisirCivilite(ligne, civilite) || civilite == 0 || civilite == r.Civilite) return false;
   std::string message;
-  if (!ModifierResponsableConseil(Base, l->Numero, {l->Nom, l->Prenom, 0, 0, civilite}, message)) {
-    Services->Bip();
-    Services->Information(message);
-    return false;
-  }
-  Services->SignalerModification();
-  Actualiser(0);
-  return true;
+  const bool fait = ModifierResponsableConseil(Base, l->Numero, {l->Nom, l->Prenom, 0, 0, civilite}, message);
+  return ConclureModification(fait, message);
 }
 
 TInfosListePersonnelsConseil* TFicheListeParticipantsConseil::Personnels() {
@@ -634,14 +609,8 @@ bool TFicheListeParticipantsConseil::CreerPersonnel(const std::string& nom) {
   if (p == nullptr || Services->Consultation()) return false;
   std::uint32_t cree = 0;
   std::string message;
-  if (!p->Creer(!ChoixSession->Modele().TousCoche, GPC_Autre, nom, {}, {}, cree, message)) {
-    Services->Bip();
-    Services->Information(message);
-    return false;
-  }
-  Services->SignalerModification();
-  Actualiser(0);
-  return true;
+  const bool fait = p->Creer(!ChoixSession->Modele().TousCoche, GPC_Autre, nom, {}, {}, cree, message);
+  return ConclureModification(fait, message);
 }
 
 bool TFicheListeParticipantsConseil::ChangerGenrePersonnel(std::uint32_t rangee) {
