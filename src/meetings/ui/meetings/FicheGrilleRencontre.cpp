@@ -9,6 +9,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/InstanceApplication.h"
@@ -27,6 +28,7 @@
 #include "netbase/NetBase.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
+#include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
@@ -734,6 +736,15 @@ bool TFicheGrilleRencontre::DeposerElementFiche(QObject* source) {
 
 void TFicheGrilleRencontre::AfficherRessource(const TDepotFicheRencontre& depot) {
   const QPointer<TFicheGrilleRencontre> garde(this);
+  // The displays' synchronised selection is off until the element is shown, then given back.
+  struct TMarquage {
+    bool* Etat;
+    bool Avant;
+    ~TMarquage() {
+      if (Etat != nullptr) *Etat = Avant;
+    }
+  } marquage{ContexteKit() != nullptr ? &EtatAffichages().MarquageSelection : nullptr, true};
+  if (marquage.Etat != nullptr) marquage.Avant = std::exchange(*marquage.Etat, false);
   const std::uint8_t avant = ContexteRencontres(Base).TypeGrilleRencontreCourant;
   const bool quotidienne = Services->GestionQuotidienne();
   SelectionnerElementGrilleRencontre(Base, depot.TypeGrille, depot.Element, *Services,
