@@ -123,6 +123,7 @@
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
 #include "ui/kit/controls/Titres.h"
@@ -3174,6 +3175,50 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
               ASSERT_NE(f.Grille(), nullptr);
               EXPECT_TRUE(f.Grille()->isVisible());
             });
+  // 65-66. A teacher of Martin's meeting dragged from the meeting card onto his meeting grid:
+  // the teachers' tab opens on that teacher's grid.
+  std::uint32_t professeurDepose = 0;
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TFicheGrilleRencontre* grille = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheGrilleRencontre*>(w); f != nullptr && f->Grille() != nullptr && f->Grille()->isVisible())
+        grille = f;
+    ASSERT_NE(grille, nullptr) << "Martin's meeting grid";
+    const std::uint32_t session = SessionRencontreCourante(base);
+    const std::vector<std::uint32_t> rencontres = TRencontre::RencontresDEleveDansSession(base, eleveRencontres, session);
+    ASSERT_FALSE(rencontres.empty());
+    TContenuFicheRencontre& contenu = ContexteRencontres(base).ContenuFicheRencontre;
+    contenu.Reinitialiser(base, session);
+    ASSERT_TRUE(contenu.Ajouter(base, rencontres.front()));
+    TFicheRencontre& carte = FicheRencontreProgramme();
+    carte.Reconstruire(base, true);
+    carte.move(Ecran->frameGeometry().right() + 20, 0);
+    ASSERT_GE(carte.LignesListe(2).size(), 2u);
+    professeurDepose = carte.LignesListe(2)[1].Element;
+    // Another teacher chosen beforehand, so that the grid shows the dropped one only by the drop.
+    for (const std::uint32_t p : Ecole.Professeurs)
+      if (p != professeurDepose) {
+        TServicesModificationsListesKit().RemplacerSelection(GenreProfesseursRencontre, {p});
+        break;
+      }
+    TBVMListe* l = carte.MultiListes->Liste(2);
+    l->ViderSelection();
+    l->SelectionnerLigne(1);
+    QCursor::setPos(grille->Grille()->mapToGlobal(grille->Grille()->rect().center()));
+    carte.MultiListes->SurSuppression(l);
+    EXPECT_FALSE(carte.isVisible()) << "the card hidden by the drop";
+  });
+  ajouter([&] {
+    TFicheGrilleRencontre* grille = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheGrilleRencontre*>(w); f != nullptr && f->Grille() != nullptr && f->Grille()->isVisible())
+        grille = f;
+    ASSERT_NE(grille, nullptr) << "the teachers' meeting grid";
+    EXPECT_EQ(grille->Grille()->Genre(), GenreJourneeProfesseur);
+    EXPECT_EQ(grille->Grille()->Ressource1(), professeurDepose);
+    ParcoursImage(*Ecran, "65-grille-rencontres-depot-professeur");
+  });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
   const QtMessageHandler avant = qInstallMessageHandler(&noterAvertissementQt);

@@ -1,5 +1,7 @@
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 
+#include <QCursor>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include <QMouseEvent>
@@ -7,6 +9,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/InstanceApplication.h"
@@ -25,6 +28,7 @@
 #include "netbase/NetBase.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
+#include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
@@ -36,6 +40,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/MultiListes.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Dialogues.h"
 
@@ -531,7 +536,12 @@ TFicheGrilleRencontre::~TFicheGrilleRencontre() {
 }
 
 void TFicheGrilleRencontre::Entrer() {
-  if (Interfaceur == nullptr) Interfaceur = InscrireFicheZOK<TInterfaceurAffGrilleRencontre>(this, NomFicheAffGrilleRencontre, nullptr);
+  if (Interfaceur == nullptr) {
+    Interfaceur = InscrireFicheZOK<TInterfaceurAffGrilleRencontre>(this, NomFicheAffGrilleRencontre, nullptr);
+    if (Interfaceur != nullptr)
+      Interfaceur->EnregistrerTraitement(TraitementDepotFicheRencontre,
+                                         [this](QObject* liste) { (void)DeposerElementFiche(liste); });
+  }
   std::uint8_t& type = ContexteRencontres(Base).TypeGrilleRencontreCourant;
   switch (GenreAffichageCourant()) {
     case 2: type = 2; break;
@@ -544,6 +554,10 @@ void TFicheGrilleRencontre::Entrer() {
 }
 
 void TFicheGrilleRencontre::Sortir() {
+  if (FicheRencontreExisteProgramme()) {
+    FicheRencontreProgramme().DefinirBlocCourant(false, {});
+    MasquerFicheRencontreProgramme();
+  }
   LibererGrille();
   if (Interfaceur != nullptr)
     if (TInterfaceurPrincipal* principal = InterfaceurPrincipal()) principal->RetirerInterfaceur(NomFicheAffGrilleRencontre);
@@ -687,6 +701,62 @@ void TFicheGrilleRencontre::ToutSelectionner() {
   (void)AjouterRencontresPlaceesASelection(Base, rencontres);
   FicheRencontreProgramme().Reconstruire(Base, true);
   if (Services != nullptr) Services->ActualiserAffichages();
+}
+
+bool TFicheGrilleRencontre::DeposerElementFiche(QObject* source) {
+  if (GrilleRencontre == nullptr || !GrilleRencontre->isVisible() || !FicheRencontreExisteProgramme()) return false;
+  if (!GrilleRencontre->rect().contains(GrilleRencontre->mapFromGlobal(QCursor::pos()))) return false;
+  TFicheRencontre& carte = FicheRencontreProgramme();
+  const int liste = carte.MultiListes->IndiceListe(qobject_cast<QWidget*>(source));
+  if (liste < 1 + SectionProfesseursRencontre || liste > 1 + SectionResponsablesRencontre) return false;
+  MasquerFicheRencontreProgramme();
+  TBVMListe* l = carte.MultiListes->Liste(liste);
+  if (l == nullptr || l->NombreLignesSelectionnees() == 0) return false;
+  const auto ligne = static_cast<std::size_t>(l->LigneSelectionnee(1));
+  const std::vector<TLigneFicheRencontre>& lignes = carte.LignesListe(liste);
+  if (ligne >= lignes.size() || lignes[ligne].EnTete) return false;
+  const auto section = static_cast<std::uint8_t>(liste - 1);
+  const std::uint32_t element = lignes[ligne].Element;
+  const bool quotidienne = Services->GestionQuotidienne();
+  const std::vector<std::uint32_t> eleves = section == SectionResponsablesRencontre && !quotidienne
+                                                ? TResponsablesEleve::ElevesDeResponsable(Base, element)
+                                                : std::vector<std::uint32_t>{};
+  const std::optional<TDepotFicheRencontre> depot = DepotFicheRencontre(
+      section, element, quotidienne, ContexteRencontres(Base).ContenuFicheRencontre.Elements(SectionElevesRencontre),
+      eleves);
+  if (!depot) return false;
+  QPointer<TFicheGrilleRencontre> fiche(this);
+  const auto afficher = [fiche, d = *depot](QObject*) {
+    if (fiche != nullptr) fiche->AfficherRessource(d);
+  };
+  TInterfaceurPrincipal* principal = InterfaceurPrincipal();
+  if (principal == nullptr || !principal->DiffererTraitement(nullptr, false, afficher)) afficher(nullptr);
+  return true;
+}
+
+void TFicheGrilleRencontre::AfficherRessource(const TDepotFicheRencontre& depot) {
+  const QPointer<TFicheGrilleRencontre> garde(this);
+  // The displays' synchronised selection is off until the element is shown, then given back.
+  struct TMarquage {
+    bool* Etat;
+    bool Avant;
+    ~TMarquage() {
+      if (Etat != nullptr) *Etat = Avant;
+    }
+  } marquage{ContexteKit() != nullptr ? &EtatAffichages().MarquageSelection : nullptr, true};
+  if (marquage.Etat != nullptr) marquage.Avant = std::exchange(*marquage.Etat, false);
+  const std::uint8_t avant = ContexteRencontres(Base).TypeGrilleRencontreCourant;
+  const bool quotidienne = Services->GestionQuotidienne();
+  SelectionnerElementGrilleRencontre(Base, depot.TypeGrille, depot.Element, *Services,
+                                     GenreSelectionDepotFicheRencontre(depot, quotidienne));
+  const std::uint8_t genre = Services->GenreAffichageCourant();
+  const std::string onglet = OngletDepotFicheRencontre(depot, avant, genre, quotidienne);
+  if (!onglet.empty()) Services->ActiverGrilleRencontre(onglet);
+  // Another display took over; else this one (the tab unchanged) shows the new selection.
+  if (garde == nullptr || Interfaceur == nullptr) return;
+  if (genre == GenreProfesseursRencontre || genre == GenreElevesRencontre || genre == GenreResponsablesRencontre)
+    Services->ActualiserAffichages();
+  Actualiser(0);
 }
 
 void TFicheGrilleRencontre::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {

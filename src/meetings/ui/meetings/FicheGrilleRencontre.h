@@ -180,6 +180,14 @@ class TFicheGrilleRencontre : public TFormAffichageZOK, public IFicheAffRencontr
   // Select all on the teachers' and students' tabs: the placed meetings of the first selected
   // teacher or student become the selection.
   void ToutSelectionner() override;
+  // An item dragged out of the meeting card released: with the mouse over the grid and the
+  // item from the card's teachers', students' or guardians' list, the card is hidden and the
+  // element is shown by a deferred treatment (the tab switch may replace this display); false
+  // when the drop is ignored.
+  bool DeposerElementFiche(QObject* liste);
+  // The element becomes the selection of its genre and the grid kind the current one; then the
+  // meetings work group switches to the tab whose grid shows it, or the display is refreshed.
+  void AfficherRessource(const TDepotFicheRencontre& depot);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

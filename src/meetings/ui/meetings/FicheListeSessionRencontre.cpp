@@ -160,6 +160,17 @@ class TServicesRencontresKit : public IServicesRencontres {
   std::vector<std::uint32_t> ElementsSelectionnesGenre(std::uint8_t genre) override {
     return Kit.ElementsSelectionnes(genre);
   }
+  bool GestionQuotidienne() override {
+    auto* a = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                  ? dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&ApplicationKit())
+                  : nullptr;
+    return a == nullptr || a->OptionsDebug.Active(OptionDebugGestionQuotidienne);
+  }
+  void ActiverGrilleRencontre(const std::string& onglet) override {
+    if (ContexteKit() == nullptr || EtatAffichages().Application == nullptr) return;
+    if (auto* a = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&ApplicationKit()))
+      (void)a->ActiverAffichage("RENC", onglet, false, "ZOK");
+  }
   IFicheAffRencontre* FicheAffRencontreCourante() override {
     if (ContexteKit() == nullptr || EtatAffichages().Groupes == nullptr) return nullptr;
     return dynamic_cast<IFicheAffRencontre*>(EtatAffichages().Groupes->FicheAffichageCourante());

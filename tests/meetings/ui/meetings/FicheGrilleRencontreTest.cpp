@@ -15,7 +15,9 @@
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "model/forecast/LiensPrevision.h"
 #include "model/meetings/DisponibilitesRencontre.h"
+#include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
@@ -28,7 +30,9 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/Traitements.h"
 #include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/MultiListes.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Dialogues.h"
 
@@ -48,8 +52,8 @@ class FicheGrilleRencontreTest : public EssaiRencontres {
     Kit.reset();
     EssaiRencontres::TearDown();
   }
-  void Ouvrir() {
-    Fiche = std::make_unique<TFicheGrilleRencontre>(Base, &Services);
+  void Ouvrir(IServicesRencontres* services = nullptr) {
+    Fiche = std::make_unique<TFicheGrilleRencontre>(Base, services != nullptr ? services : &Services);
     Fiche->resize(640, 900);
     Fiche->Entrer();
     Fiche->show();
@@ -497,6 +501,131 @@ TEST_F(FicheGrilleRencontreTest, TheLegendsLabelsPutTheGridsOwnSideFirst) {
   });
   OuvrirLegendeGrilleRencontre(options, false);
   EXPECT_TRUE(vu);
+}
+
+// What a drop asks of the program: every element known to its genre, the selections replaced,
+// the tab switches and the daily management option as told.
+struct TServicesDepotFiche : TServicesRencontresEssai {
+  bool Quotidienne = true;
+  std::vector<std::string> Onglets;
+  std::vector<std::pair<std::uint8_t, std::vector<std::uint32_t>>> Remplacees;
+  bool GestionQuotidienne() override { return Quotidienne; }
+  void ActiverGrilleRencontre(const std::string& onglet) override { Onglets.push_back(onglet); }
+  bool ElementValideGenre(std::uint8_t, std::uint32_t element) override { return element != 0; }
+  void RemplacerSelectionGenre(std::uint8_t genre, const std::vector<std::uint32_t>& e) override {
+    Remplacees.emplace_back(genre, e);
+  }
+};
+
+// An item of the real card released over the grid: a guardian turns the teacher's grid into the
+// family's (the other family's meeting leaves the painting); from a teachers' display without
+// daily management the guardian's student is selected and the "PARELE" tab asked; a teacher
+// from the students' display asks "PROF". Released off the grid, or from the subjects' list,
+// nothing changes. Leaving the display hides the card, clears its block and unregisters the drop.
+TEST_F(FicheGrilleRencontreTest, ACardItemReleasedOverTheGridShowsItsPersonOrAsksItsTab) {
+  const std::uint32_t s = Session("Octobre", 1020, 120);  // 17:00 - 19:00
+  ChoisirSessionRencontre(Base, s);
+  TypeResponsablesEleve re;
+  const std::uint32_t e = EleveAvecDeuxResponsables(re);
+  ASSERT_NE(e, 0u);
+  const std::uint32_t autre = Ecole.Eleves[0] != e ? Ecole.Eleves[0] : Ecole.Eleves[1];
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t a = Rencontre(s, e, p, 1030, 10);  // 17:10
+  for (const std::uint32_t g : {re.Responsable1, re.Responsable2}) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, a, g, 0, &r, 0));
+    delete r;
+  }
+  (void)Rencontre(s, autre, p, 1060, 10);  // 17:40, another family's
+  DefinirSelectionRencontres(Base, {a});
+  TServicesDepotFiche services;
+  Ouvrir(&services);
+  ASSERT_EQ(Fiche->Grille()->Genre(), GenreJourneeProfesseur);
+  TFicheRencontre& carte = FicheRencontreProgramme();
+  Fiche->Grille()->Selectionner({a});
+  carte.Reconstruire(Base, true);
+  carte.move(Fiche->geometry().right() + 50, 0);  // clear of the grid
+  const QColor gris = VersQColor(clGray);
+  {
+    const QImage avant = KitTest::Rendu(*Fiche, "grille-rencontres-avant-depot");
+    EXPECT_NE(Case(avant, *Fiche->Grille(), *Fiche, 0, 45), gris) << "the other family's meeting";
+  }
+  const auto ligneDe = [&carte](int liste, std::uint32_t element) {
+    const auto& lignes = carte.LignesListe(liste);
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+      if (!lignes[i].EnTete && lignes[i].Element == element) return static_cast<int>(i);
+    return -1;
+  };
+  const auto surGrille = [this] { return Fiche->Grille()->mapToGlobal(Fiche->Grille()->rect().center()); };
+  // The item released at that screen point, then the deferred treatments run.
+  const auto relacher = [&](int liste, int ligne, QPoint ecran) {
+    carte.show();
+    TBVMListe* l = carte.MultiListes->Liste(liste);
+    l->ViderSelection();
+    l->SelectionnerLigne(ligne);
+    QCursor::setPos(ecran);
+    carte.MultiListes->SurSuppression(l);
+    while (ExecuterTraitementDiffere()) {
+    }
+    QCoreApplication::processEvents();
+  };
+
+  const int ligneResponsable = ligneDe(4, re.Responsable1);
+  ASSERT_GT(ligneResponsable, 0);
+  relacher(4, ligneResponsable, surGrille());
+  EXPECT_FALSE(carte.isVisible());
+  EXPECT_TRUE(services.Onglets.empty()) << "the meetings' display is refreshed, not switched";
+  ASSERT_EQ(services.Remplacees.size(), 1u);
+  EXPECT_EQ(services.Remplacees[0], (std::pair<std::uint8_t, std::vector<std::uint32_t>>{GenreResponsablesRencontre, {re.Responsable1}}));
+  EXPECT_EQ(ContexteRencontres(Base).TypeGrilleRencontreCourant, 3);
+  TGrilleRencontre* g = Fiche->Grille();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->Genre(), GenreJourneeResponsables);
+  EXPECT_EQ(g->Ressource1(), re.Responsable1);
+  {
+    const QImage apres = KitTest::Rendu(*Fiche, "grille-rencontres-depot-responsable");
+    EXPECT_EQ(Case(apres, *g, *Fiche, 0, 45), gris) << "not this family's meeting";
+    EXPECT_NE(Case(apres, *g, *Fiche, 0, 15), gris) << "the family's own";
+  }
+
+  // Off the grid, or from the subjects' list over it: ignored, the card left shown.
+  services.Remplacees.clear();
+  relacher(2, 1, Fiche->Grille()->mapToGlobal(QPoint(-30, -30)));
+  relacher(1, 1, surGrille());
+  EXPECT_TRUE(carte.isVisible());
+  EXPECT_TRUE(services.Remplacees.empty());
+  EXPECT_EQ(ContexteRencontres(Base).TypeGrilleRencontreCourant, 3);
+  EXPECT_EQ(Fiche->Grille()->Genre(), GenreJourneeResponsables);
+
+  // From the teachers' display without daily management: the guardian's student, "PARELE".
+  services.Genre = GenreProfesseursRencontre;
+  services.Quotidienne = false;
+  relacher(4, ligneResponsable, surGrille());
+  EXPECT_EQ(services.Onglets, std::vector<std::string>{"PARELE"});
+  ASSERT_EQ(services.Remplacees.size(), 1u);
+  EXPECT_EQ(services.Remplacees[0], (std::pair<std::uint8_t, std::vector<std::uint32_t>>{GenreElevesRencontre, {e}}));
+  // From the students' display a teacher asks "PROF"; the display left in place shows him.
+  services.Genre = GenreElevesRencontre;
+  services.Onglets.clear();
+  services.Remplacees.clear();
+  relacher(2, ligneDe(2, p), surGrille());
+  EXPECT_EQ(services.Onglets, std::vector<std::string>{"PROF"});
+  EXPECT_EQ(services.Remplacees.size(), 1u);
+  EXPECT_EQ(Fiche->Grille()->Genre(), GenreJourneeProfesseur);
+  EXPECT_EQ(Fiche->Grille()->Ressource1(), p);
+  {
+    const QImage prof = KitTest::Rendu(*Fiche, "grille-rencontres-depot-professeur");
+    EXPECT_NE(Case(prof, *Fiche->Grille(), *Fiche, 0, 45), gris) << "the teacher's other meeting again";
+  }
+
+  carte.show();
+  carte.DefinirBlocCourant(true, {});
+  Fiche->Sortir();
+  EXPECT_FALSE(carte.isVisible());
+  EXPECT_FALSE(carte.BlocCourant());
+  TInterfaceurAffGrilleRencontre* interfaceur = nullptr;
+  EXPECT_FALSE(TrouverInterfaceurAffGrilleRencontre(interfaceur) && interfaceur != nullptr);
+  Fiche.reset();
 }
 
 }  // namespace

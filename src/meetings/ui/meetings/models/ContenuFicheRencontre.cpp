@@ -199,11 +199,50 @@ void PropagerSelectionRencontres(const TContenuFicheRencontre& contenu, IService
 }
 
 void SelectionnerElementGrilleRencontre(TNetBase* base, std::uint8_t type, std::uint32_t element,
-                                        IServicesRencontres& services) {
+                                        IServicesRencontres& services, std::uint8_t genre) {
   ContexteRencontres(base).TypeGrilleRencontreCourant = type;
   constexpr std::uint8_t genres[] = {0, 10, GenreProfesseursRencontre, GenreResponsablesRencontre, GenreRencontres};
-  const std::uint8_t genre = type < std::size(genres) ? genres[type] : 0;
+  if (genre == 0) genre = type < std::size(genres) ? genres[type] : 0;
   if (genre != 0 && services.ElementValideGenre(genre, element)) services.RemplacerSelectionGenre(genre, {element});
+}
+
+std::uint32_t EleveDuResponsable(const std::vector<std::uint32_t>& elevesFiche,
+                                 const std::vector<std::uint32_t>& elevesDuResponsable) {
+  for (const std::uint32_t e : elevesFiche)
+    if (std::ranges::find(elevesDuResponsable, e) != elevesDuResponsable.end()) return e;
+  return 0;
+}
+
+std::optional<TDepotFicheRencontre> DepotFicheRencontre(std::uint8_t section, std::uint32_t element,
+                                                        bool gestionQuotidienne,
+                                                        const std::vector<std::uint32_t>& elevesFiche,
+                                                        const std::vector<std::uint32_t>& elevesDuResponsable) {
+  if (element == 0) return std::nullopt;
+  switch (section) {
+    case SectionProfesseursRencontre: return TDepotFicheRencontre{section, 2, element};
+    case SectionElevesRencontre: return TDepotFicheRencontre{section, 3, element};
+    case SectionResponsablesRencontre:
+      return TDepotFicheRencontre{section, 3,
+                                  gestionQuotidienne ? element : EleveDuResponsable(elevesFiche, elevesDuResponsable)};
+    default: return std::nullopt;
+  }
+}
+
+std::uint8_t GenreSelectionDepotFicheRencontre(const TDepotFicheRencontre& depot, bool gestionQuotidienne) {
+  if (depot.Section == SectionProfesseursRencontre) return GenreProfesseursRencontre;
+  if (depot.Section == SectionResponsablesRencontre && gestionQuotidienne) return GenreResponsablesRencontre;
+  return GenreElevesRencontre;
+}
+
+std::string OngletDepotFicheRencontre(const TDepotFicheRencontre& depot, std::uint8_t typeAvant,
+                                      std::uint8_t genreAffichage, bool gestionQuotidienne) {
+  const bool personnes = genreAffichage == GenreProfesseursRencontre || genreAffichage == GenreElevesRencontre ||
+                         genreAffichage == GenreResponsablesRencontre;
+  const bool famille = depot.Section == SectionElevesRencontre || depot.Section == SectionResponsablesRencontre;
+  if (!personnes || (depot.TypeGrille == typeAvant && !(typeAvant == 3 && famille))) return {};
+  if (!famille) return "PROF";
+  if (!gestionQuotidienne) return "PARELE";
+  return depot.Section == SectionElevesRencontre ? "ELEVE" : "RESP";
 }
 
 std::vector<TLigneFicheRencontre> LignesFicheRencontre(TNetBase* base, const TContenuFicheRencontre& contenu,

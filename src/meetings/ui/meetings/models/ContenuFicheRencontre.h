@@ -5,6 +5,7 @@
 // meeting in any meeting window is adding it here; a deleted meeting leaves it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,36 @@ struct IServicesRencontres;
 // meeting.
 void PropagerSelectionRencontres(const TContenuFicheRencontre& contenu, IServicesRencontres& services);
 // A grid's kind (1 to 4) becomes the current one; an element valid in the kind's genre (10, 2,
-// 17, 12) becomes that genre's only selected and marked element.
+// 17, 12), or in the genre given, becomes that genre's only selected and marked element.
 void SelectionnerElementGrilleRencontre(TNetBase* base, std::uint8_t type, std::uint32_t element,
-                                        IServicesRencontres& services);
+                                        IServicesRencontres& services, std::uint8_t genre = 0);
+
+// An item of the card's teachers', students' or guardians' list dropped on the meeting grid:
+// the grid kind it asks (2 a teacher, 3 a student or a guardian) and the element shown. Without
+// daily management a guardian stands for the first of the card's students who is one of the
+// guardian's students (0 when none is).
+struct TDepotFicheRencontre {
+  std::uint8_t Section = 0, TypeGrille = 0;
+  std::uint32_t Element = 0;
+  bool operator==(const TDepotFicheRencontre&) const = default;
+};
+// Empty for the other lists and the titles.
+std::optional<TDepotFicheRencontre> DepotFicheRencontre(std::uint8_t section, std::uint32_t element,
+                                                        bool gestionQuotidienne,
+                                                        const std::vector<std::uint32_t>& elevesFiche,
+                                                        const std::vector<std::uint32_t>& elevesDuResponsable);
+std::uint32_t EleveDuResponsable(const std::vector<std::uint32_t>& elevesFiche,
+                                 const std::vector<std::uint32_t>& elevesDuResponsable);
+// The display genre the dropped element is selected in: teachers 2, guardians 17, students 4
+// (a student never taken for a guardian).
+std::uint8_t GenreSelectionDepotFicheRencontre(const TDepotFicheRencontre& depot, bool gestionQuotidienne);
+// The tab of the meetings work group whose grid then shows the element, from a teachers',
+// students' or guardians' display (genres 2, 4, 17) when the grid kind changed, or when it stays
+// 3 for a student or a guardian: "PROF" for a teacher; with daily management "ELEVE" for a
+// student and "RESP" for a guardian, without it "PARELE" for both. Empty: the display stays and
+// is refreshed.
+std::string OngletDepotFicheRencontre(const TDepotFicheRencontre& depot, std::uint8_t typeAvant,
+                                      std::uint8_t genreAffichage, bool gestionQuotidienne);
 
 // The key of a section's title (the students' one with an asterisk for kind 3); empty past 4.
 const char* LibelleSectionFicheRencontre(std::uint8_t section, std::uint8_t genre);

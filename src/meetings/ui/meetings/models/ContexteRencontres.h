@@ -163,6 +163,10 @@ struct IServicesRencontres {
     (void)proposes, (void)professeurs;
     return false;
   }
+  // The debug option of daily management ("dev.GestionQuotidienne") is on, as it is at start.
+  virtual bool GestionQuotidienne() { return true; }
+  // The grid display of a tab of the meetings work group shown.
+  virtual void ActiverGrilleRencontre(const std::string& onglet) { (void)onglet; }
 };
 
 }  // namespace brevanor

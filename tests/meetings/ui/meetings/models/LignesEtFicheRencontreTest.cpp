@@ -395,5 +395,48 @@ TEST_F(LignesRencontresTest, AGridsElementBecomesTheOnlySelectionOfItsKindsGenre
   }
 }
 
+// A card item dropped on the grid: its list gives the grid kind, the element (a guardian
+// standing for the card's first student of his without daily management), the genre selected
+// and the tab switched to from the people's displays; subjects, rooms and titles drop nothing.
+TEST(DepotFicheRencontre, TheItemsListGivesTheGridKindTheElementTheGenreAndTheTab) {
+  constexpr std::uint8_t P = SectionProfesseursRencontre, E = SectionElevesRencontre, R = SectionResponsablesRencontre;
+  const struct {
+    std::uint8_t Section;
+    bool Quotidienne;
+    std::vector<std::uint32_t> ElevesDuResponsable;
+    std::uint8_t TypeAvant, GenreAffichage;
+    std::uint8_t Type;
+    std::uint32_t Element;
+    std::uint8_t Genre;
+    std::string Onglet;
+  } cas[] = {
+      {P, true, {}, 3, GenreElevesRencontre, 2, 5, GenreProfesseursRencontre, "PROF"},
+      {P, false, {}, 3, GenreResponsablesRencontre, 2, 5, GenreProfesseursRencontre, "PROF"},
+      {P, true, {}, 2, GenreProfesseursRencontre, 2, 5, GenreProfesseursRencontre, ""},
+      {P, true, {}, 3, GenreRencontres, 2, 5, GenreProfesseursRencontre, ""},
+      {E, true, {}, 2, GenreProfesseursRencontre, 3, 5, GenreElevesRencontre, "ELEVE"},
+      {E, true, {}, 3, GenreResponsablesRencontre, 3, 5, GenreElevesRencontre, "ELEVE"},
+      {E, false, {}, 3, GenreElevesRencontre, 3, 5, GenreElevesRencontre, "PARELE"},
+      {E, true, {}, 3, 0, 3, 5, GenreElevesRencontre, ""},
+      {R, true, {8}, 3, GenreElevesRencontre, 3, 5, GenreResponsablesRencontre, "RESP"},
+      {R, false, {9, 8}, 2, GenreProfesseursRencontre, 3, 8, GenreElevesRencontre, "PARELE"},
+      {R, false, {4}, 2, GenreProfesseursRencontre, 3, 0, GenreElevesRencontre, "PARELE"},
+      {R, false, {9}, 1, GenreRencontres, 3, 9, GenreElevesRencontre, ""},
+  };
+  const std::vector<std::uint32_t> elevesFiche{7, 8, 9};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(::testing::Message() << int(c.Section) << " " << c.Quotidienne << " " << int(c.TypeAvant) << " "
+                                      << int(c.GenreAffichage));
+    const auto d = DepotFicheRencontre(c.Section, 5, c.Quotidienne, elevesFiche, c.ElevesDuResponsable);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(*d, (TDepotFicheRencontre{c.Section, c.Type, c.Element}));
+    EXPECT_EQ(GenreSelectionDepotFicheRencontre(*d, c.Quotidienne), c.Genre);
+    EXPECT_EQ(OngletDepotFicheRencontre(*d, c.TypeAvant, c.GenreAffichage, c.Quotidienne), c.Onglet);
+  }
+  EXPECT_FALSE(DepotFicheRencontre(SectionMatieresRencontre, 5, true, elevesFiche, {}));
+  EXPECT_FALSE(DepotFicheRencontre(SectionSallesRencontre, 5, true, elevesFiche, {}));
+  EXPECT_FALSE(DepotFicheRencontre(P, 0, true, elevesFiche, {})) << "a title row";
+}
+
 }  // namespace
 }  // namespace brevanor::test
