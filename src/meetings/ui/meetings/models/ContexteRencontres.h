@@ -134,9 +134,11 @@ struct IServicesRencontres {
     (void)texte;
     travail();
   }
-  // The subject chooser: true with the subject chosen when validated.
-  virtual bool ChoisirMatiereRencontre(std::uint32_t& matiere) {
-    (void)matiere;
+  // The subject chooser: true with the subject chosen when validated. With a caption key, the
+  // chooser shows that caption and the cancel key's text (the card's own chooser).
+  virtual bool ChoisirMatiereRencontre(std::uint32_t& matiere, const std::string& cleTitre = {},
+                                       const std::string& cleAnnuler = {}) {
+    (void)matiere, (void)cleTitre, (void)cleAnnuler;
     return false;
   }
   // The length entry opened on the current length: true with the length typed when validated.

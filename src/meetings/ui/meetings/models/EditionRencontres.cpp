@@ -550,7 +550,9 @@ bool TEditionRencontres::ModifierMatiere(const std::vector<std::uint32_t>& renco
 bool TEditionRencontres::ChangerMatiereFiche(TContenuFicheRencontre& contenu, std::uint32_t ancienne) {
   if (ancienne == 0 || contenu.Nombre(SectionMatieresRencontre, ancienne) == 0) return false;
   std::uint32_t matiere = 0;
-  if (!Servir().ChoisirMatiereRencontre(matiere) || matiere == 0) return false;
+  if (!Servir().ChoisirMatiereRencontre(matiere, "FicRubriqueRencontreSelecMatiere", "FicRubriqueRencontreAnnuler") ||
+      matiere == 0)
+    return false;
   std::vector<std::uint32_t> concernees;
   for (const std::uint32_t n : contenu.Rencontres()) {
     TypeRencontre a;
