@@ -243,8 +243,10 @@ bool TFicheRencontre::ChangerMatiere(int ligne) {
   const auto& matieres = Listes[SectionMatieresRencontre];
   if (!Edition || Base == nullptr || ligne < 1 || ligne >= static_cast<int>(matieres.size())) return false;
   TEditionRencontres edition(Base, &ServicesCarte());
-  const bool fait =
-      edition.ChangerMatiereFiche(ContexteRencontres(Base).ContenuFicheRencontre, matieres[static_cast<std::size_t>(ligne)].Element);
+  const QRect f = frameGeometry();
+  const bool fait = edition.ChangerMatiereFiche(ContexteRencontres(Base).ContenuFicheRencontre,
+                                                matieres[static_cast<std::size_t>(ligne)].Element,
+                                                TRect{f.left(), f.top(), f.left() + f.width(), f.top() + f.height()});
   Reconstruire(Base, false);
   return fait;
 }

@@ -180,8 +180,11 @@ TEST_F(FicheRencontreTest, ChangingASubjectFromTheCardResubjectsOnlyItsMeetings)
   struct : TServicesRencontresEssai {
     std::uint32_t Matiere = 0;
     std::vector<std::string> Cles;  // the caption and cancel keys of each choice
-    bool ChoisirMatiereRencontre(std::uint32_t& m, const std::string& titre, const std::string& annuler) override {
+    TRect Ancre;
+    bool ChoisirMatiereRencontre(std::uint32_t& m, const std::string& titre, const std::string& annuler,
+                                 const TRect& ancre) override {
       Cles.insert(Cles.end(), {titre, annuler});
+      Ancre = ancre;
       return m = Matiere, m != 0;
     }
   } services;
@@ -218,6 +221,9 @@ TEST_F(FicheRencontreTest, ChangingASubjectFromTheCardResubjectsOnlyItsMeetings)
   ASSERT_TRUE(carte.ChangerMatiere(1));
   EXPECT_EQ(services.Cles, (std::vector<std::string>{"FicRubriqueRencontreSelecMatiere", "FicRubriqueRencontreAnnuler"}))
       << "the card's own caption and cancel text";
+  const QRect cadre = carte.frameGeometry();
+  EXPECT_EQ(services.Ancre, (TRect{cadre.left(), cadre.top(), cadre.left() + cadre.width(), cadre.top() + cadre.height()}))
+      << "beside the card";
   EXPECT_EQ(ArticleRencontre(a).PointeurMatiere, m2);
   EXPECT_EQ(ArticleRencontre(b).PointeurMatiere, m2);
   EXPECT_EQ(ArticleRencontre(autre).PointeurMatiere, m1) << "another subject's meeting";
@@ -328,20 +334,22 @@ TEST_F(FicheRencontreTest, ADraggedItemsGhostNamesItsElement) {
   EXPECT_EQ(fantome(3, 0), "");
 }
 
-// The program's services give the card's choice to the students' subject chooser with the
-// card's caption and cancel keys, both in the dictionary.
+// The program's services give the card's choice to the students' subject chooser beside the card,
+// with the card's caption and cancel keys, both in the dictionary.
 TEST_F(FicheRencontreTest, TheCardsSubjectChooserHasItsOwnCaptionAndCancelText) {
   struct : IServicesFichesEleves {
     std::vector<std::string> Cles;
-    bool ChoisirMatiere(int, int, int, int, std::uint32_t& m, const std::string& titre,
+    std::vector<int> Ancre;
+    bool ChoisirMatiere(int gauche, int haut, int droite, int bas, std::uint32_t& m, const std::string& titre,
                         const std::string& annuler) override {
       Cles.insert(Cles.end(), {titre, annuler});
+      Ancre = {gauche, haut, droite, bas};
       m = 0;
       return false;
     }
   } eleves;
   struct : TServicesRencontresEssai {
-    bool ChoisirMatiereRencontre(std::uint32_t& m, const std::string&, const std::string&) override {
+    bool ChoisirMatiereRencontre(std::uint32_t& m, const std::string&, const std::string&, const TRect&) override {
       return m = Matiere, true;
     }
     std::uint32_t Matiere = 0;
@@ -360,6 +368,9 @@ TEST_F(FicheRencontreTest, TheCardsSubjectChooserHasItsOwnCaptionAndCancelText) 
   InstallerServicesFichesEleves(nullptr);
   ASSERT_EQ(eleves.Cles, (std::vector<std::string>{"FicRubriqueRencontreSelecMatiere", "FicRubriqueRencontreAnnuler"}));
   for (const std::string& cle : eleves.Cles) EXPECT_NE(TraduireOuCle(cle), cle) << "in the dictionary";
+  const QRect cadre = carte.frameGeometry();
+  EXPECT_EQ(eleves.Ancre, (std::vector<int>{cadre.left(), cadre.top(), cadre.right() + 1, cadre.bottom() + 1}))
+      << "beside the card";
 }
 
 // The card and its info panel take the skin's colours, and follow a change of its set at the
