@@ -9,6 +9,7 @@
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/SessionSelection.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"

@@ -21,6 +21,7 @@
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/ModuleListes.h"
