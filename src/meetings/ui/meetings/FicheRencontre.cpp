@@ -192,7 +192,13 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   }
   setMouseTracking(true);
   resize(260, 160);
-  // The application's skin, when it has one, gives the card and its panel their colours.
+  PrendreSkin();
+}
+
+void TFicheRencontre::PrendreSkin() {
+  // The card's skin, else the application's when it has one, gives the card and its panel their
+  // colours; read again each time, its set may have changed while the card was hidden.
+  if (TBVbsSkinData* skin = GetBVSkinData()) return AppliquerSkin(skin);
   const IApplicationKit* application = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
   if (TBVbsSkinData* skin = application != nullptr ? application->SkinPrincipale() : nullptr) SetBVSkinData(skin);
 }
@@ -366,8 +372,7 @@ void TFicheRencontre::changeEvent(QEvent* e) {
 
 void TFicheRencontre::showEvent(QShowEvent* e) {
   TBVSkinFormRubrique::showEvent(e);
-  // The skin's colours read again: its set may have changed while the card was hidden.
-  if (TBVbsSkinData* skin = GetBVSkinData()) AppliquerSkin(skin);
+  PrendreSkin();
   // The multi-list lays its lists out unseen and hides itself: shown with the card.
   MultiListes->show();
   if (MultiListes->isHidden()) MultiListes->show();

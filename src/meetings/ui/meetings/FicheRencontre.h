@@ -97,6 +97,7 @@ class TFicheRencontre : public TBVSkinFormRubrique {
   void CalculerDimensions();
   void Disposer();
   IServicesRencontres& ServicesCarte();
+  void PrendreSkin();
   // The side margin of the contents: twice the base's.
   int MargeCadre() const { return 2 * Marge; }
 

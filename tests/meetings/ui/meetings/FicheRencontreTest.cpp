@@ -373,9 +373,15 @@ TEST_F(FicheRencontreTest, TheCardsSubjectChooserHasItsOwnCaptionAndCancelText) 
       << "beside the card";
 }
 
-// The card and its info panel take the skin's colours, and follow a change of its set at the
-// next show; the duration is written in white over the panel.
+// The card and its info panel take the application's skin colours, even when the skin came
+// after the card, and follow a change of its set at the next show; the duration is written in
+// white over the panel.
 TEST_F(FicheRencontreTest, TheCardAndItsInfoPanelFollowTheSkinsColourSet) {
+  struct : TApplicationEssai {
+    TBVbsSkinData* Skin = nullptr;
+    TBVbsSkinData* SkinPrincipale() const override { return Skin; }
+  } application;
+  InstallerApplicationKit(&application);
   TBVbsSkinData skin;
   skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(5));
   const std::uint32_t s = Session("Octobre");
@@ -383,8 +389,10 @@ TEST_F(FicheRencontreTest, TheCardAndItsInfoPanelFollowTheSkinsColourSet) {
   c.Reinitialiser(Base, s);
   ASSERT_TRUE(c.Ajouter(Base, Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1030, 30)));
   TFicheRencontre& carte = FicheRencontreProgramme();
-  carte.SetBVSkinData(&skin);
+  EXPECT_EQ(carte.GetBVSkinData(), nullptr);
+  application.Skin = &skin;
   carte.Reconstruire(Base, true);
+  EXPECT_EQ(carte.GetBVSkinData(), &skin) << "taken at the show";
   const auto verifier = [&carte](const TJeuxCouleurs& jeu, const char* nom) {
     const QImage image = KitTest::Rendu(carte, nom);
     EXPECT_EQ(carte.Couleur(), jeu.Legere) << nom;
@@ -403,6 +411,8 @@ TEST_F(FicheRencontreTest, TheCardAndItsInfoPanelFollowTheSkinsColourSet) {
   skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(9));
   carte.show();
   verifier(JeuCouleursPredefini(9), "fiche-rencontre-couleurs-changees");
+  DetruireFicheRencontreProgramme();
+  InstallerApplicationKit(&Application);
 }
 
 // A borderless tool window on top, asking to be shown without activation (the offscreen
