@@ -42,6 +42,12 @@ void MettreAuPremierPlan(QWidget* fenetre) {
   fenetre->setAttribute(Qt::WA_ShowWithoutActivating, sansActivation);
 }
 
+void GarderAuPremierPlan(QWidget* fenetre) {
+  if (fenetre == nullptr || !fenetre->isVisible()) return;
+  MettreAuPremierPlan(fenetre);
+  fenetre->raise();
+}
+
 QWidget* FenetrePrincipaleKit() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isWindow() && qobject_cast<QMainWindow*>(w) != nullptr) return w;

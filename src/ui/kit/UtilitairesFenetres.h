@@ -19,6 +19,10 @@ bool EstAuPremierPlan(const QWidget* fenetre);
 // Places the window (nil: nothing) above the others when it is not there yet, without
 // activating, moving or resizing it.
 void MettreAuPremierPlan(QWidget* fenetre);
+// Puts a shown window (nil or hidden: nothing) back on top of all the windows, above the other
+// windows that stay on top too, without activating, moving or resizing it (a card window
+// calls it when it is activated).
+void GarderAuPremierPlan(QWidget* fenetre);
 // The program's main window: the first top-level main window of the application (nil: none).
 QWidget* FenetrePrincipaleKit();
 // While the main window (nil: the program's) is minimised, the window is brought to the front:

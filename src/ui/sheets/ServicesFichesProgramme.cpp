@@ -3,11 +3,15 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "app/windows/ApplicationZOK.h"
 #include "app/windows/GroupesDeTravailZOK.h"
+#include "kernel/Traduire.h"
+#include "model/reference/Matieres.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/SessionSelection.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/displays/Affichages.h"
+#include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/lists/FicheListeEdition.h"
 #include "ui/parameters/FicheProfesseursPrincipaux.h"
@@ -90,7 +94,8 @@ bool TServicesFichesProfesseursProgramme::ChoisirClassesProfPrincipal(std::uint3
 
 bool TServicesFichesElevesProgramme::GestionSMS() { return FonctionnaliteApplicationFiches("GestionSMS"); }
 
-bool TServicesFichesElevesProgramme::ChoisirMatiere(int gauche, int haut, int droite, int bas, std::uint32_t& matiere) {
+bool TServicesFichesElevesProgramme::ChoisirMatiere(int gauche, int haut, int droite, int bas, std::uint32_t& matiere,
+                                                    const std::string& cleTitre, const std::string& cleAnnuler) {
   matiere = 0;
   TNetBase* base = BaseApplicationFiches();
   if (base == nullptr) return false;
@@ -99,6 +104,16 @@ bool TServicesFichesElevesProgramme::ChoisirMatiere(int gauche, int haut, int dr
   std::unique_ptr<TFicheSelection> f(TFicheSelection::Creer(session, source));
   f->hide();
   f->Preparer(SelectionMatieres, 0, false, false, false);
+  if (!cleTitre.empty()) {
+    f->SetCaption(QString::fromStdString(TraduireOuCle(cleTitre)));
+    if (f->BoutonAnnuler != nullptr && !cleAnnuler.empty())
+      f->BoutonAnnuler->SetCaption(QString::fromStdString(TraduireOuCle(cleAnnuler)));
+    f->RemplacerColonnes({{"Libelle", 200, [base](std::uint8_t, std::uint32_t m) { return TMatiere::LibelleDe(base, m); }}});
+    f->ListeSelection->SetZoKOptions(AvecModification);
+    auto* liste = f->ListeSelection->ListeInterne();
+    liste->SetOptions(static_cast<TListOptions>((liste->Options() | goHorzLine | goFixedHorzLine) &
+                                                ~(goVertLine | goFixedVertLine)));
+  }
   if (f->Executer({gauche, haut, droite, bas}, f->NombreLignesListe(), {}, {}, false, 0) != 1) return false;
   if (f->ListeSelection == nullptr || f->ListeSelection->NombreLignesSelectionnees() < 1) return false;
   if (!session.Liste.AllerALigne(f->ListeSelection->LigneSelectionnee(1)) || session.Liste.Courante() == nullptr)

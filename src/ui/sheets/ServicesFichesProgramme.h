@@ -61,7 +61,8 @@ class TServicesFichesElevesProgramme final : public IServicesFichesEleves {
   bool GestionStatutEleve() override { return false; }
   IEditeurListeReference* EditeurListes() override { return Editeur.Editeur(); }
   // The common selection dialog of the subjects, beside the rectangle.
-  bool ChoisirMatiere(int gauche, int haut, int droite, int bas, std::uint32_t& matiere) override;
+  bool ChoisirMatiere(int gauche, int haut, int droite, int bas, std::uint32_t& matiere,
+                      const std::string& cleTitre = {}, const std::string& cleAnnuler = {}) override;
 
  private:
   TEditeurListesFiches Editeur;

@@ -105,6 +105,7 @@
 #include "meetings/ui/councils/FicheAffichageIndispoProf.h"
 #include "meetings/ui/councils/FicheListeConseilNonPlace.h"
 #include "meetings/ui/councils/FicheAffichageBilanSession.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "meetings/ui/meetings/OngletsResponsable.h"
 #include "meetings/ui/councils/FicheAffichageCoursGenantSession.h"
@@ -1772,6 +1773,13 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     if (l.SurSelection) l.SurSelection(&l);
     EXPECT_EQ(ContexteRencontres(base).ContenuFicheRencontre.Rencontres(), std::vector<std::uint32_t>{premiere.Rencontre});
     ParcoursImage(*Ecran, "23-liste-rencontres");
+    // The meeting card sums the selected meeting up, in the application's skin colours.
+    ASSERT_TRUE(FicheRencontreExisteProgramme());
+    TFicheRencontre& carte = FicheRencontreProgramme();
+    EXPECT_TRUE(carte.isVisible());
+    EXPECT_EQ(carte.GetBVSkinData(), Application->SkinPrincipale());
+    if (TBVbsSkinData* skin = carte.GetBVSkinData()) EXPECT_EQ(carte.Couleur(), skin->SkinJeuxCouleurs().Legere);
+    ParcoursImage(carte, "23-fiche-rencontre");
   });
   // 24. The council planning: the first class's council of "Trimestre 1", made and placed on
   // the second step of the first day through the orders, shows as a card in the councils work

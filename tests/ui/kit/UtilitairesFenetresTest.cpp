@@ -1,5 +1,6 @@
 // The windows' shared utilities: topmost windows, tab order, list cell texts, splitting and
 // shortening texts, screen rectangles.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -103,6 +104,40 @@ TEST_F(UtilitairesFenetresTest, TopmostWindowsAndScreenRectangles) {
   seul.setGeometry(5, 6, 7, 8);
   RectangleEcran(&seul, r);
   EXPECT_EQ(r, (TRect{5, 6, 12, 14}));
+}
+
+// Kept on top: a shown window is raised above the others each time, gets the stay-on-top flag,
+// keeps its place and leaves the active window active; a hidden one is left alone.
+TEST_F(UtilitairesFenetresTest, AWindowKeptOnTopIsRaisedWithoutActivationOrMove) {
+  struct TFenetre : QWidget {
+    int Elevations = 0;
+    bool event(QEvent* e) override {
+      if (e->type() == QEvent::ZOrderChange) ++Elevations;
+      return QWidget::event(e);
+    }
+  } carte;
+  GarderAuPremierPlan(nullptr);
+  carte.setGeometry(40, 50, 120, 90);
+  GarderAuPremierPlan(&carte);
+  EXPECT_EQ(carte.Elevations, 0) << "hidden";
+  EXPECT_FALSE(EstAuPremierPlan(&carte));
+  carte.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&carte));
+  QWidget autre;
+  autre.setGeometry(60, 60, 200, 200);
+  autre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&autre));
+  autre.activateWindow();
+  QApplication::setActiveWindow(&autre);
+  const QRect place = carte.geometry();
+  for (int fois = 1; fois <= 2; ++fois) {
+    GarderAuPremierPlan(&carte);
+    EXPECT_EQ(carte.Elevations, fois) << "raised every time, the flag already set or not";
+  }
+  EXPECT_TRUE(EstAuPremierPlan(&carte));
+  EXPECT_TRUE(carte.isVisible());
+  EXPECT_EQ(carte.geometry(), place);
+  EXPECT_EQ(QApplication::activeWindow(), &autre) << "not activated";
 }
 
 TEST_F(UtilitairesFenetresTest, ADialogComesBackToTheFrontOnlyOverAMinimisedMainWindow) {

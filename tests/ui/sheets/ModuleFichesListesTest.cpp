@@ -21,6 +21,8 @@
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/ModuleListes.h"
 #include "ui/resources/ModulesRessourcesUI.h"
@@ -238,6 +240,41 @@ TEST_F(ModuleFichesListesTest, TheSheetsServicesReadTheProgramAndItsBase) {
   });
   EXPECT_FALSE(eleves.ChoisirMatiere(100, 100, 210, 400, choisie));
   EXPECT_EQ(choisie, 0u);
+  // Given a caption and a cancel text, the chooser shows them over one column of the labels
+  // with horizontal lines only, and still gives the subject picked; without, its usual texts.
+  struct Vu {
+    QString Titre, Annuler;
+    int Colonnes = 0, Largeur = 0;
+    TListOptions Options = 0;
+  };
+  const auto choisir = [&](const std::string& titre, const std::string& annuler, Vu& vu) {
+    Ensuite([&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<TFicheSelection*>(w); f != nullptr && f->isVisible()) {
+          vu = {f->Caption(), f->BoutonAnnuler->Caption(), f->ListeSelection->ColCount(),
+                f->ListeSelection->GetLargeurColonneNommee("Libelle"), f->ListeSelection->ListeInterne()->Options()};
+          const std::uint32_t ligne = f->Session->Liste.LigneDeElement(0, matiere);
+          f->ListeSelection->SelectionnerLigne(static_cast<int>(ligne));
+          f->BoutonValiderClick();
+          return;
+        }
+      ADD_FAILURE() << "no subjects chooser shown";
+    });
+    std::uint32_t m = 0;
+    EXPECT_TRUE(eleves.ChoisirMatiere(100, 100, 210, 400, m, titre, annuler));
+    EXPECT_EQ(m, matiere);
+  };
+  Vu simple, legende;
+  choisir({}, {}, simple);
+  choisir("FicRubriqueRencontreSelecMatiere", "FicRubriqueRencontreAnnuler", legende);
+  EXPECT_EQ(legende.Titre.toStdString(), TraduireOuCle("FicRubriqueRencontreSelecMatiere"));
+  EXPECT_EQ(legende.Annuler.toStdString(), TraduireOuCle("FicRubriqueRencontreAnnuler"));
+  EXPECT_NE(legende.Titre, simple.Titre);
+  EXPECT_EQ(legende.Colonnes, 1);
+  EXPECT_EQ(legende.Largeur, 200);
+  EXPECT_NE(legende.Options & goHorzLine, 0);
+  EXPECT_EQ(legende.Options & (goVertLine | goFixedVertLine), 0);
+  EXPECT_NE(simple.Options & goVertLine, 0) << "the other callers keep their lines";
 
   // The login lines of the teachers' sheets follow the application's debug option.
   EXPECT_FALSE(OptionsDebugFiches().AvecInfosLoginEnseignantVisible());

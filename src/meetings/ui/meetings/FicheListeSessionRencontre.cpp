@@ -142,8 +142,10 @@ class TServicesRencontresKit : public IServicesRencontres {
   void Patienter(const std::string& texte, const std::function<void()>& travail) override {
     ExecuterAvecPatienceSkin(flrTexte(texte), travail);
   }
-  bool ChoisirMatiereRencontre(std::uint32_t& matiere) override {
-    return ServicesFichesEleves().ChoisirMatiere(0, 0, 0, 0, matiere);
+  bool ChoisirMatiereRencontre(std::uint32_t& matiere, const std::string& cleTitre, const std::string& cleAnnuler,
+                               const TRect& ancre) override {
+    return ServicesFichesEleves().ChoisirMatiere(ancre.Left, ancre.Top, ancre.Right, ancre.Bottom, matiere, cleTitre,
+                                                 cleAnnuler);
   }
   bool SaisirDureeRencontre(std::int32_t courante, std::int32_t& duree) override {
     const int d = TSaisie().ChoisirNombre(flrTexte(TraduireOuCle("FicMenusModifierDureeRencontre")), 1, 60,

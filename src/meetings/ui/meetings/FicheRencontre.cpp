@@ -25,6 +25,8 @@
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/UtilitairesFenetres.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/models/FormatsTexte.h"
 #include "ui/kit/controls/BoutonsPlats.h"
@@ -35,8 +37,7 @@
 namespace brevanor {
 
 namespace {
-constexpr int frLigne = 15, frMarge = 6, frRemplissage = 4, frEnTete = 2 * frLigne + frMarge + 4;
-constexpr TColor frFond = 0xEEFFFF;  // (255, 255, 238)
+constexpr int frLigne = 15, frRemplissage = 4, frEnTete = 2 * frLigne + 10;
 std::unique_ptr<TFicheRencontre>& frProgramme() {
   static std::unique_ptr<TFicheRencontre> fiche;
   return fiche;
@@ -54,7 +55,7 @@ int frPoints() {
 }  // namespace
 
 TFicheRencontre::TFicheRencontre(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : TBVSkinFormRubrique(parent),
       LabelTitre(new TBVLabel(this)),
       BoutonFermer(new TBVFlatBoutonImage(this)),
       ImageEtatRencontre(new QLabel(this)),
@@ -63,6 +64,7 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
       MultiListes(new TBVMultiListes(this)),
       Listes(NombreSectionsFicheRencontre) {
   setObjectName("Fiche rencontre");
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setAttribute(Qt::WA_ShowWithoutActivating);
   LabelTitre->setObjectName("LabelTitre");
   LabelTitre->setFont(PoliceKit("Arial", 8, true));
@@ -78,10 +80,15 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   PanelLegendeInfos->SetRayonCourbure(8);
   PanelLegendeInfos->SetBordure(false);
   PanelLegendeInfos->SetBevelOuter(bvNone);
-  PanelLegendeInfos->SetColor(JeuCouleursPredefini(3).Legere);
+  // The info panel takes the dark colour of the skin's set, its text in white.
+  PanelLegendeInfos->SetColor(JeuCouleursPredefini(3).Foncee);
+  SurInitialisationSkin = [this](TBVbsSkinData* skin) {
+    if (skin != nullptr) PanelLegendeInfos->SetColor(skin->SkinJeuxCouleurs().Foncee);
+  };
   LabelDuree->setObjectName("LabelDuree");
   LabelDuree->setFont(PoliceKit("Arial", 8, false));
   LabelDuree->SetTransparent(true);
+  LabelDuree->SetCouleurPolice(clWhite);
   LabelDuree->SetCaption(QString::fromStdString(TraduireOuCle("FicRubriqueRencontreDuree")));
   LabelDuree->setMinimumWidth(65);
 
@@ -185,6 +192,15 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   }
   setMouseTracking(true);
   resize(260, 160);
+  PrendreSkin();
+}
+
+void TFicheRencontre::PrendreSkin() {
+  // The card's skin, else the application's when it has one, gives the card and its panel their
+  // colours; read again each time, its set may have changed while the card was hidden.
+  if (TBVbsSkinData* skin = GetBVSkinData()) return AppliquerSkin(skin);
+  const IApplicationKit* application = ContexteKit() != nullptr ? EtatAffichages().Application : nullptr;
+  if (TBVbsSkinData* skin = application != nullptr ? application->SkinPrincipale() : nullptr) SetBVSkinData(skin);
 }
 
 QRect TFicheRencontre::ZonePoignee() const {
@@ -233,8 +249,10 @@ bool TFicheRencontre::ChangerMatiere(int ligne) {
   const auto& matieres = Listes[SectionMatieresRencontre];
   if (!Edition || Base == nullptr || ligne < 1 || ligne >= static_cast<int>(matieres.size())) return false;
   TEditionRencontres edition(Base, &ServicesCarte());
-  const bool fait =
-      edition.ChangerMatiereFiche(ContexteRencontres(Base).ContenuFicheRencontre, matieres[static_cast<std::size_t>(ligne)].Element);
+  const QRect f = frameGeometry();
+  const bool fait = edition.ChangerMatiereFiche(ContexteRencontres(Base).ContenuFicheRencontre,
+                                                matieres[static_cast<std::size_t>(ligne)].Element,
+                                                TRect{f.left(), f.top(), f.left() + f.width(), f.top() + f.height()});
   Reconstruire(Base, false);
   return fait;
 }
@@ -312,7 +330,7 @@ void TFicheRencontre::CalculerDimensions() {
   for (int k = 1; k <= MultiListes->ListCount(); ++k)
     hauteurs.push_back(TBVMultiListes::HauteurPourLignes(MultiListes->Liste(k), MultiListes->NombreLignes(k) >= 2 ? 2 : 1));
   const int duree = LabelDuree->isVisible() ? QFontMetrics(LabelDuree->font()).horizontalAdvance(LabelDuree->Caption()) + 24 : 0;
-  Dimensions = DimensionsFicheRencontre(frMarge, duree, plusLarge, frRemplissage, 1, hauteurs, frEnTete,
+  Dimensions = DimensionsFicheRencontre(MargeCadre(), duree, plusLarge, frRemplissage, 1, hauteurs, frEnTete,
                                         ImagePoignee.height());
   MultiListes->SetLargeurColonne(1, Dimensions.LargeurTexte);
   MultiListes->SetLargeurColonne(2, LargeurNombreFicheRencontre);
@@ -329,23 +347,32 @@ void TFicheRencontre::CalculerDimensions() {
 
 void TFicheRencontre::Disposer() {
   BoutonFermer->move(width() - BoutonFermer->width() - 3, 3);
-  LabelTitre->setGeometry(frMarge + 2, 3, width() - 2 * frMarge - BoutonFermer->width() - 4, frLigne);
-  PanelLegendeInfos->setGeometry(frMarge, frLigne + 5, width() - 2 * frMarge, frLigne + 4);
+  LabelTitre->setGeometry(MargeCadre() + 2, 3, width() - 2 * MargeCadre() - BoutonFermer->width() - 4, frLigne);
+  PanelLegendeInfos->setGeometry(MargeCadre(), frLigne + 5, width() - 2 * MargeCadre(), frLigne + 4);
   // The state picture in the panel, before the duration label.
   ImageEtatRencontre->move(PanelLegendeInfos->x() + 4, PanelLegendeInfos->y() + 2);
   ImageEtatRencontre->raise();
   const int x = ImageEtatRencontre->isVisible() ? 22 : 6;
   LabelDuree->setGeometry(x, 2, std::max(65, PanelLegendeInfos->width() - x - 4), frLigne);
   // The lists between the header and the grip.
-  MultiListes->setGeometry(frMarge, frEnTete, width() - 2 * frMarge,
+  MultiListes->setGeometry(MargeCadre(), frEnTete, width() - 2 * MargeCadre(),
                            std::max(0, height() - frEnTete - ImagePoignee.height() - 4));
   MultiListes->Disposer();
 }
 
-void TFicheRencontre::resizeEvent(QResizeEvent*) { Disposer(); }
+void TFicheRencontre::resizeEvent(QResizeEvent* e) {
+  TBVSkinFormRubrique::resizeEvent(e);
+  Disposer();
+}
+
+void TFicheRencontre::changeEvent(QEvent* e) {
+  TBVSkinFormRubrique::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) GarderAuPremierPlan(this);
+}
 
 void TFicheRencontre::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
+  TBVSkinFormRubrique::showEvent(e);
+  PrendreSkin();
   // The multi-list lays its lists out unseen and hides itself: shown with the card.
   MultiListes->show();
   if (MultiListes->isHidden()) MultiListes->show();
@@ -380,7 +407,7 @@ void TFicheRencontre::EviterGrille() {
 }
 
 void TFicheRencontre::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  if (e->button() != Qt::LeftButton) return TBVSkinFormRubrique::mousePressEvent(e);
   const QPoint p = e->position().toPoint();
   const QRect g = ZonePoignee();
   switch (CodeHitFicheCours(p.x(), p.y(), height(), TRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()})) {
@@ -395,7 +422,7 @@ void TFicheRencontre::mouseMoveEvent(QMouseEvent* e) {
   const QRect g = ZonePoignee();
   const int code = CodeHitFicheCours(p.x(), p.y(), height(), TRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
   setCursor(code == HitFicheDefaut ? Qt::ArrowCursor : Qt::SizeVerCursor);
-  QWidget::mouseMoveEvent(e);
+  TBVSkinFormRubrique::mouseMoveEvent(e);
 }
 
 void TFicheRencontre::DemarrerDeplacement() {
@@ -406,9 +433,9 @@ void TFicheRencontre::DemarrerRetaillement(Qt::Edges bord) {
   if (QWindow* w = windowHandle()) w->startSystemResize(bord);
 }
 
-void TFicheRencontre::paintEvent(QPaintEvent*) {
+void TFicheRencontre::paintEvent(QPaintEvent* e) {
+  TBVSkinFormRubrique::paintEvent(e);
   QPainter p(this);
-  p.fillRect(rect(), VersQColor(frFond));
   p.setPen(QColor(128, 128, 128));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
   if (!ImagePoignee.isNull()) p.drawImage(ZonePoignee().topLeft(), ImagePoignee);
@@ -418,7 +445,7 @@ void TFicheRencontre::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape)
     hide();
   else
-    QWidget::keyPressEvent(e);
+    TBVSkinFormRubrique::keyPressEvent(e);
 }
 
 TFicheRencontre& FicheRencontreProgramme() {

@@ -4,7 +4,9 @@
 // of a single placed meeting and its state's picture) and five lists (subjects, teachers,
 // students, guardians, rooms) of what they involve, each item with the number of selected
 // meetings involving it. One card for the program; the meeting windows rebuild and show it,
-// its close button or Escape hides it, a press elsewhere moves it.
+// its close button or Escape hides it, a press elsewhere moves it. A record card of the kit: its
+// colour and its info panel's follow the skin's colour set; activated, it goes back on top of
+// every window without keeping the activation's focus.
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "meetings/ui/meetings/models/ContenuFicheRencontre.h"
+#include "ui/kit/FormesSkin.h"
 
 class QLabel;
 
@@ -28,7 +31,7 @@ struct IServicesRencontres;
 // The meeting grid's treatment run when an item dragged out of the card is released.
 inline constexpr const char* TraitementDepotFicheRencontre = "TtFantomeSurGrilleRencontre";
 
-class TFicheRencontre : public QWidget {
+class TFicheRencontre : public TBVSkinFormRubrique {
  public:
   explicit TFicheRencontre(QWidget* parent = nullptr);
   ~TFicheRencontre() override;
@@ -83,6 +86,7 @@ class TFicheRencontre : public QWidget {
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void changeEvent(QEvent* e) override;
   // The system's move and edge resize (tests count them).
   virtual void DemarrerDeplacement();
   virtual void DemarrerRetaillement(Qt::Edges bord);
@@ -93,6 +97,9 @@ class TFicheRencontre : public QWidget {
   void CalculerDimensions();
   void Disposer();
   IServicesRencontres& ServicesCarte();
+  void PrendreSkin();
+  // The side margin of the contents: twice the base's.
+  int MargeCadre() const { return 2 * Marge; }
 
   TNetBase* Base = nullptr;
   std::vector<TLigne> Contenu;

@@ -216,7 +216,7 @@ struct TServicesCreationSouhaits : TServicesRencontresEssai {
     return !e.empty();
   }
   std::uint32_t Matiere = 0;
-  bool ChoisirMatiereRencontre(std::uint32_t& m) override { return m = Matiere, m != 0; }
+  bool ChoisirMatiereRencontre(std::uint32_t& m, const std::string&, const std::string&, const TRect&) override { return m = Matiere, m != 0; }
 };
 
 TEST_F(DesideratasRencontreFicheTest, SelectAllTakesEveryRowAndTheButtonCreatesAMeetingForTheTeacher) {

@@ -858,7 +858,7 @@ TEST_F(FicheListeRencontreTest, EditingASubjectOrLengthCellRunsTheCommandOnItsMe
   struct : TServicesRencontresEssai {
     std::uint32_t Matiere = 0;
     std::int32_t Duree = 0;
-    bool ChoisirMatiereRencontre(std::uint32_t& x) override { return x = Matiere, x != 0; }
+    bool ChoisirMatiereRencontre(std::uint32_t& x, const std::string&, const std::string&, const TRect&) override { return x = Matiere, x != 0; }
     bool SaisirDureeRencontre(std::int32_t, std::int32_t& d) override { return d = Duree, d != 0; }
   } services;
   services.Matiere = Ecole.Matieres[0], services.Duree = 10;

@@ -1,9 +1,12 @@
 // The meeting card opened offscreen on a base whose meetings are made by the orders: its five
 // lists take the sections' rows, a list's selection is the chosen item (kept through a rebuild
 // only for a teacher or a guardian), editing is allowed again by every rebuild, and a redisplay
-// runs only when asked. Painted: the teacher's row shows its text and its count.
+// runs only when asked. Painted: the teacher's row shows its text and its count; the card and
+// its info panel in the skin's colours. Activated, it goes back on top without taking the
+// activation from another window; its subject chooser has the card's caption and cancel text.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <cstdlib>
@@ -23,6 +26,9 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/lists/MultiListes.h"
+#include "ui/kit/Formes.h"
+#include "ui/kit/Skin.h"
+#include "ui/sheets/students/models/ServicesFichesEleves.h"
 
 namespace brevanor::test {
 namespace {
@@ -173,7 +179,14 @@ TEST_F(FicheRencontreTest, ARedisplayRunsOnlyWhenAskedAndAnEmptySelectionStaysHi
 TEST_F(FicheRencontreTest, ChangingASubjectFromTheCardResubjectsOnlyItsMeetings) {
   struct : TServicesRencontresEssai {
     std::uint32_t Matiere = 0;
-    bool ChoisirMatiereRencontre(std::uint32_t& m) override { return m = Matiere, m != 0; }
+    std::vector<std::string> Cles;  // the caption and cancel keys of each choice
+    TRect Ancre;
+    bool ChoisirMatiereRencontre(std::uint32_t& m, const std::string& titre, const std::string& annuler,
+                                 const TRect& ancre) override {
+      Cles.insert(Cles.end(), {titre, annuler});
+      Ancre = ancre;
+      return m = Matiere, m != 0;
+    }
   } services;
   const std::uint32_t s = Session("Octobre");
   const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0]),
@@ -204,7 +217,13 @@ TEST_F(FicheRencontreTest, ChangingASubjectFromTheCardResubjectsOnlyItsMeetings)
   carte.AutoriserEdition(true);
   EXPECT_EQ(ArticleRencontre(a).PointeurMatiere, m0);
 
+  services.Cles.clear();
   ASSERT_TRUE(carte.ChangerMatiere(1));
+  EXPECT_EQ(services.Cles, (std::vector<std::string>{"FicRubriqueRencontreSelecMatiere", "FicRubriqueRencontreAnnuler"}))
+      << "the card's own caption and cancel text";
+  const QRect cadre = carte.frameGeometry();
+  EXPECT_EQ(services.Ancre, (TRect{cadre.left(), cadre.top(), cadre.left() + cadre.width(), cadre.top() + cadre.height()}))
+      << "beside the card";
   EXPECT_EQ(ArticleRencontre(a).PointeurMatiere, m2);
   EXPECT_EQ(ArticleRencontre(b).PointeurMatiere, m2);
   EXPECT_EQ(ArticleRencontre(autre).PointeurMatiere, m1) << "another subject's meeting";
@@ -242,7 +261,7 @@ TEST_F(FicheRencontreTest, ThePressesMoveOrResizeByTheirPlaceAndTheGripIsPainted
   const QImage image = KitTest::Rendu(carte, "fiche-rencontre-poignee");
   int peints = 0;
   for (int x = grip.left(); x <= grip.right(); ++x)
-    for (int y = grip.top(); y <= grip.bottom(); ++y) peints += image.pixelColor(x, y) != QColor(255, 255, 238);
+    for (int y = grip.top(); y <= grip.bottom(); ++y) peints += image.pixelColor(x, y) != VersQColor(carte.Couleur());
   EXPECT_GT(peints, 3) << "the grip's picture";
 
   const int milieu = carte.width() / 3;
@@ -313,6 +332,128 @@ TEST_F(FicheRencontreTest, ADraggedItemsGhostNamesItsElement) {
   EXPECT_EQ(fantome(3, 1), eleve::GetPremierPrenomNom(Base, e));
   EXPECT_NE(carte.LignesListe(3)[1].Texte, fantome(3, 1)) << "the row also names the class";
   EXPECT_EQ(fantome(3, 0), "");
+}
+
+// The program's services give the card's choice to the students' subject chooser beside the card,
+// with the card's caption and cancel keys, both in the dictionary.
+TEST_F(FicheRencontreTest, TheCardsSubjectChooserHasItsOwnCaptionAndCancelText) {
+  struct : IServicesFichesEleves {
+    std::vector<std::string> Cles;
+    std::vector<int> Ancre;
+    bool ChoisirMatiere(int gauche, int haut, int droite, int bas, std::uint32_t& m, const std::string& titre,
+                        const std::string& annuler) override {
+      Cles.insert(Cles.end(), {titre, annuler});
+      Ancre = {gauche, haut, droite, bas};
+      m = 0;
+      return false;
+    }
+  } eleves;
+  struct : TServicesRencontresEssai {
+    bool ChoisirMatiereRencontre(std::uint32_t& m, const std::string&, const std::string&, const TRect&) override {
+      return m = Matiere, true;
+    }
+    std::uint32_t Matiere = 0;
+  } matiere;
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0]);
+  matiere.Matiere = Ecole.Matieres[0];
+  ASSERT_TRUE(TEditionRencontres(Base, &matiere).ModifierMatiere({a}));
+  InstallerServicesFichesEleves(&eleves);
+  TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  c.Reinitialiser(Base, s);
+  ASSERT_TRUE(c.Ajouter(Base, a));
+  TFicheRencontre& carte = FicheRencontreProgramme();
+  carte.Reconstruire(Base, true);
+  EXPECT_FALSE(carte.ChangerMatiere(1)) << "cancelled";
+  InstallerServicesFichesEleves(nullptr);
+  ASSERT_EQ(eleves.Cles, (std::vector<std::string>{"FicRubriqueRencontreSelecMatiere", "FicRubriqueRencontreAnnuler"}));
+  for (const std::string& cle : eleves.Cles) EXPECT_NE(TraduireOuCle(cle), cle) << "in the dictionary";
+  const QRect cadre = carte.frameGeometry();
+  EXPECT_EQ(eleves.Ancre, (std::vector<int>{cadre.left(), cadre.top(), cadre.right() + 1, cadre.bottom() + 1}))
+      << "beside the card";
+}
+
+// The card and its info panel take the application's skin colours, even when the skin came
+// after the card, and follow a change of its set at the next show; the duration is written in
+// white over the panel.
+TEST_F(FicheRencontreTest, TheCardAndItsInfoPanelFollowTheSkinsColourSet) {
+  struct : TApplicationEssai {
+    TBVbsSkinData* Skin = nullptr;
+    TBVbsSkinData* SkinPrincipale() const override { return Skin; }
+  } application;
+  InstallerApplicationKit(&application);
+  TBVbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(5));
+  const std::uint32_t s = Session("Octobre");
+  TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  c.Reinitialiser(Base, s);
+  ASSERT_TRUE(c.Ajouter(Base, Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1030, 30)));
+  TFicheRencontre& carte = FicheRencontreProgramme();
+  EXPECT_EQ(carte.GetBVSkinData(), nullptr);
+  application.Skin = &skin;
+  carte.Reconstruire(Base, true);
+  EXPECT_EQ(carte.GetBVSkinData(), &skin) << "taken at the show";
+  const auto verifier = [&carte](const TJeuxCouleurs& jeu, const char* nom) {
+    const QImage image = KitTest::Rendu(carte, nom);
+    EXPECT_EQ(carte.Couleur(), jeu.Legere) << nom;
+    EXPECT_EQ(image.pixelColor(2, carte.height() / 2), VersQColor(jeu.Legere)) << nom << ": the card's margin";
+    const QRect panneau = carte.PanelLegendeInfos->geometry();
+    EXPECT_EQ(image.pixelColor(panneau.right() - 10, panneau.center().y()), VersQColor(jeu.Foncee))
+        << nom << ": the panel, right of its text";
+    const QRect duree = carte.LabelDuree->geometry().translated(panneau.topLeft());
+    int blanc = 0;
+    for (int x = duree.left(); x <= duree.right(); ++x)
+      for (int y = duree.top(); y <= duree.bottom(); ++y) blanc += qGray(image.pixel(x, y)) > 200;
+    EXPECT_GT(blanc, 10) << nom << ": the duration's text";
+  };
+  verifier(JeuCouleursPredefini(5), "fiche-rencontre-couleurs");
+  carte.hide();
+  skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(9));
+  carte.show();
+  verifier(JeuCouleursPredefini(9), "fiche-rencontre-couleurs-changees");
+  DetruireFicheRencontreProgramme();
+  InstallerApplicationKit(&Application);
+}
+
+// A borderless tool window on top, asking to be shown without activation (the offscreen
+// platform activates every window it shows: not observable here). While another window is
+// active the card stays where it is in the stack; activated, it is raised above every window
+// again, the one shown after it included, without moving.
+TEST_F(FicheRencontreTest, AnActivatedCardGoesBackOnTopOfTheWindowsShownAfterIt) {
+  struct TCarte : TFicheRencontre {
+    int Elevations = 0;
+    bool event(QEvent* e) override {
+      if (e->type() == QEvent::ZOrderChange) ++Elevations;
+      return TFicheRencontre::event(e);
+    }
+  } carte;
+  EXPECT_TRUE(carte.windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(carte.testAttribute(Qt::WA_ShowWithoutActivating));
+  const std::uint32_t s = Session("Octobre");
+  TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+  c.Reinitialiser(Base, s);
+  ASSERT_TRUE(c.Ajouter(Base, Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0])));
+  carte.Reconstruire(Base, true);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&carte));
+  QWidget autre;
+  autre.setGeometry(40, 40, 300, 300);
+  autre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&autre));
+  QApplication::setActiveWindow(&autre);
+  ASSERT_EQ(QApplication::activeWindow(), &autre);
+  const int avant = carte.Elevations;
+  carte.RafraichirListes();
+  EXPECT_EQ(carte.Elevations, avant) << "not raised while another window is active";
+  const QRect place = carte.geometry();
+  QApplication::setActiveWindow(&carte);
+  EXPECT_EQ(carte.Elevations, avant + 1) << "raised once on activation";
+  EXPECT_EQ(carte.geometry(), place);
+  EXPECT_TRUE(carte.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(carte.isVisible());
+  QApplication::setActiveWindow(&autre);
+  EXPECT_EQ(carte.Elevations, avant + 1) << "losing the activation raises nothing";
+  QApplication::setActiveWindow(&carte);
+  EXPECT_EQ(carte.Elevations, avant + 2) << "raised again over the window shown after it";
 }
 
 }  // namespace

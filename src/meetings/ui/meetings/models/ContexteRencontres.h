@@ -13,6 +13,7 @@
 #include "model/meetings/ProceduresSessionRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "model/meetings/SessionsRencontre.h"
+#include "ui/kit/models/Rectangle.h"
 
 namespace brevanor {
 
@@ -134,9 +135,12 @@ struct IServicesRencontres {
     (void)texte;
     travail();
   }
-  // The subject chooser: true with the subject chosen when validated.
-  virtual bool ChoisirMatiereRencontre(std::uint32_t& matiere) {
-    (void)matiere;
+  // The subject chooser: true with the subject chosen when validated. With a caption key, the
+  // chooser shows that caption and the cancel key's text, beside the screen rectangle given
+  // (the card's own chooser).
+  virtual bool ChoisirMatiereRencontre(std::uint32_t& matiere, const std::string& cleTitre = {},
+                                       const std::string& cleAnnuler = {}, const TRect& ancre = {}) {
+    (void)matiere, (void)cleTitre, (void)cleAnnuler, (void)ancre;
     return false;
   }
   // The length entry opened on the current length: true with the length typed when validated.

@@ -547,10 +547,14 @@ bool TEditionRencontres::ModifierMatiere(const std::vector<std::uint32_t>& renco
   return true;
 }
 
-bool TEditionRencontres::ChangerMatiereFiche(TContenuFicheRencontre& contenu, std::uint32_t ancienne) {
+bool TEditionRencontres::ChangerMatiereFiche(TContenuFicheRencontre& contenu, std::uint32_t ancienne,
+                                             const TRect& ancre) {
   if (ancienne == 0 || contenu.Nombre(SectionMatieresRencontre, ancienne) == 0) return false;
   std::uint32_t matiere = 0;
-  if (!Servir().ChoisirMatiereRencontre(matiere) || matiere == 0) return false;
+  if (!Servir().ChoisirMatiereRencontre(matiere, "FicRubriqueRencontreSelecMatiere", "FicRubriqueRencontreAnnuler",
+                                        ancre) ||
+      matiere == 0)
+    return false;
   std::vector<std::uint32_t> concernees;
   for (const std::uint32_t n : contenu.Rencontres()) {
     TypeRencontre a;

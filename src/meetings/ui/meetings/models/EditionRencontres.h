@@ -69,11 +69,12 @@ class TEditionRencontres {
   // The subject chosen written on every meeting (asked first for several, or always for a
   // list's cell when demander is set); the card rebuilt.
   bool ModifierMatiere(const std::vector<std::uint32_t>& rencontres, bool demander = false);
-  // From the card: every meeting of the card whose subject is the card's subject item taken
-  // out of the card, given the subject chosen (one transaction; a refusal shown, nothing
-  // changed) and put back; the displays refreshed. False for no subject item, nothing chosen or
-  // a refusal.
-  bool ChangerMatiereFiche(TContenuFicheRencontre& contenu, std::uint32_t ancienne);
+  // From the card (the chooser beside the card's screen rectangle, under the card's caption and
+  // cancel text): every meeting of the card
+  // whose subject is the card's subject item taken out of the card, given the subject chosen (one
+  // transaction; a refusal shown, nothing changed) and put back; the displays refreshed. False
+  // for no subject item, nothing chosen or a refusal.
+  bool ChangerMatiereFiche(TContenuFicheRencontre& contenu, std::uint32_t ancienne, const TRect& ancre = {});
   // The length typed, from the first meeting's, written on every meeting as ModifierDuree does;
   // the card rebuilt.
   bool ModifierDureeSaisie(const std::vector<std::uint32_t>& rencontres);

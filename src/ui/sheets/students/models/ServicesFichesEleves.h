@@ -30,13 +30,18 @@ class IServicesFichesEleves {
   // The reference-list editor (by the list's title key); nil: none.
   virtual IEditeurListeReference* EditeurListes() { return nullptr; }
   // The common subject chooser for one subject, placed beside the screen rectangle (left, top,
-  // right, bottom): true when validated with a row chosen, the subject of that row given.
-  virtual bool ChoisirMatiere(int gauche, int haut, int droite, int bas, std::uint32_t& matiere) {
+  // right, bottom): true when validated with a row chosen, the subject of that row given. With
+  // a caption key, the chooser shows that caption and the cancel key's text on its cancel
+  // button, one column of the labels and horizontal lines only; without, its usual look.
+  virtual bool ChoisirMatiere(int gauche, int haut, int droite, int bas, std::uint32_t& matiere,
+                              const std::string& cleTitre = {}, const std::string& cleAnnuler = {}) {
     (void)gauche;
     (void)haut;
     (void)droite;
     (void)bas;
     (void)matiere;
+    (void)cleTitre;
+    (void)cleAnnuler;
     return false;
   }
   // The key of the message the student sheet shows in the meetings work group when there is no

@@ -238,7 +238,7 @@ TEST_F(EditionRencontresTest, TheSubjectAndTheLengthChosenAreWrittenOnEveryMeeti
   struct : TServicesRencontresEssai {
     std::uint32_t Matiere = 0;
     std::int32_t Duree = 0, Courante = 0;
-    bool ChoisirMatiereRencontre(std::uint32_t& m) override { return m = Matiere, m != 0; }
+    bool ChoisirMatiereRencontre(std::uint32_t& m, const std::string&, const std::string&, const TRect&) override { return m = Matiere, m != 0; }
     bool SaisirDureeRencontre(std::int32_t c, std::int32_t& d) override { return Courante = c, d = Duree, d != 0; }
   } s;
   const std::uint32_t a = Rencontre(S, Ecole.Eleves[0], Ecole.Professeurs[0]),

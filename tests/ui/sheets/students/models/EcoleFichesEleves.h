@@ -13,6 +13,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/OutilsBaseProduit.h"
@@ -40,8 +41,10 @@ class TServicesElevesEssai : public IServicesFichesEleves {
   bool GestionScolarite() override { return Scolarite; }
   bool GestionStatutEleve() override { return Statut; }
   IEditeurListeReference* EditeurListes() override { return Editeur; }
-  bool ChoisirMatiere(int gauche, int haut, int droite, int bas, std::uint32_t& matiere) override {
+  bool ChoisirMatiere(int gauche, int haut, int droite, int bas, std::uint32_t& matiere,
+                      const std::string& cleTitre = {}, const std::string& cleAnnuler = {}) override {
     Ancres.push_back({gauche, haut, droite, bas});
+    Libelles.push_back({cleTitre, cleAnnuler});
     matiere = Matiere;
     return Matiere != 0;
   }
@@ -49,6 +52,7 @@ class TServicesElevesEssai : public IServicesFichesEleves {
   IEditeurListeReference* Editeur = nullptr;
   std::uint32_t Matiere = 0;
   std::vector<std::vector<int>> Ancres;
+  std::vector<std::pair<std::string, std::string>> Libelles;  // caption and cancel keys asked
 };
 
 class TEditeurReferencesEssai : public IEditeurListeReference {
