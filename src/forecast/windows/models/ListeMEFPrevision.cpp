@@ -16,6 +16,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 #include "ui/kit/models/Alignements.h"
+#include "ui/lists/models/GenresListeEdition.h"
 
 namespace brevanor {
 
@@ -342,26 +343,19 @@ bool TModeleListeMEF::Supprimer(const std::vector<std::uint32_t>& selection) {
   IServicesListeMEF& s = Servir();
   const bool plusieurs = mefs.size() > 1;
   // Deletions are always confirmed.
-  if (!s.Question(Traduire("FicListeMEFQuestionSupprimer") + " " + Traduire(plusieurs ? "FicListeMEFCesMEF" : "FicListeMEFCeMEF"),
-                  true))
-    return false;
+  if (!s.Question(QuestionSuppressionMEF(mefs.size()), true)) return false;
   IServicesMEF* services = ServicesMEFDe(BaseMEF);
   std::vector<std::uint32_t> restants;
   bool supprime = false;
   for (const std::uint32_t m : mefs) {
-    const std::string libelle = TMEF::GetLibelleLong(BaseMEF, m);
     if (services != nullptr && services->MEFAvecClasse(m)) {
-      s.Information(Traduire(plusieurs ? "FicListeMEFImpossibleClassePlusieurs" : "FicListeMEFImpossibleClasse") + " " +
-                    libelle + " " + Traduire("FicListeMEFEstAffecte") + "\r\n" + Traduire("FicListeMEFNonSupprime"));
+      s.Information(TexteMEFAffecteClasse(BaseMEF, m, plusieurs));
       restants.push_back(m);
       continue;
     }
     TypeMEF article;
     if (TMEF::LireArticle(BaseMEF, m, article) && article.CreationManuelle == 0) {
-      // The base's name fills the translated pattern; it is never a pattern itself.
-      std::string cree;
-      TraduireFormat("FicListeMEFCreeDepuisGEP", {TArgFormat(s.NomBaseAdministrative())}, cree);
-      if (!s.Question(Traduire("FicListeMEFAttention") + " " + libelle + " " + cree + "\r\n" +
+      if (!s.Question(TexteMEFImporte(BaseMEF, m, s.NomBaseAdministrative()) + "\r\n" +
                           Traduire("FicListeMEFVoulezVousSupprimer"),
                       true)) {
         restants.push_back(m);
