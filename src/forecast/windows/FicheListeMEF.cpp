@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "app/application/GroupeDonnee.h"
 #include "forecast/windows/FicheCalculNombreStructures.h"
 #include "forecast/windows/FicheBesoinsMoyens.h"
 #include "forecast/windows/FicheDetailMEF.h"
@@ -94,6 +95,10 @@ class TServicesListeMEFKit : public IServicesListeMEF {
     return brevanor::SaisirValeurNumerique(genre, valeur) == mrOk ? 1 : 2;
   }
   void SignalerModification() override { SignalerModificationBaseCourante(); }
+  std::string NomBaseAdministrative() override {
+    const IServicesGroupesDonnees* s = ServicesGroupesDonnees();
+    return s != nullptr ? s->NomBaseAdministrative(0) : std::string("GEP");
+  }
 
  private:
   TServicesModificationsListesKit Kit;
@@ -172,6 +177,7 @@ TFicheListeMEF::TFicheListeMEF(TNetBase* base, IServicesListeMEF* services, QWid
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) { Selection(); };
+  l.SurSuppression = [this](QWidget*) { ListeMEFSurSuppression(); };
   l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) { TrierColonnes(); };
   l.SurRequeteCreation = [this](QWidget*, TListCoord) { return !ModeleListe->Consultation(); };
   l.SurRequeteModification = [this](QWidget*, TListCoord) { return !ModeleListe->Consultation(); };
@@ -201,7 +207,7 @@ std::uint32_t TFicheListeMEF::MEFDeLigne(int ligne) const {
   return t != nullptr && rang >= 1 ? t->Contenu.RessourceALaPosition(static_cast<std::uint32_t>(rang)) : 0;
 }
 
-void TFicheListeMEF::Installer(QWidget* hote, std::uint16_t options) {
+void TFicheListeMEF::Installer(QWidget* hote, std::uint16_t) {
   PanelFenetreMEF->hide();
   DefinirColonnes();
   Actualiser(0);
@@ -210,7 +216,9 @@ void TFicheListeMEF::Installer(QWidget* hote, std::uint16_t options) {
     PanelFenetreMEF->setParent(hote);
     PanelFenetreMEF->setGeometry(0, 0, hote->width(), hote->height());
   }
-  PanelTitreMEF->SetCaption(GetTitre(options));
+  // The title panel names the list by its label, as the other forecast lists name theirs; the
+  // long title is the display's.
+  PanelTitreMEF->SetCaption(flmTexte(TraduireOuCle("FicListeMEFLabelMEF")));
   const bool configuration = !ModeleListe->Consultation();
   PanelTitreMEF->SetBoutonConfiguration(configuration);
   if (configuration) {
@@ -224,7 +232,8 @@ void TFicheListeMEF::Installer(QWidget* hote, std::uint16_t options) {
 void TFicheListeMEF::DefinirColonnes() {
   TBVSkinListe& l = *ListeMEF;
   const bool consultation = ModeleListe->Consultation();
-  l.SetZoKOptions(consultation ? AvecMultiSelec : (AvecMultiSelec | AvecCreation | AvecModification));
+  l.SetZoKOptions(consultation ? AvecMultiSelec
+                               : (AvecMultiSelec | AvecCreation | AvecModification | AvecSuppression));
   l.SetFixedRows(consultation ? 1 : 2);
   l.SupprimerColonnes();
   const TPeintreCellule titre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
@@ -288,14 +297,20 @@ void TFicheListeMEF::Detacher() {
   PanelFenetreMEF->setParent(this);
 }
 
-void TFicheListeMEF::Selection() {
+std::vector<std::uint32_t> TFicheListeMEF::MEFSelectionnes() const {
   std::vector<std::uint32_t> mefs;
   for (int i = 1; i <= ListeMEF->NombreLignesSelectionnees(); ++i)
     // The selection counts the rows below the fixed ones from 1.
     if (const std::uint32_t m = MEFDeLigne(static_cast<int>(ListeMEF->LigneSelectionnee(i)) + ListeMEF->FixedRows() - 1);
         m != 0)
       mefs.push_back(m);
-  ModeleListe->SelectionChangee(mefs);
+  return mefs;
+}
+
+void TFicheListeMEF::Selection() { ModeleListe->SelectionChangee(MEFSelectionnes()); }
+
+void TFicheListeMEF::ListeMEFSurSuppression() {
+  if (ModeleListe->Supprimer(MEFSelectionnes())) Actualiser(0);
 }
 
 void TFicheListeMEF::TrierColonnes() {

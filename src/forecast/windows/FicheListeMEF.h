@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "forecast/windows/models/ListeMEFPrevision.h"
 #include "ui/kit/displays/FichesListes.h"
@@ -34,6 +35,11 @@ class TFicheListeMEF : public TCustomFicheListe {
   void DefinirColonnes();
   void Disposer();
   void Selection();
+  // The delete key: the selected MEF deleted through the list's logic, the list refilled with
+  // the MEF that remain selected.
+  void ListeMEFSurSuppression();
+  // The selected rows' MEF, in the list's order of selection.
+  std::vector<std::uint32_t> MEFSelectionnes() const;
   void TrierColonnes();
   // The MEF of a grid row (0: a fixed row or none).
   std::uint32_t MEFDeLigne(int ligne) const;

@@ -113,6 +113,8 @@
 #include "meetings/ui/councils/ServicesPersonnelsConseil.h"
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/forecast/RelationsClasseMEF.h"
+#include "model/forecast/LiensPrevision.h"
 #include "ui/kit/controls/Cases.h"
 #include "meetings/ui/councils/FicheSession.h"
 #include "meetings/ui/councils/AffPlanningConseil.h"
@@ -1506,6 +1508,44 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const std::vector<TBVSkinListe*> listes = ListesVisibles();
     ASSERT_EQ(listes.size(), 1u);
     EXPECT_EQ(LignesListe(*listes[0]), 0) << "no MEF: the creation row alone, below the titles";
+  });
+  // The delete key on two MEF made by the orders, a class following the first: one question,
+  // the notice for the kept MEF, the other deleted, the kept one selected alone; once its class
+  // is unlinked it goes too and the list is empty again.
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TFicheListeMEF* fiche = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheListeMEF*>(w)) fiche = f;
+    ASSERT_NE(fiche, nullptr);
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerMEF(base, "M1", "", "", "Seconde", true, &r));
+    const std::uint32_t suivi = TypeQo::ArticleCourant(TMEF::Table(base)->Curseur());
+    ASSERT_TRUE(CreerMEF(base, "M2", "", "", "Premiere", true, &r));
+    const std::uint32_t libre = TypeQo::ArticleCourant(TMEF::Table(base)->Curseur());
+    ASSERT_TRUE(CreerLien(GenreRelationClasseMEF, base, Ecole.Classes.front(), suivi, 0, &r, 0));
+    fiche->Actualiser(0);
+    TBVSkinListe& liste = *fiche->Liste();
+    ASSERT_EQ(LignesListe(liste), 2);
+    liste.SelectionnerLigne(1);
+    liste.SelectionnerLigne(2);
+    Messages.Messages.clear();
+    Messages.Reponses = {mrYes, mrOk};
+    liste.SurSuppression(&liste);
+    ASSERT_EQ(Messages.Messages.size(), 2u);
+    EXPECT_EQ(Messages.Messages[1].Boutons, MDBOk);
+    EXPECT_FALSE(TMEF::Existe(base, libre));
+    EXPECT_EQ(fiche->MEFSelectionnes(), std::vector<std::uint32_t>{suivi});
+    ParcoursImage(*Ecran, "16-liste-mef-suppression");
+    ASSERT_TRUE(SupprimerLien(GenreRelationClasseMEF, base,
+                              NumeroLien(GenreRelationClasseMEF, base, Ecole.Classes.front(), suivi), &r, 0));
+    Messages.Messages.clear();
+    Messages.Reponses = {mrYes};
+    liste.SurSuppression(&liste);
+    EXPECT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_FALSE(TMEF::Existe(base, suivi));
+    EXPECT_EQ(LignesListe(liste), 0);
+    Messages.Messages.clear();
   });
   // 17. The forecast classes' tab shows their list: a forecast class made by its procedure (as
   // an import makes them), the list refreshed; Edit > "Tout sélectionner" chooses it, and the

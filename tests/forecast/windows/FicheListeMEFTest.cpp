@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <memory>
+#include <vector>
 
 #include "forecast/windows/FicheListeMEF.h"
 #include "forecast/windows/models/EssaiPrevision.h"
@@ -22,6 +23,7 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/BarresListe.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/resources/EditeurColonnes.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 #include "ui/sheets/members/models/ListeMatieresForme.h"
@@ -201,7 +203,9 @@ TEST_F(FicheListeMEFTest, TheConfigurationButtonSetsTheMaximumPupilsPerStructure
   };
   Ouvrir();
   TBVSkinPanelTitre& titre = *Fiche->PanelTitreMEF;
-  EXPECT_EQ(titre.Caption().toStdString(), TraduireOuCle("FicListeMEFTitreLong"));
+  // The panel names the list by its label; the long title stays the display's.
+  EXPECT_EQ(titre.Caption().toStdString(), TraduireOuCle("FicListeMEFLabelMEF"));
+  EXPECT_EQ(Fiche->Titre.toStdString(), TraduireOuCle("FicListeMEFTitreLong"));
   ASSERT_TRUE(titre.BoutonConfiguration());
   (void)KitTest::Rendu(*Hote, "liste-mef-configuration");
   EXPECT_TRUE(titre.BoutonConfigurationControle()->isVisible());
@@ -226,6 +230,49 @@ TEST_F(FicheListeMEFTest, TheConfigurationButtonSetsTheMaximumPupilsPerStructure
   Application.Consultation = true;
   Ouvrir();
   EXPECT_FALSE(Fiche->PanelTitreMEF->BoutonConfiguration());
+}
+
+// The delete key on two selected MEF of which a class follows one: one question, the notice
+// for the kept one, the other deleted; the list is refilled and the kept MEF painted alone,
+// still selected.
+TEST_F(FicheListeMEFTest, DeletingTwoMEFKeepsTheOneOfAClassSelected) {
+  const std::uint32_t suivi = Mef("M1", "Seconde"), libre = Mef("M2", "Premiere");
+  Lier(Classe("2A"), suivi);
+  Ouvrir();
+  ASSERT_NE(Liste().ZoKOptions() & AvecSuppression, 0u);
+  ASSERT_EQ(Liste().RowCount(), 2 + 2);
+  ASSERT_EQ(Fiche->MEFDeLigne(3), suivi);
+  Liste().SelectionnerLigne(2);
+  Liste().SelectionnerLigne(1);
+  ASSERT_EQ(Fiche->MEFSelectionnes().size(), 2u);
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrYes, mrOk};
+  ASSERT_TRUE(Liste().SurSuppression);
+  Liste().SurSuppression(&Liste());
+  ASSERT_EQ(messages.Messages.size(), 2u);
+  EXPECT_EQ(messages.Messages[0].Texte,
+            TraduireOuCle("FicListeMEFQuestionSupprimer") + " " + TraduireOuCle("FicListeMEFCesMEF"));
+  EXPECT_EQ(messages.Messages[1].Texte.rfind(TraduireOuCle("FicListeMEFImpossibleClassePlusieurs") + " Seconde ", 0), 0u);
+  EXPECT_EQ(messages.Messages[1].Boutons, MDBOk);
+  EXPECT_TRUE(TMEF::Existe(Base, suivi));
+  EXPECT_FALSE(TMEF::Existe(Base, libre));
+  ASSERT_EQ(Liste().RowCount(), 2 + 1);
+  EXPECT_EQ(Fiche->MEFDeLigne(2), suivi);
+  EXPECT_EQ(Fiche->MEFSelectionnes(), std::vector<std::uint32_t>{suivi});
+  const QImage image = KitTest::Rendu(*Hote, "liste-mef-suppression");
+  const QFontMetrics m(Liste().ListeInterne()->font());
+  const QRect garde = Cellule("ColLibelleMEF", 2);
+  // The kept MEF's label is on the selection's colour, the row under it blank.
+  const QColor fond = image.pixelColor(garde.right() - 2, garde.center().y());
+  EXPECT_NE(fond, QColor(Qt::white));
+  int texte = 0;
+  for (int x = garde.left(); x < garde.left() + m.horizontalAdvance("Seconde") + 6; ++x)
+    for (int y = garde.top(); y <= garde.bottom(); ++y)
+      if (image.pixelColor(x, y) != fond) ++texte;
+  EXPECT_GT(texte, 20);
+  const QRect vide = Cellule("ColLibelleMEF", 3);
+  const auto [gv, dv] = Etendue(image, vide);
+  EXPECT_GE(gv, dv);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The MEF list's cells, editors and actions over the MEF orders.
 #include "forecast/windows/models/ListeMEFPrevision.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "containers/ArraysValeurs.h"
@@ -15,6 +16,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 #include "ui/kit/models/Alignements.h"
+#include "ui/lists/models/GenresListeEdition.h"
 
 namespace brevanor {
 
@@ -328,6 +330,51 @@ bool TModeleListeMEF::AffecterEffectifParClasse(const std::vector<std::uint32_t>
   }
   s.ActualiserAffichages(0x07);
   return fait;
+}
+
+// ---- Deletion
+
+bool TModeleListeMEF::Supprimer(const std::vector<std::uint32_t>& selection) {
+  if (Consultation()) return false;
+  std::vector<std::uint32_t> mefs;
+  for (const std::uint32_t m : selection)
+    if (TMEF::Existe(BaseMEF, m) && std::find(mefs.begin(), mefs.end(), m) == mefs.end()) mefs.push_back(m);
+  if (mefs.empty()) return false;
+  IServicesListeMEF& s = Servir();
+  const bool plusieurs = mefs.size() > 1;
+  // Deletions are always confirmed.
+  if (!s.Question(QuestionSuppressionMEF(mefs.size()), true)) return false;
+  IServicesMEF* services = ServicesMEFDe(BaseMEF);
+  std::vector<std::uint32_t> restants;
+  bool supprime = false;
+  for (const std::uint32_t m : mefs) {
+    if (services != nullptr && services->MEFAvecClasse(m)) {
+      s.Information(TexteMEFAffecteClasse(BaseMEF, m, plusieurs));
+      restants.push_back(m);
+      continue;
+    }
+    TypeMEF article;
+    if (TMEF::LireArticle(BaseMEF, m, article) && article.CreationManuelle == 0) {
+      if (!s.Question(TexteMEFImporte(BaseMEF, m, s.NomBaseAdministrative()) + "\r\n" +
+                          Traduire("FicListeMEFVoulezVousSupprimer"),
+                      true)) {
+        restants.push_back(m);
+        continue;
+      }
+    }
+    if (Appliquer([&](TResultatParCode** r) { return lmpAllerA(BaseMEF, m) && SupprimerMEF(BaseMEF, r); }, nullptr))
+      supprime = true;
+    else
+      restants.push_back(m);
+  }
+  if (!supprime) return false;
+  Session().MEFAReconstruire = true;
+  lmpRemplirListe();
+  SelectionChangee(restants);
+  s.AppliquerSelectionMEF(restants);
+  s.SignalerModification();
+  s.ActualiserAffichages(0x0F);
+  return true;
 }
 
 }  // namespace brevanor

@@ -41,6 +41,8 @@ struct IServicesListeMEF : IServicesModificationsListes {
   virtual void AppliquerSelectionMEF(const std::vector<std::uint32_t>& mefs) { (void)mefs; }
   // The base's default headcount per class.
   virtual std::uint32_t EffectifParClasseDefaut() { return 30; }
+  // The name of the administration base the imported MEF come from.
+  virtual std::string NomBaseAdministrative() { return "GEP"; }
 };
 
 // An in-place entry as the kit hands it back: validated or not, its text and its exit state.
@@ -103,6 +105,13 @@ class TModeleListeMEF {
   bool AffecterEffectif(const std::vector<std::uint32_t>& mefs);
   bool AffecterNiveau(const std::vector<std::uint32_t>& mefs);
   bool AffecterEffectifParClasse(const std::vector<std::uint32_t>& mefs);
+
+  // ---- Deletion of the selected MEF: one question for them all, then each MEF in turn by its
+  // own order. A MEF a class follows stays and the user is told, the others still go; a MEF
+  // imported from the administration base is asked about again. When one went, the selection
+  // is what remains, the list is refilled, the selection published and the change signalled.
+  // True when at least one MEF was deleted.
+  bool Supprimer(const std::vector<std::uint32_t>& mefs);
 
   // The level chooser's list: the default level then the levels in their order.
   TChoixListe ChoixNiveaux(const char* legende);

@@ -163,23 +163,9 @@ bool lePremiereColonneVide(const TGenreListeEdition& g, TNetBase* base, std::uin
   return TexteColonneListeEdition(g, g.Colonnes.front(), base, n).empty();
 }
 
-// "Do you want to delete" this MEF / these MEFs.
-std::string leQuestionMEF(TNetBase*, std::uint32_t, std::size_t nombre) {
-  return TraduireOuCle("FicListeMEFQuestionSupprimer") + " " +
-         TraduireOuCle(nombre == 1 ? "FicListeMEFCeMEF" : "FicListeMEFCesMEF");
-}
-// A MEF with a class stays: "the MEF <label> is given to a class", "it was not deleted".
-std::string leTexteMEFAffecte(TNetBase* base, std::uint32_t n) {
-  return TraduireOuCle("FicListeMEFImpossibleClasse") + " " + TMEF::GetLibelleLong(base, n) + " " +
-         TraduireOuCle("FicListeMEFEstAffecte") + "\r\n" + TraduireOuCle("FicListeMEFNonSupprime");
-}
-
-// "Attention : the MEF's label was created from the base STS."
-std::string leTexteMEFGEP(TNetBase* base, std::uint32_t n) {
-  std::string cree;
-  TraduireFormat("FicListeMEFCreeDepuisGEP", {TArgFormat(std::string("STS"))}, cree);
-  return TraduireOuCle("FicListeMEFAttention") + " " + TMEF::GetLibelleLong(base, n) + " " + cree;
-}
+std::string leQuestionMEF(TNetBase*, std::uint32_t, std::size_t nombre) { return QuestionSuppressionMEF(nombre); }
+std::string leTexteMEFAffecte(TNetBase* base, std::uint32_t n) { return TexteMEFAffecteClasse(base, n, false); }
+std::string leTexteMEFGEP(TNetBase* base, std::uint32_t n) { return TexteMEFImporte(base, n, "STS"); }
 
 // ---- The procedures the columns and creations name
 
@@ -634,6 +620,29 @@ std::uint8_t EtatStatutListeEdition(TNetBase* base, std::uint32_t article) {
 
 std::uint8_t EtatStatutSuivant(std::uint8_t etat) {
   return etat == StatutDefinitif ? 1 : etat == StatutProvisoire ? 2 : 0;
+}
+
+// ---- The MEF deletion's texts
+
+// "Do you want to delete" this MEF / these MEF.
+std::string QuestionSuppressionMEF(std::size_t nombre) {
+  return TraduireOuCle("FicListeMEFQuestionSupprimer") + " " +
+         TraduireOuCle(nombre == 1 ? "FicListeMEFCeMEF" : "FicListeMEFCesMEF");
+}
+
+// A MEF with a class stays: "the MEF <label> is given to a class", "it was not deleted".
+std::string TexteMEFAffecteClasse(TNetBase* base, std::uint32_t mef, bool plusieurs) {
+  return TraduireOuCle(plusieurs ? "FicListeMEFImpossibleClassePlusieurs" : "FicListeMEFImpossibleClasse") + " " +
+         TMEF::GetLibelleLong(base, mef) + " " + TraduireOuCle("FicListeMEFEstAffecte") + "\r\n" +
+         TraduireOuCle("FicListeMEFNonSupprime");
+}
+
+// "Attention : <label> was created from the base <name>." The name fills the translated
+// pattern, never a pattern itself.
+std::string TexteMEFImporte(TNetBase* base, std::uint32_t mef, const std::string& nomBase) {
+  std::string cree;
+  TraduireFormat("FicListeMEFCreeDepuisGEP", {TArgFormat(nomBase)}, cree);
+  return TraduireOuCle("FicListeMEFAttention") + " " + TMEF::GetLibelleLong(base, mef) + " " + cree;
 }
 
 }  // namespace brevanor

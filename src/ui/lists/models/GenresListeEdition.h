@@ -151,4 +151,11 @@ std::uint32_t UtilisationsListeEdition(const TGenreListeEdition& genre, TNetBase
 std::uint8_t EtatStatutListeEdition(TNetBase* base, std::uint32_t article);
 std::uint8_t EtatStatutSuivant(std::uint8_t etat);
 
+// The MEF deletion's texts every list of MEF shows: the question for that many MEF, the notice
+// of a MEF a class follows (among one MEF asked or several) and the warning of a MEF imported
+// from the administration base of that name.
+std::string QuestionSuppressionMEF(std::size_t nombre);
+std::string TexteMEFAffecteClasse(TNetBase* base, std::uint32_t mef, bool plusieurs);
+std::string TexteMEFImporte(TNetBase* base, std::uint32_t mef, const std::string& nomBase);
+
 }  // namespace brevanor

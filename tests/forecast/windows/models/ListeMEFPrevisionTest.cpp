@@ -3,12 +3,14 @@
 // consultation, where nothing changes.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "forecast/windows/models/EssaiPrevision.h"
 #include "forecast/windows/models/ListeMEFPrevision.h"
 #include "forecast/windows/models/SessionPrevision.h"
+#include "kernel/Traduire.h"
 #include "model/forecast/NiveauxPrevision.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/models/Alignements.h"
@@ -27,8 +29,13 @@ struct ServicesEssai : IServicesListeMEF {
   bool Question(const std::string& texte, bool afficher) override {
     Questions.push_back(texte);
     (void)afficher;
-    return Oui;
+    if (Reponses.empty()) return Oui;
+    const bool r = Reponses.front();
+    Reponses.erase(Reponses.begin());
+    return r;
   }
+  void AppliquerSelectionMEF(const std::vector<std::uint32_t>& mefs) override { Publiee = mefs; }
+  std::string NomBaseAdministrative() override { return "STS"; }
   void Information(const std::string& texte) override { Messages.push_back(texte); }
   void Bip() override { ++Bips; }
   void SignalerModification() override { ++Signaux; }
@@ -39,6 +46,8 @@ struct ServicesEssai : IServicesListeMEF {
   bool ConsultationSeule() override { return Consultation; }
   std::int32_t Valeur = 0, Resultat = 1, LigneChoisie = 0;
   bool Oui = true, Consultation = false;
+  std::vector<bool> Reponses;  // the questions' answers in turn, then Oui
+  std::vector<std::uint32_t> Publiee;
   int Bips = 0, Signaux = 0;
   std::vector<std::uint8_t> Saisies;
   std::vector<std::int32_t> Initiales;
@@ -193,6 +202,68 @@ TEST_F(ListeMEFPrevision, ConsultationChangesNothing) {
   EXPECT_EQ(TMEF::GetLibelleLong(Base, m), "Seconde");
   EXPECT_EQ(TMEF::GetEffectifMEF(Base, m), 0u);
   EXPECT_TRUE(S.Saisies.empty());
+}
+
+// The deletion of several MEF: one question for them all; a MEF a class follows stays with its
+// own notice and the others still go; the selection becomes what remains.
+TEST_F(ListeMEFPrevision, DeletionKeepsTheMEFOfAClassSelectedAndDeletesTheOthers) {
+  const std::uint32_t suivi = Mef("M1", "Seconde"), libre = Mef("M2", "Premiere");
+  Lier(Classe("2A"), suivi);
+  TModeleListeMEF l(Base, &S);
+  l.SelectionChangee({suivi, libre});
+  EXPECT_TRUE(l.Supprimer({suivi, libre}));
+  EXPECT_TRUE(TMEF::Existe(Base, suivi));
+  EXPECT_FALSE(TMEF::Existe(Base, libre));
+  ASSERT_EQ(S.Questions.size(), 1u);
+  EXPECT_EQ(S.Questions[0], TraduireOuCle("FicListeMEFQuestionSupprimer") + " " + TraduireOuCle("FicListeMEFCesMEF"));
+  ASSERT_EQ(S.Messages.size(), 1u);
+  EXPECT_EQ(S.Messages[0], TraduireOuCle("FicListeMEFImpossibleClassePlusieurs") + " Seconde " +
+                               TraduireOuCle("FicListeMEFEstAffecte") + "\r\n" + TraduireOuCle("FicListeMEFNonSupprime"));
+  EXPECT_EQ(S.Publiee, std::vector<std::uint32_t>{suivi});
+  EXPECT_EQ(l.Session().MEFsDuDetail, std::set<std::uint32_t>{suivi});
+  EXPECT_EQ(S.Signaux, 1);
+  // Alone, the MEF of a class is told in the singular; nothing went, nothing is signalled.
+  S.Questions.clear();
+  S.Messages.clear();
+  EXPECT_FALSE(l.Supprimer({suivi}));
+  EXPECT_EQ(S.Questions[0], TraduireOuCle("FicListeMEFQuestionSupprimer") + " " + TraduireOuCle("FicListeMEFCeMEF"));
+  ASSERT_EQ(S.Messages.size(), 1u);
+  EXPECT_EQ(S.Messages[0].rfind(TraduireOuCle("FicListeMEFImpossibleClasse") + " Seconde ", 0), 0u);
+  EXPECT_TRUE(TMEF::Existe(Base, suivi));
+  EXPECT_EQ(S.Signaux, 1);
+}
+
+// A MEF imported from the administration base is asked about again, naming that base; a MEF
+// made by hand is not. No to the first question, or consultation, deletes nothing.
+TEST_F(ListeMEFPrevision, DeletionAsksAgainForAnImportedMEF) {
+  TResultatParCode* r = nullptr;
+  const std::uint32_t main = Mef("M1", "Seconde");
+  ASSERT_TRUE(CreerMEF(Base, "M2", "", "", "Terminale", false, &r)) << Texte(r);
+  const std::uint32_t importe = TypeQo::ArticleCourant(TMEF::Table(Base)->Curseur());
+  TModeleListeMEF l(Base, &S);
+  S.Consultation = true;
+  EXPECT_FALSE(l.Supprimer({main, importe}));
+  S.Consultation = false;
+  S.Reponses = {false};
+  EXPECT_FALSE(l.Supprimer({main, importe}));
+  EXPECT_EQ(TMEF::Nombre(Base), 2u);
+  ASSERT_EQ(S.Questions.size(), 1u);
+  // Yes to the deletion, No to the imported MEF: the hand-made one alone goes.
+  S.Reponses = {true, false};
+  EXPECT_TRUE(l.Supprimer({main, importe}));
+  ASSERT_EQ(S.Questions.size(), 3u);
+  std::string cree;
+  TraduireFormat("FicListeMEFCreeDepuisGEP", {TArgFormat(std::string("STS"))}, cree);
+  EXPECT_EQ(S.Questions[2], TraduireOuCle("FicListeMEFAttention") + " Terminale " + cree + "\r\n" +
+                                TraduireOuCle("FicListeMEFVoulezVousSupprimer"));
+  EXPECT_FALSE(TMEF::Existe(Base, main));
+  EXPECT_TRUE(TMEF::Existe(Base, importe));
+  EXPECT_EQ(S.Publiee, std::vector<std::uint32_t>{importe});
+  S.Reponses = {true, true};
+  EXPECT_TRUE(l.Supprimer({importe}));
+  EXPECT_EQ(TMEF::Nombre(Base), 0u);
+  EXPECT_TRUE(S.Publiee.empty());
+  EXPECT_TRUE(S.Messages.empty());
 }
 
 // The selection fills the buffer and the detail window's MEF, each base its own.
