@@ -150,6 +150,12 @@ std::string NomClasseRencontre(TNetBase* base, std::uint32_t classe) {
                                                                                 : std::string();
 }
 
+std::string NomPrenomClasseEleve(TNetBase* base, std::uint32_t eleve) {
+  std::string t = NomPrenomEleve(base, eleve);
+  if (const std::string c = NomClasseRencontre(base, ClasseEleveRencontre(base, eleve)); !c.empty()) t += " (" + c + ")";
+  return t;
+}
+
 namespace {
 
 std::string champMatiere(TNetBase* base, std::uint32_t matiere, std::string_view champ) {

@@ -97,6 +97,8 @@ std::string NomPrenomEleve(TNetBase* base, std::uint32_t eleve);
 std::string PrenomNomEleve(TNetBase* base, std::uint32_t eleve);
 std::uint32_t ClasseEleveRencontre(TNetBase* base, std::uint32_t eleve);
 std::string NomClasseRencontre(TNetBase* base, std::uint32_t classe);
+// "name first name (class)", the class only when the student has one that exists.
+std::string NomPrenomClasseEleve(TNetBase* base, std::uint32_t eleve);
 std::string LibelleMatiereRencontre(TNetBase* base, std::uint32_t matiere);
 std::string CodeMatiereRencontre(TNetBase* base, std::uint32_t matiere);
 // The guardians of a meeting, each "civility name", joined by ", ".

@@ -146,12 +146,7 @@ std::string TexteElementFicheRencontre(TNetBase* base, std::uint8_t section, std
     case SectionMatieresRencontre: return LibelleMatiereRencontre(base, element);
     case SectionProfesseursRencontre:
       return TAccesProfesseurs::GetNom(base, element) + " " + TAccesProfesseurs::GetPrenom(base, element);
-    case SectionElevesRencontre: {
-      std::string t = NomPrenomEleve(base, element);
-      const std::uint32_t classe = ClasseEleveRencontre(base, element);
-      if (classe != 0) t += " (" + NomClasseRencontre(base, classe) + ")";
-      return t;
-    }
+    case SectionElevesRencontre: return NomPrenomClasseEleve(base, element);
     case SectionResponsablesRencontre: return CiviliteNomResponsable(base, element);
     case SectionSallesRencontre: return TAccesSalles::GetNom(base, element);
     default: return {};

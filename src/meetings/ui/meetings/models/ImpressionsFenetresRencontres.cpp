@@ -255,10 +255,7 @@ std::string TRencontresImpFenetres::TexteContenuRencontre(std::uint32_t rencontr
   const TRencontreImp r = RencontreImpDe(base, rencontre);
   if (r.Numero == 0) return {};
   switch (position) {
-    case 0: {
-      const std::uint32_t classe = ClasseEleveRencontre(base, r.Eleve);
-      return NomPrenomEleve(base, r.Eleve) + (classe != 0 ? " (" + NomClasseRencontre(base, classe) + ")" : "");
-    }
+    case 0: return NomPrenomClasseEleve(base, r.Eleve);
     case 1: return ResponsablesRencontre(base, r);
     case 2: return CodeMatiereRencontre(base, r.Matiere);
     case 3: return SalleProfesseur(r.Professeur, r.Session);

@@ -135,11 +135,8 @@ TLignesBlocRencontre LignesBlocRencontre(TNetBase* base, std::uint32_t rencontre
         if (genre == 3) {
           if (plusieursEleves()) t = NomPrenomEleve(base, m.PointeurEleve);
         } else {
-          t = NomPrenomEleve(base, m.PointeurEleve);
           // The student's own class, when he has one.
-          const std::uint32_t classe = ClasseEleveRencontre(base, m.PointeurEleve);
-          if (const std::string c = classe != 0 ? NomClasseRencontre(base, classe) : std::string(); !c.empty())
-            t += " (" + c + ")";
+          t = NomPrenomClasseEleve(base, m.PointeurEleve);
         }
         break;
       case 3:

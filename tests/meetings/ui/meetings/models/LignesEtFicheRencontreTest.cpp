@@ -11,6 +11,7 @@
 #include "meetings/ui/meetings/models/LignesRencontres.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
 #include "model/administration/ResponsablesEleve.h"
+#include "model/courses/Eleves.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/timetable/Contraintes.h"
@@ -255,6 +256,16 @@ TEST_F(LignesRencontresTest, TheCardsListRowsAndTheChosenItemKeptOnlyForTeachers
   }
   ASSERT_TRUE(c.Retirer(a));
   EXPECT_EQ(ElementChoisiGarde(c, {SectionResponsablesRencontre, g}).Element, 0u) << "its meeting left";
+
+  // A student is followed by his class, and by nothing when he has none.
+  EXPECT_EQ(TexteElementFicheRencontre(Base, SectionElevesRencontre, Ecole.Eleves[0]), "E1-1 (C1)");
+  TResultatParCode* r = nullptr;
+  TypeEleve el = TEleve::Vierge(Base);
+  EcrireTexteCourt(&el.Nom, LongueurNomEleve, "Seul");
+  ASSERT_TRUE(TEleve::CreerSurModele(Base, el, &r, 0));
+  delete r;
+  EXPECT_EQ(TexteElementFicheRencontre(Base, SectionElevesRencontre, TypeQo::ArticleCourant(TEleve::Table(Base)->Curseur())),
+            "Seul");
 }
 
 // The card's width is the wider of the duration label and the list columns (the text column at
