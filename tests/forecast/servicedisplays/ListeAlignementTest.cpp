@@ -437,12 +437,15 @@ TEST_F(ListeAlignementTest, TheTeacherListOpensOnTheSetAndAnswersTheTeachersSele
   InstallerApplicationKit(&application);
   const std::uint32_t dupont = Prof("DUPONT"), martin = Prof("MARTIN");
   for (const std::uint32_t p : {dupont, martin}) ASSERT_TRUE(SetExtraitProfesseur(Base, p, true));  // the list's default
-  // Opens the list on the set, notes the teachers selected, adds one, presses a button.
+  // Opens the list on the set with the caller's caption and cancel text, notes the teachers
+  // selected, adds one, presses a button.
+  const char* titre = "FicAffectationProfesseurProfesseurs";
+  const char* annuler = "FicAffectationProfesseurAnnuler";
   const auto ouvrir = [&](std::vector<std::uint32_t>& set, std::uint32_t ajout, bool valider,
                           std::vector<std::uint32_t>& selectionnes) {
-    return ChoisirProfesseursAffectation(Base, set, [&](TFicheSelection& d) {
-      EXPECT_EQ(d.Caption().toStdString(), TraduireOuCle("FicAffectationProfesseurProfesseurs"));
-      EXPECT_EQ(d.BoutonAnnuler->Caption().toStdString(), TraduireOuCle("FicAffectationProfesseurAnnuler"));
+    return ChoisirProfesseursAffectation(Base, set, titre, annuler, [&](TFicheSelection& d) {
+      EXPECT_EQ(d.Caption().toStdString(), TraduireOuCle(titre));
+      EXPECT_EQ(d.BoutonAnnuler->Caption().toStdString(), TraduireOuCle(annuler));
       for (int i = 1; i <= d.ListeSelection->NombreLignesSelectionnees(); ++i)
         if (d.Session->Liste.AllerALigne(d.ListeSelection->LigneSelectionnee(i)) && d.Session->Liste.Courante())
           selectionnes.push_back(d.Session->Liste.Courante()->Numero);
@@ -479,7 +482,9 @@ TEST_F(ListeAlignementTest, TheTeacherListOpensOnTheSetAndAnswersTheTeachersSele
   EXPECT_EQ(selectionnes, std::vector<std::uint32_t>{dupont});
   std::sort(set.begin(), set.end());
   EXPECT_EQ(set, (std::vector<std::uint32_t>{std::min(dupont, martin), std::max(dupont, martin)}));
-  // Cancelled: the set is kept.
+  // Cancelled (the alignment dialog's own texts): the set is kept.
+  titre = "FicAlignementProfesseurs";
+  annuler = "FicAlignementAnnuler";
   selectionnes.clear();
   EXPECT_FALSE(ouvrir(set, 0, false, selectionnes));
   EXPECT_EQ(set.size(), 2u);
