@@ -611,7 +611,8 @@ void TFicheAlignementClasse::Disposer() {
   };
   rangee(LabelAgirNiveau, {BtnCreerCours, BtnSupprimerAlignement, BtnEnleverProfNiveau}, 32);
   rangee(LabelAgirServices, {BtnAligner, BtnEnleverProf}, 60);
-  if (Grille != nullptr) Grille->setGeometry(0, 90, std::max(0, width()), std::max(0, height() - 90));
+  // The grid fills the panel under the 94 pixels of the level box and the buttons.
+  if (Grille != nullptr) Grille->setGeometry(0, HauteurCommandes, std::max(0, width()), std::max(0, height() - HauteurCommandes));
 }
 
 void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base) {

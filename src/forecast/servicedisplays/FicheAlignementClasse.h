@@ -94,6 +94,8 @@ class TFicheAlignement : public QDialog {
 
 class TFicheAlignementClasse : public TFormAffichageZOK {
  public:
+  // The height of the level box and the two rows of buttons above the grid.
+  static constexpr int HauteurCommandes = 94;
   // The base outlives the window (not owned); without dialogues, the kit's messages and
   // pickers and the alignment dialog.
   explicit TFicheAlignementClasse(TNetBase* base, QWidget* parent = nullptr,

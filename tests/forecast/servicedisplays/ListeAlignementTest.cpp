@@ -728,7 +728,7 @@ TEST_F(ListeAlignementTest, TheGridScrollsUnderItsFixedHeadersAndKeepsItsLeftCol
     const int barreV = QScrollBar(Qt::Vertical).sizeHint().width(), barreH = QScrollBar(Qt::Horizontal).sizeHint().height();
     // One class column and one subject row fit.
     fiche->resize(TGrilleAlignementWidget::LargeurMatieres + TGrilleAlignementWidget::LargeurClasse + barreV + 40,
-                  90 + 2 * TGrilleAlignementWidget::HauteurLigne + barreH);
+                  TFicheAlignementClasse::HauteurCommandes + 2 * TGrilleAlignementWidget::HauteurLigne + barreH);
     fiche->Entrer();
     fiche->show();
     grille = fiche->Grille;
