@@ -379,9 +379,9 @@ TFicheAlignement::TFicheAlignement(TDialogueAlignement& dialogue, QWidget* paren
   BtnValider->OnClick = [this](QWidget*) { accept(); };
   BtnAnnuler->OnClick = [this](QWidget*) { reject(); };
   BtnEnlever->OnClick = [this](QWidget*) {
-    if (LigneChoisie < 0) return;
-    Dialogue.Enlever(static_cast<std::size_t>(LigneChoisie));
-    LigneChoisie = -1;
+    if (LignesChoisies.size() != 1) return;
+    Dialogue.Enlever(static_cast<std::size_t>(*LignesChoisies.begin()));
+    LignesChoisies.clear();
     BtnEnlever->setEnabled(false);
     update();
   };
@@ -404,8 +404,9 @@ void TFicheAlignement::paintEvent(QPaintEvent*) {
   for (std::size_t i = 0; i < lignes.size(); ++i) {
     const int haut = fadHauteur * static_cast<int>(i + 1);
     const QRect r(0, haut, width(), fadHauteur);
-    p.fillRect(r, static_cast<int>(i) == LigneChoisie ? QColor(Qt::darkBlue) : QColor(Qt::white));
-    p.setPen(static_cast<int>(i) == LigneChoisie ? Qt::white : Qt::black);
+    const bool choisie = LignesChoisies.count(static_cast<int>(i)) != 0;
+    p.fillRect(r, choisie ? QColor(Qt::darkBlue) : QColor(Qt::white));
+    p.setPen(choisie ? Qt::white : Qt::black);
     const std::vector<std::string> textes = Dialogue.TextesLigne(*lignes[i]);
     x = 0;
     for (int c = 0; c < 4; ++c) {
@@ -458,7 +459,13 @@ void TFicheAlignement::mouseDoubleClickEvent(QMouseEvent* e) {
   const int ligne = pt.y() / fadHauteur - 1;
   const int xProfesseurs = fadLargeurs[0] + fadLargeurs[1] + fadLargeurs[2];
   if (pt.y() < fadHauteur || ligne >= static_cast<int>(lignes.size()) || pt.x() < xProfesseurs) return;
-  (void)Dialogue.ChoisirProfesseursDe(lignes[static_cast<std::size_t>(ligne)]->Matiere, ChoisirProfesseurs);
+  // The rows of the group selected, then its teachers chosen.
+  const TDialogueAlignement::TLigne& choisie = *lignes[static_cast<std::size_t>(ligne)];
+  LignesChoisies.clear();
+  for (int k = 0; k < choisie.TailleGroupe; ++k) LignesChoisies.insert(ligne - (choisie.RangGroupe - 1) + k);
+  BtnEnlever->setEnabled(LignesChoisies.size() == 1);
+  repaint();
+  (void)Dialogue.ChoisirProfesseursDe(choisie.Matiere, ChoisirProfesseurs);
   update();
 }
 
@@ -466,8 +473,9 @@ void TFicheAlignement::mousePressEvent(QMouseEvent* e) {
   const int y = e->position().toPoint().y();
   const int n = static_cast<int>(Dialogue.LignesGardees().size());
   const int ligne = y / fadHauteur - 1;
-  LigneChoisie = y >= fadHauteur && ligne < n ? ligne : -1;
-  BtnEnlever->setEnabled(LigneChoisie >= 0);
+  LignesChoisies.clear();
+  if (y >= fadHauteur && ligne < n) LignesChoisies.insert(ligne);
+  BtnEnlever->setEnabled(LignesChoisies.size() == 1);
   update();
 }
 

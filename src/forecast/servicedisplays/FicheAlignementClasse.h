@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <functional>
+#include <set>
 #include <memory>
 
 #include "forecast/servicedisplays/models/ListeAlignement.h"
@@ -81,7 +82,9 @@ class TFicheAlignement : public QDialog {
   TBVbsSkinButton* BtnValider;
   TBVbsSkinButton* BtnAnnuler;
   TBVbsSkinButton* BtnEnlever;
-  int LigneChoisie = -1;
+  // The kept rows selected: a click selects its row, a double click on a group's teachers
+  // every row of the group; "Enlever de l'alignement" acts on exactly one.
+  std::set<int> LignesChoisies;
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -369,6 +369,9 @@ TEST_F(ListeAlignementTest, TheDialogShowsTheKeptRowsAndRemovesAClickedOne) {
     EXPECT_EQ(dialogue.Couleur, PaletteAlignementsPrevisionnels[3]);
     QTest::mouseDClick(&fiche, Qt::LeftButton, {}, QPoint(120 + 80 + 80 + 20, 2 * 19 + 19 / 2));
     EXPECT_EQ(dialogue.ProfesseursDe(Maths), std::vector<std::uint32_t>{dupont});
+    // The teachers' edit selected the group's two rows: nothing to take out alone.
+    EXPECT_EQ(fiche.LignesChoisies, (std::set<int>{0, 1}));
+    EXPECT_FALSE(fiche.BtnEnlever->isEnabled());
     // The subject panel: the first subject chosen becomes the alignment's; none chosen keeps it.
     const std::uint32_t francais = Matiere("FRANCAIS");
     const QPoint matiere = fiche.RectangleMatiere().center();
