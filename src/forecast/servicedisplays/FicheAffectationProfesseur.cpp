@@ -98,8 +98,9 @@ void TFicheAffectationProfesseur::paintEvent(QPaintEvent*) {
     const std::vector<std::string> textes = Affectation.TextesLigne(l);
     const int haut = HauteurEntete + Hauteur * static_cast<int>(i);
     const QRect classe(LargeurMatiere, haut, LargeurClasse, Hauteur);
-    p.fillRect(classe, bouton);
-    p.setPen(Qt::black);
+    const bool choisie = Choisies.count(i) != 0;
+    p.fillRect(classe, choisie ? QColor(Qt::darkBlue) : bouton);
+    p.setPen(choisie ? Qt::white : Qt::black);
     p.drawText(classe.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(textes[1]));
     p.setPen(Qt::gray);
     p.drawRect(classe.adjusted(0, 0, -1, -1));
@@ -124,24 +125,37 @@ void TFicheAffectationProfesseur::mouseDoubleClickEvent(QMouseEvent* e) {
   const std::vector<const TDialogueAlignement::TLigne*> lignes = Affectation.LignesGardees();
   for (std::size_t i = 0; i < lignes.size(); ++i) {
     if (!RectangleProfesseurs(i).contains(pt)) continue;
-    std::vector<std::uint32_t> profs = Affectation.ProfesseursDe(lignes[i]->Matiere);
-    if (ChoisirProfesseurs && ChoisirProfesseurs(profs)) Affectation.ProfesseursDe(lignes[i]->Matiere) = profs;
+    // The group's rows selected, its teachers chosen.
+    Choisies.clear();
+    const std::size_t premiere = i - static_cast<std::size_t>(lignes[i]->RangGroupe - 1);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(lignes[i]->TailleGroupe); ++k) Choisies.insert(premiere + k);
+    repaint();
+    (void)Affectation.ChoisirProfesseursDe(lignes[i]->Matiere, ChoisirProfesseurs);
     Disposer();
     update();
     return;
   }
 }
 
-bool ChoisirProfesseursAffectation(TNetBase* base, std::vector<std::uint32_t>& professeurs,
-                                   const std::function<void(TFicheSelection&)>& pendant) {
+void TFicheAffectationProfesseur::mousePressEvent(QMouseEvent* e) {
+  const int y = e->position().toPoint().y();
+  const int n = static_cast<int>(Affectation.LignesGardees().size());
+  Choisies.clear();
+  if (y >= HauteurEntete && Hauteur > 0 && (y - HauteurEntete) / Hauteur < n)
+    Choisies.insert(static_cast<std::size_t>((y - HauteurEntete) / Hauteur));
+  update();
+}
+
+bool ChoisirProfesseursAffectation(TNetBase* base, std::vector<std::uint32_t>& professeurs, const char* titre,
+                                   const char* annuler, const std::function<void(TFicheSelection&)>& pendant) {
   if (base == nullptr) return false;
   TSessionSelection session;
   TSourceSelectionBase source(base);
   std::unique_ptr<TFicheSelection> f(TFicheSelection::Creer(session, source));
   f->hide();
   f->Preparer(SelectionProfesseurs, 0, true, false, false);
-  f->SetCaption(fapTexte("FicAffectationProfesseurProfesseurs"));
-  f->BoutonAnnuler->SetCaption(fapTexte("FicAffectationProfesseurAnnuler"));
+  f->SetCaption(fapTexte(titre));
+  f->BoutonAnnuler->SetCaption(fapTexte(annuler));
   const std::uint32_t vide = source.Vide(0);
   const auto minutes = [base](double jours) {
     std::string texte;

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QScreen>
 #include <QPainter>
 #include <stdexcept>
@@ -30,7 +31,9 @@
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/ListeSelection.h"
 #include "ui/coursedialogs/models/SelectionDialogue.h"
+#include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/FormatsTexte.h"
 #include "ui/displays/ChoixRessources.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Images.h"
@@ -72,7 +75,9 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
   void Message(const std::string& texte) override { (void)AfficherMessage(false, texte, {}, 0, MDBOk, Fenetre); }
   bool Dialogue(TDialogueAlignement& dialogue) override {
     TFicheAlignement fiche(dialogue, Fenetre);
-    fiche.ChoisirProfesseurs = [this](std::vector<std::uint32_t>& p) { return ChoisirProfesseurs(p); };
+    fiche.ChoisirProfesseurs = [this](std::vector<std::uint32_t>& p) {
+      return ChoisirProfesseursAffectation(Base, p, "FicAlignementProfesseurs", "FicAlignementAnnuler");
+    };
     fiche.ChoisirMatieres = [this] { return ChoisirMatieresKit(); };
     fiche.ChoisirCouleur = [](std::uint32_t& couleur) {
       TBVbsSkinColorDialog d;
@@ -89,7 +94,8 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
     return fiche.exec() == QDialog::Accepted;
   }
   bool ChoisirProfesseurs(std::vector<std::uint32_t>& professeurs) override {
-    return ChoisirProfesseursAffectation(Base, professeurs);
+    return ChoisirProfesseursAffectation(Base, professeurs, "FicAffectationProfesseurProfesseurs",
+                                         "FicAffectationProfesseurAnnuler");
   }
   std::vector<std::uint32_t> ChoisirClasses() override {
     std::vector<std::uint32_t> classes;
@@ -137,28 +143,106 @@ class TDialoguesAlignementKit : public IDialoguesListeAlignement {
 // ---- The grid ----
 
 TGrilleAlignementWidget::TGrilleAlignementWidget(TNetBase* base, TListeAlignement& liste, QWidget* parent)
-    : QWidget(parent), Base(base), Liste(liste) {
+    : QWidget(parent),
+      BarreHorizontale(new QScrollBar(Qt::Horizontal, this)),
+      BarreVerticale(new QScrollBar(Qt::Vertical, this)),
+      Base(base),
+      Liste(liste) {
   setAutoFillBackground(false);
+  QObject::connect(BarreHorizontale, &QScrollBar::valueChanged, this, [this](int v) {
+    Liste.DefinirColonneGauche(static_cast<std::size_t>(std::max(v, 0)));
+    update();
+  });
+  QObject::connect(BarreVerticale, &QScrollBar::valueChanged, this, [this](int v) {
+    Haut = static_cast<std::size_t>(std::max(v, 0));
+    update();
+  });
+  Ajuster();
+}
+
+int TGrilleAlignementWidget::ColonnesVisibles() const {
+  const int barre = BarreVerticale->sizeHint().width();
+  return std::max(1, (width() - barre - LargeurMatieres) / LargeurClasse);
+}
+
+QRect TGrilleAlignementWidget::ZoneDonnees() const {
+  const int bas = BarreHorizontale->isVisibleTo(this) ? BarreHorizontale->sizeHint().height() : 0;
+  return {0, 0, std::max(0, width() - BarreVerticale->sizeHint().width()), std::max(0, height() - bas)};
+}
+
+void TGrilleAlignementWidget::Ajuster() {
+  const TGrilleAlignement& g = Liste.Grille();
+  const int barreV = BarreVerticale->sizeHint().width(), barreH = BarreHorizontale->sizeHint().height();
+  const int colonnes = static_cast<int>(g.Classes.size()), visibles = ColonnesVisibles();
+  const bool horizontale = colonnes > visibles;
+  const int hauteur = height() - (horizontale ? barreH : 0);
+  const int lignes = static_cast<int>(g.Lignes.size()), lignesVisibles = std::max(1, hauteur / HauteurLigne - 1);
+  const QSignalBlocker bh(BarreHorizontale), bv(BarreVerticale);
+  BarreHorizontale->setVisible(horizontale);
+  BarreHorizontale->setGeometry(0, height() - barreH, std::max(0, width() - barreV), barreH);
+  BarreHorizontale->setRange(0, std::max(0, colonnes - visibles));
+  BarreHorizontale->setPageStep(visibles);
+  // The list's left column, within what can be scrolled.
+  Liste.DefinirColonneGauche(std::min<std::size_t>(Liste.ColonneGauche(), static_cast<std::size_t>(BarreHorizontale->maximum())));
+  BarreHorizontale->setValue(static_cast<int>(Liste.ColonneGauche()));
+  BarreVerticale->setGeometry(width() - barreV, 0, barreV, std::max(0, hauteur));
+  BarreVerticale->setRange(0, std::max(0, lignes - lignesVisibles));
+  BarreVerticale->setPageStep(lignesVisibles);
+  Haut = std::min<std::size_t>(Haut, static_cast<std::size_t>(BarreVerticale->maximum()));
+  BarreVerticale->setValue(static_cast<int>(Haut));
+  BarreVerticale->setEnabled(BarreVerticale->maximum() > 0);
+  BarreVerticale->show();
+}
+
+void TGrilleAlignementWidget::resizeEvent(QResizeEvent*) { Ajuster(); }
+
+void TGrilleAlignementWidget::wheelEvent(QWheelEvent* e) {
+  const int pas = e->angleDelta().y() > 0 ? -1 : e->angleDelta().y() < 0 ? 1 : 0;
+  if ((e->modifiers() & Qt::ShiftModifier) != 0)
+    BarreHorizontale->setValue(BarreHorizontale->value() + pas);
+  else
+    BarreVerticale->setValue(BarreVerticale->value() + pas);
+}
+
+int TGrilleAlignementWidget::TaillePolice() const {
+  const bool grandes = ContexteKit() != nullptr && EtatAffichages().Application != nullptr &&
+                       EtatAffichages().Application->GrandesPolices();
+  return grandes ? 8 : 7;
 }
 
 QRect TGrilleAlignementWidget::RectangleBoite(std::size_t ligne, std::size_t colonne, std::size_t boite) const {
   const std::size_t n = std::max<std::size_t>(Liste.Cellule(ligne, colonne).size(), 1);
-  const int gauche = LargeurMatieres + static_cast<int>(colonne) * LargeurClasse;
-  const int haut = HauteurLigne * static_cast<int>(ligne + 1);
+  const int gauche = LargeurMatieres + (static_cast<int>(colonne) - static_cast<int>(Liste.ColonneGauche())) * LargeurClasse;
+  const int haut = HauteurLigne * (static_cast<int>(ligne) - static_cast<int>(Haut) + 1);
   const int largeur = LargeurClasse / static_cast<int>(n);
   const int x = gauche + largeur * static_cast<int>(boite);
   const int w = boite + 1 == n ? gauche + LargeurClasse - x : largeur;
   return {x, haut, w, HauteurLigne};
 }
 
+bool TGrilleAlignementWidget::CelluleSous(QPoint pt, std::size_t& ligne, std::size_t& colonne) const {
+  const TGrilleAlignement& g = Liste.Grille();
+  if (!ZoneDonnees().contains(pt) || pt.x() < LargeurMatieres || pt.y() < HauteurLigne) return false;
+  colonne = Liste.ColonneGauche() + static_cast<std::size_t>((pt.x() - LargeurMatieres) / LargeurClasse);
+  ligne = Haut + static_cast<std::size_t>(pt.y() / HauteurLigne - 1);
+  return ligne < g.Lignes.size() && colonne < g.Classes.size();
+}
+
 void TGrilleAlignementWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  const QRect zone = ZoneDonnees();
   p.fillRect(rect(), Qt::white);
+  p.setClipRect(zone);
   const TGrilleAlignement& g = Liste.Grille();
   QFont gras = font();
   gras.setBold(true);
-  QFont petit = font();
-  petit.setPointSize(7);
+  const bool professeurs = Liste.ModeListe() == TModeListeAlignement::Professeurs;
+  const QFont police = PoliceKit(QStringLiteral("Arial"), TaillePolice());
+  const QFont policeNoms = PoliceKit(QStringLiteral("Arial"), TaillePolice() - 1);
+  const std::size_t gauche = Liste.ColonneGauche();
+  const std::size_t fin = std::min(g.Classes.size(), gauche + static_cast<std::size_t>(ColonnesVisibles()) + 1);
+  const std::size_t lignesVisibles = static_cast<std::size_t>(std::max(1, zone.height() / HauteurLigne));
+  const std::size_t bas = std::min(g.Lignes.size(), Haut + lignesVisibles);
   p.setPen(Qt::black);
   p.setFont(gras);
   // The sort mark, then the family of the sort or the subjects' title.
@@ -167,17 +251,21 @@ void TGrilleAlignementWidget::paintEvent(QPaintEvent*) {
   if (!tri.isNull()) p.drawImage(QRect(2, (HauteurLigne - 14) / 2, 14, 14), tri);
   p.drawText(QRect(2 + marque, 0, LargeurMatieres - 4 - marque, HauteurLigne), Qt::AlignVCenter | Qt::AlignLeft,
              QString::fromStdString(Liste.TexteEnteteMatieres()));
-  for (std::size_t c = 0; c < g.Classes.size(); ++c)
-    p.drawText(QRect(LargeurMatieres + static_cast<int>(c) * LargeurClasse, 0, LargeurClasse, HauteurLigne),
-               Qt::AlignCenter, QString::fromStdString(TAccesClasses::GetNom(Base, g.Classes[c])));
-  for (std::size_t l = 0; l < g.Lignes.size(); ++l) {
+  // The class headers and the cells scroll beside the subjects' column and under the headers.
+  p.setClipRect(zone.intersected(QRect(LargeurMatieres, 0, zone.width(), HauteurLigne)));
+  for (std::size_t c = gauche; c < fin; ++c)
+    p.drawText(QRect(RectangleBoite(0, c, 0).left(), 0, LargeurClasse, HauteurLigne), Qt::AlignCenter,
+               QString::fromStdString(TAccesClasses::GetNom(Base, g.Classes[c])));
+  for (std::size_t l = Haut; l < bas; ++l) {
     const TLigneGrilleAlignement& ligne = g.Lignes[l];
-    const int haut = HauteurLigne * static_cast<int>(l + 1);
+    const int haut = HauteurLigne * static_cast<int>(l - Haut + 1);
+    p.setClipRect(zone.intersected(QRect(0, HauteurLigne, LargeurMatieres, zone.height())));
     p.setFont(font());
     p.setPen(Qt::black);
     p.drawText(QRect(2, haut, LargeurMatieres - 4, HauteurLigne), Qt::AlignVCenter | Qt::AlignLeft,
                QString::fromStdString(TMatiere::LibelleDe(Base, ligne.Matiere)));
-    for (std::size_t c = 0; c < ligne.Cellules.size(); ++c)
+    p.setClipRect(zone.intersected(QRect(LargeurMatieres, HauteurLigne, zone.width(), zone.height())));
+    for (std::size_t c = gauche; c < std::min(fin, ligne.Cellules.size()); ++c)
       for (std::size_t b = 0; b < ligne.Cellules[c].size(); ++b) {
         const std::uint32_t service = ligne.Cellules[c][b];
         const std::uint32_t couleur = ligne.Couleurs[c][b];
@@ -189,10 +277,14 @@ void TGrilleAlignementWidget::paintEvent(QPaintEvent*) {
           p.setPen(QPen(facTexteSur(couleur), 2));
           p.drawRect(r.adjusted(2, 2, -3, -3));
         }
+        // Hours centred; teachers' names from the top left, one point smaller ("-" centred).
+        const QString texte = QString::fromStdString(Liste.TexteBoite(service));
+        const bool noms = professeurs && texte != QStringLiteral("-");
         p.setPen(facTexteSur(couleur));
-        p.setFont(petit);
-        p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap,
-                   QString::fromStdString(Liste.TexteBoite(service)));
+        p.setFont(noms ? policeNoms : police);
+        DessinerTexteCelluleSansFond(p, {r.left(), r.top() + 2, r.right() + 1, r.bottom() - 1}, 2, 0, texte,
+                                     static_cast<int>(noms ? DT_WORDBREAK | DT_NOPREFIX
+                                                           : DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_NOPREFIX));
         TypeServicePrevisionnel s;
         if (!LireServicePrevisionnel(Base, service, s)) continue;
         const bool autres = TDuree::Superieur(TDuree(s.DureeClasse), 0.0);
@@ -231,16 +323,14 @@ void TGrilleAlignementWidget::mousePressEvent(QMouseEvent* e) {
     }
     if (choix >= 0) {
       Liste.ChoisirTri(choix);
+      Ajuster();
       update();
       if (SurChangement) SurChangement();
     }
     return;
   }
-  const TGrilleAlignement& g = Liste.Grille();
-  if (pt.x() < LargeurMatieres || pt.y() < HauteurLigne) return;
-  const auto colonne = static_cast<std::size_t>((pt.x() - LargeurMatieres) / LargeurClasse);
-  const auto ligne = static_cast<std::size_t>(pt.y() / HauteurLigne - 1);
-  if (ligne >= g.Lignes.size() || colonne >= g.Classes.size()) return;
+  std::size_t ligne = 0, colonne = 0;
+  if (!CelluleSous(pt, ligne, colonne)) return;
   const std::size_t n = Liste.Cellule(ligne, colonne).size();
   for (std::size_t b = 0; b < n; ++b)
     if (RectangleBoite(ligne, colonne, b).contains(pt)) {
@@ -251,8 +341,9 @@ void TGrilleAlignementWidget::mousePressEvent(QMouseEvent* e) {
   if (SurChangement) SurChangement();
 }
 
-void TGrilleAlignementWidget::mouseDoubleClickEvent(QMouseEvent*) {
-  if (SurEdition) SurEdition();
+void TGrilleAlignementWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  std::size_t ligne = 0, colonne = 0;
+  if (e->button() == Qt::LeftButton && CelluleSous(e->position().toPoint(), ligne, colonne) && SurEdition) SurEdition();
 }
 
 // ---- The dialog ----
@@ -288,9 +379,9 @@ TFicheAlignement::TFicheAlignement(TDialogueAlignement& dialogue, QWidget* paren
   BtnValider->OnClick = [this](QWidget*) { accept(); };
   BtnAnnuler->OnClick = [this](QWidget*) { reject(); };
   BtnEnlever->OnClick = [this](QWidget*) {
-    if (LigneChoisie < 0) return;
-    Dialogue.Enlever(static_cast<std::size_t>(LigneChoisie));
-    LigneChoisie = -1;
+    if (LignesChoisies.size() != 1) return;
+    Dialogue.Enlever(static_cast<std::size_t>(*LignesChoisies.begin()));
+    LignesChoisies.clear();
     BtnEnlever->setEnabled(false);
     update();
   };
@@ -313,8 +404,9 @@ void TFicheAlignement::paintEvent(QPaintEvent*) {
   for (std::size_t i = 0; i < lignes.size(); ++i) {
     const int haut = fadHauteur * static_cast<int>(i + 1);
     const QRect r(0, haut, width(), fadHauteur);
-    p.fillRect(r, static_cast<int>(i) == LigneChoisie ? QColor(Qt::darkBlue) : QColor(Qt::white));
-    p.setPen(static_cast<int>(i) == LigneChoisie ? Qt::white : Qt::black);
+    const bool choisie = LignesChoisies.count(static_cast<int>(i)) != 0;
+    p.fillRect(r, choisie ? QColor(Qt::darkBlue) : QColor(Qt::white));
+    p.setPen(choisie ? Qt::white : Qt::black);
     const std::vector<std::string> textes = Dialogue.TextesLigne(*lignes[i]);
     x = 0;
     for (int c = 0; c < 4; ++c) {
@@ -367,9 +459,13 @@ void TFicheAlignement::mouseDoubleClickEvent(QMouseEvent* e) {
   const int ligne = pt.y() / fadHauteur - 1;
   const int xProfesseurs = fadLargeurs[0] + fadLargeurs[1] + fadLargeurs[2];
   if (pt.y() < fadHauteur || ligne >= static_cast<int>(lignes.size()) || pt.x() < xProfesseurs) return;
-  std::vector<std::uint32_t> profs = Dialogue.ProfesseursDe(lignes[static_cast<std::size_t>(ligne)]->Matiere);
-  if (ChoisirProfesseurs && ChoisirProfesseurs(profs))
-    Dialogue.ProfesseursDe(lignes[static_cast<std::size_t>(ligne)]->Matiere) = profs;
+  // The rows of the group selected, then its teachers chosen.
+  const TDialogueAlignement::TLigne& choisie = *lignes[static_cast<std::size_t>(ligne)];
+  LignesChoisies.clear();
+  for (int k = 0; k < choisie.TailleGroupe; ++k) LignesChoisies.insert(ligne - (choisie.RangGroupe - 1) + k);
+  BtnEnlever->setEnabled(LignesChoisies.size() == 1);
+  repaint();
+  (void)Dialogue.ChoisirProfesseursDe(choisie.Matiere, ChoisirProfesseurs);
   update();
 }
 
@@ -377,8 +473,9 @@ void TFicheAlignement::mousePressEvent(QMouseEvent* e) {
   const int y = e->position().toPoint().y();
   const int n = static_cast<int>(Dialogue.LignesGardees().size());
   const int ligne = y / fadHauteur - 1;
-  LigneChoisie = y >= fadHauteur && ligne < n ? ligne : -1;
-  BtnEnlever->setEnabled(LigneChoisie >= 0);
+  LignesChoisies.clear();
+  if (y >= fadHauteur && ligne < n) LignesChoisies.insert(ligne);
+  BtnEnlever->setEnabled(LignesChoisies.size() == 1);
   update();
 }
 
@@ -449,8 +546,6 @@ void TFicheAlignementClasse::Entrer() {
                            : ModeHorsAffichage;
   const bool consultation = ContexteKit() != nullptr && EtatAffichages().Application != nullptr &&
                             ApplicationKit().ModeConsultation();
-  const std::int32_t niveau = Modele ? Modele->Niveau() : 0;
-  (void)niveau;
   Modele = std::make_unique<TListeAlignement>(Base, mode, consultation);
   Modele->Entrer();
   ListeAlignementAffichee() = Modele.get();
@@ -458,7 +553,7 @@ void TFicheAlignementClasse::Entrer() {
   Grille = new TGrilleAlignementWidget(Base, *Modele, PanelFond);
   Grille->SurChangement = [this] { MettreAJour(); };
   Grille->SurEdition = [this] {
-    if (Modele && Modele->ActionPrincipale() == ActionAlignementProfesseurs) (void)Modele->Agir(*Dialogues);
+    if (Modele) (void)Modele->Editer(*Dialogues);
     MettreAJour();
   };
   Grille->show();
@@ -494,7 +589,10 @@ void TFicheAlignementClasse::MettreAJour() {
   BtnEnleverProf->setEnabled(Modele->BoutonsActifs() && !Modele->Selection().empty());
   BtnCreerCours->setEnabled(Modele->CreationCoursActive());
   Disposer();
-  if (Grille != nullptr) Grille->update();
+  if (Grille != nullptr) {
+    Grille->Ajuster();
+    Grille->update();
+  }
 }
 
 void TFicheAlignementClasse::Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) {
@@ -521,7 +619,8 @@ void TFicheAlignementClasse::Disposer() {
   };
   rangee(LabelAgirNiveau, {BtnCreerCours, BtnSupprimerAlignement, BtnEnleverProfNiveau}, 32);
   rangee(LabelAgirServices, {BtnAligner, BtnEnleverProf}, 60);
-  if (Grille != nullptr) Grille->setGeometry(0, 90, std::max(0, width()), std::max(0, height() - 90));
+  // The grid fills the panel under the 94 pixels of the level box and the buttons.
+  if (Grille != nullptr) Grille->setGeometry(0, HauteurCommandes, std::max(0, width()), std::max(0, height() - HauteurCommandes));
 }
 
 void EnregistrerFicheAlignementClasse(std::function<TNetBase*()> base) {

@@ -6,8 +6,10 @@
 // Its logic is models/ListeAlignement.h.
 #include <QDialog>
 #include <QLabel>
+#include <QScrollBar>
 #include <QWidget>
 #include <functional>
+#include <set>
 #include <memory>
 
 #include "forecast/servicedisplays/models/ListeAlignement.h"
@@ -20,14 +22,29 @@ class TBVbsSkinButton;
 class TBVbsSkinComboBox;
 class TNetBase;
 
-// The grid itself: a column of subjects, then one column per class; a click (with or without
-// Ctrl) selects a box.
+// The grid itself: a column of subjects, then one column per class, scrolled both ways under
+// its fixed header row and beside its fixed subject column; a click (with or without Ctrl)
+// selects a box, a double click on a class cell edits.
 class TGrilleAlignementWidget : public QWidget {
  public:
   static constexpr int LargeurMatieres = 150, LargeurClasse = 100, HauteurLigne = 24;
   TGrilleAlignementWidget(TNetBase* base, TListeAlignement& liste, QWidget* parent);
-  // The rectangle of box b of cell (ligne, colonne), in the widget's coordinates.
+  // The rectangle of box b of cell (ligne, colonne), in the widget's coordinates (outside the
+  // cells' area when scrolled out of sight).
   QRect RectangleBoite(std::size_t ligne, std::size_t colonne, std::size_t boite) const;
+  // The class columns that fit beside the subjects and the vertical scroll bar (one at least).
+  int ColonnesVisibles() const;
+  // The area of the cells and headers, the scroll bars aside.
+  QRect ZoneDonnees() const;
+  // The first subject row shown.
+  std::size_t LigneHaut() const { return Haut; }
+  // The bars set on the list's grid and its left column (after a rebuild).
+  void Ajuster();
+  // The point size of the boxes' texts: 8 with the application's large list fonts, else 7;
+  // the teachers' names one point smaller.
+  int TaillePolice() const;
+  QScrollBar* BarreHorizontale;
+  QScrollBar* BarreVerticale;
   std::function<void()> SurChangement;
   std::function<void()> SurEdition;
   // A left click on the top-left header cell: the sort menu of the subjects, its items with
@@ -38,10 +55,15 @@ class TGrilleAlignementWidget : public QWidget {
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
+  // The cell under a point of the cells' area; false elsewhere.
+  bool CelluleSous(QPoint pt, std::size_t& ligne, std::size_t& colonne) const;
   TNetBase* Base;
   TListeAlignement& Liste;
+  std::size_t Haut = 0;
 };
 
 // The alignment dialog: the kept rows (subject, class, hours, teachers), the alignment's
@@ -60,7 +82,9 @@ class TFicheAlignement : public QDialog {
   TBVbsSkinButton* BtnValider;
   TBVbsSkinButton* BtnAnnuler;
   TBVbsSkinButton* BtnEnlever;
-  int LigneChoisie = -1;
+  // The kept rows selected: a click selects its row, a double click on a group's teachers
+  // every row of the group; "Enlever de l'alignement" acts on exactly one.
+  std::set<int> LignesChoisies;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -73,6 +97,8 @@ class TFicheAlignement : public QDialog {
 
 class TFicheAlignementClasse : public TFormAffichageZOK {
  public:
+  // The height of the level box and the two rows of buttons above the grid.
+  static constexpr int HauteurCommandes = 94;
   // The base outlives the window (not owned); without dialogues, the kit's messages and
   // pickers and the alignment dialog.
   explicit TFicheAlignementClasse(TNetBase* base, QWidget* parent = nullptr,

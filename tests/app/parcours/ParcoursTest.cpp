@@ -197,6 +197,12 @@
 #include "ui/resources/EditionProfesseurs.h"
 #include "daily/windows/CoursNonAssuresFiche.h"
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
+#include "forecast/servicedisplays/FicheAffectationProfesseur.h"
+#include "model/forecast/AlignementsPrevisionnels.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/forecast/NiveauxPrevision.h"
+#include "model/forecast/ServicesPrevisionnels.h"
+#include "model/orders/ProceduresGenres.h"
 #include "forecast/servicedisplays/FicheAffichageServices.h"
 #include "forecast/servicedisplays/FicheRecapitulatifServiceClasse.h"
 #include "forecast/windows/models/ListeClassesPrev.h"
@@ -3266,6 +3272,159 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(grille->Grille()->Genre(), GenreJourneeProfesseur);
     EXPECT_EQ(grille->Grille()->Ressource1(), professeurDepose);
     ParcoursImage(*Ecran, "65-grille-rencontres-depot-professeur");
+  });
+  // 67. The alignment list's teacher mode and the alignment dialog: two preparation services of
+  // one subject made through the orders in two classes of a level, one of them with a teacher.
+  // In teacher mode, on that level, both selected open the assignment dialog on the union of
+  // their teachers, which Valider gives to both. In service mode the level is kept; both
+  // selected are aligned through the alignment dialog, and a double click on one opens the
+  // dialog on their alignment.
+  std::vector<std::uint32_t> servicesAlignes;
+  std::uint32_t niveauAlignes = 0;
+  const auto listeAlignements = [] {
+    TFicheAlignementClasse* alignements = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAlignementClasse*>(w); f != nullptr && f->PanelFond->isVisible()) alignements = f;
+    return alignements;
+  };
+  const auto boite = [](TFicheAlignementClasse& f, std::uint32_t service) {
+    const TGrilleAlignement& g = f.Liste()->Grille();
+    for (std::size_t l = 0; l < g.Lignes.size(); ++l)
+      for (std::size_t c = 0; c < g.Lignes[l].Cellules.size(); ++c)
+        if (std::find(g.Lignes[l].Cellules[c].begin(), g.Lignes[l].Cellules[c].end(), service) !=
+            g.Lignes[l].Cellules[c].end())
+          return f.Grille->RectangleBoite(l, c, 0).center();
+    ADD_FAILURE() << "no box for service " << service;
+    return QPoint();
+  };
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    // Two classes of one calendar, put on the first level when they do not share one.
+    std::vector<std::uint32_t> classes;
+    TypeClasse ca, cb;
+    for (std::size_t i = 0; i < Ecole.Classes.size() && classes.empty(); ++i)
+      for (std::size_t j = i + 1; j < Ecole.Classes.size() && classes.empty(); ++j)
+        if (TAccesClasses::LireArticle(base, Ecole.Classes[i], ca) && TAccesClasses::LireArticle(base, Ecole.Classes[j], cb) &&
+            ca.Calendrier == cb.Calendrier)
+          classes = {Ecole.Classes[i], Ecole.Classes[j]};
+    ASSERT_EQ(classes.size(), 2u) << "two classes of one calendar";
+    niveauAlignes = ca.Niveau;
+    if (ca.Niveau == 0 || ca.Niveau != cb.Niveau) {
+      niveauAlignes = NiveauDeLigne(base, 1);
+      for (const std::uint32_t c : classes) {
+        TResultatParCode* r = nullptr;
+        ASSERT_TRUE(TAccesClasses::Table(base)->AllerA(c));
+        ASSERT_TRUE(ModifierNiveauClasse(TAccesClasses::Table(base), niveauAlignes, false, &r, 0));
+        delete r;
+      }
+    }
+    for (const std::uint32_t c : classes) {
+      TypeServicePrevisionnel s;
+      ArticleParDefautServicePrevisionnel(base, s);
+      s.EstPere = 1;
+      s.Classe = c;
+      s.Matiere = Ecole.Matieres.front();
+      s.DureeClasse = 2.0 / 24;
+      TResultatParCode* r = nullptr;
+      std::uint32_t service = 0;
+      ASSERT_TRUE(CreerSurModeleGenre(GenreServicePrevisionnel, base, "TOrdreCreerServicePrevisionnelSurModele", &s, &r, 0,
+                                      &service));
+      delete r;
+      servicesAlignes.push_back(service);
+    }
+    ASSERT_TRUE(AffecterProfesseursAuService(base, servicesAlignes.front(), {Ecole.Professeurs.front()}));
+    ASSERT_TRUE(Afficher("PRER", "ALIGN", "PROF"));
+  });
+  ajouter([&] {
+    TFicheAlignementClasse* alignements = listeAlignements();
+    ASSERT_NE(alignements, nullptr) << "the alignment list in teacher mode";
+    ASSERT_TRUE(alignements->BtnEnleverProf->isVisible());
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::vector<std::string> items = alignements->Liste()->ItemsNiveau();
+    const auto item = std::find(items.begin(), items.end(), TNiveau::Libelle(base, niveauAlignes));
+    ASSERT_NE(item, items.end());
+    const int choix = static_cast<int>(item - items.begin());
+    alignements->ComboNiveau->setCurrentIndex(choix);
+    emit alignements->ComboNiveau->activated(choix);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(alignements->Liste()->ChoixNiveau(), choix);
+    const std::vector<std::uint32_t> montres = ServicesDeLaGrille(alignements->Liste()->Grille());
+    ASSERT_EQ(montres.size(), 2u) << "the two services of the level";
+    QWidget* grille = alignements->Grille;
+    QTest::mouseClick(grille, Qt::LeftButton, {}, boite(*alignements, montres[0]));
+    QTest::mouseClick(grille, Qt::LeftButton, Qt::ControlModifier, boite(*alignements, montres[1]));
+    ASSERT_EQ(alignements->Liste()->Selection().size(), 2u);
+    ASSERT_TRUE(alignements->BtnAligner->isEnabled());
+    bool vu = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TFicheAffectationProfesseur*>(w);
+      ASSERT_NE(d, nullptr) << "the teacher assignment dialog";
+      vu = true;
+      ParcoursImage(*d, "67-affectation-professeurs");
+      d->BtnValider->Cliquer();
+    });
+    alignements->BtnAligner->Cliquer();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vu);
+    const std::string nom = TAccesProfesseurs::GetNom(base, Ecole.Professeurs.front());
+    for (const std::uint32_t s : ServicesDeLaGrille(alignements->Liste()->Grille()))
+      EXPECT_EQ(alignements->Liste()->TexteBoite(s), nom) << s;
+    ParcoursImage(*Ecran, "67-alignements-professeurs");
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("PRER", "ALIGN", "SERV")); });
+  ajouter([&] {
+    TFicheAlignementClasse* alignements = listeAlignements();
+    ASSERT_NE(alignements, nullptr) << "the alignment list in service mode";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    EXPECT_EQ(alignements->Liste()->Niveau(), static_cast<std::int32_t>(niveauAlignes)) << "the level kept";
+    EXPECT_EQ(alignements->ComboNiveau->currentIndex(), alignements->Liste()->ChoixNiveau());
+    EXPECT_NE(alignements->ComboNiveau->currentIndex(), 0);
+    const std::vector<std::uint32_t> services = ServicesDeLaGrille(alignements->Liste()->Grille());
+    ASSERT_EQ(services.size(), 2u);
+    QWidget* grille = alignements->Grille;
+    QTest::mouseClick(grille, Qt::LeftButton, {}, boite(*alignements, services[0]));
+    QTest::mouseClick(grille, Qt::LeftButton, Qt::ControlModifier, boite(*alignements, services[1]));
+    ASSERT_EQ(alignements->Liste()->ActionPrincipale(), ActionAlignementCreer);
+    bool vu = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TFicheAlignement*>(w);
+      ASSERT_NE(d, nullptr) << "the alignment dialog";
+      vu = true;
+      ParcoursImage(*d, "67-dialogue-alignement");
+      d->BtnValider->Cliquer();
+    });
+    alignements->BtnAligner->Cliquer();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(vu);
+    const TGrilleAlignement& g = alignements->Liste()->Grille();
+    ASSERT_EQ(ServicesDeLaGrille(g).size(), 2u);
+    std::set<std::uint32_t> alignes;
+    for (const std::uint32_t s : ServicesDeLaGrille(g)) {
+      TypeServicePrevisionnel sp;
+      ASSERT_TRUE(LireServicePrevisionnel(base, s, sp));
+      ASSERT_NE(sp.AlignementMatierePrevisionnel, 0u);
+      alignes.insert(AlignementDeAlignementMatiere(base, sp.AlignementMatierePrevisionnel));
+    }
+    EXPECT_EQ(alignes.size(), 1u) << "one alignment";
+    // A double click on an aligned box: the dialog on that alignment, its colour; cancelled.
+    const std::uint32_t alignement = *alignes.begin();
+    TypeAlignementPrevisionnel a;
+    ASSERT_TRUE(LireAlignementPrevisionnel(base, alignement, a));
+    QTest::mouseClick(grille, Qt::LeftButton, {}, boite(*alignements, ServicesDeLaGrille(g).front()));
+    vu = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TFicheAlignement*>(w);
+      ASSERT_NE(d, nullptr) << "the alignment dialog on the alignment";
+      vu = true;
+      const QImage image = d->grab().toImage();
+      EXPECT_EQ(image.pixelColor(d->RectangleCouleur().center()), VersQColor(static_cast<TColor>(a.Couleur)));
+      ParcoursImage(*d, "67-dialogue-alignement-edition");
+      d->BtnAnnuler->Cliquer();
+    });
+    QTest::mouseDClick(grille, Qt::LeftButton, {}, boite(*alignements, ServicesDeLaGrille(g).front()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vu);
+    ParcoursImage(*Ecran, "67-alignements");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -14,6 +14,7 @@
 #include "forecast/servicedisplays/FicheAffectationProfesseur.h"
 #include "forecast/servicedisplays/FicheAlignementClasse.h"
 #include "forecast/windows/models/EssaiStructures.h"
+#include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/coursedialogs/FicheSelection.h"
@@ -21,6 +22,7 @@
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "model/OutilsFusion.h"
+#include "model/courses/ProceduresClasse.h"
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/Professeurs.h"
 #include "model/forecast/AlignementsPrevisionnels.h"
@@ -108,10 +110,28 @@ class ListeAlignementTest : public EssaiStructures {
     ADD_FAILURE() << matiere;
     return 0;
   }
-  std::uint32_t Prof(const std::string& nom) {
+  std::uint32_t Prof(const std::string& nom, const std::string& prenom = "") {
     TResultatParCode* r = nullptr;
-    EXPECT_TRUE(CreerProfesseur(Base, nom, "", false, &r)) << Texte(r);
+    EXPECT_TRUE(CreerProfesseur(Base, nom, prenom, false, &r)) << Texte(r);
     return TAccesProfesseurs::NumeroCourant(Base);
+  }
+  // A forecast structure of MATHS at the level, with that number of classes.
+  void StructureDeNiveau(std::uint32_t niveau, std::uint32_t classes) {
+    const std::uint32_t m = Mef("N" + std::to_string(niveau), "Mef du niveau");
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(TMEF::Table(Base)->AllerA(m));
+    ASSERT_TRUE(ModifierNiveauMEF(Base, niveau, &r)) << Texte(r);
+    (void)RelationDe(m, Maths, Heure);
+    CreerStructures();
+    const std::vector<std::uint32_t> structures = TStructurePRV::DeNiveau(Base, niveau);
+    ASSERT_FALSE(structures.empty());
+    for (const std::uint32_t st : structures) Nombres(st, classes, 0);
+  }
+  std::uint32_t Classe(const std::string& nom) { return TAccesClasses::NumeroDeNom(Base, nom); }
+  std::vector<std::string> NomsClasses(const std::vector<std::uint32_t>& classes) {
+    std::vector<std::string> noms;
+    for (const std::uint32_t c : classes) noms.push_back(TAccesClasses::GetNom(Base, c));
+    return noms;
   }
   std::uint32_t Alignement(std::uint32_t service) {
     TypeServicePrevisionnel s;
@@ -349,6 +369,9 @@ TEST_F(ListeAlignementTest, TheDialogShowsTheKeptRowsAndRemovesAClickedOne) {
     EXPECT_EQ(dialogue.Couleur, PaletteAlignementsPrevisionnels[3]);
     QTest::mouseDClick(&fiche, Qt::LeftButton, {}, QPoint(120 + 80 + 80 + 20, 2 * 19 + 19 / 2));
     EXPECT_EQ(dialogue.ProfesseursDe(Maths), std::vector<std::uint32_t>{dupont});
+    // The teachers' edit selected the group's two rows: nothing to take out alone.
+    EXPECT_EQ(fiche.LignesChoisies, (std::set<int>{0, 1}));
+    EXPECT_FALSE(fiche.BtnEnlever->isEnabled());
     // The subject panel: the first subject chosen becomes the alignment's; none chosen keeps it.
     const std::uint32_t francais = Matiere("FRANCAIS");
     const QPoint matiere = fiche.RectangleMatiere().center();
@@ -415,8 +438,18 @@ TEST_F(ListeAlignementTest, TheAssignmentDialogGivesEachGroupItsTeachersOnce) {
       p = {martin};
       return true;
     };
+    int signaux = 0;
+    affectation.SignalerModification = [&signaux] { ++signaux; };
     QTest::mouseDClick(&fiche, Qt::LeftButton, {}, profs.center());
     EXPECT_EQ(affectation.ProfesseursDe(Maths), std::vector<std::uint32_t>{martin});
+    EXPECT_EQ(signaux, 1);
+    // The group's rows selected: their class cells white on navy; a click selects one row.
+    EXPECT_EQ(fiche.LignesChoisies(), (std::set<std::size_t>{0, 1}));
+    const QImage choisie = TRenduEssai::Rendu(fiche, "affectation-professeurs-groupe");
+    EXPECT_EQ(choisie.pixelColor(TFicheAffectationProfesseur::LargeurMatiere + 1, profs.bottom() - 3),
+              QColor(Qt::darkBlue));
+    QTest::mouseClick(&fiche, Qt::LeftButton, {}, QPoint(TFicheAffectationProfesseur::LargeurMatiere + 5, profs.top() + 3));
+    EXPECT_EQ(fiche.LignesChoisies(), (std::set<std::size_t>{0}));
     std::string erreur;
     ASSERT_TRUE(affectation.AffecterProfesseurs(erreur)) << erreur;
     EXPECT_EQ(boites(), (std::vector<std::string>{"MARTIN", "MARTIN"}));
@@ -437,12 +470,15 @@ TEST_F(ListeAlignementTest, TheTeacherListOpensOnTheSetAndAnswersTheTeachersSele
   InstallerApplicationKit(&application);
   const std::uint32_t dupont = Prof("DUPONT"), martin = Prof("MARTIN");
   for (const std::uint32_t p : {dupont, martin}) ASSERT_TRUE(SetExtraitProfesseur(Base, p, true));  // the list's default
-  // Opens the list on the set, notes the teachers selected, adds one, presses a button.
+  // Opens the list on the set with the caller's caption and cancel text, notes the teachers
+  // selected, adds one, presses a button.
+  const char* titre = "FicAffectationProfesseurProfesseurs";
+  const char* annuler = "FicAffectationProfesseurAnnuler";
   const auto ouvrir = [&](std::vector<std::uint32_t>& set, std::uint32_t ajout, bool valider,
                           std::vector<std::uint32_t>& selectionnes) {
-    return ChoisirProfesseursAffectation(Base, set, [&](TFicheSelection& d) {
-      EXPECT_EQ(d.Caption().toStdString(), TraduireOuCle("FicAffectationProfesseurProfesseurs"));
-      EXPECT_EQ(d.BoutonAnnuler->Caption().toStdString(), TraduireOuCle("FicAffectationProfesseurAnnuler"));
+    return ChoisirProfesseursAffectation(Base, set, titre, annuler, [&](TFicheSelection& d) {
+      EXPECT_EQ(d.Caption().toStdString(), TraduireOuCle(titre));
+      EXPECT_EQ(d.BoutonAnnuler->Caption().toStdString(), TraduireOuCle(annuler));
       for (int i = 1; i <= d.ListeSelection->NombreLignesSelectionnees(); ++i)
         if (d.Session->Liste.AllerALigne(d.ListeSelection->LigneSelectionnee(i)) && d.Session->Liste.Courante())
           selectionnes.push_back(d.Session->Liste.Courante()->Numero);
@@ -479,7 +515,9 @@ TEST_F(ListeAlignementTest, TheTeacherListOpensOnTheSetAndAnswersTheTeachersSele
   EXPECT_EQ(selectionnes, std::vector<std::uint32_t>{dupont});
   std::sort(set.begin(), set.end());
   EXPECT_EQ(set, (std::vector<std::uint32_t>{std::min(dupont, martin), std::max(dupont, martin)}));
-  // Cancelled: the set is kept.
+  // Cancelled (the alignment dialog's own texts): the set is kept.
+  titre = "FicAlignementProfesseurs";
+  annuler = "FicAlignementAnnuler";
   selectionnes.clear();
   EXPECT_FALSE(ouvrir(set, 0, false, selectionnes));
   EXPECT_EQ(set.size(), 2u);
@@ -541,6 +579,244 @@ TEST_F(ListeAlignementTest, TheSortMenuOrdersTheSubjectsByTheSubFamiliesOfAFamil
     EXPECT_EQ(suivante->Grille().Lignes.front().Matiere, Maths);
     suivante->ChoisirTri(0);
     EXPECT_EQ(suivante->Grille().Lignes.front().Matiere, anglais);
+  }
+  InstallerApplicationKit(nullptr);
+}
+
+// The level box: the levels of the classes and of the forecast structures that have classes
+// (not of those without), by level rank. The level starts on the class service summary's, is
+// kept for the base across entries and across the two modes, and so is a free selection of
+// classes with its classes.
+TEST_F(ListeAlignementTest, TheLevelBoxOffersStructureLevelsAndKeepsItsChoiceForTheBase) {
+  const std::uint32_t niveau2 = NiveauDeLigne(Base, 2), niveau3 = NiveauDeLigne(Base, 3);
+  StructureDeNiveau(niveau3, 0);
+  StructureDeNiveau(niveau2, 1);
+  if (HasFatalFailure()) return;
+  TSessionPrevision& session = SessionPrevision(Base);
+  session.NiveauPreparation = niveau3;  // not offered: every level
+  const std::vector<std::string> items{TraduireOuCle("FicAffPreparationAlignementTousLesNiveaux"),
+                                       TNiveau::Libelle(Base, Niveau1), TNiveau::Libelle(Base, niveau2),
+                                       TraduireOuCle("FicAffPreparationAlignementSelectionClasse")};
+  EXPECT_EQ(Liste(TModeListeAlignement::Services)->ItemsNiveau(), items);
+  EXPECT_EQ(Liste(TModeListeAlignement::Services)->ChoixNiveau(), 0);
+  session.NiveauPreparation = Niveau1;
+  auto l = Liste(TModeListeAlignement::Services);
+  EXPECT_EQ(l->ChoixNiveau(), 1);
+  EXPECT_EQ(l->Niveau(), static_cast<std::int32_t>(Niveau1));
+  EXPECT_EQ(session.NiveauAlignement, static_cast<std::int32_t>(Niveau1));
+  EXPECT_EQ(NomsClasses(l->Grille().Classes), (std::vector<std::string>{"6A", "6B", "6C"}));
+  // A level chosen: the next entry, in the other mode, is on it.
+  TDialoguesEssai d;
+  l->ChoisirNiveau(2, d);
+  EXPECT_TRUE(l->Grille().Classes.empty()) << "no class at the structures' level";
+  l.reset();
+  auto p = Liste(TModeListeAlignement::Professeurs);
+  EXPECT_EQ(p->ChoixNiveau(), 2);
+  EXPECT_EQ(p->Niveau(), static_cast<std::int32_t>(niveau2));
+  // The free selection: its classes come back with it.
+  d.Classes = {Classe("6C"), Classe("6A")};
+  p->ChoisirNiveau(3, d);
+  p.reset();
+  auto s = Liste(TModeListeAlignement::Services);
+  EXPECT_EQ(s->ChoixNiveau(), 3);
+  EXPECT_EQ(s->Niveau(), -1);
+  EXPECT_EQ(NomsClasses(s->Grille().Classes), (std::vector<std::string>{"6A", "6C"}));
+  EXPECT_FALSE(s->CreationCoursActive());
+  // Every level chosen again: kept as such, then the summary's level is the start again.
+  s->ChoisirNiveau(0, d);
+  EXPECT_EQ(session.NiveauAlignement, 0);
+  EXPECT_EQ(Liste(TModeListeAlignement::Services)->ChoixNiveau(), 1);
+}
+
+// A double click while the selection is one alignment opens the dialog on that alignment, from
+// its subject and colour; a colour changed and a row taken out there are the alignment's once
+// validated. The rows go by class display rank (6A renamed 6Z comes last although its service
+// came first), the teachers by name with their initial; a teacher choice tells the base.
+TEST_F(ListeAlignementTest, ADoubleClickEditsTheSelectedAlignmentInItsDialog) {
+  {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(TAccesClasses::Table(Base)->AllerA(Classe("6A")));
+    ASSERT_TRUE(ModifierNomClasseCourante(TAccesClasses::Table(Base), "6Z", &r)) << Texte(r);
+  }
+  const std::uint32_t martin = Prof("MARTIN", "Paul"), dupont = Prof("DUPONT", "Jean");
+  auto l = Liste(TModeListeAlignement::Services);
+  ASSERT_EQ(NomsClasses(l->Grille().Classes), (std::vector<std::string>{"6B", "6C", "6Z"}));
+  const std::size_t a = LigneDe(*l, Anglais);
+  l->Cliquer(a, 2, 0, false);  // 6Z first
+  l->Cliquer(a, 0, 0, true);
+  l->Cliquer(a, 1, 0, true);
+  TDialoguesEssai d;
+  d.Modifier = [&](TDialogueAlignement& dialogue) {
+    std::vector<std::string> classes;
+    for (const TDialogueAlignement::TLigne* ligne : dialogue.LignesGardees()) classes.push_back(dialogue.TextesLigne(*ligne)[1]);
+    EXPECT_EQ(classes, (std::vector<std::string>{"6B", "6C", "6Z"}));
+    EXPECT_EQ(dialogue.Alignement, 0u);
+    int signaux = 0;
+    dialogue.SignalerModification = [&signaux] { ++signaux; };
+    const auto choisir = [&](bool ok) {
+      return [ok, martin, dupont](std::vector<std::uint32_t>& p) {
+        p = {martin, dupont};
+        return ok;
+      };
+    };
+    EXPECT_FALSE(dialogue.ChoisirProfesseursDe(Anglais, choisir(false)));
+    EXPECT_TRUE(dialogue.ProfesseursDe(Anglais).empty());
+    EXPECT_EQ(signaux, 0);
+    EXPECT_TRUE(dialogue.ChoisirProfesseursDe(Anglais, choisir(true)));
+    EXPECT_EQ(signaux, 1);
+    EXPECT_EQ(dialogue.TextesLigne(*dialogue.LignesGardees()[0])[3], "DUPONT J., MARTIN P.");
+  };
+  ASSERT_TRUE(l->Agir(d)) << (d.Messages.empty() ? "" : d.Messages[0]);
+  const std::size_t apres = LigneDe(*l, Anglais);
+  const std::uint32_t alignement = Alignement(l->Cellule(apres, 0)[0]);
+  ASSERT_NE(alignement, 0u);
+  TypeAlignementPrevisionnel avant;
+  ASSERT_TRUE(LireAlignementPrevisionnel(Base, alignement, avant));
+
+  // Nothing selected, or a service out of any alignment: no dialog.
+  EXPECT_FALSE(l->Editer(d));
+  l->Cliquer(LigneDe(*l, Maths), 0, 0, false);
+  EXPECT_FALSE(l->Editer(d));
+  EXPECT_EQ(d.Dialogues, 1);
+  // One service of the alignment selects it all: the dialog opens on it.
+  l->Cliquer(apres, 1, 0, false);
+  ASSERT_EQ(l->Selection().size(), 3u);
+  const std::uint32_t nouvelle = PaletteAlignementsPrevisionnels[5];
+  ASSERT_NE(nouvelle, avant.Couleur);
+  d.Modifier = [&](TDialogueAlignement& dialogue) {
+    EXPECT_EQ(dialogue.Alignement, alignement);
+    EXPECT_EQ(dialogue.Matiere, avant.Matiere);
+    EXPECT_EQ(dialogue.Couleur, avant.Couleur);
+    dialogue.Couleur = nouvelle;
+    dialogue.Enlever(1);  // 6C
+  };
+  auto consultation = Liste(TModeListeAlignement::Services, true);
+  consultation->Cliquer(apres, 1, 0, false);
+  EXPECT_FALSE(consultation->Editer(d));
+  EXPECT_EQ(d.Dialogues, 1);
+  ASSERT_TRUE(l->Editer(d)) << (d.Messages.empty() ? "" : d.Messages[0]);
+  EXPECT_EQ(d.Dialogues, 2);
+  const std::size_t fin = LigneDe(*l, Anglais);
+  const std::uint32_t b = Alignement(l->Cellule(fin, 0)[0]), z = Alignement(l->Cellule(fin, 2)[0]);
+  ASSERT_NE(b, 0u);
+  EXPECT_EQ(b, z);
+  EXPECT_EQ(Alignement(l->Cellule(fin, 1)[0]), 0u) << "6C taken out";
+  TypeAlignementPrevisionnel apresEdition;
+  ASSERT_TRUE(LireAlignementPrevisionnel(Base, b, apresEdition));
+  EXPECT_EQ(apresEdition.Couleur, nouvelle);
+  EXPECT_EQ(NumerosSelonIndex(TableAlignementsPrevisionnels(Base), 0).size(), 1u);
+  EXPECT_EQ(l->TexteBoite(l->Cellule(fin, 0)[0]), "2");
+
+  // Teacher mode: the double click gives teachers as the main button does.
+  auto p = Liste(TModeListeAlignement::Professeurs);
+  p->Cliquer(LigneDe(*p, Maths), 0, 0, false);
+  d.Professeurs = {dupont};
+  ASSERT_TRUE(p->Editer(d));
+  EXPECT_EQ(d.Choix, 1);
+  EXPECT_EQ(p->TexteBoite(p->Cellule(LigneDe(*p, Maths), 0)[0]), "DUPONT");
+}
+
+// The grid wider and taller than its window scrolls both ways under its fixed header row and
+// beside its fixed subject column: the class columns that fit, a click on a scrolled box
+// selecting its own service, the left column kept across an action and back to the first on
+// a change of level.
+TEST_F(ListeAlignementTest, TheGridScrollsUnderItsFixedHeadersAndKeepsItsLeftColumn) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  {
+    TDialoguesEssai d;
+    std::unique_ptr<TFicheAlignementClasse> fiche(new TFicheAlignementClasse(Base, nullptr, &d));
+    TGrilleAlignementWidget* grille = nullptr;
+    const int barreV = QScrollBar(Qt::Vertical).sizeHint().width(), barreH = QScrollBar(Qt::Horizontal).sizeHint().height();
+    // One class column and one subject row fit.
+    fiche->resize(TGrilleAlignementWidget::LargeurMatieres + TGrilleAlignementWidget::LargeurClasse + barreV + 40,
+                  TFicheAlignementClasse::HauteurCommandes + 2 * TGrilleAlignementWidget::HauteurLigne + barreH);
+    fiche->Entrer();
+    fiche->show();
+    grille = fiche->Grille;
+    TListeAlignement& l = *fiche->Liste();
+    ASSERT_EQ(l.Grille().Classes.size(), 3u);
+    ASSERT_EQ(l.Grille().Lignes.size(), 2u);
+    EXPECT_EQ(grille->ColonnesVisibles(), 1);
+    ASSERT_TRUE(grille->BarreHorizontale->isVisible());
+    EXPECT_EQ(grille->BarreHorizontale->maximum(), 2);
+    EXPECT_EQ(grille->BarreVerticale->maximum(), 1);
+    // Scrolled to the last class and the second subject: its box is the first one shown.
+    grille->BarreHorizontale->setValue(2);
+    grille->BarreVerticale->setValue(1);
+    EXPECT_EQ(l.ColonneGauche(), 2u);
+    const QRect r = grille->RectangleBoite(1, 2, 0);
+    EXPECT_EQ(r.topLeft(), QPoint(TGrilleAlignementWidget::LargeurMatieres, TGrilleAlignementWidget::HauteurLigne));
+    QTest::mouseClick(grille, Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(l.Selection(), (std::set<std::uint32_t>{l.Cellule(1, 2)[0]}));
+    const QImage image = TRenduEssai::Rendu(*fiche, "liste-alignements-defilee");
+    const QPoint origine = grille->mapTo(fiche.get(), QPoint(0, 0));
+    // The selected box's outline where the first class column stands; the header row and the
+    // subject column stay white where the scrolled-out boxes would be.
+    EXPECT_EQ(image.pixelColor(origine + QPoint(r.left() + 2, r.center().y())), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(origine + QPoint(r.left() + 4, TGrilleAlignementWidget::HauteurLigne - 1)),
+              QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(origine + QPoint(TGrilleAlignementWidget::LargeurMatieres - 1, r.center().y())),
+              QColor(Qt::white));
+    // An action keeps the left column; a change of level brings back the first.
+    fiche->BtnSupprimerAlignement->OnClick(fiche->BtnSupprimerAlignement);
+    ASSERT_EQ(d.Questions.size(), 1u);
+    EXPECT_EQ(fiche->Liste()->ColonneGauche(), 2u);
+    EXPECT_EQ(fiche->Grille->BarreHorizontale->value(), 2);
+    emit fiche->ComboNiveau->activated(1);
+    EXPECT_EQ(fiche->Liste()->ColonneGauche(), 0u);
+    EXPECT_EQ(fiche->Grille->BarreHorizontale->value(), 0);
+  }
+  InstallerApplicationKit(nullptr);
+}
+
+// The boxes' texts: 7 points, 8 with the application's large list fonts; in teacher mode the
+// names from the top left of the box, "-" centred.
+TEST_F(ListeAlignementTest, TeacherNamesAreDrawnFromTheTopLeftAndTheDashCentred) {
+  const std::uint32_t dupont = Prof("DUPONT");
+  {
+    auto l = Liste(TModeListeAlignement::Professeurs);
+    ASSERT_TRUE(AffecterProfesseursAuService(Base, l->Cellule(LigneDe(*l, Anglais), 0)[0], {dupont}));
+  }
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  {
+    TDialoguesEssai d;
+    std::unique_ptr<TFicheAlignementClasse> fiche(new TFicheAlignementClasse(Base, nullptr, &d));
+    fiche->ModeHorsAffichage = TModeListeAlignement::Professeurs;
+    fiche->resize(600, 220);
+    fiche->Entrer();
+    fiche->show();
+    EXPECT_EQ(fiche->Grille->TaillePolice(), 7);
+    application.Grandes = true;
+    EXPECT_EQ(fiche->Grille->TaillePolice(), 8);
+    application.Grandes = false;
+    TListeAlignement& l = *fiche->Liste();
+    const std::size_t a = LigneDe(l, Anglais);
+    ASSERT_EQ(l.TexteBoite(l.Cellule(a, 0)[0]), "DUPONT");
+    ASSERT_EQ(l.TexteBoite(l.Cellule(a, 1)[0]), "-");
+    const QImage image = TRenduEssai::Rendu(*fiche, "liste-alignements-professeurs");
+    const QPoint origine = fiche->Grille->mapTo(fiche.get(), QPoint(0, 0));
+    // The bounds of the dark pixels inside a box's frame.
+    const auto encre = [&](std::size_t colonne) {
+      const QRect r = fiche->Grille->RectangleBoite(a, colonne, 0).translated(origine).adjusted(1, 1, -2, -2);
+      QRect bornes;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          if (const QColor k = image.pixelColor(x, y); k.red() < 100 && k.green() < 100 && k.blue() < 100)
+            bornes = bornes.united(QRect(x, y, 1, 1));
+      return std::pair(r, bornes);
+    };
+    const auto [boite, nom] = encre(0);
+    ASSERT_FALSE(nom.isEmpty());
+    EXPECT_LE(nom.left() - boite.left(), 5);
+    EXPECT_LE(nom.top() - boite.top(), 5);
+    const auto [boiteTiret, tiret] = encre(1);
+    ASSERT_FALSE(tiret.isEmpty());
+    EXPECT_LE(std::abs(tiret.center().x() - boiteTiret.center().x()), 3);
+    EXPECT_LE(std::abs(tiret.center().y() - boiteTiret.center().y()), 3);
   }
   InstallerApplicationKit(nullptr);
 }

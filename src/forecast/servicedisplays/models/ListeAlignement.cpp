@@ -8,6 +8,8 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
+#include "model/courses/Ressources.h"
+#include "model/establishment/StructuresPRV.h"
 #include "model/forecast/AlignementsPrevisionnels.h"
 #include "model/forecast/AlignementsServices.h"
 #include "model/forecast/CouleursAlignements.h"
@@ -18,6 +20,8 @@
 #include "model/reference/Familles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor {
 
@@ -34,6 +38,11 @@ std::uint32_t laAlignement(TNetBase* base, std::uint32_t service) {
   return s.AlignementMatierePrevisionnel != 0 ? AlignementDeAlignementMatiere(base, s.AlignementMatierePrevisionnel) : 0;
 }
 
+// The teachers' name-and-initial format.
+constexpr std::int32_t laFormatNomInitiale = 3;
+
+std::uint32_t laRangClasse(TNetBase* base, std::uint32_t classe) { return RangRessource(base, GenreClasse, classe); }
+
 std::string laTexteRefus(TResultatParCode* r) {
   if (r == nullptr) return {};
   std::string m = r->Message();
@@ -46,8 +55,12 @@ std::string laTexteRefus(TResultatParCode* r) {
 // ---- The dialog ----
 
 TDialogueAlignement::TDialogueAlignement(TNetBase* base, const std::vector<std::uint32_t>& services,
-                                         std::uint32_t couleur)
-    : Couleur(couleur), Base(base) {
+                                         std::uint32_t couleur, std::uint32_t alignement)
+    : SignalerModification([base] {
+        if (base != nullptr) base->OuvrirSession();
+      }),
+      Couleur(couleur),
+      Base(base) {
   std::set<std::uint32_t> anciens;
   bool modele = false;
   for (const std::uint32_t n : services) {
@@ -62,16 +75,21 @@ TDialogueAlignement::TDialogueAlignement(TNetBase* base, const std::vector<std::
   }
   Anciens.assign(anciens.begin(), anciens.end());
   Matiere = MatiereCommuneDesServices(base, services);
-  if (Couleur == CouleurAucuneAlignementPrevisionnel && !services.empty()) {
+  if (TypeAlignementPrevisionnel a; alignement != 0 && LireAlignementPrevisionnel(base, alignement, a)) {
+    Alignement = alignement;
+    Matiere = a.Matiere;
+    Couleur = a.Couleur;
+  } else if (Couleur == CouleurAucuneAlignementPrevisionnel && !services.empty()) {
     TypeClasse c;
     const std::uint32_t niveau =
         TAccesClasses::LireArticle(base, laService(base, services.front()).Classe, c) ? c.Niveau : 0;
     Couleur = CouleurLibreAlignementPrevisionnel(base, niveau);
   }
-  std::stable_sort(Lignes.begin(), Lignes.end(), [base](const TLigne& a, const TLigne& b) {
-    const std::uint32_t ra = TMatiere::RangLibelle(base, a.Matiere), rb = TMatiere::RangLibelle(base, b.Matiere);
-    return ra != rb ? ra < rb : a.Service < b.Service;
-  });
+  // By subject display rank, then class display rank.
+  const auto cle = [base](const TLigne& l) {
+    return std::pair(TMatiere::RangLibelle(base, l.Matiere), laRangClasse(base, laService(base, l.Service).Classe));
+  };
+  std::stable_sort(Lignes.begin(), Lignes.end(), [&cle](const TLigne& a, const TLigne& b) { return cle(a) < cle(b); });
   Grouper();
 }
 
@@ -108,9 +126,18 @@ std::vector<std::string> TDialogueAlignement::TextesLigne(const TLigne& ligne) c
   TOutilDuree::FormaterEnHeuresEtCentiemesMinimise(TDuree(DureeTotaleService(laService(Base, ligne.Service))), heures);
   std::string profs;
   if (const auto p = Professeurs.find(ligne.Matiere); p != Professeurs.end())
-    for (const std::uint32_t prof : p->second) profs += (profs.empty() ? "" : ", ") + TAccesProfesseurs::GetNom(Base, prof);
+    profs = TAccesProfesseurs::TexteListe(Base, p->second, laFormatNomInitiale, 3);
   return {TMatiere::LibelleDe(Base, ligne.Matiere), TAccesClasses::GetNom(Base, laService(Base, ligne.Service).Classe),
           heures, profs};
+}
+
+bool TDialogueAlignement::ChoisirProfesseursDe(
+    std::uint32_t matiere, const std::function<bool(std::vector<std::uint32_t>& professeurs)>& choisir) {
+  std::vector<std::uint32_t> profs = ProfesseursDe(matiere);
+  if (!choisir || !choisir(profs)) return false;
+  ProfesseursDe(matiere) = std::move(profs);
+  if (SignalerModification) SignalerModification();
+  return true;
 }
 
 bool TDialogueAlignement::AffecterProfesseurs(std::string& erreur) {
@@ -144,30 +171,68 @@ TListeAlignement::TListeAlignement(TNetBase* base, TModeListeAlignement mode, bo
     : Base(base), Mode(mode), Consultation(consultation) {}
 
 void TListeAlignement::Entrer() {
+  // The levels of the classes with a name and of the forecast structures that have classes,
+  // the empty level aside, by level display rank.
   std::set<std::uint32_t> niveaux;
+  const auto offrir = [&](std::uint32_t n) {
+    if (n != TNiveau::NumeroVide() && !TNiveau::Libelle(Base, n).empty()) niveaux.insert(n);
+  };
   (void)TAccesClasses::PourChaque(Base, [&](std::uint32_t c) {
     TypeClasse l;
-    if (TAccesClasses::LireArticle(Base, c, l) && !TAccesClasses::EstVideArticle(l) && l.Niveau != 0 &&
-        !TNiveau::Libelle(Base, l.Niveau).empty())
-      niveaux.insert(l.Niveau);
+    if (TAccesClasses::LireArticle(Base, c, l) && !TAccesClasses::EstVideArticle(l)) offrir(l.Niveau);
     return false;
   });
+  for (std::uint32_t ligne = 1, nombre = TNiveau::Nombre(Base); ligne <= nombre; ++ligne) {
+    const std::uint32_t n = NiveauDeLigne(Base, ligne);
+    if (n == 0 || niveaux.count(n) != 0) continue;
+    for (const std::uint32_t st : TStructurePRV::DeNiveau(Base, n))
+      if (TypeStructurePRV a; TStructurePRV::Lire(Base, st, a) && a.NombreClasses != 0) {
+        offrir(n);
+        break;
+      }
+  }
   Niveaux.assign(niveaux.begin(), niveaux.end());
   std::sort(Niveaux.begin(), Niveaux.end(),
             [this](std::uint32_t a, std::uint32_t b) { return RangNiveau(Base, a) < RangNiveau(Base, b); });
-  const auto i = std::find(Niveaux.begin(), Niveaux.end(), static_cast<std::uint32_t>(std::max(NiveauChoisi, 0)));
-  if (NiveauChoisi > 0 && i != Niveaux.end()) {
-    Choix = static_cast<int>(i - Niveaux.begin()) + 1;
-  } else if (NiveauChoisi < 0) {
+  // The kept level; a kept free selection (or a level no longer offered) with its classes;
+  // else the summary's level when offered; else every level.
+  const TSessionPrevision& session = SessionPrevision(Base);
+  const auto rang = [this](std::uint32_t n) -> int {
+    const auto i = std::find(Niveaux.begin(), Niveaux.end(), n);
+    return i == Niveaux.end() ? -1 : static_cast<int>(i - Niveaux.begin()) + 1;
+  };
+  NiveauChoisi = session.NiveauAlignement;
+  if (NiveauChoisi > 0 && rang(static_cast<std::uint32_t>(NiveauChoisi)) > 0) {
+    Choix = rang(static_cast<std::uint32_t>(NiveauChoisi));
+  } else if (NiveauChoisi != 0) {
     Choix = static_cast<int>(Niveaux.size()) + 1;
+    NiveauChoisi = -1;
+  } else if (rang(session.NiveauPreparation) > 0) {
+    Choix = rang(session.NiveauPreparation);
+    NiveauChoisi = static_cast<std::int32_t>(session.NiveauPreparation);
   } else {
     Choix = 0;
-    NiveauChoisi = 0;
   }
-  if (NiveauChoisi >= 0) RemplirClasses();
+  if (NiveauChoisi >= 0) {
+    RemplirClasses();
+  } else {
+    // The classes of the selection still there, by display rank.
+    Classes.clear();
+    for (const std::uint32_t c : session.ClassesAlignement)
+      if (TypeClasse l; TAccesClasses::LireArticle(Base, c, l) && !TAccesClasses::EstVideArticle(l)) Classes.push_back(c);
+    std::stable_sort(Classes.begin(), Classes.end(),
+                     [this](std::uint32_t a, std::uint32_t b) { return laRangClasse(Base, a) < laRangClasse(Base, b); });
+  }
+  Garder();
   Selectionnes.clear();
   OrdreSelection.clear();
   Reconstruire();
+}
+
+void TListeAlignement::Garder() {
+  TSessionPrevision& session = SessionPrevision(Base);
+  session.NiveauAlignement = NiveauChoisi;
+  session.ClassesAlignement = Classes;
 }
 
 std::vector<std::string> TListeAlignement::ItemsNiveau() const {
@@ -186,9 +251,8 @@ void TListeAlignement::RemplirClasses() {
       Classes.push_back(c);
     return false;
   });
-  std::sort(Classes.begin(), Classes.end(), [this](std::uint32_t a, std::uint32_t b) {
-    return TAccesClasses::GetNom(Base, a) < TAccesClasses::GetNom(Base, b);
-  });
+  std::sort(Classes.begin(), Classes.end(),
+            [this](std::uint32_t a, std::uint32_t b) { return laRangClasse(Base, a) < laRangClasse(Base, b); });
 }
 
 void TListeAlignement::ChoisirNiveau(int item, IDialoguesListeAlignement& dialogues) {
@@ -207,9 +271,13 @@ void TListeAlignement::ChoisirNiveau(int item, IDialoguesListeAlignement& dialog
     NiveauChoisi = static_cast<std::int32_t>(Niveaux[static_cast<std::size_t>(item - 1)]);
     RemplirClasses();
   }
+  Garder();
   Selectionnes.clear();
   OrdreSelection.clear();
-  if (change) Reconstruire();
+  if (change) {
+    Gauche = 0;
+    Reconstruire();
+  }
   ActualiserBouton();
 }
 
@@ -255,7 +323,13 @@ void TListeAlignement::Reconstruire() {
     if (std::binary_search(presents.begin(), presents.end(), s)) ordre.push_back(s);
   OrdreSelection = ordre;
   Selectionnes = {ordre.begin(), ordre.end()};
+  DefinirColonneGauche(Gauche);
   ActualiserBouton();
+}
+
+void TListeAlignement::DefinirColonneGauche(std::size_t colonne) {
+  const std::size_t n = GrilleCourante.Classes.size();
+  Gauche = n == 0 ? 0 : std::min(colonne, n - 1);
 }
 
 const std::vector<std::uint32_t>& TListeAlignement::Cellule(std::size_t ligne, std::size_t colonne) const {
@@ -281,6 +355,16 @@ std::string TListeAlignement::TexteBoite(std::uint32_t service) const {
 }
 
 std::uint32_t TListeAlignement::AlignementDe(std::uint32_t service) const { return laAlignement(Base, service); }
+
+std::uint32_t TListeAlignement::AlignementDeLaSelection() const {
+  std::uint32_t alignement = 0;
+  for (const std::uint32_t s : Selectionnes) {
+    const std::uint32_t a = AlignementDe(s);
+    if (a == 0 || (alignement != 0 && a != alignement)) return 0;
+    alignement = a;
+  }
+  return alignement;
+}
 
 void TListeAlignement::Cliquer(std::size_t ligne, std::size_t colonne, std::size_t boite, bool ctrl) {
   const std::vector<std::uint32_t>& cellule = Cellule(ligne, colonne);
@@ -332,14 +416,7 @@ void TListeAlignement::ActualiserBouton() {
     return;
   }
   if (Selectionnes.size() < 2) return;
-  std::set<std::uint32_t> alignements;
-  bool tousAlignes = true;
-  for (const std::uint32_t s : Selectionnes) {
-    const std::uint32_t a = AlignementDe(s);
-    tousAlignes = tousAlignes && a != 0;
-    alignements.insert(a);
-  }
-  if (tousAlignes && alignements.size() == 1) {
+  if (AlignementDeLaSelection() != 0) {
     Action = ActionAlignementDefaire;
     return;
   }
@@ -380,15 +457,7 @@ bool TListeAlignement::Agir(IDialoguesListeAlignement& dialogues) {
           TypeAlignementPrevisionnel al;
           if (LireAlignementPrevisionnel(Base, a, al)) couleur = al.Couleur;
         }
-      TDialogueAlignement dialogue(Base, OrdreSelection, couleur);
-      if (!dialogues.Dialogue(dialogue)) return false;
-      std::string erreur;
-      const bool fait = dialogue.Valider(erreur);
-      if (!fait) dialogues.Message(erreur);
-      Selectionnes.clear();
-      OrdreSelection.clear();
-      Reconstruire();
-      return fait;
+      return OuvrirDialogue(0, couleur, dialogues);
     }
     case ActionAlignementProfesseurs: {
       if (OrdreSelection.size() == 1) {
@@ -408,6 +477,26 @@ bool TListeAlignement::Agir(IDialoguesListeAlignement& dialogues) {
     }
     default: return false;
   }
+}
+
+bool TListeAlignement::OuvrirDialogue(std::uint32_t alignement, std::uint32_t couleur,
+                                      IDialoguesListeAlignement& dialogues) {
+  TDialogueAlignement dialogue(Base, OrdreSelection, couleur, alignement);
+  if (!dialogues.Dialogue(dialogue)) return false;
+  std::string erreur;
+  const bool fait = dialogue.Valider(erreur);
+  if (!fait) dialogues.Message(erreur);
+  Selectionnes.clear();
+  OrdreSelection.clear();
+  Reconstruire();
+  return fait;
+}
+
+bool TListeAlignement::Editer(IDialoguesListeAlignement& dialogues) {
+  if (Consultation) return false;
+  if (Mode == TModeListeAlignement::Professeurs) return Action == ActionAlignementProfesseurs && Agir(dialogues);
+  const std::uint32_t alignement = AlignementDeLaSelection();
+  return alignement != 0 && OuvrirDialogue(alignement, CouleurAucuneAlignementPrevisionnel, dialogues);
 }
 
 bool TListeAlignement::SupprimerAlignements(IDialoguesListeAlignement& dialogues) {

@@ -29,7 +29,11 @@ enum TActionAlignement : std::uint8_t {
 // The alignment dialog: the selected services as rows, the alignment's subject and colour.
 class TDialogueAlignement {
  public:
-  TDialogueAlignement(TNetBase* base, const std::vector<std::uint32_t>& services, std::uint32_t couleur);
+  // A new alignment (alignement 0) starts from the services' common subject and the colour
+  // given (the least-used colour of the first service's level for CouleurAucune...); an
+  // existing one from its own subject and colour.
+  TDialogueAlignement(TNetBase* base, const std::vector<std::uint32_t>& services, std::uint32_t couleur,
+                      std::uint32_t alignement = 0);
 
   struct TLigne {
     std::uint32_t Service = 0;
@@ -38,18 +42,24 @@ class TDialogueAlignement {
     int TailleGroupe = 1;  // kept rows of the same subject
     int RangGroupe = 1;
   };
-  // The kept rows, by subject display rank then class.
+  // The kept rows, by subject display rank then class display rank.
   std::vector<const TLigne*> LignesGardees() const;
   // Removes the kept row from the alignment (rank among the kept rows).
   void Enlever(std::size_t ligneGardee);
   // The teachers shown for a subject (first the union of the services' teachers).
   std::vector<std::uint32_t>& ProfesseursDe(std::uint32_t matiere) { return Professeurs[matiere]; }
+  // The teachers of a subject chosen on its set: on OK they replace it and the base is told
+  // that its data changed; true then.
+  bool ChoisirProfesseursDe(std::uint32_t matiere,
+                            const std::function<bool(std::vector<std::uint32_t>& professeurs)>& choisir);
+  // The base told that its data changed (its work session opened, by default).
+  std::function<void()> SignalerModification;
   // The teacher-assignment dialog's validation: each kept row's service is given the teachers
   // of its subject, in one transaction; false and the refusal's text on a refusal (nothing
   // changed).
   bool AffecterProfesseurs(std::string& erreur);
-  // The texts of a row: subject label, class name, hours, teachers of its subject (names
-  // separated by ", "; empty when none).
+  // The texts of a row: subject label, class name, hours, teachers of its subject (name and
+  // initial, in the teachers' display order, separated by ", "; empty when none).
   std::vector<std::string> TextesLigne(const TLigne& ligne) const;
   // "    " and the subject's code, or "FicAlignementMatiereNonDesignee".
   std::string TexteMatiere() const;
@@ -58,6 +68,8 @@ class TDialogueAlignement {
 
   std::uint32_t Matiere = 0;
   std::uint32_t Couleur = 0;
+  // The alignment being edited (0: a new one).
+  std::uint32_t Alignement = 0;
 
  private:
   void Grouper();
@@ -92,7 +104,10 @@ class TListeAlignement {
  public:
   TListeAlignement(TNetBase* base, TModeListeAlignement mode, bool consultation);
 
-  // Fills the level box, the classes and the grid, empties the selection.
+  // Fills the level box with the levels of the classes and of the forecast structures that
+  // have classes, chooses the base's kept level (a kept free selection with its classes; else
+  // the level of the class service summary when offered; else every level), fills the
+  // classes and the grid, empties the selection.
   void Entrer();
   // "FicAffPreparationAlignementTousLesNiveaux", one item per level, then
   // "FicAffPreparationAlignementSelectionClasse".
@@ -103,6 +118,7 @@ class TListeAlignement {
   void ChoisirNiveau(int item, IDialoguesListeAlignement& dialogues);
 
   const TGrilleAlignement& Grille() const { return GrilleCourante; }
+  TModeListeAlignement ModeListe() const { return Mode; }
   // The sort menu of the subjects' header: "FicAffPreparationAlignementAlphabétique", then the
   // subject families by name; the item ticked; choosing one keeps its family (none for the
   // first) for the base's list and rebuilds the grid. The header reads the family's name, or
@@ -128,6 +144,14 @@ class TListeAlignement {
 
   // The main button's action; true when the base changed.
   bool Agir(IDialoguesListeAlignement& dialogues);
+  // A double click on a class cell: the main button's action in teacher mode; in service mode,
+  // while the selection is one forecast alignment, the dialog on that alignment. True when the
+  // base changed.
+  bool Editer(IDialoguesListeAlignement& dialogues);
+  // The first class column shown, kept across rebuilds (within the classes); back to the first
+  // on a change of level.
+  std::size_t ColonneGauche() const { return Gauche; }
+  void DefinirColonneGauche(std::size_t colonne);
   // Dissolves the alignments of the classes shown (every class on the first level item),
   // after the question.
   bool SupprimerAlignements(IDialoguesListeAlignement& dialogues);
@@ -148,6 +172,10 @@ class TListeAlignement {
   void CompleterSelection();
   bool Fin(bool fait, TResultatParCode* r, IDialoguesListeAlignement& dialogues);
   std::uint32_t AlignementDe(std::uint32_t service) const;
+  // The one forecast alignment every selected service belongs to; 0 otherwise.
+  std::uint32_t AlignementDeLaSelection() const;
+  bool OuvrirDialogue(std::uint32_t alignement, std::uint32_t couleur, IDialoguesListeAlignement& dialogues);
+  void Garder();
 
   TNetBase* Base;
   TModeListeAlignement Mode;
@@ -160,6 +188,7 @@ class TListeAlignement {
   std::set<std::uint32_t> Selectionnes;
   std::vector<std::uint32_t> OrdreSelection;  // the first selected first
   TActionAlignement Action = ActionAlignementAucune;
+  std::size_t Gauche = 0;
 };
 
 }  // namespace brevanor

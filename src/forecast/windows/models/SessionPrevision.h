@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ui/resources/models/ListeMEF.h"
 
@@ -59,6 +60,10 @@ struct TSessionPrevision {
   std::uint32_t NiveauPreparation = 0;
   // The subject family the alignment list sorts its subjects by (0: by label).
   std::uint32_t FamilleTriAlignement = 0;
+  // The alignment list's level (0 every level, -1 a free selection of classes, else the level)
+  // and the classes it shows by display rank, kept across its entries and its two displays.
+  std::int32_t NiveauAlignement = 0;
+  std::vector<std::uint32_t> ClassesAlignement;
 };
 
 // The base's state, made when missing; a scratch state without a base.
