@@ -3,8 +3,8 @@
 // and a split line of count 2 giving courses of the class and of its first and second halves,
 // each with the service's teacher, weighting and the default site, the class-subject relation
 // made again; an alignment's course with its subject precisions and teacher groups; the
-// forecast courses read by alignment then service; a No changing nothing, and a failure after
-// the deletion bringing every record back.
+// forecast courses read by alignment then service; the level chosen; courses of other statuses
+// kept; a No changing nothing, and a failure after the deletion bringing every record back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,9 @@
 #include "model/OutilsFusion.h"
 #include "engine/constraints/subjects/RelationsClasseMatiere.h"
 #include "model/courses/Cours.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/forecast/NiveauxPrevision.h"
+#include "model/timetable/OrdresCoursSurModele.h"
 #include "model/reference/Ponderations.h"
 #include "model/reference/Sites.h"
 #include "model/forecast/CoursPrevisionnels.h"
@@ -59,6 +62,7 @@ class CoursDesClassesProgramme : public EditionOuverte {
     s.DureeClasse = 2 * Heure;
     s.DureeDedoublee = Heure;
     s.NombreDeGroupes = 1;
+    s.ModaliteDElection = 3;  // optional
     TResultatParCode* r = nullptr;
     // A weighting of 3/2 on the service: its courses take it.
     ASSERT_TRUE(CreerPonderation(Base, 3, 2, false, &r)) << (r != nullptr ? r->Message() : "");
@@ -123,13 +127,15 @@ TEST_F(CoursDesClassesProgramme, TheClassCoursesAreRemadeWithTheHalvesOfSplitHou
   EXPECT_EQ(CoursDe(GenrePartieDeClasse, seconde).size(), 2u);
   const std::vector<std::uint32_t> prof = CoursDe(GenreProfesseur, Prof);
   for (const std::uint32_t c : crees) EXPECT_TRUE(std::binary_search(prof.begin(), prof.end(), c)) << c;
-  // Each course has the service's weighting and the default site; the class has its relation
-  // with the service's subject again.
+  // Each course has the service's weighting, its subject with its election mode and the default
+  // site; the class has its relation with the service's subject again.
   const std::uint32_t site = TSite::NumeroSiteParDefaut(Base);
   for (const std::uint32_t c : crees) {
     TypeCours l;
     ASSERT_TRUE(TCours::Lire(Base, c, l));
     EXPECT_EQ(l.Ponderation, Ponderation) << c;
+    EXPECT_EQ(l.Matiere, Ecole.Matieres.front()) << c;
+    EXPECT_EQ(l.ModaliteDElection, 3) << c;
     EXPECT_EQ(l.Site, site) << c;
   }
   EXPECT_TRUE(TRelationClasseMatiere::Existe(Base, Classe, Ecole.Matieres.front()));
@@ -252,6 +258,73 @@ TEST_F(CoursDesClassesProgramme, AnAlignmentsCourseGetsSubjectPrecisionsOnlyWhen
     // The next case starts without this alignment (its services keep courses of their own).
     ASSERT_TRUE(SupprimerAlignementsDesClasses(Base, {Ecole.Classes[1], Ecole.Classes[2]}, &r));
   }
+}
+
+// One level chosen: the chosen class loses its lessons but keeps a course of another status;
+// the forecast courses made are those of the level and those without a level whose service is
+// in a class of the level, not another level's.
+TEST_F(CoursDesClassesProgramme, ALevelChosenMakesItsCoursesAndKeepsCoursesOfOtherStatuses) {
+  ASSERT_GE(Ecole.Classes.size(), 3u);
+  const std::uint32_t n1 = NiveauDeLigne(Base, 1), n2 = NiveauDeLigne(Base, 2);
+  ASSERT_NE(n1, 0u);
+  ASSERT_NE(n2, 0u);
+  const std::uint32_t autre = Ecole.Classes[1], troisieme = Ecole.Classes[2];
+  for (const auto& [classe, niveau] : {std::pair{Classe, n1}, std::pair{autre, n2}, std::pair{troisieme, n2}}) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(ProcedureClasseParNumero(TableClasse(Base), classe, &r, [&](TResultatParCode** e) {
+      return ModifierNiveauClasse(TableClasse(Base), niveau, false, e, 0);
+    })) << (r != nullptr ? r->Message() : "");
+  }
+  // A course of the class that is not a lesson.
+  TypeCours m;
+  ASSERT_TRUE(TCours::Lire(Base, CoursDe(GenreClasse, Classe).front(), m));
+  m.StatutCours = SC_ConseilDeClasse;
+  m.Parente = PC_CoursSimple;
+  m.Position = m.Ident = 0;
+  m.Etat = EC_NonPlace;
+  m.Place = TCours::NonPlace(Base);
+  m.DomaineCours = {};
+  TPossede<TOrdreCreerCoursSurModele> ordre = CreerPossede<TOrdreCreerCoursSurModele>(Base->Contexte(), 0u, m);
+  Liberer(ordre->Executer());
+  const std::uint32_t conseil = ordre->CoursCree;
+  ASSERT_NE(conseil, 0u);
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*Base->Contexte(), 0);
+  ASSERT_TRUE(ModifierRessourcesCours(*edt, std::vector<std::uint32_t>{conseil}, GenreClasse, {}, {Classe},
+                                      TypeDomaineHebdomadaire::AnneeEntiere())
+                  .empty());
+  // One course of a service of each other class, one hour: the second class's without a level,
+  // the third's on the first level.
+  for (const std::uint32_t classe : {autre, troisieme}) {
+    TypeServicePrevisionnel s;
+    ArticleParDefautServicePrevisionnel(Base, s);
+    s.EstPere = 1, s.Classe = classe, s.Matiere = Ecole.Matieres.front(), s.DureeClasse = Heure;
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerSurModeleGenre(GenreServicePrevisionnel, Base, "TOrdreCreerServicePrevisionnelSurModele", &s, &r, 0))
+        << (r != nullptr ? r->Message() : "");
+    TypeCoursPrevisionnel c;
+    c.ServicePrevisionnel = NumeroCourantGenre(GenreServicePrevisionnel, Base);
+    c.Niveau = classe == troisieme ? n1 : 0;
+    c.Lignes.Duree[0] = Heure, c.Lignes.Nombre[0] = 1, c.Lignes.Periode[0] = 2, c.Lignes.Genre[0] = GenreDureeClasse;
+    ASSERT_TRUE(CreerSurModeleGenre(GenreCoursPrevisionnel, Base, "TOrdreCreerCoursPrevisionnelSurModele", &c, &r, 0))
+        << (r != nullptr ? r->Message() : "");
+  }
+  const std::vector<std::uint32_t> autreAvant = CoursDe(GenreClasse, autre);
+  const std::size_t troisiemeAvant = CoursDe(GenreClasse, troisieme).size();
+
+  const TRapportCoursDesClasses rapport =
+      CreerCoursDesClasses(Base, true, {Classe}, n1, [](const std::string&) { return true; });
+  ASSERT_TRUE(rapport.Faite) << rapport.Erreur;
+  // The class's service (no level on its course, the class on the first level): 2 whole-class
+  // courses and 2 of each half; the third class's course of the first level: 1.
+  EXPECT_EQ(rapport.Crees.size(), 7u);
+  EXPECT_TRUE(TCours::Existe(Base, conseil));
+  EXPECT_EQ(TCours::GetStatut(Base, conseil), SC_ConseilDeClasse);
+  const std::vector<std::uint32_t> classe = CoursDe(GenreClasse, Classe);
+  EXPECT_TRUE(std::binary_search(classe.begin(), classe.end(), conseil));
+  EXPECT_EQ(classe.size(), 3u);  // the two made, and the kept one
+  EXPECT_EQ(CoursDe(GenreClasse, troisieme).size(), troisiemeAvant + 1);  // its lessons kept, one made
+  // The second class is not chosen and its course of another level is not made.
+  EXPECT_EQ(CoursDe(GenreClasse, autre), autreAvant);
 }
 
 TEST_F(CoursDesClassesProgramme, AFailureAfterTheDeletionBringsEveryRecordBack) {
