@@ -51,6 +51,7 @@ class CoursDesClassesProgramme : public EditionOuverte {
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, Ecole)) << Ecole.Erreur;
     Classe = Ecole.Classes.front();
     Prof = Ecole.Professeurs.front();
+    NiveauClasse(Classe, NiveauDeLigne(Base, 1));
     // A preparation service of 2 h whole class and 1 h split with its teacher, and its course:
     // two courses of 1 h for the class, two of 1 h split.
     TypeServicePrevisionnel s;
@@ -90,6 +91,13 @@ class CoursDesClassesProgramme : public EditionOuverte {
     std::sort(n.begin(), n.end());
     n.erase(std::unique(n.begin(), n.end()), n.end());
     return n;
+  }
+  void NiveauClasse(std::uint32_t classe, std::uint32_t niveau) {
+    TResultatParCode* r = nullptr;
+    ASSERT_NE(niveau, 0u);
+    ASSERT_TRUE(ProcedureClasseParNumero(TableClasse(Base), classe, &r, [&](TResultatParCode** e) {
+      return ModifierNiveauClasse(TableClasse(Base), niveau, false, e, 0);
+    })) << (r != nullptr ? r->Message() : "");
   }
   TRapportCoursDesClasses Creer(bool oui, const std::function<void(const char*)>& etape = {}) {
     return CreerCoursDesClasses(Base, false, {}, 0, [oui](const std::string&) { return oui; }, etape);
@@ -265,16 +273,11 @@ TEST_F(CoursDesClassesProgramme, AnAlignmentsCourseGetsSubjectPrecisionsOnlyWhen
 // in a class of the level, not another level's.
 TEST_F(CoursDesClassesProgramme, ALevelChosenMakesItsCoursesAndKeepsCoursesOfOtherStatuses) {
   ASSERT_GE(Ecole.Classes.size(), 3u);
+  // The class on the first level, the two others on the second.
   const std::uint32_t n1 = NiveauDeLigne(Base, 1), n2 = NiveauDeLigne(Base, 2);
-  ASSERT_NE(n1, 0u);
-  ASSERT_NE(n2, 0u);
   const std::uint32_t autre = Ecole.Classes[1], troisieme = Ecole.Classes[2];
-  for (const auto& [classe, niveau] : {std::pair{Classe, n1}, std::pair{autre, n2}, std::pair{troisieme, n2}}) {
-    TResultatParCode* r = nullptr;
-    ASSERT_TRUE(ProcedureClasseParNumero(TableClasse(Base), classe, &r, [&](TResultatParCode** e) {
-      return ModifierNiveauClasse(TableClasse(Base), niveau, false, e, 0);
-    })) << (r != nullptr ? r->Message() : "");
-  }
+  NiveauClasse(autre, n2);
+  NiveauClasse(troisieme, n2);
   // A course of the class that is not a lesson.
   TypeCours m;
   ASSERT_TRUE(TCours::Lire(Base, CoursDe(GenreClasse, Classe).front(), m));
