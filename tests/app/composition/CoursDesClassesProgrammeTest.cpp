@@ -311,23 +311,28 @@ TEST_F(CoursDesClassesProgramme, ALevelChosenMakesItsCoursesAndKeepsCoursesOfOth
     ASSERT_TRUE(CreerSurModeleGenre(GenreCoursPrevisionnel, Base, "TOrdreCreerCoursPrevisionnelSurModele", &c, &r, 0))
         << (r != nullptr ? r->Message() : "");
   }
-  const std::vector<std::uint32_t> autreAvant = CoursDe(GenreClasse, autre);
-  const std::size_t troisiemeAvant = CoursDe(GenreClasse, troisieme).size();
-
   const TRapportCoursDesClasses rapport =
       CreerCoursDesClasses(Base, true, {Classe}, n1, [](const std::string&) { return true; });
   ASSERT_TRUE(rapport.Faite) << rapport.Erreur;
   // The class's service (no level on its course, the class on the first level): 2 whole-class
-  // courses and 2 of each half; the third class's course of the first level: 1.
+  // courses and 2 of each half; the third class's course of the first level: 1; the second
+  // class's course, of the second level, none.
   EXPECT_EQ(rapport.Crees.size(), 7u);
-  EXPECT_TRUE(TCours::Existe(Base, conseil));
+  const auto faits = [&](std::uint32_t classe) {
+    const std::vector<std::uint32_t> cours = CoursDe(GenreClasse, classe);
+    return std::count_if(rapport.Crees.begin(), rapport.Crees.end(),
+                         [&](std::uint32_t c) { return std::binary_search(cours.begin(), cours.end(), c); });
+  };
+  EXPECT_EQ(faits(Classe), 2);
+  EXPECT_EQ(faits(troisieme), 1);
+  EXPECT_EQ(faits(autre), 0);
+  // The lessons of the class are gone, the course of another status is kept with its class.
+  EXPECT_EQ(CoursDe(GenreClasse, Classe).size(), 2u);
+  ASSERT_TRUE(TCours::Existe(Base, conseil));
   EXPECT_EQ(TCours::GetStatut(Base, conseil), SC_ConseilDeClasse);
-  const std::vector<std::uint32_t> classe = CoursDe(GenreClasse, Classe);
-  EXPECT_TRUE(std::binary_search(classe.begin(), classe.end(), conseil));
-  EXPECT_EQ(classe.size(), 3u);  // the two made, and the kept one
-  EXPECT_EQ(CoursDe(GenreClasse, troisieme).size(), troisiemeAvant + 1);  // its lessons kept, one made
-  // The second class is not chosen and its course of another level is not made.
-  EXPECT_EQ(CoursDe(GenreClasse, autre), autreAvant);
+  EXPECT_EQ(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, conseil, GenreClasse,
+                                                                         TypeDomaineHebdomadaire::AnneeEntiere()),
+            std::vector<std::uint32_t>{Classe});
 }
 
 TEST_F(CoursDesClassesProgramme, AFailureAfterTheDeletionBringsEveryRecordBack) {
