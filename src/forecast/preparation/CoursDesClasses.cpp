@@ -72,6 +72,7 @@ class TCreationCours {
     if (!LireCoursPrevisionnel(Base, cours, c)) return;
     std::vector<std::uint32_t> services;
     std::uint32_t matiere = 0;
+    std::uint8_t modalite = 0;  // the election mode of a service's subject
     if (c.AlignementPrevisionnel != 0) {
       TypeAlignementPrevisionnel a;
       if (!LireAlignementPrevisionnel(Base, c.AlignementPrevisionnel, a)) return;
@@ -82,6 +83,7 @@ class TCreationCours {
       TypeServicePrevisionnel s;
       if (!LireServicePrevisionnel(Base, c.ServicePrevisionnel, s) || s.Desactive != 0) return;
       matiere = s.Matiere;
+      modalite = s.ModaliteDElection;
       services = {c.ServicePrevisionnel};
     }
     if (services.empty()) return;
@@ -119,6 +121,7 @@ class TCreationCours {
           crees = CreerCoursSimples(Edt, static_cast<std::int32_t>(c.Lignes.Nombre[ligne]), frequence, annee, pas, matiere,
                                     0, dedoublee ? GenrePartieDeClasse : GenreClasse, ressources);
           if (crees.empty()) return false;
+          if (modalite != 0 && !ModifierMatiereCours(Edt, crees, matiere, modalite).empty()) return false;
           TypeRefusMultiple refus;
           if (!professeurs.empty() &&
               (!Edt.ModifierRessourcesCours(crees, GenreProfesseur, {}, professeurs, annee, refus) || !refus.empty()))

@@ -3,7 +3,8 @@
 // ordinary courses of the chosen classes and of their class parts deleted, then every forecast
 // course of the chosen level gives its courses line by line, with the class halves for split
 // hours (the first halves, then the second halves), the teachers of its services, the first
-// service's weighting and the default site; for an alignment's course whose services differ in
+// service's weighting and the default site; a service's course has the service's subject with
+// its election mode; for an alignment's course whose services differ in
 // subject, each teacher's subject as the precision of its relation, and outside split hours the
 // groups of a teacher of one subject alignment without the classes of the others. The forecast
 // courses are read by alignment then service, and the class-subject relations the new courses

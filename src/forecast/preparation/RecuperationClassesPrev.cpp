@@ -13,6 +13,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/LiensPersonnes.h"
 #include "model/courses/ProceduresClasse.h"
+#include "model/establishment/AdaptationAnnee.h"
 #include "model/forecast/AlignementsPrevisionnels.h"
 #include "model/forecast/ClassesPrev.h"
 #include "model/forecast/CouleursAlignements.h"
@@ -37,6 +38,7 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "model/settings/ReglagesBase.h"
 #include "model/timetable/OperationsCoursSuppression.h"
 #include "netbase/NetBase.h"
@@ -88,9 +90,14 @@ class TRecuperation {
     return fait;
   }
 
-  // The timetable base emptied: its courses (with their substitutes and cancellations), its
-  // class councils and its classes.
+  // The timetable base emptied: first the week-by-week changes of the whole year (every
+  // replacement, cancelled and study-hall course taken off its weeks, every cancellation
+  // cleared, whichever course it stands for), then its courses, its class councils and its
+  // classes.
   void Vider() {
+    if (SupprimerModificationsHebdomadaires(Base) == ResultatAdaptation::LectureSeule)
+      throw TRefusRecuperation(TraduireOuCle("NetBase_RS_BaseLectureSeule"));
+    Signaler("substitutions");
     if (TNetGenre* cours = TCours::Table(Base)) {
       for (const std::uint32_t n : NumerosSelonIndex(cours, 0)) {
         TypeCours c;
@@ -120,7 +127,7 @@ class TRecuperation {
     for (const std::uint32_t prevue : prevues) {
       const std::string nom = TClassePrev::Nom(Base, prevue);
       if (nom.empty()) continue;  // the default forecast class
-      const std::string coupe = nom.substr(0, LongueurNomClasse);
+      const std::string coupe = TexteCoupe(nom, LongueurNomClasse);  // characters, not bytes
       if (!Accepter(CreerClasse(classes, coupe, &R, 0))) {
         Rapport.ClassesIgnorees.push_back(nom);
         for (const std::uint32_t pere : TClassePrev::Services(Base, prevue, false))

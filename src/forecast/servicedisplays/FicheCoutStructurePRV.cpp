@@ -15,6 +15,7 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
@@ -22,6 +23,7 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/PlacementEcran.h"
 
 namespace brevanor {
 
@@ -273,6 +275,9 @@ bool TTableauCoutWidget::BandeJointe(const TCoutStructures& cout, std::size_t m)
 TFicheNiveauxStructurePRV::TFicheNiveauxStructurePRV(TChoixNiveauxCout& choix, QWidget* parent)
     : QDialog(parent), BtnValider(new TBVbsSkinButton(this)), BtnAnnuler(new TBVbsSkinButton(this)), Choix(choix) {
   setWindowTitle(fcTexte("FicNiveauxStructurePRVChoixNiveaux"));
+  const bool grandes = ContexteKit() != nullptr && EtatAffichages().Application != nullptr &&
+                       EtatAffichages().Application->GrandesPolices();
+  setFont(PoliceKit(font().family(), grandes ? 8 : 7));
   const int lignes = static_cast<int>(Choix.Lignes().size()) + 1;
   resize(LargeurLibelle + LargeurChoix + 20, HauteurLigne * lignes + 50);
   BtnValider->SetCaption(fcTexte("FicNiveauxStructurePRVValider"));
@@ -348,7 +353,8 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(TNetBase* base, QWidget* parent,
     ChoisirNiveaux = [this](std::set<std::uint32_t>& niveaux) {
       TChoixNiveauxCout choix(Base, niveaux);
       TFicheNiveauxStructurePRV fiche(choix, this);
-      fiche.move(mapToGlobal(BtnNiveaux->geometry().topRight()) + QPoint(10, -10));
+      const QRect r = RectangleChoixNiveaux(fiche.size());
+      fiche.move(r.topLeft());
       return fiche.exec() == QDialog::Accepted && choix.Valider(niveaux);
     };
   Tableau = new TTableauCoutWidget(base, Donnees, PanelFond);
@@ -359,7 +365,7 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(TNetBase* base, QWidget* parent,
   LabelTitre->setFont(gras);
   GroupBoxNiveaux->SetCaption(" " + fcTexte("FicCoutStructurePRVChoixNiveaux"));
   GroupBoxFamilles->SetCaption(" " + fcTexte("FicCoutStructurePRVChoixFamille"));
-  BtnNiveaux->SetCaption(QStringLiteral("..."));
+  BtnNiveaux->SetGlyph(ImageParNom("Btn3Points"));
   BtnNiveaux->setToolTip(fcTexte("FicheCoutStructurePRVHintBtnNiveau"));
   LabelMessage->setText(fcTexte("FicCoutStructurePRVMessageFond"));
   LabelMessage->setWordWrap(true);
@@ -399,6 +405,14 @@ TFicheCoutStructurePRV::~TFicheCoutStructurePRV() {
 }
 
 QWidget* TFicheCoutStructurePRV::ControlePrincipal() { return PanelFond; }
+
+QRect TFicheCoutStructurePRV::RectangleChoixNiveaux(QSize taille) const {
+  const QPoint coin = GroupBoxNiveaux->mapToGlobal(QPoint(GroupBoxNiveaux->width(), 0));
+  const TRectangleFenetre e = ZoneEcranKit(false);
+  const TRect r = TChoixNiveauxCout::Placement(coin.x(), coin.y(), taille.width(), taille.height(),
+                                               {e.Gauche, e.Haut, e.Droite, e.Bas});
+  return {r.Left, r.Top, r.Largeur(), r.Hauteur()};
+}
 
 void TFicheCoutStructurePRV::Entrer() {
   Entre = true;

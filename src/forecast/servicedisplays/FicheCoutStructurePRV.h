@@ -70,7 +70,8 @@ class TTableauCoutWidget : public QWidget {
   const TAffichageCoutStructure& Affichage;
 };
 
-// The level picker: the levels that have a MEF, a tick in the second column.
+// The level picker: the levels that have a MEF, a tick in the second column; its font 8 or 7
+// points by the application's large-font setting.
 class TFicheNiveauxStructurePRV : public QDialog {
  public:
   static constexpr int LargeurLibelle = 110, LargeurChoix = 60, HauteurLigne = 19;
@@ -102,6 +103,9 @@ class TFicheCoutStructurePRV : public TFormAffichageZOK {
   QWidget* ControlePrincipal() override;
 
   TAffichageCoutStructure& Modele() { return Donnees; }
+  // Where the level picker of that size opens on the screen: by the levels box's top-right
+  // corner, inside the screen.
+  QRect RectangleChoixNiveaux(QSize taille) const;
 
   TBVSkinPanel* PanelFond;
   QLabel* LabelTitre;

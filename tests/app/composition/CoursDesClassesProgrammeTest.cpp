@@ -3,8 +3,8 @@
 // and a split line of count 2 giving courses of the class and of its first and second halves,
 // each with the service's teacher, weighting and the default site, the class-subject relation
 // made again; an alignment's course with its subject precisions and teacher groups; the
-// forecast courses read by alignment then service; a No changing nothing, and a failure after
-// the deletion bringing every record back.
+// forecast courses read by alignment then service; the level chosen; courses of other statuses
+// kept; a No changing nothing, and a failure after the deletion bringing every record back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,9 @@
 #include "model/OutilsFusion.h"
 #include "engine/constraints/subjects/RelationsClasseMatiere.h"
 #include "model/courses/Cours.h"
+#include "model/courses/ProceduresClasse.h"
+#include "model/forecast/NiveauxPrevision.h"
+#include "model/timetable/OrdresCoursSurModele.h"
 #include "model/reference/Ponderations.h"
 #include "model/reference/Sites.h"
 #include "model/forecast/CoursPrevisionnels.h"
@@ -48,6 +51,7 @@ class CoursDesClassesProgramme : public EditionOuverte {
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, Ecole)) << Ecole.Erreur;
     Classe = Ecole.Classes.front();
     Prof = Ecole.Professeurs.front();
+    NiveauClasse(Classe, NiveauDeLigne(Base, 1));
     // A preparation service of 2 h whole class and 1 h split with its teacher, and its course:
     // two courses of 1 h for the class, two of 1 h split.
     TypeServicePrevisionnel s;
@@ -59,6 +63,7 @@ class CoursDesClassesProgramme : public EditionOuverte {
     s.DureeClasse = 2 * Heure;
     s.DureeDedoublee = Heure;
     s.NombreDeGroupes = 1;
+    s.ModaliteDElection = 3;  // optional
     TResultatParCode* r = nullptr;
     // A weighting of 3/2 on the service: its courses take it.
     ASSERT_TRUE(CreerPonderation(Base, 3, 2, false, &r)) << (r != nullptr ? r->Message() : "");
@@ -86,6 +91,13 @@ class CoursDesClassesProgramme : public EditionOuverte {
     std::sort(n.begin(), n.end());
     n.erase(std::unique(n.begin(), n.end()), n.end());
     return n;
+  }
+  void NiveauClasse(std::uint32_t classe, std::uint32_t niveau) {
+    TResultatParCode* r = nullptr;
+    ASSERT_NE(niveau, 0u);
+    ASSERT_TRUE(ProcedureClasseParNumero(TableClasse(Base), classe, &r, [&](TResultatParCode** e) {
+      return ModifierNiveauClasse(TableClasse(Base), niveau, false, e, 0);
+    })) << (r != nullptr ? r->Message() : "");
   }
   TRapportCoursDesClasses Creer(bool oui, const std::function<void(const char*)>& etape = {}) {
     return CreerCoursDesClasses(Base, false, {}, 0, [oui](const std::string&) { return oui; }, etape);
@@ -123,13 +135,15 @@ TEST_F(CoursDesClassesProgramme, TheClassCoursesAreRemadeWithTheHalvesOfSplitHou
   EXPECT_EQ(CoursDe(GenrePartieDeClasse, seconde).size(), 2u);
   const std::vector<std::uint32_t> prof = CoursDe(GenreProfesseur, Prof);
   for (const std::uint32_t c : crees) EXPECT_TRUE(std::binary_search(prof.begin(), prof.end(), c)) << c;
-  // Each course has the service's weighting and the default site; the class has its relation
-  // with the service's subject again.
+  // Each course has the service's weighting, its subject with its election mode and the default
+  // site; the class has its relation with the service's subject again.
   const std::uint32_t site = TSite::NumeroSiteParDefaut(Base);
   for (const std::uint32_t c : crees) {
     TypeCours l;
     ASSERT_TRUE(TCours::Lire(Base, c, l));
     EXPECT_EQ(l.Ponderation, Ponderation) << c;
+    EXPECT_EQ(l.Matiere, Ecole.Matieres.front()) << c;
+    EXPECT_EQ(l.ModaliteDElection, 3) << c;
     EXPECT_EQ(l.Site, site) << c;
   }
   EXPECT_TRUE(TRelationClasseMatiere::Existe(Base, Classe, Ecole.Matieres.front()));
@@ -252,6 +266,73 @@ TEST_F(CoursDesClassesProgramme, AnAlignmentsCourseGetsSubjectPrecisionsOnlyWhen
     // The next case starts without this alignment (its services keep courses of their own).
     ASSERT_TRUE(SupprimerAlignementsDesClasses(Base, {Ecole.Classes[1], Ecole.Classes[2]}, &r));
   }
+}
+
+// One level chosen: the chosen class loses its lessons but keeps a course of another status;
+// the forecast courses made are those of the level and those without a level whose service is
+// in a class of the level, not another level's.
+TEST_F(CoursDesClassesProgramme, ALevelChosenMakesItsCoursesAndKeepsCoursesOfOtherStatuses) {
+  ASSERT_GE(Ecole.Classes.size(), 3u);
+  // The class on the first level, the two others on the second.
+  const std::uint32_t n1 = NiveauDeLigne(Base, 1), n2 = NiveauDeLigne(Base, 2);
+  const std::uint32_t autre = Ecole.Classes[1], troisieme = Ecole.Classes[2];
+  NiveauClasse(autre, n2);
+  NiveauClasse(troisieme, n2);
+  // A course of the class that is not a lesson.
+  TypeCours m;
+  ASSERT_TRUE(TCours::Lire(Base, CoursDe(GenreClasse, Classe).front(), m));
+  m.StatutCours = SC_ConseilDeClasse;
+  m.Parente = PC_CoursSimple;
+  m.Position = m.Ident = 0;
+  m.Etat = EC_NonPlace;
+  m.Place = TCours::NonPlace(Base);
+  m.DomaineCours = {};
+  TPossede<TOrdreCreerCoursSurModele> ordre = CreerPossede<TOrdreCreerCoursSurModele>(Base->Contexte(), 0u, m);
+  Liberer(ordre->Executer());
+  const std::uint32_t conseil = ordre->CoursCree;
+  ASSERT_NE(conseil, 0u);
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*Base->Contexte(), 0);
+  ASSERT_TRUE(ModifierRessourcesCours(*edt, std::vector<std::uint32_t>{conseil}, GenreClasse, {}, {Classe},
+                                      TypeDomaineHebdomadaire::AnneeEntiere())
+                  .empty());
+  // One course of a service of each other class, one hour: the second class's without a level,
+  // the third's on the first level.
+  for (const std::uint32_t classe : {autre, troisieme}) {
+    TypeServicePrevisionnel s;
+    ArticleParDefautServicePrevisionnel(Base, s);
+    s.EstPere = 1, s.Classe = classe, s.Matiere = Ecole.Matieres.front(), s.DureeClasse = Heure;
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerSurModeleGenre(GenreServicePrevisionnel, Base, "TOrdreCreerServicePrevisionnelSurModele", &s, &r, 0))
+        << (r != nullptr ? r->Message() : "");
+    TypeCoursPrevisionnel c;
+    c.ServicePrevisionnel = NumeroCourantGenre(GenreServicePrevisionnel, Base);
+    c.Niveau = classe == troisieme ? n1 : 0;
+    c.Lignes.Duree[0] = Heure, c.Lignes.Nombre[0] = 1, c.Lignes.Periode[0] = 2, c.Lignes.Genre[0] = GenreDureeClasse;
+    ASSERT_TRUE(CreerSurModeleGenre(GenreCoursPrevisionnel, Base, "TOrdreCreerCoursPrevisionnelSurModele", &c, &r, 0))
+        << (r != nullptr ? r->Message() : "");
+  }
+  const TRapportCoursDesClasses rapport =
+      CreerCoursDesClasses(Base, true, {Classe}, n1, [](const std::string&) { return true; });
+  ASSERT_TRUE(rapport.Faite) << rapport.Erreur;
+  // The class's service (no level on its course, the class on the first level): 2 whole-class
+  // courses and 2 of each half; the third class's course of the first level: 1; the second
+  // class's course, of the second level, none.
+  EXPECT_EQ(rapport.Crees.size(), 7u);
+  const auto faits = [&](std::uint32_t classe) {
+    const std::vector<std::uint32_t> cours = CoursDe(GenreClasse, classe);
+    return std::count_if(rapport.Crees.begin(), rapport.Crees.end(),
+                         [&](std::uint32_t c) { return std::binary_search(cours.begin(), cours.end(), c); });
+  };
+  EXPECT_EQ(faits(Classe), 2);
+  EXPECT_EQ(faits(troisieme), 1);
+  EXPECT_EQ(faits(autre), 0);
+  // The lessons of the class are gone, the course of another status is kept with its class.
+  EXPECT_EQ(CoursDe(GenreClasse, Classe).size(), 2u);
+  ASSERT_TRUE(TCours::Existe(Base, conseil));
+  EXPECT_EQ(TCours::GetStatut(Base, conseil), SC_ConseilDeClasse);
+  EXPECT_EQ(TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, conseil, GenreClasse,
+                                                                         TypeDomaineHebdomadaire::AnneeEntiere()),
+            std::vector<std::uint32_t>{Classe});
 }
 
 TEST_F(CoursDesClassesProgramme, AFailureAfterTheDeletionBringsEveryRecordBack) {

@@ -1,7 +1,7 @@
 // The preparation class list's transfer as the composed program installs it, on a school built
 // through the orders with lessons and a class council: the question asked through the message
 // hook, a No changing nothing, a Yes emptying the courses, councils and classes and making the
-// forecast classes.
+// forecast classes; the week-by-week changes of the whole year cleared first.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +24,12 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/courses/ProceduresClasse.h"
+#include "model/absences/AnnulationsCours.h"
+#include "model/timetable/OrdresCoursSurModele.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "model/timetable/weeks/Substituts.h"
 
 namespace brevanor::test {
 namespace {
@@ -64,9 +70,34 @@ class RecuperationClassesProgramme : public EditionOuverte {
     return noms;
   }
 
+  // A course of that status copied from a lesson, on no week yet.
+  std::uint32_t CoursDeStatut(std::uint8_t statut, const TypeDomaineHebdomadaire& semaines) {
+    TypeCours m;
+    EXPECT_TRUE(TCours::Lire(Base, Ecole.Cours.front(), m));
+    m.StatutCours = statut;
+    m.Parente = PC_CoursSimple;
+    m.CoursPere = 0;
+    m.Position = m.Ident = 0;
+    m.Etat = EC_NonPlace;
+    m.Place = TCours::NonPlace(Base);
+    m.DomaineCours = {};
+    m.DomainePotentiel = semaines;
+    TPossede<TOrdreCreerCoursSurModele> ordre = CreerPossede<TOrdreCreerCoursSurModele>(Base->Contexte(), 0u, m);
+    TResultat* r = ordre->Executer();
+    EXPECT_TRUE(r == nullptr || !r->EstErreur()) << (r != nullptr ? r->Message() : "");
+    Liberer(r);
+    return ordre->CoursCree;
+  }
+
   TNetBaseZoK* Base = nullptr;
   essai::TEcoleConstruite Ecole;
 };
+
+TypeDomaineHebdomadaire Semaines(std::initializer_list<std::int32_t> semaines) {
+  TypeDomaineHebdomadaire d;
+  for (const std::int32_t s : semaines) d.Inclure(s);
+  return d;
+}
 
 TEST_F(RecuperationClassesProgramme, TheButtonAsksThenEmptiesTheBaseAndMakesTheForecastClasses) {
   ASSERT_TRUE(RecuperationClassesEtServicesPrev());
@@ -89,6 +120,34 @@ TEST_F(RecuperationClassesProgramme, TheButtonAsksThenEmptiesTheBaseAndMakesTheF
   EXPECT_EQ(Classes(), std::vector<std::string>{"2NDE1"});
   EXPECT_EQ(CoursEnseignement(), 0u);
   EXPECT_EQ(TableDuGenre(Base, "CONSEILDECLASSE")->NombreArticles(), 0u);
+}
+
+// A replacement standing for no lesson that the transfer deletes, placed on week 3, goes; a
+// course the transfer keeps (not a lesson) loses its cancellation.
+TEST_F(RecuperationClassesProgramme, EveryWeekByWeekChangeOfTheYearIsClearedFirst) {
+  const std::uint32_t remplacement = CoursDeStatut(SC_Remplacement, Semaines({3}));
+  ASSERT_NE(remplacement, 0u);
+  TServicesSubstituts& services = ServicesSubstituts(*Base->Contexte(), 0);
+  services.NombrePlacesGrille = GrilleDeBase(Base).PlacesParSemaine();
+  TypeCours l;
+  ASSERT_TRUE(TCours::Lire(Base, remplacement, l));
+  (void)TSubstituts::PoserSubstitut(TEmploiDuTempsParSemaine::Instance(*Base->Contexte(), 0), remplacement, {}, false,
+                                    l.Duree, 4, Semaines({3}));
+  services.NombrePlacesGrille = 0;
+  ASSERT_EQ(TCours::GetDomaine(Base, remplacement), Semaines({3}));
+  const std::uint32_t garde = CoursDeStatut(SC_ConseilDeClasse, TypeDomaineHebdomadaire::AnneeEntiere());
+  ASSERT_NE(garde, 0u);
+  TResultat* r = CreerAnnulationCours(Base, garde, CauseAnnulationSansCause, Semaines({5, 6}));
+  ASSERT_EQ(r, nullptr) << r->Message();
+  ASSERT_EQ(AnnulationsDuCours(Base, garde).size(), 1u);
+
+  const TRapportRecuperationClasses rapport =
+      RecupererClassesEtServicesPrevisionnels(Base, [](const std::string&) { return true; });
+  ASSERT_TRUE(rapport.Faite) << rapport.Erreur;
+  EXPECT_FALSE(TCours::Existe(Base, remplacement) && !TCours::GetDomaine(Base, remplacement).EstVide());
+  EXPECT_TRUE(TCours::Existe(Base, garde));
+  EXPECT_TRUE(AnnulationsDuCours(Base, garde).empty());
+  EXPECT_TRUE(DomaineAnnuleDuCours(Base, garde).EstVide());
 }
 
 // A failure once the courses and councils are gone brings them all back.

@@ -189,6 +189,9 @@
 #include "forecast/windows/FicheAffServiceClassePrev.h"
 #include "forecast/windows/FichePreparationListeClasse.h"
 #include "forecast/windows/FichePreparationService.h"
+#include "forecast/preparation/RecuperationClassesPrev.h"
+#include "model/courses/ProceduresClasse.h"
+#include "forecast/windows/models/PreparationListeClasses.h"
 #include "daily/windows/BilanZOKFiche.h"
 #include "model/reference/OutilDuree.h"
 #include "daily/windows/RecapitulatifRemplacementFiche.h"
@@ -205,6 +208,12 @@
 #include "model/orders/ProceduresGenres.h"
 #include "forecast/servicedisplays/FicheAffichageServices.h"
 #include "forecast/servicedisplays/FicheRecapitulatifServiceClasse.h"
+#include "forecast/servicedisplays/FicheCoutStructurePRV.h"
+#include "forecast/windows/models/CoutStructures.h"
+#include "model/establishment/StructuresPRV.h"
+#include "model/forecast/NiveauxPrevision.h"
+#include "model/reference/Ponderations.h"
+#include "ui/kit/windows/PlacementEcran.h"
 #include "forecast/windows/models/ListeClassesPrev.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "model/orders/TableGenre.h"
@@ -3426,6 +3435,59 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(vu);
     ParcoursImage(*Ecran, "67-alignements");
   });
+  // 68. The cost of the forecast structures: a MEF of the first level and a structure of 2
+  // classes and 1 group of 3 hours of the first subject for it (the sample has neither) make
+  // the display "RECAP" show the level's column and the subject's row; the levels' button, its
+  // three-dots picture, opens the level picker by the levels box's top-right corner, inside the
+  // screen, the level ticked; validated, the display keeps that one level.
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerMEF(base, "2GT", "", "2GT", "Seconde générale et technologique", true, &r));
+    ASSERT_TRUE(ModifierNiveauMEF(base, NiveauDeLigne(base, 1), &r));
+    TypeStructurePRV structure = TStructurePRV::Vierge(base);
+    structure.Niveau = NiveauDeLigne(base, 1);
+    structure.Matiere = structure.SousMatiere = Ecole.Matieres.front();
+    structure.Ponderation = TPonderation::NumeroNeutre(base);
+    structure.DureeMEF = 3.0 / 24;
+    structure.NombreClasses = 2;
+    structure.NombreGroupes = 1;
+    structure.GenreDuree = 1;
+    ASSERT_TRUE(CreerStructurePRVSurModele(base, structure, &r));
+    ASSERT_TRUE(Afficher("PRER", "BPREV", "RECAP"));
+  });
+  ajouter([&] {
+    TFicheCoutStructurePRV* affichage = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheCoutStructurePRV*>(w); f != nullptr && f->PanelFond->isVisible()) affichage = f;
+    ASSERT_NE(affichage, nullptr) << "the cost display";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const TCoutStructures& c = affichage->Modele().Cout();
+    ASSERT_EQ(c.NiveauxCout().size(), 1u);
+    ASSERT_EQ(c.MatieresCout().size(), 1u);
+    EXPECT_TRUE(affichage->Tableau->isVisible());
+    EXPECT_FALSE(c.TexteHeuresCellule(base, 0, 0).empty());
+    EXPECT_TRUE(affichage->BtnNiveaux->Caption().isEmpty());
+    EXPECT_FALSE(affichage->BtnNiveaux->Glyph().isNull()) << "the three dots";
+    ParcoursImage(*Ecran, "68-cout-structures");
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+      auto* choix = FenetreVisible<TFicheNiveauxStructurePRV>();
+      if (choix == nullptr) return;
+      vu = true;
+      const TRectangleFenetre ecran = ZoneEcranKit(false);
+      EXPECT_EQ(choix->pos(), affichage->RectangleChoixNiveaux(choix->size()).topLeft());
+      EXPECT_LE(choix->pos().x() + choix->width(), ecran.Droite - 10);
+      EXPECT_LE(choix->pos().y() + choix->height(), ecran.Bas - 40);
+      EXPECT_TRUE(choix->BtnValider->isEnabled()) << "the level is ticked";
+      ParcoursImage(*choix, "68-cout-structures-niveaux");
+      choix->BtnValider->OnClick(choix->BtnValider);
+    });
+    affichage->BtnNiveaux->OnClick(affichage->BtnNiveaux);
+    EXPECT_TRUE(vu) << "the level picker";
+    EXPECT_EQ(affichage->Modele().NiveauxChoisis(), std::set<std::uint32_t>{NiveauDeLigne(base, 1)});
+    EXPECT_TRUE(affichage->Tableau->isVisible());
+  });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
   const QtMessageHandler avant = qInstallMessageHandler(&noterAvertissementQt);
@@ -3463,6 +3525,105 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(tc.Place, placeCible) << "the moved course";
   }
   const std::string verifier = std::string(BREVANOR_PROGRAMME) + " verifier '" + Fichier + "' > /dev/null";
+  EXPECT_EQ(std::system(verifier.c_str()), 0) << verifier;
+  for (const TMessageEnregistre& m : Messages.Messages) ADD_FAILURE() << "message: " << m.Texte;
+}
+
+// The preparation of the coming year at the end of a day, on its own since it empties the
+// year's timetable: with the forecast by class pupil counts, the preparation's class list shows
+// the transfer block; "Récupérer les classes prévisionnelles" asks first, a No changes nothing,
+// a Yes puts the forecast classes in place of the year's classes and lessons, and the list shows
+// them with the date of the transfer.
+TEST_F(Parcours, LaRecuperationDesClassesPrevisionnellesPrepareLAnneeSuivante) {
+  std::vector<std::function<void()>> etapes;
+  const auto ajouter = [&](std::function<void()> e) { etapes.push_back(std::move(e)); };
+  // The main base, once the program's loop opened it.
+  TNetBase* base = nullptr;
+  const auto classes = [&] {
+    std::vector<std::string> noms;
+    for (const std::uint32_t n : NumerosSelonIndex(TableClasse(base), 0))
+      if (const std::string nom = TAccesClasses::GetNom(base, n); !nom.empty()) noms.push_back(nom);
+    return noms;
+  };
+  const auto lecons = [&] {
+    std::size_t n = 0;
+    for (const std::uint32_t c : NumerosSelonIndex(TCours::Table(base), 0)) n += TCours::GetStatut(base, c) == SC_EnseignementNormal;
+    return n;
+  };
+  const auto liste = [] {
+    TFichePreparationListeClasse* l = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFichePreparationListeClasse*>(w); f != nullptr && f->PanelPreparationFenetreClasses->isVisible())
+        l = f;
+    return l;
+  };
+  std::vector<std::string> avant;
+  ajouter([&] {
+    base = Application->Contexte().BaseParNumero(0);
+    ASSERT_NE(base, nullptr);
+    IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
+    ASSERT_NE(f, nullptr);
+    TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
+    DefinirFonctionnalite(fonctionnalites, "PrevisionServices", true);
+    f->EcrireFonctionnalites(fonctionnalites);
+    f->EcrireFonctionnalitesEffectives(fonctionnalites);
+    AppliquerFonctionnalites(*f);
+    Kit->AvancerHorloge(200);
+    QCoreApplication::processEvents();
+    // The forecast by the forecast classes' pupil counts, and two forecast classes.
+    auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+    ASSERT_NE(zok, nullptr);
+    ASSERT_TRUE(ReglageReussi(SetChamp<ChampModePrev1>(Application->Contexte(), zok->Infos(), true)));
+    ASSERT_TRUE(CreerClassePrev(base, "2NDE A"));
+    ASSERT_TRUE(CreerClassePrev(base, "2NDE B"));
+    avant = classes();
+    ASSERT_GT(lecons(), 0u);
+    ASSERT_TRUE(Afficher("PRER", "SPC", "SERV"));
+  });
+  ajouter([&] {
+    TFichePreparationListeClasse* l = liste();
+    ASSERT_NE(l, nullptr) << "the preparation's class list";
+    ASSERT_TRUE(l->PanelRecuperationClassesPrev->isVisible()) << "the transfer block";
+    EXPECT_TRUE(l->BtnRecupereClassesPrev->isEnabled());
+    EXPECT_FALSE(l->LabelDateDerniereRecup->isVisible()) << "never transferred";
+    ParcoursImage(*Ecran, "66-recuperation-classes-avant");
+    Messages.Messages.clear();
+    Messages.Reponses = {mrNo};
+    QTest::mouseClick(l->BtnRecupereClassesPrev, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte, QuestionRecuperationClasses());
+    EXPECT_EQ(classes(), avant);
+    Messages.Messages.clear();
+  });
+  ajouter([&] {
+    TFichePreparationListeClasse* l = liste();
+    ASSERT_NE(l, nullptr);
+    Messages.Reponses = {mrYes};
+    QTest::mouseClick(l->BtnRecupereClassesPrev, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Messages.Messages.size(), 1u) << "the question; nothing was skipped, so no report";
+    EXPECT_EQ(Messages.Messages[0].Texte, QuestionRecuperationClasses());
+    Messages.Messages.clear();
+    EXPECT_EQ(classes(), (std::vector<std::string>{"2NDE A", "2NDE B"}));
+    EXPECT_EQ(lecons(), 0u);
+    EXPECT_GT(DateDerniereRecuperation(base), 0.0);
+  });
+  ajouter([&] {
+    TFichePreparationListeClasse* l = liste();
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->LabelDateDerniereRecup->isVisible()) << "the date of the transfer";
+    EXPECT_FALSE(l->LabelDateDerniereRecup->text().isEmpty());
+    // A row for each new class (under its level's row).
+    for (const std::uint32_t n : NumerosSelonIndex(TableClasse(base), 0))
+      if (!TAccesClasses::GetNom(base, n).empty())
+        EXPECT_GE(l->LigneDElement(ElementClasse(n)), l->Liste()->FixedRows()) << TAccesClasses::GetNom(base, n);
+    ParcoursImage(*Ecran, "66-recuperation-classes-apres");
+  });
+  Derouler(std::move(etapes));
+  if (HasFatalFailure()) return;
+  const std::string verifier = std::string(BREVANOR_PROGRAMME) + " verifier '" + Fichier + "' > /dev/null";
+  FermerBase();
   EXPECT_EQ(std::system(verifier.c_str()), 0) << verifier;
   for (const TMessageEnregistre& m : Messages.Messages) ADD_FAILURE() << "message: " << m.Texte;
 }

@@ -120,6 +120,26 @@ TEST_F(RecuperationClassesPrev, ClassesAndServicesComeFromTheForecastAndASecondR
   }
 }
 
+// A name is cut to its first 16 characters, not bytes: two accented names of 16 characters
+// that share their first 16 bytes both give their class. A second forecast class equal to
+// another in its first 16 characters is refused by the forecast itself.
+TEST_F(RecuperationClassesPrev, ClassNamesKeepTheirFirstSixteenCharacters) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerClassePrev(Base, "ABCDEFGHIJKLMNOPQRST", &r)) << Texte(r);
+  EXPECT_FALSE(CreerClassePrev(Base, "ABCDEFGHIJKLMNOPXYZW", &r));
+  ClassePrev("Première Europe1", {RelMaths});
+  ClassePrev("Première Europe2", {RelMaths});
+
+  const TRapportRecuperationClasses rapport = Recuperer();
+  ASSERT_TRUE(rapport.Faite) << rapport.Erreur;
+  EXPECT_TRUE(rapport.ClassesIgnorees.empty()) << TexteRapportRecuperationClasses(rapport);
+  const auto classes = Classes();
+  std::vector<std::string> noms;
+  for (const auto& [nom, numero] : classes) noms.push_back(nom);
+  EXPECT_EQ(noms, (std::vector<std::string>{"ABCDEFGHIJKLMNOP", "Première Europe1", "Première Europe2"}));
+  EXPECT_EQ(ServicesDeClasse(classes.at("Première Europe2")).size(), 1u);
+}
+
 TEST_F(RecuperationClassesPrev, AStructureOfSeveralServicesBecomesAnAlignmentOfTheirChildren) {
   const std::uint32_t a = ClassePrev("6A", {RelMaths});
   const std::uint32_t b = ClassePrev("6B", {RelMaths});
@@ -211,7 +231,7 @@ TEST_F(RecuperationClassesPrev, AFailureAtAnyStepLeavesTheBaseAsItWas) {
                                        StructureDuService(ServiceClasse(ClassePrev("6C", {RelMaths}), Maths), 0)},
                                 nullptr, 0);
   const std::vector<std::uint8_t> avant = InstantaneGenres(Base);
-  for (const std::string etape : {"cours", "conseils", "classes", "classe", "structure"}) {
+  for (const std::string etape : {"substitutions", "cours", "conseils", "classes", "classe", "structure"}) {
     SCOPED_TRACE(etape);
     bool atteinte = false;
     EXPECT_THROW((void)Recuperer([&](const char* e) {

@@ -1,14 +1,17 @@
 // The cost of the forecast structures display over structures made through the orders: by MEF
 // a structure of 2 classes and 1 group of 3 h adds 9 h, the level takes the most classes of its
 // structures, the levels' label, the family box, the picker that cannot be validated without a
-// tick, the message without structures; the window entered offscreen and painted.
+// tick and opens by the levels box inside the screen, the message without structures; the
+// window entered offscreen and painted.
 #include "ui/kit/controls/Panneaux.h"
 #include "forecast/servicedisplays/models/AffichageCoutStructure.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 
 #include "forecast/servicedisplays/FicheCoutStructurePRV.h"
 #include "forecast/windows/models/CoutStructures.h"
@@ -24,10 +27,12 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/windows/PlacementEcran.h"
 
 namespace brevanor::test {
 namespace {
@@ -200,6 +205,77 @@ TEST_F(CoutStructure, TheWindowPaintsTheTableOrTheMessage) {
     fiche.BtnConfiguration->OnClick(fiche.BtnConfiguration);
     EXPECT_EQ(modes, 1);
     EXPECT_TRUE(fiche.Modele().ParClasse());
+    fiche.Sortir();
+  }
+  InstallerApplicationKit(nullptr);
+}
+
+// The picker opens 10 pixels right of and 10 above the point, moved back to stay 10 pixels
+// inside the screen's right edge and 40 inside its bottom (never past its left or top).
+TEST(ChoixNiveauxCout, ThePickerOpensByThePointInsideTheScreen) {
+  const TRect ecran{0, 0, 1024, 768};
+  struct Cas {
+    int X, Y;
+    TRect Attendu;
+  };
+  const Cas cas[] = {
+      {300, 200, {310, 190, 500, 290}},    // room everywhere
+      {1000, 200, {824, 190, 1014, 290}},  // the right edge
+      {300, 700, {310, 628, 500, 728}},    // the bottom
+      {1020, 760, {824, 628, 1014, 728}},  // both
+      {-50, 5, {0, 0, 190, 100}},          // the left and top edges
+  };
+  for (const Cas& c : cas) EXPECT_EQ(TChoixNiveauxCout::Placement(c.X, c.Y, 190, 100, ecran), c.Attendu) << c.X << "," << c.Y;
+  EXPECT_EQ(TChoixNiveauxCout::Placement(2040, 10, 190, 100, {1024, 0, 2048, 768}), (TRect{1848, 0, 2038, 100}));
+}
+
+// The levels' button shows the three-dots picture, no caption; clicked, it opens the picker by
+// the levels box's top-right corner, kept inside the screen when the window stands at its right
+// edge, in the font of the large-font setting.
+TEST_F(CoutStructure, TheLevelButtonsPictureOpensThePickerByTheLevelsBox) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  Structure(Matiere("GEO"), 3, 2, 1);
+  for (const bool grandes : {false, true}) {
+    SCOPED_TRACE(grandes);
+    application.Grandes = grandes;
+    TFicheCoutStructurePRV fiche(Base);
+    fiche.resize(500, 300);
+    fiche.Entrer();
+    const TRectangleFenetre e = ZoneEcranKit(false);
+    fiche.move(e.Droite - 320, e.Haut + 120);
+    fiche.show();
+    EXPECT_TRUE(fiche.BtnNiveaux->Caption().isEmpty());
+    ASSERT_FALSE(fiche.BtnNiveaux->Glyph().isNull());
+    EXPECT_EQ(fiche.BtnNiveaux->Glyph(), ImageParNom("Btn3Points"));
+    if (!grandes) {
+      const QImage image = TRenduCout::Rendu(fiche, "cout-structures-bouton-niveaux");
+      const QRect bouton(fiche.BtnNiveaux->mapTo(&fiche, QPoint(0, 0)), fiche.BtnNiveaux->size());
+      int points = 0;
+      for (int x = bouton.left(); x <= bouton.right(); ++x)
+        for (int y = bouton.top(); y <= bouton.bottom(); ++y) points += QColor(image.pixel(x, y)).lightness() < 80;
+      EXPECT_GT(points, 5) << "the three dots";
+    }
+    QRect ouverte;
+    QFont police;
+    QTimer::singleShot(0, [&] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        ouverte = QRect(d->pos(), d->size());  // where it was moved to, its frame aside
+        police = d->font();
+        d->reject();
+      }
+    });
+    fiche.BtnNiveaux->OnClick(fiche.BtnNiveaux);
+    ASSERT_FALSE(ouverte.isNull());
+    const QPoint coin = fiche.GroupBoxNiveaux->mapToGlobal(QPoint(fiche.GroupBoxNiveaux->width(), 0));
+    EXPECT_EQ(ouverte, fiche.RectangleChoixNiveaux(ouverte.size()));
+    EXPECT_EQ(ouverte.x() + ouverte.width(), e.Droite - 10) << "kept inside the right edge";
+    EXPECT_LT(ouverte.x(), coin.x() + 10);
+    EXPECT_EQ(ouverte.y(), coin.y() - 10);
+    const QFont attendue = PoliceKit(police.family(), grandes ? 8 : 7);
+    EXPECT_EQ(police.pointSize(), attendue.pointSize());
+    EXPECT_EQ(police.pixelSize(), attendue.pixelSize());
     fiche.Sortir();
   }
   InstallerApplicationKit(nullptr);

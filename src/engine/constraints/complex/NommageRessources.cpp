@@ -40,16 +40,23 @@ std::string TexteNommagePlace() { return TexteRessource(RS_NommagePlace); }
 
 std::string TexteNumeroNommage(std::uint32_t numero, bool lettres) {
   if (!lettres) return std::to_string(numero);
-  std::string texte;
-  for (std::uint32_t n = numero; n > 0; n = (n - 1) / 26) texte.insert(texte.begin(), static_cast<char>('A' + (n - 1) % 26));
-  return texte;
+  // The code 64 + n of the 8-bit code page, modulo 256; a code that is no printable character
+  // (a control code, DEL, or one of the five the code page leaves undefined) gives way to the
+  // next code that is one.
+  const auto imprimable = [](std::uint32_t c) {
+    return c >= 32 && c != 127 && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+  };
+  std::uint32_t code = (64 + numero % 256) % 256;
+  while (!imprimable(code)) code = (code + 1) % 256;
+  return platform::DepuisAnsi(std::string(1, static_cast<char>(code)));
 }
 
 std::string SuffixeNomUnique(std::string_view base, std::uint32_t numero, bool lettres, std::size_t longueur,
                              bool souligne) {
   const std::string suffixe = (souligne ? "_" : "") + TexteNumeroNommage(numero, lettres);
-  if (suffixe.size() > longueur) throw ENommageRessource(TexteNommagePlace());
-  return platform::PremiersCaracteres(base, longueur - suffixe.size()) + suffixe;
+  const std::size_t taille = platform::NombreCaracteres(suffixe);  // a letter may take several bytes
+  if (taille > longueur) throw ENommageRessource(TexteNommagePlace());
+  return platform::PremiersCaracteres(base, longueur - taille) + suffixe;
 }
 
 TFormeNommage FormeDuNom(std::string_view nom, TMarquesNom marques) {

@@ -33,7 +33,9 @@ std::string TexteNommageParties();     // "Impossibilite répétée de créer de
 std::string TexteNommageGroupes();     // "Impossibilite répétée de créer des groupes"
 std::string TexteNommagePlace();       // "Pas assez de place pour désambiguïser un nom"
 
-// A number written in digits (1, 2, ...) or in letters (1 "A" ... 26 "Z", 27 "AA", ...).
+// A number written in digits (1, 2, ...) or as one letter: the character of code 64 + n of the
+// 8-bit code page, modulo 256 (1 "A" ... 26 "Z", 27 "[", ...), the next printable code taken
+// in place of a control code, DEL or an undefined code; UTF-8, as names are held in memory.
 std::string TexteNumeroNommage(std::uint32_t numero, bool lettres);
 
 // base + separator + number, the base cut so that the whole holds in `longueur` characters;

@@ -50,6 +50,12 @@ bool TChoixNiveauxCout::Valider(std::set<std::uint32_t>& choisis) const {
   return true;
 }
 
+TRect TChoixNiveauxCout::Placement(int x, int y, int largeur, int hauteur, const TRect& ecran) {
+  const int gauche = std::max(ecran.Left, std::min(x + 10, ecran.Right - 10 - largeur));
+  const int haut = std::max(ecran.Top, std::min(y - 10, ecran.Bottom - 40 - hauteur));
+  return {gauche, haut, gauche + largeur, haut + hauteur};
+}
+
 TAffichageCoutStructure::TAffichageCoutStructure(TNetBase* base) : Base(base) {}
 
 std::set<std::uint32_t>& TAffichageCoutStructure::NiveauxChoisis() { return acCout(Base)->Niveaux; }

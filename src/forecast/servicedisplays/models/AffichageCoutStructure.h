@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/kit/models/Rectangle.h"
+
 namespace brevanor {
 
 class TCoutStructures;
@@ -27,6 +29,10 @@ class TChoixNiveauxCout {
   bool ValiderActif() const;
   // The set replaced by the ticked levels (nothing when none is ticked).
   bool Valider(std::set<std::uint32_t>& choisis) const;
+  // Where the picker of that size opens for the point given (the levels box's top-right
+  // corner): 10 pixels right of and 10 above it, moved back to stay 10 pixels inside the
+  // screen's right edge and 40 inside its bottom edge, and never past its left or top edge.
+  static TRect Placement(int x, int y, int largeur, int hauteur, const TRect& ecran);
 
  private:
   std::vector<TLigne> LesLignes;

@@ -33,7 +33,24 @@ TEST(NommageRessources, SuffixeGardeLeNumeroEntierEtCoupeLaBase) {
       {"Partitionnée", 7, false, 12, true, "Partitionn_7"},  // characters, not bytes
       {"Gr", 1, true, 16, false, "GrA"},
       {"Gr", 26, true, 16, false, "GrZ"},
-      {"Gr", 27, true, 16, false, "GrAA"},
+      // Past Z the next codes of the code page, written in UTF-8; a code that is no printable
+      // character (DEL, the undefined 0x81, 0x8D, 0x8F, 0x90 and 0x9D, the control codes
+      // reached past 255) gives way to the next printable one.
+      {"Gr", 27, true, 16, false, "Gr["},
+      {"Gr", 62, true, 16, false, "Gr~"},
+      {"Gr", 63, true, 16, false, "Gr€"},   // 127
+      {"Gr", 64, true, 16, false, "Gr€"},   // 128
+      {"Gr", 65, true, 16, false, "Gr‚"},   // 0x81
+      {"Gr", 77, true, 16, false, "GrŽ"},   // 0x8D
+      {"Gr", 79, true, 16, false, "Gr‘"},   // 0x8F then 0x90
+      {"Gr", 93, true, 16, false, "Grž"},   // 0x9D
+      {"Gr", 96, true, 16, false, "Gr\u00A0"},
+      {"Gr", 191, true, 16, false, "Grÿ"},  // 255
+      {"Gr", 192, true, 16, false, "Gr "},  // 0, control codes up to 31
+      {"Gr", 223, true, 16, false, "Gr "},
+      {"Gr", 256, true, 16, false, "Gr@"},
+      {"Gr", 257, true, 16, false, "GrA"},
+      {"ABCDEFGHIJKLMNOP", 64, true, 16, false, "ABCDEFGHIJKLMNO€"},  // one character, three bytes
       {"", 3, false, 16, true, "_3"},
       {"XYZ", 123, false, 4, true, "_123"},
   };
