@@ -935,7 +935,6 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   ctx.ListeGenantsLus = {};
   // Each hindering course kept goes straight into the context's reads, in the order of the walk.
   std::vector<TContexteContraintesCours::TGenantLu>& lus = ctx.GenantsLus;
-  lus.clear();
   bool enOrdre = true;
   // GenantExclu's answer for a course that the look before the read kept on the relations kept
   // for the list (outside the potential weeks): neither the course evaluated nor one of its
@@ -1132,16 +1131,50 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
                                       }),
                           f.Relations.end());
       }
+      // Each relation of the merged list gives one course in the way at most. The entries are
+      // written in place, those kept packed at the front, into the context's slots kept from
+      // one list to the next (grown to that bound, never cut: the list's entries are the first
+      // ones), each written whole: in place of an entry built aside, copied in and taken back
+      // for each course. The relations come strictly ascending: the list stays in order.
       const TPasseesRessource* const* listes = PasseesRassemblees.data();
+      if (lus.size() < f.Relations.size()) lus.resize(f.Relations.size());
+      Genants.resize(f.Relations.size());
+      TContexteContraintesCours::TGenantLu* entrees = lus.data();
+      std::uint32_t* numeros = Genants.data();
+      std::size_t gardes = 0;
       for (const TRelationFusionnee& x : f.Relations) {
         const TRelationPassee& q = listes[x.Liee]->Entrees[x.Indice];
         if (!q.Passe) continue;
-        lirePassee(ListesRassemblees[x.Liee][x.Indice], q);
+        const ISourceCours::TRelationLue& lue = ListesRassemblees[x.Liee][x.Indice];
+        const TRelationMoteur& rel = lue.Relation;
+        if ((rel.Domaine & regardees.Semaines) == 0 || q.Cours == regardees.Element ||
+            (q.Fils && q.Pere == regardees.Element))
+          continue;
+        TContexteContraintesCours::TGenantLu& e = entrees[gardes];
+        const TCoursMoteur* h = suivies ? SourceBase->LectureGardee(rel.Cours) : nullptr;
+        if (h == nullptr) {
+          const bool lu = Source.LireCours(rel.Cours, e.Cours);
+          suivies = LecturesGardees && SourceBase->LecturesSuivies();
+          if (!lu) continue;
+        } else if (h->Numero == 0) {
+          continue;  // a missing course, as LireCours answers
+        } else {
+          e.Cours = *h;
+        }
+        if (!retenu(e.Cours, rel, regardees)) continue;
+        e.Relation = rel;
+        e.RelationLue = true;
+        e.CoursLu = true;
+        e.Domaine = {};
+        e.PereDomaine = 0;
+        numeros[gardes++] = lue.Numero;
       }
+      Genants.resize(gardes);
       fusionnee = true;
     }
   }
-  if (!fusionnee)
+  if (!fusionnee) {
+    lus.clear();
     ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
       if (lie.Genre == GenreMoteurGroupe) return false;
       const std::span<const ISourceCours::TRelationLue> relations =
@@ -1159,6 +1192,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
         if (q.Passe) lirePassee(relations[q.Indice], q);
       return false;
     });
+  }
   // In relation order, each relation once, with what was read (a relation met twice was read
   // twice alike, the first kept). Met ascending, the list is already so. Otherwise its
   // (relation, position) keys, all different, are sorted: the walk met them as a few ascending
@@ -1287,7 +1321,7 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
   // The hindering courses as the gathering read them, kept for the resource's rules: new
   // entries, their domains not searched yet (the filter runs right after the gathering). Read
   // here when the list comes from elsewhere, every domain to search again then.
-  if (ctx.GenantsLusDe(Genants).empty()) {
+  if (!Genants.empty() && ctx.GenantsLusDe(Genants).empty()) {
     ctx.GenantsLus.resize(Genants.size());
     for (std::size_t i = 0; i < Genants.size(); ++i) {
       TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
