@@ -371,6 +371,10 @@ struct TJeuDeContraintesCours::TTenuesParFils {
   TEstampillesTables TablesCours, TablesLiens;
   // The tables that the links between resources are read from (see TSourceCoursBase).
   TEstampillesTables TablesRessourcesLiees;
+  // Those the walk of the linked resources reads, and the relations (see GenerationParcours).
+  TEstampillesTables TablesParcours;
+  std::vector<void**> CellulesParcours;
+  bool ParcoursPossible = false;  // every one of them there, at their stamps
   struct TPere {
     std::uint64_t Generation = 0;           // the answers' (none of an older one holds)
     std::uint64_t GenerationFils = 0;       // the children's, compared at
@@ -430,7 +434,28 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& pa
         SourceBase->Base(), {"PARTIEDECLASSE", "RELATIONPARTIESDECLASSE", "RELATIONGROUPECOMPOSANTE", GenreRelationSalles.Nom});
     CelluleCours = TenuesParFils->Cours;
     CelluleRelations = TenuesParFils->Relations;
+    for (const char* nom : {GenreRelationCoursRessource.Nom, "PROFESSEUR", "CLASSE", "PARTIEDECLASSE", "SALLE",
+                            "RELATIONPARTIESDECLASSE", GenreRelationSalles.Nom})
+      TenuesParFils->CellulesParcours.push_back(SourceBase->Base()->CelluleTable(nom));
+    TenuesParFils->TablesParcours.Suivre(TenuesParFils->CellulesParcours);
   }
+}
+
+std::uint64_t TJeuDeContraintesCours::GenerationParcours() {
+  // Looked at once for an evaluation, as the occurrences are (the tables do not change while
+  // a course is evaluated). Every stamp is a new one of all tables': a table made or replaced
+  // since is seen too, and whether all are there is asked again then.
+  if (ParcoursLu) return GenerationParcoursLue;
+  ParcoursLu = true;
+  GenerationParcoursLue = 0;
+  if (!LecturesGardees || TenuesParFils == nullptr) return 0;
+  TTenuesParFils& t = *TenuesParFils;
+  if (!t.TablesParcours.AJour()) {
+    ++GenerationParcoursTenue;
+    t.ParcoursPossible = std::ranges::all_of(t.CellulesParcours, [](void** c) { return c != nullptr && *c != nullptr; });
+  }
+  if (t.ParcoursPossible) GenerationParcoursLue = GenerationParcoursTenue;
+  return GenerationParcoursLue;
 }
 
 TJeuDeContraintesCours::~TJeuDeContraintesCours() = default;
@@ -518,6 +543,7 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
       c.Masque.reset();
       c.ListeGenantsLus = {};
       Jeu.RelationsEvalueesLues = false;
+      Jeu.ParcoursLu = false;
       Jeu.ValeursEnCours = nullptr;
       if (Jeu.Evaluation != nullptr) {
         Jeu.Evaluation->Terminer();
@@ -1093,26 +1119,47 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   if (passees && genre < NombreGenresMoteur && numero < PorteePassees) {
     LieesRassemblees.clear();
     ListesRassemblees.clear();
-    const bool toutes = !ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
-      if (lie.Genre == GenreMoteurGroupe) return false;
-      const std::span<const ISourceCours::TRelationLue> relations =
-          Source.RelationsLuesDeRessource(lie.Genre, lie.Numero, RelationsLues);
-      if (lie.Genre >= NombreGenresMoteur || lie.Numero >= PorteePassees ||
-          (!RelationsLues.empty() && relations.data() >= RelationsLues.data() &&
-           relations.data() < RelationsLues.data() + RelationsLues.size()))
-        return true;
-      const TPasseesRessource& p = passeesDe(lie, relations);
-      LieesRassemblees.push_back({lie.Genre, lie.Numero, p.Generation});
-      ListesRassemblees.push_back(relations);
-      return false;
-    });
+    std::vector<TFusionRessource>& parNumero = FusionsParGenre[genre];
+    if (numero >= parNumero.size()) parNumero.resize(std::size_t{numero} + 1);
+    TFusionRessource& f = parNumero[numero];
+    // A group's walk (its members) is not kept: the tables followed are those of the other
+    // kinds' walks with these links.
+    const std::uint64_t parcours = genre != GenreMoteurGroupe ? GenerationParcours() : 0;
+    bool toutes = true;
+    if (parcours != 0 && f.Parcours == parcours && f.LiensParcours == liens) {
+      // The walk kept: the same resources in the same order, each list where the source holds it.
+      for (std::size_t k = 0; k < f.LieesParcourues.size(); ++k) {
+        const TRessourceLiee lie{f.LieesParcourues[k].Genre, f.LieesParcourues[k].Numero, 0, MotAnnee};
+        const TPasseesRessource& p = passeesDe(lie, f.ListesParcourues[k]);
+        LieesRassemblees.push_back({lie.Genre, lie.Numero, p.Generation});
+        ListesRassemblees.push_back(f.ListesParcourues[k]);
+      }
+    } else {
+      toutes = !ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
+        if (lie.Genre == GenreMoteurGroupe) return false;
+        const std::span<const ISourceCours::TRelationLue> relations =
+            Source.RelationsLuesDeRessource(lie.Genre, lie.Numero, RelationsLues);
+        if (lie.Genre >= NombreGenresMoteur || lie.Numero >= PorteePassees ||
+            (!RelationsLues.empty() && relations.data() >= RelationsLues.data() &&
+             relations.data() < RelationsLues.data() + RelationsLues.size()))
+          return true;
+        const TPasseesRessource& p = passeesDe(lie, relations);
+        LieesRassemblees.push_back({lie.Genre, lie.Numero, p.Generation});
+        ListesRassemblees.push_back(relations);
+        return false;
+      });
+      f.Parcours = toutes ? parcours : 0;
+      if (f.Parcours != 0) {
+        f.LiensParcours = liens;
+        f.LieesParcourues.clear();
+        for (const TLieePassee& l : LieesRassemblees) f.LieesParcourues.push_back({l.Genre, l.Numero});
+        f.ListesParcourues.assign(ListesRassemblees.begin(), ListesRassemblees.end());
+      }
+    }
     if (toutes) {
       // The lists found once every linked resource was walked (no list is added after).
       PasseesRassemblees.clear();
       for (const TLieePassee& l : LieesRassemblees) PasseesRassemblees.push_back(&PasseesParGenre[l.Genre][l.Numero]);
-      std::vector<TFusionRessource>& parNumero = FusionsParGenre[genre];
-      if (numero >= parNumero.size()) parNumero.resize(std::size_t{numero} + 1);
-      TFusionRessource& f = parNumero[numero];
       if (!f.Faite || f.Liens != liens || f.Liees != LieesRassemblees) {
         f.Faite = true;
         f.Liens = liens;
