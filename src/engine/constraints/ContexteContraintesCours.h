@@ -288,12 +288,13 @@ class TContexteContraintesCours : public TContexteContraintes {
     TDomainesGenants::TRepere Domaine;
     std::uint32_t PereDomaine = 0;
   };
-  // The entries read for the list, or none when they were read for another one.
+  // The entries read for the list, or none when they were read for another one. They are the
+  // first entries: the gathering may leave slots past them, written over by a later list.
   std::span<const TGenantLu> GenantsLusDe(std::span<const std::uint32_t> genants) const {
     if (genants.data() != ListeGenantsLus.data() || genants.size() != ListeGenantsLus.size() ||
-        GenantsLus.size() != genants.size())
+        GenantsLus.size() < genants.size())
       return {};
-    return GenantsLus;
+    return std::span<const TGenantLu>(GenantsLus).first(genants.size());
   }
   std::span<const std::uint32_t> ListeGenantsLus;
   std::vector<TGenantLu> GenantsLus;

@@ -371,6 +371,10 @@ struct TJeuDeContraintesCours::TTenuesParFils {
   TEstampillesTables TablesCours, TablesLiens;
   // The tables that the links between resources are read from (see TSourceCoursBase).
   TEstampillesTables TablesRessourcesLiees;
+  // Those the walk of the linked resources reads, and the relations (see GenerationParcours).
+  TEstampillesTables TablesParcours;
+  std::vector<void**> CellulesParcours;
+  bool ParcoursPossible = false;  // every one of them there, at their stamps
   struct TPere {
     std::uint64_t Generation = 0;           // the answers' (none of an older one holds)
     std::uint64_t GenerationFils = 0;       // the children's, compared at
@@ -430,7 +434,28 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& pa
         SourceBase->Base(), {"PARTIEDECLASSE", "RELATIONPARTIESDECLASSE", "RELATIONGROUPECOMPOSANTE", GenreRelationSalles.Nom});
     CelluleCours = TenuesParFils->Cours;
     CelluleRelations = TenuesParFils->Relations;
+    for (const char* nom : {GenreRelationCoursRessource.Nom, "PROFESSEUR", "CLASSE", "PARTIEDECLASSE", "SALLE",
+                            "RELATIONPARTIESDECLASSE", GenreRelationSalles.Nom})
+      TenuesParFils->CellulesParcours.push_back(SourceBase->Base()->CelluleTable(nom));
+    TenuesParFils->TablesParcours.Suivre(TenuesParFils->CellulesParcours);
   }
+}
+
+std::uint64_t TJeuDeContraintesCours::GenerationParcours() {
+  // Looked at once for an evaluation, as the occurrences are (the tables do not change while
+  // a course is evaluated). Every stamp is a new one of all tables': a table made or replaced
+  // since is seen too, and whether all are there is asked again then.
+  if (ParcoursLu) return GenerationParcoursLue;
+  ParcoursLu = true;
+  GenerationParcoursLue = 0;
+  if (!LecturesGardees || TenuesParFils == nullptr) return 0;
+  TTenuesParFils& t = *TenuesParFils;
+  if (!t.TablesParcours.AJour()) {
+    ++GenerationParcoursTenue;
+    t.ParcoursPossible = std::ranges::all_of(t.CellulesParcours, [](void** c) { return c != nullptr && *c != nullptr; });
+  }
+  if (t.ParcoursPossible) GenerationParcoursLue = GenerationParcoursTenue;
+  return GenerationParcoursLue;
 }
 
 TJeuDeContraintesCours::~TJeuDeContraintesCours() = default;
@@ -518,6 +543,7 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
       c.Masque.reset();
       c.ListeGenantsLus = {};
       Jeu.RelationsEvalueesLues = false;
+      Jeu.ParcoursLu = false;
       Jeu.ValeursEnCours = nullptr;
       if (Jeu.Evaluation != nullptr) {
         Jeu.Evaluation->Terminer();
@@ -935,7 +961,6 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   ctx.ListeGenantsLus = {};
   // Each hindering course kept goes straight into the context's reads, in the order of the walk.
   std::vector<TContexteContraintesCours::TGenantLu>& lus = ctx.GenantsLus;
-  lus.clear();
   bool enOrdre = true;
   // GenantExclu's answer for a course that the look before the read kept on the relations kept
   // for the list (outside the potential weeks): neither the course evaluated nor one of its
@@ -1094,26 +1119,47 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   if (passees && genre < NombreGenresMoteur && numero < PorteePassees) {
     LieesRassemblees.clear();
     ListesRassemblees.clear();
-    const bool toutes = !ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
-      if (lie.Genre == GenreMoteurGroupe) return false;
-      const std::span<const ISourceCours::TRelationLue> relations =
-          Source.RelationsLuesDeRessource(lie.Genre, lie.Numero, RelationsLues);
-      if (lie.Genre >= NombreGenresMoteur || lie.Numero >= PorteePassees ||
-          (!RelationsLues.empty() && relations.data() >= RelationsLues.data() &&
-           relations.data() < RelationsLues.data() + RelationsLues.size()))
-        return true;
-      const TPasseesRessource& p = passeesDe(lie, relations);
-      LieesRassemblees.push_back({lie.Genre, lie.Numero, p.Generation});
-      ListesRassemblees.push_back(relations);
-      return false;
-    });
+    std::vector<TFusionRessource>& parNumero = FusionsParGenre[genre];
+    if (numero >= parNumero.size()) parNumero.resize(std::size_t{numero} + 1);
+    TFusionRessource& f = parNumero[numero];
+    // A group's walk (its members) is not kept: the tables followed are those of the other
+    // kinds' walks with these links.
+    const std::uint64_t parcours = genre != GenreMoteurGroupe ? GenerationParcours() : 0;
+    bool toutes = true;
+    if (parcours != 0 && f.Parcours == parcours && f.LiensParcours == liens) {
+      // The walk kept: the same resources in the same order, each list where the source holds it.
+      for (std::size_t k = 0; k < f.LieesParcourues.size(); ++k) {
+        const TRessourceLiee lie{f.LieesParcourues[k].Genre, f.LieesParcourues[k].Numero, 0, MotAnnee};
+        const TPasseesRessource& p = passeesDe(lie, f.ListesParcourues[k]);
+        LieesRassemblees.push_back({lie.Genre, lie.Numero, p.Generation});
+        ListesRassemblees.push_back(f.ListesParcourues[k]);
+      }
+    } else {
+      toutes = !ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
+        if (lie.Genre == GenreMoteurGroupe) return false;
+        const std::span<const ISourceCours::TRelationLue> relations =
+            Source.RelationsLuesDeRessource(lie.Genre, lie.Numero, RelationsLues);
+        if (lie.Genre >= NombreGenresMoteur || lie.Numero >= PorteePassees ||
+            (!RelationsLues.empty() && relations.data() >= RelationsLues.data() &&
+             relations.data() < RelationsLues.data() + RelationsLues.size()))
+          return true;
+        const TPasseesRessource& p = passeesDe(lie, relations);
+        LieesRassemblees.push_back({lie.Genre, lie.Numero, p.Generation});
+        ListesRassemblees.push_back(relations);
+        return false;
+      });
+      f.Parcours = toutes ? parcours : 0;
+      if (f.Parcours != 0) {
+        f.LiensParcours = liens;
+        f.LieesParcourues.clear();
+        for (const TLieePassee& l : LieesRassemblees) f.LieesParcourues.push_back({l.Genre, l.Numero});
+        f.ListesParcourues.assign(ListesRassemblees.begin(), ListesRassemblees.end());
+      }
+    }
     if (toutes) {
       // The lists found once every linked resource was walked (no list is added after).
       PasseesRassemblees.clear();
       for (const TLieePassee& l : LieesRassemblees) PasseesRassemblees.push_back(&PasseesParGenre[l.Genre][l.Numero]);
-      std::vector<TFusionRessource>& parNumero = FusionsParGenre[genre];
-      if (numero >= parNumero.size()) parNumero.resize(std::size_t{numero} + 1);
-      TFusionRessource& f = parNumero[numero];
       if (!f.Faite || f.Liens != liens || f.Liees != LieesRassemblees) {
         f.Faite = true;
         f.Liens = liens;
@@ -1132,16 +1178,50 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
                                       }),
                           f.Relations.end());
       }
+      // Each relation of the merged list gives one course in the way at most. The entries are
+      // written in place, those kept packed at the front, into the context's slots kept from
+      // one list to the next (grown to that bound, never cut: the list's entries are the first
+      // ones), each written whole: in place of an entry built aside, copied in and taken back
+      // for each course. The relations come strictly ascending: the list stays in order.
       const TPasseesRessource* const* listes = PasseesRassemblees.data();
+      if (lus.size() < f.Relations.size()) lus.resize(f.Relations.size());
+      Genants.resize(f.Relations.size());
+      TContexteContraintesCours::TGenantLu* entrees = lus.data();
+      std::uint32_t* numeros = Genants.data();
+      std::size_t gardes = 0;
       for (const TRelationFusionnee& x : f.Relations) {
         const TRelationPassee& q = listes[x.Liee]->Entrees[x.Indice];
         if (!q.Passe) continue;
-        lirePassee(ListesRassemblees[x.Liee][x.Indice], q);
+        const ISourceCours::TRelationLue& lue = ListesRassemblees[x.Liee][x.Indice];
+        const TRelationMoteur& rel = lue.Relation;
+        if ((rel.Domaine & regardees.Semaines) == 0 || q.Cours == regardees.Element ||
+            (q.Fils && q.Pere == regardees.Element))
+          continue;
+        TContexteContraintesCours::TGenantLu& e = entrees[gardes];
+        const TCoursMoteur* h = suivies ? SourceBase->LectureGardee(rel.Cours) : nullptr;
+        if (h == nullptr) {
+          const bool lu = Source.LireCours(rel.Cours, e.Cours);
+          suivies = LecturesGardees && SourceBase->LecturesSuivies();
+          if (!lu) continue;
+        } else if (h->Numero == 0) {
+          continue;  // a missing course, as LireCours answers
+        } else {
+          e.Cours = *h;
+        }
+        if (!retenu(e.Cours, rel, regardees)) continue;
+        e.Relation = rel;
+        e.RelationLue = true;
+        e.CoursLu = true;
+        e.Domaine = {};
+        e.PereDomaine = 0;
+        numeros[gardes++] = lue.Numero;
       }
+      Genants.resize(gardes);
       fusionnee = true;
     }
   }
-  if (!fusionnee)
+  if (!fusionnee) {
+    lus.clear();
     ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
       if (lie.Genre == GenreMoteurGroupe) return false;
       const std::span<const ISourceCours::TRelationLue> relations =
@@ -1159,6 +1239,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
         if (q.Passe) lirePassee(relations[q.Indice], q);
       return false;
     });
+  }
   // In relation order, each relation once, with what was read (a relation met twice was read
   // twice alike, the first kept). Met ascending, the list is already so. Otherwise its
   // (relation, position) keys, all different, are sorted: the walk met them as a few ascending
@@ -1287,7 +1368,7 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
   // The hindering courses as the gathering read them, kept for the resource's rules: new
   // entries, their domains not searched yet (the filter runs right after the gathering). Read
   // here when the list comes from elsewhere, every domain to search again then.
-  if (ctx.GenantsLusDe(Genants).empty()) {
+  if (!Genants.empty() && ctx.GenantsLusDe(Genants).empty()) {
     ctx.GenantsLus.resize(Genants.size());
     for (std::size_t i = 0; i < Genants.size(); ++i) {
       TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];

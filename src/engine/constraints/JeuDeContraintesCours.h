@@ -351,7 +351,26 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     bool Faite = false;
     std::vector<TLieePassee> Liees;
     std::vector<TRelationFusionnee> Relations;
+    // The walk of the linked resources for the links LiensParcours, kept: the resources it
+    // met, in its order, and the source's list of each, found at the generation Parcours of
+    // the tables that walk reads (0: none kept).
+    std::uint64_t Parcours = 0;
+    std::uint8_t LiensParcours = 0;
+    std::vector<TGenreNumeroMoteur> LieesParcourues;
+    std::vector<std::span<const ISourceCours::TRelationLue>> ListesParcourues;
   };
+  // The tables the walk of a resource's linked resources reads over the base's own source, with
+  // the links the gathering asks, from any kind but a group (the teachers, classes, class parts
+  // and rooms, the parts' links, the room groups) and the relations, whose lists the source
+  // hands out: while they keep their
+  // stamps, the walk meets the same resources and the source hands out the same lists, held
+  // where they were. The generation of their stamps as they stand; 0 where a walk is not kept
+  // (another kind of source, or one of the tables missing, whose answers then come from
+  // elsewhere).
+  // The tables themselves are followed with the fathers' answers' (TTenuesParFils).
+  std::uint64_t GenerationParcours();
+  std::uint64_t GenerationParcoursTenue = 1, GenerationParcoursLue = 0;
+  bool ParcoursLu = false;  // GenerationParcoursLue taken for the evaluation under way
   std::array<std::vector<TFusionRessource>, NombreGenresMoteur> FusionsParGenre;
   // The linked resources of the gathering under way, and their lists, as the walk finds them.
   std::vector<TLieePassee> LieesRassemblees;

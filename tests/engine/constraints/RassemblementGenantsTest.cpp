@@ -25,8 +25,11 @@
 #include "engine/search/InterfacesCalcul.h"
 #include "engine/search/PiloteCalcul.h"
 #include "model/courses/Cours.h"
+#include "model/people/RelationSalles.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/RelationCours.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
@@ -828,6 +831,84 @@ TEST_F(RassemblementGenantsBaseEssai, LesEntreesPrisesDesLecturesGardeesSontCell
   for (const std::uint32_t c : ecrits) Reecrire<TypeCours>(GenreCours.Nom, c, [](TypeCours& r) { r.Matiere += 7; });
   ASSERT_NO_FATAL_FAILURE(comparer("subjects written"));
   EXPECT_GT(lusEcrits, 0u);
+}
+
+// Over the base's own source the walk of a resource's linked resources is kept from one
+// evaluation to the next while the tables it reads keep their stamps: with the same rule sets,
+// yearly and week by week, every list of courses in the way, with each entry's relation and
+// course, is that of the plain gathering (which walks the links again) once built, after two
+// parts of different classes were linked, after a part was moved to another class, after a
+// room was put in a second room group, after a relation was given to another teacher and after
+// a teacher was deleted (its relations left).
+TEST_F(RassemblementGenantsBaseEssai, UnParcoursGardeSuitLesTablesDesLiens) {
+  TParametresGrilleMoteur parametres;
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcolePlacee(parametres));
+  ASSERT_GE(ecole.Parties.size(), 4u);
+  ASSERT_GE(ecole.Classes.size(), 2u);
+  ASSERT_GE(ecole.Salles.size(), 4u);
+  ASSERT_FALSE(ecole.GroupesDeSalles.empty());
+  ASSERT_GE(ecole.Professeurs.size(), 2u);
+  const std::vector<std::uint32_t> siennes =
+      TRelationCoursRessource::RelationsDeRessource(base, GenreProfesseur, ecole.Professeurs[0]);
+  ASSERT_FALSE(siennes.empty());
+  TSourceCoursBase source(base);
+  std::vector<std::unique_ptr<TJeuRassemblementEssai>> jeux;
+  for (const bool parSemaine : {false, true}) jeux.push_back(std::make_unique<TJeuRassemblementEssai>(parametres, source, parSemaine));
+  TComptesRassemblementEssai comptes;
+  // The courses in the way listed for each resource at the step, to see that each change
+  // changed some list.
+  std::map<std::tuple<bool, std::uint32_t, std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>> avant, apres;
+  const auto comparer = [&](const std::string& etape) {
+    apres.clear();
+    for (const auto& j : jeux)
+      for (const std::uint32_t cours : ecole.Cours) {
+        j->Vus.clear();
+        TValeursPlaces valeurs{j->Etat, parametres.Dimensions};
+        j->Jeu.RemplirValeursPlaces(cours, MotAnnee, 1, false, {}, valeurs);
+        for (const TGenantsRassemblesEssai::TVu& v : j->Vus) {
+          const std::string ou = etape + (j->ParSemaine ? ", by week" : ", yearly") + ", course " +
+                                 std::to_string(cours) + ", kind " + std::to_string(v.Genre) + " number " +
+                                 std::to_string(v.Numero);
+          std::size_t nombre = 0;
+          verifierCommeGenantsPlains(j->Jeu, source, j->ParSemaine, v, comptes, ou, nombre);
+          if (::testing::Test::HasFatalFailure()) return;
+          apres[{j->ParSemaine, cours, v.Genre, v.Numero}] = v.Liste;
+        }
+      }
+    if (!avant.empty()) EXPECT_TRUE(avant != apres) << etape << ": no list changed";
+    avant = apres;
+  };
+  ASSERT_NO_FATAL_FAILURE(comparer("built"));
+  // A record created in its table as the base creates one.
+  const auto creer = [&](const TGenreTable& genre, void* article) {
+    std::uint32_t numero = 0;
+    TNetGenre* table = TableDuGenre(base, genre);
+    TErreur* e = table != nullptr ? table->Creer(article, numero) : nullptr;
+    EXPECT_EQ(e, nullptr) << genre.Nom << ": " << (e != nullptr ? e->Message() : "");
+    return numero;
+  };
+  // Stored both ways, as the links are.
+  for (const auto& [a, b] : {std::pair{ecole.Parties[0], ecole.Parties[2]}, std::pair{ecole.Parties[2], ecole.Parties[0]}}) {
+    TypeRelationPartiesDeClasse lien;
+    lien.Partie1 = a;
+    lien.Partie2 = b;
+    ASSERT_NE(creer(GenreRelationPartiesDeClasse, &lien), 0u);
+  }
+  ASSERT_NO_FATAL_FAILURE(comparer("parts linked"));
+  Reecrire<TypePartieDeClasse>("PARTIEDECLASSE", ecole.Parties[1],
+                               [&](TypePartieDeClasse& p) { p.Classe = ecole.Classes[1]; });
+  ASSERT_NO_FATAL_FAILURE(comparer("part moved"));
+  TypeRelationSalles membre;
+  membre.NumeroGroupe = ecole.GroupesDeSalles[0];
+  membre.NumeroSalle = ecole.Salles.back();
+  membre.Priorite = 9;
+  ASSERT_NE(creer(GenreRelationSalles, &membre), 0u);
+  ASSERT_NO_FATAL_FAILURE(comparer("room grouped"));
+  Reecrire<TypeRelationCoursRessource>(GenreRelationCoursRessource.Nom, siennes[0],
+                                       [&](TypeRelationCoursRessource& r) { r.Ressource = ecole.Professeurs[1]; });
+  ASSERT_NO_FATAL_FAILURE(comparer("relation moved"));
+  ASSERT_TRUE(TypeQo::Supprimer(Table("PROFESSEUR"), ecole.Professeurs[1]));
+  ASSERT_NO_FATAL_FAILURE(comparer("teacher deleted"));
 }
 
 }  // namespace
