@@ -285,7 +285,7 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
       else if (!ViolableIntact)
         parcourir.template operator()<false, PoseViolation>();
       else
-        parcourir.template operator()<false, PoseAucune>();
+        AppliquerLusSansPose(lus, valeurs, semaines);
     }
     return;
   }
@@ -322,6 +322,12 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
     valeurs.DefinirSansFiltreDomaines(false);
     Appliquer(valeurs, commun);
   }
+}
+
+void TContrainteIndirecteCours::AppliquerLusSansPose(std::span<const TContexteContraintesCours::TGenantLu> lus,
+                                                     TValeursPlaces& valeurs, TMotSemaines semaines) {
+  AppliquerGenantsLusSansPose(*ContexteCours(), lus, valeurs, semaines,
+                              [&](TMotSemaines commun) { Appliquer(valeurs, commun); });
 }
 
 // ---- The set.

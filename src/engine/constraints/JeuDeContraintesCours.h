@@ -167,6 +167,13 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   TViolable Violable;
 
  protected:
+  // AppliquerCoursGenants's walk of the entries read for the list on plain values, for a rule
+  // that reads no domain of a course in the way and leaves its violable intact: each entry read
+  // with a course on some of the walk's weeks designated and handed to Appliquer. A rule may
+  // walk them (AppliquerGenantsLusSansPose) with its Appliquer called directly, reading once
+  // what stays the same along the walk.
+  virtual void AppliquerLusSansPose(std::span<const TContexteContraintesCours::TGenantLu> lus, TValeursPlaces& valeurs,
+                                    TMotSemaines semaines);
   std::vector<std::vector<TMotSemaines>> DomainesJours;
 
  private:
@@ -180,6 +187,22 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   const bool ViolableIntact;
   std::uint32_t PlacesParJourDomaines = 0;
 };
+
+// The walk of TContrainteIndirecteCours::AppliquerLusSansPose: appliquer(weeks) for each entry
+// read with a course on some of the walk's weeks, designated (its weeks in common given).
+template <class FAppliquer>
+void AppliquerGenantsLusSansPose(TContexteContraintesCours& ctx, std::span<const TContexteContraintesCours::TGenantLu> lus,
+                                 TValeursPlaces& valeurs, TMotSemaines semaines, FAppliquer&& appliquer) {
+  for (const TContexteContraintesCours::TGenantLu& lu : lus) {
+    if (!lu.RelationLue) continue;
+    ctx.DesignerGenant(lu.Cours, lu.Relation);
+    if (!lu.CoursLu) continue;
+    const TMotSemaines commun = ctx.RelationGenante().Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant());
+    if (commun == 0) continue;
+    valeurs.DefinirSansFiltreDomaines(false);
+    appliquer(commun);
+  }
+}
 
 // The mode of an evaluation and the option bits it sets.
 std::uint8_t IndicateursDuMode(std::uint8_t mode);
