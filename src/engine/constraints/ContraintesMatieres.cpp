@@ -80,28 +80,55 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
     BitsCouples |= IPoidsMatieres::BitMatiere(Couples[i]->Matiere1) | IPoidsMatieres::BitMatiere(Couples[i]->Matiere2);
 }
 
+// A course in the way none of whose subjects is one of the couples' has neither subject of any
+// couple: each couple does what it does for such a course, its subjects not copied. Nearly every
+// course in the way is one whose subjects the walk's keeping holds for the resource, found with
+// the parentage and subject its reading gives (the course table's, as it is): it is answered
+// here, in line, as the keeping answers it (true), given whether the keeping may answer for the
+// resource and whether the subjects are forced (each the same along the resource's courses in
+// the way).
+inline bool TContraintesMatieres::RepondEnLigne(const TContexteContraintesCours& ctx, bool parcours, bool forcer) {
+  const TCoursMoteur& h = ctx.CoursGenant();
+  if (!parcours || h.Numero == 0 || h.Parente == ParentePere || (forcer && h.Parente == ParenteFils)) return false;
+  const IPoidsMatieres::TParcoursMatieres::TEntree* e =
+      Parcours->EntreeAJour(forcer, std::uint64_t{h.Numero} << 32 | ctx.NumeroRessource, h.Parente, h.Matiere);
+  if (e == nullptr || (e->Bits & BitsCouples) != 0) return false;
+  for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->SansMatiereGenante();
+  return true;
+}
+
+bool TContraintesMatieres::ParcoursEnLigne(const TContexteContraintesCours& ctx) const {
+  return Parcours != nullptr && Parcours->Genre == ctx.GenreRessource && BitsCouples != ~std::uint64_t{0};
+}
+
 void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   // The subjects of the course in the way are read by the couples only: with none, nothing reads them.
   if (Actifs == 0) return;
   TContexteContraintesCours& ctx = *ContexteCours();
   Genant.clear();
-  // A course in the way none of whose subjects is one of the couples' has neither subject of
-  // any couple: each couple does what it does for such a course, its subjects not copied.
-  // Nearly every course in the way is one whose subjects the walk's keeping holds for the
-  // resource, found with the parentage and subject its reading gives (the course table's, as it
-  // is): it is answered here, in line, as the keeping answers it.
-  const TCoursMoteur& h = ctx.CoursGenant();
-  const bool forcer = ctx.GenreLien != ParenteFils;
-  if (Parcours != nullptr && Parcours->Genre == ctx.GenreRessource && h.Numero != 0 && h.Parente != ParentePere &&
-      !(forcer && h.Parente == ParenteFils) && BitsCouples != ~std::uint64_t{0}) {
-    const IPoidsMatieres::TParcoursMatieres::TEntree* e =
-        Parcours->EntreeAJour(forcer, std::uint64_t{h.Numero} << 32 | ctx.NumeroRessource, h.Parente, h.Matiere);
-    if (e != nullptr && (e->Bits & BitsCouples) == 0) {
-      for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->SansMatiereGenante();
-      return;
-    }
-  }
+  if (RepondEnLigne(ctx, ParcoursEnLigne(ctx), ctx.GenreLien != ParenteFils)) return;
   AppliquerMatieresGenant(valeurs, semaines);
+}
+
+// The walk of the resource's courses in the way with Appliquer's answer in line (the keeping
+// and the forcing read once): the domain look and the violable's setting, which that answer
+// neither reads nor writes, are made only before the subjects are read. The look writes only
+// the domain found, read by the couples' calls after it, and the entry's kept answer, which a
+// later look finds again or searches again; the walk's end sets the violable as it started.
+bool TContraintesMatieres::AppliquerLusAvecViolation(std::span<const TContexteContraintesCours::TGenantLu> lus,
+                                                     TValeursPlaces& valeurs, TMotSemaines semaines,
+                                                     const TEnregistrementViolation& initiale) {
+  if (Actifs == 0) return true;
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const bool parcours = ParcoursEnLigne(ctx), forcer = ctx.GenreLien != ParenteFils;
+  AppliquerGenantsLus(ctx, lus, valeurs, semaines, [&](std::size_t numero, TMotSemaines commun) {
+    Genant.clear();
+    if (RepondEnLigne(ctx, parcours, forcer)) return;
+    ctx.ChercherDomaineGenantLu(numero);
+    Violable.Poser(initiale);
+    AppliquerMatieresGenant(valeurs, commun);
+  });
+  return true;
 }
 
 // The subjects of the course in the way read and handed to the couples, out of line: the walk

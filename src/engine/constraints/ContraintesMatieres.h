@@ -50,6 +50,12 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // Appliquer's reading of the subjects of a course in the way that the walk's keeping does not
   // answer, and the couples' calls with them.
   [[gnu::noinline]] void AppliquerMatieresGenant(TValeursPlaces& valeurs, TMotSemaines semaines);
+  // Appliquer's answer in line for a course in the way that the keeping holds (see there), and
+  // whether the keeping may answer for the resource.
+  [[gnu::always_inline]] bool RepondEnLigne(const TContexteContraintesCours& ctx, bool parcours, bool forcer);
+  bool ParcoursEnLigne(const TContexteContraintesCours& ctx) const;
+  bool AppliquerLusAvecViolation(std::span<const TContexteContraintesCours::TGenantLu> lus, TValeursPlaces& valeurs,
+                                 TMotSemaines semaines, const TEnregistrementViolation& initiale) override;
   std::vector<std::unique_ptr<TContrainteCoupleMatieres>> Couples;  // the first Actifs in use
   std::size_t Actifs = 0;
   std::vector<std::uint32_t> Genant;

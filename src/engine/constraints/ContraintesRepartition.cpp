@@ -262,8 +262,8 @@ void TContrainteNonSimultaneiteRessource::AppliquerLusSansPose(std::span<const T
                                                                TValeursPlaces& valeurs, TMotSemaines semaines) {
   // The rule's settings, the flags and the grid read once for the walk.
   const TLecture lecture = Lire();
-  AppliquerGenantsLusSansPose(*ContexteCours(), lus, valeurs, semaines,
-                              [&](TMotSemaines commun) { AppliquerLu(valeurs, commun, lecture); });
+  AppliquerGenantsLus(*ContexteCours(), lus, valeurs, semaines,
+                      [&](std::size_t, TMotSemaines commun) { AppliquerLu(valeurs, commun, lecture); });
 }
 
 void TContrainteNonSimultaneiteRessource::AppliquerGeneral(TValeursPlaces& valeurs, TMotSemaines semaines) {
