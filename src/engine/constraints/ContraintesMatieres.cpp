@@ -81,20 +81,20 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
 }
 
 // A course in the way none of whose subjects is one of the couples' has neither subject of any
-// couple: each couple does what it does for such a course, its subjects not copied. Nearly every
-// course in the way is one whose subjects the walk's keeping holds for the resource, found with
-// the parentage and subject its reading gives (the course table's, as it is): it is answered
-// here, in line, as the keeping answers it (true), given whether the keeping may answer for the
-// resource and whether the subjects are forced (each the same along the resource's courses in
-// the way).
-inline bool TContraintesMatieres::RepondEnLigne(const TContexteContraintesCours& ctx, bool parcours, bool forcer) {
+// couple, and no couple writes anything for it (each sub-rule reads a course in the way only with
+// a subject of its pair, the incompatibility noting which in its own call): its subjects are not
+// copied and the couples are not called. Nearly every course in the way is one whose subjects the
+// walk's keeping holds for the resource, found with the parentage and subject its reading gives
+// (the course table's, as it is): it is answered here, in line, as the keeping answers it (true),
+// the keeping answering for the resource (ParcoursEnLigne), the subjects forced or not (each the
+// same along the resource's courses in the way).
+template <bool Forcer>
+inline bool TContraintesMatieres::RepondEnLigne(const TContexteContraintesCours& ctx) {
   const TCoursMoteur& h = ctx.CoursGenant();
-  if (!parcours || h.Numero == 0 || h.Parente == ParentePere || (forcer && h.Parente == ParenteFils)) return false;
+  if (h.Numero == 0 || h.Parente == ParentePere || (Forcer && h.Parente == ParenteFils)) return false;
   const IPoidsMatieres::TParcoursMatieres::TEntree* e =
-      Parcours->EntreeAJour(forcer, std::uint64_t{h.Numero} << 32 | ctx.NumeroRessource, h.Parente, h.Matiere);
-  if (e == nullptr || (e->Bits & BitsCouples) != 0) return false;
-  for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->SansMatiereGenante();
-  return true;
+      Parcours->EntreeAJour(Forcer, std::uint64_t{h.Numero} << 32 | ctx.NumeroRessource, h.Parente, h.Matiere);
+  return e != nullptr && (e->Bits & BitsCouples) == 0;
 }
 
 bool TContraintesMatieres::ParcoursEnLigne(const TContexteContraintesCours& ctx) const {
@@ -106,28 +106,38 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semai
   if (Actifs == 0) return;
   TContexteContraintesCours& ctx = *ContexteCours();
   Genant.clear();
-  if (RepondEnLigne(ctx, ParcoursEnLigne(ctx), ctx.GenreLien != ParenteFils)) return;
+  if (ParcoursEnLigne(ctx) && (ctx.GenreLien != ParenteFils ? RepondEnLigne<true>(ctx) : RepondEnLigne<false>(ctx)))
+    return;
   AppliquerMatieresGenant(valeurs, semaines);
 }
 
 // The walk of the resource's courses in the way with Appliquer's answer in line (the keeping
-// and the forcing read once): the domain look and the violable's setting, which that answer
-// neither reads nor writes, are made only before the subjects are read. The look writes only
-// the domain found, read by the couples' calls after it, and the entry's kept answer, which a
-// later look finds again or searches again; the walk's end sets the violable as it started.
+// and the forcing read once, a walk made for each): the domain look and the violable's setting,
+// which that answer neither reads nor writes, are made only before the subjects are read. The
+// look writes only the domain found, read by the couples' calls after it, and the entry's kept
+// answer, which a later look finds again or searches again; the walk's end sets the violable as
+// it started.
 bool TContraintesMatieres::AppliquerLusAvecViolation(std::span<const TContexteContraintesCours::TGenantLu> lus,
                                                      TValeursPlaces& valeurs, TMotSemaines semaines,
                                                      const TEnregistrementViolation& initiale) {
   if (Actifs == 0) return true;
   TContexteContraintesCours& ctx = *ContexteCours();
-  const bool parcours = ParcoursEnLigne(ctx), forcer = ctx.GenreLien != ParenteFils;
-  AppliquerGenantsLus(ctx, lus, valeurs, semaines, [&](std::size_t numero, TMotSemaines commun) {
-    Genant.clear();
-    if (RepondEnLigne(ctx, parcours, forcer)) return;
-    ctx.ChercherDomaineGenantLu(numero);
-    Violable.Poser(initiale);
-    AppliquerMatieresGenant(valeurs, commun);
-  });
+  const auto parcourir = [&]<bool EnLigne, bool Forcer>() {
+    AppliquerGenantsLus(ctx, lus, valeurs, semaines, [&](std::size_t numero, TMotSemaines commun) {
+      Genant.clear();
+      if constexpr (EnLigne)
+        if (RepondEnLigne<Forcer>(ctx)) return;
+      ctx.ChercherDomaineGenantLu(numero);
+      Violable.Poser(initiale);
+      AppliquerMatieresGenant(valeurs, commun);
+    });
+  };
+  if (!ParcoursEnLigne(ctx))
+    parcourir.template operator()<false, false>();
+  else if (ctx.GenreLien != ParenteFils)
+    parcourir.template operator()<true, true>();
+  else
+    parcourir.template operator()<true, false>();
   return true;
 }
 
@@ -137,10 +147,8 @@ void TContraintesMatieres::AppliquerMatieresGenant(TValeursPlaces& valeurs, TMot
   TContexteContraintesCours& ctx = *ContexteCours();
   if (!ServicesDe(ctx)->PoidsMatieres->MatieresDuParcoursParmi(Parcours, ctx.CoursGenant().Numero, ctx.GenreRessource,
                                                                ctx.NumeroRessource, ctx.GenreLien != ParenteFils,
-                                                               BitsCouples, Genant)) {
-    for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->SansMatiereGenante();
+                                                               BitsCouples, Genant))
     return;
-  }
   for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->Appliquer(valeurs, semaines);
   Genant.clear();
 }
@@ -276,20 +284,13 @@ void TContrainteCoupleMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines s
 
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   // Each sub-rule reads a course in the way only when it has a subject of the pair: without
-  // either, none writes anything, and the incompatibility only notes that it has neither.
+  // either, none writes anything.
   const std::span<const std::uint32_t> genant = Maitre().MatieresGenant();
-  if (!matContient(genant, Matiere1) && !matContient(genant, Matiere2)) {
-    SansMatiereGenante();
-    return;
-  }
+  if (!matContient(genant, Matiere1) && !matContient(genant, Matiere2)) return;
   for (TContrainteIndirecteCours* s : SousActives) {
     s->Violable.Initialiser(valeurs, semaines);
     s->Appliquer(valeurs, semaines);
   }
-}
-
-void TContrainteCoupleMatieres::SansMatiereGenante() {
-  static_cast<TContrainteIncompatibiliteMatiere&>(*Incompatibilite).SansMatiereGenante();
 }
 
 void TContrainteCoupleMatieres::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
