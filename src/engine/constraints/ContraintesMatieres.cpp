@@ -80,28 +80,65 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
     BitsCouples |= IPoidsMatieres::BitMatiere(Couples[i]->Matiere1) | IPoidsMatieres::BitMatiere(Couples[i]->Matiere2);
 }
 
+// A course in the way none of whose subjects is one of the couples' has neither subject of any
+// couple, and no couple writes anything for it (each sub-rule reads a course in the way only with
+// a subject of its pair, the incompatibility noting which in its own call): its subjects are not
+// copied and the couples are not called. Nearly every course in the way is one whose subjects the
+// walk's keeping holds for the resource, found with the parentage and subject its reading gives
+// (the course table's, as it is): it is answered here, in line, as the keeping answers it (true),
+// the keeping answering for the resource (ParcoursEnLigne), the subjects forced or not (each the
+// same along the resource's courses in the way).
+template <bool Forcer>
+inline bool TContraintesMatieres::RepondEnLigne(const TContexteContraintesCours& ctx) {
+  const TCoursMoteur& h = ctx.CoursGenant();
+  if (h.Numero == 0 || h.Parente == ParentePere || (Forcer && h.Parente == ParenteFils)) return false;
+  const IPoidsMatieres::TParcoursMatieres::TEntree* e =
+      Parcours->EntreeAJour(Forcer, std::uint64_t{h.Numero} << 32 | ctx.NumeroRessource, h.Parente, h.Matiere);
+  return e != nullptr && (e->Bits & BitsCouples) == 0;
+}
+
+bool TContraintesMatieres::ParcoursEnLigne(const TContexteContraintesCours& ctx) const {
+  return Parcours != nullptr && Parcours->Genre == ctx.GenreRessource && BitsCouples != ~std::uint64_t{0};
+}
+
 void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   // The subjects of the course in the way are read by the couples only: with none, nothing reads them.
   if (Actifs == 0) return;
   TContexteContraintesCours& ctx = *ContexteCours();
   Genant.clear();
-  // A course in the way none of whose subjects is one of the couples' has neither subject of
-  // any couple: each couple does what it does for such a course, its subjects not copied.
-  // Nearly every course in the way is one whose subjects the walk's keeping holds for the
-  // resource, found with the parentage and subject its reading gives (the course table's, as it
-  // is): it is answered here, in line, as the keeping answers it.
-  const TCoursMoteur& h = ctx.CoursGenant();
-  const bool forcer = ctx.GenreLien != ParenteFils;
-  if (Parcours != nullptr && Parcours->Genre == ctx.GenreRessource && h.Numero != 0 && h.Parente != ParentePere &&
-      !(forcer && h.Parente == ParenteFils) && BitsCouples != ~std::uint64_t{0}) {
-    const IPoidsMatieres::TParcoursMatieres::TEntree* e =
-        Parcours->EntreeAJour(forcer, std::uint64_t{h.Numero} << 32 | ctx.NumeroRessource, h.Parente, h.Matiere);
-    if (e != nullptr && (e->Bits & BitsCouples) == 0) {
-      for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->SansMatiereGenante();
-      return;
-    }
-  }
+  if (ParcoursEnLigne(ctx) && (ctx.GenreLien != ParenteFils ? RepondEnLigne<true>(ctx) : RepondEnLigne<false>(ctx)))
+    return;
   AppliquerMatieresGenant(valeurs, semaines);
+}
+
+// The walk of the resource's courses in the way with Appliquer's answer in line (the keeping
+// and the forcing read once, a walk made for each): the domain look and the violable's setting,
+// which that answer neither reads nor writes, are made only before the subjects are read. The
+// look writes only the domain found, read by the couples' calls after it, and the entry's kept
+// answer, which a later look finds again or searches again; the walk's end sets the violable as
+// it started.
+bool TContraintesMatieres::AppliquerLusAvecViolation(std::span<const TContexteContraintesCours::TGenantLu> lus,
+                                                     TValeursPlaces& valeurs, TMotSemaines semaines,
+                                                     const TEnregistrementViolation& initiale) {
+  if (Actifs == 0) return true;
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const auto parcourir = [&]<bool EnLigne, bool Forcer>() {
+    AppliquerGenantsLus(ctx, lus, valeurs, semaines, [&](std::size_t numero, TMotSemaines commun) {
+      Genant.clear();
+      if constexpr (EnLigne)
+        if (RepondEnLigne<Forcer>(ctx)) return;
+      ctx.ChercherDomaineGenantLu(numero);
+      Violable.Poser(initiale);
+      AppliquerMatieresGenant(valeurs, commun);
+    });
+  };
+  if (!ParcoursEnLigne(ctx))
+    parcourir.template operator()<false, false>();
+  else if (ctx.GenreLien != ParenteFils)
+    parcourir.template operator()<true, true>();
+  else
+    parcourir.template operator()<true, false>();
+  return true;
 }
 
 // The subjects of the course in the way read and handed to the couples, out of line: the walk
@@ -110,10 +147,8 @@ void TContraintesMatieres::AppliquerMatieresGenant(TValeursPlaces& valeurs, TMot
   TContexteContraintesCours& ctx = *ContexteCours();
   if (!ServicesDe(ctx)->PoidsMatieres->MatieresDuParcoursParmi(Parcours, ctx.CoursGenant().Numero, ctx.GenreRessource,
                                                                ctx.NumeroRessource, ctx.GenreLien != ParenteFils,
-                                                               BitsCouples, Genant)) {
-    for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->SansMatiereGenante();
+                                                               BitsCouples, Genant))
     return;
-  }
   for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->Appliquer(valeurs, semaines);
   Genant.clear();
 }
@@ -249,20 +284,13 @@ void TContrainteCoupleMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines s
 
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   // Each sub-rule reads a course in the way only when it has a subject of the pair: without
-  // either, none writes anything, and the incompatibility only notes that it has neither.
+  // either, none writes anything.
   const std::span<const std::uint32_t> genant = Maitre().MatieresGenant();
-  if (!matContient(genant, Matiere1) && !matContient(genant, Matiere2)) {
-    SansMatiereGenante();
-    return;
-  }
+  if (!matContient(genant, Matiere1) && !matContient(genant, Matiere2)) return;
   for (TContrainteIndirecteCours* s : SousActives) {
     s->Violable.Initialiser(valeurs, semaines);
     s->Appliquer(valeurs, semaines);
   }
-}
-
-void TContrainteCoupleMatieres::SansMatiereGenante() {
-  static_cast<TContrainteIncompatibiliteMatiere&>(*Incompatibilite).SansMatiereGenante();
 }
 
 void TContrainteCoupleMatieres::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {

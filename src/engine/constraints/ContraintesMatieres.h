@@ -50,6 +50,13 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // Appliquer's reading of the subjects of a course in the way that the walk's keeping does not
   // answer, and the couples' calls with them.
   [[gnu::noinline]] void AppliquerMatieresGenant(TValeursPlaces& valeurs, TMotSemaines semaines);
+  // Appliquer's answer in line for a course in the way that the keeping holds (see there), the
+  // subjects forced or not, and whether the keeping may answer for the resource.
+  template <bool Forcer>
+  [[gnu::always_inline]] bool RepondEnLigne(const TContexteContraintesCours& ctx);
+  bool ParcoursEnLigne(const TContexteContraintesCours& ctx) const;
+  bool AppliquerLusAvecViolation(std::span<const TContexteContraintesCours::TGenantLu> lus, TValeursPlaces& valeurs,
+                                 TMotSemaines semaines, const TEnregistrementViolation& initiale) override;
   std::vector<std::unique_ptr<TContrainteCoupleMatieres>> Couples;  // the first Actifs in use
   std::size_t Actifs = 0;
   std::vector<std::uint32_t> Genant;
@@ -73,9 +80,6 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
-  // What Appliquer does for a course in the way that has neither subject of the pair: the
-  // incompatibility notes it.
-  void SansMatiereGenante();
   // The split record of the course for the pair: a father's parts of one subject of the pair.
   void CompterPresences(std::int32_t semaine, const TRepartition& demande, TRepartition& resultat) const;
 
@@ -150,8 +154,6 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
                                 TRepartition& sortie) const override;
   void DecrireViolation(std::uint32_t premierePlace, std::uint32_t dernierePlace, std::int32_t valeur,
                         std::int32_t seuil, std::uint8_t genre) override;
-  // A course in the way without either subject of the pair, as Appliquer notes it.
-  void SansMatiereGenante() { Matiere1Genant = Matiere2Genant = false; }
 
  private:
   TContrainteCoupleMatieres& Couple;

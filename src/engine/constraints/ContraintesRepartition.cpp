@@ -211,28 +211,59 @@ void TContrainteNonSimultaneiteRessource::LireMasque() {
   MasqueConnu = true;
 }
 
+TContrainteNonSimultaneiteRessource::TLecture TContrainteNonSimultaneiteRessource::Lire() const {
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  const TParametresGrilleMoteur& p = ctx.Parametres();
+  static_assert(PeriodeSemaineA == 0 && PeriodeSemaineB == 1);
+  TLecture l;
+  l.General = AutresDebuts || !MasqueConnu;
+  l.SansPotentielles = !ctx.SemainesPotentielles;
+  l.PlaceUnique = (ctx.Indicateurs & PlaceUnique) != 0;
+  l.Quinzaines = {p.Frequences[1], p.Frequences[2]};
+  l.Masquees = SemainesMasquees;
+  l.Places = ctx.Grille.NombrePlaces;
+  l.PlacesParJour = ctx.Grille.PlacesParJour;
+  l.JourPlace = ctx.JourPlace;
+  l.Duree = ctx.Duree;
+  return l;
+}
+
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  TContexteContraintesCours& ctx = *ContexteCours();
-  const TCoursMoteur& h = ctx.CoursGenant();
+  AppliquerLu(valeurs, semaines, Lire());
+}
+
+inline void TContrainteNonSimultaneiteRessource::AppliquerLu(TValeursPlaces& valeurs, TMotSemaines semaines,
+                                                             const TLecture& lu) {
+  const TCoursMoteur& h = ContexteCours()->CoursGenant();
   // The walk of nearly every course in the way, kept apart so that it saves fewer registers: no
   // course on the move refused at the other starts, the mask's weeks known (read by Preparer,
   // as the mask stays the same along the walk), and a place read from the course itself (a
   // child's is its father's plus its own, read from the source). Where the mask leaves out an
   // offset on one of its weeks, the general walk takes it again from the start: it reads the
   // same and reaches the same refusal.
-  if (AutresDebuts || !MasqueConnu || (h.Parente == ParenteFils && !ctx.SemainesPotentielles)) {
+  if (lu.General || (h.Parente == ParenteFils && lu.SansPotentielles)) {
     AppliquerGeneral(valeurs, semaines);
     return;
   }
-  const TMotSemaines w = semaines & SemainesDeFrequence(ctx.Parametres(), h.Periode);
-  const std::uint32_t p = h.Place, n = ctx.Grille.NombrePlaces;
-  if (w == 0 || h.Duree == 0 || p >= n || !ctx.JourDePlaceAdmis(p)) return;
-  if ((w & SemainesMasquees) != 0) {
+  // The weeks of the course's frequency (SemainesDeFrequence): a fortnight's, or every week.
+  const TMotSemaines w = semaines & (h.Periode < 2 ? lu.Quinzaines[h.Periode] : MotDomaineComplet);
+  const std::uint32_t p = h.Place, n = lu.Places;
+  // The day of the place admitted (JourDePlaceAdmis).
+  if (w == 0 || h.Duree == 0 || p >= n || (lu.PlaceUnique && p / lu.PlacesParJour != lu.JourPlace)) return;
+  if ((w & lu.Masquees) != 0) {
     AppliquerGeneral(valeurs, semaines);
     return;
   }
-  valeurs.InterdireDebutsDUnGenant(w, p, std::min(p + h.Duree - 1, n - 1), ctx.Duree, CauseOccupation(h),
+  valeurs.InterdireDebutsDUnGenant(w, p, std::min(p + h.Duree - 1, n - 1), lu.Duree, CauseOccupation(h),
                                    ReferenceCours(h));
+}
+
+void TContrainteNonSimultaneiteRessource::AppliquerLusSansPose(std::span<const TContexteContraintesCours::TGenantLu> lus,
+                                                               TValeursPlaces& valeurs, TMotSemaines semaines) {
+  // The rule's settings, the flags and the grid read once for the walk.
+  const TLecture lecture = Lire();
+  AppliquerGenantsLus(*ContexteCours(), lus, valeurs, semaines,
+                      [&](std::size_t, TMotSemaines commun) { AppliquerLu(valeurs, commun, lecture); });
 }
 
 void TContrainteNonSimultaneiteRessource::AppliquerGeneral(TValeursPlaces& valeurs, TMotSemaines semaines) {

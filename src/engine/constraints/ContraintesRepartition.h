@@ -75,9 +75,29 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // Its refusals take the course in the way's place and weeks, never its domain.
   bool LitDomaineGenant() const override { return false; }
 
+ protected:
+  // The walk of the courses in the way with Appliquer called directly.
+  void AppliquerLusSansPose(std::span<const TContexteContraintesCours::TGenantLu> lus, TValeursPlaces& valeurs,
+                            TMotSemaines semaines) override;
+
  private:
   // Appliquer for any course in the way (out of line: the others' walk saves fewer registers).
   [[gnu::noinline]] void AppliquerGeneral(TValeursPlaces& valeurs, TMotSemaines semaines);
+  // What Appliquer's walk of nearly every course in the way reads beside the course: the rule's
+  // settings that Preparer reads, the evaluation's flags and the grid. None changes along the
+  // resource's courses in the way (their walk reads it once) nor between two calls of the rule
+  // outside such a walk (Appliquer reads it at each).
+  struct TLecture {
+    bool General = false;  // every course in the way to the general walk
+    bool SansPotentielles = false;
+    bool PlaceUnique = false;
+    std::array<TMotSemaines, 2> Quinzaines{};  // the weeks of the fortnights A and B
+    TMotSemaines Masquees = 0;
+    std::uint32_t Places = 0, PlacesParJour = 0, JourPlace = 0, Duree = 0;
+  };
+  TLecture Lire() const;
+  // Appliquer with what it reads so given.
+  [[gnu::always_inline]] void AppliquerLu(TValeursPlaces& valeurs, TMotSemaines semaines, const TLecture& lu);
   // Read once for the resource's courses in the way, along which the evaluation's flags and
   // services and the resource's mask stay the same: whether a course on the move is refused
   // at the other starts of its day (values without filter, a mask, the courses on the move

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <type_traits>
 
 #if defined(__SSE2__)
@@ -154,8 +155,57 @@ void TEvaluationRessource::AjouterIndisponibiliteDure(std::uint32_t p, std::uint
   Marquer(&TJourEvaluation::IndisponiblesDures, p, q, s);
 }
 
+namespace {
+// A lesson's count in the periods it touches, and the half-days it leaves with a single short
+// lesson: a lesson at mid-day leaves none; otherwise each half-day it touches holds one when
+// this is its only lesson, short, with none at mid-day.
+[[gnu::always_inline]] inline void evalCompterCours(TJourEvaluation& j, bool matin, bool midi, bool apresMidi,
+                                                    bool court) {
+  if (matin) ++j.Compteurs[0];
+  if (midi) ++j.Compteurs[1];
+  if (apresMidi) ++j.Compteurs[2];
+  if (midi) {
+    j.SeulCoursCourt[0] = j.SeulCoursCourt[2] = 0;
+  } else {
+    if (matin) j.SeulCoursCourt[0] = j.Compteurs[0] == 1 && j.Compteurs[1] == 0 && court ? 1 : 0;
+    if (apresMidi) j.SeulCoursCourt[2] = j.Compteurs[2] == 1 && j.Compteurs[1] == 0 && court ? 1 : 0;
+  }
+}
+}  // namespace
+
+// Most lessons fall on every week of the year while the year is a single class of alike weeks,
+// in a day of 64 steps or fewer, without half-board: they change that class's day alone, and
+// its steps 0 to 63 (the set's first word), in line and with few registers.
+// Any other goes to the general walk, which makes the same changes for them.
 void TEvaluationRessource::AjouterCours(std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines,
                                         std::uint32_t) {
+  const TParametresGrilleMoteur& g = Parametres;
+  const std::uint32_t pj = g.Dimensions.PlacesParJour;
+  if ((semaines & Semaines) != MotAnnee || NombreClasses != 1 || pj == 0 || pj > 64 || g.AvecDemiPension)
+      [[unlikely]] {
+    AjouterCoursGeneral(premiere, derniere, semaines);
+    return;
+  }
+  if (premiere >= g.Dimensions.NombrePlaces) return;
+  const std::uint32_t jour = premiere / pj;
+  if (jour > 6) return;
+  const std::uint32_t f = premiere - jour * pj, l = std::min(derniere - jour * pj, pj - 1);
+  if (l < f) return;
+  const std::uint32_t m = g.FinMatin, a = g.DebutApresMidi, u = g.Dimensions.FacteursPas[1];
+  const bool matin = f < m, apresMidi = l >= a;
+  const bool midi = (matin && l >= m) || (apresMidi && f < a) || (!matin && !apresMidi);
+  TJourEvaluation& j = JourDeClasse(0, jour);
+  evalCompterCours(j, matin, midi, apresMidi, l + 1 - f < 2 * u);
+  // The set's first word changed in place (the set is stored as its words, steps 0 to 63 first:
+  // see TMotsPasJour below), not through a whole set made for it.
+  std::uint64_t mot;
+  std::memcpy(&mot, static_cast<const void*>(&j.Occupees), sizeof mot);
+  mot |= ((std::uint64_t{2} << (l - f)) - 1) << f;
+  std::memcpy(static_cast<void*>(&j.Occupees), &mot, sizeof mot);
+  Cle = {};
+}
+
+void TEvaluationRessource::AjouterCoursGeneral(std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines) {
   semaines &= Semaines;
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
   if (semaines == 0 || pj == 0 || premiere >= Parametres.Dimensions.NombrePlaces) return;
@@ -173,17 +223,7 @@ void TEvaluationRessource::AjouterCours(std::uint32_t premiere, std::uint32_t de
   const bool demiPension = Parametres.AvecDemiPension && Parametres.JourDemiPension[jour] && m < a;
   const bool court = l + 1 - f < 2 * u;
   const auto ajouter = [&](TJourEvaluation& j) {
-    if (matin) ++j.Compteurs[0];
-    if (midi) ++j.Compteurs[1];
-    if (apresMidi) ++j.Compteurs[2];
-    // A lesson at mid-day leaves no half-day with a single short lesson; otherwise each half-day
-    // it touches holds one when this is its only lesson, short, with none at mid-day.
-    if (midi) {
-      j.SeulCoursCourt[0] = j.SeulCoursCourt[2] = 0;
-    } else {
-      if (matin) j.SeulCoursCourt[0] = j.Compteurs[0] == 1 && j.Compteurs[1] == 0 && court ? 1 : 0;
-      if (apresMidi) j.SeulCoursCourt[2] = j.Compteurs[2] == 1 && j.Compteurs[1] == 0 && court ? 1 : 0;
-    }
+    evalCompterCours(j, matin, midi, apresMidi, court);
     j.Occupees |= pas;
     if (demiPension && j.Compteurs[0] > 0 && j.Compteurs[2] > 0) {
       const TPasJour midiPas = evalPlage(m, a - 1);

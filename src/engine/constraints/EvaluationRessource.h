@@ -249,6 +249,8 @@ class TEvaluationRessource {
   void EvaluerJourneeMot(TDecompteTrous& decompte, std::uint32_t jour, std::uint64_t occupees,
                          std::uint64_t comparees, bool avecComparee, std::uint64_t voeux,
                          std::uint64_t indisponibles) const;
+  // AjouterCours for the lessons its walk in line does not take (see there).
+  [[gnu::noinline]] void AjouterCoursGeneral(std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines);
   [[gnu::noinline]] void RemettreEnCroissant(std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines);
   void Marquer(TPasJour TJourEvaluation::*ensemble, std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines);
   void Balayer(TypeStatistiquesRessource& s, const TPasJour& occupees, const TPasJour& bloquees, std::uint32_t debut,

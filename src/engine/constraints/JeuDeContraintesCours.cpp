@@ -78,10 +78,7 @@ namespace {
 
 // The violable as a rule's call starts, from its starting violation.
 [[gnu::always_inline]] inline void poserViolation(TViolable& v, const TEnregistrementViolation& initiale) {
-  v.Violation = initiale;
-  v.Actif = 1;
-  v.Octets = {};
-  v.MotSuivant = 0;
+  v.Poser(initiale);
 }
 
 // The same, handed to the values.
@@ -275,8 +272,10 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
     if (LitDomaineGenant()) {
       if (remettre)
         parcourir.template operator()<true, PoseViolable>();
-      else if (!ViolableIntact)
-        parcourir.template operator()<true, PoseViolation>();
+      else if (!ViolableIntact) {
+        if (!AppliquerLusAvecViolation(lus, valeurs, semaines, initiale))
+          parcourir.template operator()<true, PoseViolation>();
+      }
       else
         parcourir.template operator()<true, PoseAucune>();
     } else {
@@ -285,7 +284,7 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
       else if (!ViolableIntact)
         parcourir.template operator()<false, PoseViolation>();
       else
-        parcourir.template operator()<false, PoseAucune>();
+        AppliquerLusSansPose(lus, valeurs, semaines);
     }
     return;
   }
@@ -322,6 +321,12 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
     valeurs.DefinirSansFiltreDomaines(false);
     Appliquer(valeurs, commun);
   }
+}
+
+void TContrainteIndirecteCours::AppliquerLusSansPose(std::span<const TContexteContraintesCours::TGenantLu> lus,
+                                                     TValeursPlaces& valeurs, TMotSemaines semaines) {
+  AppliquerGenantsLus(*ContexteCours(), lus, valeurs, semaines,
+                      [&](std::size_t, TMotSemaines commun) { Appliquer(valeurs, commun); });
 }
 
 // ---- The set.

@@ -98,6 +98,13 @@ class TViolable {
     MotSuivant = octet(e1) | octet(e2) << 8 | octet(e3) << 16 | octet(e4) << 24;
   }
   std::int8_t Exces(std::uint32_t k) const { return static_cast<std::int8_t>(MotSuivant >> (8 * (k & 3))); }
+  // The violable as a rule's call on a course in the way starts, from the walk's starting violation.
+  void Poser(const TEnregistrementViolation& initiale) {
+    Violation = initiale;
+    Actif = 1;
+    Octets = {};
+    MotSuivant = 0;
+  }
 
   std::uint8_t DiagnosticPrincipal;
   TContrainte* Contrainte;
@@ -167,6 +174,21 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   TViolable Violable;
 
  protected:
+  // AppliquerCoursGenants's walk of the entries read for the list on plain values, for a rule
+  // that reads no domain of a course in the way and leaves its violable intact: each entry read
+  // with a course on some of the walk's weeks designated and handed to Appliquer. A rule may
+  // walk them (AppliquerGenantsLus) with its Appliquer called directly, reading once
+  // what stays the same along the walk.
+  virtual void AppliquerLusSansPose(std::span<const TContexteContraintesCours::TGenantLu> lus, TValeursPlaces& valeurs,
+                                    TMotSemaines semaines);
+  // The same walk on plain values for a rule that looks the domain up and writes its violable:
+  // before each call, the entry's domain looked up and the violable set from the walk's
+  // starting violation (TViolable::Poser). A rule may make the walk itself and answer true; by
+  // default it answers false and AppliquerCoursGenants makes it.
+  virtual bool AppliquerLusAvecViolation(std::span<const TContexteContraintesCours::TGenantLu>, TValeursPlaces&,
+                                         TMotSemaines, const TEnregistrementViolation&) {
+    return false;
+  }
   std::vector<std::vector<TMotSemaines>> DomainesJours;
 
  private:
@@ -180,6 +202,24 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   const bool ViolableIntact;
   std::uint32_t PlacesParJourDomaines = 0;
 };
+
+// The walk of TContrainteIndirecteCours::AppliquerLusSansPose and AppliquerLusAvecViolation:
+// appliquer(number, weeks) for each entry read with a course on some of the walk's weeks,
+// designated (its number in the list and its weeks in common given).
+template <class FAppliquer>
+void AppliquerGenantsLus(TContexteContraintesCours& ctx, std::span<const TContexteContraintesCours::TGenantLu> lus,
+                         TValeursPlaces& valeurs, TMotSemaines semaines, FAppliquer&& appliquer) {
+  std::size_t numero = 0;
+  for (const TContexteContraintesCours::TGenantLu* lu = lus.data(); lu != lus.data() + lus.size(); ++lu, ++numero) {
+    if (!lu->RelationLue) continue;
+    ctx.DesignerGenant(lu->Cours, lu->Relation);
+    if (!lu->CoursLu) continue;
+    const TMotSemaines commun = ctx.RelationGenante().Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant());
+    if (commun == 0) continue;
+    valeurs.DefinirSansFiltreDomaines(false);
+    appliquer(numero, commun);
+  }
+}
 
 // The mode of an evaluation and the option bits it sets.
 std::uint8_t IndicateursDuMode(std::uint8_t mode);

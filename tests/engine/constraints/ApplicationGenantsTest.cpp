@@ -8,6 +8,7 @@
 
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsRegles.h"
+#include "engine/constraints/ContraintesRepartition.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
@@ -272,5 +273,60 @@ TEST(ApplicationGenants, UneRegleQuiNAppliqueRienGardeSonDebutEtSaFin) {
           EXPECT_TRUE(n.Appels.empty());
       }
     }
+  }
+}
+
+// The non-simultaneity walks a resource's courses in the way on plain values reading its
+// settings, the evaluation's flags and the grid once for the walk: it refuses what its call at
+// each course in the way refuses, where each call reads them again (values of a derived class
+// are handed the violable at each course in the way, and their walk calls the rule so).
+// Courses in the way on each fortnight, on every week and on a few weeks, long ones reaching a
+// day's or the grid's end, a child of a placed father, on both days; courses of one and of two
+// steps evaluated over the week and at one place (its day alone admitted).
+TEST(ApplicationGenants, NonSimultaneiteLueUneFoisParParcoursCommeAChaqueGenant) {
+  TEcole ecole;
+  const TParametresGrilleMoteur parametres = ParametresQuinzaines();
+  TEtatEvaluation etat;
+  TJeuDeContraintesCours jeu{parametres, ecole, etat, false, TypeDiagnostics{}};
+  std::vector<std::unique_ptr<TContrainte>> indirectes;
+  indirectes.push_back(std::make_unique<TContrainteNonSimultaneiteRessource>());
+  jeu.AjouterGroupe(3, std::move(indirectes));
+  const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+  for (const auto& [place, duree, semaines, periode] :
+       {std::tuple{1u, 1u, MotAnnee, PeriodeSemaineAB}, std::tuple{4u, 2u, QuinzaineA, PeriodeSemaineA},
+        std::tuple{5u, 1u, QuinzaineB, PeriodeSemaineB}, std::tuple{8u, 3u, MotSemaine(3) | MotSemaine(5), PeriodeSemaineAB},
+        std::tuple{13u, 1u, QuinzaineA, PeriodeSemaineAB}, std::tuple{18u, 3u, MotAnnee, PeriodeSemaineAB}}) {
+    const std::uint32_t n = ecole.AjouterCours(CoursRegle(place, duree, EtatPose, semaines, periode));
+    ecole.Lier(n, GenreMoteurProfesseur, prof, semaines);
+  }
+  TCoursMoteur pere = CoursRegle(10, 4, EtatPose);
+  pere.Parente = ParentePere;
+  const std::uint32_t numeroPere = ecole.AjouterCours(pere);
+  TCoursMoteur fils = CoursRegle(1, 2, EtatPose);
+  fils.Parente = ParenteFils;
+  fils.CoursPere = numeroPere;
+  ecole.Lier(ecole.AjouterCours(fils), GenreMoteurProfesseur, prof);
+  for (const std::uint32_t duree : {1u, 2u}) {
+    const std::uint32_t evalue = ecole.AjouterCours(CoursRegle(0, duree, EtatNonPlace));
+    ecole.Lier(evalue, GenreMoteurProfesseur, prof);
+    for (const TMotSemaines w : {MotAnnee, essai::SemainesDe(3, 8)})
+      for (const bool unePlace : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "length " << duree << ", weeks " << w << ", one place " << unePlace);
+        TValeursViolablesNotes derivees{etat, parametres.Dimensions};
+        TValeursPlaces simples{etat, parametres.Dimensions};
+        for (TValeursPlaces* v : {static_cast<TValeursPlaces*>(&derivees), &simples}) {
+          if (unePlace)
+            jeu.RemplirValeursPlacesALaPlace(evalue, w, 12, *v, {}, false);
+          else
+            jeu.RemplirValeursPlaces(evalue, w, 1, false, {}, *v);
+        }
+        ASSERT_FALSE(derivees.Donnes.empty());
+        essai::RefusComparer(simples, derivees, "simples");
+        // The child in the way refused the place its father's gives it; over the week, the
+        // courses in the way of the other day were refused too.
+        EXPECT_NE(simples.SemainesInterdites(12) & w, 0u);
+        if (!unePlace)
+          for (const std::uint32_t p : {1u, 5u, 13u, 18u}) EXPECT_NE(simples.SemainesInterdites(p) & w, 0u) << p;
+      }
   }
 }

@@ -1500,26 +1500,17 @@ TEST(EvaluationRessource, ToutesLesSemainesEtClassesEntieresEnPartieCoupees) {
 }
 
 // Lessons on every week of the year while the year is still one class of alike weeks, over each
-// part of the day and on a half-board day, then weeks 1 to 10 cut from the year and lessons on
-// every week again (two classes), then a reset: every day of every week holds what the same
-// lessons added week by week give, and the reset leaves every day empty.
+// part of the day, past the day's end, out of the grid or ending before they start, with and
+// without half-board (on day 0), in days of 10 and of 64 steps, then weeks 1 to 10 cut from the
+// year and lessons on every week again (two classes), then a reset: every day of every week holds
+// what the same lessons added week by week give, and the reset leaves every day empty.
 TEST(EvaluationRessource, LeconsDeToutLAnSurLaSeuleClasseCommeSemaineParSemaine) {
-  const TParametresGrilleMoteur parametres = evalParametresDemiPension({true, false, false, false, false, false, false});
-  essai::TEcole ecole;
-  essai::TReglesEcole regles{ecole};
-  TEtatEvaluation etat;
-  TServicesContraintes services = regles.Services();
-  const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
-  TEvaluationRessource annee(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
-  TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
-  annee.Reinitialiser(GenreMoteurProfesseur, prof);
-  neuve.Reinitialiser(GenreMoteurProfesseur, prof);
   struct Lecon {
     std::uint32_t Premiere, Derniere;
     TMotSemaines Semaines;
   };
   // Days of 10 steps: morning 0 to 3, mid-day 4 and 5, afternoon from 6.
-  const Lecon lecons[] = {
+  const std::vector<Lecon> lecons10 = {
       {1, 1, MotAnnee},    // day 0: a short lesson alone in the morning
       {7, 7, MotAnnee},    // day 0: and one in the afternoon (the half-board's mid-day taken)
       {10, 12, MotAnnee},  // day 1: a long morning lesson
@@ -1528,33 +1519,68 @@ TEST(EvaluationRessource, LeconsDeToutLAnSurLaSeuleClasseCommeSemaineParSemaine)
       {36, 39, MotAnnee},  // day 3: a long afternoon lesson
       {48, 48, MotAnnee},  // day 4: a short afternoon lesson
       {40, 49, MotAnnee},  // day 4: the whole day
+      {28, 33, MotAnnee},  // day 2: past the day's end, cut at it
+      {26, 25, MotAnnee},  // ending before it starts: nothing
+      {50, 51, MotAnnee},  // past the grid's places: nothing
       {2, 2, essai::SemainesDe(1, 10)},  // day 0 of weeks 1 to 10, cut from the year
       {31, 31, MotAnnee},  // day 3 on both classes
       {17, 17, MotAnnee},  // day 1 on both classes
   };
-  for (const Lecon& l : lecons) {
-    annee.AjouterCours(l.Premiere, l.Derniere, l.Semaines, 1);
-    PourChaqueSemaine(l.Semaines, [&](std::int32_t w) { neuve.AjouterCours(l.Premiere, l.Derniere, MotSemaine(w), 1); });
-  }
-  for (std::int32_t w = 1; w <= 52; ++w)
-    for (std::uint32_t d = 0; d < 5; ++d) {
-      const TJourEvaluation &a = annee.Jour(w, d), &b = neuve.Jour(w, d);
-      ASSERT_EQ(a.Compteurs, b.Compteurs) << "week " << w << " day " << d;
-      ASSERT_EQ(a.SeulCoursCourt, b.SeulCoursCourt) << "week " << w << " day " << d;
-      ASSERT_EQ(a.Occupees, b.Occupees) << "week " << w << " day " << d;
-      ASSERT_EQ(a.IndisponiblesDures, b.IndisponiblesDures) << "week " << w << " day " << d;
-    }
-  // The lessons of the year reached every part of the days read.
-  EXPECT_EQ(annee.Jour(30, 0).SeulCoursCourt, (std::array<std::uint8_t, 3>{1, 0, 1}));
-  EXPECT_TRUE(annee.Jour(30, 0).IndisponiblesDures.test(4));
-  EXPECT_EQ(annee.Jour(5, 0).Compteurs, (std::array<std::uint32_t, 3>{2, 0, 1}));
-  EXPECT_EQ(annee.Jour(30, 1).Compteurs, (std::array<std::uint32_t, 3>{1, 1, 1}));
-  annee.Reinitialiser(GenreMoteurProfesseur, ecole.AjouterRessource(GenreMoteurProfesseur));
-  for (std::int32_t w = 1; w <= 52; ++w)
-    for (std::uint32_t d = 0; d < 7; ++d) {
-      const TJourEvaluation& j = annee.Jour(w, d);
-      ASSERT_TRUE((j.Occupees.none() && j.IndisponiblesDures.none() && j.Compteurs == std::array<std::uint32_t, 3>{}))
-          << "week " << w << " day " << d;
+  // Days of 64 steps, read from one word: morning 0 to 3, mid-day 4 and 5, afternoon from 6.
+  const std::vector<Lecon> lecons64 = {
+      {0, 63, MotAnnee},     // day 0: every step, the first and the last
+      {70, 70, MotAnnee},    // day 1: a short afternoon lesson alone, then a morning one
+      {130, 133, MotAnnee},  // day 2: over the morning and the mid-day
+      {190, 200, MotAnnee},  // day 2: from its last step past the day's end
+      {2, 2, essai::SemainesDe(1, 10)},
+      {65, 65, MotAnnee},
+  };
+  for (const bool demiPension : {false, true})
+    for (const std::uint32_t pas : {10u, 64u}) {
+      SCOPED_TRACE(testing::Message() << "half-board " << demiPension << ", steps " << pas);
+      TParametresGrilleMoteur parametres =
+          demiPension ? evalParametresDemiPension({true, false, false, false, false, false, false}) : evalParametres();
+      if (pas == 64) parametres.Dimensions = essai::ParametresRegles(5, 64, 2).Dimensions;
+      essai::TEcole ecole;
+      essai::TReglesEcole regles{ecole};
+      TEtatEvaluation etat;
+      TServicesContraintes services = regles.Services();
+      const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+      TEvaluationRessource annee(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+      TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+      annee.Reinitialiser(GenreMoteurProfesseur, prof);
+      neuve.Reinitialiser(GenreMoteurProfesseur, prof);
+      for (const Lecon& l : pas == 10 ? lecons10 : lecons64) {
+        annee.AjouterCours(l.Premiere, l.Derniere, l.Semaines, 1);
+        PourChaqueSemaine(l.Semaines, [&](std::int32_t w) { neuve.AjouterCours(l.Premiere, l.Derniere, MotSemaine(w), 1); });
+      }
+      for (std::int32_t w = 1; w <= 52; ++w)
+        for (std::uint32_t d = 0; d < 5; ++d) {
+          const TJourEvaluation &a = annee.Jour(w, d), &b = neuve.Jour(w, d);
+          ASSERT_EQ(a.Compteurs, b.Compteurs) << "week " << w << " day " << d;
+          ASSERT_EQ(a.SeulCoursCourt, b.SeulCoursCourt) << "week " << w << " day " << d;
+          ASSERT_EQ(a.Occupees, b.Occupees) << "week " << w << " day " << d;
+          ASSERT_EQ(a.IndisponiblesDures, b.IndisponiblesDures) << "week " << w << " day " << d;
+        }
+      // The lessons of the year reached every part of the days read.
+      if (pas == 10) {
+        EXPECT_EQ(annee.Jour(30, 0).SeulCoursCourt, (std::array<std::uint8_t, 3>{1, 0, 1}));
+        EXPECT_EQ(annee.Jour(30, 0).IndisponiblesDures.test(4), demiPension);
+        EXPECT_EQ(annee.Jour(5, 0).Compteurs, (std::array<std::uint32_t, 3>{2, 0, 1}));
+        EXPECT_EQ(annee.Jour(30, 1).Compteurs, (std::array<std::uint32_t, 3>{1, 1, 1}));
+        EXPECT_EQ(annee.Jour(30, 2).Occupees, TPasJour{0b1100011000});
+      } else {
+        EXPECT_EQ(annee.Jour(30, 0).Occupees, TPasJour{~std::uint64_t{0}});
+        EXPECT_EQ(annee.Jour(30, 1).SeulCoursCourt, (std::array<std::uint8_t, 3>{1, 0, 1}));
+        EXPECT_EQ(annee.Jour(30, 2).Compteurs, (std::array<std::uint32_t, 3>{1, 1, 1}));
+      }
+      annee.Reinitialiser(GenreMoteurProfesseur, ecole.AjouterRessource(GenreMoteurProfesseur));
+      for (std::int32_t w = 1; w <= 52; ++w)
+        for (std::uint32_t d = 0; d < 7; ++d) {
+          const TJourEvaluation& j = annee.Jour(w, d);
+          ASSERT_TRUE((j.Occupees.none() && j.IndisponiblesDures.none() && j.Compteurs == std::array<std::uint32_t, 3>{}))
+              << "week " << w << " day " << d;
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <map>
+#include <string>
+#include <tuple>
 
 #include "core/objects/Version.h"
 #include "core/services/Qo.h"
@@ -17,6 +19,7 @@
 #include "engine/constraints/MasqueCours.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/constraints/OccupationRessources.h"
+#include "engine/constraints/OutilsRefus.h"
 #include "engine/constraints/ReglesCours.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/ValeursPlacesAssouplies.h"
@@ -315,6 +318,51 @@ TEST_F(MoteurBaseEssai, LesReglesDesMatieresLisentLesArticlesDeLaBase) {
   valeursPossedees.reset();
   LibererMoteurBase(contexte, 0);
   EXPECT_EQ(MatieresDesCours(contexte, 0), nullptr);
+}
+
+// The subject rules walk a class's courses in the way on plain values answering in line those
+// whose subjects the keeping holds, their domain looked up and their violable set only before
+// their subjects are read: they refuse and weigh what the walk that sets the violable and looks
+// the domain up at each course in the way gives (values of a derived class take that walk). Courses
+// in the way of the paired subject, of the evaluated one, of a subject of no pair, on some weeks
+// and on every week, two pairs of kinds, evaluated again and again as the keeping fills.
+TEST_F(MoteurBaseEssai, LesReglesDesMatieresRepondentEnLigneCommeAChaqueGenant) {
+  const std::uint32_t maths = AjouterMatiere("Maths"), physique = AjouterMatiere("Physique"),
+                      anglais = AjouterMatiere("Anglais");
+  for (const auto& [matiere, place, semaines] :
+       {std::tuple{physique, 12u, Semaines(1, 52)}, std::tuple{physique, 25u, Semaines(1, 26)},
+        std::tuple{anglais, 3u, Semaines(1, 52)}, std::tuple{maths, 31u, Semaines(10, 40)},
+        std::tuple{anglais, 44u, Semaines(1, 52)}, std::tuple{physique, 47u, Semaines(30, 52)}})
+    Placer(Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, matiere), place, semaines);
+  const std::uint32_t evalue = Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, maths);
+  TResultatParCode* r = nullptr;
+  for (const std::uint8_t genre : {1, 2})
+    ASSERT_TRUE(TContrainteMatiereClasse::Creer(base, classe, maths, physique, genre, 0, false, false, &r))
+        << TexteResultat(r);
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  // Values of a derived class: the walk hands them the violable at each course in the way.
+  struct TValeursDerivees : TValeursPlaces {
+    using TValeursPlaces::TValeursPlaces;
+    void DefinirViolableCourant(TViolable*) override { ++Donnes; }
+    std::size_t Donnes = 0;
+  };
+  for (int tour = 0; tour < 3; ++tour)
+    for (const TMotSemaines w : {MotAnnee, essai::SemainesDe(20, 35)}) {
+      SCOPED_TRACE(testing::Message() << "round " << tour << ", weeks " << w);
+      TValeursPlaces simples(moteurBase->Etat(), moteurBase->Parametres().Dimensions);
+      TValeursDerivees derivees(moteurBase->Etat(), moteurBase->Parametres().Dimensions);
+      moteurBase->JeuAnnuel().RemplirValeursPlaces(evalue, w, 1, true, {}, simples);
+      moteurBase->JeuAnnuel().RemplirValeursPlaces(evalue, w, 1, true, {}, derivees);
+      ASSERT_GT(derivees.Donnes, 0u);
+      essai::RefusComparer(simples, derivees, "simples");
+      for (std::uint32_t p = 0; p < simples.NombrePlaces(); ++p)
+        for (std::int32_t s = 1; s <= 52; ++s) ASSERT_EQ(simples.Valeur(s, p), derivees.Valeur(s, p)) << p << " " << s;
+      // The day of the paired subject's course on every week is refused on the weeks evaluated.
+      EXPECT_EQ(moteurBaseRefus(simples, 14, DiagMatieresIncompatiblesJournee), w);
+    }
+  LibererMoteurBase(contexte, 0);
 }
 
 TEST_F(MoteurBaseEssai, LaSourceSuitLesChangementsDeLaBase) {

@@ -69,3 +69,45 @@ TEST(PoidsEvaluationRessources, ChaqueRessourceSelonSonGenreEtSaCharge) {
   // The kinds and loads give the places many costs.
   EXPECT_GT(couts.size(), 10u);
 }
+
+// A resource costs nothing when every weight its kind leaves (a teacher's weight 5 times the days
+// its weekly load leaves free, a class's 3, none of a room's 5 and 6, weight 9 without the share
+// of courses of no whole hours) is 0: a teacher whose load fills the week with weight 5 alone,
+// whatever weight 9 is while it does not count, and not while another weight counts.
+TEST(PoidsEvaluationRessources, SansCoutSelonLesPoidsQueLeGenreLaisse) {
+  struct Cas {
+    std::uint8_t Genre;
+    std::uint32_t Minutes;
+    std::vector<std::pair<int, int>> Poids;
+    std::int32_t Poids9ParDefaut;
+    bool SansCout;
+  };
+  const Cas cas[] = {
+      {GenreMoteurProfesseur, 0, {}, 0, true},
+      {GenreMoteurProfesseur, 0, {{5, 4}}, 0, false},
+      {GenreMoteurProfesseur, 100000, {{5, 4}}, 0, true},
+      {GenreMoteurProfesseur, 100000, {{5, 4}, {9, 6}}, 0, true},
+      {GenreMoteurProfesseur, 100000, {{5, 4}, {9, 6}}, 1, false},
+      {GenreMoteurProfesseur, 100000, {{5, 4}, {2, 3}}, 0, false},
+      {GenreMoteurProfesseur, 100000, {{10, 1}}, 0, false},
+      {GenreMoteurSalle, 0, {{5, 4}, {6, 2}}, 0, true},
+      {GenreMoteurSalle, 0, {{6, 2}, {1, 1}}, 0, false},
+      {GenreMoteurClasse, 0, {}, 0, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "kind " << int{c.Genre} << ", minutes " << c.Minutes << ", weights "
+                                    << c.Poids.size() << ", weight 9 by default " << c.Poids9ParDefaut);
+    essai::TEcole ecole;
+    essai::TReglesEcole regles{ecole};
+    TParametresGrilleMoteur parametres = essai::ParametresRegles(5, 10, 2);
+    parametres.Regles.Poids = {};
+    for (const auto& [k, v] : c.Poids) parametres.Regles.Poids[static_cast<std::size_t>(k)] = v;
+    parametres.Regles.Poids9ParDefaut = c.Poids9ParDefaut;
+    TEtatEvaluation etat;
+    const std::uint32_t ressource = ecole.AjouterRessource(c.Genre);
+    regles.Minutes[{c.Genre, ressource}] = c.Minutes;
+    TServicesContraintes services = regles.Services();
+    const TEvaluationRessource e(ecole, parametres, etat, &services, 0, ressource, c.Genre, MotAnnee);
+    EXPECT_EQ(e.SansCout(), c.SansCout);
+  }
+}
