@@ -213,17 +213,20 @@ TEST_F(FichesSessionsRencontreTest, TheChooserStripShowsTheSessionsAndTheClasses
 
 // The class choice of a session and the teacher choice of a new meeting open the resource
 // chooser under their own caption and close text; closed, they choose nothing.
-TEST_F(FichesSessionsRencontreTest, TheClassAndTeacherChoicesShowTheirOwnCaptions) {
+TEST_F(FichesSessionsRencontreTest, TheClassAndTeacherChoicesShowTheirOwnCaptionsAndTheTeachersOffered) {
   const std::unique_ptr<IServicesRencontres> services = CreerServicesRencontresKit(Base);
+  ASSERT_GE(Ecole.Professeurs.size(), 2u);
+  const std::vector<std::uint32_t> offert{Ecole.Professeurs[1]};
   struct Cas {
     const char* Titre;
     const char* Fermer;
     std::function<bool(std::vector<std::uint32_t>&)> Choisir;
+    int Lignes;  // 0: some
   } const cas[] = {
       {"FicAffListeClasseSessionRencontreClasses", "FicAffListeClasseSessionRencontreFermer",
-       [&](std::vector<std::uint32_t>& v) { return services->ChoisirClasses(v); }},
+       [&](std::vector<std::uint32_t>& v) { return services->ChoisirClasses(v); }, 0},
       {"WinAffRencontreProfesseurs", "WinAffRencontreFermer",
-       [&](std::vector<std::uint32_t>& v) { return services->ChoisirProfesseursRencontre(Ecole.Professeurs, v); }},
+       [&](std::vector<std::uint32_t>& v) { return services->ChoisirProfesseursRencontre(offert, v); }, 1},
   };
   for (const Cas& c : cas) {
     QString titre, fermer;
@@ -242,8 +245,21 @@ TEST_F(FichesSessionsRencontreTest, TheClassAndTeacherChoicesShowTheirOwnCaption
     EXPECT_EQ(titre.toStdString(), TraduireOuCle(c.Titre));
     EXPECT_EQ(fermer.toStdString(), TraduireOuCle(c.Fermer));
     EXPECT_NE(titre.toStdString(), c.Titre) << "the caption is in the dictionary";
-    EXPECT_GT(lignes, 0) << c.Titre;
+    if (c.Lignes == 0)
+      EXPECT_GT(lignes, 0) << c.Titre;
+    else
+      EXPECT_EQ(lignes, c.Lignes) << "only the teachers offered are listed";
   }
+  // The offered teacher picked comes back.
+  AgirSurProchaineFenetreModale([](QWidget* w) {
+    auto* d = dynamic_cast<TFicheSelection*>(w);
+    ASSERT_NE(d, nullptr);
+    d->ListeSelection->SelectionnerLigne(1);
+    d->BoutonValiderClick();
+  });
+  std::vector<std::uint32_t> choisis;
+  EXPECT_TRUE(services->ChoisirProfesseursRencontre(offert, choisis));
+  EXPECT_EQ(choisis, offert);
 }
 
 }  // namespace
