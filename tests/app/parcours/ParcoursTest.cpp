@@ -125,6 +125,8 @@
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
+#include "meetings/ui/meetings/models/EditionRencontres.h"
+#include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "ui/kit/windows/Selec.h"
@@ -3181,8 +3183,10 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   // 65. The meetings' commands from the main menu. The table follows its chooser: a second
   // session with one meeting chosen above the table shows only that meeting's row, then the
   // first session again. On the meetings list a placed meeting is selected with the card shown;
-  // "Verrouiller rencontre sélectionnée" asks and locks it, "Durée" sets 10 minutes, and the card
-  // shows the lock and the new length.
+  // the menu's lock of the selection asks and locks it, its "Durée" sets the longest length the
+  // meeting's place allows, and the card shows the lock and the new length.
+  std::uint32_t rencontreCommandes = 0;
+  const char* imageCarteAvant = nullptr;
   ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RENC", "TAB")); });
   ajouter([&] {
     TNetBase* base = Application->Contexte().BaseParNumero(0);
@@ -3244,12 +3248,22 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     l.SelectionnerLigne(rang + 1);
     if (l.SurSelection) l.SurSelection(&l);
     ASSERT_EQ(SelectionRencontres(base), std::vector<std::uint32_t>{rencontre});
+    ASSERT_TRUE(FicheRencontreProgramme().isVisible()) << "the card shows the selected meeting";
+    rencontreCommandes = rencontre;
+    imageCarteAvant = FicheRencontreProgramme().Image;
+  });
+  // The menu follows the selection once the step ends.
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t rencontre = rencontreCommandes;
     TFicheRencontre& carte = FicheRencontreProgramme();
-    ASSERT_TRUE(carte.isVisible()) << "the card shows the selected meeting";
-    const char* imageAvant = carte.Image;
+    const char* imageAvant = imageCarteAvant;
     Messages.Messages.clear();
     Messages.Reponses = {mrYes};
-    ASSERT_TRUE(Declencher("CmdVerrouillerRencontreSelection"));
+    // The menu's lock of the selection (tag 11: the selection, locked), through the program's
+    // meeting commands.
+    const TElementMenu verrou{.Nom = "CmdVerrouillerRencontreLaSelection"};
+    ASSERT_TRUE(CommandesMenus(*Application).ConseilsRencontres->ModifierEtatRencontres(TCommandeMenu{verrou, 1, 1}));
     QCoreApplication::processEvents();
     ASSERT_EQ(Messages.Messages.size(), 1u) << "the lock is asked";
     EXPECT_EQ(Messages.Messages[0].Texte.rfind(TraduireOuCle("WinAffRencontreConfimerVerrouillage"), 0), 0u);
@@ -3260,21 +3274,35 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(a.Etat, EtatRencontreVerrouilleDure);
     EXPECT_TRUE(carte.isVisible());
     EXPECT_NE(carte.Image, imageAvant) << "the lock's picture on the card";
+  });
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t rencontre = rencontreCommandes;
+    TFicheRencontre& carte = FicheRencontreProgramme();
+    TypeRencontre a;
+    ASSERT_TRUE(TRencontre::LireArticle(base, rencontre, a));
+    // The longest length the meeting's place allows, else one minute less than that.
+    std::int32_t nouvelle = DureeMaximaleRencontre(base, rencontre);
+    if (nouvelle == static_cast<std::int32_t>(a.Duree)) --nouvelle;
+    ASSERT_GE(nouvelle, 3);
     bool saisie = false;
     AgirSurProchaineFenetreModale([&](QWidget* w) {
       auto* selec = dynamic_cast<TBVSelec*>(w);
       ASSERT_NE(selec, nullptr) << "the length entry";
       saisie = true;
-      selec->SetSelection({9});  // from 1 minute: 10
+      selec->SetSelection({nouvelle - 1});  // from 1 minute
       selec->Valider();
     });
-    ASSERT_TRUE(Declencher("CmdModifierDureeRencontre"));
+    const TElementMenu duree{.Nom = "CmdModifierDureeRencontre"};
+    ASSERT_TRUE(CommandesMenus(*Application).ConseilsRencontres->ModifierDureeRencontres(TCommandeMenu{duree}));
     QCoreApplication::processEvents();
     EXPECT_TRUE(saisie);
     ASSERT_TRUE(TRencontre::LireArticle(base, rencontre, a));
-    EXPECT_EQ(a.Duree, 10u);
+    EXPECT_EQ(a.Duree, static_cast<std::uint32_t>(nouvelle));
     EXPECT_TRUE(carte.isVisible());
-    EXPECT_EQ(carte.Duree.rfind("10 mn", 0), 0u) << carte.Duree;
+    EXPECT_EQ(carte.Duree.rfind(std::to_string(nouvelle) + " mn", 0), 0u) << carte.Duree;
+    for (const TMessageEnregistre& m : Messages.Messages) ADD_FAILURE() << m.Texte;
+    Messages.Messages.clear();
     ParcoursImage(*Ecran, "65-commandes-rencontre");
     ParcoursImage(carte, "65-fiche-rencontre-commandes");
   });
