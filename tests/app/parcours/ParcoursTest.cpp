@@ -129,6 +129,12 @@
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
+#include "meetings/ui/meetings/models/EditionRencontres.h"
+#include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
+#include "meetings/ui/meetings/models/ContexteRencontres.h"
+#include "model/meetings/SessionsRencontre.h"
+#include "ui/kit/windows/Selec.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
 #include "ui/kit/controls/Titres.h"
 #include "meetings/ui/meetings/IndisponibiliteRencontreFiches.h"
 #include "meetings/ui/meetings/DesideratasRencontreFiche.h"
@@ -3487,6 +3493,132 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(vu) << "the level picker";
     EXPECT_EQ(affichage->Modele().NiveauxChoisis(), std::set<std::uint32_t>{NiveauDeLigne(base, 1)});
     EXPECT_TRUE(affichage->Tableau->isVisible());
+  });
+  // 69. The meetings' commands from the main menu. The table follows its chooser: a second
+  // session with one meeting chosen above the table shows only that meeting's row, then the
+  // first session again. On the meetings list a placed meeting is selected with the card shown;
+  // the menu's lock of the selection asks and locks it, its "Durée" sets the longest length the
+  // meeting's place allows, and the card shows the lock and the new length.
+  std::uint32_t rencontreCommandes = 0;
+  const char* imageCarteAvant = nullptr;
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RENC", "TAB")); });
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t premiere = SessionRencontreCourante(base);
+    ASSERT_NE(premiere, 0u);
+    EXPECT_TRUE(CreerServicesRencontresKit(base)->AffichageRencontresSansListe()) << "the table has no list";
+    TFicheTableRencontre* table = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheTableRencontre*>(w); f != nullptr && f->ControlePrincipal()->isVisible()) table = f;
+    ASSERT_NE(table, nullptr);
+    const std::size_t colonnesAvant = table->Table().Colonnes().size();
+    TResultatParCode* r = nullptr;
+    std::uint32_t seconde = 0, rencontre = 0;
+    ASSERT_TRUE(CreerSessionRencontre(base, "Soirée 2", lundiDeLAnnee(base) + 7, 1020, 120, 5,
+                                      TSessionRencontre::PeriodeParDefaut(base), &r, 0, &seconde));
+    ASSERT_TRUE(CreerRencontre(base, seconde, eleveRencontres, Ecole.Professeurs[0], &r, 0, &rencontre));
+    delete r;
+    table->Actualiser(0);  // the chooser lists the new session
+    const auto choisir = [&](std::uint32_t session) {
+      const std::vector<std::uint32_t> parNom = SessionsRencontreParNom(base);
+      const auto k = std::ranges::find(parNom, session) - parNom.begin();
+      ASSERT_LT(k, static_cast<long>(parNom.size()));
+      table->ChoixSession->ComboSession->setCurrentIndex(static_cast<int>(k));
+      emit table->ChoixSession->ComboSession->activated(static_cast<int>(k));
+      QCoreApplication::processEvents();
+    };
+    choisir(seconde);
+    EXPECT_EQ(SessionRencontreCourante(base), seconde);
+    ASSERT_EQ(table->Table().Colonnes().size(), 1u) << "the second session's one teacher";
+    TBVSkinListe& l = *table->TableRencontre;
+    ASSERT_EQ(l.RowCount(), l.FixedRows() + 1) << "one family met";
+    const QImage image = l.ListeInterne()->grab().toImage();
+    const QRect entete = VersQRect(l.RectangleDeCellule(0, l.FixedRows())).adjusted(2, 2, -2, -2);
+    int encre = 0;
+    for (int x = entete.left(); x <= entete.right(); ++x)
+      for (int y = entete.top(); y <= entete.bottom(); ++y) encre += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(encre, 10) << "the family's row is painted";
+    ParcoursImage(*Ecran, "69-tableau-seconde-session");
+    choisir(premiere);
+    EXPECT_EQ(table->Table().Colonnes().size(), colonnesAvant) << "the first session's table again";
+    ASSERT_TRUE(Afficher("RENC", "RENC", "LISTE"));
+    EXPECT_FALSE(CreerServicesRencontresKit(base)->AffichageRencontresSansListe()) << "the list display";
+  });
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TFicheListeRencontre* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeRencontre*>(w); l != nullptr && l->PanelListeRencontre->isVisible()) liste = l;
+    ASSERT_NE(liste, nullptr) << "the meeting list";
+    liste->Actualiser(0);
+    QCoreApplication::processEvents();
+    int rang = -1;
+    for (std::size_t i = 0; i < liste->Modele().Nombre(); ++i)
+      if (rang < 0 && liste->Modele().Ligne(i).Etat == EtatRencontrePlacee) rang = static_cast<int>(i);
+    ASSERT_GE(rang, 0) << "a placed meeting";
+    const std::uint32_t rencontre = liste->Modele().Ligne(static_cast<std::size_t>(rang)).Rencontre;
+    TBVSkinListe& l = *liste->ListeRencontres;
+    l.ViderSelection();
+    l.SelectionnerLigne(rang + 1);
+    if (l.SurSelection) l.SurSelection(&l);
+    ASSERT_EQ(SelectionRencontres(base), std::vector<std::uint32_t>{rencontre});
+    ASSERT_TRUE(FicheRencontreProgramme().isVisible()) << "the card shows the selected meeting";
+    rencontreCommandes = rencontre;
+    imageCarteAvant = FicheRencontreProgramme().Image;
+  });
+  // The menu follows the selection once the step ends.
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t rencontre = rencontreCommandes;
+    TFicheRencontre& carte = FicheRencontreProgramme();
+    const char* imageAvant = imageCarteAvant;
+    Messages.Messages.clear();
+    Messages.Reponses = {mrYes};
+    // The menu's lock of the selection (tag 11: the selection, locked), through the program's
+    // meeting commands.
+    const TElementMenu verrou{.Nom = "CmdVerrouillerRencontreLaSelection"};
+    ASSERT_TRUE(CommandesMenus(*Application).ConseilsRencontres->ModifierEtatRencontres(TCommandeMenu{verrou, 1, 1}));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Messages.Messages.size(), 1u) << "the lock is asked";
+    EXPECT_EQ(Messages.Messages[0].Texte.rfind(TraduireOuCle("WinAffRencontreConfimerVerrouillage"), 0), 0u);
+    Messages.Messages.clear();
+    Messages.Reponses.clear();
+    TypeRencontre a;
+    ASSERT_TRUE(TRencontre::LireArticle(base, rencontre, a));
+    EXPECT_EQ(a.Etat, EtatRencontreVerrouilleDure);
+    EXPECT_TRUE(carte.isVisible());
+    EXPECT_NE(carte.Image, imageAvant) << "the lock's picture on the card";
+  });
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t rencontre = rencontreCommandes;
+    TFicheRencontre& carte = FicheRencontreProgramme();
+    TypeRencontre a;
+    ASSERT_TRUE(TRencontre::LireArticle(base, rencontre, a));
+    // The longest length the meeting's place allows, else one minute less than that.
+    std::int32_t nouvelle = DureeMaximaleRencontre(base, rencontre);
+    if (nouvelle == static_cast<std::int32_t>(a.Duree)) --nouvelle;
+    ASSERT_GE(nouvelle, 3);
+    bool saisie = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* selec = dynamic_cast<TBVSelec*>(w);
+      ASSERT_NE(selec, nullptr) << "the length entry";
+      saisie = true;
+      selec->SetSelection({nouvelle - 1});  // from 1 minute
+      selec->Valider();
+    });
+    const TElementMenu duree{.Nom = "CmdModifierDureeRencontre"};
+    ASSERT_TRUE(CommandesMenus(*Application).ConseilsRencontres->ModifierDureeRencontres(TCommandeMenu{duree}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(saisie);
+    ASSERT_TRUE(TRencontre::LireArticle(base, rencontre, a));
+    EXPECT_EQ(a.Duree, static_cast<std::uint32_t>(nouvelle));
+    EXPECT_TRUE(carte.isVisible());
+    EXPECT_EQ(carte.Duree.rfind(std::to_string(nouvelle) + " mn", 0), 0u) << carte.Duree;
+    for (const TMessageEnregistre& m : Messages.Messages) ADD_FAILURE() << m.Texte;
+    Messages.Messages.clear();
+    ParcoursImage(*Ecran, "69-commandes-rencontre");
+    ParcoursImage(carte, "69-fiche-rencontre-commandes");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -57,6 +57,8 @@ TFicheChoixSessionRencontre::TFicheChoixSessionRencontre(TNetBase* base, bool ve
 TFicheChoixSessionRencontre::~TFicheChoixSessionRencontre() = default;
 
 void TFicheChoixSessionRencontre::Montrer() {
+  // Sessions and classes made or removed since are listed.
+  ModeleChoix->Remplir();
   const TModeleChoixSessionRencontre& m = *ModeleChoix;
   fcrRemplir(ComboSession, m.ItemsSessions(), m.SessionChoisie());
   fcrRemplir(ComboClasse, m.ItemsClasses(), m.ClasseChoisie());

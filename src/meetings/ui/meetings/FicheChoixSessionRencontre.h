@@ -22,7 +22,7 @@ class TFicheChoixSessionRencontre : public TBVSkinFrame {
                               QWidget* parent = nullptr);
   ~TFicheChoixSessionRencontre() override;
   TModeleChoixSessionRencontre& Modele() { return *ModeleChoix; }
-  // Both combos filled again from the model.
+  // Both combos filled again from the base and the context.
   void Montrer();
   void Disposer();
 

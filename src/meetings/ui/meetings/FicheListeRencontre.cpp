@@ -12,6 +12,7 @@
 #include "meetings/ui/meetings/FramePrioriteRencontre.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
+#include "model/meetings/SelectionRencontres.h"
 #include "netbase/NetBase.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/kit/Images.h"
@@ -23,6 +24,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor {
@@ -307,10 +309,25 @@ void TFicheListeRencontre::EditerCellule(TListCoord cellule) {
   if (colonne == "ColMatiereRencontre")
     fait = Commandes->ModifierMatiere(rencontre, true);
   else if (colonne == "ColDureeRencontre")
-    fait = Commandes->ModifierDureeSaisie(rencontre);
-  else if (colonne == "ColPrioriteRencontre" || colonne == "ColVoeuEleve" || colonne == "ColVoeuProfesseur")
-    fait = ModifierPrioriteRencontresParDialogue(Base, ModeleListe->Servir(), rencontre);
+    fait = EditerDuree(cellule, rencontre);
+  else if (colonne == "ColPrioriteRencontre")
+    // The wishes of every selected meeting, as the menu's command.
+    fait = ModifierPrioriteRencontresParDialogue(Base, ModeleListe->Servir(), SelectionRencontres(Base));
   if (fait) Actualiser(0);
+}
+
+bool TFicheListeRencontre::EditerDuree(TListCoord cellule, const std::vector<std::uint32_t>& rencontre) {
+  TZoKStringList* interne = ListeRencontres->ListeInterne();
+  if (interne == nullptr) return false;
+  QString texte = QString::number(ModeleListe->Ligne(static_cast<std::size_t>(RangDeLigne(cellule.Y))).Duree);
+  TypeToucheDeValidation touche = tvAucune;
+  // Digits only, three at most.
+  if (!EditerNombreDansRectangle(interne, 0, ListeRencontres->RectangleDeCellule(cellule.X, cellule.Y),
+                                 QStringLiteral("###"), false, true, false, ToucheRetour, touche, texte, false))
+    return false;
+  bool lu = false;
+  const int duree = texte.trimmed().toInt(&lu);
+  return lu && Commandes->ModifierDuree(rencontre, duree);
 }
 
 void TFicheListeRencontre::PeindreCellule(const char* colonne, int ligne, TRect& rect) {

@@ -77,8 +77,11 @@ class TFicheListeRencontre : public TCustomFicheListe {
 
  private:
   void LignesSelectionnees();
-  // The list's edit request on a cell: the subject, the length or the wishes of its meeting.
+  // The list's edit request on a cell: the subject or the length of its meeting, or the wishes
+  // of the selected meetings.
   void EditerCellule(TListCoord cellule);
+  // The length cell's in-place editor; true when the length typed was written.
+  bool EditerDuree(TListCoord cellule, const std::vector<std::uint32_t>& rencontre);
   void PeindreCellule(const char* colonne, int ligne, TRect& rect);
   // A header cell: its text over the cells it joins (the next or previous column, both rows).
   void PeindreTitre(int colonne, int ligne, TRect& rect);

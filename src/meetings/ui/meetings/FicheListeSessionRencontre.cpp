@@ -18,6 +18,7 @@
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListesPersonnesRencontre.h"
+#include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
 #include "meetings/ui/meetings/models/ChoixEtClassesSession.h"
 #include "meetings/ui/meetings/models/ImpressionsFenetresRencontres.h"
@@ -91,7 +92,32 @@ class TServicesRencontresKit : public IServicesRencontres {
     AfficherMessage(false, texte, titre, 0, MDBOk);
   }
   void Bip() override { QApplication::beep(); }
-  void ActualiserAffichages() override { Kit.ActualiserListe(1); }
+  void ActualiserAffichages() override { ActualiserAffichagesApresChoix(true); }
+  void ActualiserAffichagesApresChoix(bool avecListe) override {
+    if (ContexteKit() == nullptr) return;
+    // The kit refreshes the list when the display has one, else the display window: the
+    // window is refreshed after its list too, so that a display beside a list (the table, the
+    // planning, a grid, a page) shows the new contents.
+    const bool parLaListe = avecListe && brevanor::GenreAffichageCourant() != 0;
+    brevanor::ActualiserAffichages(avecListe, true, 1, 1);
+    if (parLaListe) brevanor::ActualiserAffichages(false, true, 1, 1);
+  }
+  bool AffichageRencontresSansListe() override {
+    if (ContexteKit() == nullptr || EtatAffichages().Groupes == nullptr) return false;
+    const TGroupesDeTravailApp& g = *EtatAffichages().Groupes;
+    return g.EstOngletCourant("RENC", "RENC") && !g.EstAffichageCourant("RENC", "RENC", "LISTE") &&
+           !g.EstAffichageCourant("RENC", "RENC", "ZOK");
+  }
+  void ReafficherFicheRencontre(bool montrer) override {
+    if (ContexteKit() == nullptr) return;
+    TFicheRencontre& fiche = FicheRencontreProgramme();
+    if (montrer) {
+      fiche.Reconstruire(Base, true);
+      return;
+    }
+    fiche.AReafficher = true;
+    fiche.Reafficher(Base, true);
+  }
   void SelectionnerSessions(const std::vector<std::uint32_t>& sessions) override {
     Kit.RemplacerSelection(GenreSessionsRencontre, sessions);
   }
@@ -203,11 +229,13 @@ class TServicesRencontresKit : public IServicesRencontres {
   bool ChoisirProfesseursRencontre(const std::vector<std::uint32_t>& proposes,
                                    std::vector<std::uint32_t>& professeurs) override {
     TEtatChoixRessources etat;
+    // Only the teachers offered are listed.
     const auto choisies = ChoisirRessourcesPlanningDeBase(Base, etat, static_cast<std::uint8_t>(GenreProfesseur),
-                                                          {"WinAffRencontreProfesseurs", "WinAffRencontreFermer"});
+                                                          {"WinAffRencontreProfesseurs", "WinAffRencontreFermer"},
+                                                          &proposes);
     if (!choisies) return false;
     for (const auto& [genre, numero] : *choisies)
-      if (genre == GenreProfesseur && std::ranges::find(proposes, numero) != proposes.end()) professeurs.push_back(numero);
+      if (genre == GenreProfesseur) professeurs.push_back(numero);
     return true;
   }
   bool ChoisirSalleRencontre(std::uint32_t& salle) override {

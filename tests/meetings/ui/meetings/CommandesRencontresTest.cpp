@@ -173,6 +173,7 @@ TEST_F(CreationRencontresMenu, NoTeacherLeftToMeetTellsSoAndOtherPagesDoNothing)
   Services.Genre = GenreElevesRencontre, Services.Selection = {e0}, Services.Professeurs = {Ecole.Professeurs[0]};
   EXPECT_FALSE(Creer());
   EXPECT_EQ(Services.Messages, std::vector<std::string>{TraduireOuCle("WinAffRencontreLesResponsablesRencontrent")});
+  EXPECT_EQ(Services.Titres, std::vector<std::string>{TraduireOuCle("WinAffRencontreCreationImpossible")});
   EXPECT_TRUE(Services.Proposes.empty()) << "the dialog is not opened";
   const std::size_t avant = TRencontre::RencontresDeSession(Base, S).size();
   for (const std::uint8_t g : {std::uint8_t{0}, GenreRencontres}) {

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "meetings/ui/meetings/models/RaisonsEchecRencontre.h"
 #include "kernel/Traduire.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
+#include "meetings/ui/meetings/CommandesRencontres.h"
+#include "app/application/menus/MenusModele.h"
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
@@ -57,6 +60,10 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/Selec.h"
+#include "meetings/ui/meetings/FramePrioriteRencontre.h"
 
 namespace brevanor::test {
 namespace {
@@ -857,16 +864,15 @@ TEST_F(FicheListeRencontreTest, EditingASubjectOrLengthCellRunsTheCommandOnItsMe
   const std::uint32_t m = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1030);
   struct : TServicesRencontresEssai {
     std::uint32_t Matiere = 0;
-    std::int32_t Duree = 0;
     bool ChoisirMatiereRencontre(std::uint32_t& x, const std::string&, const std::string&, const TRect&) override { return x = Matiere, x != 0; }
-    bool SaisirDureeRencontre(std::int32_t, std::int32_t& d) override { return d = Duree, d != 0; }
   } services;
-  services.Matiere = Ecole.Matieres[0], services.Duree = 10;
+  services.Matiere = Ecole.Matieres[0];
   Hote = std::make_unique<QWidget>();
   Hote->resize(860, 300);
   TFicheListeRencontre fiche(Base, &services);
   fiche.ListeRencontres->SetBVSkinData(&Skin);
   fiche.Installer(Hote.get(), 0);
+  Hote->show();
   TBVSkinListe& l = *fiche.ListeRencontres;
   ASSERT_TRUE(l.SurRequeteModification);
   // A cell's column is the grid's: the shown column at that position from 1.
@@ -879,23 +885,149 @@ TEST_F(FicheListeRencontreTest, EditingASubjectOrLengthCellRunsTheCommandOnItsMe
   EXPECT_FALSE(l.SurRequeteModification(&l, {colonne("ColMatiereRencontre"), ligne})) << "the list's own edit is not done";
   EXPECT_EQ(ArticleRencontre(m).PointeurMatiere, Ecole.Matieres[0]);
   EXPECT_EQ(services.Questions.size(), 1u) << "a cell's subject is asked even for one meeting";
-  (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), ligne});
-  EXPECT_EQ(ArticleRencontre(m).Duree, 10u);
-  // The header rows and, in consultation, every row edit nothing.
-  services.Duree = 15;
+  // The length is typed over its cell, digits only and three at most, then checked.
+  struct Cas {
+    const char* Frappe;
+    std::uint32_t Duree;
+    const char* Refus;  // the text shown, or none
+  };
+  const Cas cas[] = {
+      {"10", 10, nullptr},
+      {"a2b5", 25, nullptr},
+      {"2", 25, "WinAffRencontreDureeHorsLimite"},
+      {"1234", 25, "WinAffRencontreDureeHorsLimite"},
+  };
+  for (const Cas& c : cas) {
+    const std::uint32_t avant = ArticleRencontre(m).Duree;
+    services.Messages.clear(), services.Titres.clear();
+    QString initial, lu;
+    bool surLaCellule = false;
+    Ensuite([&] {
+      auto* e = static_cast<QLineEdit*>(Kit->EditeurNombre);
+      ASSERT_NE(e, nullptr);
+      initial = e->text();
+      const TRect r = l.RectangleDeCellule(colonne("ColDureeRencontre"), ligne);
+      surLaCellule = e->parentWidget() == l.ListeInterne() && e->geometry().intersects(VersQRect(r));
+      e->selectAll();  // typed over
+      QTest::keyClicks(e, c.Frappe);
+      lu = e->text();
+      QTest::keyClick(e, Qt::Key_Return);
+    });
+    EXPECT_FALSE(l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), ligne}));
+    EXPECT_EQ(initial.toStdString(), std::to_string(avant)) << c.Frappe << ": the editor holds the row's length";
+    EXPECT_TRUE(surLaCellule) << c.Frappe;
+    EXPECT_LE(lu.size(), 3) << c.Frappe << ": " << lu.toStdString();
+    EXPECT_EQ(ArticleRencontre(m).Duree, c.Duree) << c.Frappe;
+    if (c.Refus == nullptr) {
+      EXPECT_TRUE(services.Messages.empty()) << c.Frappe << ": " << (services.Messages.empty() ? "" : services.Messages[0]);
+    } else {
+      EXPECT_EQ(services.Messages, std::vector<std::string>{TraduireOuCle(c.Refus)}) << c.Frappe;
+      EXPECT_EQ(services.Titres, std::vector<std::string>{TraduireOuCle("WinAffRencontreModifImpossible")});
+    }
+  }
+  // The header rows and, in consultation, every row edit nothing (no editor is opened).
   for (int titre = 0; titre < ligne; ++titre) (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), titre});
   services.Consulte = true;
   (void)l.SurRequeteModification(&l, {colonne("ColDureeRencontre"), ligne});
-  EXPECT_EQ(ArticleRencontre(m).Duree, 10u);
-  // Out of consultation a double click on a length cell edits it the same way.
+  EXPECT_EQ(ArticleRencontre(m).Duree, 25u);
+  // Out of consultation a double click on a length cell opens the same editor.
   services.Consulte = false;
-  services.Duree = 20;
-  Hote->show();
   QWidget* interne = l.ListeInterne();
   const TRect rangee = l.RectangleDeCellule(0, ligne);
+  Ensuite([&] {
+    auto* e = static_cast<QLineEdit*>(Kit->EditeurNombre);
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, "20");
+    QTest::keyClick(Kit->EditeurNombre, Qt::Key_Return);
+  });
   QTest::mouseDClick(interne, Qt::LeftButton, {},
                      QPoint(l.XColonneNommee("ColDureeRencontre") + 5, (rangee.Top + rangee.Bottom) / 2));
   EXPECT_EQ(ArticleRencontre(m).Duree, 20u);
+  fiche.Detacher();
+}
+
+// The menu's commands through the program's services over the shown card: locking then a new
+// length, each answered through its window; the card follows each change.
+TEST_F(FicheListeRencontreTest, TheMenusLockAndLengthRebuildTheShownCard) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t m = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1030);
+  SelectionnerRencontres(Base, {m});
+  TFicheRencontre& carte = FicheRencontreProgramme();
+  carte.Reconstruire(Base, true);
+  ASSERT_TRUE(carte.isVisible());
+  const char* imageAvant = carte.Image;
+  const std::string dureeAvant = carte.Duree;
+  EXPECT_NE(dureeAvant.find('5'), std::string::npos) << dureeAvant;
+  // The length's label on the card, as wide as the card.
+  const auto zoneDuree = [&] {
+    return QRect(0, carte.LabelDuree->mapTo(&carte, QPoint(0, 0)).y(), carte.width(), carte.LabelDuree->height());
+  };
+  const QImage avant = KitTest::Rendu(carte, "fiche-rencontre-avant-commandes").copy(zoneDuree());
+  TCommandesSessionsRencontre commandes([this] { return Base; }, nullptr);
+  TElementMenu element;
+  // Locking asks first (confirmations on).
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrYes};
+  ASSERT_TRUE(commandes.ModifierEtatRencontres(TCommandeMenu{element, 1, 1}));
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte.rfind(TraduireOuCle("WinAffRencontreConfimerVerrouillage"), 0), 0u);
+  EXPECT_EQ(ArticleRencontre(m).Etat, EtatRencontreVerrouilleDure);
+  EXPECT_TRUE(carte.isVisible());
+  EXPECT_NE(carte.Image, imageAvant) << "the card's state picture is the lock's";
+  // The length chosen in the entry window (from 1 minute): 20.
+  AgirSurProchaineFenetreModale([](QWidget* w) {
+    auto* selec = dynamic_cast<TBVSelec*>(w);
+    ASSERT_NE(selec, nullptr);
+    selec->SetSelection({19});
+    selec->Valider();
+  });
+  ASSERT_TRUE(commandes.ModifierDureeRencontres(TCommandeMenu{element}));
+  EXPECT_EQ(ArticleRencontre(m).Duree, 20u);
+  EXPECT_TRUE(carte.isVisible());
+  EXPECT_NE(carte.Duree.find("20"), std::string::npos) << carte.Duree;
+  const QImage apres = KitTest::Rendu(carte, "fiche-rencontre-apres-commandes").copy(zoneDuree());
+  EXPECT_NE(apres, avant) << "the new total is painted";
+  EXPECT_EQ(messages.Messages.size(), 1u) << "one meeting's length is not asked";
+  DetruireFicheRencontreProgramme();
+}
+
+TEST_F(FicheListeRencontreTest, ThePriorityCellChangesTheWishesOfEverySelectedMeeting) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1030);
+  const std::uint32_t b = Rencontre(s, Ecole.Eleves[1], Ecole.Professeurs[1], 1040);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierRencontreNumero(Base, a, "VoeuProfesseur", 1, &r, 0));
+  ASSERT_TRUE(ModifierRencontreNumero(Base, b, "VoeuProfesseur", 2, &r, 0));
+  delete r;
+  TServicesRencontresEssai services;
+  Hote = std::make_unique<QWidget>();
+  Hote->resize(860, 300);
+  TFicheListeRencontre fiche(Base, &services);
+  fiche.Installer(Hote.get(), 0);
+  TBVSkinListe& l = *fiche.ListeRencontres;
+  SelectionnerRencontres(Base, {a, b});
+  int colonne = -1;
+  for (int i = 0; i < l.ColCount(); ++i)
+    if (l.GetNomColonneAffichee(i + 1) == "ColPrioriteRencontre") colonne = i;
+  ASSERT_GE(colonne, 0);
+  bool mixte = false;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+    ASSERT_NE(d, nullptr);
+    auto* f = dynamic_cast<TFramePrioriteRencontre*>(d->Cadre());
+    ASSERT_NE(f, nullptr);
+    mixte = f->Modele().Mixte(0);
+    f->Cliquer(0, 3);
+    d->Bouton(BVBYes)->Cliquer();
+  });
+  // The row edited is the first one; the dialog takes both selected meetings.
+  (void)l.SurRequeteModification(&l, {colonne, LigneRencontre(l, 0)});
+  EXPECT_TRUE(mixte) << "the teachers' wishes of both meetings";
+  EXPECT_EQ(ArticleRencontre(a).VoeuProfesseur, 3u);
+  EXPECT_EQ(ArticleRencontre(b).VoeuProfesseur, 3u);
   fiche.Detacher();
 }
 
@@ -1001,6 +1133,8 @@ TEST_F(FicheListeRencontreTest, OnlyTheMeetingsListAndTheTeachersPagesEditTheirC
     EXPECT_EQ(m.ColonneModifiable("ColPrioriteRencontre"), c.Priorite) << int(c.Genre);
     EXPECT_TRUE(m.ColonneMontree("ColDureeRencontre"));
     EXPECT_FALSE(m.ColonneModifiable("ColNomEleve"));
+    EXPECT_FALSE(m.ColonneModifiable("ColVoeuEleve")) << "the wishes are changed through the priority";
+    EXPECT_FALSE(m.ColonneModifiable("ColVoeuProfesseur"));
   }
 }
 

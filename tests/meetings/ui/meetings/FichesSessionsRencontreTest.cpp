@@ -17,6 +17,7 @@
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "ui/coursedialogs/FicheSelection.h"
 #include "model/courses/Classes.h"
 #include "model/courses/ProceduresClasse.h"
@@ -212,9 +213,16 @@ TEST_F(FichesSessionsRencontreTest, TheChooserStripShowsTheSessionsAndTheClasses
 }
 
 // The class choice of a session and the teacher choice of a new meeting open the resource
-// chooser under their own caption and close text; closed, they choose nothing.
-TEST_F(FichesSessionsRencontreTest, TheClassAndTeacherChoicesShowTheirOwnCaptions) {
+// chooser under their own caption and close text; closed, they choose nothing. The teacher
+// choice lists only the teachers offered.
+TEST_F(FichesSessionsRencontreTest, TheClassAndTeacherChoicesShowTheirOwnCaptionsAndTheTeachersOffered) {
   const std::unique_ptr<IServicesRencontres> services = CreerServicesRencontresKit(Base);
+  ASSERT_GE(Ecole.Professeurs.size(), 3u);
+  // The choosers list the extracted resources.
+  ASSERT_TRUE(SetExtraitTousGenre(Base, 0, true));
+  ASSERT_TRUE(SetExtraitTousGenre(Base, 2, true));
+  // Every teacher but the first is offered.
+  const std::vector<std::uint32_t> offerts(Ecole.Professeurs.begin() + 1, Ecole.Professeurs.end());
   struct Cas {
     const char* Titre;
     const char* Fermer;
@@ -223,17 +231,26 @@ TEST_F(FichesSessionsRencontreTest, TheClassAndTeacherChoicesShowTheirOwnCaption
       {"FicAffListeClasseSessionRencontreClasses", "FicAffListeClasseSessionRencontreFermer",
        [&](std::vector<std::uint32_t>& v) { return services->ChoisirClasses(v); }},
       {"WinAffRencontreProfesseurs", "WinAffRencontreFermer",
-       [&](std::vector<std::uint32_t>& v) { return services->ChoisirProfesseursRencontre(Ecole.Professeurs, v); }},
+       [&](std::vector<std::uint32_t>& v) { return services->ChoisirProfesseursRencontre(offerts, v); }},
   };
-  for (const Cas& c : cas) {
+  // The elements of the dialog's rows.
+  const auto elements = [](TFicheSelection& d) {
+    std::vector<std::uint32_t> e;
+    for (int ligne = 1; ligne <= d.ListeSelection->RowCount(); ++ligne)
+      if (d.Session->Liste.AllerALigne(static_cast<std::uint32_t>(ligne)) && d.Session->Liste.Courante() != nullptr)
+        e.push_back(d.Session->Liste.Courante()->Numero);
+    return e;
+  };
+  std::vector<std::uint32_t> listes[2];
+  for (std::size_t k = 0; k < 2; ++k) {
+    const Cas& c = cas[k];
     QString titre, fermer;
-    int lignes = 0;
     AgirSurProchaineFenetreModale([&](QWidget* w) {
       auto* d = dynamic_cast<TFicheSelection*>(w);
       ASSERT_NE(d, nullptr) << c.Titre;
       titre = d->Caption();
       fermer = d->BoutonAnnuler->Caption();
-      lignes = d->ListeSelection->RowCount();
+      listes[k] = elements(*d);
       d->BoutonAnnulerClick();
     });
     std::vector<std::uint32_t> choisis;
@@ -242,8 +259,24 @@ TEST_F(FichesSessionsRencontreTest, TheClassAndTeacherChoicesShowTheirOwnCaption
     EXPECT_EQ(titre.toStdString(), TraduireOuCle(c.Titre));
     EXPECT_EQ(fermer.toStdString(), TraduireOuCle(c.Fermer));
     EXPECT_NE(titre.toStdString(), c.Titre) << "the caption is in the dictionary";
-    EXPECT_GT(lignes, 0) << c.Titre;
+    EXPECT_FALSE(listes[k].empty()) << c.Titre;
   }
+  for (const std::uint32_t p : listes[1])
+    EXPECT_NE(std::ranges::find(offerts, p), offerts.end()) << "only the teachers offered are listed: " << p;
+  ASSERT_FALSE(listes[1].empty());
+  // An offered teacher picked comes back.
+  const std::uint32_t pris = listes[1].back();
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TFicheSelection*>(w);
+    ASSERT_NE(d, nullptr);
+    const std::uint32_t ligne = d->Session->Liste.LigneDeElement(0, pris);
+    ASSERT_NE(ligne, 0u);
+    d->ListeSelection->SelectionnerLigne(static_cast<int>(ligne));
+    d->BoutonValiderClick();
+  });
+  std::vector<std::uint32_t> choisis;
+  EXPECT_TRUE(services->ChoisirProfesseursRencontre(offerts, choisis));
+  EXPECT_EQ(choisis, std::vector<std::uint32_t>{pris});
 }
 
 }  // namespace

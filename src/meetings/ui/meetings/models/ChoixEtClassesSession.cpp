@@ -37,6 +37,7 @@ std::vector<std::uint32_t> ClassesSessionParNom(TNetBase* base, std::uint32_t se
 
 TModeleChoixSessionRencontre::TModeleChoixSessionRencontre(TNetBase* base, IServicesRencontres* services)
     : Base(base), Services(services) {
+  ActualiserListe = !Servir().AffichageRencontresSansListe();
   Remplir();
 }
 
@@ -60,7 +61,7 @@ void TModeleChoixSessionRencontre::Remplir() {
 }
 
 void TModeleChoixSessionRencontre::Annoncer() {
-  Servir().ActualiserAffichages();
+  Servir().ActualiserAffichagesApresChoix(ActualiserListe);
   Servir().MettreAJourArborescence();
 }
 

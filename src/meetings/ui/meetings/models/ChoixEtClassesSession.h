@@ -25,7 +25,8 @@ class TModeleChoixSessionRencontre {
   const std::vector<std::string>& ItemsClasses() const { return Classes; }
   int SessionChoisie() const { return SessionItem; }
   int ClasseChoisie() const { return ClasseItem; }
-  // The choice of an item; true when the current session or class changed.
+  // The choice of an item; true when the current session or class changed (then the displays
+  // are refreshed by the strip's rule and the work group's tree evaluated again).
   bool ChoisirSession(int item);
   bool ChoisirClasse(int item);
 
@@ -35,6 +36,9 @@ class TModeleChoixSessionRencontre {
   TNetBase* Base;
   IServicesRencontres* Services;
   IServicesRencontres Defaut;
+  // Decided when the strip is made: a choice refreshes the current display's list, unless
+  // that display is one of the meetings tab's without a list.
+  bool ActualiserListe = true;
   std::vector<std::uint32_t> NumerosSessions, NumerosClasses;
   std::vector<std::string> Sessions, Classes;
   int SessionItem = -1, ClasseItem = 0;

@@ -95,6 +95,18 @@ struct IServicesRencontres {
   virtual void Bip() {}
   // Every display refreshed after a change of data or of the current session.
   virtual void ActualiserAffichages() {}
+  // The refresh after a choice of session or class: the current display's list refreshed
+  // (when avecListe is set) and the current display itself, the selection kept.
+  virtual void ActualiserAffichagesApresChoix(bool avecListe) {
+    (void)avecListe;
+    ActualiserAffichages();
+  }
+  // The current display is one of the meetings tab's that has no list of its own (neither its
+  // list nor its grid): a choice of session or class refreshes only the display.
+  virtual bool AffichageRencontresSansListe() { return false; }
+  // The meeting card rebuilt from the shared contents after a command changed its meetings:
+  // shown again when it holds meetings (always when montrer is set).
+  virtual void ReafficherFicheRencontre(bool montrer) { (void)montrer; }
   // The selected items of the meeting sessions' genre replaced.
   virtual void SelectionnerSessions(const std::vector<std::uint32_t>& sessions) { (void)sessions; }
   // The session dialog in mode 0 (creation), 1 (start), 2 (length) or 3 (meeting length): true

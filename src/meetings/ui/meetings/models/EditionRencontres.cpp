@@ -135,6 +135,7 @@ bool TEditionRencontres::ChangerEtat(const std::vector<std::uint32_t>& rencontre
     });
     if (!fait) return false;
     Servir().ActualiserAffichages();
+    Servir().ReafficherFicheRencontre(false);
     return true;
   }
   if (action != 3) return false;
@@ -170,6 +171,7 @@ bool TEditionRencontres::ChangerEtat(const std::vector<std::uint32_t>& rencontre
     return false;
   }
   Servir().ActualiserAffichages();
+  Servir().ReafficherFicheRencontre(false);
   return true;
 }
 
@@ -186,6 +188,7 @@ bool TEditionRencontres::Supprimer(const std::vector<std::uint32_t>& rencontres)
   if (!Executer([&](TResultatParCode** r) { return SupprimerTableauDeRencontres(Base, supprimees, r, 0); }))
     return false;
   Servir().ActualiserAffichages();
+  Servir().ReafficherFicheRencontre(false);
   return true;
 }
 
@@ -204,7 +207,8 @@ bool TEditionRencontres::RefuserDuree(std::int32_t duree, const std::vector<std:
   return false;
 }
 
-bool TEditionRencontres::ModifierDuree(const std::vector<std::uint32_t>& rencontres, std::int32_t duree) {
+bool TEditionRencontres::ModifierDuree(const std::vector<std::uint32_t>& rencontres, std::int32_t duree,
+                                       bool reselectionner) {
   if (rencontres.empty() || RefuserDuree(duree, rencontres)) return false;
   if (rencontres.size() > 1 && Servir().ConfirmationsActives() && !Servir().Question(T("WinAffRencontreConfirmerModifDuree"))) {
     Servir().Information(T("WinAffRencontreAucuneModif"));
@@ -219,7 +223,9 @@ bool TEditionRencontres::ModifierDuree(const std::vector<std::uint32_t>& rencont
   TypeRencontre a;
   for (const std::uint32_t n : rencontres)
     if (!TRencontre::LireArticle(Base, n, a) || a.Duree != static_cast<std::uint32_t>(duree)) ++inchangees;
+  if (reselectionner) SelectionnerRencontres(Base, rencontres);
   Servir().ActualiserAffichages();
+  Servir().ReafficherFicheRencontre(false);
   if (rencontres.size() > 1 && inchangees > 0)
     Servir().Information(Formater(T("WinAffRencontreXModifSurY"),
                                   {static_cast<std::int64_t>(rencontres.size() - inchangees),
@@ -240,6 +246,7 @@ bool TEditionRencontres::ModifierVoeux(const std::vector<std::uint32_t>& rencont
       }))
     return false;
   Servir().ActualiserAffichages();
+  Servir().ReafficherFicheRencontre(false);
   return true;
 }
 
@@ -425,7 +432,8 @@ bool TEditionRencontres::CreerNouvelleRencontre(std::uint8_t genre, const std::v
   const auto choisirProfesseurs = [&](std::vector<std::uint32_t>& professeurs) {
     const std::vector<std::uint32_t> proposes = ProfesseursProposesRencontre(Base, session, genre, selection);
     if (proposes.empty()) {
-      if (Servir().ConfirmationsActives()) Servir().Information(T("WinAffRencontreLesResponsablesRencontrent"));
+      if (Servir().ConfirmationsActives())
+        Servir().InformationTitree(T("WinAffRencontreCreationImpossible"), T("WinAffRencontreLesResponsablesRencontrent"));
       return false;
     }
     return Servir().ChoisirProfesseursRencontre(proposes, professeurs) && !professeurs.empty();
@@ -533,8 +541,16 @@ bool TEditionRencontres::ToutSelectionner() {
 }
 
 bool TEditionRencontres::ModifierMatiere(const std::vector<std::uint32_t>& rencontres, bool demander) {
+  if (rencontres.empty()) return false;
+  const bool fait = ModifierMatiereChoisie(rencontres, demander);
+  // Whatever the answer, the card is rebuilt and shown.
+  Servir().ReafficherFicheRencontre(true);
+  return fait;
+}
+
+bool TEditionRencontres::ModifierMatiereChoisie(const std::vector<std::uint32_t>& rencontres, bool demander) {
   std::uint32_t matiere = 0;
-  if (rencontres.empty() || !Servir().ChoisirMatiereRencontre(matiere) || matiere == 0) return false;
+  if (!Servir().ChoisirMatiereRencontre(matiere) || matiere == 0) return false;
   if ((demander || rencontres.size() > 1) && Servir().ConfirmationsActives() &&
       !Servir().Question(T("WinAffRencontreConfirmerModifMatiere")))
     return false;
@@ -575,9 +591,7 @@ bool TEditionRencontres::ModifierDureeSaisie(const std::vector<std::uint32_t>& r
   if (rencontres.empty() || !TRencontre::LireArticle(Base, rencontres.front(), a)) return false;
   std::int32_t duree = 0;
   if (!Servir().SaisirDureeRencontre(static_cast<std::int32_t>(a.Duree), duree)) return false;
-  if (!ModifierDuree(rencontres, duree)) return false;
-  SelectionnerRencontres(Base, rencontres);
-  return true;
+  return ModifierDuree(rencontres, duree, true);
 }
 
 }  // namespace brevanor

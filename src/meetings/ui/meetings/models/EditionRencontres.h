@@ -2,7 +2,8 @@
 // The editing commands of the meeting windows over the selected meetings: creation with the
 // guardians attached, locking, unlocking, unplacing, deletion, length and wishes. Each command
 // that changes the base runs as one base transaction, rolled back whole on a refusal, which is
-// shown (a read-only base refuses every order).
+// shown (a read-only base refuses every order). After the displays' refresh, the commands that
+// change the selected meetings rebuild the meeting card.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -65,7 +66,9 @@ class TEditionRencontres {
   // True when the length is refused (outside 3 to 30 minutes, or more than a placed meeting's
   // start allows), after showing why.
   bool RefuserDuree(std::int32_t duree, const std::vector<std::uint32_t>& rencontres);
-  bool ModifierDuree(const std::vector<std::uint32_t>& rencontres, std::int32_t duree);
+  // The length written on every meeting, asked first for several; the displays refreshed and
+  // the card rebuilt (the meetings made the selection again first when reselectionner is set).
+  bool ModifierDuree(const std::vector<std::uint32_t>& rencontres, std::int32_t duree, bool reselectionner = false);
   // The subject chosen written on every meeting (asked first for several, or always for a
   // list's cell when demander is set); the card rebuilt.
   bool ModifierMatiere(const std::vector<std::uint32_t>& rencontres, bool demander = false);
@@ -110,6 +113,7 @@ class TEditionRencontres {
 
  private:
   IServicesRencontres& Servir();
+  bool ModifierMatiereChoisie(const std::vector<std::uint32_t>& rencontres, bool demander);
   // Runs the work as one transaction; shows its refusal.
   bool Executer(const std::function<bool(TResultatParCode**)>& travail);
   bool CreerRencontreEleveProfesseur(std::uint32_t session, std::uint32_t eleve, std::uint32_t professeur,

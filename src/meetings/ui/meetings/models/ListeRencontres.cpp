@@ -240,8 +240,7 @@ bool TModeleListeRencontres::ColonneMontree(std::string_view colonne) const {
 
 bool TModeleListeRencontres::ColonneModifiable(std::string_view colonne) const {
   if (Genre == GenreRencontres)
-    return colonne == "ColMatiereRencontre" || colonne == "ColDureeRencontre" || colonne == "ColPrioriteRencontre" ||
-           colonne == "ColVoeuEleve" || colonne == "ColVoeuProfesseur";
+    return colonne == "ColMatiereRencontre" || colonne == "ColDureeRencontre" || colonne == "ColPrioriteRencontre";
   if (Genre == GenreProfesseursRencontre) return colonne == "ColMatiereRencontre" || colonne == "ColDureeRencontre";
   return false;
 }

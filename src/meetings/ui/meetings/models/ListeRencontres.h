@@ -69,7 +69,7 @@ class TModeleListeRencontres {
   std::string CompteurExtraction() const;
   // The columns shown: the subject only in the list of meetings and the teachers' pages.
   bool ColonneMontree(std::string_view colonne) const;
-  // The cells edited: the list of meetings edits the length, priority, wishes and subject; the
+  // The cells edited: the list of meetings edits the length, priority and subject; the
   // teachers' pages the length and subject; the students' and guardians' pages nothing.
   bool ColonneModifiable(std::string_view colonne) const;
   // The rows selected (in the sort order): their meetings become the card's contents and the

@@ -305,6 +305,31 @@ TEST_F(ModelesSessionsRencontre, ChoosingAnotherSessionResetsTheClassFilter) {
   EXPECT_EQ(Services.Selections.back(), (std::vector<std::uint32_t>{b}));
 }
 
+// A strip made on a meetings-tab display without a list (the table, the planning) refreshes only
+// that display after a choice; one made elsewhere refreshes the list too.
+TEST_F(ModelesSessionsRencontre, AChoiceRefreshesByTheRuleOfTheDisplayTheStripWasMadeOn) {
+  const std::uint32_t a = Session("A");
+  (void)Session("B");
+  ChoisirSessionRencontre(Base, a);
+  ASSERT_TRUE(TModeleClassesSessionRencontre(Base, &Services).AjouterClasses({Ecole.Classes[0]}));
+  struct : TServicesRencontresEssai {
+    bool SansListe = false;
+    std::vector<bool> Listes;
+    bool AffichageRencontresSansListe() override { return SansListe; }
+    void ActualiserAffichagesApresChoix(bool avecListe) override { Listes.push_back(avecListe); }
+  } services;
+  for (const bool sansListe : {true, false}) {
+    ChoisirSessionRencontre(Base, a);
+    services.SansListe = sansListe;
+    TModeleChoixSessionRencontre m(Base, &services);
+    services.SansListe = !sansListe;  // decided when the strip is made
+    services.Listes.clear();
+    ASSERT_TRUE(m.ChoisirClasse(1));
+    ASSERT_TRUE(m.ChoisirSession(1));
+    EXPECT_EQ(services.Listes, std::vector<bool>(2, !sansListe)) << sansListe;
+  }
+}
+
 TEST_F(ModelesSessionsRencontre, AClassShowsItsMainTeachersTheSecondOnlyWhenThereIsOne) {
   const std::uint32_t s = Session("A");
   ChoisirSessionRencontre(Base, s);
