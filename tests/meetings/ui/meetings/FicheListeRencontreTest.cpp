@@ -361,6 +361,7 @@ TEST_F(FicheListeRencontreTest, RowsAreSelectedTogetherAndARightPressOnATitleSho
   std::ranges::sort(choisies);
   EXPECT_EQ(choisies, (std::vector<std::uint32_t>{tot, tard}));
   EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 2u);
+  EXPECT_EQ(SelectionsParGenre()[GenreRencontres].Selection.Nombre(), 2u) << "the meetings genre's selection";
   MasquerFicheRencontreProgramme();
 
   struct Cas {

@@ -285,6 +285,8 @@ void TModeleListeRencontres::SelectionChangee(const std::vector<std::size_t>& li
   for (const std::size_t i : lignes)
     if (i < Nombre() && c.ContenuFicheRencontre.Ajouter(Base, Ligne(i).Rencontre)) rencontres.push_back(Ligne(i).Rencontre);
   DefinirSelectionRencontres(Base, rencontres);
+  // The meetings genre's selection is the list's, as the menu commands read it.
+  if (Genre == GenreRencontres) Servir().RemplacerSelectionGenre(GenreRencontres, rencontres);
   PropagerSelectionRencontres(c.ContenuFicheRencontre, Servir());
 }
 
