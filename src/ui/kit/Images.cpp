@@ -64,6 +64,11 @@ void SetModeDaltonien(bool actif) {
   if (TContexteKit* k = ContexteKit()) k->ModeDaltonien = actif;
 }
 
+bool ModeDaltonien() {
+  const TContexteKit* k = ContexteKit();
+  return k != nullptr && k->ModeDaltonien;
+}
+
 void DeclarerVarianteDaltonien(TClasseGraphique classe, const std::string& nom) {
   if (TContexteKit* k = ContexteKit()) k->VariantesDaltonien.push_back(CleVarianteDaltonien(classe, nom));
 }

@@ -21,6 +21,8 @@ const char* NomClasseGraphique(TClasseGraphique classe);
 std::string CleVarianteDaltonien(TClasseGraphique classe, const std::string& nom);
 
 void SetModeDaltonien(bool actif);
+// The colour-blind switch (off without a kit).
+bool ModeDaltonien();
 void DeclarerVarianteDaltonien(TClasseGraphique classe, const std::string& nom);
 bool AVarianteDaltonien(const std::string& cle);
 

@@ -129,6 +129,7 @@
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
 #include "meetings/ui/meetings/FicheTableRencontre.h"
+#include "meetings/ui/meetings/FramePrioriteRencontre.h"
 #include "meetings/ui/meetings/models/EditionRencontres.h"
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
@@ -3619,6 +3620,66 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     Messages.Messages.clear();
     ParcoursImage(*Ecran, "69-commandes-rencontre");
     ParcoursImage(carte, "69-fiche-rencontre-commandes");
+  });
+  // 70. The meeting card of two meetings: the first two rows of the meetings tab's list
+  // selected together, the card titles them "2 Rencontres" and counts each teacher's meetings.
+  std::vector<std::uint32_t> deuxRencontres;
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RENC", "LISTE")); });
+  ajouter([&] {
+    TFicheListeRencontre* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeRencontre*>(w); l != nullptr && l->PanelListeRencontre->isVisible()) liste = l;
+    ASSERT_NE(liste, nullptr) << "the meeting list";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    liste->Actualiser(0);
+    QCoreApplication::processEvents();
+    ASSERT_GE(LignesListe(*liste->ListeRencontres), 2);
+    TBVSkinListe& l = *liste->ListeRencontres;
+    CliquerLigne(l, 1);
+    const TRect deuxieme = l.RectangleDeCellule(0, l.FixedRows() + 1);
+    QTest::mouseClick(l.ListeInterne(), Qt::LeftButton, Qt::ControlModifier, VersQRect(deuxieme).center());
+    QCoreApplication::processEvents();
+    deuxRencontres = SelectionRencontres(base);
+    ASSERT_EQ(deuxRencontres.size(), 2u);
+    ASSERT_TRUE(FicheRencontreExisteProgramme());
+    TFicheRencontre& carte = FicheRencontreProgramme();
+    EXPECT_TRUE(carte.isVisible());
+    EXPECT_EQ(carte.Titre, "2 " + TraduireOuCle("FicRubriqueRencontreRencontres"));
+    int comptes = 0;  // the teachers' counts cover both meetings
+    for (const TFicheRencontre::TLigne& ligne : carte.LignesListe(2))
+      if (!ligne.EnTete) comptes += std::atoi(ligne.Nombre.c_str());
+    EXPECT_EQ(comptes, 2);
+    QCoreApplication::processEvents();
+    ParcoursImage(carte, "70-fiche-rencontre-deux-rencontres");
+  });
+  // 71. "Priorité" from the Edit menu over those two meetings: the teacher's wish made
+  // indispensable and the family's wished, the caption shows priority 2; validated, both
+  // meetings take the two wishes.
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    ASSERT_EQ(SelectionRencontres(base), deuxRencontres);
+    bool vu = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+      auto* cadre = d != nullptr ? dynamic_cast<TFramePrioriteRencontre*>(d->Cadre()) : nullptr;
+      ASSERT_NE(cadre, nullptr) << "the priority dialog";
+      vu = true;
+      cadre->Cliquer(0, VoeuIndispensable);
+      cadre->Cliquer(1, VoeuSouhaite);
+      EXPECT_EQ(cadre->Modele().PrioriteAffichee(), 2);
+      EXPECT_EQ(d->Caption().toStdString(), cadre->Modele().Titre());
+      ParcoursImage(*d, "71-priorite-rencontres");
+      d->Bouton(BVBYes)->Cliquer();
+    });
+    ASSERT_TRUE(Declencher("CmdModifierPrioriteRencontre"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vu);
+    for (const std::uint32_t m : deuxRencontres) {
+      TypeRencontre a;
+      ASSERT_TRUE(TRencontre::LireArticle(base, m, a));
+      EXPECT_EQ(a.VoeuProfesseur, VoeuIndispensable);
+      EXPECT_EQ(a.VoeuEleve, VoeuSouhaite);
+    }
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

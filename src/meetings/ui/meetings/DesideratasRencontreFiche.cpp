@@ -13,6 +13,7 @@
 #include "meetings/ui/meetings/models/ListesPersonnesRencontre.h"
 #include "model/meetings/Rencontres.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -253,7 +254,7 @@ void TFicheAffDesideratasRencontre::PeindreCellule(const std::string& colonne, i
       }
     }
   } else {
-    if (colonne == "ColClasseEleve") p->setPen(VersQColor(CouleurEtatRencontre(l.Etat)));
+    if (colonne == "ColClasseEleve") p->setPen(VersQColor(CouleurTexteEtatRencontre(l.Etat, ModeDaltonien())));
     p->drawText(q.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, fdrTexte(TexteCelluleSouhaits(Base, l, colonne)));
   }
   p->restore();

@@ -32,6 +32,11 @@ TBVbsSkinData* fcsSkin() {
                                                                               : nullptr;
 }
 
+TBVbsSkinButton* fcsValider(const QWidget* fiche) {
+  TBVCustomBoiteDeDialogue* d = BoiteDeDialogueParente(fiche);
+  return d != nullptr ? d->Bouton(BVBOK) : nullptr;
+}
+
 }  // namespace
 
 std::int32_t LireMinutes(const std::string& texte) {
@@ -92,8 +97,11 @@ void TFicheCreationSessionRencontre::Configurer(TModeleDialogueSessionRencontre*
   QObject::connect(EditLibelle, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (EnRafraichissement) return;
     ModeleDialogue->SaisirNom(t.toStdString());
-    if (TBVCustomBoiteDeDialogue* d = BoiteDeDialogueParente(this))
-      if (TBVbsSkinButton* ok = d->Bouton(BVBOK)) ok->setEnabled(ModeleDialogue->ValiderActif());
+    if (TBVbsSkinButton* ok = fcsValider(this)) ok->setEnabled(ModeleDialogue->ValiderActif());
+  });
+  // Enter in the name goes on to the validation button once it can be pressed.
+  QObject::connect(EditLibelle, &QLineEdit::returnPressed, this, [this] {
+    if (TBVbsSkinButton* ok = fcsValider(this); ok != nullptr && ok->isEnabled()) ok->setFocus(Qt::OtherFocusReason);
   });
   CalendrierSession->OnClick = CalendrierSession->OnDayClick = [this](QWidget*) {
     if (!EnRafraichissement) ModeleDialogue->ChoisirJour(CalendrierSession->Date());
@@ -105,15 +113,36 @@ void TFicheCreationSessionRencontre::Configurer(TModeleDialogueSessionRencontre*
   const auto minutes = [this](TBVbsSkinEdit* e, auto saisir) {
     QObject::connect(e, &QLineEdit::editingFinished, this, [this, e, saisir] {
       if (EnRafraichissement) return;
+      // An entry ended by Enter moves the focus on; one left by a click keeps the click's.
+      const bool parEntree = e->hasFocus();
       const std::int32_t v = LireMinutes(e->text().toStdString());
       if (v >= 0) saisir(v);
       Rafraichir();
+      if (parEntree) FocaliserApresSaisie();
     });
   };
   minutes(PanelDebutSession, [this](std::int32_t v) { ModeleDialogue->SaisirDebut(v); });
   minutes(PanelDureeSession, [this](std::int32_t v) { ModeleDialogue->SaisirDuree(v); });
   minutes(PanelDureeRencontre, [this](std::int32_t v) { (void)ModeleDialogue->SaisirDureeRencontre(v); });
   Rafraichir();
+}
+
+QWidget* TFicheCreationSessionRencontre::ChampDuMode() const {
+  switch (ModeleDialogue != nullptr ? ModeleDialogue->Mode() : 0) {
+    case 1: return PanelDebutSession;
+    case 2: return PanelDureeSession;
+    case 3: return PanelDureeRencontre;
+    default: return EditLibelle;
+  }
+}
+
+void TFicheCreationSessionRencontre::FocaliserApresSaisie() {
+  TBVbsSkinButton* ok = fcsValider(this);
+  QWidget* cible = ok != nullptr && ok->isEnabled() ? static_cast<QWidget*>(ok) : EditLibelle;
+  // The entry left by this move is already taken.
+  EnRafraichissement = true;
+  cible->setFocus(Qt::OtherFocusReason);
+  EnRafraichissement = false;
 }
 
 void TFicheCreationSessionRencontre::Rafraichir() {
@@ -155,6 +184,8 @@ bool EditerSessionRencontreParDialogue(TNetBase* base, IServicesRencontres& serv
   }
   if (TBVbsSkinButton* annuler = d->Bouton(BVBCancel))
     annuler->SetCaption(fcsTexte(TraduireOuCle("FicCreationSessionRencontreAnnuler")));
+  // Shown, the dialog's focus is on the control its mode edits.
+  d->OnShow = [fiche] { fiche->ChampDuMode()->setFocus(Qt::ActiveWindowFocusReason); };
   // A refused validation shows the dialog again, as the user left it.
   while (ResultatDuBouton(d.get(), d->Executer()) == mrOk) {
     modele.SaisirNom(fiche->EditLibelle->text().toStdString());

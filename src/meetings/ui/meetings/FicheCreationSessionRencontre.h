@@ -24,6 +24,11 @@ class TFicheCreationSessionRencontre : public TBVSkinFrame {
   // Everything shown again from the model.
   void Rafraichir();
   TModeleDialogueSessionRencontre* Modele() const { return ModeleDialogue; }
+  // The control the dialog's mode edits first: the name (creation), the start, the length or
+  // the meeting length.
+  QWidget* ChampDuMode() const;
+  // After an entry: the focus on the validation button when it is enabled, else on the name.
+  void FocaliserApresSaisie();
 
   TBVbsSkinEdit* EditLibelle;
   TBVbsSkinMonthCalendar* CalendrierSession;

@@ -349,7 +349,7 @@ void TFicheListeRencontre::PeindreCellule(const char* colonne, int ligne, TRect&
     return;
   }
   const QPen avant = p->pen();
-  if (!ListeRencontres->ListeInterne()->LigneEstSelectionnee(rang + 1)) p->setPen(VersQColor(CouleurEtatRencontre(ModeleListe->Ligne(i).Etat)));
+  if (!ListeRencontres->ListeInterne()->LigneEstSelectionnee(rang + 1)) p->setPen(VersQColor(CouleurTexteEtatRencontre(ModeleListe->Ligne(i).Etat, ModeDaltonien())));
   const std::string texte = ModeleListe->Texte(i, colonne);
   if (std::string_view(colonne) == "ColDebutRencontre" &&
       ModeleListe->Ligne(i).Place >= static_cast<std::int32_t>(PlaceRencontreAucune))

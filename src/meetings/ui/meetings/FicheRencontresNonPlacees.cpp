@@ -13,12 +13,14 @@
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
+#include "meetings/ui/meetings/models/ListeRencontres.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "netbase/NetBase.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
 #include "ui/displays/BasesProgramme.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -208,7 +210,8 @@ void TFicheRencontresNonPlacees::PeindreCellule(const char* colonne, int ligne, 
     selectionnee = selectionnee || ListeRctNP->LigneSelectionnee(k) == ligne;
   const QPen avant = p->pen();
   TypeRencontre r;
-  if (!selectionnee && TRencontre::LireArticle(Base, n, r)) p->setPen(VersQColor(CouleurEtatRencontre(r.Etat)));
+  if (!selectionnee && TRencontre::LireArticle(Base, n, r))
+    p->setPen(VersQColor(CouleurTexteEtatRencontre(r.Etat, ModeDaltonien())));
   PeindreTexteListeSessions(ListeRctNP, *c, TexteRencontreNonPlacee(Base, n, colonne), rect);
   p->setPen(avant);
 }

@@ -40,7 +40,10 @@
 #include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/SallesProfesseursSession.h"
 #include "model/people/Salles.h"
+#include "model/administration/Civilites.h"
 #include "model/administration/ResponsablesEleve.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/people/Responsables.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
@@ -164,6 +167,20 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   EXPECT_EQ(modele.Hint(0, "ColPrioriteRencontre"),
             Formater(TraduireOuCle("FicListeRencontreVoeuProfResp"),
                      {modele.Hint(0, "ColVoeuProfesseur"), modele.Hint(0, "ColVoeuEleve")}));
+  // The guardians' hint: the civility, first names and name of each, joined by ", ".
+  {
+    TypeResponsablesEleve re;
+    TResultatParCode* r2 = nullptr;
+    ASSERT_NE(TResponsablesEleve::PourEleve(Base, Ecole.Eleves[2], &re), 0u);
+    ASSERT_TRUE(ChercherCiviliteParLibelle(Base, "Mme"));
+    const std::uint32_t madame = NumeroCourantTable(TableCivilite(Base));
+    ASSERT_TRUE(ModifierChampResponsableNumero(Base, re.Responsable2, "TOrdreModifierCiviliteResponsable", madame, &r2));
+    for (const std::uint32_t g : {re.Responsable1, re.Responsable2})
+      ASSERT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, tot, g, 0, &r2, 0));
+    delete r2;
+    Fiche->Actualiser(0);
+    EXPECT_EQ(Fiche->Modele().Hint(0, "ColResponsable"), "père E2-1, Mme mère E2-1");
+  }
   // The list's own short title; the long one with option 2. The fill runs under the waiting
   // window.
   EXPECT_EQ(Fiche->PanelTitreListeRencontre->Caption().toStdString(), TraduireOuCle("FicListeRencontreTitreCourt"));
@@ -198,6 +215,19 @@ TEST_F(FicheListeRencontreTest, TheRowsByStartTheUnplacedLastInBlueAndTheFailedI
   EXPECT_LT(debut.right() - e1.Droite, 8);
   EXPECT_FALSE(e1.Bleu || e1.Rouge);
   EXPECT_TRUE(Encre(image, Cellule("ColNomProfesseur", LigneRencontre(l, 1))).Rouge);
+  // The failed row's red: pure, darker in the colour-blind mode.
+  const auto rougeLePlusVif = [&](const QImage& i) {
+    int plus = 0;
+    const QRect q = Cellule("ColNomProfesseur", LigneRencontre(l, 1));
+    for (int y = q.top(); y <= q.bottom(); ++y)
+      for (int x = q.left(); x <= q.right(); ++x)
+        if (const QColor c = i.pixelColor(x, y); c.green() < 60 && c.blue() < 60) plus = std::max(plus, c.red());
+    return plus;
+  };
+  EXPECT_EQ(rougeLePlusVif(image), 255);
+  Kit->ModeDaltonien = true;
+  EXPECT_EQ(rougeLePlusVif(KitTest::Rendu(*Hote, "liste-rencontres-daltonien")), 153);
+  Kit->ModeDaltonien = false;
   const QRect aucune = Cellule("ColDebutRencontre", LigneRencontre(l, 2));
   const TEncre e3 = Encre(image, aucune);
   EXPECT_TRUE(e3.Bleu);
@@ -338,6 +368,7 @@ TEST_F(FicheListeRencontreTest, RowsAreSelectedTogetherAndARightPressOnATitleSho
   std::ranges::sort(choisies);
   EXPECT_EQ(choisies, (std::vector<std::uint32_t>{tot, tard}));
   EXPECT_EQ(ContexteRencontres(Base).ContenuFicheRencontre.Rencontres().size(), 2u);
+  EXPECT_EQ(SelectionsParGenre()[GenreRencontres].Selection.Nombre(), 2u) << "the meetings genre's selection";
   MasquerFicheRencontreProgramme();
 
   struct Cas {
@@ -469,6 +500,42 @@ TEST_F(FicheListeRencontreTest, TheTableSplitsACellIntoTheTeachersWishAboveTheDi
   EXPECT_TRUE(ContexteRencontres(Base).TableRencontreAffichee);
   table.Sortir();
   EXPECT_FALSE(ContexteRencontres(Base).TableRencontreAffichee);
+}
+
+TEST_F(FicheListeRencontreTest, TheTablesRowsArePaintedInTheStudentsNameOrder) {
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  // The second student ("E1-2") meets first, not wished by the teacher; the first ("E1-1")
+  // then, indispensable for the teacher.
+  TResultatParCode* r = nullptr;
+  const auto rencontre = [&](std::uint32_t eleve, std::uint8_t voeu) {
+    const std::uint32_t m = Rencontre(s, eleve, Ecole.Professeurs[0]);
+    TypeResponsablesEleve re;
+    EXPECT_NE(TResponsablesEleve::PourEleve(Base, eleve, &re), 0u);
+    EXPECT_TRUE(CreerLien(GenreRelationRencontreResponsable, Base, m, re.Responsable1, 0, &r, 0));
+    EXPECT_TRUE(ModifierRencontreNumero(Base, m, "VoeuProfesseur", voeu, &r, 0));
+  };
+  rencontre(Ecole.Eleves[1], VoeuAucuneRencontre);
+  rencontre(Ecole.Eleves[0], VoeuIndispensable);
+  delete r;
+  TFicheTableRencontre table(Base);
+  table.TableRencontre->SetBVSkinData(&Skin);
+  table.resize(600, 300);
+  table.show();
+  table.Entrer();
+  ASSERT_EQ(table.Table().Lignes().size(), 2u);
+  EXPECT_EQ(table.Table().Lignes()[0].Eleve, Ecole.Eleves[0]);
+  const QImage image = KitTest::Rendu(table, "table-rencontres-ordre");
+  TBVSkinListe& l = *table.TableRencontre;
+  const auto hautDroite = [&](int ligne) {
+    const TRect rangee = l.RectangleDeCellule(0, ligne);
+    const QRect q(l.XColonneNommee("2"), rangee.Top, l.GetLargeurColonneNommee("2"), rangee.Hauteur());
+    const QRect c = q.translated(l.ListeInterne()->mapTo(&table, QPoint(0, 0)));
+    return image.pixelColor(c.right() - 6, c.top() + 5);
+  };
+  EXPECT_EQ(hautDroite(l.FixedRows()), QColor(126, 236, 170)) << "the first student's row on top";
+  EXPECT_EQ(hautDroite(l.FixedRows() + 1), QColor(249, 89, 89));
+  table.Sortir();
 }
 
 TEST_F(FicheListeRencontreTest, TheUnplacedPageListsATeachersMeetingsToPlaceAndToutPlacerPlacesThem) {

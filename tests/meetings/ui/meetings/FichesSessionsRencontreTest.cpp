@@ -3,13 +3,16 @@
 // sessions with their name at the cell's left and their start at its right, the classes of the
 // current session below them with their main teacher, the creation rows; in consultation no
 // creation row. The session dialog opened in creation: a taken name keeps it open with the
-// user's entries, a free one creates the session. The chooser strip's two combos. The class
-// and teacher choices of the meetings with their own caption and close text.
+// user's entries, a free one creates the session; its focus by mode and after Enter. The
+// chooser strip's two combos. The class and teacher choices of the meetings with their own
+// caption and close text.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <memory>
 
 #include "kernel/Traduire.h"
@@ -182,6 +185,57 @@ TEST_F(FichesSessionsRencontreTest, TheDialogStaysOpenOnATakenNameThenCreatesThe
   const std::uint32_t cree = SessionRencontreCourante(Base);
   EXPECT_EQ(TSessionRencontre::GetLibelle(Base, cree), "Novembre");
   EXPECT_EQ(Article(cree).Duree, 125);
+}
+
+TEST_F(FichesSessionsRencontreTest, TheFocusStartsOnTheModesControlAndEnterMovesItToTheValidation) {
+  ChoisirSessionRencontre(Base, Session("Octobre"));
+  using TChamp = TBVbsSkinEdit* TFicheCreationSessionRencontre::*;
+  const struct {
+    std::uint8_t mode;
+    TChamp premier;
+  } cas[] = {{0, &TFicheCreationSessionRencontre::EditLibelle},
+             {1, &TFicheCreationSessionRencontre::PanelDebutSession},
+             {2, &TFicheCreationSessionRencontre::PanelDureeSession},
+             {3, &TFicheCreationSessionRencontre::PanelDureeRencontre}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    bool vu = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+      ASSERT_NE(d, nullptr);
+      auto* fiche = dynamic_cast<TFicheCreationSessionRencontre*>(d->Cadre());
+      ASSERT_NE(fiche, nullptr);
+      vu = true;
+      QApplication::setActiveWindow(d);
+      EXPECT_EQ(QApplication::focusWidget(), fiche->*c.premier);
+      TBVbsSkinButton* ok = d->Bouton(BVBOK);
+      if (c.mode == 0) {
+        // No name yet: Enter in the name and after an entry leave the focus on the name.
+        QTest::keyClick(fiche->EditLibelle, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), fiche->EditLibelle);
+        fiche->PanelDureeSession->setFocus();
+        QTest::keyClicks(fiche->PanelDureeSession, "1h");
+        QTest::keyClick(fiche->PanelDureeSession, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), fiche->EditLibelle) << "the validation is not enabled";
+        QTest::keyClicks(fiche->EditLibelle, "Novembre");
+        QTest::keyClick(fiche->EditLibelle, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), ok);
+      } else {
+        // A value entered with Enter goes on to the validation; one left by a click stays.
+        TBVbsSkinEdit* e = fiche->*c.premier;
+        e->selectAll();
+        QTest::keyClicks(e, c.mode == 3 ? "10" : "1h");
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), ok);
+        fiche->PanelDureeRencontre->setFocus();
+        fiche->EditLibelle->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), fiche->EditLibelle);
+      }
+      d->Bouton(BVBCancel)->Cliquer();
+    });
+    (void)EditerSessionRencontreParDialogue(Base, Services, c.mode);
+    EXPECT_TRUE(vu);
+  }
 }
 
 TEST_F(FichesSessionsRencontreTest, TheChooserStripShowsTheSessionsAndTheClassesOfTheCurrentOne) {

@@ -82,7 +82,8 @@ void TModeleDialogueSessionRencontre::SaisirDuree(std::int32_t minutes) {
 bool TModeleDialogueSessionRencontre::SaisirDureeRencontre(std::int32_t minutes) {
   IServicesRencontres& s = Servir();
   if (minutes < 3 || minutes > 30) {
-    s.Information(TraduireOuCle("FicListeSessionRencontreinfosDuree"));
+    s.InformationTitree(TraduireOuCle("FicListeSessionRencontreModificationImpossible"),
+                        TraduireOuCle("FicListeSessionRencontreinfosDuree"));
     return false;
   }
   if (minutes != Edite.DureeRencontre && Session != 0 && !TRencontre::RencontresDeSession(Base, Session).empty())

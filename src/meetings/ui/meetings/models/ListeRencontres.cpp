@@ -14,8 +14,14 @@
 #include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
+#include "ui/resources/models/ListeResponsables.h"
 
 namespace brevanor {
+
+TColor CouleurTexteEtatRencontre(std::uint32_t etat, bool daltonien) {
+  if (etat == EtatRencontreEchec) return daltonien ? static_cast<TColor>(0x000099) : clRed;
+  return CouleurEtatRencontre(etat);
+}
 
 const TColonneListeConseils ColonnesListeRencontres[11] = {
     {"ColDebutRencontre", 80, "", "FicListeRencontreHeure", true},
@@ -264,8 +270,8 @@ std::string TModeleListeRencontres::Hint(std::size_t ligne, std::string_view col
       colonne == "ColSalleRencontre")
     return Texte(ligne, colonne);
   if (colonne == "ColResponsable") {
-    std::string t = NomPrenomsResponsable(Base, l.Responsable1);
-    if (l.Responsable2 != 0) t += (t.empty() ? "" : ", ") + NomPrenomsResponsable(Base, l.Responsable2);
+    std::string t = CivilitePrenomsNomResponsable(Base, l.Responsable1);
+    if (l.Responsable2 != 0) t += (t.empty() ? "" : ", ") + CivilitePrenomsNomResponsable(Base, l.Responsable2);
     return t;
   }
   return {};
@@ -278,6 +284,8 @@ void TModeleListeRencontres::SelectionChangee(const std::vector<std::size_t>& li
   for (const std::size_t i : lignes)
     if (i < Nombre() && c.ContenuFicheRencontre.Ajouter(Base, Ligne(i).Rencontre)) rencontres.push_back(Ligne(i).Rencontre);
   DefinirSelectionRencontres(Base, rencontres);
+  // The meetings genre's selection is the list's, as the menu commands read it.
+  if (Genre == GenreRencontres) Servir().RemplacerSelectionGenre(GenreRencontres, rencontres);
   PropagerSelectionRencontres(c.ContenuFicheRencontre, Servir());
 }
 

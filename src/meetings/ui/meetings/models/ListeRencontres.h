@@ -11,8 +11,13 @@
 
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "meetings/ui/meetings/models/ContexteRencontres.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
+
+// The text colour of a meeting row in its state: a failed meeting red (a darker red in the
+// colour-blind mode), one not placed blue, else black.
+TColor CouleurTexteEtatRencontre(std::uint32_t etat, bool daltonien);
 
 // The meeting lists' columns in their order, with their creation widths, cell alignment, the
 // list window's column hints and its header keys (the upper one where a header has two).

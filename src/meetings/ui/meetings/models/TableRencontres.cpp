@@ -9,7 +9,9 @@
 #include "model/courses/Professeurs.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/SallesProfesseursSession.h"
+#include "model/people/Responsables.h"
 #include "model/people/Salles.h"
+#include "platform/Collation.h"
 
 namespace brevanor {
 
@@ -48,6 +50,9 @@ void TTableRencontres::Remplir(TNetBase* base, std::uint32_t session, std::uint3
           return x.Eleve == l.Eleve && x.Responsable1 == l.Responsable1 && x.Responsable2 == l.Responsable2;
         })) {
       l.TexteEleve = TexteCoupe(eleve::GetNomPrenom(base, l.Eleve), 25);
+      TypeResponsable g;
+      if (l.Responsable1 != 0 && TAccesResponsables::LireArticle(base, l.Responsable1, g))
+        l.TexteResponsable1 = TexteCoupe(LireTexteCourt(&g.Nom) + " " + LireTexteCourt(&g.Prenoms), 20);
       LignesTable.push_back(std::move(l));
     }
     vues.push_back(std::move(v));
@@ -56,6 +61,10 @@ void TTableRencontres::Remplir(TNetBase* base, std::uint32_t session, std::uint3
     if (regrouperParSalle && a.PositionSalle != b.PositionSalle) return a.PositionSalle < b.PositionSalle;
     return a.PositionProfesseur != b.PositionProfesseur ? a.PositionProfesseur < b.PositionProfesseur
                                                         : a.Professeur < b.Professeur;
+  });
+  std::ranges::stable_sort(LignesTable, [](const auto& a, const auto& b) {
+    if (const int c = platform::ComparerTexteLocale(a.TexteEleve, b.TexteEleve); c != 0) return c < 0;
+    return platform::ComparerTexteLocale(a.TexteResponsable1, b.TexteResponsable1) < 0;
   });
   // A cell holds the first meeting of its teacher with its student that has a guardian and
   // whose guardians are all the row's.

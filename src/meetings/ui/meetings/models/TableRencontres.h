@@ -1,7 +1,8 @@
 #pragma once
 // The meeting table: one column per teacher of the current session's meetings (ordered by
 // room then teacher when grouped by room, else by teacher), one row per student and pair of
-// guardians met (guardians met separately give one row each), and in each cell the meeting of
+// guardians met (guardians met separately give one row each) in the order of the students'
+// names then of the first guardians' names (case ignored), and in each cell the meeting of
 // that teacher with that row's student whose guardians are all the row's. A meeting without
 // guardian fills no cell.
 #include <cstdint>
@@ -20,6 +21,7 @@ struct TLigneTableRencontres {
   std::uint32_t Eleve = 0;
   std::string TexteEleve;  // at most 25 characters
   std::uint32_t Responsable1 = 0, Responsable2 = 0;
+  std::string TexteResponsable1;  // name and first names of guardian 1, at most 20 characters
   std::vector<std::uint32_t> Rencontres;  // one per column, 0 for none
 };
 

@@ -158,8 +158,11 @@ TEST_F(ModelesSessionsRencontre, TheDialogKeepsTimesOnFiveMinutesWithinTheDay) {
   TModeleDialogueSessionRencontre d(Base, &Services, 0);
   for (const std::int32_t refusee : {2, 31}) {
     Services.Messages.clear();
+    Services.Titres.clear();
     EXPECT_FALSE(d.SaisirDureeRencontre(refusee));
     EXPECT_EQ(Services.Messages, (std::vector<std::string>{TraduireOuCle("FicListeSessionRencontreinfosDuree")}));
+    EXPECT_EQ(Services.Titres,
+              (std::vector<std::string>{TraduireOuCle("FicListeSessionRencontreModificationImpossible")}));
     EXPECT_EQ(d.Fiche().DureeRencontre, 5);
   }
   EXPECT_TRUE(d.SaisirDureeRencontre(30));

@@ -1,4 +1,5 @@
-// The meeting table's rows, columns and cells over meetings made by the orders.
+// The meeting table's rows, columns and cells over meetings made by the orders; the rows in the
+// order of the students' then the first guardians' names, case ignored.
 #include <gtest/gtest.h>
 
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
@@ -7,6 +8,7 @@
 #include "model/forecast/LiensPrevision.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/SallesProfesseursSession.h"
+#include "model/people/Responsables.h"
 
 namespace brevanor::test {
 namespace {
@@ -66,6 +68,31 @@ TEST_F(TableRencontresTest, SeparatedGuardiansGiveTwoRowsAMeetingWithoutGuardian
   EXPECT_EQ(t.Colonnes().size(), 3u);
   t.Remplir(Base, s, Ecole.Classes[1], false);
   EXPECT_TRUE(t.Colonnes().empty());
+}
+
+TEST_F(TableRencontresTest, RowsFollowTheStudentsThenTheFirstGuardiansNamesCaseIgnored) {
+  const std::uint32_t s = Session("Octobre");
+  const std::uint32_t e0 = Ecole.Eleves[0], e1 = Ecole.Eleves[1];  // "E1-1", "E1-2"
+  TypeResponsablesEleve re0, re1;
+  ASSERT_NE(TResponsablesEleve::PourEleve(Base, e0, &re0), 0u);
+  ASSERT_NE(TResponsablesEleve::PourEleve(Base, e1, &re1), 0u);
+  // Made in the reverse order of the names: the second student first, then the first one's
+  // guardians met separately, the father ("E1-1 père") before the mother renamed "e1-1 mère".
+  Attacher(Rencontre(s, e1, Ecole.Professeurs[0]), re1.Responsable1);
+  Attacher(Rencontre(s, e0, Ecole.Professeurs[0]), re0.Responsable1);
+  Attacher(Rencontre(s, e0, Ecole.Professeurs[1]), re0.Responsable2);
+  ASSERT_TRUE(TAccesResponsables::Table(Base)->AllerA(re0.Responsable2));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierChampResponsable(Base, "TOrdreModifierNomResponsable", "e1-1", &r));
+  delete r;
+  TTableRencontres t;
+  t.Remplir(Base, s, 0, false);
+  ASSERT_EQ(t.Lignes().size(), 3u);
+  const auto rangee = [&](std::size_t i) { return std::pair{t.Lignes()[i].Eleve, t.Lignes()[i].Responsable1}; };
+  EXPECT_EQ(rangee(0), std::pair(e0, re0.Responsable2)) << t.Lignes()[0].TexteResponsable1;
+  EXPECT_EQ(rangee(1), std::pair(e0, re0.Responsable1)) << t.Lignes()[1].TexteResponsable1;
+  EXPECT_EQ(rangee(2), std::pair(e1, re1.Responsable1));
+  EXPECT_EQ(t.Lignes()[0].TexteResponsable1, "e1-1 mère");
 }
 
 TEST_F(TableRencontresTest, GroupedByRoomNeighbouringColumnsOfOneRoomShareTheirHeader) {
