@@ -416,6 +416,9 @@ std::uint32_t TFicheListeSessionRencontre::ClasseDeLigne(int ligne) const {
 void TFicheListeSessionRencontre::Installer(QWidget* hote, std::uint16_t options) {
   (void)options;
   PanelListeSessionRencontre->hide();
+  // Both lists in the application's skin (their colours, the classes' cell background).
+  for (TBVSkinListe* l : {ListeSessions, ListeClasseSession})
+    if (TBVbsSkinData* skin = flrSkin(); skin != nullptr && !l->EstSkinnee()) l->SetBVSkinData(skin);
   DefinirColonnes();
   Titre = TitreSelection = flrTexte(ModeleListe->Titre());
   if (hote != nullptr) {
@@ -641,8 +644,10 @@ void TFicheListeSessionRencontre::PeindreCellule(TBVSkinListe* liste, const char
   // The day on white in the list's active cell; outside consultation the classes' unselected
   // cells on the skin's list background.
   const TListCoord active = liste->ListeInterne()->Courante();
-  if (sessions && std::string_view(colonne) == "2" && active.X == c && active.Y == ligne)
+  if (sessions && std::string_view(colonne) == "2" && active.X == c && active.Y == ligne) {
     p->setBrush(QColor(Qt::white));
+    p->setPen(QColor(Qt::black));
+  }
   else if (!sessions && (etat & gdSelected) == 0 && !ModeleListe->Servir().Consultation())
     p->setBrush(VersQColor(TBVSkinListe::CouleurFondSkinListe(liste->ListeInterne())));
   PeindreTexteListeSessions(liste, *col, sessions ? ModeleListe->TexteSession(n, colonne) : Classes->TexteClasse(n, colonne),

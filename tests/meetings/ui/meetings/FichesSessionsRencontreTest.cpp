@@ -300,6 +300,8 @@ TEST_F(FichesSessionsRencontreTest, CellsKeepTheirMarginsTheActiveDayIsWhiteAndT
   const QRect jourActif = Cellule(l, "2", 2), debut = Cellule(l, "3", 2);
   EXPECT_EQ(image.pixel(jourActif.left() + 1, jourActif.bottom() - 1), qRgb(255, 255, 255));
   EXPECT_NE(image.pixel(debut.left() + 1, debut.bottom() - 1), qRgb(255, 255, 255)) << "the rest of the row is selected";
+  const auto [gj, dj] = Etendue(image, jourActif);
+  EXPECT_GT(dj - gj, 20) << "the day is written dark on the white";
   TBVSkinListe& k = *Fiche->ListeClasseSession;
   const QRect classe = Cellule(k, "2", 2);
   EXPECT_EQ(QColor(image.pixel(classe.right() - 2, classe.center().y())),
