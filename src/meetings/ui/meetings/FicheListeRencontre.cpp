@@ -282,11 +282,15 @@ void TFicheListeRencontre::Detacher() {
 }
 
 void TFicheListeRencontre::LireSelection(TypeTableauIndices& selection) {
+  // Only the meetings' own display has meetings for elements: the people's pages answer their
+  // genre's selection through their people's lists.
+  if (ModeleListe->GenreLignes() != GenreRencontres) return;
   selection.Reinitialiser();
   for (const std::uint32_t r : RencontresSelectionnees()) selection.AjouterALaFin(r);
 }
 
 void TFicheListeRencontre::AppliquerSelection(const TypeTableauIndices& selection) {
+  if (ModeleListe->GenreLignes() != GenreRencontres) return;
   TBVSkinListe& l = *ListeRencontres;
   l.ViderSelection();
   for (std::size_t i = 0; i < ModeleListe->Nombre(); ++i)
@@ -296,9 +300,12 @@ void TFicheListeRencontre::AppliquerSelection(const TypeTableauIndices& selectio
 
 bool TFicheListeRencontre::RessourceDElement(std::uint32_t element, std::uint32_t& numero, std::uint8_t& genre,
                                              std::uint32_t& secondNumero, std::uint8_t& secondGenre) {
+  if (ModeleListe->GenreLignes() != GenreRencontres)
+    return TCustomFicheListe::RessourceDElement(element, numero, genre, secondNumero, secondGenre);
   genre = secondGenre = GenreRencontres;
   bool listee = false;
-  for (std::size_t i = 0; i < ModeleListe->Nombre() && !listee; ++i) listee = element != 0 && ModeleListe->Ligne(i).Rencontre == element;
+  for (std::size_t i = 0; i < ModeleListe->Nombre() && !listee; ++i)
+    listee = element != 0 && ModeleListe->Ligne(i).Rencontre == element;
   numero = secondNumero = listee ? element : 0;
   return listee;
 }

@@ -50,7 +50,8 @@ class TFicheListeRencontre : public TCustomFicheListe {
   void Actualiser(std::uint8_t option) override;
   void Detacher() override;
   // ---- The list's selection and counts: the meetings of the selected rows in their order;
-  // the rows of the meetings given selected; a meeting listed found.
+  // the rows of the meetings given selected; a meeting listed found. Only in the meetings' own
+  // genre: the people's pages keep the base's answers.
   void LireSelection(TypeTableauIndices& selection) override;
   void AppliquerSelection(const TypeTableauIndices& selection) override;
   bool RessourceDElement(std::uint32_t element, std::uint32_t& numero, std::uint8_t& genre,

@@ -407,6 +407,17 @@ TEST_F(FicheListeRencontreTest, TheKitsSelectionCallsReadAndApplyTheMeetingsRows
   EXPECT_EQ(n2, r1);
   EXPECT_FALSE(Fiche->RessourceDElement(ailleurs, n, g, n2, g2));
   EXPECT_EQ(n, 0u);
+  // A teachers' page of meetings holds teachers for its genre's selection: it reads and
+  // applies no meeting.
+  TFicheListeRencontre page(Base, nullptr, nullptr, GenreProfesseursRencontre);
+  page.Installer(Hote.get(), 0);
+  TypeTableauIndices professeurs;
+  professeurs.Initialiser();
+  professeurs.Ajouter(Ecole.Professeurs[0]);
+  page.LireSelection(professeurs);
+  ASSERT_EQ(professeurs.Nombre(), 1u);
+  EXPECT_EQ(professeurs.Element(1), Ecole.Professeurs[0]);
+  page.Detacher();
   infos.ListeCourante = infos.ListeParDefaut;
   infos.Selection.Liberer();
 }
