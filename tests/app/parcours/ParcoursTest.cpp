@@ -125,6 +125,9 @@
 #include "model/councils/CoursConseil.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
+#include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
+#include "model/meetings/SessionsRencontre.h"
+#include "ui/coursedialogs/FicheSelection.h"
 #include "meetings/ui/meetings/FicheGrilleRencontre.h"
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/PlanningRencontreFiche.h"
@@ -3680,6 +3683,60 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       EXPECT_EQ(a.VoeuProfesseur, VoeuIndispensable);
       EXPECT_EQ(a.VoeuEleve, VoeuSouhaite);
     }
+  });
+  // 72-73. The period chooser opened from the meeting sessions list on the second session (made
+  // with its meeting at step 69), beside the list, its whole-year row chosen; then that session
+  // deleted from the list after its question, the first one left.
+  std::uint32_t secondeSession = 0;
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    for (const std::uint32_t s : SessionsRencontreParNom(base))
+      if (TSessionRencontre::GetLibelle(base, s) == "Soirée 2") secondeSession = s;
+    ASSERT_NE(secondeSession, 0u) << "the second session of step 69";
+    ASSERT_TRUE(Afficher("RENC", "SESS", "LISTE"));
+  });
+  ajouter([&] {
+    TFicheListeSessionRencontre* sessions = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeSessionRencontre*>(w); l != nullptr && l->PanelListeSessionRencontre->isVisible())
+        sessions = l;
+    ASSERT_NE(sessions, nullptr) << "the meeting sessions list";
+    sessions->Actualiser(0);
+    ASSERT_EQ(LignesListe(*sessions->ListeSessions), 2);
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const QRect liste(sessions->ListeSessions->mapToGlobal(QPoint(0, 0)), sessions->ListeSessions->size());
+    bool choisie = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TFicheSelection*>(w);
+      ASSERT_NE(d, nullptr) << "the period chooser";
+      EXPECT_EQ(d->Caption().toStdString(), TraduireOuCle("WinAffSessionRencontrePeriodeSession"));
+      EXPECT_FALSE(QRect(d->pos(), d->size()).intersects(liste)) << "beside the sessions' list";
+      ASSERT_GE(d->ListeSelection->RowCount(), 1);
+      d->ListeSelection->SelectionnerLigne(1);
+      ParcoursImage(*d, "72-choix-periode-session-rencontre");
+      choisie = true;
+      d->BoutonValiderClick();
+    });
+    (void)sessions->Modele().EditerPeriode(secondeSession);
+    EXPECT_TRUE(choisie);
+    TypeSessionRencontre article;
+    ASSERT_TRUE(TSessionRencontre::LireArticle(base, secondeSession, article));
+    EXPECT_EQ(article.Periode, PeriodesChoixSessionRencontre(base).front().first);
+    Messages.Messages.clear();
+    Messages.Reponses = {mrYes};
+    ASSERT_TRUE(sessions->Modele().Supprimer(secondeSession));
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduireOuCle("WinAffSessionRencontreSupprimerSession"));
+    Messages.Messages.clear();
+    EXPECT_FALSE(TSessionRencontre::Existe(base, secondeSession));
+    sessions->Actualiser(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LignesListe(*sessions->ListeSessions), 1);
+    EXPECT_EQ(TSessionRencontre::GetLibelle(base, sessions->SessionDeLigne(sessions->ListeSessions->FixedRows())),
+              "Soirée 1");
+    // The lists take the application's skin: the classes' cells are on its light colour.
+    EXPECT_TRUE(sessions->ListeClasseSession->EstSkinnee());
+    ParcoursImage(*Ecran, "73-session-rencontre-supprimee");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -20,11 +20,12 @@ QPainter* plsCanevas(TBVSkinListe* liste) {
 }
 
 // The text in bold (and in that colour when given), then the painter as it was.
-void plsGras(QPainter& p, const TRect& rect, const QString& texte, const QColor* couleur) {
+void plsGras(QPainter& p, const TRect& rect, const QString& texte, const QColor* couleur, int taille = 0) {
   const QFont avant = p.font();
   const QPen crayon = p.pen();
   QFont f = avant;
   f.setBold(true);
+  if (taille > 0) f.setPointSize(taille);
   p.setFont(f);
   if (couleur != nullptr) p.setPen(*couleur);
   DessinerTexteCellule(p, rect, plsMarge, plsDecalage, texte, DT_CENTER);
@@ -51,15 +52,15 @@ void PeindreTitreListeSessions(TBVSkinListe* liste, const TColonneListeConseils*
 void PeindreTexteListeSessions(TBVSkinListe* liste, const TColonneListeConseils& colonne, const std::string& texte,
                                TRect& rect) {
   if (QPainter* p = plsCanevas(liste))
-    DessinerTexteCellule(*p, rect, plsMarge, plsDecalage, QString::fromStdString(texte),
+    DessinerTexteCellule(*p, rect, colonne.Marge, plsDecalage, QString::fromStdString(texte),
                          colonne.ADroite ? static_cast<int>(DT_RIGHT) : 0);
 }
 
-void PeindreCreationListeSessions(TBVSkinListe* liste, const char* cle, TRect& rect) {
+void PeindreCreationListeSessions(TBVSkinListe* liste, const char* cle, TRect& rect, int taillePolice) {
   QPainter* p = plsCanevas(liste);
   if (p == nullptr) return;
   const QColor bleu(0, 0, 128);
-  plsGras(*p, rect, QString::fromStdString(TraduireOuCle(cle)), &bleu);
+  plsGras(*p, rect, QString::fromStdString(TraduireOuCle(cle)), &bleu, taillePolice);
 }
 
 }  // namespace brevanor

@@ -17,10 +17,11 @@ const TColonneListeConseils* ColonneNommee(const TColonneListeConseils* colonnes
 // The title row's cell of the displayed column (1-based in the list, 0-based here).
 void PeindreTitreListeSessions(TBVSkinListe* liste, const TColonneListeConseils* colonnes, int n, int colonne,
                                int ligne, TRect& rect);
-// A cell's text, right-aligned when its column says so.
+// A cell's text, right-aligned when its column says so, at its column's margin.
 void PeindreTexteListeSessions(TBVSkinListe* liste, const TColonneListeConseils& colonne, const std::string& texte,
                                TRect& rect);
-// The creation row's text (a dictionary key), bold and blue, centred.
-void PeindreCreationListeSessions(TBVSkinListe* liste, const char* cle, TRect& rect);
+// The creation row's text (a dictionary key), bold and blue, centred; in that font size when
+// one is given (above 0).
+void PeindreCreationListeSessions(TBVSkinListe* liste, const char* cle, TRect& rect, int taillePolice = 0);
 
 }  // namespace brevanor

@@ -11,6 +11,8 @@
 #include "meetings/ui/meetings/FicheRencontre.h"
 #include "meetings/ui/meetings/FramePrioriteRencontre.h"
 #include "meetings/ui/meetings/FicheRencontresNonPlacees.h"
+#include "model/meetings/Rencontres.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/meetings/SelectionRencontres.h"
 #include "netbase/NetBase.h"
@@ -279,6 +281,41 @@ void TFicheListeRencontre::Detacher() {
   RencontresNonPlacees->Heberger(nullptr);
   PanelListeRencontre->hide();
   PanelListeRencontre->setParent(this);
+}
+
+void TFicheListeRencontre::LireSelection(TypeTableauIndices& selection) {
+  // Only the meetings' own display has meetings for elements: the people's pages answer their
+  // genre's selection through their people's lists.
+  if (ModeleListe->GenreLignes() != GenreRencontres) return;
+  selection.Reinitialiser();
+  for (const std::uint32_t r : RencontresSelectionnees()) selection.AjouterALaFin(r);
+}
+
+void TFicheListeRencontre::AppliquerSelection(const TypeTableauIndices& selection) {
+  if (ModeleListe->GenreLignes() != GenreRencontres) return;
+  TBVSkinListe& l = *ListeRencontres;
+  l.ViderSelection();
+  for (std::size_t i = 0; i < ModeleListe->Nombre(); ++i)
+    if (selection.Contient(ModeleListe->Ligne(i).Rencontre)) l.SelectionnerLigne(static_cast<int>(i) + 1);
+  l.Invalidate();
+}
+
+bool TFicheListeRencontre::RessourceDElement(std::uint32_t element, std::uint32_t& numero, std::uint8_t& genre,
+                                             std::uint32_t& secondNumero, std::uint8_t& secondGenre) {
+  if (ModeleListe->GenreLignes() != GenreRencontres)
+    return TCustomFicheListe::RessourceDElement(element, numero, genre, secondNumero, secondGenre);
+  genre = secondGenre = GenreRencontres;
+  bool listee = false;
+  for (std::size_t i = 0; i < ModeleListe->Nombre() && !listee; ++i)
+    listee = element != 0 && ModeleListe->Ligne(i).Rencontre == element;
+  numero = secondNumero = listee ? element : 0;
+  return listee;
+}
+
+TComptesListe TFicheListeRencontre::Compter() const {
+  TNetGenre* table = TRencontre::Table(Base);
+  return {table != nullptr ? table->NombreArticles() : 0, static_cast<std::uint32_t>(ModeleListe->Nombre()),
+          static_cast<std::uint32_t>(ListeRencontres->NombreLignesSelectionnees())};
 }
 
 void TFicheListeRencontre::LignesSelectionnees() {

@@ -14,6 +14,7 @@
 #include "meetings/ui/meetings/models/ListeRencontres.h"
 #include "ui/kit/displays/FichesListes.h"
 #include "ui/kit/lists/ListeGeometrie.h"
+#include "ui/resources/models/ListeProfesseurs.h"
 
 namespace brevanor {
 
@@ -48,6 +49,15 @@ class TFicheListeRencontre : public TCustomFicheListe {
   void Placer(const TInfosDisposition& disposition, TRect& rectangle) override;
   void Actualiser(std::uint8_t option) override;
   void Detacher() override;
+  // ---- The list's selection and counts: the meetings of the selected rows in their order;
+  // the rows of the meetings given selected; a meeting listed found. Only in the meetings' own
+  // genre: the people's pages keep the base's answers.
+  void LireSelection(TypeTableauIndices& selection) override;
+  void AppliquerSelection(const TypeTableauIndices& selection) override;
+  bool RessourceDElement(std::uint32_t element, std::uint32_t& numero, std::uint8_t& genre,
+                         std::uint32_t& secondNumero, std::uint8_t& secondGenre) override;
+  // The base's meetings, the rows, the selected rows.
+  TComptesListe Compter() const;
 
   void DefinirColonnes();
   void Disposer();

@@ -26,7 +26,12 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "model/courses/Classes.h"
 #include "ui/coursedialogs/FicheListeSelection.h"
+#include "ui/coursedialogs/FicheSelection.h"
+#include "ui/coursedialogs/models/ListeSelection.h"
+#include "ui/coursedialogs/models/SelectionDialogue.h"
+#include "ui/coursedialogs/models/SessionSelection.h"
 #include "ui/coursedialogs/models/EtatListeSelection.h"
 #include "ui/coursedialogs/ListesSelectionPeintres.h"
 #include "ui/displays/ChoixRessources.h"
@@ -66,16 +71,19 @@ TBVbsSkinData* flrSkin() {
                                                                               : nullptr;
 }
 
-// The period chooser: the periods in the order of weeks and name.
-class TFicheChoixPeriodeRencontre : public TBVSkinFrame {
- public:
-  explicit TFicheChoixPeriodeRencontre(QWidget* parent = nullptr)
-      : TBVSkinFrame(parent), ComboPeriode(new TBVbsSkinComboBox(this)) {
-    resize(220, 40);
-    ComboPeriode->setGeometry(10, 10, 200, 20);
-  }
-  TBVbsSkinComboBox* ComboPeriode;
-};
+// A widget's place on the screen (none, or hidden: an empty rectangle).
+TRect flrEcran(const QWidget* w) {
+  if (w == nullptr || !w->isVisible()) return {};
+  const QPoint coin = w->mapToGlobal(QPoint(0, 0));
+  return {coin.x(), coin.y(), coin.x() + w->width(), coin.y() + w->height()};
+}
+
+// The session list control of the sessions' display, when it shows.
+TBVSkinListe* flrListeSessions() {
+  if (ContexteKit() == nullptr) return nullptr;
+  const auto& liste = SelectionsParGenre()[GenreSessionsRencontre].ListeCourante;
+  return liste ? liste->Liste() : nullptr;
+}
 
 class TServicesRencontresKit : public IServicesRencontres {
  public:
@@ -123,36 +131,10 @@ class TServicesRencontresKit : public IServicesRencontres {
   }
   bool DialogueSession(std::uint8_t mode) override { return EditerSessionRencontreParDialogue(Base, *this, mode); }
   bool ChoisirPeriode(std::uint32_t& periode) override {
-    TModeleDialogueSessionRencontre m(Base, this, 1);
-    const auto periodes = m.Periodes();
-    std::unique_ptr<TBVCustomBoiteDeDialogue> d(CreerBoiteDeDialogue<TBVSkinBoiteDeDialogue>(
-        nullptr, BoutonBD(BVBCancel) | BoutonBD(BVBOK), flrTexte(TraduireOuCle("WinAffSessionRencontrePeriodeSession")),
-        &ClasseCadre<TFicheChoixPeriodeRencontre>, nullptr, flrSkin()));
-    auto* f = dynamic_cast<TFicheChoixPeriodeRencontre*>(d->Cadre());
-    if (f == nullptr || periodes.empty()) return false;
-    for (const auto& p : periodes) f->ComboPeriode->addItem(flrTexte(p.second));
-    f->ComboPeriode->setCurrentIndex(0);
-    for (std::size_t i = 0; i < periodes.size(); ++i)
-      if (periodes[i].first == m.Fiche().Periode) f->ComboPeriode->setCurrentIndex(static_cast<int>(i));
-    d->SetClientWidth(220);
-    d->SetClientHeight(40);
-    if (TBVbsSkinButton* annuler = d->Bouton(BVBCancel))
-      annuler->SetCaption(flrTexte(TraduireOuCle("WinAffSessionRencontreAnnuler")));
-    if (ResultatDuBouton(d.get(), d->Executer()) != mrOk) return false;
-    const int k = f->ComboPeriode->currentIndex();
-    if (k < 0 || k >= static_cast<int>(periodes.size())) return false;
-    periode = periodes[static_cast<std::size_t>(k)].first;
-    return true;
+    return ChoisirPeriodeSessionRencontre(Base, flrEcran(flrListeSessions()), periode);
   }
-  bool ChoisirClasses(std::vector<std::uint32_t>& classes) override {
-    TEtatChoixRessources etat;
-    const auto choisies = ChoisirRessourcesPlanningDeBase(
-        Base, etat, static_cast<std::uint8_t>(GenreClasse),
-        {"FicAffListeClasseSessionRencontreClasses", "FicAffListeClasseSessionRencontreFermer"});
-    if (!choisies) return false;
-    for (const auto& [genre, numero] : *choisies)
-      if (genre == GenreClasse) classes.push_back(numero);
-    return true;
+  bool ChoisirClasses(std::vector<std::uint32_t>& classes, const TRect& ancre) override {
+    return ChoisirClassesSessionRencontre(Base, ancre, classes);
   }
   std::uint8_t GenreAffichageCourant() override { return Kit.GenreAffichageCourant(); }
   bool ElementValideGenre(std::uint8_t genre, std::uint32_t element) override {
@@ -286,6 +268,97 @@ std::unique_ptr<IServicesRencontres> CreerServicesRencontresKit(TNetBase* base) 
   return std::make_unique<TServicesRencontresKit>(base);
 }
 
+bool ChoisirPeriodeSessionRencontre(TNetBase* base, const TRect& ancre, std::uint32_t& periode) {
+  const auto periodes = base != nullptr ? PeriodesChoixSessionRencontre(base) : decltype(PeriodesChoixSessionRencontre(base)){};
+  if (periodes.empty()) return false;
+  TSessionSelection session;
+  TSourceSelectionBase source(base);
+  std::unique_ptr<TFicheSelection> d(TFicheSelection::Creer(session, source));
+  d->hide();
+  d->Preparer(SelectionLibre, 0, false, false, false);
+  d->SetCaption(flrTexte(TraduireOuCle("WinAffSessionRencontrePeriodeSession")));
+  d->BoutonAnnuler->SetCaption(flrTexte(TraduireOuCle("WinAffSessionRencontreAnnuler")));
+  TBVSkinListe* l = d->ListeSelection;
+  l->SupprimerColonnes();
+  l->SetFixedRows(0);
+  l->SetZoKOptions(TZoKOptions(AvecModification));
+  l->ListeInterne()->SetOptions(goFixedHorzLine | goHorzLine | goThumbTracking);
+  l->AjouterColonne("1", 140, {}, {}, [l, &periodes](TZoKCustomList*, int, int r, TListZoKDrawState etat, TRect& rect) {
+    QPainter* p = l->Canevas();
+    const int rang = r - l->FixedRows();
+    if (p == nullptr || rang < 0 || rang >= static_cast<int>(periodes.size())) return;
+    const bool choisie = (etat & gdSelected) != 0;
+    p->save();
+    p->fillRect(VersQRect(rect), VersQColor(choisie ? l->ListeInterne()->CouleurSelection() : clWhite));
+    QFont f = p->font();
+    f.setBold(true);
+    p->setFont(f);
+    p->setPen(choisie ? QColor(Qt::white) : QColor(Qt::black));
+    DessinerTexteCelluleSansFond(*p, rect, 3, 0, flrTexte(periodes[static_cast<std::size_t>(rang)].second),
+                                 DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+    p->restore();
+  });
+  d->Session->Etat.PlacerPresDuRectangle = ancre.Largeur() > 0;
+  if (d->Executer(ancre, static_cast<std::uint32_t>(periodes.size()), {}, {}, false, 0) != 1 ||
+      l->NombreLignesSelectionnees() == 0)
+    return false;
+  // The selection counts the rows from 1.
+  const auto rang = static_cast<std::size_t>(l->LigneSelectionnee(1));
+  if (rang < 1 || rang > periodes.size()) return false;
+  periode = periodes[rang - 1].first;
+  return true;
+}
+
+bool ChoisirClassesSessionRencontre(TNetBase* base, const TRect& ancre, std::vector<std::uint32_t>& classes) {
+  if (base == nullptr) return false;
+  TSessionSelection session;
+  TSourceSelectionBase source(base);
+  std::unique_ptr<TFicheSelection> d(TFicheSelection::Creer(session, source));
+  TFicheSelection* dialogue = d.get();
+  d->hide();
+  d->Preparer(SelectionClasses, 0, false, false, false);
+  d->SetCaption(flrTexte(TraduireOuCle("FicAffListeClasseSessionRencontreClasses")));
+  d->BoutonAnnuler->SetCaption(flrTexte(TraduireOuCle("FicAffListeClasseSessionRencontreFermer")));
+  TFicheSelection::TColonneElements nom;
+  nom.Nom = "1";
+  nom.Largeur = 138;
+  nom.Texte = [base](std::uint8_t, std::uint32_t classe) { return TAccesClasses::GetNom(base, classe); };
+  d->RemplacerColonnes({nom});
+  d->ListeSelection->SetFixedRows(0);
+  d->ListeSelection->SetZoKOptions(TZoKOptions(AvecMultiSelec | AvecModification));
+  d->ListeSelection->ListeInterne()->SetOptions(goFixedHorzLine | goHorzLine);
+  // The list's edit gesture on a row is the dialog's validation.
+  d->ListeSelection->ListeInterne()->Editable = true;
+  // The classes of the rows, in their order (0: a row of no class).
+  const auto classesDesLignes = [dialogue] {
+    std::vector<std::uint32_t> c;
+    TListeSelection& table = dialogue->Session->Liste;
+    for (std::uint32_t ligne = 1; ligne <= dialogue->NombreLignesListe(); ++ligne) {
+      const TypeLigneSelection* l = table.AllerALigne(ligne) && table.LigneDeArticle() == ligne ? table.Courante() : nullptr;
+      c.push_back(l != nullptr && l->Genre == GenreClasse ? l->Numero : 0);
+    }
+    return c;
+  };
+  const auto recherche = [base, classesDesLignes](const QString& texte) {
+    return static_cast<int>(RangClasseTapee(base, classesDesLignes(), texte.toStdString()));
+  };
+  std::vector<std::uint32_t> choisies;
+  // The rows picked, read while the dialog still shows.
+  const auto valider = [dialogue, classesDesLignes, &choisies] {
+    const std::vector<std::uint32_t> c = classesDesLignes();
+    for (int i = 1; i <= dialogue->ListeSelection->NombreLignesSelectionnees(); ++i) {
+      const std::size_t ligne = dialogue->ListeSelection->LigneSelectionnee(i);
+      if (ligne >= 1 && ligne <= c.size() && c[ligne - 1] != 0) choisies.push_back(c[ligne - 1]);
+    }
+    return true;
+  };
+  d->Session->Etat.PlacerPresDuRectangle = ancre.Largeur() > 0;
+  if (d->Executer(ancre, d->NombreElementsSelectionnes(), valider, recherche, false, 0) != 1 || choisies.empty())
+    return false;
+  classes.insert(classes.end(), choisies.begin(), choisies.end());
+  return true;
+}
+
 TFicheListeSessionRencontre::TFicheListeSessionRencontre(TNetBase* base, IServicesRencontres* services, QWidget* parent)
     : TCustomFicheListe(parent),
       PanelListeSessionRencontre(new TBVSkinPanel(this)),
@@ -317,12 +390,27 @@ TFicheListeSessionRencontre::TFicheListeSessionRencontre(TNetBase* base, IServic
   }
   if (TZoKStringList* interne = ListeSessions->ListeInterne()) {
     interne->LibelleCreationCourt = flrTexte(TraduireOuCle("FicListeSessionRencontreNouveauCourt"));
-    interne->LibelleCreationLong = flrTexte(TraduireOuCle("FicListeSessionRencontrenouvelleSession"));
+    interne->LibelleCreationLong = flrTexte(TraduireOuCle("FicListeSessionRencontreNouveauLong"));
   }
   if (TZoKStringList* interne = ListeClasseSession->ListeInterne()) {
     interne->LibelleCreationCourt = flrTexte(TraduireOuCle("FicListeClasseSessionRencontreNouveauCourt"));
-    interne->LibelleCreationLong = flrTexte(TraduireOuCle("FicAffListeClasseSessionRencontreAjouter"));
+    interne->LibelleCreationLong = flrTexte(TraduireOuCle("FicListeClasseSessionRencontreNouveauLong"));
   }
+  // A dragged session is named by the current session; a dragged class by the first selected
+  // one's name, white on red.
+  ListeSessions->SurAccederInfoFantome = [this](QWidget*, int, int) {
+    return flrTexte(TSessionRencontre::GetLibelle(Base, ModeleListe->SessionCourante()));
+  };
+  ListeClasseSession->SurAccederInfoFantome = [this](QWidget*, int, int) {
+    const std::uint32_t classe = ListeClasseSession->NombreLignesSelectionnees() > 0
+                                     ? ClasseDeLigne(ListeClasseSession->LigneSelectionnee(1) + ListeClasseSession->FixedRows() - 1)
+                                     : 0;
+    return flrTexte(classe != 0 ? TAccesClasses::GetNom(Base, classe) : std::string());
+  };
+  ListeClasseSession->SurAccederCouleursFantome = [](QWidget*, TColor& fond, TColor& forme) {
+    fond = 0x0000FF;
+    forme = 0xFFFFFF;
+  };
   ListeSessions->SurSelection = [this](QWidget*) { SessionsSelectionnees(); };
   ListeSessions->SurSuppression = [this](QWidget*) {
     if (ModeleListe->Supprimer(ModeleListe->SessionCourante())) Actualiser(0);
@@ -356,6 +444,9 @@ std::uint32_t TFicheListeSessionRencontre::ClasseDeLigne(int ligne) const {
 void TFicheListeSessionRencontre::Installer(QWidget* hote, std::uint16_t options) {
   (void)options;
   PanelListeSessionRencontre->hide();
+  // Both lists in the application's skin (their colours, the classes' cell background).
+  for (TBVSkinListe* l : {ListeSessions, ListeClasseSession})
+    if (TBVbsSkinData* skin = flrSkin(); skin != nullptr && !l->EstSkinnee()) l->SetBVSkinData(skin);
   DefinirColonnes();
   Titre = TitreSelection = flrTexte(ModeleListe->Titre());
   if (hote != nullptr) {
@@ -393,11 +484,12 @@ void TFicheListeSessionRencontre::DefinirColonnes() {
       else if (i == 0)
         editeur = [this](TZoKCustomList*, int, int r, bool& continuer, TypeToucheDeValidation&) {
           continuer = false;
-          if (r == ListeClasseSession->FixedRows() - 1 && Classes->Ajouter()) ActualiserClasses();
+          if (r == ListeClasseSession->FixedRows() - 1 && Classes->Ajouter(flrEcran(ListeClasseSession)))
+            ActualiserClasses();
         };
       l->AjouterColonne(nom, table[i].Largeur, {}, editeur,
-                        [this, l, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
-                          PeindreCellule(l, nom, r, rect);
+                        [this, l, nom](TZoKCustomList*, int c, int r, TListZoKDrawState etat, TRect& rect) {
+                          PeindreCellule(l, nom, c, r, etat, rect);
                         },
                         creation, titre);
       l->SetColonneModifiable(nom, !consultation);
@@ -408,10 +500,35 @@ void TFicheListeSessionRencontre::DefinirColonnes() {
   colonnes(ListeClasseSession, ColonnesClassesSessionRencontre, 2, AvecCreation | AvecSuppression | AvecModification,
            "FicAffListeClasseSessionRencontreAjouter");
   ListeClasseSession->SetColonneModifiable("2", false);
+  // The sessions' widths by level are the list's saved column settings' defaults.
+  if (ColonnesCataloguees())
+    RedefinirTaillesColonnes(ListeSessions, NumeroListeSessionsRencontre,
+                             std::vector<TLargeursNiveaux>(std::begin(LargeursSessionsRencontre),
+                                                           std::end(LargeursSessionsRencontre)));
+}
+
+bool TFicheListeSessionRencontre::ColonnesCataloguees() {
+  return Composition() != nullptr && Affichage() != nullptr && CatalogueColonnesListes() != nullptr;
 }
 
 void TFicheListeSessionRencontre::Placer(const TInfosDisposition& disposition, TRect& rectangle) {
-  (void)disposition;
+  ListeSessions->AfficherColonne("6", ModeleListe->PeriodeVisible());
+  // The sessions take the font and the widths of the layout's level from the saved column
+  // settings; the classes the font of the layout and its row height.
+  if (ColonnesCataloguees()) {
+    TRect colonnes = rectangle;
+    AppliquerTaillePolice(ListeSessions, NumeroListeSessionsRencontre, colonnes, disposition, nullptr);
+  }
+  for (QWidget* w : {static_cast<QWidget*>(ListeClasseSession), static_cast<QWidget*>(ListeClasseSession->ListeInterne())}) {
+    if (w == nullptr) continue;
+    QFont f = w->font();
+    f.setPointSize(std::max(1, disposition.TaillePolice));
+    w->setFont(f);
+  }
+  if (TZoKStringList* interne = ListeClasseSession->ListeInterne()) interne->SetDefaultRowHeight(disposition.HauteurLigne);
+  GrandesPolices = ContexteKit() != nullptr && EtatAffichages().Application != nullptr &&
+                   EtatAffichages().Application->GrandesPolices();
+  TaillePoliceClasses = disposition.TaillePolice;
   PanelListeSessionRencontre->setGeometry(VersQRect(rectangle));
   Disposer();
 }
@@ -455,6 +572,40 @@ void TFicheListeSessionRencontre::ActualiserClasses() {
 void TFicheListeSessionRencontre::Detacher() {
   PanelListeSessionRencontre->hide();
   PanelListeSessionRencontre->setParent(this);
+}
+
+void TFicheListeSessionRencontre::LireSelection(TypeTableauIndices& selection) {
+  selection.Reinitialiser();
+  for (int i = 1; i <= ListeSessions->NombreLignesSelectionnees(); ++i)
+    if (const std::uint32_t s = SessionDeLigne(ListeSessions->LigneSelectionnee(i) + ListeSessions->FixedRows() - 1); s != 0)
+      selection.AjouterALaFin(s);
+}
+
+void TFicheListeSessionRencontre::AppliquerSelection(const TypeTableauIndices& selection) {
+  TBVSkinListe& l = *ListeSessions;
+  l.ViderSelection();
+  ContexteRencontres(Base).FicheSessionRencontre = TSessionRencontre::ArticleVierge(Base);
+  for (std::uint32_t i = 1; i <= selection.Nombre(); ++i) {
+    const auto trouvee = std::ranges::find(SessionsAffichees, selection.Element(i));
+    if (trouvee == SessionsAffichees.end()) continue;
+    l.SelectionnerLigne(static_cast<int>(trouvee - SessionsAffichees.begin()) + 1);
+    if (i == 1) ChoisirSessionRencontre(Base, *trouvee);
+  }
+  l.Invalidate();
+  ActualiserClasses();
+}
+
+bool TFicheListeSessionRencontre::RessourceDElement(std::uint32_t element, std::uint32_t& numero, std::uint8_t& genre,
+                                                    std::uint32_t& secondNumero, std::uint8_t& secondGenre) {
+  genre = secondGenre = GenreSessionsRencontre;
+  const bool listee = element != 0 && std::ranges::find(SessionsAffichees, element) != SessionsAffichees.end();
+  numero = secondNumero = listee ? element : 0;
+  return listee;
+}
+
+TComptesListe TFicheListeSessionRencontre::Compter() const {
+  return {TSessionRencontre::Nombre(Base), static_cast<std::uint32_t>(SessionsAffichees.size()),
+          static_cast<std::uint32_t>(ListeSessions->NombreLignesSelectionnees())};
 }
 
 void TFicheListeSessionRencontre::SessionsSelectionnees() {
@@ -508,22 +659,38 @@ void TFicheListeSessionRencontre::PeindreTitre(TBVSkinListe* liste, const TColon
   PeindreTitreListeSessions(liste, colonnes, n, colonne, ligne, rect);
 }
 
-void TFicheListeSessionRencontre::PeindreCellule(TBVSkinListe* liste, const char* colonne, int ligne, TRect& rect) {
-  if (liste->ListeInterne() == nullptr || liste->ListeInterne()->Canevas() == nullptr) return;
+void TFicheListeSessionRencontre::PeindreCellule(TBVSkinListe* liste, const char* colonne, int c, int ligne,
+                                                 TListZoKDrawState etat, TRect& rect) {
+  QPainter* p = liste->ListeInterne() != nullptr ? liste->ListeInterne()->Canevas() : nullptr;
+  if (p == nullptr) return;
   const bool sessions = liste == ListeSessions;
   const std::uint32_t n = sessions ? SessionDeLigne(ligne) : ClasseDeLigne(ligne);
-  const TColonneListeConseils* c =
+  const TColonneListeConseils* col =
       sessions ? ColonneNommee(ColonnesSessionsRencontre, 6, colonne) : ColonneNommee(ColonnesClassesSessionRencontre, 2, colonne);
-  if (n == 0 || c == nullptr) return;
-  PeindreTexteListeSessions(liste, *c, sessions ? ModeleListe->TexteSession(n, colonne) : Classes->TexteClasse(n, colonne),
+  if (n == 0 || col == nullptr) return;
+  p->save();
+  // The day on white in the list's active cell; outside consultation the classes' unselected
+  // cells on the skin's list background.
+  const TListCoord active = liste->ListeInterne()->Courante();
+  if (sessions && std::string_view(colonne) == "2" && active.X == c && active.Y == ligne) {
+    p->setBrush(QColor(Qt::white));
+    p->setPen(QColor(Qt::black));
+  }
+  else if (!sessions && (etat & gdSelected) == 0 && !ModeleListe->Servir().Consultation())
+    p->setBrush(VersQColor(TBVSkinListe::CouleurFondSkinListe(liste->ListeInterne())));
+  PeindreTexteListeSessions(liste, *col, sessions ? ModeleListe->TexteSession(n, colonne) : Classes->TexteClasse(n, colonne),
                             rect);
+  p->restore();
 }
 
 void TFicheListeSessionRencontre::PeindreCreation(TBVSkinListe* liste, const char* cle, TRect& rect) {
   if (ModeleListe->Servir().Consultation() || liste->ListeInterne() == nullptr ||
       liste->ListeInterne()->Canevas() == nullptr)
     return;
-  PeindreCreationListeSessions(liste, cle, rect);
+  // With the large fonts the sessions' invitation is 8 points and the classes' the layout's
+  // font; without them 7.
+  const int taille = !GrandesPolices ? 7 : liste == ListeSessions ? 8 : TaillePoliceClasses;
+  PeindreCreationListeSessions(liste, cle, rect, taille);
 }
 
 void EnregistrerFicheListeSessionRencontre(std::function<TNetBase*()> base) {

@@ -13,6 +13,8 @@
 #include "meetings/ui/meetings/models/ChoixEtClassesSession.h"
 #include "meetings/ui/meetings/models/ListeSessionsRencontre.h"
 #include "ui/kit/displays/FichesListes.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/resources/models/ListeProfesseurs.h"
 
 namespace brevanor {
 
@@ -35,6 +37,14 @@ class TFicheListeSessionRencontre : public TCustomFicheListe {
   void Detacher() override;
 
   void DefinirColonnes();
+  // ---- The list's selection and counts: the sessions of the selected rows in their order;
+  // the rows of the sessions given selected, the first one current; a session listed found.
+  void LireSelection(TypeTableauIndices& selection) override;
+  void AppliquerSelection(const TypeTableauIndices& selection) override;
+  bool RessourceDElement(std::uint32_t element, std::uint32_t& numero, std::uint8_t& genre,
+                         std::uint32_t& secondNumero, std::uint8_t& secondGenre) override;
+  // The base's sessions, the rows, the selected rows.
+  TComptesListe Compter() const;
   void Disposer();
   // The session, and the class, of a row of its list (0: a fixed row or none).
   std::uint32_t SessionDeLigne(int ligne) const;
@@ -53,17 +63,33 @@ class TFicheListeSessionRencontre : public TCustomFicheListe {
   void SessionsSelectionnees();
   void ActualiserClasses();
   void Editer(const char* colonne, int ligne, bool& continuer);
-  void PeindreCellule(TBVSkinListe* liste, const char* colonne, int ligne, TRect& rect);
+  void PeindreCellule(TBVSkinListe* liste, const char* colonne, int c, int ligne, TListZoKDrawState etat, TRect& rect);
   void PeindreCreation(TBVSkinListe* liste, const char* cle, TRect& rect);
   void PeindreTitre(TBVSkinListe* liste, const TColonneListeConseils* colonnes, int n, int colonne, int ligne,
                     TRect& rect);
 
+  // The column settings are saved only for a display of a composition.
+  bool ColonnesCataloguees();
+
   TNetBase* Base;
+  // The layout's large-font option and font size (the creation rows' text).
+  bool GrandesPolices = false;
+  int TaillePoliceClasses = 7;
   std::unique_ptr<IServicesRencontres> ServicesKit;
   std::unique_ptr<TModeleListeSessionsRencontre> ModeleListe;
   std::unique_ptr<TModeleClassesSessionRencontre> Classes;
   std::vector<std::uint32_t> SessionsAffichees, ClassesAffichees;
 };
+
+// The period chooser on the selection dialog: the periods in name order, beside the screen
+// rectangle given (an empty one: at the dialog's place); true with the period of the chosen
+// row when validated.
+bool ChoisirPeriodeSessionRencontre(TNetBase* base, const TRect& ancre, std::uint32_t& periode);
+// The class chooser on the selection dialog: the classes, several to pick, a click on a row
+// validating (the list's edit gesture on it) and the typed text finding the first class at or
+// after it; beside the screen rectangle given (an empty one: at the dialog's place). True with
+// the chosen classes added.
+bool ChoisirClassesSessionRencontre(TNetBase* base, const TRect& ancre, std::vector<std::uint32_t>& classes);
 
 // The kit's services of the meeting windows: the questions and messages, the display model's
 // selections and refreshes, the session dialog and the period and class choosers.

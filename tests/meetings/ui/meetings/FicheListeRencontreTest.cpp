@@ -67,6 +67,9 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/Selec.h"
 #include "meetings/ui/meetings/FramePrioriteRencontre.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/displays/FichesListes.h"
+#include "ui/resources/ModificationsListes.h"
 
 namespace brevanor::test {
 namespace {
@@ -396,6 +399,65 @@ TEST_F(FicheListeRencontreTest, RowsAreSelectedTogetherAndARightPressOnATitleSho
     EXPECT_EQ(Kit->FantomeCourant, nullptr) << c.Colonne << ": released, the bubble goes";
   }
   EXPECT_EQ(ContexteRencontres(Base).ColonneTriRencontres, "ColDebutRencontre") << "a right press sorts nothing";
+}
+
+// The kit's calls on the meetings' display: a replaced selection selects the rows of the
+// meetings listed, select-all reads every row's meeting back, a listed meeting is found; the
+// counts.
+TEST_F(FicheListeRencontreTest, TheKitsSelectionCallsReadAndApplyTheMeetingsRows) {
+  const std::uint32_t s = Session("Octobre"), autre = Session("Mars");
+  ChoisirSessionRencontre(Base, s);
+  const std::uint32_t r0 = Rencontre(s, Ecole.Eleves[0], Ecole.Professeurs[0], 1000);
+  const std::uint32_t r1 = Rencontre(s, Ecole.Eleves[1], Ecole.Professeurs[1], 1030);
+  const std::uint32_t r2 = Rencontre(s, Ecole.Eleves[2], Ecole.Professeurs[0], 1060);
+  const std::uint32_t ailleurs = Rencontre(autre, Ecole.Eleves[0], Ecole.Professeurs[0]);
+  ContexteRencontres(Base).ColonneTriRencontres = "ColDebutRencontre";
+  Ouvrir();
+  Fiche->_AddRef();
+  TypeInfosListe& infos = SelectionsParGenre()[GenreRencontres];
+  infos.ListeCourante = ReferenceListe(Fiche.get());
+  TServicesModificationsListesKit kit;
+  kit.RemplacerSelection(GenreRencontres, {r2, ailleurs, r0});
+  TBVSkinListe& l = *Fiche->ListeRencontres;
+  ASSERT_EQ(l.NombreLignesSelectionnees(), 2) << "the meeting of another session has no row";
+  // The selected rows are those of the meetings given.
+  std::vector<std::uint32_t> lignes;
+  for (int i = 1; i <= l.NombreLignesSelectionnees(); ++i) lignes.push_back(Fiche->Modele().Ligne(l.LigneSelectionnee(i) - 1).Rencontre);
+  const std::vector<std::uint32_t> enOrdre = lignes;
+  std::ranges::sort(lignes);
+  EXPECT_EQ(lignes, (std::vector<std::uint32_t>{r0, r2}));
+  TypeTableauIndices lus;
+  lus.Initialiser();
+  ASSERT_EQ(Fiche->ElementsSelectionnes(lus), 2);
+  EXPECT_EQ(std::vector<std::uint32_t>(lus.Elements(), lus.Elements() + lus.Nombre()), enOrdre) << "in row order";
+  kit.SelectionnerToutesLesLignes(GenreRencontres);
+  std::vector<std::uint32_t> toutes = kit.ElementsSelectionnes(GenreRencontres);
+  std::ranges::sort(toutes);
+  EXPECT_EQ(toutes, (std::vector<std::uint32_t>{r0, r1, r2}));
+  const TComptesListe comptes = Fiche->Compter();
+  EXPECT_EQ(comptes.Total, 4u);
+  EXPECT_EQ(comptes.Lignes, 3u);
+  EXPECT_EQ(comptes.Selectionnees, 3u);
+  std::uint32_t n = 9, n2 = 9;
+  std::uint8_t g = 0, g2 = 0;
+  EXPECT_TRUE(Fiche->RessourceDElement(r1, n, g, n2, g2));
+  EXPECT_EQ(n, r1);
+  EXPECT_EQ(n2, r1);
+  EXPECT_FALSE(Fiche->RessourceDElement(ailleurs, n, g, n2, g2));
+  EXPECT_EQ(n, 0u);
+  // A teachers' page of meetings holds teachers for its genre's selection: it reads and
+  // applies no meeting.
+  TFicheListeRencontre page(Base, nullptr, nullptr, GenreProfesseursRencontre);
+  page.Installer(Hote.get(), 0);
+  TypeTableauIndices professeurs;
+  professeurs.Initialiser();
+  professeurs.Ajouter(Ecole.Professeurs[0]);
+  page.LireSelection(professeurs);
+  ASSERT_EQ(professeurs.Nombre(), 1u);
+  EXPECT_EQ(professeurs.Element(1), Ecole.Professeurs[0]);
+  page.Detacher();
+  infos.ListeCourante = infos.ListeParDefaut;
+  infos.Selection.Liberer();
 }
 
 TEST_F(FicheListeRencontreTest, WithoutCurrentSessionTheTitleSaysSoAndNoRowIsShown) {

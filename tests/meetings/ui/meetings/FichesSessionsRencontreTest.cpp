@@ -35,6 +35,12 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Dialogues.h"
+#include "model/reference/year/Periodes.h"
+#include "model/orders/ResultatParCode.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/models/CatalogueColonnes.h"
+#include "ui/kit/displays/FichesListes.h"
+#include "ui/resources/ModificationsListes.h"
 
 namespace brevanor::test {
 namespace {
@@ -83,6 +89,19 @@ class FichesSessionsRencontreTest : public EssaiRencontres {
     return {g, d};
   }
 
+  // The window as the sessions' display's current list (a reference of the test's own keeps it
+  // from being freed by the kit); undone at the end of the test.
+  void Afficher() {
+    Fiche->_AddRef();
+    SelectionsParGenre()[GenreSessionsRencontre].ListeCourante = ReferenceListe(Fiche.get());
+  }
+  void Masquer() {
+    TypeInfosListe& infos = SelectionsParGenre()[GenreSessionsRencontre];
+    infos.ListeCourante = infos.ListeParDefaut;
+    infos.Selection.Liberer();
+  }
+  static QRect Ecran(QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
   std::unique_ptr<TContexteKit> Kit;
   TApplicationEssai Application;
   TBVbsSkinData Skin;
@@ -104,6 +123,8 @@ TEST_F(FichesSessionsRencontreTest, TheSessionsWithTheirCellsAndTheClassesOfTheC
   EXPECT_EQ(Fiche->SessionDeLigne(2), b) << "in the order of their numbers";
   EXPECT_EQ(Fiche->SessionDeLigne(3), a);
   EXPECT_FALSE(l.ColonneVisible("6")) << "no calendar: no period column";
+  EXPECT_EQ(l.GetLargeurColonneNommee("1"), 84);
+  EXPECT_EQ(l.GetLargeurColonneNommee("3"), 42);
   ASSERT_FALSE(Fiche->PanelFenetreClasseRencontre->isHidden());
   EXPECT_EQ(Fiche->ListeClasseSession->RowCount(), 2 + 1);
   EXPECT_EQ(Fiche->ClasseDeLigne(2), c0);
@@ -283,7 +304,7 @@ TEST_F(FichesSessionsRencontreTest, TheClassAndTeacherChoicesShowTheirOwnCaption
     std::function<bool(std::vector<std::uint32_t>&)> Choisir;
   } const cas[] = {
       {"FicAffListeClasseSessionRencontreClasses", "FicAffListeClasseSessionRencontreFermer",
-       [&](std::vector<std::uint32_t>& v) { return services->ChoisirClasses(v); }},
+       [&](std::vector<std::uint32_t>& v) { return services->ChoisirClasses(v, {}); }},
       {"WinAffRencontreProfesseurs", "WinAffRencontreFermer",
        [&](std::vector<std::uint32_t>& v) { return services->ChoisirProfesseursRencontre(offerts, v); }},
   };
@@ -331,6 +352,266 @@ TEST_F(FichesSessionsRencontreTest, TheClassAndTeacherChoicesShowTheirOwnCaption
   std::vector<std::uint32_t> choisis;
   EXPECT_TRUE(services->ChoisirProfesseursRencontre(offerts, choisis));
   EXPECT_EQ(choisis, std::vector<std::uint32_t>{pris});
+}
+
+// The painters' margins: 2 beside the name and the day, 5 beside the times; the day in the
+// list's active cell on white; the classes' cells on the skin's list background, in the
+// layout's font and row height.
+TEST_F(FichesSessionsRencontreTest, CellsKeepTheirMarginsTheActiveDayIsWhiteAndTheClassesTakeTheLayoutsFont) {
+  const std::uint32_t a = Session("Octobre"), b = Session("Mars");
+  ChoisirSessionRencontre(Base, a);
+  TModeleClassesSessionRencontre classes(Base, &Services);
+  ASSERT_TRUE(classes.AjouterClasses({Ecole.Classes[0]}));
+  Ouvrir();
+  TBVSkinListe& l = *Fiche->ListeSessions;
+  ASSERT_EQ(Fiche->SessionDeLigne(2), a);
+  ASSERT_EQ(Fiche->SessionDeLigne(3), b);
+  // The active cell is the day of the selected row.
+  const int jour = l.NumeroColonneAffichee(l.GetRangColonneNommee("2")) - 1;
+  l.ListeInterne()->DeplacerCourante(jour, 2, true);
+  const QImage image = KitTest::Rendu(*Hote, "liste-sessions-rencontres-marges");
+  struct Cas {
+    const char* Colonne;
+    bool ADroite;
+    int Marge;
+  } const cas[] = {{"1", false, 2}, {"2", true, 2}, {"3", true, 5}, {"4", true, 5}, {"5", true, 5}};
+  for (const Cas& c : cas) {
+    const QRect cellule = Cellule(l, c.Colonne, 3);
+    const auto [g, d] = Etendue(image, cellule);
+    ASSERT_LT(g, d) << c.Colonne;
+    // The cell read is one pixel inside the list's own.
+    const int ecart = c.ADroite ? cellule.right() + 1 - d : g - cellule.left() + 1;
+    EXPECT_GE(ecart, c.Marge) << c.Colonne;
+    EXPECT_LE(ecart, c.Marge + 2) << c.Colonne;
+  }
+  const QRect jourActif = Cellule(l, "2", 2), debut = Cellule(l, "3", 2);
+  EXPECT_EQ(image.pixel(jourActif.left() + 1, jourActif.bottom() - 1), qRgb(255, 255, 255));
+  EXPECT_NE(image.pixel(debut.left() + 1, debut.bottom() - 1), qRgb(255, 255, 255)) << "the rest of the row is selected";
+  const auto [gj, dj] = Etendue(image, jourActif);
+  EXPECT_GT(dj - gj, 20) << "the day is written dark on the white";
+  TBVSkinListe& k = *Fiche->ListeClasseSession;
+  const QRect classe = Cellule(k, "2", 2);
+  EXPECT_EQ(QColor(image.pixel(classe.right() - 2, classe.center().y())),
+            VersQColor(TBVSkinListe::CouleurFondSkinListe(k.ListeInterne())));
+  const TInfosDisposition d = CalculerDisposition(900, 520, true);
+  TRect zone{0, 0, Hote->width(), Hote->height()};
+  Fiche->Placer(d, zone);
+  EXPECT_EQ(k.ListeInterne()->font().pointSize(), d.TaillePolice);
+  EXPECT_EQ(k.RectangleDeCellule(0, 2).Hauteur(), d.HauteurLigne);
+}
+
+// Placed by a display of the meetings' work group, the sessions take the widths of the level
+// from their saved column settings (list 32) and the layout's font.
+TEST_F(FichesSessionsRencontreTest, PlacedInADisplayTheSessionsTakeTheirLevelsWidthsAndFont) {
+  (void)Session("Octobre");
+  struct TCompositionEssai : TCompositionAffichage {
+    using TCompositionAffichage::TCompositionAffichage;
+    void Montrer(TAffichageApp* a) { Affichage = a; }
+  };
+  TCatalogueColonnesMemoire catalogue;
+  CatalogueColonnesListes() = &catalogue;
+  TGroupesDeTravailApp groupes;
+  TAffichageApp* liste = TAffichageApp::Creer(
+      TOngletApp::Creer(TGroupeDeTravailApp::Creer(&groupes, "RENC")->Onglets(), "SESS")->Affichages(), "LISTE");
+  liste->Genre = GenreSessionsRencontre;
+  TCompositionEssai composition(&groupes);
+  composition.Montrer(liste);
+  Hote = std::make_unique<QWidget>();
+  Hote->resize(700, 420);
+  Fiche.reset(dynamic_cast<TFicheListeSessionRencontre*>(ConstruireFiche("TFicheListeSessionRencontre")));
+  ASSERT_NE(Fiche, nullptr);
+  Fiche->SetComposition(&composition);
+  Fiche->Installer(Hote.get(), 0);
+  TInfosDisposition d;
+  d.IndexNiveau = 3;
+  d.TaillePolice = 9;
+  d.HauteurLigne = 18;
+  TRect zone{0, 0, 700, 420};
+  Fiche->Placer(d, zone);
+  TBVSkinListe& l = *Fiche->ListeSessions;
+  const std::pair<const char*, int> largeurs[] = {{"1", 120}, {"2", 65}, {"3", 65}, {"4", 60}, {"5", 70}};
+  for (const auto& [colonne, largeur] : largeurs) EXPECT_EQ(l.GetLargeurColonneNommee(colonne), largeur) << colonne;
+  EXPECT_EQ(l.ListeInterne()->font().pointSize(), 9);
+  EXPECT_EQ(l.RectangleDeCellule(0, 2).Hauteur(), 18);
+  Fiche->SetComposition(nullptr);
+  composition.Montrer(nullptr);
+  CatalogueColonnesListes() = nullptr;
+}
+
+// A dragged session is named by the current session; a dragged class by its name, white on red.
+TEST_F(FichesSessionsRencontreTest, TheGhostsNameTheCurrentSessionAndTheDraggedClassWhiteOnRed) {
+  (void)Session("Octobre");
+  const std::uint32_t b = Session("Mars");
+  ChoisirSessionRencontre(Base, b);
+  TModeleClassesSessionRencontre classes(Base, &Services);
+  ASSERT_TRUE(classes.AjouterClasses({Ecole.Classes[1]}));
+  Ouvrir();
+  const auto glisser = [&](TBVSkinListe& liste, const char* colonne, int ligne) {
+    QWidget* w = liste.ListeInterne();
+    const QRect c = Cellule(liste, colonne, ligne).translated(-w->mapTo(Hote.get(), QPoint(0, 0)));
+    const auto souris = [&](QEvent::Type t, QPoint q) {
+      const Qt::MouseButtons tenus = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+      QMouseEvent e(t, q, w->mapToGlobal(q), Qt::LeftButton, tenus, {});
+      QApplication::sendEvent(w, &e);
+    };
+    souris(QEvent::MouseButtonPress, c.center());
+    souris(QEvent::MouseMove, c.center() + QPoint(0, 10));
+    EXPECT_NE(Kit->FantomeCourant, nullptr);
+    const QString texte = Kit->FantomeCourant != nullptr ? Kit->FantomeCourant->Texte : QString();
+    const std::pair<TColor, TColor> couleurs =
+        Kit->FantomeCourant != nullptr ? std::pair{Kit->FantomeCourant->Couleur, Kit->FantomeCourant->CouleurPolice}
+                                       : std::pair<TColor, TColor>{};
+    souris(QEvent::MouseButtonRelease, c.center());
+    return std::pair{texte, couleurs};
+  };
+  EXPECT_EQ(glisser(*Fiche->ListeSessions, "3", 3).first.toStdString(), "Mars");
+  const auto [texte, couleurs] = glisser(*Fiche->ListeClasseSession, "1", 2);
+  EXPECT_EQ(texte.toStdString(), TAccesClasses::GetNom(Base, Ecole.Classes[1]));
+  EXPECT_EQ(couleurs.first, TColor{0x0000FF});
+  EXPECT_EQ(couleurs.second, TColor{0xFFFFFF});
+}
+
+// The kit's calls on the sessions' display: a replaced selection selects the rows of the
+// sessions listed and makes the first current; select-all reads every row back; a listed
+// session is found; the counts.
+TEST_F(FichesSessionsRencontreTest, TheKitsSelectionCallsReadAndApplyTheSessionsRows) {
+  const std::uint32_t a = Session("Octobre"), b = Session("Mars", 990), c = Session("Avril");
+  ChoisirSessionRencontre(Base, b);
+  Ouvrir();
+  Afficher();
+  TServicesModificationsListesKit kit;
+  kit.RemplacerSelection(GenreSessionsRencontre, {c, 9999, a});
+  TBVSkinListe& l = *Fiche->ListeSessions;
+  EXPECT_EQ(l.NombreLignesSelectionnees(), 2);
+  EXPECT_TRUE(l.ListeInterne()->LigneEstSelectionnee(1));
+  EXPECT_TRUE(l.ListeInterne()->LigneEstSelectionnee(3));
+  // The kit's selection holds the sessions in number order: the first is the current one.
+  EXPECT_EQ(SessionRencontreCourante(Base), a);
+  EXPECT_EQ(ContexteRencontres(Base).FicheSessionRencontre.DebutSession, 1020) << "its record copied";
+  TypeTableauIndices lus;
+  lus.Initialiser();
+  EXPECT_EQ(Fiche->ElementsSelectionnes(lus), 2);
+  EXPECT_EQ(Fiche->Compter().Selectionnees, 2u);
+  kit.SelectionnerToutesLesLignes(GenreSessionsRencontre);
+  EXPECT_EQ(kit.ElementsSelectionnes(GenreSessionsRencontre), (std::vector<std::uint32_t>{a, b, c}));
+  const TComptesListe comptes = Fiche->Compter();
+  EXPECT_EQ(comptes.Total, 3u);
+  EXPECT_EQ(comptes.Lignes, 3u);
+  EXPECT_EQ(comptes.Selectionnees, 3u);
+  std::uint32_t n = 9, n2 = 9;
+  std::uint8_t g = 0, g2 = 0;
+  EXPECT_TRUE(Fiche->RessourceDElement(b, n, g, n2, g2));
+  EXPECT_EQ(n, b);
+  EXPECT_EQ(n2, b);
+  EXPECT_FALSE(Fiche->RessourceDElement(9999, n, g, n2, g2));
+  EXPECT_EQ(n, 0u);
+  kit.RemplacerSelection(GenreSessionsRencontre, {b});
+  EXPECT_EQ(SessionRencontreCourante(Base), b);
+  EXPECT_EQ(ContexteRencontres(Base).FicheSessionRencontre.DebutSession, 990);
+  EXPECT_EQ(l.NombreLignesSelectionnees(), 1);
+  Masquer();
+}
+
+// The period chooser: the selection dialog under its own caption and cancel text, one bold
+// column of 140 pixels with the periods in name order, beside the sessions' list; the chosen
+// row's period becomes the session's.
+TEST_F(FichesSessionsRencontreTest, ThePeriodChooserListsThePeriodsByNameBesideTheListAndSetsTheChosenOne) {
+  TResultatParCode* r = nullptr;
+  std::uint32_t t2 = 0, t1 = 0;
+  ASSERT_TRUE(CreerPeriode(Base, "Trimestre 2", TypeDomaineHebdomadaire::Intervalle(14, 26), &r, 0, &t2));
+  ASSERT_TRUE(CreerPeriode(Base, "Trimestre 1", TypeDomaineHebdomadaire::Intervalle(1, 13), &r, 0, &t1));
+  delete r;
+  const std::uint32_t s = Session("Octobre");
+  ChoisirSessionRencontre(Base, s);
+  const auto periodes = PeriodesChoixSessionRencontre(Base);
+  ASSERT_GE(periodes.size(), 3u);
+  for (std::size_t i = 1; i < periodes.size(); ++i)
+    EXPECT_LE(TPeriode::GetNom(Base, periodes[i - 1].first), TPeriode::GetNom(Base, periodes[i].first));
+  const auto t1Rang = std::ranges::find_if(periodes, [&](const auto& p) { return p.first == t1; }) - periodes.begin();
+  Ouvrir();
+  Afficher();
+  const std::unique_ptr<IServicesRencontres> services = CreerServicesRencontresKit(Base);
+  TModeleListeSessionsRencontre modele(Base, services.get());
+  const QRect liste = Ecran(Fiche->ListeSessions);
+  bool vu = false;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TFicheSelection*>(w);
+    ASSERT_NE(d, nullptr);
+    vu = true;
+    EXPECT_EQ(d->Caption().toStdString(), TraduireOuCle("WinAffSessionRencontrePeriodeSession"));
+    EXPECT_EQ(d->BoutonAnnuler->Caption().toStdString(), TraduireOuCle("WinAffSessionRencontreAnnuler"));
+    TBVSkinListe& l = *d->ListeSelection;
+    EXPECT_EQ(l.NombreColonnesNommees(), 1);
+    EXPECT_EQ(l.GetLargeurColonneNommee("1"), 140);
+    EXPECT_EQ(l.RowCount(), static_cast<int>(periodes.size()));
+    EXPECT_FALSE(QRect(d->pos(), d->size()).intersects(liste)) << "beside the sessions' list";
+    const QImage image = KitTest::Rendu(*d, "choix-periode-session-rencontre");
+    const TRect c = l.RectangleDeCellule(0, static_cast<int>(t1Rang));
+    const QRect cellule = QRect(c.Left, c.Top, 140, c.Hauteur()).translated(l.ListeInterne()->mapTo(d, QPoint(0, 0)));
+    const auto [g, dr] = Etendue(image, cellule.adjusted(1, 1, -1, -1));
+    QFont gras = l.ListeInterne()->font();
+    gras.setBold(true);
+    EXPECT_NEAR(dr - g, QFontMetrics(gras).horizontalAdvance("Trimestre 1"), 3) << "in bold";
+    l.SelectionnerLigne(static_cast<int>(t1Rang) + 1);
+    d->BoutonValiderClick();
+  });
+  EXPECT_TRUE(modele.EditerPeriode(s));
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(Article(s).Periode, t1);
+  Masquer();
+}
+
+// The class chooser: a typed text finds the first class at or after it, a click on a row
+// validates with that class, beside the rectangle given.
+TEST_F(FichesSessionsRencontreTest, TheClassChooserFindsTheTypedClassAndAClickValidatesIt) {
+  const std::unique_ptr<IServicesRencontres> services = CreerServicesRencontresKit(Base);
+  std::vector<std::string> noms;
+  for (const std::uint32_t c : Ecole.Classes) noms.push_back(TAccesClasses::GetNom(Base, c));
+  std::ranges::sort(noms);
+  ASSERT_GE(noms.size(), 3u);
+  const TRect ancre{100, 100, 300, 200};
+  std::uint32_t cliquee = 0;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TFicheSelection*>(w);
+    ASSERT_NE(d, nullptr);
+    TBVSkinListe& l = *d->ListeSelection;
+    // Closed in every case, for the run to go on.
+    struct Fermeture {
+      TFicheSelection* D;
+      ~Fermeture() {
+        if (D->isVisible()) D->BoutonAnnulerClick();
+      }
+    } fermeture{d};
+    // The school's classes are not extracted: the user unticks "only the extracted ones".
+    d->CheckBoxExtrait->SetCoche(false);
+    d->CheckBoxExtrait->OnClick(d->CheckBoxExtrait);
+    ASSERT_EQ(l.RowCount(), static_cast<int>(noms.size()));
+    EXPECT_EQ(l.GetLargeurColonneNommee("1"), 138);
+    EXPECT_GE(d->x(), ancre.Right) << "right of the rectangle";
+    ASSERT_TRUE(l.SurParseur);
+    // The rows' classes, read from the dialog's own table.
+    const auto classeDeLigne = [&](int ligne) {
+      TListeSelection& table = d->Session->Liste;
+      return table.AllerALigne(static_cast<std::uint32_t>(ligne)) && table.Courante() != nullptr
+                 ? TAccesClasses::GetNom(Base, table.Courante()->Numero)
+                 : std::string();
+    };
+    struct Cas {
+      std::string Tape, Attendu;
+    } const cas[] = {
+        {"", noms[0]},
+        {noms[1], noms[1]},
+        {QString::fromStdString(noms[2]).toLower().toStdString(), noms[2]},
+        {noms[1] + "0", noms[2]},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(classeDeLigne(l.SurParseur(&l, QString::fromStdString(c.Tape))), c.Attendu) << c.Tape;
+    EXPECT_EQ(l.SurParseur(&l, "ZZZZZ"), l.RowCount()) << "none after it: the row count";
+    ASSERT_TRUE(l.ListeInterne()->EditerCelluleCourante({0, 1}));
+    cliquee = TAccesClasses::NumeroDeNom(Base, classeDeLigne(2));
+  });
+  std::vector<std::uint32_t> choisies;
+  EXPECT_TRUE(services->ChoisirClasses(choisies, ancre));
+  EXPECT_EQ(choisies, (std::vector<std::uint32_t>{cliquee})) << "the click validated its row";
 }
 
 }  // namespace

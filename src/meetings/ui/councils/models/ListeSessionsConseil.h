@@ -22,6 +22,8 @@ struct TColonneListeConseils {
   const char* CleHint;
   const char* CleTitre;
   bool ADroite;
+  // The text's distance from the cell's side it is aligned on.
+  int Marge = 3;
 };
 extern const TColonneListeConseils ColonnesSessionsConseil[8];
 extern const TColonneListeConseils ColonnesConseilsSession[9];

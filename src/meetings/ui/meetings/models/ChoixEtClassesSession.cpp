@@ -5,14 +5,17 @@
 
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
+#include "core/services/QoComparaisons.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
 #include "model/meetings/GenerationRencontres.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
 #include "netbase/Transactions.h"
 #include "platform/Dates.h"
+#include "platform/Texte.h"
 
 namespace brevanor {
 
@@ -24,6 +27,22 @@ const TColonneListeConseils ColonnesClassesSessionRencontre[2] = {
     {"1", 84, "", "FicAffListeClasseSessionRencontreNom", false},
     {"2", 84, "", "FicAffListeClasseSessionRencontreProfPrinc", false},
 };
+
+std::uint32_t RangClasseTapee(TNetBase* base, const std::vector<std::uint32_t>& classes, const std::string& texte) {
+  TTexteCourt<16> tape, nom;
+  EcrireTexteCourt(&tape, 16, platform::PremiersCaracteres(texte, 16));
+  std::uint32_t trouve = 0;
+  TTexteCourt<16> meilleur;
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    EcrireTexteCourt(&nom, 16, TAccesClasses::GetNom(base, classes[i]));
+    if (ComparerTexteCourt(&nom, &tape, sizeof nom) < 0) continue;
+    if (trouve == 0 || ComparerTexteCourt(&nom, &meilleur, sizeof nom) < 0) {
+      trouve = static_cast<std::uint32_t>(i + 1);
+      meilleur = nom;
+    }
+  }
+  return trouve != 0 ? trouve : static_cast<std::uint32_t>(classes.size());
+}
 
 std::vector<std::uint32_t> ClassesSessionParNom(TNetBase* base, std::uint32_t session) {
   std::vector<std::pair<std::string, std::uint32_t>> c;
@@ -117,9 +136,9 @@ std::string TModeleClassesSessionRencontre::Titre() const {
   return TSessionRencontre::GetLibelle(Base, s) + " - " + TraduireOuCle("FicAffListeClasseSessionRencontreClasseSession");
 }
 
-bool TModeleClassesSessionRencontre::Ajouter() {
+bool TModeleClassesSessionRencontre::Ajouter(const TRect& ancre) {
   std::vector<std::uint32_t> classes;
-  if (!CreationPossible() || !Servir().ChoisirClasses(classes)) return false;
+  if (!CreationPossible() || !Servir().ChoisirClasses(classes, ancre)) return false;
   return AjouterClasses(classes);
 }
 

@@ -48,6 +48,10 @@ extern const TColonneListeConseils ColonnesClassesSessionRencontre[2];
 
 // The classes of a session in name order.
 std::vector<std::uint32_t> ClassesSessionParNom(TNetBase* base, std::uint32_t session);
+// The class chooser's typing: the 1-based row, among the rows' classes, of the first class whose
+// name comes at or after the typed text (its first 16 characters) in the class names' order;
+// the row count when none does.
+std::uint32_t RangClasseTapee(TNetBase* base, const std::vector<std::uint32_t>& classes, const std::string& texte);
 
 class TModeleClassesSessionRencontre {
  public:
@@ -57,9 +61,10 @@ class TModeleClassesSessionRencontre {
   std::string TexteClasse(std::uint32_t classe, std::string_view colonne) const;
   std::string Titre() const;
   bool CreationPossible() { return !Servir().Consultation() && SessionRencontreCourante(Base) != 0; }
-  // The class chooser, then every chosen class linked and its meetings made, in one
-  // transaction; false when nothing was chosen or on a refusal (shown; nothing changed).
-  bool Ajouter();
+  // The class chooser (beside the screen rectangle given; none: at its own place), then every
+  // chosen class linked and its meetings made, in one transaction; false when nothing was
+  // chosen or on a refusal (shown; nothing changed).
+  bool Ajouter(const TRect& ancre = {});
   bool AjouterClasses(const std::vector<std::uint32_t>& classes);
   // The first of the selected classes, after the question: its link removed and its meetings
   // updated, in one transaction.

@@ -114,8 +114,13 @@ struct IServicesRencontres {
   virtual bool DialogueSession(std::uint8_t mode) { (void)mode; return false; }
   // The period chooser: true with the chosen period when validated.
   virtual bool ChoisirPeriode(std::uint32_t& periode) { (void)periode; return false; }
-  // The class chooser: true with the chosen classes when validated.
-  virtual bool ChoisirClasses(std::vector<std::uint32_t>& classes) { (void)classes; return false; }
+  // The class chooser, beside the screen rectangle given (an empty one: at its own place): true
+  // with the chosen classes when validated.
+  virtual bool ChoisirClasses(std::vector<std::uint32_t>& classes, const TRect& ancre) {
+    (void)classes;
+    (void)ancre;
+    return false;
+  }
   // The work group's tree evaluated again after a change of session or class.
   virtual void MettreAJourArborescence() {}
   // The user's preference for confirmations: off, the questions that follow it are answered Yes

@@ -16,12 +16,18 @@
 namespace brevanor {
 
 const TColonneListeConseils ColonnesSessionsRencontre[6] = {
-    {"1", 84, "FicListeSessionRencontreNomSession", "WinConstNom", false},
-    {"2", 56, "FicListeSessionRencontreJourSession", "FicListeSessionRencontreTitreListeJour", true},
-    {"3", 48, "FicListeSessionRencontreDebutSession", "FicListeSessionRencontreTitreListeDebut", true},
-    {"4", 48, "FicListeSessionRencontreDureeSession", "FicListeSessionRencontreTitreListeDuree", true},
-    {"5", 70, "FicListeSessionRencontreDureeRencontreparDefaut", "FicListeSessionRencontreTitreListeRencontre", true},
-    {"6", 90, "FicListeSessionRencontrePeriodeSession", "WinConstPeriode", false},
+    {"1", 84, "FicListeSessionRencontreNomSession", "WinConstNom", false, 2},
+    {"2", 42, "FicListeSessionRencontreJourSession", "FicListeSessionRencontreTitreListeJour", true, 2},
+    {"3", 42, "FicListeSessionRencontreDebutSession", "FicListeSessionRencontreTitreListeDebut", true, 5},
+    {"4", 42, "FicListeSessionRencontreDureeSession", "FicListeSessionRencontreTitreListeDuree", true, 5},
+    {"5", 42, "FicListeSessionRencontreDureeRencontreparDefaut", "FicListeSessionRencontreTitreListeRencontre", true, 5},
+    {"6", 42, "FicListeSessionRencontrePeriodeSession", "WinConstPeriode", false, 5},
+};
+
+const std::array<int, 10> LargeursSessionsRencontre[6] = {
+    {95, 115, 115, 120, 140, 150, 170, 170, 170, 170}, {55, 60, 60, 65, 65, 65, 65, 65, 65, 65},
+    {55, 60, 55, 65, 65, 65, 65, 65, 65, 65},          {55, 60, 55, 60, 60, 60, 60, 60, 60, 60},
+    {55, 60, 70, 70, 70, 70, 80, 80, 80, 80},          {55, 75, 70, 80, 87, 94, 109, 109, 109, 109},
 };
 
 std::string TexteMinutes(std::int32_t minutes) {
@@ -78,14 +84,12 @@ std::string TModeleListeSessionsRencontre::TexteSession(std::uint32_t session, s
 }
 
 void TModeleListeSessionsRencontre::SelectionChangee(const std::vector<std::uint32_t>& sessions) {
-  std::uint32_t premiere = 0;
+  // Every selected session is the genre's selection; the first one is the current session.
+  std::vector<std::uint32_t> existantes;
   for (const std::uint32_t s : sessions)
-    if (TSessionRencontre::Existe(BaseSessions, s)) {
-      premiere = s;
-      break;
-    }
-  ChoisirSessionRencontre(BaseSessions, premiere);
-  Servir().SelectionnerSessions(premiere != 0 ? std::vector<std::uint32_t>{premiere} : std::vector<std::uint32_t>{});
+    if (TSessionRencontre::Existe(BaseSessions, s)) existantes.push_back(s);
+  ChoisirSessionRencontre(BaseSessions, existantes.empty() ? 0 : existantes.front());
+  Servir().SelectionnerSessions(existantes);
   Servir().ActualiserAffichages();
 }
 
@@ -183,6 +187,14 @@ bool TModeleListeSessionsRencontre::Supprimer(std::uint32_t session) {
   if (fait && session == SessionCourante()) ChoisirSessionRencontre(BaseSessions, 0);
   if (fait) s.ActualiserAffichages();
   return fait;
+}
+
+std::vector<std::pair<std::uint32_t, std::string>> PeriodesChoixSessionRencontre(TNetBase* base) {
+  std::vector<std::pair<std::uint32_t, std::string>> p;
+  for (const auto& [n, a] : TPeriode::Periodes(base, 5))
+    p.emplace_back(n, TPeriode::EstAnneeComplete(a) ? TraduireOuCle("WinAffSessionRencontreAnneeComplete")
+                                                    : TPeriode::GetNom(base, n));
+  return p;
 }
 
 }  // namespace brevanor

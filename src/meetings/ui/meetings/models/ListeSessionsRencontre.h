@@ -4,9 +4,11 @@
 // period, the two pauses between meetings, the deletion and the creation through the session
 // dialog. Every change runs its order; a refusal (a taken name, a read-only base) is shown and
 // leaves the session as it was.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
@@ -15,9 +17,16 @@
 namespace brevanor {
 
 extern const TColonneListeConseils ColonnesSessionsRencontre[6];
+// The saved widths of the six columns, one per width level (the list's number is 32).
+inline constexpr std::uint8_t NumeroListeSessionsRencontre = 32;
+extern const std::array<int, 10> LargeursSessionsRencontre[6];
 
 // A start or length in minutes as hours and minutes ("17h00").
 std::string TexteMinutes(std::int32_t minutes);
+
+// The period chooser's rows: the periods in name order, each with its shown name (the
+// whole-year period's own text).
+std::vector<std::pair<std::uint32_t, std::string>> PeriodesChoixSessionRencontre(TNetBase* base);
 
 class TModeleListeSessionsRencontre {
  public:
@@ -33,8 +42,9 @@ class TModeleListeSessionsRencontre {
   bool PeriodeVisible() const;
   std::string Titre() const;
 
-  // ---- Selection: the first existing session becomes current (none: no current session and
-  // the working copy blank); the displays are told.
+  // ---- Selection: every existing session of it becomes the genre's selection, the first one
+  // the current session (none: no current session and the working copy blank); the displays
+  // are told.
   void SelectionChangee(const std::vector<std::uint32_t>& sessions);
 
   // ---- Edits (refused in consultation); true when the base changed.

@@ -56,7 +56,7 @@ struct TServicesRencontresEssai : IServicesRencontres {
   void Bip() override { ++Bips; }
   void ActualiserAffichages() override { ++Actualisations; }
   void SelectionnerSessions(const std::vector<std::uint32_t>& s) override { Selections.push_back(s); }
-  bool ChoisirClasses(std::vector<std::uint32_t>& c) override {
+  bool ChoisirClasses(std::vector<std::uint32_t>& c, const TRect&) override {
     c = ClassesChoisies;
     return !c.empty();
   }

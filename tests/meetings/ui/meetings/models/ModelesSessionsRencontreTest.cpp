@@ -31,6 +31,7 @@ TEST_F(ModelesSessionsRencontre, TheMessageTellsWhetherSessionsExistAndWhetherOn
   // A missing session is skipped: the first existing one becomes current with its copy.
   m.SelectionChangee({9999, a, b});
   EXPECT_EQ(m.SessionCourante(), a);
+  EXPECT_EQ(Services.Selections.back(), (std::vector<std::uint32_t>{a, b})) << "every selected session is the genre's";
   EXPECT_EQ(TSessionRencontre::GetLibelle(Base, a), "A");
   EXPECT_EQ(ContexteRencontres(Base).FicheSessionRencontre.DebutSession, 1020);
   EXPECT_FALSE(AucuneSessionRencontreUtilisable(Base));
