@@ -173,6 +173,7 @@ TFicheListeMEF::TFicheListeMEF(TNetBase* base, IServicesListeMEF* services, QWid
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) { Selection(); };
   l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) { TrierColonnes(); };
+  l.SurSuppression = [this](QWidget*) { Supprimer(); };
   l.SurRequeteCreation = [this](QWidget*, TListCoord) { return !ModeleListe->Consultation(); };
   l.SurRequeteModification = [this](QWidget*, TListCoord) { return !ModeleListe->Consultation(); };
   l.SurAfficherInfos = [](QWidget*) {};
@@ -205,7 +206,9 @@ void TFicheListeMEF::Installer(QWidget* hote, std::uint16_t options) {
   PanelFenetreMEF->hide();
   DefinirColonnes();
   Actualiser(0);
-  Titre = TitreSelection = flmTexte(TraduireOuCle("FicListeMEFTitreLong"));
+  // The title panel's caption: the list's label, or its long title where the display asks for it.
+  Titre = flmTexte(TraduireOuCle("FicListeMEFLabelMEF"));
+  TitreSelection = flmTexte(TraduireOuCle("FicListeMEFTitreLong"));
   if (hote != nullptr) {
     PanelFenetreMEF->setParent(hote);
     PanelFenetreMEF->setGeometry(0, 0, hote->width(), hote->height());
@@ -224,7 +227,8 @@ void TFicheListeMEF::Installer(QWidget* hote, std::uint16_t options) {
 void TFicheListeMEF::DefinirColonnes() {
   TBVSkinListe& l = *ListeMEF;
   const bool consultation = ModeleListe->Consultation();
-  l.SetZoKOptions(consultation ? AvecMultiSelec : (AvecMultiSelec | AvecCreation | AvecModification));
+  l.SetZoKOptions(consultation ? AvecMultiSelec
+                               : (AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification));
   l.SetFixedRows(consultation ? 1 : 2);
   l.SupprimerColonnes();
   const TPeintreCellule titre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
@@ -288,14 +292,21 @@ void TFicheListeMEF::Detacher() {
   PanelFenetreMEF->setParent(this);
 }
 
-void TFicheListeMEF::Selection() {
+std::vector<std::uint32_t> TFicheListeMEF::MEFsSelectionnes() const {
   std::vector<std::uint32_t> mefs;
   for (int i = 1; i <= ListeMEF->NombreLignesSelectionnees(); ++i)
     // The selection counts the rows below the fixed ones from 1.
     if (const std::uint32_t m = MEFDeLigne(static_cast<int>(ListeMEF->LigneSelectionnee(i)) + ListeMEF->FixedRows() - 1);
         m != 0)
       mefs.push_back(m);
-  ModeleListe->SelectionChangee(mefs);
+  return mefs;
+}
+
+void TFicheListeMEF::Selection() { ModeleListe->SelectionChangee(MEFsSelectionnes()); }
+
+void TFicheListeMEF::Supprimer() {
+  // The model made the MEF that remain the selection: the refilled rows select them again.
+  if (!ModeleListe->Supprimer(MEFsSelectionnes()).empty()) Actualiser(0);
 }
 
 void TFicheListeMEF::TrierColonnes() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "forecast/windows/models/ListeMEFPrevision.h"
 #include "ui/kit/displays/FichesListes.h"
@@ -35,6 +36,9 @@ class TFicheListeMEF : public TCustomFicheListe {
   void Disposer();
   void Selection();
   void TrierColonnes();
+  // The list's delete key: the selected MEF deleted, the rows that remain selected again.
+  void Supprimer();
+  std::vector<std::uint32_t> MEFsSelectionnes() const;
   // The MEF of a grid row (0: a fixed row or none).
   std::uint32_t MEFDeLigne(int ligne) const;
   TModeleListeMEF& Modele() { return *ModeleListe; }

@@ -27,6 +27,7 @@
 #include "ui/sheets/members/models/ListeMatieresForme.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Mef.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 
 namespace brevanor::test {
 namespace {
@@ -173,6 +174,49 @@ TEST_F(FicheListeMEFTest, TheKeyButtonOpensTheColumnCustomisation) {
   EXPECT_TRUE(Liste().ColonneVisible("ColLibelleMEF"));
 }
 
+// Two MEF selected and deleted with the list's delete request, one given to a class: the other
+// leaves the painted list, the one kept stays selected and is the detail's MEF.
+TEST_F(FicheListeMEFTest, DeletingTwoSelectedMEFKeepsTheOneWithAClassSelected) {
+  const std::uint32_t b = Mef("M2", "Premiere generale"), a = Mef("M1", "Seconde");
+  Lier(Classe("2A"), a);
+  std::vector<std::string> boites;
+  DialoguesDonnees(Contexte).AfficherMessage = [&](const std::string& texte, std::uint8_t, std::uint8_t,
+                                                   const std::string&) {
+    boites.push_back(texte);
+    return 6;
+  };
+  Ouvrir();
+  ASSERT_NE(Liste().ZoKOptions() & AvecSuppression, 0);
+  Liste().ViderSelection();
+  Liste().SelectionnerLigne(1);
+  Liste().SelectionnerLigne(2);
+  Fiche->Selection();
+  ASSERT_TRUE(Liste().SurSuppression);
+  Liste().SurSuppression(&Liste());
+  DialoguesDonnees(Contexte).AfficherMessage = nullptr;
+  EXPECT_EQ(boites.size(), 2u);
+  EXPECT_FALSE(TMEF::Existe(Base, b));
+  ASSERT_EQ(Liste().RowCount(), 2 + 1);
+  EXPECT_EQ(Fiche->MEFDeLigne(2), a);
+  ASSERT_EQ(Liste().NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(Liste().LigneSelectionnee(1), 1u);
+  EXPECT_EQ(SessionPrevision(Base).MEFsDuDetail, std::set<std::uint32_t>{a});
+  const QImage image = KitTest::Rendu(*Hote, "liste-mef-suppression");
+  const QFontMetrics m(Liste().ListeInterne()->font());
+  // The kept row is drawn selected: its label light on the highlight.
+  const QRect garde = Cellule("ColLibelleMEF", 2);
+  int g = garde.right() + 1, d = garde.left();
+  for (int y = garde.top(); y <= garde.bottom(); ++y)
+    for (int x = garde.left(); x <= garde.right(); ++x)
+      if (qGray(image.pixel(x, y)) > 200) g = std::min(g, x), d = std::max(d, x + 1);
+  EXPECT_NEAR(d - g, m.horizontalAdvance("Seconde"), 3);
+  EXPECT_LT(qGray(image.pixel(garde.right() - 2, garde.center().y())), 140);
+  // Below the remaining row nothing is painted.
+  const QRect vide = Cellule("ColLibelleMEF", 3);
+  const auto [gv, dv] = Etendue(image, vide);
+  EXPECT_GE(gv, dv);
+}
+
 TEST_F(FicheListeMEFTest, ConsultationDrawsNoCreationRow) {
   const std::uint32_t m = Mef("M1", "Seconde");
   Application.Consultation = true;
@@ -201,6 +245,9 @@ TEST_F(FicheListeMEFTest, TheConfigurationButtonSetsTheMaximumPupilsPerStructure
   };
   Ouvrir();
   TBVSkinPanelTitre& titre = *Fiche->PanelTitreMEF;
+  // The title panel shows the list's label, and its long title where the display asks for it.
+  EXPECT_EQ(titre.Caption().toStdString(), TraduireOuCle("FicListeMEFLabelMEF"));
+  Fiche->Installer(Hote.get(), 2);
   EXPECT_EQ(titre.Caption().toStdString(), TraduireOuCle("FicListeMEFTitreLong"));
   ASSERT_TRUE(titre.BoutonConfiguration());
   (void)KitTest::Rendu(*Hote, "liste-mef-configuration");

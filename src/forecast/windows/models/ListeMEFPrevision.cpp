@@ -1,6 +1,7 @@
 // The MEF list's cells, editors and actions over the MEF orders.
 #include "forecast/windows/models/ListeMEFPrevision.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "containers/ArraysValeurs.h"
@@ -15,6 +16,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 #include "ui/kit/models/Alignements.h"
+#include "ui/lists/models/EditeurListeEdition.h"
 
 namespace brevanor {
 
@@ -122,6 +124,23 @@ void TModeleListeMEF::SelectionChangee(const std::vector<std::uint32_t>& mefs) {
   s.MEFsDuDetail.clear();
   for (const std::uint32_t m : mefs)
     if (TMEF::Existe(BaseMEF, m)) s.MEFsDuDetail.insert(m);
+}
+
+// ---- Deletion
+
+std::vector<std::uint32_t> TModeleListeMEF::Supprimer(const std::vector<std::uint32_t>& mefs) {
+  if (Consultation() || mefs.empty()) return {};
+  std::vector<std::uint32_t> faits =
+      SupprimerArticlesListeEdition(*GenreListeEdition(TypeListeEdition::Formations), BaseMEF, mefs);
+  if (faits.empty()) return faits;
+  std::vector<std::uint32_t> restants;
+  for (const std::uint32_t m : mefs)
+    if (std::find(faits.begin(), faits.end(), m) == faits.end() && TMEF::Existe(BaseMEF, m)) restants.push_back(m);
+  Session().MEFAReconstruire = true;
+  SelectionChangee(restants);
+  Servir().AppliquerSelectionMEF(restants);
+  Servir().SignalerModification();
+  return faits;
 }
 
 // ---- Editors

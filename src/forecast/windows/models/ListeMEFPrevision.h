@@ -98,6 +98,12 @@ class TModeleListeMEF {
   // The MEF created from the creation row, 0 when none.
   std::uint32_t DernierCree() const { return Cree; }
 
+  // ---- Deletion of the selected MEF, each its own order, under the reference lists' MEF rules
+  // (one question for them all; a MEF given to a class told and kept, one from the
+  // administration base asked again). When one went, the MEF that remain become the
+  // selection, published, and the base is told of the change. The MEF deleted.
+  std::vector<std::uint32_t> Supprimer(const std::vector<std::uint32_t>& mefs);
+
   // ---- Menu actions on the selected MEF (true when orders were sent)
   void ToutSelectionner();
   bool AffecterEffectif(const std::vector<std::uint32_t>& mefs);

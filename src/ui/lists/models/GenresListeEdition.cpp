@@ -7,6 +7,7 @@
 
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
+#include "app/application/GroupeDonnee.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/administration/ListesLibellees.h"
@@ -168,16 +169,20 @@ std::string leQuestionMEF(TNetBase*, std::uint32_t, std::size_t nombre) {
   return TraduireOuCle("FicListeMEFQuestionSupprimer") + " " +
          TraduireOuCle(nombre == 1 ? "FicListeMEFCeMEF" : "FicListeMEFCesMEF");
 }
-// A MEF with a class stays: "the MEF <label> is given to a class", "it was not deleted".
-std::string leTexteMEFAffecte(TNetBase* base, std::uint32_t n) {
-  return TraduireOuCle("FicListeMEFImpossibleClasse") + " " + TMEF::GetLibelleLong(base, n) + " " +
-         TraduireOuCle("FicListeMEFEstAffecte") + "\r\n" + TraduireOuCle("FicListeMEFNonSupprime");
+// A MEF with a class stays: "the MEF <label> is given to a class", "it was not deleted"; the
+// first words say whether it was the only MEF selected.
+std::string leTexteMEFAffecte(TNetBase* base, std::uint32_t n, std::size_t nombre) {
+  return TraduireOuCle(nombre == 1 ? "FicListeMEFImpossibleClasse" : "FicListeMEFImpossibleClassePlusieurs") + " " +
+         TMEF::GetLibelleLong(base, n) + " " + TraduireOuCle("FicListeMEFEstAffecte") + "\r\n" +
+         TraduireOuCle("FicListeMEFNonSupprime");
 }
 
-// "Attention : the MEF's label was created from the base STS."
+// "Attention : the MEF's label was created from the base <the administration base's name>."
 std::string leTexteMEFGEP(TNetBase* base, std::uint32_t n) {
+  const IServicesGroupesDonnees* services = ServicesGroupesDonnees();
   std::string cree;
-  TraduireFormat("FicListeMEFCreeDepuisGEP", {TArgFormat(std::string("STS"))}, cree);
+  TraduireFormat("FicListeMEFCreeDepuisGEP",
+                 {TArgFormat(services != nullptr ? services->NomBaseAdministrative(0) : std::string("STS"))}, cree);
   return TraduireOuCle("FicListeMEFAttention") + " " + TMEF::GetLibelleLong(base, n) + " " + cree;
 }
 
@@ -430,7 +435,7 @@ constexpr RA leRefusPays[] = {{UP_Responsable, K("FicLstSelectionRefPaysParEleve
                               {UP_PaysEleve, K("FicLstSelectionRefPaysParEleve")},
                               {UP_InfosProfesseur, K("FicLstSelectionRefPaysParProfesseur")}};
 constexpr RA leAvertPays[] = {{UP_NationaliteEleve, K("FicLstSelectionRefPaysParEleve")}};
-constexpr RA leRefusMEF[] = {{2, {}, false, &leTexteMEFAffecte}};
+constexpr RA leRefusMEF[] = {{2, {}, false, nullptr, &leTexteMEFAffecte}};
 constexpr RA leAvertMEF[] = {{4, K("WinAffInfosEleveIdentFormationUtiliseeDansFicheDUnEleve")},
                              {8, {}, true, &leTexteMEFGEP}};
 constexpr RA leRefusStatuts[] = {{1, K("FicLstSelectionRefStatutParDefaut")},
@@ -514,7 +519,7 @@ constexpr G leGenres[] = {
      .Creation = {&leCreerMEF, 1, K("WinConstNomDejaDansListe")}, .Utilisations = &leUtilisationsMEF,
      .Refus = leRefusMEF, .Avertissements = leAvertMEF, .Question = K("FicListeMEFVoulezVousSupprimer"),
      .Supprimer = &leSupprimerMEF, .SignalerSuppression = true, .Aucun = K("FicLstEditionAucun"),
-     .QuestionDuGenre = &leQuestionMEF},
+     .QuestionDuGenre = &leQuestionMEF, .SuppressionParSelection = true},
     {.Genre = T::Statuts, .Routine = "EditerListeStatuts", .Titre = K("FicLstEditionStatuts"), .Table = "STATUT",
      .Index = 4, .LignesFixes = 2, .Colonnes = leColStatuts,
      .Creation = {&leCreerStatut, 0, K("FicLstSelectionModificationImpossibleStatut")},

@@ -86,6 +86,8 @@ struct TRaisonListeEdition {
   TTexteListeEdition Texte;
   bool AvecTitre = true;
   TLecteurListeEdition Composer = nullptr;  // the text made from the article instead
+  // The text made from the article and the number of rows selected, before Composer.
+  TQuestionListeEdition ComposerSelection = nullptr;
 };
 
 struct TCreationGenreListe {
@@ -125,6 +127,11 @@ struct TGenreListeEdition {
   std::uint32_t LongueurRecherche = 0;
   TTexteListeEdition Aucun = {};  // a row without article
   TQuestionListeEdition QuestionDuGenre = nullptr;  // instead of Question
+  // The kind deletes each selected row: one question for them all (QuestionDuGenre with their
+  // number), then each row in turn, a refusal told for that row alone and a warning asked as
+  // that row's own question (the warning, "\r\n", Question). Otherwise one row is deleted: a
+  // refusal stops, a warning goes before the question.
+  bool SuppressionParSelection = false;
 };
 
 // The declaration of a kind (nil for the AHE kinds); of a title key (or a resource's name).

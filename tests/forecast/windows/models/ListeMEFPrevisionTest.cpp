@@ -3,6 +3,7 @@
 // consultation, where nothing changes.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "forecast/windows/models/ListeMEFPrevision.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "model/forecast/NiveauxPrevision.h"
+#include "app/application/GroupeDonnee.h"
+#include "kernel/Traduire.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/models/Alignements.h"
 
@@ -37,6 +41,8 @@ struct ServicesEssai : IServicesListeMEF {
     return LigneChoisie;
   }
   bool ConsultationSeule() override { return Consultation; }
+  void AppliquerSelectionMEF(const std::vector<std::uint32_t>& mefs) override { Publiee = mefs; }
+  std::vector<std::uint32_t> Publiee;
   std::int32_t Valeur = 0, Resultat = 1, LigneChoisie = 0;
   bool Oui = true, Consultation = false;
   int Bips = 0, Signaux = 0;
@@ -205,6 +211,108 @@ TEST_F(ListeMEFPrevision, SelectionFeedsTheBufferAndTheDetail) {
   EXPECT_EQ(&SessionPrevision(Base), &l.Session());
   l.SelectionChangee({});
   EXPECT_TRUE(l.Session().TamponMEF.Code1.empty());
+  EXPECT_TRUE(l.Session().MEFsDuDetail.empty());
+}
+
+// The message boxes of the deletion, answered in turn (Yes when the answers run out), and the
+// administration base named by the program's services.
+class SuppressionMEF : public ListeMEFPrevision, private IServicesGroupesDonnees {
+ protected:
+  struct Boite {
+    std::string Texte;
+    std::uint8_t Boutons;
+  };
+  void SetUp() override {
+    ListeMEFPrevision::SetUp();
+    DialoguesDonnees(Contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t boutons,
+                                                        const std::string&) {
+      Boites.push_back({texte, boutons});
+      const std::int32_t r = Reponses.empty() ? 6 : Reponses.front();
+      if (!Reponses.empty()) Reponses.erase(Reponses.begin());
+      return r;
+    };
+    DefinirServicesGroupesDonnees(this);
+  }
+  void TearDown() override {
+    DefinirServicesGroupesDonnees(nullptr);
+    DialoguesDonnees(Contexte).AfficherMessage = nullptr;
+    ListeMEFPrevision::TearDown();
+  }
+  std::uint32_t MefAdministration(const std::string& code, const std::string& libelle) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerMEF(Base, code, "", "", libelle, false, &r)) << Texte(r);
+    return TypeQo::ArticleCourant(TMEF::Table(Base)->Curseur());
+  }
+  static std::string T(const char* cle) { return TraduireOuCle(cle); }
+  static std::string Refus(const char* debut, const std::string& libelle) {
+    return T(debut) + " " + libelle + " " + T("FicListeMEFEstAffecte") + "\r\n" + T("FicListeMEFNonSupprime");
+  }
+  std::vector<Boite> Boites;
+  std::vector<std::int32_t> Reponses;
+
+ private:
+  bool AfficherRepartition() const override { return false; }
+  void RecalculerRepartition() override {}
+  std::uint32_t NombreEtablissementsAvecDonneesAdministratives() const override { return 0; }
+  std::string NomBaseAdministrative(std::uint8_t) const override { return "SIECLE"; }
+  std::int32_t CodeVersionFichiersGEP() const override { return -1; }
+};
+
+// Two MEF selected, one given to a class: one question for both, the refusal told for that MEF
+// alone (OK only), the other deleted; the one kept becomes the selection, published, and the
+// base is told once.
+TEST_F(SuppressionMEF, TwoSelectedOfWhichOneHasAClassDeletesTheOtherAndKeepsTheFirst) {
+  const std::uint32_t a = Mef("M1", "Seconde"), b = Mef("M2", "Premiere");
+  Lier(Classe("2A"), a);
+  TModeleListeMEF l(Base, &S);
+  l.SelectionChangee({a, b});
+  EXPECT_EQ(l.Supprimer({a, b}), std::vector<std::uint32_t>{b});
+  ASSERT_EQ(Boites.size(), 2u);
+  EXPECT_EQ(Boites[0].Texte, T("FicListeMEFQuestionSupprimer") + " " + T("FicListeMEFCesMEF"));
+  EXPECT_EQ(Boites[0].Boutons, 1 | 2);
+  EXPECT_EQ(Boites[1].Texte, Refus("FicListeMEFImpossibleClassePlusieurs", "Seconde"));
+  EXPECT_EQ(Boites[1].Boutons, BoutonsMessageOk);
+  EXPECT_TRUE(TMEF::Existe(Base, a));
+  EXPECT_FALSE(TMEF::Existe(Base, b));
+  EXPECT_EQ(l.Session().MEFsDuDetail, std::set<std::uint32_t>{a});
+  EXPECT_EQ(S.Publiee, std::vector<std::uint32_t>{a});
+  EXPECT_EQ(S.Signaux, 1);
+  // Alone, the MEF with a class is refused in the one-MEF words; nothing went, nothing is told.
+  Boites.clear();
+  EXPECT_TRUE(l.Supprimer({a}).empty());
+  ASSERT_EQ(Boites.size(), 2u);
+  EXPECT_EQ(Boites[0].Texte, T("FicListeMEFQuestionSupprimer") + " " + T("FicListeMEFCeMEF"));
+  EXPECT_EQ(Boites[1].Texte, Refus("FicListeMEFImpossibleClasse", "Seconde"));
+  EXPECT_EQ(S.Signaux, 1);
+}
+
+// A MEF from the administration base is asked again, in the words naming that base; one made
+// by hand is not. Declining the first question, or consultation, deletes nothing.
+TEST_F(SuppressionMEF, AMEFFromTheAdministrationBaseIsAskedAgain) {
+  const std::uint32_t gep = MefAdministration("M3", "Terminale"), main = Mef("M4", "CAP");
+  TModeleListeMEF l(Base, &S);
+  Reponses = {7};
+  EXPECT_TRUE(l.Supprimer({gep, main}).empty());
+  EXPECT_EQ(Boites.size(), 1u);
+  std::string cree;
+  TraduireFormat("FicListeMEFCreeDepuisGEP", {TArgFormat(std::string("SIECLE"))}, cree);
+  const std::string seconde =
+      T("FicListeMEFAttention") + " Terminale " + cree + "\r\n" + T("FicListeMEFVoulezVousSupprimer");
+  Boites.clear();
+  Reponses = {6, 7};  // Yes to both, No to the administration one
+  EXPECT_EQ(l.Supprimer({gep, main}), std::vector<std::uint32_t>{main});
+  ASSERT_EQ(Boites.size(), 2u);
+  EXPECT_EQ(Boites[1].Texte, seconde);
+  EXPECT_EQ(Boites[1].Boutons, 1 | 2);
+  EXPECT_TRUE(TMEF::Existe(Base, gep));
+  EXPECT_EQ(l.Session().MEFsDuDetail, std::set<std::uint32_t>{gep});
+  Boites.clear();
+  S.Consultation = true;
+  EXPECT_TRUE(l.Supprimer({gep}).empty());
+  EXPECT_TRUE(Boites.empty());
+  S.Consultation = false;
+  EXPECT_EQ(l.Supprimer({gep}), std::vector<std::uint32_t>{gep});
+  EXPECT_EQ(Boites.size(), 2u);
   EXPECT_TRUE(l.Session().MEFsDuDetail.empty());
 }
 
