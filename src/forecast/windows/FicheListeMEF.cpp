@@ -20,6 +20,7 @@
 #include "forecast/windows/FicheImpRepartitionClassePrev.h"
 #include "forecast/windows/FicheImpServicesClassesPrev.h"
 #include "print/outputs/ModuleImpressionListes.h"
+#include "ui/lists/FicheListeEdition.h"
 #include "forecast/windows/FicheListeClassesPrev.h"
 #include "forecast/windows/models/ImpressionListeMEF.h"
 #include "forecast/windows/models/SessionPrevision.h"
@@ -94,6 +95,7 @@ class TServicesListeMEFKit : public IServicesListeMEF {
     return brevanor::SaisirValeurNumerique(genre, valeur) == mrOk ? 1 : 2;
   }
   void SignalerModification() override { SignalerModificationBaseCourante(); }
+  std::string NomBaseAdministrative() override { return NomBaseAdministrativeListes(); }
 
  private:
   TServicesModificationsListesKit Kit;

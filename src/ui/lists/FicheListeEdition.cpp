@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "app/application/GroupeDonnee.h"
 #include "app/application/InstanceApplication.h"
 #include "app/windows/ApplicationZOK.h"
 #include "app/windows/FicheGlobale.h"
@@ -118,6 +119,7 @@ void TFicheListeEdition::Preparer(TNetBase* base, const TGenreListeEdition& genr
   Modele->ClasseLargeur = ClasseLargeurCourante();
   Modele->Bip = [] { QApplication::beep(); };
   Modele->SignalerModification = &fleSignaler;
+  Modele->NomBaseAdministrative = NomBaseAdministrativeListes();
   SetCaption(fleTexte(TexteListeEdition(genre.Titre)));
 
   TBVSkinListe* l = ListeEdition;
@@ -327,6 +329,11 @@ bool EditerListeEdition(TNetBase* base, TypeListeEdition genre, std::uint32_t& a
   if (OuvrirListeEdition(base, GenreListeEdition(genre), position, exclues, &choisi) != 1 || choisi == 0) return false;
   article = choisi;
   return true;
+}
+
+std::string NomBaseAdministrativeListes() {
+  const IServicesGroupesDonnees* services = ServicesGroupesDonnees();
+  return services != nullptr ? services->NomBaseAdministrative(0) : TContexteSuppressionListe().NomBaseAdministrative;
 }
 
 bool TEditeurListesReference::Editer(const std::string& cleTitre, std::uint32_t& numero) {

@@ -131,7 +131,8 @@ void TModeleListeMEF::SelectionChangee(const std::vector<std::uint32_t>& mefs) {
 std::vector<std::uint32_t> TModeleListeMEF::Supprimer(const std::vector<std::uint32_t>& mefs) {
   if (Consultation() || mefs.empty()) return {};
   std::vector<std::uint32_t> faits =
-      SupprimerArticlesListeEdition(*GenreListeEdition(TypeListeEdition::Formations), BaseMEF, mefs);
+      SupprimerArticlesListeEdition(*GenreListeEdition(TypeListeEdition::Formations), BaseMEF, mefs,
+                                    Servir().NomBaseAdministrative());
   if (faits.empty()) return faits;
   std::vector<std::uint32_t> restants;
   for (const std::uint32_t m : mefs)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/resources/models/ListeMEF.h"
+#include "ui/lists/models/GenresListeEdition.h"
 #include "ui/resources/models/ModificationsListes.h"
 
 namespace brevanor {
@@ -39,6 +40,8 @@ struct IServicesListeMEF : IServicesModificationsListes {
   virtual void ActualiserAffichages(std::uint8_t options) { (void)options; }
   // The MEF list's rows selected as the set says.
   virtual void AppliquerSelectionMEF(const std::vector<std::uint32_t>& mefs) { (void)mefs; }
+  // The administration base a MEF may come from, named when one is deleted.
+  virtual std::string NomBaseAdministrative() { return TContexteSuppressionListe().NomBaseAdministrative; }
   // The base's default headcount per class.
   virtual std::uint32_t EffectifParClasseDefaut() { return 30; }
 };

@@ -257,13 +257,15 @@ const TRaisonListeEdition* eleRaison(const TGenreListeEdition& genre, TNetBase* 
   return nullptr;
 }
 
-std::string eleTexteRaison(const TRaisonListeEdition& r, TNetBase* base, std::uint32_t article, std::size_t nombre) {
-  if (r.ComposerSelection != nullptr) return r.ComposerSelection(base, article, nombre);
+std::string eleTexteRaison(const TRaisonListeEdition& r, TNetBase* base, std::uint32_t article,
+                           const TContexteSuppressionListe& contexte) {
+  if (r.ComposerSelection != nullptr) return r.ComposerSelection(base, article, contexte);
   return r.Composer != nullptr ? r.Composer(base, article) : TexteListeEdition(r.Texte);
 }
 
-void eleRefuser(TNetBase* base, const TRaisonListeEdition& r, std::uint32_t article, std::size_t nombre) {
-  (void)AfficherMessageDonnees(eleContexte(base), eleTexteRaison(r, base, article, nombre), GenreMessageInformation,
+void eleRefuser(TNetBase* base, const TRaisonListeEdition& r, std::uint32_t article,
+                const TContexteSuppressionListe& contexte) {
+  (void)AfficherMessageDonnees(eleContexte(base), eleTexteRaison(r, base, article, contexte), GenreMessageInformation,
                                BoutonsMessageOk,
                                r.AvecTitre ? TraduireOuCle("FicLstSelectionSuppressionImpossible") : std::string());
 }
@@ -280,7 +282,8 @@ bool eleSupprimerArticle(const TGenreListeEdition& genre, TNetBase* base, std::u
 }  // namespace
 
 std::vector<std::uint32_t> SupprimerArticlesListeEdition(const TGenreListeEdition& genre, TNetBase* base,
-                                                         std::span<const std::uint32_t> articles) {
+                                                         std::span<const std::uint32_t> articles,
+                                                         const std::string& nomBaseAdministrative) {
   std::vector<std::uint32_t> faits;
   TNetGenre* t = TableListeEdition(genre, base);
   if (t == nullptr || articles.empty() || articles.front() == 0) return faits;
@@ -289,29 +292,31 @@ std::vector<std::uint32_t> SupprimerArticlesListeEdition(const TGenreListeEditio
     return genre.QuestionDuGenre != nullptr ? genre.QuestionDuGenre(base, article, nombre)
                                             : TexteListeEdition(genre.Question);
   };
+  TContexteSuppressionListe contexte;
+  contexte.NomBaseAdministrative = nomBaseAdministrative;
   if (!genre.SuppressionParSelection) {
     const std::uint32_t article = articles.front();
     (void)t->AllerA(article);
     if (const TRaisonListeEdition* r = eleRaison(genre, base, article, genre.Refus)) {
-      eleRefuser(base, *r, article, 1);
+      eleRefuser(base, *r, article, contexte);
       return faits;
     }
     std::string texte = question(article, 1);
     if (const TRaisonListeEdition* a = eleRaison(genre, base, article, genre.Avertissements))
-      texte = eleTexteRaison(*a, base, article, 1) + "\r\n" + texte;
+      texte = eleTexteRaison(*a, base, article, contexte) + "\r\n" + texte;
     if (eleOui(base, texte) && eleSupprimerArticle(genre, base, article)) faits.push_back(article);
     return faits;
   }
-  const std::size_t nombre = articles.size();
-  if (!eleOui(base, question(articles.front(), nombre))) return faits;
+  contexte.Nombre = articles.size();
+  if (!eleOui(base, question(articles.front(), contexte.Nombre))) return faits;
   for (const std::uint32_t article : articles) {
     if (article == 0 || !t->AllerA(article)) continue;
     if (const TRaisonListeEdition* r = eleRaison(genre, base, article, genre.Refus)) {
-      eleRefuser(base, *r, article, nombre);
+      eleRefuser(base, *r, article, contexte);
       continue;
     }
     if (const TRaisonListeEdition* a = eleRaison(genre, base, article, genre.Avertissements);
-        a != nullptr && !eleOui(base, eleTexteRaison(*a, base, article, nombre) + "\r\n" + TexteListeEdition(genre.Question)))
+        a != nullptr && !eleOui(base, eleTexteRaison(*a, base, article, contexte) + "\r\n" + TexteListeEdition(genre.Question)))
       continue;
     if (eleSupprimerArticle(genre, base, article)) faits.push_back(article);
   }
@@ -328,7 +333,7 @@ std::size_t TEditeurListeEdition::Supprimer(const std::vector<std::uint32_t>& li
     if (const std::uint32_t a = ArticleDeLigne(ligne); a != 0 && std::find(articles.begin(), articles.end(), a) == articles.end())
       articles.push_back(a);
   if (!Genre.SuppressionParSelection && articles.size() > 1) articles.resize(1);
-  const std::vector<std::uint32_t> faits = SupprimerArticlesListeEdition(Genre, Base, articles);
+  const std::vector<std::uint32_t> faits = SupprimerArticlesListeEdition(Genre, Base, articles, NomBaseAdministrative);
   if (faits.empty()) return 0;
   const auto supprime = [&](std::uint32_t a) { return std::find(faits.begin(), faits.end(), a) != faits.end(); };
   Signaler(Genre.SignalerSuppression);

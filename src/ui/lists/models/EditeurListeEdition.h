@@ -51,6 +51,8 @@ class TEditeurListeEdition {
   std::function<void()> Bip;
   std::function<void()> SignalerModification;
   std::int32_t ClasseLargeur = 1;
+  // The administration base a MEF of the list may come from, named in its deletion's question.
+  std::string NomBaseAdministrative = "STS";
 
   // ---- Rows (data rows counted from 1)
   void Remplir();
@@ -123,9 +125,11 @@ class TEditeurListeEdition {
 
 // The deletion of articles of a kind selected together, each its own order, the questions and
 // refusals shown through the data layers' message hook; a kind that deletes one row takes the
-// first article only. The articles deleted, in the order given: none when the question was
-// declined or nothing was given. The caller refuses it in consultation.
+// first article only. The texts name that administration base. The articles deleted, in the
+// order given: none when the question was declined or nothing was given. The caller refuses it
+// in consultation.
 std::vector<std::uint32_t> SupprimerArticlesListeEdition(const TGenreListeEdition& genre, TNetBase* base,
-                                                         std::span<const std::uint32_t> articles);
+                                                         std::span<const std::uint32_t> articles,
+                                                         const std::string& nomBaseAdministrative = "STS");
 
 }  // namespace brevanor

@@ -7,7 +7,6 @@
 
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
-#include "app/application/GroupeDonnee.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/administration/ListesLibellees.h"
@@ -171,18 +170,16 @@ std::string leQuestionMEF(TNetBase*, std::uint32_t, std::size_t nombre) {
 }
 // A MEF with a class stays: "the MEF <label> is given to a class", "it was not deleted"; the
 // first words say whether it was the only MEF selected.
-std::string leTexteMEFAffecte(TNetBase* base, std::uint32_t n, std::size_t nombre) {
-  return TraduireOuCle(nombre == 1 ? "FicListeMEFImpossibleClasse" : "FicListeMEFImpossibleClassePlusieurs") + " " +
+std::string leTexteMEFAffecte(TNetBase* base, std::uint32_t n, const TContexteSuppressionListe& c) {
+  return TraduireOuCle(c.Nombre == 1 ? "FicListeMEFImpossibleClasse" : "FicListeMEFImpossibleClassePlusieurs") + " " +
          TMEF::GetLibelleLong(base, n) + " " + TraduireOuCle("FicListeMEFEstAffecte") + "\r\n" +
          TraduireOuCle("FicListeMEFNonSupprime");
 }
 
 // "Attention : the MEF's label was created from the base <the administration base's name>."
-std::string leTexteMEFGEP(TNetBase* base, std::uint32_t n) {
-  const IServicesGroupesDonnees* services = ServicesGroupesDonnees();
+std::string leTexteMEFGEP(TNetBase* base, std::uint32_t n, const TContexteSuppressionListe& c) {
   std::string cree;
-  TraduireFormat("FicListeMEFCreeDepuisGEP",
-                 {TArgFormat(services != nullptr ? services->NomBaseAdministrative(0) : std::string("STS"))}, cree);
+  TraduireFormat("FicListeMEFCreeDepuisGEP", {TArgFormat(c.NomBaseAdministrative)}, cree);
   return TraduireOuCle("FicListeMEFAttention") + " " + TMEF::GetLibelleLong(base, n) + " " + cree;
 }
 
@@ -437,7 +434,7 @@ constexpr RA leRefusPays[] = {{UP_Responsable, K("FicLstSelectionRefPaysParEleve
 constexpr RA leAvertPays[] = {{UP_NationaliteEleve, K("FicLstSelectionRefPaysParEleve")}};
 constexpr RA leRefusMEF[] = {{2, {}, false, nullptr, &leTexteMEFAffecte}};
 constexpr RA leAvertMEF[] = {{4, K("WinAffInfosEleveIdentFormationUtiliseeDansFicheDUnEleve")},
-                             {8, {}, true, &leTexteMEFGEP}};
+                             {8, {}, true, nullptr, &leTexteMEFGEP}};
 constexpr RA leRefusStatuts[] = {{1, K("FicLstSelectionRefStatutParDefaut")},
                                  {2, K("FicLstSelectionRefStatutParProfesseur")}};
 constexpr RA leRefusEtabVS[] = {{1, K("FicLstSelectionRefEtablissementVSParDefaut")},

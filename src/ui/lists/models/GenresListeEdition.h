@@ -63,6 +63,15 @@ using TTestListeEdition = bool (*)(const TGenreListeEdition& genre, TNetBase* ba
 // A kind's own deletion question for that many articles (the first of them given).
 using TQuestionListeEdition = std::string (*)(TNetBase* base, std::uint32_t article, std::size_t nombre);
 
+// What the texts of a deletion know besides the article: how many rows were selected together
+// and the name of the administration base the articles may come from.
+struct TContexteSuppressionListe {
+  std::size_t Nombre = 1;
+  std::string NomBaseAdministrative = "STS";
+};
+using TTexteSuppressionListeEdition = std::string (*)(TNetBase* base, std::uint32_t article,
+                                                      const TContexteSuppressionListe& contexte);
+
 struct TColonneListeEdition {
   const char* Nom;
   TTexteListeEdition Titre;
@@ -86,8 +95,8 @@ struct TRaisonListeEdition {
   TTexteListeEdition Texte;
   bool AvecTitre = true;
   TLecteurListeEdition Composer = nullptr;  // the text made from the article instead
-  // The text made from the article and the number of rows selected, before Composer.
-  TQuestionListeEdition ComposerSelection = nullptr;
+  // The text made from the article and the deletion's context, before Composer.
+  TTexteSuppressionListeEdition ComposerSelection = nullptr;
 };
 
 struct TCreationGenreListe {

@@ -11,7 +11,6 @@
 #include "forecast/windows/models/ListeMEFPrevision.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "model/forecast/NiveauxPrevision.h"
-#include "app/application/GroupeDonnee.h"
 #include "kernel/Traduire.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBaseZoK.h"
@@ -42,7 +41,9 @@ struct ServicesEssai : IServicesListeMEF {
   }
   bool ConsultationSeule() override { return Consultation; }
   void AppliquerSelectionMEF(const std::vector<std::uint32_t>& mefs) override { Publiee = mefs; }
+  std::string NomBaseAdministrative() override { return NomAdministration; }
   std::vector<std::uint32_t> Publiee;
+  std::string NomAdministration = "SIECLE";
   std::int32_t Valeur = 0, Resultat = 1, LigneChoisie = 0;
   bool Oui = true, Consultation = false;
   int Bips = 0, Signaux = 0;
@@ -214,9 +215,8 @@ TEST_F(ListeMEFPrevision, SelectionFeedsTheBufferAndTheDetail) {
   EXPECT_TRUE(l.Session().MEFsDuDetail.empty());
 }
 
-// The message boxes of the deletion, answered in turn (Yes when the answers run out), and the
-// administration base named by the program's services.
-class SuppressionMEF : public ListeMEFPrevision, private IServicesGroupesDonnees {
+// The message boxes of the deletion, answered in turn (Yes when the answers run out).
+class SuppressionMEF : public ListeMEFPrevision {
  protected:
   struct Boite {
     std::string Texte;
@@ -231,10 +231,8 @@ class SuppressionMEF : public ListeMEFPrevision, private IServicesGroupesDonnees
       if (!Reponses.empty()) Reponses.erase(Reponses.begin());
       return r;
     };
-    DefinirServicesGroupesDonnees(this);
   }
   void TearDown() override {
-    DefinirServicesGroupesDonnees(nullptr);
     DialoguesDonnees(Contexte).AfficherMessage = nullptr;
     ListeMEFPrevision::TearDown();
   }
@@ -249,13 +247,6 @@ class SuppressionMEF : public ListeMEFPrevision, private IServicesGroupesDonnees
   }
   std::vector<Boite> Boites;
   std::vector<std::int32_t> Reponses;
-
- private:
-  bool AfficherRepartition() const override { return false; }
-  void RecalculerRepartition() override {}
-  std::uint32_t NombreEtablissementsAvecDonneesAdministratives() const override { return 0; }
-  std::string NomBaseAdministrative(std::uint8_t) const override { return "SIECLE"; }
-  std::int32_t CodeVersionFichiersGEP() const override { return -1; }
 };
 
 // Two MEF selected, one given to a class: one question for both, the refusal told for that MEF

@@ -239,7 +239,7 @@ TEST_F(EditeurListeEditionTest, MEFCreatedFromItsLabelAndFirstCode) {
   EXPECT_EQ(Genre(T::Formations).QuestionDuGenre(base, mef, 2), question + TraduireOuCle("FicListeMEFCesMEF"));
   ASSERT_EQ(Genre(T::Formations).Refus.size(), 1u);
   ASSERT_NE(Genre(T::Formations).Refus[0].ComposerSelection, nullptr);
-  EXPECT_EQ(Genre(T::Formations).Refus[0].ComposerSelection(base, mef, 1),
+  EXPECT_EQ(Genre(T::Formations).Refus[0].ComposerSelection(base, mef, TContexteSuppressionListe{}),
             TraduireOuCle("FicListeMEFImpossibleClasse") + " Seconde generale " + TraduireOuCle("FicListeMEFEstAffecte") +
                 "\r\n" + TraduireOuCle("FicListeMEFNonSupprime"));
 }
