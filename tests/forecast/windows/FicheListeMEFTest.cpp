@@ -22,7 +22,10 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/BarresListe.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/lists/Transfert.h"
 #include "ui/resources/EditeurColonnes.h"
+#include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/LibellesColonnes.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 #include "ui/sheets/members/models/ListeMatieresForme.h"
 #include "kernel/Traduire.h"
@@ -50,11 +53,13 @@ class FicheListeMEFTest : public EssaiPrevision {
     Kit.reset();
     EssaiPrevision::TearDown();
   }
-  void Ouvrir() {
+  void Ouvrir(std::uint8_t groupe = TypeGroupePREV) {
+    Fiche.reset();
     Hote = std::make_unique<QWidget>();
     Hote->resize(640, 200);
     Fiche.reset(dynamic_cast<TFicheListeMEF*>(ConstruireFiche("TFicheListeMEF")));
     ASSERT_NE(Fiche, nullptr);
+    Fiche->GroupeSansComposition = groupe;
     Fiche->Liste()->SetBVSkinData(&Skin);
     Fiche->Installer(Hote.get(), 0);
     Fiche->Liste()->ListeInterne()->SetDefaultRowHeight(18);
@@ -215,6 +220,75 @@ TEST_F(FicheListeMEFTest, DeletingTwoSelectedMEFKeepsTheOneWithAClassSelected) {
   const QRect vide = Cellule("ColLibelleMEF", 3);
   const auto [gv, dv] = Etendue(image, vide);
   EXPECT_GE(gv, dv);
+}
+
+// The list takes its columns from the column catalogue: a column hidden in the column editor is
+// gone from the painted list, a width changed in the header comes back when the list is built
+// again, the label and the first code are always shown; outside work groups 1 and 2 the list
+// is not edited.
+TEST_F(FicheListeMEFTest, TheColumnCatalogueArrangesTheListAndKeepsItsChanges) {
+  struct TServicesColonnesEssai : IServicesColonnes {
+    TReglagesColonnes Reglages() override { return {}; }
+    void ActualiserListeCourante() override {}
+    std::uint8_t GenreAffichageCourant() override { return 0; }
+    void ActualiserAffichageCourant() override {}
+    void AssertionDeveloppeur(std::string_view) override {}
+  } reglages;
+  TContexteCatalogue catalogue;
+  TraduireColonnes(catalogue, reglages);
+  CatalogueColonnesListes() = catalogue.Catalogue.get();
+  (void)Mef("M1", "Seconde", "G2");
+  Ouvrir();
+  const std::uint8_t effectif = NumeroColonneMEF("ColEffectifMEF");
+  EXPECT_EQ(Liste().GetLargeurColonneNommee("ColEffectifMEF"), LargeursParDefaut(TTableColonnes::MEF, effectif)[0]);
+  ASSERT_TRUE(Liste().ColonneVisible("ColCode2MEF"));
+  const QRect code2 = Cellule("ColCode2MEF", 2);
+  QImage image = KitTest::Rendu(*Hote, "liste-mef-catalogue");
+  const auto [g0, d0] = Etendue(image, code2);
+  EXPECT_LT(g0, d0) << "the second code is painted";
+  // The editor takes the second code out of the shown columns.
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* editeur = dynamic_cast<TFicheEditionDesListes*>(w);
+    ASSERT_NE(editeur, nullptr);
+    TBVSkinTransfert& transfert = *editeur->ZoKSelectionColonnes;
+    const TypeTableauIndices& d = transfert.ElementsDestination();
+    std::uint32_t rang = 0;
+    for (std::uint32_t i = 1; i <= d.Nombre(); ++i)
+      if (catalogue.Catalogue->Lire(editeur->LigneDElement(d.Element(i))).Identifiant == "ColCode2MEF") rang = i;
+    ASSERT_NE(rang, 0u);
+    transfert.ListeDestination()->CliquerLigne(static_cast<int>(rang));
+    transfert.PasserVersOrigine();
+    editeur->BtnFermerClick();
+  });
+  Fiche->PersonnaliserListe();
+  EXPECT_FALSE(Liste().ColonneVisible("ColCode2MEF"));
+  image = KitTest::Rendu(*Hote, "liste-mef-catalogue-edite");
+  const auto [g1, d1] = Etendue(image, code2);
+  EXPECT_GE(g1, d1) << "nothing is painted where the second code was";
+  // A width changed in the header is written to the catalogue and read again.
+  TZoKStringList& interne = *Liste().ListeInterne();
+  int grille = -1;
+  for (int c = 0; c < interne.ColCount(); ++c)
+    if (Liste().GetNomColonneAffichee(c + 1) == "ColEffectifMEF") grille = c;
+  ASSERT_GE(grille, 0);
+  const int largeur = Liste().GetLargeurColonneNommee("ColEffectifMEF") + 30;
+  interne.SetLargeurColonne(grille, largeur);
+  ASSERT_EQ(Liste().GetLargeurColonneNommee("ColEffectifMEF"), largeur);
+  Ouvrir();
+  EXPECT_EQ(Liste().GetLargeurColonneNommee("ColEffectifMEF"), largeur);
+  EXPECT_FALSE(Liste().ColonneVisible("ColCode2MEF"));
+  EXPECT_TRUE(Liste().ColonneVisible("ColLibelleMEF"));
+  EXPECT_TRUE(Liste().ColonneVisible("ColCode1MEF"));
+  TLigneCatalogueColonne ligne;
+  std::uint32_t numero = 0;
+  ASSERT_TRUE(TrouverColonneCatalogue(catalogue, TypeGroupePREV, 12, "ColCode1MEF", ligne, numero));
+  EXPECT_EQ(ligne.Options & 0x07, OptionColonneAffichable | OptionColonneAffichee | OptionColonneTriable);
+  // In the third forecast work group the list is read only: no creation row, no deletion.
+  Ouvrir(TypeGroupePREP);
+  EXPECT_EQ(Liste().FixedRows(), 1);
+  EXPECT_EQ(Liste().ZoKOptions() & (AvecCreation | AvecSuppression | AvecModification), 0);
+  Fiche.reset();
+  CatalogueColonnesListes() = nullptr;
 }
 
 TEST_F(FicheListeMEFTest, ConsultationDrawsNoCreationRow) {
