@@ -181,6 +181,8 @@
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/forecast/repartition/ServicesRepartition.h"
 #include "model/courses/Mef.h"
+#include "model/forecast/LiensPrevision.h"
+#include "model/forecast/RelationsClasseMEF.h"
 #include "model/forecast/ClassesPrev.h"
 #include "forecast/windows/FicheAffServiceClassePrev.h"
 #include "forecast/windows/FichePreparationListeClasse.h"
@@ -1504,6 +1506,43 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const std::vector<TBVSkinListe*> listes = ListesVisibles();
     ASSERT_EQ(listes.size(), 1u);
     EXPECT_EQ(LignesListe(*listes[0]), 0) << "no MEF: the creation row alone, below the titles";
+  });
+  // 16b. Two MEF made by their orders, the first given to a class, both selected and deleted
+  // with the list's delete request: one question, the refusal told for the MEF with a class,
+  // which stays alone and selected; its class taken off, it goes in turn and the list is empty.
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerMEF(base, "M1", "", "", "Seconde", true, &r));
+    const std::uint32_t garde = NumeroCourantTable(TMEF::Table(base));
+    ASSERT_TRUE(CreerMEF(base, "M2", "", "", "Premiere", true, &r));
+    ASSERT_TRUE(CreerLien(GenreRelationClasseMEF, base, Ecole.Classes.at(0), garde, 0, &r, 0));
+    TFicheListeMEF* fiche = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheListeMEF*>(w); f != nullptr && f->Liste()->isVisible()) fiche = f;
+    ASSERT_NE(fiche, nullptr);
+    fiche->Actualiser(0);
+    TBVSkinListe& l = *fiche->Liste();
+    ASSERT_EQ(LignesListe(l), 2);
+    l.ViderSelection();
+    l.SelectionnerLigne(1);
+    l.SelectionnerLigne(2);
+    fiche->Selection();
+    Messages.Messages.clear();
+    Messages.Reponses = {mrYes, mrOk};
+    l.SurSuppression(&l);
+    EXPECT_EQ(Messages.Messages.size(), 2u);
+    EXPECT_EQ(LignesListe(l), 1);
+    EXPECT_EQ(fiche->MEFsSelectionnes(), std::vector<std::uint32_t>{garde});
+    ParcoursImage(*Ecran, "16-liste-mef-suppression");
+    ASSERT_TRUE(SupprimerLien(GenreRelationClasseMEF, base, NumeroLien(GenreRelationClasseMEF, base, Ecole.Classes.at(0), garde), &r, 0));
+    Messages.Messages.clear();
+    Messages.Reponses = {mrYes};
+    l.SurSuppression(&l);
+    EXPECT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_FALSE(TMEF::Existe(base, garde));
+    EXPECT_EQ(LignesListe(l), 0);
+    Messages.Messages.clear();
   });
   // 17. The forecast classes' tab shows their list: a forecast class made by its procedure (as
   // an import makes them), the list refreshed; Edit > "Tout sélectionner" chooses it, and the

@@ -25,6 +25,7 @@
 #include "ui/kit/lists/Transfert.h"
 #include "ui/resources/EditeurColonnes.h"
 #include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/ColonnesBidonsEssai.h"
 #include "ui/resources/models/LibellesColonnes.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 #include "ui/sheets/members/models/ListeMatieresForme.h"
@@ -227,13 +228,7 @@ TEST_F(FicheListeMEFTest, DeletingTwoSelectedMEFKeepsTheOneWithAClassSelected) {
 // again, the label and the first code are always shown; outside work groups 1 and 2 the list
 // is not edited.
 TEST_F(FicheListeMEFTest, TheColumnCatalogueArrangesTheListAndKeepsItsChanges) {
-  struct TServicesColonnesEssai : IServicesColonnes {
-    TReglagesColonnes Reglages() override { return {}; }
-    void ActualiserListeCourante() override {}
-    std::uint8_t GenreAffichageCourant() override { return 0; }
-    void ActualiserAffichageCourant() override {}
-    void AssertionDeveloppeur(std::string_view) override {}
-  } reglages;
+  essai::TServicesColonnesNeutres reglages;
   TContexteCatalogue catalogue;
   TraduireColonnes(catalogue, reglages);
   CatalogueColonnesListes() = catalogue.Catalogue.get();
