@@ -267,7 +267,8 @@ void TFicheAffServiceClassePrev::Disposer() {
   ListeServices->setGeometry(0, ht, largeur, hauteurListe);
   // The subject and the discipline share equally the room the columns leave.
   TBVSkinListe& l = *ListeServices;
-  for (std::uint8_t c = 0; c < NombreColonnesSCP; ++c) l.SetLargeurColonneNommee(IdentifiantsColonnesSCP[c], ascLargeurs[c]);
+  for (std::uint8_t c = 0; c < NombreColonnesSCP; ++c)
+    l.SetLargeurColonneNommee(IdentifiantsColonnesSCP[c], ascLargeurs[c]);
   if (const int reste = largeur - l.LargeurNecessaire(); reste > 0) {
     TTableElargissementsColonnes elargir;
     elargir.AjouterColonne(IdentifiantsColonnesSCP[ColSCPMatiere], 1, 0);

@@ -215,7 +215,8 @@ void TFicheListeEdition::ListeEditionSurSelection() {
 void TFicheListeEdition::ListeEditionSurSuppression() {
   if (!Modele || ListeEdition->NombreLignesSelectionnees() == 0) return;
   std::vector<std::uint32_t> lignes;
-  for (int i = 1; i <= ListeEdition->NombreLignesSelectionnees(); ++i) lignes.push_back(ListeEdition->LigneSelectionnee(i));
+  for (int i = 1; i <= ListeEdition->NombreLignesSelectionnees(); ++i)
+    lignes.push_back(ListeEdition->LigneSelectionnee(i));
   if (Modele->Supprimer(lignes) == 0) return;
   DimensionnerListe();
   ListeEdition->ViderSelection();
@@ -223,7 +224,8 @@ void TFicheListeEdition::ListeEditionSurSuppression() {
   for (const std::uint32_t article : Modele->Restants())
     ListeEdition->SelectionnerLigne(static_cast<int>(Modele->LigneDeArticle(article)));
   const std::uint32_t n = Modele->NombreLignes();
-  if (Modele->Restants().empty() && n > 0) ListeEdition->SelectionnerLigne(static_cast<int>(std::min(lignes.front(), n)));
+  if (Modele->Restants().empty() && n > 0)
+    ListeEdition->SelectionnerLigne(static_cast<int>(std::min(lignes.front(), n)));
   ListeEditionSurSelection();
 }
 

@@ -253,7 +253,8 @@ std::vector<TColonneFiche> AppliquerCatalogueAListe(TBVSkinListe& liste, ICatalo
 void EnregistrerChangementsColonnes(TBVSkinListe& liste, const TMembreFicheListe& membre,
                                     std::function<std::uint8_t()> groupe, std::function<std::uint8_t()> niveau) {
   liste.OnColumnMoved = [&liste, &membre, groupe](QWidget*, int, int) {
-    if (ICatalogueColonnes* c = CatalogueColonnesListes()) EcrireDeplacementColonnes(*c, groupe(), membre, ColonnesDeListe(liste));
+    if (ICatalogueColonnes* c = CatalogueColonnesListes())
+      EcrireDeplacementColonnes(*c, groupe(), membre, ColonnesDeListe(liste));
   };
   liste.SurTailleColonneChangee = [&liste, &membre, groupe, niveau](QWidget*, int numero) {
     ICatalogueColonnes* c = CatalogueColonnesListes();

@@ -1535,7 +1535,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(LignesListe(l), 1);
     EXPECT_EQ(fiche->MEFsSelectionnes(), std::vector<std::uint32_t>{garde});
     ParcoursImage(*Ecran, "16-liste-mef-suppression");
-    ASSERT_TRUE(SupprimerLien(GenreRelationClasseMEF, base, NumeroLien(GenreRelationClasseMEF, base, Ecole.Classes.at(0), garde), &r, 0));
+    const std::uint32_t lien = NumeroLien(GenreRelationClasseMEF, base, Ecole.Classes.at(0), garde);
+    ASSERT_TRUE(SupprimerLien(GenreRelationClasseMEF, base, lien, &r, 0));
     Messages.Messages.clear();
     Messages.Reponses = {mrYes};
     l.SurSuppression(&l);

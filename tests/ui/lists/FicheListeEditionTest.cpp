@@ -115,7 +115,8 @@ TEST_F(FicheListeEditionEssai, SeveralSelectedMEFGoExceptTheOneWithAClass) {
   TResultatParCode* r = nullptr;
   std::uint32_t mefs[3] = {};
   for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(CreerMEF(base, std::string("M") + char('1' + i), "", "", std::string("Formation ") + char('A' + i), true, &r));
+    const std::string code = std::string("M") + char('1' + i), libelle = std::string("Formation ") + char('A' + i);
+    ASSERT_TRUE(CreerMEF(base, code, "", "", libelle, true, &r));
     mefs[i] = NumeroCourantTable(TMEF::Table(base));
   }
   ASSERT_TRUE(CreerLien(GenreRelationClasseMEF, base, ecole.Classes.at(0), mefs[1], 0, &r, 0));
@@ -125,7 +126,8 @@ TEST_F(FicheListeEditionEssai, SeveralSelectedMEFGoExceptTheOneWithAClass) {
   const int lignes = f->ListeEdition->RowCount();
   ASSERT_NE(f->ListeEdition->ZoKOptions() & AvecMultiSelec, 0);
   f->ListeEdition->ViderSelection();
-  for (const std::uint32_t m : mefs) f->ListeEdition->SelectionnerLigne(static_cast<int>(f->Editeur().LigneDeArticle(m)));
+  for (const std::uint32_t m : mefs)
+    f->ListeEdition->SelectionnerLigne(static_cast<int>(f->Editeur().LigneDeArticle(m)));
   f->ListeEditionSurSelection();
   QTest::keyClick(f->ListeEdition->ListeInterne(), Qt::Key_Delete);
   EXPECT_EQ(Messages.size(), 2u);

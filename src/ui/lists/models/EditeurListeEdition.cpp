@@ -316,7 +316,8 @@ std::vector<std::uint32_t> SupprimerArticlesListeEdition(const TGenreListeEditio
       continue;
     }
     if (const TRaisonListeEdition* a = eleRaison(genre, base, article, genre.Avertissements);
-        a != nullptr && !eleOui(base, eleTexteRaison(*a, base, article, contexte) + "\r\n" + TexteListeEdition(genre.Question)))
+        a != nullptr &&
+        !eleOui(base, eleTexteRaison(*a, base, article, contexte) + "\r\n" + TexteListeEdition(genre.Question)))
       continue;
     if (eleSupprimerArticle(genre, base, article)) faits.push_back(article);
   }
@@ -330,7 +331,8 @@ std::size_t TEditeurListeEdition::Supprimer(const std::vector<std::uint32_t>& li
   if (Consultation) return 0;
   std::vector<std::uint32_t> articles;
   for (const std::uint32_t ligne : lignes)
-    if (const std::uint32_t a = ArticleDeLigne(ligne); a != 0 && std::find(articles.begin(), articles.end(), a) == articles.end())
+    if (const std::uint32_t a = ArticleDeLigne(ligne);
+        a != 0 && std::find(articles.begin(), articles.end(), a) == articles.end())
       articles.push_back(a);
   if (!Genre.SuppressionParSelection && articles.size() > 1) articles.resize(1);
   const std::vector<std::uint32_t> faits = SupprimerArticlesListeEdition(Genre, Base, articles, NomBaseAdministrative);
