@@ -23,6 +23,7 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/lists/ElargissementColonnes.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/models/FormatsTexte.h"
@@ -248,6 +249,13 @@ void TFicheAffServiceClassePrev::Rafraichir() {
 
 void TFicheAffServiceClassePrev::Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) {
   TFormAffichageZOK::Placer(disposition, taille, rectangle);
+  // The size setting's font (its table chosen by the application's font setting).
+  for (QWidget* w : {static_cast<QWidget*>(ListeServices), static_cast<QWidget*>(ListeServices->ListeInterne())}) {
+    if (w == nullptr) continue;
+    QFont f = w->font();
+    f.setPointSize(std::max(1, disposition.TaillePolice));
+    w->setFont(f);
+  }
   Disposer();
 }
 
@@ -257,6 +265,16 @@ void TFicheAffServiceClassePrev::Disposer() {
   PanelTitre->setGeometry(0, 0, largeur, ht);
   const int hauteurListe = std::max(0, hauteur - ht - 33);
   ListeServices->setGeometry(0, ht, largeur, hauteurListe);
+  // The subject and the discipline share equally the room the columns leave.
+  TBVSkinListe& l = *ListeServices;
+  for (std::uint8_t c = 0; c < NombreColonnesSCP; ++c)
+    l.SetLargeurColonneNommee(IdentifiantsColonnesSCP[c], ascLargeurs[c]);
+  if (const int reste = largeur - l.LargeurNecessaire(); reste > 0) {
+    TTableElargissementsColonnes elargir;
+    elargir.AjouterColonne(IdentifiantsColonnesSCP[ColSCPMatiere], 1, 0);
+    elargir.AjouterColonne(IdentifiantsColonnesSCP[ColSCPDiscipline], 1, 0);
+    (void)elargir.Repartir(ListeServices, reste);
+  }
   BtnDetailler->setGeometry(0, ht + hauteurListe + 5, 120, 26);
   LabelMessage->setGeometry(10, 0, std::max(0, width() - 20), height());
 }

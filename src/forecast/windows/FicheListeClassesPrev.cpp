@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* fcpClasse = "TFicheListeClassePrev";
 constexpr int fcpMarge = 2, fcpMargeTitre = 3, fcpDecalage = 2, fcpEcartTitre = 5;
+// The list's number in the column catalogue, whose rows take its default widths.
+constexpr std::uint8_t fcpNumeroListe = 36;
 
 struct TColonneClassesPrev {
   const char* Nom;
@@ -168,10 +170,32 @@ void TFicheListeClassePrev::DefinirColonnes() {
   }
   l.SetNombreTris(1);
   l.SetColonneTri(1, fcpColonnes[InfosClasses->GetTri() < fcpNombre ? InfosClasses->GetTri() : 0].Nom);
+  // The catalogue's rows of the list take each column's default width at every size.
+  if (CatalogueColonnesListes() != nullptr) {
+    std::vector<TLargeursNiveaux> largeurs;
+    for (const TColonneClassesPrev& c : fcpColonnes) {
+      TLargeursNiveaux l{};
+      for (std::size_t k = 0; k < 7; ++k) l[k] = c.Largeur;
+      l[9] = c.Largeur;
+      largeurs.push_back(l);
+    }
+    RedefinirTaillesColonnes(ListeClasses, fcpNumeroListe, largeurs);
+  }
 }
 
-void TFicheListeClassePrev::Placer(const TInfosDisposition&, TRect& rectangle) {
+std::uint8_t TFicheListeClassePrev::TypeGroupe() {
+  return Affichage() != nullptr ? TCustomFicheListeClassesPrevisionnelles::TypeGroupe() : GroupeSansAffichage;
+}
+
+void TFicheListeClassePrev::Placer(const TInfosDisposition& disposition, TRect& rectangle) {
   PanelFenetre->setGeometry(VersQRect(rectangle));
+  // The size setting's font, widths and row height; the list keeps the whole place.
+  if (CatalogueColonnesListes() != nullptr) {
+    TRect place = rectangle;
+    AppliquerTaillePolice(ListeClasses, fcpNumeroListe, place, disposition, nullptr);
+  } else if (TZoKStringList* interne = ListeClasses->ListeInterne()) {
+    interne->SetDefaultRowHeight(disposition.HauteurLigne);
+  }
   Disposer();
 }
 

@@ -37,6 +37,9 @@ class TFicheListeClassePrev : public TCustomFicheListeClassesPrevisionnelles {
   void Placer(const TInfosDisposition& disposition, TRect& rectangle) override;
   void Actualiser(std::uint8_t option) override;
   void Detacher() override;
+  // The work group of its display; outside a display, the one given.
+  std::uint8_t TypeGroupe() override;
+  std::uint8_t GroupeSansAffichage = 2;  // the forecast's second work group
 
   void DefinirColonnes();
   void Disposer();

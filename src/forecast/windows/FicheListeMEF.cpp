@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "app/application/ApplicationClientServeur.h"
-#include "app/application/GroupeDonnee.h"
 #include "forecast/windows/FicheCalculNombreStructures.h"
 #include "forecast/windows/FicheBesoinsMoyens.h"
 #include "forecast/windows/FicheDetailMEF.h"
@@ -21,6 +20,7 @@
 #include "forecast/windows/FicheImpRepartitionClassePrev.h"
 #include "forecast/windows/FicheImpServicesClassesPrev.h"
 #include "print/outputs/ModuleImpressionListes.h"
+#include "ui/lists/FicheListeEdition.h"
 #include "forecast/windows/FicheListeClassesPrev.h"
 #include "forecast/windows/models/ImpressionListeMEF.h"
 #include "forecast/windows/models/SessionPrevision.h"
@@ -47,7 +47,9 @@
 #include "ui/resources/EditeurColonnes.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/EditeurColonnes.h"
+#include "ui/sheets/FormeFicheListe.h"
 #include "ui/sheets/members/FichesListesMembres.h"
+#include "ui/sheets/models/FormeListe.h"
 
 namespace brevanor {
 
@@ -70,6 +72,23 @@ constexpr TColonneFicheMEF flmColonnes[] = {{ColMEFLibelle, 250, true, "FicListe
                                             {ColMEFNiveau, 70, false, "FicListeMEFHintNiveau"},
                                             {ColMEFEffectifParClasse, 70, false, "FicListeMEFHintEffectifParClasse"},
                                             {ColMEFCode2, 70, false, "FicListeMEFHintCode2"}};
+
+// The MEF list in the column catalogue: its rows of list 12, editable in work groups 1 and 2.
+const TMembreFicheListe flmMembre{flmClasse, flmNumeroListe, GenreAffichageMEF, GroupesTravail({1, 2}),
+                                  TTableColonnes::MEF, "ColLibelleMEF"};
+// The columns the list always shows and sorts on.
+constexpr const char* flmColonnesCles[] = {"ColLibelleMEF", "ColCode1MEF"};
+
+// A key column's catalogue row made available, shown and sortable.
+void flmGarderColonneCle(ICatalogueColonnes& catalogue, std::uint8_t groupe, const char* identifiant) {
+  constexpr std::uint8_t options = OptionColonneAffichable | OptionColonneAffichee | OptionColonneTriable;
+  const std::uint32_t numero = NumeroLigneCatalogue(catalogue, groupe, flmMembre, identifiant);
+  if (numero == 0) return;
+  TLigneCatalogueColonne ligne = catalogue.Lire(numero);
+  if ((ligne.Options & options) == options) return;
+  ligne.Options |= options;
+  catalogue.Ecrire(numero, ligne);
+}
 
 QString flmTexte(const std::string& t) { return QString::fromStdString(t); }
 
@@ -95,10 +114,7 @@ class TServicesListeMEFKit : public IServicesListeMEF {
     return brevanor::SaisirValeurNumerique(genre, valeur) == mrOk ? 1 : 2;
   }
   void SignalerModification() override { SignalerModificationBaseCourante(); }
-  std::string NomBaseAdministrative() override {
-    const IServicesGroupesDonnees* s = ServicesGroupesDonnees();
-    return s != nullptr ? s->NomBaseAdministrative(0) : std::string("GEP");
-  }
+  std::string NomBaseAdministrative() override { return NomBaseAdministrativeListes(); }
 
  private:
   TServicesModificationsListesKit Kit;
@@ -116,7 +132,7 @@ class TContexteEditeurListeMEF : public IContexteEditeurColonnes {
     ICatalogueColonnes* c = CatalogueColonnesListes();
     return c != nullptr ? *c : Vide;
   }
-  std::uint8_t ModeAffichageCourant() override { return Fiche.Composition() != nullptr ? Fiche.TypeGroupe() : 0; }
+  std::uint8_t ModeAffichageCourant() override { return Fiche.Groupe(); }
   bool VueListe(std::uint8_t) override { return false; }
   std::string ColonneTri(std::uint8_t, int niveau) override { return Fiche.Liste()->GetColonneTri(niveau); }
   void SetColonneTri(std::uint8_t, int niveau, const std::string& identifiant) override {
@@ -128,7 +144,7 @@ class TContexteEditeurListeMEF : public IContexteEditeurColonnes {
     largeurs = brevanor::LargeursParDefaut(TTableColonnes::MEF, code);
     return true;
   }
-  int EntreeLargeurCourante() override { return 0; }
+  int EntreeLargeurCourante() override { return NiveauLargeurCourant(); }
   void RafraichirGroupesDeTravail() override { RafraichirAffichageCourant(); }
   void RafraichirAffichageCourant() override {
     Fiche.DefinirColonnes();
@@ -177,11 +193,13 @@ TFicheListeMEF::TFicheListeMEF(TNetBase* base, IServicesListeMEF* services, QWid
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurSelection = [this](QWidget*) { Selection(); };
-  l.SurSuppression = [this](QWidget*) { ListeMEFSurSuppression(); };
   l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) { TrierColonnes(); };
+  l.SurSuppression = [this](QWidget*) { ListeMEFSurSuppression(); };
   l.SurRequeteCreation = [this](QWidget*, TListCoord) { return !ModeleListe->Consultation(); };
   l.SurRequeteModification = [this](QWidget*, TListCoord) { return !ModeleListe->Consultation(); };
   l.SurAfficherInfos = [](QWidget*) {};
+  // Column moves and width changes are written to the catalogue.
+  EnregistrerChangementsColonnes(l, flmMembre, [this] { return Groupe(); }, [] { return NiveauLargeurCourant(); });
   // The label's cell hints the row's full label, the level's cell the level's label.
   l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& nom, int&) -> QString {
     const std::uint32_t mef = MEFDeLigne(ligne);
@@ -207,18 +225,18 @@ std::uint32_t TFicheListeMEF::MEFDeLigne(int ligne) const {
   return t != nullptr && rang >= 1 ? t->Contenu.RessourceALaPosition(static_cast<std::uint32_t>(rang)) : 0;
 }
 
-void TFicheListeMEF::Installer(QWidget* hote, std::uint16_t) {
+void TFicheListeMEF::Installer(QWidget* hote, std::uint16_t options) {
   PanelFenetreMEF->hide();
   DefinirColonnes();
   Actualiser(0);
-  Titre = TitreSelection = flmTexte(TraduireOuCle("FicListeMEFTitreLong"));
+  // The title panel's caption: the list's label, or its long title where the display asks for it.
+  Titre = flmTexte(TraduireOuCle("FicListeMEFLabelMEF"));
+  TitreSelection = flmTexte(TraduireOuCle("FicListeMEFTitreLong"));
   if (hote != nullptr) {
     PanelFenetreMEF->setParent(hote);
     PanelFenetreMEF->setGeometry(0, 0, hote->width(), hote->height());
   }
-  // The title panel names the list by its label, as the other forecast lists name theirs; the
-  // long title is the display's.
-  PanelTitreMEF->SetCaption(flmTexte(TraduireOuCle("FicListeMEFLabelMEF")));
+  PanelTitreMEF->SetCaption(GetTitre(options));
   const bool configuration = !ModeleListe->Consultation();
   PanelTitreMEF->SetBoutonConfiguration(configuration);
   if (configuration) {
@@ -229,12 +247,13 @@ void TFicheListeMEF::Installer(QWidget* hote, std::uint16_t) {
   Disposer();
 }
 
+std::uint8_t TFicheListeMEF::Groupe() { return Composition() != nullptr ? TypeGroupe() : GroupeSansComposition; }
+
 void TFicheListeMEF::DefinirColonnes() {
   TBVSkinListe& l = *ListeMEF;
-  const bool consultation = ModeleListe->Consultation();
-  l.SetZoKOptions(consultation ? AvecMultiSelec
-                               : (AvecMultiSelec | AvecCreation | AvecModification | AvecSuppression));
-  l.SetFixedRows(consultation ? 1 : 2);
+  const bool editable = !ModeleListe->Consultation() && ListeEditable(flmMembre, Groupe());
+  l.SetZoKOptions(editable ? (AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification) : AvecMultiSelec);
+  l.SetFixedRows(editable ? 2 : 1);
   l.SupprimerColonnes();
   const TPeintreCellule titre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
     PeindreTitre(c, r, rect);
@@ -253,12 +272,23 @@ void TFicheListeMEF::DefinirColonnes() {
                        Peindre(colonne, r, rect);
                      },
                      creation, titre);
-    l.SetColonneModifiable(IdentifiantsColonnesMEF[colonne], !consultation);
+    l.SetColonneModifiable(IdentifiantsColonnesMEF[colonne], editable);
     l.SetHintTitre(IdentifiantsColonnesMEF[colonne], flmTexte(TraduireOuCle(c.Hint)));
   }
+  // The catalogue's widths at the width level, places and shown columns; the label and the
+  // first code always there, and saved so.
+  ICatalogueColonnes* catalogue = CatalogueColonnesListes();
+  if (catalogue != nullptr)
+    for (const char* cle : flmColonnesCles) flmGarderColonneCle(*catalogue, Groupe(), cle);
+  const std::vector<TColonneFiche> colonnes =
+      AppliquerCatalogueAListe(l, catalogue, Groupe(), flmMembre, NiveauLargeurCourant());
+  for (const char* cle : flmColonnesCles) {
+    l.SetColonneAffichable(cle, true);
+    l.AfficherColonne(cle, true);
+  }
   l.SetNombreTris(1);
-  const std::uint8_t mode = ModeleListe->Session().ModeTriListeMEF;
-  l.SetColonneTri(1, IdentifiantsColonnesMEF[mode != ColMEFAucune && mode < NombreColonnesMEF ? mode : ColMEFLibelle]);
+  l.SetColonneTri(1, ColonneTriEffective(colonnes, ModeleListe->Session().ModeTriListeMEF, flmMembre));
+  l.ReappliquerColonnes();
 }
 
 void TFicheListeMEF::Placer(const TInfosDisposition&, TRect& rectangle) {
@@ -297,7 +327,7 @@ void TFicheListeMEF::Detacher() {
   PanelFenetreMEF->setParent(this);
 }
 
-std::vector<std::uint32_t> TFicheListeMEF::MEFSelectionnes() const {
+std::vector<std::uint32_t> TFicheListeMEF::MEFsSelectionnes() const {
   std::vector<std::uint32_t> mefs;
   for (int i = 1; i <= ListeMEF->NombreLignesSelectionnees(); ++i)
     // The selection counts the rows below the fixed ones from 1.
@@ -307,10 +337,12 @@ std::vector<std::uint32_t> TFicheListeMEF::MEFSelectionnes() const {
   return mefs;
 }
 
-void TFicheListeMEF::Selection() { ModeleListe->SelectionChangee(MEFSelectionnes()); }
+void TFicheListeMEF::Selection() { ModeleListe->SelectionChangee(MEFsSelectionnes()); }
 
 void TFicheListeMEF::ListeMEFSurSuppression() {
-  if (ModeleListe->Supprimer(MEFSelectionnes())) Actualiser(0);
+  if ((ListeMEF->ZoKOptions() & AvecSuppression) == 0) return;
+  // The model made the MEF that remain the selection: the refilled rows select them again.
+  if (!ModeleListe->Supprimer(MEFsSelectionnes()).empty()) Actualiser(0);
 }
 
 void TFicheListeMEF::TrierColonnes() {
@@ -367,7 +399,7 @@ void TFicheListeMEF::PeindreTitre(int colonne, int ligne, TRect& rect) {
   std::string longue = id, courte = id;
   if (ICatalogueColonnes* catalogue = CatalogueColonnesListes()) {
     TLigneCatalogueColonne cle;
-    cle.Genre = Composition() != nullptr ? TypeGroupe() : 0;
+    cle.Genre = Groupe();
     cle.Reserve = CibleColonneEcran;
     cle.NumeroListe = flmNumeroListe;
     cle.Identifiant = id;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forecast/windows/models/ListeMEFPrevision.h"
+#include "ui/resources/models/CatalogueListes.h"
 #include "ui/kit/displays/FichesListes.h"
 
 namespace brevanor {
@@ -32,15 +33,18 @@ class TFicheListeMEF : public TCustomFicheListe {
   void Actualiser(std::uint8_t option) override;
   void Detacher() override;
 
+  // The columns as the column catalogue's list 12 arranges them in the work group; the list is
+  // edited only in work groups 1 and 2, never in consultation.
   void DefinirColonnes();
   void Disposer();
+  // The work group the list is shown in: its composition's, else the one given.
+  std::uint8_t Groupe();
+  std::uint8_t GroupeSansComposition = TypeGroupePREV;
   void Selection();
-  // The delete key: the selected MEF deleted through the list's logic, the list refilled with
-  // the MEF that remain selected.
-  void ListeMEFSurSuppression();
-  // The selected rows' MEF, in the list's order of selection.
-  std::vector<std::uint32_t> MEFSelectionnes() const;
   void TrierColonnes();
+  // The list's delete key: the selected MEF deleted, the rows that remain selected again.
+  void ListeMEFSurSuppression();
+  std::vector<std::uint32_t> MEFsSelectionnes() const;
   // The MEF of a grid row (0: a fixed row or none).
   std::uint32_t MEFDeLigne(int ligne) const;
   TModeleListeMEF& Modele() { return *ModeleListe; }

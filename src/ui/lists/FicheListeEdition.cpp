@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "app/application/GroupeDonnee.h"
 #include "app/application/InstanceApplication.h"
 #include "app/windows/ApplicationZOK.h"
 #include "app/windows/FicheGlobale.h"
@@ -118,11 +119,14 @@ void TFicheListeEdition::Preparer(TNetBase* base, const TGenreListeEdition& genr
   Modele->ClasseLargeur = ClasseLargeurCourante();
   Modele->Bip = [] { QApplication::beep(); };
   Modele->SignalerModification = &fleSignaler;
+  Modele->NomBaseAdministrative = NomBaseAdministrativeListes();
   SetCaption(fleTexte(TexteListeEdition(genre.Titre)));
 
   TBVSkinListe* l = ListeEdition;
   l->SupprimerColonnes();
-  l->SetZoKOptions(consultation ? TZoKOptions{0} : TZoKOptions(AvecCreation | AvecSuppression | AvecModification));
+  const TZoKOptions selection = genre.SuppressionParSelection ? TZoKOptions(AvecMultiSelec) : TZoKOptions{0};
+  l->SetZoKOptions(consultation ? selection
+                                : TZoKOptions(selection | AvecCreation | AvecSuppression | AvecModification));
   l->SetFixedRows(Modele->LignesFixes());
   for (std::size_t c = 0; c < genre.Colonnes.size(); ++c) {
     const TColonneListeEdition& colonne = genre.Colonnes[c];
@@ -210,12 +214,18 @@ void TFicheListeEdition::ListeEditionSurSelection() {
 
 void TFicheListeEdition::ListeEditionSurSuppression() {
   if (!Modele || ListeEdition->NombreLignesSelectionnees() == 0) return;
-  const std::uint32_t ligne = ListeEdition->LigneSelectionnee(1);
-  if (!Modele->Supprimer(ligne)) return;
+  std::vector<std::uint32_t> lignes;
+  for (int i = 1; i <= ListeEdition->NombreLignesSelectionnees(); ++i)
+    lignes.push_back(ListeEdition->LigneSelectionnee(i));
+  if (Modele->Supprimer(lignes) == 0) return;
   DimensionnerListe();
   ListeEdition->ViderSelection();
+  // The selected rows that remain stay selected; when none does, the row now in the first one's place.
+  for (const std::uint32_t article : Modele->Restants())
+    ListeEdition->SelectionnerLigne(static_cast<int>(Modele->LigneDeArticle(article)));
   const std::uint32_t n = Modele->NombreLignes();
-  if (n > 0) ListeEdition->SelectionnerLigne(static_cast<int>(std::min(ligne, n)));
+  if (Modele->Restants().empty() && n > 0)
+    ListeEdition->SelectionnerLigne(static_cast<int>(std::min(lignes.front(), n)));
   ListeEditionSurSelection();
 }
 
@@ -321,6 +331,11 @@ bool EditerListeEdition(TNetBase* base, TypeListeEdition genre, std::uint32_t& a
   if (OuvrirListeEdition(base, GenreListeEdition(genre), position, exclues, &choisi) != 1 || choisi == 0) return false;
   article = choisi;
   return true;
+}
+
+std::string NomBaseAdministrativeListes() {
+  const IServicesGroupesDonnees* services = ServicesGroupesDonnees();
+  return services != nullptr ? services->NomBaseAdministrative(0) : TContexteSuppressionListe().NomBaseAdministrative;
 }
 
 bool TEditeurListesReference::Editer(const std::string& cleTitre, std::uint32_t& numero) {

@@ -76,6 +76,10 @@ int OuvrirListeEdition(TNetBase* base, const TGenreListeEdition* genre, QPoint p
 bool EditerListeEdition(TNetBase* base, TypeListeEdition genre, std::uint32_t& article,
                         const std::vector<std::string>& exclues = {});
 
+// The name of the students' administration base the program's data work groups give ("STS"
+// without them), named by the deletion of a MEF that came from it.
+std::string NomBaseAdministrativeListes();
+
 // The editor the windows of other features are given: the kind of the title key asked.
 class TEditeurListesReference : public IEditeurListeReference {
  public:

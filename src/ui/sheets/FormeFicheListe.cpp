@@ -140,9 +140,11 @@ std::uint8_t TFormeFicheListe::Groupe() const {
   return Fiche.Composition() != nullptr && Fiche.Affichage() != nullptr ? Fiche.TypeGroupe() : Services.GroupeSansComposition;
 }
 
-std::uint8_t TFormeFicheListe::Niveau() const {
+std::uint8_t NiveauLargeurCourant() {
   return ContexteKit() != nullptr ? EtatAffichages().DispositionCourante.IndexNiveau : 0;
 }
+
+std::uint8_t TFormeFicheListe::Niveau() const { return NiveauLargeurCourant(); }
 
 bool TFormeFicheListe::Consultation() const { return fflModeConsultation(); }
 
@@ -168,17 +170,7 @@ void TFormeFicheListe::Brancher() {
   };
   Liste.SurAfficherInfos = [this](QWidget*) { Compter(); };
   Liste.OnBoutonCleClick = [this](QWidget*) { PersonnaliserListe(); };
-  Liste.OnColumnMoved = [this](QWidget*, int, int) {
-    if (ICatalogueColonnes* c = CatalogueColonnesListes()) EcrireDeplacementColonnes(*c, Groupe(), Membre, ColonnesListe());
-  };
-  Liste.SurTailleColonneChangee = [this](QWidget*, int numero) {
-    ICatalogueColonnes* c = CatalogueColonnesListes();
-    if (c == nullptr || numero < 1 || numero > Liste.NombreColonnesNommees()) return;
-    TColonneFiche colonne;
-    colonne.Identifiant = Liste.GetNomColonne(numero);
-    colonne.Largeur = Liste.GetLargeurColonne(numero);
-    EcrireLargeurColonne(*c, Groupe(), Membre, colonne, Niveau());
-  };
+  EnregistrerChangementsColonnes(Liste, Membre, [this] { return Groupe(); }, [this] { return Niveau(); });
   Liste.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
     CritereTri = CritereDeColonne(Membre, Liste.GetColonneTri(1));
     if (Trier) Trier(CritereTri);
@@ -256,6 +248,22 @@ std::vector<TColonneFiche> AppliquerCatalogueAListe(TBVSkinListe& liste, ICatalo
   // In display order, each at its rank (a column without row keeps its place among the others).
   for (std::size_t i = 0; i < colonnes.size(); ++i) liste.SetRangColonne(colonnes[i].Identifiant, static_cast<int>(i) + 1);
   return colonnes;
+}
+
+void EnregistrerChangementsColonnes(TBVSkinListe& liste, const TMembreFicheListe& membre,
+                                    std::function<std::uint8_t()> groupe, std::function<std::uint8_t()> niveau) {
+  liste.OnColumnMoved = [&liste, &membre, groupe](QWidget*, int, int) {
+    if (ICatalogueColonnes* c = CatalogueColonnesListes())
+      EcrireDeplacementColonnes(*c, groupe(), membre, ColonnesDeListe(liste));
+  };
+  liste.SurTailleColonneChangee = [&liste, &membre, groupe, niveau](QWidget*, int numero) {
+    ICatalogueColonnes* c = CatalogueColonnesListes();
+    if (c == nullptr || numero < 1 || numero > liste.NombreColonnesNommees()) return;
+    TColonneFiche colonne;
+    colonne.Identifiant = liste.GetNomColonne(numero);
+    colonne.Largeur = liste.GetLargeurColonne(numero);
+    EcrireLargeurColonne(*c, groupe(), membre, colonne, niveau());
+  };
 }
 
 std::vector<TColonneFiche> TFormeFicheListe::ColonnesListe() const { return ColonnesDeListe(Liste); }

@@ -80,6 +80,12 @@ std::vector<TColonneFiche> ColonnesDeListe(TBVSkinListe& liste);
 std::vector<TColonneFiche> AppliquerCatalogueAListe(TBVSkinListe& liste, ICatalogueColonnes* catalogue,
                                                     std::uint8_t groupe, const TMembreFicheListe& membre,
                                                     std::uint8_t niveau);
+// The list's column moves and width changes written to the member's rows of the list
+// catalogue, in the work group and at the width level the functions give when they happen.
+void EnregistrerChangementsColonnes(TBVSkinListe& liste, const TMembreFicheListe& membre,
+                                    std::function<std::uint8_t()> groupe, std::function<std::uint8_t()> niveau);
+// The width level of the current layout (0 without the kit).
+std::uint8_t NiveauLargeurCourant();
 
 // What the kind's painters read, over the list catalogue and the form's work group (the
 // civilities as the current base manages them; durations in hours and minutes).

@@ -195,6 +195,8 @@
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/forecast/repartition/ServicesRepartition.h"
 #include "model/courses/Mef.h"
+#include "model/forecast/LiensPrevision.h"
+#include "model/forecast/RelationsClasseMEF.h"
 #include "model/forecast/ClassesPrev.h"
 #include "forecast/windows/FicheAffServiceClassePrev.h"
 #include "forecast/windows/FichePreparationListeClasse.h"
@@ -1534,42 +1536,43 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_EQ(listes.size(), 1u);
     EXPECT_EQ(LignesListe(*listes[0]), 0) << "no MEF: the creation row alone, below the titles";
   });
-  // The delete key on two MEF made by the orders, a class following the first: one question,
-  // the notice for the kept MEF, the other deleted, the kept one selected alone; once its class
-  // is unlinked it goes too and the list is empty again.
+  // 16b. Two MEF made by their orders, the first given to a class, both selected and deleted
+  // with the list's delete request: one question, the refusal told for the MEF with a class,
+  // which stays alone and selected; its class taken off, it goes in turn and the list is empty.
   ajouter([&] {
     TNetBase* base = Application->Contexte().BaseParNumero(0);
-    TFicheListeMEF* fiche = nullptr;
-    for (QWidget* w : QApplication::allWidgets())
-      if (auto* f = dynamic_cast<TFicheListeMEF*>(w)) fiche = f;
-    ASSERT_NE(fiche, nullptr);
     TResultatParCode* r = nullptr;
     ASSERT_TRUE(CreerMEF(base, "M1", "", "", "Seconde", true, &r));
-    const std::uint32_t suivi = TypeQo::ArticleCourant(TMEF::Table(base)->Curseur());
+    const std::uint32_t garde = NumeroCourantTable(TMEF::Table(base));
     ASSERT_TRUE(CreerMEF(base, "M2", "", "", "Premiere", true, &r));
-    const std::uint32_t libre = TypeQo::ArticleCourant(TMEF::Table(base)->Curseur());
-    ASSERT_TRUE(CreerLien(GenreRelationClasseMEF, base, Ecole.Classes.front(), suivi, 0, &r, 0));
+    ASSERT_TRUE(CreerLien(GenreRelationClasseMEF, base, Ecole.Classes.at(0), garde, 0, &r, 0));
+    TFicheListeMEF* fiche = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheListeMEF*>(w); f != nullptr && f->Liste()->isVisible()) fiche = f;
+    ASSERT_NE(fiche, nullptr);
     fiche->Actualiser(0);
-    TBVSkinListe& liste = *fiche->Liste();
-    ASSERT_EQ(LignesListe(liste), 2);
-    liste.SelectionnerLigne(1);
-    liste.SelectionnerLigne(2);
+    TBVSkinListe& l = *fiche->Liste();
+    ASSERT_EQ(LignesListe(l), 2);
+    l.ViderSelection();
+    l.SelectionnerLigne(1);
+    l.SelectionnerLigne(2);
+    fiche->Selection();
     Messages.Messages.clear();
     Messages.Reponses = {mrYes, mrOk};
-    liste.SurSuppression(&liste);
+    l.SurSuppression(&l);
     ASSERT_EQ(Messages.Messages.size(), 2u);
     EXPECT_EQ(Messages.Messages[1].Boutons, MDBOk);
-    EXPECT_FALSE(TMEF::Existe(base, libre));
-    EXPECT_EQ(fiche->MEFSelectionnes(), std::vector<std::uint32_t>{suivi});
+    EXPECT_EQ(LignesListe(l), 1);
+    EXPECT_EQ(fiche->MEFsSelectionnes(), std::vector<std::uint32_t>{garde});
     ParcoursImage(*Ecran, "16-liste-mef-suppression");
-    ASSERT_TRUE(SupprimerLien(GenreRelationClasseMEF, base,
-                              NumeroLien(GenreRelationClasseMEF, base, Ecole.Classes.front(), suivi), &r, 0));
+    const std::uint32_t lien = NumeroLien(GenreRelationClasseMEF, base, Ecole.Classes.at(0), garde);
+    ASSERT_TRUE(SupprimerLien(GenreRelationClasseMEF, base, lien, &r, 0));
     Messages.Messages.clear();
     Messages.Reponses = {mrYes};
-    liste.SurSuppression(&liste);
+    l.SurSuppression(&l);
     EXPECT_EQ(Messages.Messages.size(), 1u);
-    EXPECT_FALSE(TMEF::Existe(base, suivi));
-    EXPECT_EQ(LignesListe(liste), 0);
+    EXPECT_FALSE(TMEF::Existe(base, garde));
+    EXPECT_EQ(LignesListe(l), 0);
     Messages.Messages.clear();
   });
   // 17. The forecast classes' tab shows their list: a forecast class made by its procedure (as

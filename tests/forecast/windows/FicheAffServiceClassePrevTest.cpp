@@ -49,6 +49,7 @@ class FicheAffServiceClassePrevTest : public EssaiPrevision {
     ASSERT_NE(Fiche, nullptr);
     Fiche->resize(760, 260);
     TInfosDisposition d;
+    d.TaillePolice = 8;  // the large fonts' first size
     Fiche->Placer(d, Fiche->size(), TRect{0, 0, 760, 260});
     Fiche->Entrer();
     Fiche->ListeServices->ListeInterne()->SetDefaultRowHeight(18);
@@ -78,6 +79,32 @@ class FicheAffServiceClassePrevTest : public EssaiPrevision {
   TApplicationEssai Application;
   std::unique_ptr<TFicheAffServiceClassePrev> Fiche;
 };
+
+// Placed at a size, the list takes its font size; the room its columns leave goes to the subject
+// and the discipline in equal shares, more room to both.
+TEST_F(FicheAffServiceClassePrevTest, TheSubjectAndTheDisciplineShareTheSpareWidth) {
+  const std::uint32_t classe = ClassePrev("2A");
+  (void)Service(classe, "MATHS");
+  InfosAffichageClassePrev(Base).Selection = {classe};
+  Ouvrir();
+  TBVSkinListe& l = *Fiche->ListeServices;
+  const auto elargies = [&] {
+    return std::pair{l.GetLargeurColonneNommee("ColMatiere") - 90, l.GetLargeurColonneNommee("ColDiscipline") - 130};
+  };
+  const auto [matiere, discipline] = elargies();
+  EXPECT_GT(matiere, 0);
+  EXPECT_NEAR(matiere, discipline, 1);
+  EXPECT_NEAR(l.LargeurNecessaire(), l.width(), 1);
+  EXPECT_EQ(l.ListeInterne()->font().pointSize(), 8);
+  TInfosDisposition grande;
+  grande.TaillePolice = 9;
+  Fiche->resize(960, 260);
+  Fiche->Placer(grande, Fiche->size(), TRect{0, 0, 960, 260});
+  EXPECT_EQ(l.ListeInterne()->font().pointSize(), 9);
+  const auto [matiere2, discipline2] = elargies();
+  EXPECT_NEAR(matiere2, matiere + 100, 1);
+  EXPECT_NEAR(discipline2, discipline + 100, 1);
+}
 
 TEST_F(FicheAffServiceClassePrevTest, PicturesRedHeadcountIndentedChildrenAndTheSwitch) {
   const std::uint32_t classe = ClassePrev("2A");

@@ -19,7 +19,10 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/displays/FichesListes.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 
 namespace brevanor::test {
 namespace {
@@ -148,6 +151,39 @@ TEST_F(FicheListeClassesPrevTest, ConsultationHasNoCreationRowAndEditsNothing) {
   (void)ClassePrev("2B");
   Fiche->Actualiser(0);
   EXPECT_FALSE(Fiche->IEhtmlLiteInfos->isVisible());
+}
+
+// The list writes its columns' default widths into its catalogue rows; placed at a size, it
+// takes that size's row height and the catalogue's widths of its level.
+TEST_F(FicheListeClassesPrevTest, TheSizeSettingGivesTheRowHeightAndTheCataloguedWidths) {
+  (void)ClassePrev("2A");
+  TCatalogueColonnesMemoire catalogue;
+  CatalogueColonnesListes() = &catalogue;
+  Ouvrir();
+  EXPECT_EQ(catalogue.Nombre(), 4u);
+  const int nom = Liste().GetLargeurColonneNommee("ColNom");
+  TInfosDisposition taille;
+  taille.IndexNiveau = 2;
+  taille.HauteurLigne = 23;
+  taille.TaillePolice = 9;
+  TRect place{0, 0, 520, 200};
+  Fiche->Placer(taille, place);
+  EXPECT_EQ(Liste().ListeInterne()->DefaultRowHeight(), 23);
+  EXPECT_EQ(Liste().GetLargeurColonneNommee("ColNom"), nom);
+  // A width saved at that level is the one shown.
+  TLigneCatalogueColonne cle;
+  cle.Genre = 2;
+  cle.NumeroListe = 36;
+  cle.Identifiant = "ColMef";
+  std::uint32_t numero = 0;
+  ASSERT_EQ(catalogue.Chercher(cle, numero), TStatutCatalogue::Exact);
+  TLigneCatalogueColonne ligne = catalogue.Lire(numero);
+  ligne.Largeurs[2] = 99;
+  catalogue.Ecrire(numero, ligne);
+  Fiche->Placer(taille, place);
+  EXPECT_EQ(Liste().GetLargeurColonneNommee("ColMef"), 99);
+  Fiche.reset();
+  CatalogueColonnesListes() = nullptr;
 }
 
 TEST_F(FicheListeClassesPrevTest, TheDistributionShowsTheSelectedClassesPupilsPerMefAndFlagsAnOffPlannedHeadcount) {

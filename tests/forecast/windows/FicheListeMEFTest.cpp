@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "forecast/windows/FicheListeMEF.h"
@@ -23,12 +24,16 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/BarresListe.h"
 #include "ui/kit/lists/SkinListe.h"
-#include "ui/kit/windows/Messages.h"
+#include "ui/kit/lists/Transfert.h"
 #include "ui/resources/EditeurColonnes.h"
+#include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/ColonnesBidonsEssai.h"
+#include "ui/resources/models/LibellesColonnes.h"
 #include "ui/sheets/members/FichesListesMembres.h"
 #include "ui/sheets/members/models/ListeMatieresForme.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Mef.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 
 namespace brevanor::test {
 namespace {
@@ -51,11 +56,13 @@ class FicheListeMEFTest : public EssaiPrevision {
     Kit.reset();
     EssaiPrevision::TearDown();
   }
-  void Ouvrir() {
+  void Ouvrir(std::uint8_t groupe = TypeGroupePREV) {
+    Fiche.reset();
     Hote = std::make_unique<QWidget>();
     Hote->resize(640, 200);
     Fiche.reset(dynamic_cast<TFicheListeMEF*>(ConstruireFiche("TFicheListeMEF")));
     ASSERT_NE(Fiche, nullptr);
+    Fiche->GroupeSansComposition = groupe;
     Fiche->Liste()->SetBVSkinData(&Skin);
     Fiche->Installer(Hote.get(), 0);
     Fiche->Liste()->ListeInterne()->SetDefaultRowHeight(18);
@@ -175,6 +182,117 @@ TEST_F(FicheListeMEFTest, TheKeyButtonOpensTheColumnCustomisation) {
   EXPECT_TRUE(Liste().ColonneVisible("ColLibelleMEF"));
 }
 
+// Two MEF selected and deleted with the list's delete request, one given to a class: one
+// question for both, the notice for the kept one (OK only), the other leaves the painted list,
+// the one kept stays selected and is the detail's MEF.
+TEST_F(FicheListeMEFTest, DeletingTwoSelectedMEFKeepsTheOneWithAClassSelected) {
+  const std::uint32_t b = Mef("M2", "Premiere generale"), a = Mef("M1", "Seconde");
+  Lier(Classe("2A"), a);
+  std::vector<std::pair<std::string, std::uint8_t>> boites;
+  DialoguesDonnees(Contexte).AfficherMessage = [&](const std::string& texte, std::uint8_t, std::uint8_t boutons,
+                                                   const std::string&) {
+    boites.emplace_back(texte, boutons);
+    return 6;
+  };
+  Ouvrir();
+  ASSERT_NE(Liste().ZoKOptions() & AvecSuppression, 0);
+  Liste().ViderSelection();
+  Liste().SelectionnerLigne(1);
+  Liste().SelectionnerLigne(2);
+  Fiche->Selection();
+  ASSERT_TRUE(Liste().SurSuppression);
+  Liste().SurSuppression(&Liste());
+  DialoguesDonnees(Contexte).AfficherMessage = nullptr;
+  ASSERT_EQ(boites.size(), 2u);
+  EXPECT_EQ(boites[0].first, TraduireOuCle("FicListeMEFQuestionSupprimer") + " " + TraduireOuCle("FicListeMEFCesMEF"));
+  EXPECT_EQ(boites[1].first.rfind(TraduireOuCle("FicListeMEFImpossibleClassePlusieurs") + " Seconde ", 0), 0u);
+  EXPECT_EQ(boites[1].second, BoutonsMessageOk);
+  EXPECT_TRUE(TMEF::Existe(Base, a));
+  EXPECT_FALSE(TMEF::Existe(Base, b));
+  ASSERT_EQ(Liste().RowCount(), 2 + 1);
+  EXPECT_EQ(Fiche->MEFDeLigne(2), a);
+  ASSERT_EQ(Liste().NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(Liste().LigneSelectionnee(1), 1u);
+  EXPECT_EQ(SessionPrevision(Base).MEFsDuDetail, std::set<std::uint32_t>{a});
+  const QImage image = KitTest::Rendu(*Hote, "liste-mef-suppression");
+  const QFontMetrics m(Liste().ListeInterne()->font());
+  // The kept row is drawn selected: its label light on the highlight.
+  const QRect garde = Cellule("ColLibelleMEF", 2);
+  int g = garde.right() + 1, d = garde.left();
+  for (int y = garde.top(); y <= garde.bottom(); ++y)
+    for (int x = garde.left(); x <= garde.right(); ++x)
+      if (qGray(image.pixel(x, y)) > 200) g = std::min(g, x), d = std::max(d, x + 1);
+  EXPECT_NEAR(d - g, m.horizontalAdvance("Seconde"), 3);
+  EXPECT_LT(qGray(image.pixel(garde.right() - 2, garde.center().y())), 140);
+  // Below the remaining row nothing is painted.
+  const QRect vide = Cellule("ColLibelleMEF", 3);
+  const auto [gv, dv] = Etendue(image, vide);
+  EXPECT_GE(gv, dv);
+}
+
+// The list takes its columns from the column catalogue: a column hidden in the column editor is
+// gone from the painted list, a width changed in the header comes back when the list is built
+// again, the label and the first code are always shown; outside work groups 1 and 2 the list
+// is not edited.
+TEST_F(FicheListeMEFTest, TheColumnCatalogueArrangesTheListAndKeepsItsChanges) {
+  essai::TServicesColonnesNeutres reglages;
+  TContexteCatalogue catalogue;
+  TraduireColonnes(catalogue, reglages);
+  CatalogueColonnesListes() = catalogue.Catalogue.get();
+  (void)Mef("M1", "Seconde", "G2");
+  Ouvrir();
+  const std::uint8_t effectif = NumeroColonneMEF("ColEffectifMEF");
+  EXPECT_EQ(Liste().GetLargeurColonneNommee("ColEffectifMEF"), LargeursParDefaut(TTableColonnes::MEF, effectif)[0]);
+  ASSERT_TRUE(Liste().ColonneVisible("ColCode2MEF"));
+  const QRect code2 = Cellule("ColCode2MEF", 2);
+  QImage image = KitTest::Rendu(*Hote, "liste-mef-catalogue");
+  const auto [g0, d0] = Etendue(image, code2);
+  EXPECT_LT(g0, d0) << "the second code is painted";
+  // The editor takes the second code out of the shown columns.
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* editeur = dynamic_cast<TFicheEditionDesListes*>(w);
+    ASSERT_NE(editeur, nullptr);
+    TBVSkinTransfert& transfert = *editeur->ZoKSelectionColonnes;
+    const TypeTableauIndices& d = transfert.ElementsDestination();
+    std::uint32_t rang = 0;
+    for (std::uint32_t i = 1; i <= d.Nombre(); ++i)
+      if (catalogue.Catalogue->Lire(editeur->LigneDElement(d.Element(i))).Identifiant == "ColCode2MEF") rang = i;
+    ASSERT_NE(rang, 0u);
+    transfert.ListeDestination()->CliquerLigne(static_cast<int>(rang));
+    transfert.PasserVersOrigine();
+    editeur->BtnFermerClick();
+  });
+  Fiche->PersonnaliserListe();
+  EXPECT_FALSE(Liste().ColonneVisible("ColCode2MEF"));
+  image = KitTest::Rendu(*Hote, "liste-mef-catalogue-edite");
+  const auto [g1, d1] = Etendue(image, code2);
+  EXPECT_GE(g1, d1) << "nothing is painted where the second code was";
+  // A width changed in the header is written to the catalogue and read again.
+  TZoKStringList& interne = *Liste().ListeInterne();
+  int grille = -1;
+  for (int c = 0; c < interne.ColCount(); ++c)
+    if (Liste().GetNomColonneAffichee(c + 1) == "ColEffectifMEF") grille = c;
+  ASSERT_GE(grille, 0);
+  const int largeur = Liste().GetLargeurColonneNommee("ColEffectifMEF") + 30;
+  interne.SetLargeurColonne(grille, largeur);
+  ASSERT_EQ(Liste().GetLargeurColonneNommee("ColEffectifMEF"), largeur);
+  Ouvrir();
+  EXPECT_EQ(Liste().GetLargeurColonneNommee("ColEffectifMEF"), largeur);
+  EXPECT_FALSE(Liste().ColonneVisible("ColCode2MEF"));
+  EXPECT_TRUE(Liste().ColonneVisible("ColLibelleMEF"));
+  EXPECT_TRUE(Liste().ColonneVisible("ColCode1MEF"));
+  TLigneCatalogueColonne ligne;
+  std::uint32_t numero = 0;
+  ASSERT_TRUE(TrouverColonneCatalogue(catalogue, TypeGroupePREV, 12, "ColCode1MEF", ligne, numero));
+  EXPECT_EQ(ligne.Options & 0x07, OptionColonneAffichable | OptionColonneAffichee | OptionColonneTriable);
+  // In the third forecast work group the list is read only: no creation row, no deletion.
+  Ouvrir(TypeGroupePREP);
+  EXPECT_EQ(Liste().FixedRows(), 1);
+  EXPECT_EQ(Liste().ZoKOptions() & (AvecCreation | AvecSuppression | AvecModification), 0);
+  Fiche.reset();
+  CatalogueColonnesListes() = nullptr;
+}
+
 TEST_F(FicheListeMEFTest, ConsultationDrawsNoCreationRow) {
   const std::uint32_t m = Mef("M1", "Seconde");
   Application.Consultation = true;
@@ -203,9 +321,10 @@ TEST_F(FicheListeMEFTest, TheConfigurationButtonSetsTheMaximumPupilsPerStructure
   };
   Ouvrir();
   TBVSkinPanelTitre& titre = *Fiche->PanelTitreMEF;
-  // The panel names the list by its label; the long title stays the display's.
+  // The title panel shows the list's label, and its long title where the display asks for it.
   EXPECT_EQ(titre.Caption().toStdString(), TraduireOuCle("FicListeMEFLabelMEF"));
-  EXPECT_EQ(Fiche->Titre.toStdString(), TraduireOuCle("FicListeMEFTitreLong"));
+  Fiche->Installer(Hote.get(), 2);
+  EXPECT_EQ(titre.Caption().toStdString(), TraduireOuCle("FicListeMEFTitreLong"));
   ASSERT_TRUE(titre.BoutonConfiguration());
   (void)KitTest::Rendu(*Hote, "liste-mef-configuration");
   EXPECT_TRUE(titre.BoutonConfigurationControle()->isVisible());
@@ -230,49 +349,6 @@ TEST_F(FicheListeMEFTest, TheConfigurationButtonSetsTheMaximumPupilsPerStructure
   Application.Consultation = true;
   Ouvrir();
   EXPECT_FALSE(Fiche->PanelTitreMEF->BoutonConfiguration());
-}
-
-// The delete key on two selected MEF of which a class follows one: one question, the notice
-// for the kept one, the other deleted; the list is refilled and the kept MEF painted alone,
-// still selected.
-TEST_F(FicheListeMEFTest, DeletingTwoMEFKeepsTheOneOfAClassSelected) {
-  const std::uint32_t suivi = Mef("M1", "Seconde"), libre = Mef("M2", "Premiere");
-  Lier(Classe("2A"), suivi);
-  Ouvrir();
-  ASSERT_NE(Liste().ZoKOptions() & AvecSuppression, 0u);
-  ASSERT_EQ(Liste().RowCount(), 2 + 2);
-  ASSERT_EQ(Fiche->MEFDeLigne(3), suivi);
-  Liste().SelectionnerLigne(2);
-  Liste().SelectionnerLigne(1);
-  ASSERT_EQ(Fiche->MEFSelectionnes().size(), 2u);
-  TEnregistreurMessages messages;
-  messages.Reponses = {mrYes, mrOk};
-  ASSERT_TRUE(Liste().SurSuppression);
-  Liste().SurSuppression(&Liste());
-  ASSERT_EQ(messages.Messages.size(), 2u);
-  EXPECT_EQ(messages.Messages[0].Texte,
-            TraduireOuCle("FicListeMEFQuestionSupprimer") + " " + TraduireOuCle("FicListeMEFCesMEF"));
-  EXPECT_EQ(messages.Messages[1].Texte.rfind(TraduireOuCle("FicListeMEFImpossibleClassePlusieurs") + " Seconde ", 0), 0u);
-  EXPECT_EQ(messages.Messages[1].Boutons, MDBOk);
-  EXPECT_TRUE(TMEF::Existe(Base, suivi));
-  EXPECT_FALSE(TMEF::Existe(Base, libre));
-  ASSERT_EQ(Liste().RowCount(), 2 + 1);
-  EXPECT_EQ(Fiche->MEFDeLigne(2), suivi);
-  EXPECT_EQ(Fiche->MEFSelectionnes(), std::vector<std::uint32_t>{suivi});
-  const QImage image = KitTest::Rendu(*Hote, "liste-mef-suppression");
-  const QFontMetrics m(Liste().ListeInterne()->font());
-  const QRect garde = Cellule("ColLibelleMEF", 2);
-  // The kept MEF's label is on the selection's colour, the row under it blank.
-  const QColor fond = image.pixelColor(garde.right() - 2, garde.center().y());
-  EXPECT_NE(fond, QColor(Qt::white));
-  int texte = 0;
-  for (int x = garde.left(); x < garde.left() + m.horizontalAdvance("Seconde") + 6; ++x)
-    for (int y = garde.top(); y <= garde.bottom(); ++y)
-      if (image.pixelColor(x, y) != fond) ++texte;
-  EXPECT_GT(texte, 20);
-  const QRect vide = Cellule("ColLibelleMEF", 3);
-  const auto [gv, dv] = Etendue(image, vide);
-  EXPECT_GE(gv, dv);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include "kernel/Traduire.h"
+#include "model/courses/Mef.h"
+#include "model/forecast/LiensPrevision.h"
+#include "model/forecast/RelationsClasseMEF.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/reference/Grades.h"
 #include "ui/kit/Commun.h"
@@ -104,6 +107,42 @@ TEST_F(FicheListeEditionEssai, TownsListPaintsTitlesCreationRowAndRows) {
   EXPECT_EQ(f->Editeur().ArticleSelectionne(), f->Editeur().ArticleDeLigne(2));
   EXPECT_NE(f->Editeur().ArticleSelectionne(), annecy);
   EXPECT_EQ(NumeroCourantTable(TVille::Table(base)), f->Editeur().ArticleSelectionne());
+}
+
+// The MEF kind takes several rows: the delete key goes over them, the one given to a class stays
+// and alone stays selected, painted in the highlight; the towns' list selects one row only.
+TEST_F(FicheListeEditionEssai, SeveralSelectedMEFGoExceptTheOneWithAClass) {
+  TResultatParCode* r = nullptr;
+  std::uint32_t mefs[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    const std::string code = std::string("M") + char('1' + i), libelle = std::string("Formation ") + char('A' + i);
+    ASSERT_TRUE(CreerMEF(base, code, "", "", libelle, true, &r));
+    mefs[i] = NumeroCourantTable(TMEF::Table(base));
+  }
+  ASSERT_TRUE(CreerLien(GenreRelationClasseMEF, base, ecole.Classes.at(0), mefs[1], 0, &r, 0));
+  std::unique_ptr<TFicheListeEdition> f(TFicheListeEdition::Creer());
+  f->Preparer(base, *GenreListeEdition(TypeListeEdition::Formations), false);
+  f->show();
+  const int lignes = f->ListeEdition->RowCount();
+  ASSERT_NE(f->ListeEdition->ZoKOptions() & AvecMultiSelec, 0);
+  f->ListeEdition->ViderSelection();
+  for (const std::uint32_t m : mefs)
+    f->ListeEdition->SelectionnerLigne(static_cast<int>(f->Editeur().LigneDeArticle(m)));
+  f->ListeEditionSurSelection();
+  QTest::keyClick(f->ListeEdition->ListeInterne(), Qt::Key_Delete);
+  EXPECT_EQ(Messages.size(), 2u);
+  EXPECT_EQ(f->ListeEdition->RowCount(), lignes - 2);
+  ASSERT_EQ(f->ListeEdition->NombreLignesSelectionnees(), 1);
+  const std::uint32_t ligne = f->ListeEdition->LigneSelectionnee(1);
+  EXPECT_EQ(f->Editeur().ArticleDeLigne(ligne), mefs[1]);
+  EXPECT_EQ(f->Editeur().ArticleSelectionne(), mefs[1]);
+  const QImage image = KitTest::Rendu(*f, "FicheListeEditionMEFSuppression");
+  EXPECT_EQ(image.pixelColor(Cellule(*f, 0, f->RangeeDeLigne(ligne)).topRight() + QPoint(-3, 3)),
+            VersQColor(clHighlight));
+
+  std::unique_ptr<TFicheListeEdition> villes(TFicheListeEdition::Creer());
+  villes->Preparer(base, *GenreListeEdition(TypeListeEdition::Villes), false);
+  EXPECT_EQ(villes->ListeEdition->ZoKOptions() & AvecMultiSelec, 0);
 }
 
 // A click on the creation row opens the name's editor (30 characters at most); Enter goes on to

@@ -16,7 +16,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 #include "ui/kit/models/Alignements.h"
-#include "ui/lists/models/GenresListeEdition.h"
+#include "ui/lists/models/EditeurListeEdition.h"
 
 namespace brevanor {
 
@@ -124,6 +124,24 @@ void TModeleListeMEF::SelectionChangee(const std::vector<std::uint32_t>& mefs) {
   s.MEFsDuDetail.clear();
   for (const std::uint32_t m : mefs)
     if (TMEF::Existe(BaseMEF, m)) s.MEFsDuDetail.insert(m);
+}
+
+// ---- Deletion
+
+std::vector<std::uint32_t> TModeleListeMEF::Supprimer(const std::vector<std::uint32_t>& mefs) {
+  if (Consultation() || mefs.empty()) return {};
+  std::vector<std::uint32_t> faits =
+      SupprimerArticlesListeEdition(*GenreListeEdition(TypeListeEdition::Formations), BaseMEF, mefs,
+                                    Servir().NomBaseAdministrative());
+  if (faits.empty()) return faits;
+  std::vector<std::uint32_t> restants;
+  for (const std::uint32_t m : mefs)
+    if (std::find(faits.begin(), faits.end(), m) == faits.end() && TMEF::Existe(BaseMEF, m)) restants.push_back(m);
+  Session().MEFAReconstruire = true;
+  SelectionChangee(restants);
+  Servir().AppliquerSelectionMEF(restants);
+  Servir().SignalerModification();
+  return faits;
 }
 
 // ---- Editors
@@ -330,51 +348,6 @@ bool TModeleListeMEF::AffecterEffectifParClasse(const std::vector<std::uint32_t>
   }
   s.ActualiserAffichages(0x07);
   return fait;
-}
-
-// ---- Deletion
-
-bool TModeleListeMEF::Supprimer(const std::vector<std::uint32_t>& selection) {
-  if (Consultation()) return false;
-  std::vector<std::uint32_t> mefs;
-  for (const std::uint32_t m : selection)
-    if (TMEF::Existe(BaseMEF, m) && std::find(mefs.begin(), mefs.end(), m) == mefs.end()) mefs.push_back(m);
-  if (mefs.empty()) return false;
-  IServicesListeMEF& s = Servir();
-  const bool plusieurs = mefs.size() > 1;
-  // Deletions are always confirmed.
-  if (!s.Question(QuestionSuppressionMEF(mefs.size()), true)) return false;
-  IServicesMEF* services = ServicesMEFDe(BaseMEF);
-  std::vector<std::uint32_t> restants;
-  bool supprime = false;
-  for (const std::uint32_t m : mefs) {
-    if (services != nullptr && services->MEFAvecClasse(m)) {
-      s.Information(TexteMEFAffecteClasse(BaseMEF, m, plusieurs));
-      restants.push_back(m);
-      continue;
-    }
-    TypeMEF article;
-    if (TMEF::LireArticle(BaseMEF, m, article) && article.CreationManuelle == 0) {
-      if (!s.Question(TexteMEFImporte(BaseMEF, m, s.NomBaseAdministrative()) + "\r\n" +
-                          Traduire("FicListeMEFVoulezVousSupprimer"),
-                      true)) {
-        restants.push_back(m);
-        continue;
-      }
-    }
-    if (Appliquer([&](TResultatParCode** r) { return lmpAllerA(BaseMEF, m) && SupprimerMEF(BaseMEF, r); }, nullptr))
-      supprime = true;
-    else
-      restants.push_back(m);
-  }
-  if (!supprime) return false;
-  Session().MEFAReconstruire = true;
-  lmpRemplirListe();
-  SelectionChangee(restants);
-  s.AppliquerSelectionMEF(restants);
-  s.SignalerModification();
-  s.ActualiserAffichages(0x0F);
-  return true;
 }
 
 }  // namespace brevanor

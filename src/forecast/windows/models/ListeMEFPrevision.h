@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/resources/models/ListeMEF.h"
+#include "ui/lists/models/GenresListeEdition.h"
 #include "ui/resources/models/ModificationsListes.h"
 
 namespace brevanor {
@@ -39,10 +40,10 @@ struct IServicesListeMEF : IServicesModificationsListes {
   virtual void ActualiserAffichages(std::uint8_t options) { (void)options; }
   // The MEF list's rows selected as the set says.
   virtual void AppliquerSelectionMEF(const std::vector<std::uint32_t>& mefs) { (void)mefs; }
+  // The administration base a MEF may come from, named when one is deleted.
+  virtual std::string NomBaseAdministrative() { return TContexteSuppressionListe().NomBaseAdministrative; }
   // The base's default headcount per class.
   virtual std::uint32_t EffectifParClasseDefaut() { return 30; }
-  // The name of the administration base the imported MEF come from.
-  virtual std::string NomBaseAdministrative() { return "GEP"; }
 };
 
 // An in-place entry as the kit hands it back: validated or not, its text and its exit state.
@@ -100,18 +101,17 @@ class TModeleListeMEF {
   // The MEF created from the creation row, 0 when none.
   std::uint32_t DernierCree() const { return Cree; }
 
+  // ---- Deletion of the selected MEF, each its own order, under the reference lists' MEF rules
+  // (one question for them all; a MEF given to a class told and kept, one from the
+  // administration base asked again). When one went, the MEF that remain become the
+  // selection, published, and the base is told of the change. The MEF deleted.
+  std::vector<std::uint32_t> Supprimer(const std::vector<std::uint32_t>& mefs);
+
   // ---- Menu actions on the selected MEF (true when orders were sent)
   void ToutSelectionner();
   bool AffecterEffectif(const std::vector<std::uint32_t>& mefs);
   bool AffecterNiveau(const std::vector<std::uint32_t>& mefs);
   bool AffecterEffectifParClasse(const std::vector<std::uint32_t>& mefs);
-
-  // ---- Deletion of the selected MEF: one question for them all, then each MEF in turn by its
-  // own order. A MEF a class follows stays and the user is told, the others still go; a MEF
-  // imported from the administration base is asked about again. When one went, the selection
-  // is what remains, the list is refilled, the selection published and the change signalled.
-  // True when at least one MEF was deleted.
-  bool Supprimer(const std::vector<std::uint32_t>& mefs);
 
   // The level chooser's list: the default level then the levels in their order.
   TChoixListe ChoixNiveaux(const char* legende);

@@ -247,35 +247,105 @@ bool TEditeurListeEdition::CliquerEtat(std::uint32_t ligne) {
 
 // ---- Deletion
 
-bool TEditeurListeEdition::Supprimer(std::uint32_t ligne) {
-  if (Consultation) return false;
-  TNetGenre* t = TableListeEdition(Genre, Base);
-  const std::uint32_t article = ArticleDeLigne(ligne);
-  if (t == nullptr || article == 0) return false;
-  const TPositionGardee garde(t);
-  (void)t->AllerA(article);
-  TContexteApplication* contexte = eleContexte(Base);
-  for (const TRaisonListeEdition& r : Genre.Refus) {
-    if (UtilisationsListeEdition(Genre, Base, article, r.Bits) == 0) continue;
-    const std::string texte = r.Composer != nullptr ? r.Composer(Base, article) : TexteListeEdition(r.Texte);
-    (void)AfficherMessageDonnees(contexte, texte, GenreMessageInformation, BoutonsMessageOk,
-                                 r.AvecTitre ? TraduireOuCle("FicLstSelectionSuppressionImpossible") : std::string());
-    return false;
-  }
-  std::string question =
-      Genre.QuestionDuGenre != nullptr ? Genre.QuestionDuGenre(Base, article, 1) : TexteListeEdition(Genre.Question);
-  for (const TRaisonListeEdition& a : Genre.Avertissements) {
-    if (UtilisationsListeEdition(Genre, Base, article, a.Bits) == 0) continue;
-    question = (a.Composer != nullptr ? a.Composer(Base, article) : TexteListeEdition(a.Texte)) + "\r\n" + question;
-    break;
-  }
-  if (AfficherMessageDonnees(contexte, question, eleGenreQuestion, eleBoutonsOuiNon) != eleReponseOui) return false;
+namespace {
+
+// The first of the reasons that the article's uses meet; nil when none does.
+const TRaisonListeEdition* eleRaison(const TGenreListeEdition& genre, TNetBase* base, std::uint32_t article,
+                                     std::span<const TRaisonListeEdition> raisons) {
+  for (const TRaisonListeEdition& r : raisons)
+    if (UtilisationsListeEdition(genre, base, article, r.Bits) != 0) return &r;
+  return nullptr;
+}
+
+std::string eleTexteRaison(const TRaisonListeEdition& r, TNetBase* base, std::uint32_t article,
+                           const TContexteSuppressionListe& contexte) {
+  if (r.ComposerSelection != nullptr) return r.ComposerSelection(base, article, contexte);
+  return r.Composer != nullptr ? r.Composer(base, article) : TexteListeEdition(r.Texte);
+}
+
+void eleRefuser(TNetBase* base, const TRaisonListeEdition& r, std::uint32_t article,
+                const TContexteSuppressionListe& contexte) {
+  (void)AfficherMessageDonnees(eleContexte(base), eleTexteRaison(r, base, article, contexte), GenreMessageInformation,
+                               BoutonsMessageOk,
+                               r.AvecTitre ? TraduireOuCle("FicLstSelectionSuppressionImpossible") : std::string());
+}
+
+bool eleOui(TNetBase* base, const std::string& question) {
+  return AfficherMessageDonnees(eleContexte(base), question, eleGenreQuestion, eleBoutonsOuiNon) == eleReponseOui;
+}
+
+bool eleSupprimerArticle(const TGenreListeEdition& genre, TNetBase* base, std::uint32_t article) {
   TResultatParCode* resultat = nullptr;
-  if (Genre.Supprimer == nullptr || !Genre.Supprimer(Genre, Base, article, &resultat)) return false;
+  return genre.Supprimer != nullptr && genre.Supprimer(genre, base, article, &resultat);
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> SupprimerArticlesListeEdition(const TGenreListeEdition& genre, TNetBase* base,
+                                                         std::span<const std::uint32_t> articles,
+                                                         const std::string& nomBaseAdministrative) {
+  std::vector<std::uint32_t> faits;
+  TNetGenre* t = TableListeEdition(genre, base);
+  if (t == nullptr || articles.empty() || articles.front() == 0) return faits;
+  const TPositionGardee garde(t);
+  const auto question = [&](std::uint32_t article, std::size_t nombre) {
+    return genre.QuestionDuGenre != nullptr ? genre.QuestionDuGenre(base, article, nombre)
+                                            : TexteListeEdition(genre.Question);
+  };
+  TContexteSuppressionListe contexte;
+  contexte.NomBaseAdministrative = nomBaseAdministrative;
+  if (!genre.SuppressionParSelection) {
+    const std::uint32_t article = articles.front();
+    (void)t->AllerA(article);
+    if (const TRaisonListeEdition* r = eleRaison(genre, base, article, genre.Refus)) {
+      eleRefuser(base, *r, article, contexte);
+      return faits;
+    }
+    std::string texte = question(article, 1);
+    if (const TRaisonListeEdition* a = eleRaison(genre, base, article, genre.Avertissements))
+      texte = eleTexteRaison(*a, base, article, contexte) + "\r\n" + texte;
+    if (eleOui(base, texte) && eleSupprimerArticle(genre, base, article)) faits.push_back(article);
+    return faits;
+  }
+  contexte.Nombre = articles.size();
+  if (!eleOui(base, question(articles.front(), contexte.Nombre))) return faits;
+  for (const std::uint32_t article : articles) {
+    if (article == 0 || !t->AllerA(article)) continue;
+    if (const TRaisonListeEdition* r = eleRaison(genre, base, article, genre.Refus)) {
+      eleRefuser(base, *r, article, contexte);
+      continue;
+    }
+    if (const TRaisonListeEdition* a = eleRaison(genre, base, article, genre.Avertissements);
+        a != nullptr &&
+        !eleOui(base, eleTexteRaison(*a, base, article, contexte) + "\r\n" + TexteListeEdition(genre.Question)))
+      continue;
+    if (eleSupprimerArticle(genre, base, article)) faits.push_back(article);
+  }
+  return faits;
+}
+
+bool TEditeurListeEdition::Supprimer(std::uint32_t ligne) { return Supprimer(std::vector<std::uint32_t>{ligne}) > 0; }
+
+std::size_t TEditeurListeEdition::Supprimer(const std::vector<std::uint32_t>& lignes) {
+  ArticlesRestants.clear();
+  if (Consultation) return 0;
+  std::vector<std::uint32_t> articles;
+  for (const std::uint32_t ligne : lignes)
+    if (const std::uint32_t a = ArticleDeLigne(ligne);
+        a != 0 && std::find(articles.begin(), articles.end(), a) == articles.end())
+      articles.push_back(a);
+  if (!Genre.SuppressionParSelection && articles.size() > 1) articles.resize(1);
+  const std::vector<std::uint32_t> faits = SupprimerArticlesListeEdition(Genre, Base, articles, NomBaseAdministrative);
+  if (faits.empty()) return 0;
+  const auto supprime = [&](std::uint32_t a) { return std::find(faits.begin(), faits.end(), a) != faits.end(); };
   Signaler(Genre.SignalerSuppression);
   Remplir();
-  if (Selection == article) Selection = 0;
-  return true;
+  if (supprime(Selection)) Selection = 0;
+  for (const std::uint32_t a : articles)
+    if (!supprime(a) && LigneDeArticle(a) != 0) ArticlesRestants.push_back(a);
+  std::sort(ArticlesRestants.begin(), ArticlesRestants.end(),
+            [this](std::uint32_t x, std::uint32_t y) { return LigneDeArticle(x) < LigneDeArticle(y); });
+  return faits.size();
 }
 
 // ---- Type-ahead

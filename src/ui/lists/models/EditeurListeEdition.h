@@ -8,6 +8,7 @@
 // through the data layers' message hook; in consultation nothing is created, edited or deleted.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,8 @@ class TEditeurListeEdition {
   std::function<void()> Bip;
   std::function<void()> SignalerModification;
   std::int32_t ClasseLargeur = 1;
+  // The administration base a MEF of the list may come from, named in its deletion's question.
+  std::string NomBaseAdministrative = "STS";
 
   // ---- Rows (data rows counted from 1)
   void Remplir();
@@ -98,6 +101,11 @@ class TEditeurListeEdition {
 
   // ---- Deletion of the row's article: true when it went (the row left the table).
   bool Supprimer(std::uint32_t ligne);
+  // Deletion of the selected rows (SupprimerArticlesListeEdition): the number of articles that
+  // went. When one did, the work session is told once (kinds marked so), the table is refilled
+  // and Restants gives the selected articles that remain, in their rows' order.
+  std::size_t Supprimer(const std::vector<std::uint32_t>& lignes);
+  const std::vector<std::uint32_t>& Restants() const { return ArticlesRestants; }
 
   // ---- Type-ahead: the row of the first article whose search field starts with the text
   // (case ignored); the last row when none does.
@@ -112,6 +120,16 @@ class TEditeurListeEdition {
   std::uint32_t ArticleCree = 0;  // the article the creation row made, for the cells after it
   std::uint32_t Selection = 0;
   bool ValiderPermis = true;
+  std::vector<std::uint32_t> ArticlesRestants;
 };
+
+// The deletion of articles of a kind selected together, each its own order, the questions and
+// refusals shown through the data layers' message hook; a kind that deletes one row takes the
+// first article only. The texts name that administration base. The articles deleted, in the
+// order given: none when the question was declined or nothing was given. The caller refuses it
+// in consultation.
+std::vector<std::uint32_t> SupprimerArticlesListeEdition(const TGenreListeEdition& genre, TNetBase* base,
+                                                         std::span<const std::uint32_t> articles,
+                                                         const std::string& nomBaseAdministrative = "STS");
 
 }  // namespace brevanor

@@ -163,9 +163,25 @@ bool lePremiereColonneVide(const TGenreListeEdition& g, TNetBase* base, std::uin
   return TexteColonneListeEdition(g, g.Colonnes.front(), base, n).empty();
 }
 
-std::string leQuestionMEF(TNetBase*, std::uint32_t, std::size_t nombre) { return QuestionSuppressionMEF(nombre); }
-std::string leTexteMEFAffecte(TNetBase* base, std::uint32_t n) { return TexteMEFAffecteClasse(base, n, false); }
-std::string leTexteMEFGEP(TNetBase* base, std::uint32_t n) { return TexteMEFImporte(base, n, "STS"); }
+// "Do you want to delete" this MEF / these MEFs.
+std::string leQuestionMEF(TNetBase*, std::uint32_t, std::size_t nombre) {
+  return TraduireOuCle("FicListeMEFQuestionSupprimer") + " " +
+         TraduireOuCle(nombre == 1 ? "FicListeMEFCeMEF" : "FicListeMEFCesMEF");
+}
+// A MEF with a class stays: "the MEF <label> is given to a class", "it was not deleted"; the
+// first words say whether it was the only MEF selected.
+std::string leTexteMEFAffecte(TNetBase* base, std::uint32_t n, const TContexteSuppressionListe& c) {
+  return TraduireOuCle(c.Nombre == 1 ? "FicListeMEFImpossibleClasse" : "FicListeMEFImpossibleClassePlusieurs") + " " +
+         TMEF::GetLibelleLong(base, n) + " " + TraduireOuCle("FicListeMEFEstAffecte") + "\r\n" +
+         TraduireOuCle("FicListeMEFNonSupprime");
+}
+
+// "Attention : the MEF's label was created from the base <the administration base's name>."
+std::string leTexteMEFGEP(TNetBase* base, std::uint32_t n, const TContexteSuppressionListe& c) {
+  std::string cree;
+  TraduireFormat("FicListeMEFCreeDepuisGEP", {TArgFormat(c.NomBaseAdministrative)}, cree);
+  return TraduireOuCle("FicListeMEFAttention") + " " + TMEF::GetLibelleLong(base, n) + " " + cree;
+}
 
 // ---- The procedures the columns and creations name
 
@@ -416,9 +432,9 @@ constexpr RA leRefusPays[] = {{UP_Responsable, K("FicLstSelectionRefPaysParEleve
                               {UP_PaysEleve, K("FicLstSelectionRefPaysParEleve")},
                               {UP_InfosProfesseur, K("FicLstSelectionRefPaysParProfesseur")}};
 constexpr RA leAvertPays[] = {{UP_NationaliteEleve, K("FicLstSelectionRefPaysParEleve")}};
-constexpr RA leRefusMEF[] = {{2, {}, false, &leTexteMEFAffecte}};
+constexpr RA leRefusMEF[] = {{2, {}, false, nullptr, &leTexteMEFAffecte}};
 constexpr RA leAvertMEF[] = {{4, K("WinAffInfosEleveIdentFormationUtiliseeDansFicheDUnEleve")},
-                             {8, {}, true, &leTexteMEFGEP}};
+                             {8, {}, true, nullptr, &leTexteMEFGEP}};
 constexpr RA leRefusStatuts[] = {{1, K("FicLstSelectionRefStatutParDefaut")},
                                  {2, K("FicLstSelectionRefStatutParProfesseur")}};
 constexpr RA leRefusEtabVS[] = {{1, K("FicLstSelectionRefEtablissementVSParDefaut")},
@@ -500,7 +516,7 @@ constexpr G leGenres[] = {
      .Creation = {&leCreerMEF, 1, K("WinConstNomDejaDansListe")}, .Utilisations = &leUtilisationsMEF,
      .Refus = leRefusMEF, .Avertissements = leAvertMEF, .Question = K("FicListeMEFVoulezVousSupprimer"),
      .Supprimer = &leSupprimerMEF, .SignalerSuppression = true, .Aucun = K("FicLstEditionAucun"),
-     .QuestionDuGenre = &leQuestionMEF},
+     .QuestionDuGenre = &leQuestionMEF, .SuppressionParSelection = true},
     {.Genre = T::Statuts, .Routine = "EditerListeStatuts", .Titre = K("FicLstEditionStatuts"), .Table = "STATUT",
      .Index = 4, .LignesFixes = 2, .Colonnes = leColStatuts,
      .Creation = {&leCreerStatut, 0, K("FicLstSelectionModificationImpossibleStatut")},
@@ -620,29 +636,6 @@ std::uint8_t EtatStatutListeEdition(TNetBase* base, std::uint32_t article) {
 
 std::uint8_t EtatStatutSuivant(std::uint8_t etat) {
   return etat == StatutDefinitif ? 1 : etat == StatutProvisoire ? 2 : 0;
-}
-
-// ---- The MEF deletion's texts
-
-// "Do you want to delete" this MEF / these MEF.
-std::string QuestionSuppressionMEF(std::size_t nombre) {
-  return TraduireOuCle("FicListeMEFQuestionSupprimer") + " " +
-         TraduireOuCle(nombre == 1 ? "FicListeMEFCeMEF" : "FicListeMEFCesMEF");
-}
-
-// A MEF with a class stays: "the MEF <label> is given to a class", "it was not deleted".
-std::string TexteMEFAffecteClasse(TNetBase* base, std::uint32_t mef, bool plusieurs) {
-  return TraduireOuCle(plusieurs ? "FicListeMEFImpossibleClassePlusieurs" : "FicListeMEFImpossibleClasse") + " " +
-         TMEF::GetLibelleLong(base, mef) + " " + TraduireOuCle("FicListeMEFEstAffecte") + "\r\n" +
-         TraduireOuCle("FicListeMEFNonSupprime");
-}
-
-// "Attention : <label> was created from the base <name>." The name fills the translated
-// pattern, never a pattern itself.
-std::string TexteMEFImporte(TNetBase* base, std::uint32_t mef, const std::string& nomBase) {
-  std::string cree;
-  TraduireFormat("FicListeMEFCreeDepuisGEP", {TArgFormat(nomBase)}, cree);
-  return TraduireOuCle("FicListeMEFAttention") + " " + TMEF::GetLibelleLong(base, mef) + " " + cree;
 }
 
 }  // namespace brevanor

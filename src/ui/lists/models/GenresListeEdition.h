@@ -63,6 +63,15 @@ using TTestListeEdition = bool (*)(const TGenreListeEdition& genre, TNetBase* ba
 // A kind's own deletion question for that many articles (the first of them given).
 using TQuestionListeEdition = std::string (*)(TNetBase* base, std::uint32_t article, std::size_t nombre);
 
+// What the texts of a deletion know besides the article: how many rows were selected together
+// and the name of the administration base the articles may come from.
+struct TContexteSuppressionListe {
+  std::size_t Nombre = 1;
+  std::string NomBaseAdministrative = "STS";
+};
+using TTexteSuppressionListeEdition = std::string (*)(TNetBase* base, std::uint32_t article,
+                                                      const TContexteSuppressionListe& contexte);
+
 struct TColonneListeEdition {
   const char* Nom;
   TTexteListeEdition Titre;
@@ -86,6 +95,8 @@ struct TRaisonListeEdition {
   TTexteListeEdition Texte;
   bool AvecTitre = true;
   TLecteurListeEdition Composer = nullptr;  // the text made from the article instead
+  // The text made from the article and the deletion's context, before Composer.
+  TTexteSuppressionListeEdition ComposerSelection = nullptr;
 };
 
 struct TCreationGenreListe {
@@ -125,6 +136,11 @@ struct TGenreListeEdition {
   std::uint32_t LongueurRecherche = 0;
   TTexteListeEdition Aucun = {};  // a row without article
   TQuestionListeEdition QuestionDuGenre = nullptr;  // instead of Question
+  // The kind deletes each selected row: one question for them all (QuestionDuGenre with their
+  // number), then each row in turn, a refusal told for that row alone and a warning asked as
+  // that row's own question (the warning, "\r\n", Question). Otherwise one row is deleted: a
+  // refusal stops, a warning goes before the question.
+  bool SuppressionParSelection = false;
 };
 
 // The declaration of a kind (nil for the AHE kinds); of a title key (or a resource's name).
@@ -150,12 +166,5 @@ std::uint32_t UtilisationsListeEdition(const TGenreListeEdition& genre, TNetBase
 // provisional) and its next state on a click (1 from 0, 2 from 1, 0 otherwise).
 std::uint8_t EtatStatutListeEdition(TNetBase* base, std::uint32_t article);
 std::uint8_t EtatStatutSuivant(std::uint8_t etat);
-
-// The MEF deletion's texts every list of MEF shows: the question for that many MEF, the notice
-// of a MEF a class follows (among one MEF asked or several) and the warning of a MEF imported
-// from the administration base of that name.
-std::string QuestionSuppressionMEF(std::size_t nombre);
-std::string TexteMEFAffecteClasse(TNetBase* base, std::uint32_t mef, bool plusieurs);
-std::string TexteMEFImporte(TNetBase* base, std::uint32_t mef, const std::string& nomBase);
 
 }  // namespace brevanor

@@ -58,7 +58,7 @@ struct TLargeursColonne {
   std::uint8_t Code;
   TLargeursCatalogue Largeurs;
 };
-constexpr std::array<TLargeursColonne, 11> LargeursParticulieres{{
+constexpr std::array<TLargeursColonne, 12> LargeursParticulieres{{
     {TTableColonnes::Cours, 1, {38, 43, 43, 43, 43, 43, 43, 0, 0, 30}},
     {TTableColonnes::Cours, 2, {60, 80, 95, 103, 103, 103, 103, 0, 0, 100}},
     {TTableColonnes::Cours, 11, {75, 85, 85, 155, 203, 220, 230, 0, 0, 70}},
@@ -70,6 +70,8 @@ constexpr std::array<TLargeursColonne, 11> LargeursParticulieres{{
     {TTableColonnes::Eleves, 10, {50, 46, 60, 150, 202, 304, 356, 0, 0, 60}},
     {TTableColonnes::Salles, 1, {95, 105, 105, 120, 145, 150, 160, 0, 0, 257}},
     {TTableColonnes::Responsables, 14, {160, 180, 200, 200, 210, 220, 230, 0, 0, 200}},
+    // The MEF label on screen (a label of up to 40 characters); its printed width unchanged.
+    {TTableColonnes::MEF, 1, {190, 210, 230, 250, 270, 290, 300, 0, 0, 60}},
 }};
 
 // The print course list's ranks in a fresh catalogue, by code.

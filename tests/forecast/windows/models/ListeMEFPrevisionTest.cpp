@@ -10,8 +10,9 @@
 #include "forecast/windows/models/EssaiPrevision.h"
 #include "forecast/windows/models/ListeMEFPrevision.h"
 #include "forecast/windows/models/SessionPrevision.h"
-#include "kernel/Traduire.h"
 #include "model/forecast/NiveauxPrevision.h"
+#include "kernel/Traduire.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/models/Alignements.h"
 
@@ -29,13 +30,8 @@ struct ServicesEssai : IServicesListeMEF {
   bool Question(const std::string& texte, bool afficher) override {
     Questions.push_back(texte);
     (void)afficher;
-    if (Reponses.empty()) return Oui;
-    const bool r = Reponses.front();
-    Reponses.erase(Reponses.begin());
-    return r;
+    return Oui;
   }
-  void AppliquerSelectionMEF(const std::vector<std::uint32_t>& mefs) override { Publiee = mefs; }
-  std::string NomBaseAdministrative() override { return "STS"; }
   void Information(const std::string& texte) override { Messages.push_back(texte); }
   void Bip() override { ++Bips; }
   void SignalerModification() override { ++Signaux; }
@@ -44,10 +40,12 @@ struct ServicesEssai : IServicesListeMEF {
     return LigneChoisie;
   }
   bool ConsultationSeule() override { return Consultation; }
+  void AppliquerSelectionMEF(const std::vector<std::uint32_t>& mefs) override { Publiee = mefs; }
+  std::string NomBaseAdministrative() override { return NomAdministration; }
+  std::vector<std::uint32_t> Publiee;
+  std::string NomAdministration = "SIECLE";
   std::int32_t Valeur = 0, Resultat = 1, LigneChoisie = 0;
   bool Oui = true, Consultation = false;
-  std::vector<bool> Reponses;  // the questions' answers in turn, then Oui
-  std::vector<std::uint32_t> Publiee;
   int Bips = 0, Signaux = 0;
   std::vector<std::uint8_t> Saisies;
   std::vector<std::int32_t> Initiales;
@@ -204,68 +202,6 @@ TEST_F(ListeMEFPrevision, ConsultationChangesNothing) {
   EXPECT_TRUE(S.Saisies.empty());
 }
 
-// The deletion of several MEF: one question for them all; a MEF a class follows stays with its
-// own notice and the others still go; the selection becomes what remains.
-TEST_F(ListeMEFPrevision, DeletionKeepsTheMEFOfAClassSelectedAndDeletesTheOthers) {
-  const std::uint32_t suivi = Mef("M1", "Seconde"), libre = Mef("M2", "Premiere");
-  Lier(Classe("2A"), suivi);
-  TModeleListeMEF l(Base, &S);
-  l.SelectionChangee({suivi, libre});
-  EXPECT_TRUE(l.Supprimer({suivi, libre}));
-  EXPECT_TRUE(TMEF::Existe(Base, suivi));
-  EXPECT_FALSE(TMEF::Existe(Base, libre));
-  ASSERT_EQ(S.Questions.size(), 1u);
-  EXPECT_EQ(S.Questions[0], TraduireOuCle("FicListeMEFQuestionSupprimer") + " " + TraduireOuCle("FicListeMEFCesMEF"));
-  ASSERT_EQ(S.Messages.size(), 1u);
-  EXPECT_EQ(S.Messages[0], TraduireOuCle("FicListeMEFImpossibleClassePlusieurs") + " Seconde " +
-                               TraduireOuCle("FicListeMEFEstAffecte") + "\r\n" + TraduireOuCle("FicListeMEFNonSupprime"));
-  EXPECT_EQ(S.Publiee, std::vector<std::uint32_t>{suivi});
-  EXPECT_EQ(l.Session().MEFsDuDetail, std::set<std::uint32_t>{suivi});
-  EXPECT_EQ(S.Signaux, 1);
-  // Alone, the MEF of a class is told in the singular; nothing went, nothing is signalled.
-  S.Questions.clear();
-  S.Messages.clear();
-  EXPECT_FALSE(l.Supprimer({suivi}));
-  EXPECT_EQ(S.Questions[0], TraduireOuCle("FicListeMEFQuestionSupprimer") + " " + TraduireOuCle("FicListeMEFCeMEF"));
-  ASSERT_EQ(S.Messages.size(), 1u);
-  EXPECT_EQ(S.Messages[0].rfind(TraduireOuCle("FicListeMEFImpossibleClasse") + " Seconde ", 0), 0u);
-  EXPECT_TRUE(TMEF::Existe(Base, suivi));
-  EXPECT_EQ(S.Signaux, 1);
-}
-
-// A MEF imported from the administration base is asked about again, naming that base; a MEF
-// made by hand is not. No to the first question, or consultation, deletes nothing.
-TEST_F(ListeMEFPrevision, DeletionAsksAgainForAnImportedMEF) {
-  TResultatParCode* r = nullptr;
-  const std::uint32_t main = Mef("M1", "Seconde");
-  ASSERT_TRUE(CreerMEF(Base, "M2", "", "", "Terminale", false, &r)) << Texte(r);
-  const std::uint32_t importe = TypeQo::ArticleCourant(TMEF::Table(Base)->Curseur());
-  TModeleListeMEF l(Base, &S);
-  S.Consultation = true;
-  EXPECT_FALSE(l.Supprimer({main, importe}));
-  S.Consultation = false;
-  S.Reponses = {false};
-  EXPECT_FALSE(l.Supprimer({main, importe}));
-  EXPECT_EQ(TMEF::Nombre(Base), 2u);
-  ASSERT_EQ(S.Questions.size(), 1u);
-  // Yes to the deletion, No to the imported MEF: the hand-made one alone goes.
-  S.Reponses = {true, false};
-  EXPECT_TRUE(l.Supprimer({main, importe}));
-  ASSERT_EQ(S.Questions.size(), 3u);
-  std::string cree;
-  TraduireFormat("FicListeMEFCreeDepuisGEP", {TArgFormat(std::string("STS"))}, cree);
-  EXPECT_EQ(S.Questions[2], TraduireOuCle("FicListeMEFAttention") + " Terminale " + cree + "\r\n" +
-                                TraduireOuCle("FicListeMEFVoulezVousSupprimer"));
-  EXPECT_FALSE(TMEF::Existe(Base, main));
-  EXPECT_TRUE(TMEF::Existe(Base, importe));
-  EXPECT_EQ(S.Publiee, std::vector<std::uint32_t>{importe});
-  S.Reponses = {true, true};
-  EXPECT_TRUE(l.Supprimer({importe}));
-  EXPECT_EQ(TMEF::Nombre(Base), 0u);
-  EXPECT_TRUE(S.Publiee.empty());
-  EXPECT_TRUE(S.Messages.empty());
-}
-
 // The selection fills the buffer and the detail window's MEF, each base its own.
 TEST_F(ListeMEFPrevision, SelectionFeedsTheBufferAndTheDetail) {
   const std::uint32_t a = Mef("M1", "Seconde"), b = Mef("M2", "Premiere");
@@ -277,6 +213,101 @@ TEST_F(ListeMEFPrevision, SelectionFeedsTheBufferAndTheDetail) {
   l.SelectionChangee({});
   EXPECT_TRUE(l.Session().TamponMEF.Code1.empty());
   EXPECT_TRUE(l.Session().MEFsDuDetail.empty());
+}
+
+// The message boxes of the deletion, answered in turn (Yes when the answers run out).
+class SuppressionMEF : public ListeMEFPrevision {
+ protected:
+  struct Boite {
+    std::string Texte;
+    std::uint8_t Boutons;
+  };
+  void SetUp() override {
+    ListeMEFPrevision::SetUp();
+    DialoguesDonnees(Contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t boutons,
+                                                        const std::string&) {
+      Boites.push_back({texte, boutons});
+      const std::int32_t r = Reponses.empty() ? 6 : Reponses.front();
+      if (!Reponses.empty()) Reponses.erase(Reponses.begin());
+      return r;
+    };
+  }
+  void TearDown() override {
+    DialoguesDonnees(Contexte).AfficherMessage = nullptr;
+    ListeMEFPrevision::TearDown();
+  }
+  std::uint32_t MefAdministration(const std::string& code, const std::string& libelle) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerMEF(Base, code, "", "", libelle, false, &r)) << Texte(r);
+    return TypeQo::ArticleCourant(TMEF::Table(Base)->Curseur());
+  }
+  static std::string T(const char* cle) { return TraduireOuCle(cle); }
+  static std::string Refus(const char* debut, const std::string& libelle) {
+    return T(debut) + " " + libelle + " " + T("FicListeMEFEstAffecte") + "\r\n" + T("FicListeMEFNonSupprime");
+  }
+  std::vector<Boite> Boites;
+  std::vector<std::int32_t> Reponses;
+};
+
+// Two MEF selected, one given to a class: one question for both, the refusal told for that MEF
+// alone (OK only), the other deleted; the one kept becomes the selection, published, and the
+// base is told once.
+TEST_F(SuppressionMEF, TwoSelectedOfWhichOneHasAClassDeletesTheOtherAndKeepsTheFirst) {
+  const std::uint32_t a = Mef("M1", "Seconde"), b = Mef("M2", "Premiere");
+  Lier(Classe("2A"), a);
+  TModeleListeMEF l(Base, &S);
+  l.SelectionChangee({a, b});
+  EXPECT_EQ(l.Supprimer({a, b}), std::vector<std::uint32_t>{b});
+  ASSERT_EQ(Boites.size(), 2u);
+  EXPECT_EQ(Boites[0].Texte, T("FicListeMEFQuestionSupprimer") + " " + T("FicListeMEFCesMEF"));
+  EXPECT_EQ(Boites[0].Boutons, 1 | 2);
+  EXPECT_EQ(Boites[1].Texte, Refus("FicListeMEFImpossibleClassePlusieurs", "Seconde"));
+  EXPECT_EQ(Boites[1].Boutons, BoutonsMessageOk);
+  EXPECT_TRUE(TMEF::Existe(Base, a));
+  EXPECT_FALSE(TMEF::Existe(Base, b));
+  EXPECT_EQ(l.Session().MEFsDuDetail, std::set<std::uint32_t>{a});
+  EXPECT_EQ(S.Publiee, std::vector<std::uint32_t>{a});
+  EXPECT_EQ(S.Signaux, 1);
+  // Alone, the MEF with a class is refused in the one-MEF words; nothing went, nothing is told.
+  Boites.clear();
+  EXPECT_TRUE(l.Supprimer({a}).empty());
+  ASSERT_EQ(Boites.size(), 2u);
+  EXPECT_EQ(Boites[0].Texte, T("FicListeMEFQuestionSupprimer") + " " + T("FicListeMEFCeMEF"));
+  EXPECT_EQ(Boites[1].Texte, Refus("FicListeMEFImpossibleClasse", "Seconde"));
+  EXPECT_EQ(S.Signaux, 1);
+}
+
+// A MEF from the administration base is asked again, in the words naming that base; one made
+// by hand is not. Declining the first question, or consultation, deletes nothing.
+TEST_F(SuppressionMEF, AMEFFromTheAdministrationBaseIsAskedAgain) {
+  const std::uint32_t gep = MefAdministration("M3", "Terminale"), main = Mef("M4", "CAP");
+  TModeleListeMEF l(Base, &S);
+  Reponses = {7};
+  EXPECT_TRUE(l.Supprimer({gep, main}).empty());
+  EXPECT_EQ(Boites.size(), 1u);
+  EXPECT_EQ(TMEF::Nombre(Base), 2u);
+  std::string cree;
+  TraduireFormat("FicListeMEFCreeDepuisGEP", {TArgFormat(std::string("SIECLE"))}, cree);
+  const std::string seconde =
+      T("FicListeMEFAttention") + " Terminale " + cree + "\r\n" + T("FicListeMEFVoulezVousSupprimer");
+  Boites.clear();
+  Reponses = {6, 7};  // Yes to both, No to the administration one
+  EXPECT_EQ(l.Supprimer({gep, main}), std::vector<std::uint32_t>{main});
+  ASSERT_EQ(Boites.size(), 2u);
+  EXPECT_EQ(Boites[1].Texte, seconde);
+  EXPECT_EQ(Boites[1].Boutons, 1 | 2);
+  EXPECT_TRUE(TMEF::Existe(Base, gep));
+  EXPECT_EQ(l.Session().MEFsDuDetail, std::set<std::uint32_t>{gep});
+  EXPECT_EQ(S.Publiee, std::vector<std::uint32_t>{gep});
+  Boites.clear();
+  S.Consultation = true;
+  EXPECT_TRUE(l.Supprimer({gep}).empty());
+  EXPECT_TRUE(Boites.empty());
+  S.Consultation = false;
+  EXPECT_EQ(l.Supprimer({gep}), std::vector<std::uint32_t>{gep});
+  EXPECT_EQ(Boites.size(), 2u);
+  EXPECT_TRUE(l.Session().MEFsDuDetail.empty());
+  EXPECT_TRUE(S.Publiee.empty());
 }
 
 }  // namespace

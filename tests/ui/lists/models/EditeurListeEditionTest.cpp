@@ -9,6 +9,8 @@
 #include "kernel/Traduire.h"
 #include "model/administration/ListesLibellees.h"
 #include "model/courses/Mef.h"
+#include "model/forecast/LiensPrevision.h"
+#include "model/forecast/RelationsClasseMEF.h"
 #include "model/establishment/Statuts.h"
 #include "model/orders/Genres.h"
 #include "model/orders/ProceduresGenres.h"
@@ -236,9 +238,49 @@ TEST_F(EditeurListeEditionTest, MEFCreatedFromItsLabelAndFirstCode) {
   ASSERT_NE(Genre(T::Formations).QuestionDuGenre, nullptr);
   EXPECT_EQ(Genre(T::Formations).QuestionDuGenre(base, mef, 2), question + TraduireOuCle("FicListeMEFCesMEF"));
   ASSERT_EQ(Genre(T::Formations).Refus.size(), 1u);
-  EXPECT_EQ(Genre(T::Formations).Refus[0].Composer(base, mef),
+  ASSERT_NE(Genre(T::Formations).Refus[0].ComposerSelection, nullptr);
+  EXPECT_EQ(Genre(T::Formations).Refus[0].ComposerSelection(base, mef, TContexteSuppressionListe{}),
             TraduireOuCle("FicListeMEFImpossibleClasse") + " Seconde generale " + TraduireOuCle("FicListeMEFEstAffecte") +
                 "\r\n" + TraduireOuCle("FicListeMEFNonSupprime"));
+}
+
+// Several selected MEF: one question for them all, then each in turn; the one given to a class
+// is refused in the several-MEF words and stays selected, the others go. A kind that deletes one
+// row takes the first selected only.
+TEST_F(EditeurListeEditionTest, SeveralSelectedMEFAreDeletedEachInTurn) {
+  TResultatParCode* r = nullptr;
+  std::uint32_t mefs[3] = {};
+  const char* libelles[3] = {"Premiere", "Seconde", "Terminale"};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(CreerMEF(base, std::string("M") + char('1' + i), "", "", libelles[i], true, &r));
+    mefs[i] = NumeroCourantTable(TMEF::Table(base));
+  }
+  ASSERT_TRUE(CreerLien(GenreRelationClasseMEF, base, ecole.Classes.at(0), mefs[1], 0, &r, 0));
+  TEditeurListeEdition e(base, Genre(T::Formations), false);
+  int signaux = 0;
+  e.SignalerModification = [&] { ++signaux; };
+  const std::uint32_t avant = e.NombreLignes();
+  EXPECT_EQ(e.Supprimer({e.LigneDeArticle(mefs[0]), e.LigneDeArticle(mefs[1]), e.LigneDeArticle(mefs[2])}), 2u);
+  ASSERT_EQ(Messages.size(), 2u);
+  EXPECT_EQ(Messages[0].Texte, TraduireOuCle("FicListeMEFQuestionSupprimer") + " " + TraduireOuCle("FicListeMEFCesMEF"));
+  EXPECT_EQ(Messages[1].Texte, TraduireOuCle("FicListeMEFImpossibleClassePlusieurs") + " Seconde " +
+                                   TraduireOuCle("FicListeMEFEstAffecte") + "\r\n" + TraduireOuCle("FicListeMEFNonSupprime"));
+  EXPECT_EQ(Messages[1].Boutons, BoutonsMessageOk);
+  EXPECT_TRUE(Messages[1].Titre.empty());
+  EXPECT_EQ(e.NombreLignes(), avant - 2);
+  EXPECT_EQ(e.Restants(), std::vector<std::uint32_t>{mefs[1]});
+  EXPECT_EQ(signaux, 1);
+  EXPECT_FALSE(TMEF::Existe(base, mefs[0]));
+  EXPECT_FALSE(TMEF::Existe(base, mefs[2]));
+
+  const std::uint32_t a = Ville("Annecy"), b = Ville("Brest");
+  TEditeurListeEdition villes(base, Genre(T::Villes), false);
+  Messages.clear();
+  EXPECT_EQ(villes.Supprimer({villes.LigneDeArticle(a), villes.LigneDeArticle(b)}), 1u);
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_FALSE(TVille::Existe(base, a));
+  EXPECT_TRUE(TVille::Existe(base, b));
+  EXPECT_TRUE(villes.Restants().empty());
 }
 
 // Kinds 16 to 22 never enter the code on the creation row: the label creates, the code is given
