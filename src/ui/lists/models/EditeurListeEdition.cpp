@@ -1,6 +1,7 @@
 #include "ui/lists/models/EditeurListeEdition.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/services/Qo.h"
 #include "core/services/QoComparaisons.h"
@@ -274,9 +275,14 @@ bool eleOui(TNetBase* base, const std::string& question) {
   return AfficherMessageDonnees(eleContexte(base), question, eleGenreQuestion, eleBoutonsOuiNon) == eleReponseOui;
 }
 
+// The article's deletion order; a refusal is told with the order's own message.
 bool eleSupprimerArticle(const TGenreListeEdition& genre, TNetBase* base, std::uint32_t article) {
+  if (genre.Supprimer == nullptr) return false;
   TResultatParCode* resultat = nullptr;
-  return genre.Supprimer != nullptr && genre.Supprimer(genre, base, article, &resultat);
+  const bool fait = genre.Supprimer(genre, base, article, &resultat);
+  const std::unique_ptr<TResultatParCode> garde(resultat);
+  if (!fait) (void)AfficherMessageDonnees(eleContexte(base), resultat != nullptr ? resultat->Message() : std::string());
+  return fait;
 }
 
 }  // namespace

@@ -281,6 +281,16 @@ TEST_F(EditeurListeEditionTest, SeveralSelectedMEFAreDeletedEachInTurn) {
   EXPECT_FALSE(TVille::Existe(base, a));
   EXPECT_TRUE(TVille::Existe(base, b));
   EXPECT_TRUE(villes.Restants().empty());
+
+  // A deletion the base refuses (opened read-only) is told with the order's message and leaves
+  // the article.
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  Messages.clear();
+  EXPECT_EQ(villes.Supprimer({villes.LigneDeArticle(b)}), 0u);
+  base->DefinirModeOuverture(0);
+  ASSERT_EQ(Messages.size(), 2u) << "the question, then the refusal";
+  EXPECT_FALSE(Messages[1].Texte.empty());
+  EXPECT_TRUE(TVille::Existe(base, b));
 }
 
 // Kinds 16 to 22 never enter the code on the creation row: the label creates, the code is given
