@@ -958,23 +958,27 @@ void TValeursPlaces::ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaine
   TValeursHebdoParPlacePlus::ValeurSurSemaines(valeur, semaines);
 }
 
-void TValeursPlaces::AjouterSurLigne(TMotSemaines semaines, std::uint32_t place, std::int32_t montant) {
-  // An amount the bound leaves no room for, out of line (the same steps: the sums checked exact
-  // on the line's least and greatest values, week by week saturated elsewhere), so that the
-  // common case below saves and restores no register for it.
-  constexpr auto presDesSaturations = [](TValeursPlaces& valeurs, std::int32_t* ligne, TMotSemaines w, std::uint32_t p,
-                                         std::int32_t m, std::uint32_t ampleur) __attribute__((noinline)) {
-    std::uint32_t& borne = valeurs.Bornes[p];
+void TValeursPlaces::AjouterPresDesSaturations(std::int32_t* ligne, TMotSemaines semaines, std::uint32_t place,
+                                               std::int32_t montant, std::uint32_t ampleur) {
+  // The sums checked exact on the line's least and greatest values, week by week saturated
+  // elsewhere.
+  std::uint32_t& borne = Bornes[place];
 #if defined(BREVANOR_VALEURS_SSE41)
-    std::uint32_t avant = 0;
-    if (valeursAvecSse41 && valeursSommesExactesBornees(ligne, w & MotAnnee, m, avant)) {
-      borne = BorneApres(avant, ampleur);
-      return;
-    }
+  std::uint32_t avant = 0;
+  if (valeursAvecSse41 && valeursSommesExactesBornees(ligne, semaines & MotAnnee, montant, avant)) {
+    borne = BorneApres(avant, ampleur);
+    return;
+  }
+#else
+  (void)ligne;
 #endif
-    valeurs.TValeursHebdoParPlacePlus::AjouterValeurSurSemaines(w, p, m);
-    borne = BorneInconnue;
-  };
+  TValeursHebdoParPlacePlus::AjouterValeurSurSemaines(semaines, place, montant);
+  borne = BorneInconnue;
+}
+
+void TValeursPlaces::AjouterSurLigne(TMotSemaines semaines, std::uint32_t place, std::int32_t montant) {
+  // An amount the bound leaves no room for goes out of line, so that the common case below
+  // saves and restores no register for it.
   std::uint32_t& borne = Bornes[place];
   const std::uint32_t ampleur = Ampleur(montant);
   std::int32_t* const ligne = TValeursHebdoParPlacePlus::Ligne(place);
@@ -991,7 +995,46 @@ void TValeursPlaces::AjouterSurLigne(TMotSemaines semaines, std::uint32_t place,
     borne += ampleur;
     return;
   }
-  presDesSaturations(*this, ligne, semaines, place, montant, ampleur);
+  AjouterPresDesSaturations(ligne, semaines, place, montant, ampleur);
+}
+
+void TValeursPlaces::AjouterSurSuite(TMotSemaines semaines, std::uint32_t debut, std::int64_t fin, std::int32_t montant,
+                                     std::uint32_t cause, std::uint8_t parRessource) {
+  // Each start's line takes what AjouterSurLigne gives it: the amount on the weeks of the set
+  // within the year and 0 on the others (laid out here once), written over a line of 0s or added
+  // where the bound leaves room, the saturating sums elsewhere; each start is marked written, its
+  // bound kept, and its diagnostic noted, start after start.
+  const TMotSemaines annee = semaines & MotAnnee;
+  const std::uint32_t ampleur = Ampleur(montant);
+#if defined(__SSE2__)
+  alignas(16) std::array<std::int32_t, 52> etale;
+  PoserLigneSurSemaines(etale.data(), annee, montant);
+  const auto* quatreMontants = reinterpret_cast<const __m128i*>(etale.data());
+#endif
+  for (std::uint32_t s = debut; std::int64_t{s} <= fin && s < Places; ++s) {
+    MarquerValeursEcrites(s);
+    std::uint32_t& borne = Bornes[s];
+    std::int32_t* const ligne = TValeursHebdoParPlacePlus::Ligne(s);
+    if (std::uint64_t{borne} + ampleur < std::uint64_t{ValeurMaximale}) {
+#if defined(__SSE2__)
+      auto* quatre = reinterpret_cast<__m128i*>(ligne);
+      if (borne == 0)
+        for (std::size_t k = 0; k < 13; ++k) _mm_storeu_si128(quatre + k, _mm_load_si128(quatreMontants + k));
+      else
+        for (std::size_t k = 0; k < 13; ++k)
+          _mm_storeu_si128(quatre + k, _mm_add_epi32(_mm_loadu_si128(quatre + k), _mm_load_si128(quatreMontants + k)));
+#else
+      if (borne == 0)
+        valeursPoserSurZeros(ligne, semaines, montant);
+      else
+        valeursAjouterSansDebord(ligne, semaines, montant);
+#endif
+      borne += ampleur;
+    } else {
+      AjouterPresDesSaturations(ligne, semaines, s, montant, ampleur);
+    }
+    if (Diagnostics != nullptr) Diagnostics->RefuserSemaines(annee, s, cause, parRessource, 0, 0);
+  }
 }
 
 void TValeursPlaces::Vider() {
@@ -1586,6 +1629,12 @@ void TValeursPlaces::AjouterValeurDebutsSurSemaines(TMotSemaines semaines, std::
                                                     std::uint32_t duree, const TMasqueCours* masque,
                                                     std::int32_t valeur, std::span<const TMotSemaines> filtre,
                                                     std::uint32_t cause, std::uint8_t parRessource) {
+  // Without a mask or a filter every start of the run takes the whole set: the run is added at
+  // once (an amount of 0 writes nothing; its diagnostics are noted all the same).
+  if (masque == nullptr && (filtre.empty() || SansFiltre) && valeur != 0) {
+    if (semaines != 0) AjouterSurSuite(semaines, PremierDebut(p, duree), DernierDebut(q, duree), valeur, cause, parRessource);
+    return;
+  }
   ParcourirDebutsSurSemaines(semaines, p, q, duree, masque, filtre, [&](TMotSemaines w, std::uint32_t s) {
     AjouterValeurSemaines(w, s, valeur, cause, parRessource);
     return TMotSemaines{0};

@@ -652,6 +652,13 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     return std::uint64_t{borne} + ampleur < std::uint64_t{ValeurMaximale} ? borne + ampleur : BorneInconnue;
   }
   void AjouterSurLigne(TMotSemaines semaines, std::uint32_t place, std::int32_t montant);
+  // AjouterSurLigne's case of an amount the bound leaves no room for (out of line).
+  [[gnu::noinline]] void AjouterPresDesSaturations(std::int32_t* ligne, TMotSemaines semaines, std::uint32_t place,
+                                                   std::int32_t montant, std::uint32_t ampleur);
+  // AjouterValeurSemaines at every start from `debut` to `fin` (and below the grid's end), the
+  // amount laid over the weeks once for the whole run.
+  void AjouterSurSuite(TMotSemaines semaines, std::uint32_t debut, std::int64_t fin, std::int32_t montant,
+                       std::uint32_t cause, std::uint8_t parRessource);
   std::vector<std::uint32_t> Bornes;
   std::vector<TMotSemaines> Interdits, Refuses, InterditsEtape, RefusesEtape;
   // The starts whose step sets are not empty: a new step clears only those. Made one start

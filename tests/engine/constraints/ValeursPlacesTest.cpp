@@ -413,6 +413,74 @@ TEST(ValeursPlacesValeurs, AdditionsSuccessivesCommeLesSommesSaturees) {
     }
 }
 
+// A value added over a run of starts without mask or filter, against the same value added start
+// by start: on lines of 0s, on lines already written (within their bound, near the maximum, near
+// the minimum, frozen weeks), over part of the year or weeks outside it, for runs clipped by the
+// day's end, the course's length and the grid's end, amounts of 0 and at the edges; the values
+// of every place, the places a reset clears and the diagnostics noted are the same.
+TEST(ValeursPlacesValeurs, AdditionSurUneSuiteDeDebutsCommeDebutParDebut) {
+  constexpr std::int32_t plusPetit = -2147483647 - 1;
+  struct TCas {
+    std::uint32_t P, Q, Duree;
+  };
+  // Two days of 10 steps: places 0 to 19.
+  const TCas cas[] = {{0, 9, 0}, {3, 7, 0}, {12, 12, 0}, {5, 14, 0}, {2, 9, 3}, {11, 19, 4}, {15, 25, 0}, {8, 8, 2}};
+  const TMotSemaines partie = MotAnnee & ~(MotSemaine(1) | MotSemaine(9) | MotSemaine(30) | MotSemaine(52));
+  const TMotSemaines horsAnnee = MotSemaine(4) | (TMotSemaines{1} << 0) | (TMotSemaines{1} << 60);
+  // What the lines hold before: nothing, small values everywhere, edges on a few places.
+  const auto preparer = [](TValeursPlaces& v, int forme) {
+    if (forme == 0) return;
+    for (std::uint32_t p = 0; p < v.NombrePlaces(); p += forme == 1 ? 1 : 3)
+      v.AjouterValeurSemaines(MotAnnee, p, static_cast<std::int32_t>(p % 5) - 2, DiagAucun, 0);
+    if (forme == 2) {
+      v.SetValeur(9, 4, ValeurFigee);
+      v.SetValeur(30, 5, ValeurMaximale - 3);
+      v.SetValeur(52, 6, ValeurMinimale + 1);
+      v.AjouterValeurSemaines(MotAnnee, 7, 2147483000, DiagAucun, 0);
+    }
+  };
+  bool diagnostique = false;
+  for (const TCas& c : cas)
+    for (const TMotSemaines semaines : {MotAnnee, partie, horsAnnee, TMotSemaines{0}})
+      for (const std::int32_t montant : {6, -9, 0, 2147483647, plusPetit})
+        for (int forme = 0; forme < 3; ++forme) {
+          ValeursFixture suite, unParUn;
+          suite.Valeurs.Reinitialiser(&suite.Contexte, &suite.Diag, true, MotAnnee);
+          unParUn.Valeurs.Reinitialiser(&unParUn.Contexte, &unParUn.Diag, true, MotAnnee);
+          preparer(suite.Valeurs, forme);
+          preparer(unParUn.Valeurs, forme);
+          // Twice, so that the second addition finds the lines the first wrote.
+          for (int fois = 0; fois < 2; ++fois) {
+            suite.Valeurs.AjouterValeurDebutsSurSemaines(semaines, c.P, c.Q, c.Duree, nullptr, montant, {},
+                                                         DiagPicOccupation, 1);
+            const std::int64_t fin = unParUn.Valeurs.DernierDebut(c.Q, c.Duree);
+            if (semaines != 0)
+              for (std::uint32_t s = unParUn.Valeurs.PremierDebut(c.P, c.Duree); std::int64_t{s} <= fin; ++s)
+                unParUn.Valeurs.AjouterValeurSemaines(semaines, s, montant, DiagPicOccupation, 1);
+          }
+          const std::string nom = std::to_string(c.P) + "-" + std::to_string(c.Q) + "/" + std::to_string(c.Duree) +
+                                  " " + std::to_string(montant) + " forme " + std::to_string(forme);
+          for (std::uint32_t p = 0; p < suite.Valeurs.NombrePlaces(); ++p) {
+            for (std::int32_t w = 1; w <= 52; ++w)
+              ASSERT_EQ(suite.Valeurs.Valeur(w, p), unParUn.Valeurs.Valeur(w, p)) << nom << " place " << p << " week " << w;
+            for (std::uint32_t table : {TableCours, TablePlages, TableCoursSeul})
+              ASSERT_EQ(suite.Diag.CausesDeLaPlace(MotAnnee, p, table), unParUn.Diag.CausesDeLaPlace(MotAnnee, p, table))
+                  << nom << " " << p;
+            ASSERT_EQ(suite.Diag.CausesDesRessources(MotAnnee, p), unParUn.Diag.CausesDesRessources(MotAnnee, p))
+                << nom << " " << p;
+            diagnostique = diagnostique || !suite.Diag.CausesDeLaPlace(MotAnnee, p, TableCours).EstVide() ||
+                           !suite.Diag.CausesDesRessources(MotAnnee, p).EstVide();
+          }
+          // A reset clears every place either wrote, and an addition after it finds lines of 0s.
+          suite.Valeurs.Reinitialiser(&suite.Contexte, &suite.Diag, true, MotAnnee);
+          for (std::uint32_t p = 0; p < suite.Valeurs.NombrePlaces(); ++p)
+            for (std::int32_t w = 1; w <= 52; ++w) ASSERT_EQ(suite.Valeurs.Valeur(w, p), 0) << nom << " " << p;
+          suite.Valeurs.AjouterValeurDebutsSurSemaines(MotAnnee, 0, 19, 0, nullptr, 3, {}, DiagAucun, 0);
+          for (std::uint32_t p = 0; p < suite.Valeurs.NombrePlaces(); ++p) ASSERT_EQ(suite.Valeurs.Valeur(40, p), 3) << nom;
+        }
+  EXPECT_TRUE(diagnostique);
+}
+
 // The minimum of a place over a set of weeks: the smallest value of the set's weeks, the
 // first week met at the frozen value or below answered as it stands, the maximum for no week;
 // with the edge week in the set or out of it.
