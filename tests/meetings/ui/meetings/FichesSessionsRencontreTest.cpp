@@ -404,8 +404,9 @@ TEST_F(FichesSessionsRencontreTest, CellsKeepTheirMarginsTheActiveDayIsWhiteAndT
 // The creation rows' own labels take their sizes: the sessions' 8 with the large fonts, the
 // classes' the layout's (10 at the largest level); both 7 without the large fonts.
 TEST_F(FichesSessionsRencontreTest, TheCreationRowsLabelsTakeTheirSizesByTheLargeFontsAndTheLevel) {
-  (void)Session("Octobre");
+  ChoisirSessionRencontre(Base, Session("Octobre"));
   Ouvrir();
+  ASSERT_FALSE(Fiche->PanelFenetreClasseRencontre->isHidden());
   // The height of the dark ink in a list's creation row.
   const auto encre = [this](TBVSkinListe& l, const QImage& image) {
     const TRect rangee = l.RectangleDeCellule(0, l.FixedRows() - 1);
