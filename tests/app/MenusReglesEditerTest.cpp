@@ -41,6 +41,8 @@ struct TEtatEditerFactice : TEtatMenusEssai {
   bool SalleMultipleOuSansParent() const override { return Dit("SalleMultipleOuSansParent"); }
   bool LigneClasseSelectionnee() const override { return Dit("LigneClasseSelectionnee"); }
   bool SelectionAffichageRencontres() const override { return Dit("SelectionAffichageRencontres"); }
+  bool AvecSelectionRencontres() const override { return Dit("AvecSelectionRencontres"); }
+  bool TableRencontreAffichee() const override { return Dit("TableRencontreAffichee"); }
   bool ListeParticipantsExiste(std::uint8_t g) const override { return Dit("Liste" + std::to_string(g)); }
   bool ListeParticipantsAvecSelection(std::uint8_t g) const override { return Dit("Selection" + std::to_string(g)); }
   bool AlignementParService() const override { return Dit("AlignementParService"); }
@@ -467,6 +469,42 @@ TEST(MenusReglesEditer, LesFenetresRepondentPourLeursCommandes) {
     }
     for (const char* nom : c.Caches) EXPECT_FALSE(m.Item(nom).Visible) << nom;
   }
+}
+
+// While the meeting table is shown, which shows no selection, the commands on the selected
+// meetings are not offered; every other item keeps what its own rule gives.
+TEST(MenusReglesEditer, LaTableDesRencontresNOffreAucuneCommandeSurLaSelection) {
+  const std::set<std::string, std::less<>> surLaSelection{
+      "CmdSupprimerSelectionPourRencontre",   "CmdModifierRencontre",
+      "CmdModifierMatiereRencontre",          "CmdModifierDureeRencontre",
+      "CmdModifierPrioriteRencontre",         "CmdVerrouillerRencontreLaSelection",
+      "CmdDeverrouillerRencontreLaSelection", "CmdDepositionnerRencontreLaSelection"};
+  TEtatEditerFactice etat;
+  etat.Type = 11, etat.Genre = 12, etat.Groupe = "RENC", etat.Onglet = "RENC", etat.Affichage = "TAB";
+  etat.Selections = {{12, 1}};
+  etat.Oui = {"AvecSelectionRencontres"};
+  const TModeleMenus libre = Appliquer(etat);
+  for (const std::string& nom : surLaSelection) {
+    EXPECT_TRUE(libre.Item(nom).Visible) << nom;
+    EXPECT_TRUE(libre.Item(nom).Enabled) << nom << " with the meetings selected";
+  }
+  etat.Oui.insert("TableRencontreAffichee");
+  const TModeleMenus table = Appliquer(etat);
+  for (const std::string& nom : surLaSelection) EXPECT_FALSE(table.Item(nom).Enabled) << nom << " on the table";
+  // The table display's own rule (the Locks menu closed on it, the extraction's unlocks without
+  // rows) aside, nothing else moves.
+  const std::set<std::string, std::less<>> regleDeLaTable{"Verrous"};
+  libre.PourChaque([&](const TElementMenu& e) {
+    if (surLaSelection.contains(e.Nom) || regleDeLaTable.contains(e.Nom)) return;
+    EXPECT_EQ(table.Item(e.Nom).Visible, e.Visible) << e.Nom;
+    EXPECT_EQ(table.Item(e.Nom).Enabled, e.Enabled) << e.Nom;
+  });
+  EXPECT_FALSE(table.Item("Verrous").Enabled);
+  // Read by the window's class as well, as the Locks menu reads it.
+  etat.Oui.erase("TableRencontreAffichee");
+  etat.Fiche = "TFicheTableRencontre";
+  const TModeleMenus parFiche = Appliquer(etat);
+  for (const std::string& nom : surLaSelection) EXPECT_FALSE(parFiche.Item(nom).Enabled) << nom;
 }
 
 }  // namespace

@@ -3505,7 +3505,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   // session with one meeting chosen above the table shows only that meeting's row, then the
   // first session again. On the meetings list a placed meeting is selected with the card shown;
   // the menu's lock of the selection asks and locks it, its "Durée" sets the longest length the
-  // meeting's place allows, and the card shows the lock and the new length.
+  // meeting's place allows, and the card shows the lock and the new length. Back on the table,
+  // which shows no selection, none of the commands on the selected meetings is offered.
   std::uint32_t rencontreCommandes = 0;
   const char* imageCarteAvant = nullptr;
   ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RENC", "TAB")); });
@@ -3581,10 +3582,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const char* imageAvant = imageCarteAvant;
     Messages.Messages.clear();
     Messages.Reponses = {mrYes};
-    // The menu's lock of the selection (tag 11: the selection, locked), through the program's
-    // meeting commands.
-    const TElementMenu verrou{.Nom = "CmdVerrouillerRencontreLaSelection"};
-    ASSERT_TRUE(CommandesMenus(*Application).ConseilsRencontres->ModifierEtatRencontres(TCommandeMenu{verrou, 1, 1}));
+    // Verrous > Verrouiller rencontre > La sélection (tag 11: the selection, locked).
+    ASSERT_TRUE(Declencher("CmdVerrouillerRencontreLaSelection"));
     QCoreApplication::processEvents();
     ASSERT_EQ(Messages.Messages.size(), 1u) << "the lock is asked";
     EXPECT_EQ(Messages.Messages[0].Texte.rfind(TraduireOuCle("WinAffRencontreConfimerVerrouillage"), 0), 0u);
@@ -3614,8 +3613,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       selec->SetSelection({nouvelle - 1});  // from 1 minute
       selec->Valider();
     });
-    const TElementMenu duree{.Nom = "CmdModifierDureeRencontre"};
-    ASSERT_TRUE(CommandesMenus(*Application).ConseilsRencontres->ModifierDureeRencontres(TCommandeMenu{duree}));
+    // Edit > Durée.
+    ASSERT_TRUE(Declencher("CmdModifierDureeRencontre"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(saisie);
     ASSERT_TRUE(TRencontre::LireArticle(base, rencontre, a));
@@ -3626,6 +3625,22 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     Messages.Messages.clear();
     ParcoursImage(*Ecran, "69-commandes-rencontre");
     ParcoursImage(carte, "69-fiche-rencontre-commandes");
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RENC", "TAB")); });
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    ASSERT_EQ(SelectionRencontres(base), std::vector<std::uint32_t>{rencontreCommandes}) << "the selection is kept";
+    for (const char* nom : {"CmdVerrouillerRencontreLaSelection", "CmdDeverrouillerRencontreLaSelection",
+                            "CmdDepositionnerRencontreLaSelection", "CmdSupprimerSelectionPourRencontre",
+                            "CmdModifierRencontre", "CmdModifierMatiereRencontre", "CmdModifierDureeRencontre",
+                            "CmdModifierPrioriteRencontre"}) {
+      QAction* a = Item(nom);
+      ASSERT_NE(a, nullptr) << nom;
+      EXPECT_FALSE(a->isEnabled()) << nom << " on the table";
+    }
+    QAction* tout = Item("CmdSelectionnerRencontres");
+    ASSERT_NE(tout, nullptr);
+    EXPECT_TRUE(tout->isVisible()) << "the other commands keep their rules";
   });
   // 70. The meeting card of two meetings: the first two rows of the meetings tab's list
   // selected together, the card titles them "2 Rencontres" and counts each teacher's meetings.

@@ -69,6 +69,7 @@ bool emPlace(std::uint8_t etat) { return etat == EC_Impose || etat == EC_Toujour
 
 IFenetresMenus* FenetresInstallees = nullptr;
 IConseilsMenus* ConseilsInstalles = nullptr;
+IRencontresMenus* RencontresInstalles = nullptr;
 
 }  // namespace
 
@@ -382,5 +383,7 @@ void InstallerFenetresMenus(IFenetresMenus* fenetres) { FenetresInstallees = fen
 IFenetresMenus* FenetresMenus() { return FenetresInstallees; }
 void InstallerConseilsMenus(IConseilsMenus* conseils) { ConseilsInstalles = conseils; }
 IConseilsMenus* ConseilsMenus() { return ConseilsInstalles; }
+void InstallerRencontresMenus(IRencontresMenus* rencontres) { RencontresInstalles = rencontres; }
+IRencontresMenus* RencontresMenus() { return RencontresInstalles; }
 
 }  // namespace brevanor

@@ -159,6 +159,18 @@ class IConseilsMenus {
 void InstallerConseilsMenus(IConseilsMenus* conseils);
 IConseilsMenus* ConseilsMenus();
 
+// --- The meeting windows of a base, as the menu rules ask of them.
+class IRencontresMenus {
+ public:
+  virtual ~IRencontresMenus() = default;
+  // The meeting table display is the one shown.
+  virtual bool TableRencontreAffichee(TNetBase* base) const = 0;
+};
+// Installed by the meeting windows while they are registered (not owned; nil takes it out).
+// Without one, the meeting table is never shown.
+void InstallerRencontresMenus(IRencontresMenus* rencontres);
+IRencontresMenus* RencontresMenus();
+
 // The questions of `I` (an `IEtatMenus`) that the base and the displays' windows answer, over
 // the base that `BaseLue` gives (nil: no base).
 template <class I>
@@ -257,6 +269,15 @@ class TEtatMenusSurBase : public I {
     return FenetresMenus() != nullptr && FenetresMenus()->CoursExtraitsDansGrille(BaseLue());
   }
   bool FicheCoursActive() const override { return FenetresMenus() == nullptr || FenetresMenus()->FicheCoursActive(); }
+  bool TableRencontreAffichee() const override {
+    return RencontresMenus() != nullptr && RencontresMenus()->TableRencontreAffichee(BaseLue());
+  }
+  // Meetings are selected: in the wishes or list display, in the meeting grid, or in the
+  // meetings tab (the meetings genre's selection).
+  bool AvecSelectionRencontres() const override {
+    return this->SelectionAffichageRencontres() || this->RencontresSelectionneesDansGrille() ||
+           (this->EstOnglet("RENC", "RENC") && this->NombreSelectionnes(12) > 0);
+  }
 };
 
 }  // namespace brevanor

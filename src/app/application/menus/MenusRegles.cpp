@@ -72,6 +72,7 @@ TContexteMiseAJourMenus::TContexteMiseAJourMenus(const IEtatMenus& etat, bool av
       OngletRencontresEleve(avecBase && etat.EstOnglet("RENC", "ELEVE")),
       OngletRencontresResp(avecBase && etat.EstOnglet("RENC", "RESP")),
       OngletRencontresSession(avecBase && etat.EstOnglet("RENC", "SESS")),
+      TableRencontres(avecBase && (etat.TableRencontreAffichee() || etat.FicheCouranteEst("TFicheTableRencontre"))),
       Etat(etat) {
   if (avecBase) PublierGenreRessource(GenreRessource);
 }

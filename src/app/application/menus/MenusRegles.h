@@ -100,6 +100,8 @@ class IEtatMenus : public IEtatMenusEditer, public IEtatMenusPlacement {
   virtual bool GrilleSemaineCourante() const { return false; }
   // The meeting grid is shown.
   virtual bool GrilleRencontresAffichee() const { return false; }
+  // The meeting table display is shown (it shows no selection of meetings).
+  virtual bool TableRencontreAffichee() const { return false; }
 
   // --- Periods and weeks.
   virtual bool BaseAvecPeriodes() const { return false; }
@@ -171,6 +173,8 @@ class TContexteMiseAJourMenus {
   const bool PlanningCours = false;  // a planning window is open and the genre is courses
   const bool OngletRencontres = false, OngletRencontresProf = false, OngletRencontresEleve = false,
              OngletRencontresResp = false, OngletRencontresSession = false;
+  // The meeting table is shown: the commands on the selected meetings are not offered.
+  const bool TableRencontres = false;
 
   bool EstGroupe(std::string_view g) const { return Etat.EstGroupe(g); }
   bool EstOnglet(std::string_view g, std::string_view t) const { return Etat.EstOnglet(g, t); }

@@ -161,7 +161,10 @@ class TReglesEditer {
   bool SupprimerRencontre() const {
     return M && (C.OngletRencontres || C.OngletRencontresSession || E.GrilleRencontresAffichee());
   }
+  // The meeting table shows no selection: nothing there acts on the selected meetings (the
+  // modifications, the subject, the duration and the priority follow this one).
   bool SupprimerRencontreActif() const {
+    if (C.TableRencontres) return false;
     return E.SelectionAffichageRencontres() || E.RencontresSelectionneesDansGrille() ||
            (C.OngletRencontres && Selectionnes(12) > 0 && !D("RENC", "RENC", "PLANNING")) ||
            (C.OngletRencontresSession && Selectionnes(11) > 0);

@@ -212,7 +212,7 @@ void TContexteMiseAJourMenus::ReglesVerrous(TModeleMenus& m) {
 
   // The Locks menu.
   const bool listeRencontres = Etat.FicheCouranteEst("TFicheAffichageListeRencontre");
-  const bool tableRencontres = Etat.FicheCouranteEst("TFicheTableRencontre");
+  const bool tableRencontres = TableRencontres;
   TElementMenu& verrous = m.Item("Verrous");
   verrous.Visible = true;
   verrous.Enabled = G == 7 || planning || conseils || (ressourceOuEleves && (zoom || coursDeRessource)) ||
@@ -260,8 +260,8 @@ void TContexteMiseAJourMenus::ReglesVerrous(TModeleMenus& m) {
   for (std::string_view n : {"CmdLesCoursGenantsSessionPrioritaires", "CmdLesCoursGenantsSessionNonPrioritaires"})
     m.Item(n).Enabled = session;
 
-  // The meeting locks.
-  const bool R = AvecSelectionRencontres;
+  // The meeting locks; the meeting table shows no selection, so none acts on one there.
+  const bool R = AvecSelectionRencontres && !tableRencontres;
   const bool L = G == 12 && !tableRencontres && Etat.ListeCouranteAvecLignes();
   const bool planningRencontres = EstAffichage("RENC", "RENC", "PLANNING");
   const bool rencontre = listeRencontres || (OngletRencontres && !planningRencontres);

@@ -396,6 +396,7 @@ TFicheListeSessionRencontre::TFicheListeSessionRencontre(TNetBase* base, IServic
     interne->LibelleCreationCourt = flrTexte(TraduireOuCle("FicListeClasseSessionRencontreNouveauCourt"));
     interne->LibelleCreationLong = flrTexte(TraduireOuCle("FicListeClasseSessionRencontreNouveauLong"));
   }
+  for (TBVSkinListe* l : {ListeSessions, ListeClasseSession}) l->SetTaillePoliceCreation(TaillePoliceCreation(l));
   // A dragged session is named by the current session; a dragged class by the first selected
   // one's name, white on red.
   ListeSessions->SurAccederInfoFantome = [this](QWidget*, int, int) {
@@ -529,6 +530,7 @@ void TFicheListeSessionRencontre::Placer(const TInfosDisposition& disposition, T
   GrandesPolices = ContexteKit() != nullptr && EtatAffichages().Application != nullptr &&
                    EtatAffichages().Application->GrandesPolices();
   TaillePoliceClasses = disposition.TaillePolice;
+  for (TBVSkinListe* l : {ListeSessions, ListeClasseSession}) l->SetTaillePoliceCreation(TaillePoliceCreation(l));
   PanelListeSessionRencontre->setGeometry(VersQRect(rectangle));
   Disposer();
 }
@@ -687,10 +689,13 @@ void TFicheListeSessionRencontre::PeindreCreation(TBVSkinListe* liste, const cha
   if (ModeleListe->Servir().Consultation() || liste->ListeInterne() == nullptr ||
       liste->ListeInterne()->Canevas() == nullptr)
     return;
+  PeindreCreationListeSessions(liste, cle, rect, TaillePoliceCreation(liste));
+}
+
+int TFicheListeSessionRencontre::TaillePoliceCreation(const TBVSkinListe* liste) const {
   // With the large fonts the sessions' invitation is 8 points and the classes' the layout's
-  // font; without them 7.
-  const int taille = !GrandesPolices ? 7 : liste == ListeSessions ? 8 : TaillePoliceClasses;
-  PeindreCreationListeSessions(liste, cle, rect, taille);
+  // font (8 to 10 by level); without them 7.
+  return !GrandesPolices ? 7 : liste == ListeSessions ? 8 : TaillePoliceClasses;
 }
 
 void EnregistrerFicheListeSessionRencontre(std::function<TNetBase*()> base) {

@@ -65,6 +65,8 @@ class TFicheListeSessionRencontre : public TCustomFicheListe {
   void Editer(const char* colonne, int ligne, bool& continuer);
   void PeindreCellule(TBVSkinListe* liste, const char* colonne, int c, int ligne, TListZoKDrawState etat, TRect& rect);
   void PeindreCreation(TBVSkinListe* liste, const char* cle, TRect& rect);
+  // The point size of a list's creation row, painted and given to the list's own label.
+  int TaillePoliceCreation(const TBVSkinListe* liste) const;
   void PeindreTitre(TBVSkinListe* liste, const TColonneListeConseils* colonnes, int n, int colonne, int ligne,
                     TRect& rect);
 

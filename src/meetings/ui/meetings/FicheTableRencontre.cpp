@@ -4,6 +4,7 @@
 #include <QPolygon>
 #include <stdexcept>
 
+#include "app/application/menus/EtatMenusBase.h"
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
@@ -239,7 +240,19 @@ void TFicheTableRencontre::PeindreCellule(std::size_t colonne, int ligne, TRect&
   DessinerTexteCellule(*p, rect, 0, 5, ftrTexte(heure), DT_CENTER);
 }
 
+namespace {
+// The menus' question on the meeting table, answered from the base's meeting context.
+class TRencontresMenus : public IRencontresMenus {
+ public:
+  bool TableRencontreAffichee(TNetBase* base) const override {
+    return base != nullptr && ContexteRencontres(base).TableRencontreAffichee;
+  }
+};
+TRencontresMenus ftrRencontresMenus;
+}  // namespace
+
 void EnregistrerFicheTableRencontre(std::function<TNetBase*()> base) {
+  InstallerRencontresMenus(&ftrRencontresMenus);
   EnregistrerClasseFiche(ftrClasse, [base]() -> QWidget* {
     TNetBase* b = base ? base() : nullptr;
     if (b == nullptr) throw std::runtime_error("tableau des rencontres sans base ouverte");
@@ -247,6 +260,9 @@ void EnregistrerFicheTableRencontre(std::function<TNetBase*()> base) {
   });
 }
 
-void RetirerFicheTableRencontre() { RetirerClasseFiche(ftrClasse); }
+void RetirerFicheTableRencontre() {
+  RetirerClasseFiche(ftrClasse);
+  InstallerRencontresMenus(nullptr);
+}
 
 }  // namespace brevanor

@@ -622,6 +622,7 @@ void TZoKCustomList::DessinerLibelleCreation(QPainter& p, const TInfosDessin& i)
   p.setBrush(VersQColor(CouleurCreation));
   QFont f = font();
   f.setBold(true);
+  if (TaillePoliceCreation > 0) f.setPointSize(TaillePoliceCreation);
   p.setFont(f);
   p.setPen(VersQColor(CouleurTexteCreation()));
   const QString longT = QStringLiteral("< %1 >").arg(LibelleCreationLong);

@@ -145,6 +145,8 @@ class TZoKCustomList : public QWidget, public TGlisserControle {
   void SetCouleurTexteFixe(TColor c) { if (EstSkinne) SkinTexteFixe = c; }
   void SetCouleurTexteCreation(TColor c) { if (EstSkinne) SkinTexteCreation = c; }
   QString LibelleCreationCourt, LibelleCreationLong;
+  // The point size of the creation label; 0 draws it in the list's own font size.
+  int TaillePoliceCreation = 0;
   void* ObjetAssocie = nullptr;  // not owned
   QWidget* FicheProprietaire() const { return Fiche; }
 

@@ -338,6 +338,13 @@ void TBVSkinListe::paintEvent(QPaintEvent* e) {
 
 void TBVSkinListe::SetColCount(int n) { Liste->SetColCount(n); }
 
+void TBVSkinListe::SetTaillePoliceCreation(int taille) {
+  const int t = std::max(0, taille);
+  if (t == Liste->TaillePoliceCreation) return;
+  Liste->TaillePoliceCreation = t;
+  Liste->update();
+}
+
 int TBVSkinListe::AjouterColonne(const std::string& nom, int largeur, const std::string& titre, TRappelEdition rappel,
                                  TPeintreCellule cellule, TPeintreCellule creation, TPeintreCellule titreP) {
   return Liste->AjouterColonne(nom, largeur, titre, std::move(rappel), std::move(cellule), std::move(creation),

@@ -169,6 +169,9 @@ class TBVSkinListe : public TBVPanelArrondi, public TSkinnableParLien, public TG
   void DeselectionnerLigne(int r) { Liste->DeselectionnerLigne(r); }
   void ViderSelection() { Liste->ViderSelection(); }
   void MontrerSelection() { Liste->MontrerSelection(); }
+  // The point size of the creation label (0, the default: the list's own font size).
+  int TaillePoliceCreation() const { return Liste->TaillePoliceCreation; }
+  void SetTaillePoliceCreation(int taille);
   void* GetObjetAssocie() const { return Liste->ObjetAssocie; }
   void SetObjetAssocie(void* o) { Liste->ObjetAssocie = o; }
   QWidget* FicheProprietaire() const { return Liste->FicheProprietaire(); }

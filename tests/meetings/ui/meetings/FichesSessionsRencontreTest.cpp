@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <map>
 #include <memory>
 
 #include "kernel/Traduire.h"
@@ -398,6 +399,51 @@ TEST_F(FichesSessionsRencontreTest, CellsKeepTheirMarginsTheActiveDayIsWhiteAndT
   Fiche->Placer(d, zone);
   EXPECT_EQ(k.ListeInterne()->font().pointSize(), d.TaillePolice);
   EXPECT_EQ(k.RectangleDeCellule(0, 2).Hauteur(), d.HauteurLigne);
+}
+
+// The creation rows' own labels take their sizes: the sessions' 8 with the large fonts, the
+// classes' the layout's (10 at the largest level); both 7 without the large fonts.
+TEST_F(FichesSessionsRencontreTest, TheCreationRowsLabelsTakeTheirSizesByTheLargeFontsAndTheLevel) {
+  ChoisirSessionRencontre(Base, Session("Octobre"));
+  Ouvrir();
+  ASSERT_FALSE(Fiche->PanelFenetreClasseRencontre->isHidden());
+  // The height of the dark ink in a list's creation row.
+  const auto encre = [this](TBVSkinListe& l, const QImage& image) {
+    const TRect rangee = l.RectangleDeCellule(0, l.FixedRows() - 1);
+    const QRect r = QRect(0, rangee.Top, l.ListeInterne()->width(), rangee.Hauteur())
+                        .translated(l.ListeInterne()->mapTo(Hote.get(), QPoint(0, 0)))
+                        .adjusted(0, 1, 0, -1);
+    int haut = r.bottom() + 1, bas = r.top() - 1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (qGray(image.pixel(x, y)) < 110) {
+          haut = std::min(haut, y);
+          bas = std::max(bas, y);
+        }
+    return bas < haut ? 0 : bas - haut + 1;
+  };
+  struct Cas {
+    bool Grandes;
+    int Largeur, Hauteur;
+    int Sessions, Classes;
+  } const cas[] = {{false, 1400, 700, 7, 7}, {true, 1400, 700, 8, 10}, {true, 500, 300, 8, 8}};
+  std::map<int, int> encreClasses;
+  int encreSessions7 = 0, encreSessions8 = 0;
+  for (const Cas& c : cas) {
+    Application.Grandes = c.Grandes;
+    TRect zone{0, 0, Hote->width(), Hote->height()};
+    Fiche->Placer(CalculerDisposition(c.Largeur, c.Hauteur, c.Grandes), zone);
+    EXPECT_EQ(Fiche->ListeSessions->TaillePoliceCreation(), c.Sessions) << c.Grandes << c.Largeur;
+    EXPECT_EQ(Fiche->ListeClasseSession->TaillePoliceCreation(), c.Classes) << c.Grandes << c.Largeur;
+    const QImage image = KitTest::Rendu(*Hote, c.Grandes ? "creation-sessions-grandes" : "creation-sessions-petites");
+    encreClasses[c.Classes] = encre(*Fiche->ListeClasseSession, image);
+    (c.Sessions == 7 ? encreSessions7 : encreSessions8) = encre(*Fiche->ListeSessions, image);
+  }
+  ASSERT_GT(encreClasses[7], 0);
+  EXPECT_GT(encreClasses[10], encreClasses[7] + 1) << "the classes' label at 10 points is taller than at 7";
+  EXPECT_GE(encreClasses[10], encreClasses[8]);
+  ASSERT_GT(encreSessions7, 0);
+  EXPECT_GE(encreSessions8, encreSessions7);
 }
 
 // Placed by a display of the meetings' work group, the sessions take the widths of the level

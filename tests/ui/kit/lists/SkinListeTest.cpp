@@ -375,6 +375,52 @@ TEST_F(SkinListeKit, CreationRowShowsTheLongLabelWhenItFits) {
   EXPECT_EQ(DepuisQColor(i.pixelColor(1, 1)), 0xFFFF80u);  // silver is transparent over the creation colour
 }
 
+// The rows holding ink of the creation label, from its first to its last.
+int HauteurEncreCreation(const QImage& i, int y0, int y1) {
+  int haut = y1, bas = -1;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < i.width(); ++x)
+      if (i.pixelColor(x, y) == QColor(Qt::black)) {
+        haut = std::min(haut, y);
+        bas = std::max(bas, y);
+      }
+  return bas < 0 ? 0 : bas - haut + 1;
+}
+
+TEST_F(SkinListeKit, ACreationLabelTakesItsOwnFontSizeAndLeavesTheOtherListsAlone) {
+  QWidget fenetre;
+  auto creer = [&fenetre](int y) {
+    auto* s = new TBVSkinListe(&fenetre);
+    s->setGeometry(0, y, 420, 100);
+    s->AjouterColonne("Nom", 400);
+    s->SetFixedCols(0);
+    s->SetFixedRows(1);
+    s->SetZoKOptions(AvecCreation);
+    TZoKStringList* l = s->ListeInterne();
+    l->SetDefaultRowHeight(30);
+    l->LibelleCreationLong = "Créer une nouvelle session";
+    return s;
+  };
+  TBVSkinListe* reglee = creer(0);
+  TBVSkinListe* autre = creer(110);
+  fenetre.show();
+  EXPECT_EQ(reglee->TaillePoliceCreation(), 0);  // the list's own size until set
+  const QImage autreAvant = KitTest::Rendu(*autre->ListeInterne(), "creation-autre-avant");
+  const int propre = HauteurEncreCreation(KitTest::Rendu(*reglee->ListeInterne(), "creation-taille-liste"), 0, 30);
+  reglee->SetTaillePoliceCreation(7);
+  const int petite = HauteurEncreCreation(KitTest::Rendu(*reglee->ListeInterne(), "creation-taille-7"), 0, 30);
+  reglee->SetTaillePoliceCreation(10);
+  const int grande = HauteurEncreCreation(KitTest::Rendu(*reglee->ListeInterne(), "creation-taille-10"), 0, 30);
+  ASSERT_GT(petite, 0);
+  EXPECT_GT(grande, petite + 1);
+  // The other list's creation row is the same, pixel for pixel.
+  EXPECT_EQ(KitTest::Rendu(*autre->ListeInterne(), "creation-autre-apres"), autreAvant);
+  // Back to 0 (a negative size too): the list's own size again.
+  reglee->SetTaillePoliceCreation(-3);
+  EXPECT_EQ(reglee->TaillePoliceCreation(), 0);
+  EXPECT_EQ(HauteurEncreCreation(KitTest::Rendu(*reglee->ListeInterne(), "creation-taille-liste-2"), 0, 30), propre);
+}
+
 TEST_F(SkinListeKit, TopRowPulledBackAfterRowsAreRemoved) {
   SkinListeDeDix d;
   d.s->SetRowCount(41);
