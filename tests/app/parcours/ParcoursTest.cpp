@@ -3532,7 +3532,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   });
   // 70. The teacher service display: the first teacher chosen in the teachers' list, the
   // teachers' tab's services display shows that teacher alone under its discipline rows; at its
-  // last level its course rows are the teacher's courses, over the painted totals line.
+  // last level its course rows are the teacher's courses, and its discipline row and painted
+  // totals line add the hours of that teacher only.
   ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "PROF", "LISTE")); });
   std::uint32_t professeurServices = 0;
   ajouter([&] {
@@ -3580,7 +3581,13 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     // Every course row is one of the teacher's courses.
     for (const TLigneListeServices& l : m.Toutes())
       if (l.Profondeur == TProfondeurServices::Cours) EXPECT_TRUE(attendus.contains(l.Textes.Cours)) << l.Textes.Cours;
-    EXPECT_FALSE(m.TotauxLigne().Occupation.empty());
+    // The discipline row and the totals line are the teacher's hours, not the school's.
+    std::string total;
+    TOutilDuree::FormaterEnHeuresEtMinutes(m.Toutes()[premierProfesseur].Textes.Occupation, total);
+    EXPECT_EQ(m.TotauxLigne().Occupation, total);
+    for (const TLigneListeServices& l : m.Toutes())
+      if (l.Profondeur == TProfondeurServices::Discipline)
+        EXPECT_EQ(l.Textes.Occupation, m.Toutes()[premierProfesseur].Textes.Occupation);
     EXPECT_FALSE(services->PanelTitreService->text().isEmpty());
     // The totals line under the occupation column, painted inside the display.
     const std::vector<TColonneServicesDeclaree> colonnes = m.Colonnes();
