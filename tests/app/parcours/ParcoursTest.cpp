@@ -250,6 +250,8 @@
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/sheets/members/models/ListeMatieresForme.h"
 #include "ui/kit/windows/MessagesSkin.h"
+#include "forecast/windows/models/PreparationServices.h"
+#include "forecast/windows/models/SessionPrevision.h"
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -3644,7 +3646,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     return std::filesystem::is_regular_file(pdf) ? essai::Commande("pdftotext -layout '" + pdf.string() + "' -")
                                                  : std::string();
   };
-  // 71. The preparation of the first aligned class, chosen in the class list: its block's title.
+  // 71. The preparation of the first aligned class, chosen in the class list: its block's title,
+  // its subject under the columns' header.
   ajouter([&] { ASSERT_TRUE(Afficher("PRER", "SPC", "SERV")); });
   ajouter([&] {
     TFichePreparationListeClasse* classes = nullptr;
@@ -3661,6 +3664,10 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     QTest::mouseClick(classes->Liste()->ListeInterne(), Qt::LeftButton, {},
                       QPoint((cellule.Left + cellule.Right) / 2, (cellule.Top + cellule.Bottom) / 2));
     QCoreApplication::processEvents();
+    // The preparation beside the list rebuilds its rows for the class chosen: its service.
+    const std::shared_ptr<TTablePreparation> table = SessionPrevision(base).TablePreparation;
+    ASSERT_NE(table, nullptr);
+    EXPECT_GT(table->NombreLignes(), 0u) << "the class's service";
     ParcoursImage(*Ecran, "71-preparation-classe");
   });
   ajouter([&] {
@@ -3671,7 +3678,10 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     TNetBase* base = Application->Contexte().BaseParNumero(0);
     TypeServicePrevisionnel s;
     ASSERT_TRUE(LireServicePrevisionnel(base, servicesAlignes.front(), s));
-    EXPECT_NE(texte.find(TraduireOuCle("FicImpPreparationServiceClasseServiceDeLaClasse") + " " + TAccesClasses::GetNom(base, s.Classe)), std::string::npos) << texte;
+    for (const std::string& attendu :
+         {TraduireOuCle("FicImpPreparationServiceClasseServiceDeLaClasse") + " " + TAccesClasses::GetNom(base, s.Classe),
+          TMatiere::LibelleDe(base, s.Matiere), TraduireOuCle("FicServiceClassePRVMatiere")})
+      EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   });
   // 72. The class service summary of the aligned classes' level: both classes and the subject.
   ajouter([&] { ASSERT_TRUE(Afficher("PRER", "SPC", "RECAP")); });
