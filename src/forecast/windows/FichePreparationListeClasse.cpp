@@ -246,7 +246,8 @@ void TFichePreparationListeClasse::PublierSelection() {
   // The current class is the one selected last.
   if (infos.Selection.Nombre() > 0)
     SessionPrevision(Contenu().Genre.GetBase()).NiveauCourant = NiveauDeClasse(infos.Selection.Element(infos.Selection.Nombre()));
-  if (Composition() != nullptr) ActualiserAffichages(false);
+  // The displays rebuild what they show from the new selection.
+  if (Composition() != nullptr) ActualiserAffichages(false, false, 0, 1);
 }
 
 void TFichePreparationListeClasse::RecupererClassesPrev() {

@@ -266,6 +266,17 @@
 #include "ui/kit/displays/FichesListes.h"
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/resources/models/CatalogueListes.h"
+#include "forecast/servicedisplays/FicheRepartitionClassesPrev.h"
+#include "model/forecast/RelationsClassePrevMef.h"
+#include "print/outputs/PanneauReglagesImpressionForme.h"
+#include "ui/sheets/members/models/ListeMatieresForme.h"
+#include "ui/kit/windows/MessagesSkin.h"
+#include "forecast/windows/models/PreparationServices.h"
+#include "forecast/windows/models/SessionPrevision.h"
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
 
 namespace brevanor::test {
 namespace {
@@ -3755,6 +3766,301 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     // The lists take the application's skin: the classes' cells are on its light colour.
     EXPECT_TRUE(sessions->ListeClasseSession->EstSkinnee());
     ParcoursImage(*Ecran, "73-session-rencontre-supprimee");
+  });
+  // 74. Pupils per MEF and forecast class: a MEF of 30 planned pupils made through the orders,
+  // followed by the forecast class of step 17 with 24 of them. The forecast classes' table
+  // display shows the MEF's code over its column, the class's 24 in its cell and the total
+  // "24 sur 30" in the totals line painted in the header colour.
+  std::uint32_t mefRepartition = 0, classeRepartition = 0;
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerMEF(base, "MREP", "", "", "Seconde générale", true, &r));
+    mefRepartition = TypeQo::ArticleCourant(TMEF::Table(base)->Curseur());
+    ASSERT_TRUE(ModifierEffectifMEFMEFN(base, mefRepartition, 30, &r));
+    ASSERT_TRUE(TClassePrev::ChercherParNom(base, "2NDE A"));
+    classeRepartition = TypeQo::ArticleCourant(TClassePrev::Table(base)->Curseur());
+    ASSERT_TRUE(CreerLien(GenreRelationClassePrevMef, base, classeRepartition, mefRepartition, 24, &r, 0));
+    delete r;
+    ASSERT_TRUE(Afficher("PRER", "CLASSEPREV", "TAB"));
+  });
+  ajouter([&] {
+    TFicheAffRepartitionClassePrev* repartition = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffRepartitionClassePrev*>(w); f != nullptr && f->PanelFond->isVisible()) repartition = f;
+    ASSERT_NE(repartition, nullptr) << "the pupils per MEF and forecast class";
+    ASSERT_NE(repartition->Modele(), nullptr);
+    ASSERT_NE(repartition->Grille, nullptr);
+    EXPECT_TRUE(repartition->Grille->isVisible());
+    EXPECT_FALSE(repartition->LabelAucunMEF->isVisible());
+    EXPECT_FALSE(repartition->LabelTitre->text().isEmpty());
+    const TAffichageRepartitionClassesPrev& m = *repartition->Modele();
+    std::size_t mef = m.NombreMEF(), classe = m.NombreClasses();
+    for (std::size_t k = 0; k < m.NombreMEF(); ++k)
+      if (m.TexteCodeMEF(k) == "MREP") mef = k;
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    for (std::size_t c = 0; c < m.NombreClasses(); ++c)
+      if (m.NomClasse(c) == TClassePrev::Nom(base, classeRepartition)) classe = c;
+    ASSERT_LT(mef, m.NombreMEF());
+    ASSERT_LT(classe, m.NombreClasses());
+    EXPECT_EQ(m.TexteCellule(classe, mef), "24");
+    EXPECT_EQ(m.TexteTotal(mef), "24 " + TraduireOuCle("FicAffRepartitionClassePrevSur") + " 30");
+    // The totals line lies inside the display, in the header colour.
+    const QImage image = repartition->PanelFond->grab().toImage();
+    const QPoint o = repartition->Grille->mapTo(repartition->PanelFond, QPoint(0, 0));
+    const QRect total = repartition->Grille->RectangleCellule(m.NombreClasses() + 2, mef + 1);
+    ASSERT_TRUE(image.rect().contains(o + total.bottomRight())) << "the totals line is cut off";
+    EXPECT_EQ(image.pixelColor(o + total.topLeft() + QPoint(2, 2)), VersQColor(JeuCouleursPredefini(0).Foncee));
+    const QRect cellule = repartition->Grille->RectangleCellule(classe + 2, mef + 1);
+    EXPECT_EQ(image.pixelColor(o + cellule.bottomRight() - QPoint(3, 3)), QColor(Qt::white));
+    ParcoursImage(*Ecran, "74-repartition-classes-previsionnelles");
+  });
+  // 75. The pupils-per-structure dialog: the MEF list's configuration button opens it on the
+  // base's head counts; a whole class of two more pupils typed, OK writes it to the base.
+  ajouter([&] { ASSERT_TRUE(Afficher("PRER", "MEF", "LISTE")); });
+  ajouter([&] {
+    TFicheListeMEF* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheListeMEF*>(w); f != nullptr && f->PanelFenetreMEF->isVisible()) liste = f;
+    ASSERT_NE(liste, nullptr) << "the MEF list";
+    TBVFlatBoutonImage* configuration = liste->PanelTitreMEF->BoutonConfigurationControle();
+    ASSERT_NE(configuration, nullptr);
+    ASSERT_TRUE(configuration->isVisible());
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t classe = EffectifClasseDefautBase(base), reduit = EffectifGroupeDefautBase(base);
+    // The dialog as the program shows it: the skinned boxes the program installs at start-up,
+    // not the journey's recorder.
+    const TProcedureMessage crochet = CrochetAfficherMessage;
+    CrochetAfficherMessage = &AfficherMessageSkin;
+    bool vu = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+      // The checks apart, so that the window is closed whatever they find.
+      const auto regarder = [&] {
+        ASSERT_NE(d, nullptr) << "the pupils-per-structure dialog";
+        auto* c = d->findChild<QLineEdit*>("EditEffectifClasse");
+        auto* g = d->findChild<QLineEdit*>("EditEffectifReduit");
+        ASSERT_TRUE(c != nullptr && g != nullptr) << "the two head counts";
+        vu = true;
+        EXPECT_NE(d->windowTitle().toStdString().find(TraduireOuCle("FicElevesParStructureTitre")), std::string::npos)
+            << d->windowTitle().toStdString();
+        EXPECT_EQ(c->text().toStdString(), std::to_string(classe));
+        EXPECT_EQ(g->text().toStdString(), std::to_string(reduit));
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_TRUE(g->isVisible());
+        ParcoursImage(*d, "75-eleves-par-structure");
+        c->setText(QString::number(classe + 2));
+      };
+      regarder();
+      if (d != nullptr && d->Bouton(vu ? BVBOK : BVBCancel) != nullptr) d->Bouton(vu ? BVBOK : BVBCancel)->Cliquer();
+      else w->close();
+    });
+    QTest::mouseClick(configuration, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    CrochetAfficherMessage = crochet;
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(EffectifClasseDefautBase(base), classe + 2);
+    EXPECT_EQ(EffectifGroupeDefautBase(base), reduit);
+  });
+  // 76. The teacher service display: the first teacher chosen in the teachers' list, the
+  // teachers' tab's services display shows that teacher alone under its discipline rows; at its
+  // last level its course rows are the teacher's courses, and its discipline row and painted
+  // totals line add the hours of that teacher only.
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "PROF", "LISTE")); });
+  std::uint32_t professeurServices = 0;
+  ajouter([&] {
+    TBVSkinListe* liste = ListeAffichage();
+    ASSERT_NE(liste, nullptr);
+    CliquerLigne(*liste, 1);
+    TAffichageApp* a = Application->AffichageCourant();
+    ASSERT_NE(a, nullptr);
+    TypeTableauIndices choisis;
+    (void)RessourcesSelectionnees(a->Genre, choisis);
+    ASSERT_EQ(choisis.Nombre(), 1u);
+    professeurServices = choisis.Element(1);
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "PROF", "SERV")); });
+  ajouter([&] {
+    auto* services = dynamic_cast<TFicheAffichageServiceProfesseur*>(Application->FicheAffichageCourante());
+    ASSERT_NE(services, nullptr) << "the teacher service display";
+    ASSERT_NE(services->Modele(), nullptr);
+    ASSERT_NE(services->ListeServices, nullptr);
+    ASSERT_EQ(services->BoutonsDeploiement.size(), 4u);
+    services->BoutonsDeploiement[3]->click();
+    QCoreApplication::processEvents();
+    const TAffichageListeServices& m = *services->Modele();
+    EXPECT_EQ(m.Affichees().size(), m.Toutes().size());
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    std::set<std::uint32_t> montres;
+    std::size_t premierProfesseur = m.Toutes().size();
+    for (std::size_t i = 0; i < m.Toutes().size(); ++i) {
+      const TLigneListeServices& l = m.Toutes()[i];
+      if (l.Profondeur == TProfondeurServices::Ressource) {
+        EXPECT_EQ(l.Ressource, professeurServices);
+        if (premierProfesseur == m.Toutes().size()) premierProfesseur = i;
+      }
+    }
+    ASSERT_LT(premierProfesseur, m.Toutes().size()) << "the teacher's row";
+    EXPECT_EQ(m.Toutes()[premierProfesseur].Textes.Niveau2, TAccesProfesseurs::GetNom(base, professeurServices));
+    // The teacher's courses as the base holds them (child courses counted by their father).
+    std::set<std::uint32_t> attendus;
+    for (const std::uint32_t r : TRelationCoursRessource::RelationsDeRessource(base, GenreProfesseur, professeurServices)) {
+      const std::uint32_t c = TRelationCoursRessource::GetNumeroCours(base, r);
+      TypeCours tc;
+      if (TCours::Lire(base, c, tc) && tc.Parente != PC_CoursFils) attendus.insert(c);
+    }
+    ASSERT_FALSE(attendus.empty()) << "the sample's teacher teaches";
+    // Every course row is one of the teacher's courses.
+    for (const TLigneListeServices& l : m.Toutes())
+      if (l.Profondeur == TProfondeurServices::Cours) EXPECT_TRUE(attendus.contains(l.Textes.Cours)) << l.Textes.Cours;
+    // The discipline row and the totals line are the teacher's hours, not the school's.
+    std::string total;
+    TOutilDuree::FormaterEnHeuresEtMinutes(m.Toutes()[premierProfesseur].Textes.Occupation, total);
+    EXPECT_EQ(m.TotauxLigne().Occupation, total);
+    for (const TLigneListeServices& l : m.Toutes())
+      if (l.Profondeur == TProfondeurServices::Discipline)
+        EXPECT_EQ(l.Textes.Occupation, m.Toutes()[premierProfesseur].Textes.Occupation);
+    EXPECT_FALSE(services->PanelTitreService->text().isEmpty());
+    // The totals line under the occupation column, painted inside the display.
+    const std::vector<TColonneServicesDeclaree> colonnes = m.Colonnes();
+    std::size_t occupation = colonnes.size();
+    for (std::size_t c = 0; c < colonnes.size(); ++c)
+      if (colonnes[c].Colonne == TColonneServices::Occupation) occupation = c;
+    ASSERT_LT(occupation, colonnes.size());
+    const QImage image = services->PanelFond->grab().toImage();
+    const QPoint o = services->ListeServices->mapTo(services->PanelFond, QPoint(0, 0));
+    const QRect cellule = services->ListeServices->RectangleTotal(occupation);
+    ASSERT_TRUE(image.rect().contains(o + cellule.bottomLeft())) << "the totals line is cut off";
+    EXPECT_EQ(image.pixelColor(o + QPoint(cellule.left() + 2, cellule.bottom() - 2)), QColor(0xF0, 0xE6, 0xB4));
+    ParcoursImage(*Ecran, "76-services-professeurs");
+  });
+  // 77-79. The preparation prints of the aligned services of step 67, each opened by File >
+  // Imprimer on its display, printed to PDF through the file dialog and read back.
+  // (The print windows' headers cannot join this file's: each is found by its class name.)
+  const auto imprimerEnPDF = [&](const char* cle, const char* classe, const std::filesystem::path& pdf, const char* image) {
+    std::string courante;
+    ASSERT_TRUE(Application->CleAffichageCourant(courante));
+    ASSERT_EQ(courante, cle);
+    std::filesystem::remove(pdf);
+    auto fenetre = std::make_shared<bool>(false);
+    Ensuite([fenetre, classe, pdf, image] {
+      QWidget* fiche = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && std::string_view(typeid(*w).name()).find(classe) != std::string_view::npos) fiche = w;
+      ASSERT_NE(fiche, nullptr) << "no print window " << classe;
+      TBVSkinImprimanteListe* reglages = nullptr;
+      for (QWidget* w : fiche->findChildren<QWidget*>())
+        if (auto* p = dynamic_cast<TBVSkinImprimanteListe*>(w)) reglages = p;
+      ASSERT_NE(reglages, nullptr) << "the print settings panel";
+      *fenetre = true;
+      ParcoursImage(*fiche, image);
+      TBVSkinImprimanteListe& panneau = *reglages;
+      QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
+      Ensuite([pdf] {
+        auto* fichier = FenetreVisible<QFileDialog>();
+        ASSERT_NE(fichier, nullptr) << "no PDF file dialog";
+        fichier->selectFile(QString::fromStdString(pdf.string()));
+        QMetaObject::invokeMethod(fichier, "accept");
+      });
+      QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+      if (fiche->isVisible()) {
+        ADD_FAILURE() << "the print window stays open after printing";
+        fiche->close();
+      }
+    });
+    Declencher("CmdImprimer1");
+    EXPECT_TRUE(*fenetre) << cle;
+  };
+  const auto textePDF = [](const std::filesystem::path& pdf) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(pdf)) << pdf;
+    return std::filesystem::is_regular_file(pdf) ? essai::Commande("pdftotext -layout '" + pdf.string() + "' -")
+                                                 : std::string();
+  };
+  // 77. The preparation of the first aligned class, chosen in the class list: its block's title,
+  // its subject under the columns' header.
+  ajouter([&] { ASSERT_TRUE(Afficher("PRER", "SPC", "SERV")); });
+  ajouter([&] {
+    TFichePreparationListeClasse* classes = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFichePreparationListeClasse*>(w); f != nullptr && f->PanelPreparationFenetreClasses->isVisible())
+        classes = f;
+    ASSERT_NE(classes, nullptr) << "the preparation's class list";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TypeServicePrevisionnel s;
+    ASSERT_TRUE(LireServicePrevisionnel(base, servicesAlignes.front(), s));
+    const int ligne = classes->LigneDElement(ElementClasse(s.Classe));
+    ASSERT_GE(ligne, classes->Liste()->FixedRows());
+    const TRect cellule = classes->Liste()->RectangleDeCellule(0, ligne);
+    QTest::mouseClick(classes->Liste()->ListeInterne(), Qt::LeftButton, {},
+                      QPoint((cellule.Left + cellule.Right) / 2, (cellule.Top + cellule.Bottom) / 2));
+    QCoreApplication::processEvents();
+    // The preparation beside the list rebuilds its rows for the class chosen: its service.
+    const std::shared_ptr<TTablePreparation> table = SessionPrevision(base).TablePreparation;
+    ASSERT_NE(table, nullptr);
+    EXPECT_GT(table->NombreLignes(), 0u) << "the class's service";
+    ParcoursImage(*Ecran, "77-preparation-classe");
+  });
+  ajouter([&] {
+    imprimerEnPDF("PRER.SPC.SERV", "TFicheImpPreparationServiceClasse", dossierPDF / "preparation.pdf", "77-impression-preparation");
+  });
+  ajouter([&] {
+    const std::string texte = textePDF(dossierPDF / "preparation.pdf");
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TypeServicePrevisionnel s;
+    ASSERT_TRUE(LireServicePrevisionnel(base, servicesAlignes.front(), s));
+    for (const std::string& attendu :
+         {TraduireOuCle("FicImpPreparationServiceClasseServiceDeLaClasse") + " " + TAccesClasses::GetNom(base, s.Classe),
+          TMatiere::LibelleDe(base, s.Matiere), TraduireOuCle("FicServiceClassePRVMatiere")})
+      EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  });
+  // 78. The class service summary of the aligned classes' level: both classes and the subject.
+  ajouter([&] { ASSERT_TRUE(Afficher("PRER", "SPC", "RECAP")); });
+  ajouter([&] {
+    TFicheAffPreparationRecapitulatifServiceClasse* recapitulatif = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffPreparationRecapitulatifServiceClasse*>(w); f != nullptr && f->PanelFond->isVisible())
+        recapitulatif = f;
+    ASSERT_NE(recapitulatif, nullptr) << "the class service summary";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const int item = recapitulatif->ComboNiveau->findText(QString::fromStdString(TNiveau::Libelle(base, niveauAlignes)));
+    ASSERT_GE(item, 0) << "the aligned classes' level";
+    recapitulatif->ComboNiveau->setCurrentIndex(item);
+    emit recapitulatif->ComboNiveau->activated(item);
+    QCoreApplication::processEvents();
+    ParcoursImage(*Ecran, "78-recapitulatif-niveau");
+  });
+  ajouter([&] {
+    imprimerEnPDF("PRER.SPC.RECAP", "TFicheImpPreparationRecapitulatifServiceClasse", dossierPDF / "recapitulatif.pdf", "78-impression-recapitulatif");
+  });
+  ajouter([&] {
+    const std::string texte = textePDF(dossierPDF / "recapitulatif.pdf");
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    for (const std::uint32_t service : servicesAlignes) {
+      TypeServicePrevisionnel s;
+      ASSERT_TRUE(LireServicePrevisionnel(base, service, s));
+      EXPECT_NE(texte.find(TAccesClasses::GetNom(base, s.Classe)), std::string::npos) << texte;
+    }
+    // The subject's line (by its code) with the two classes' two hours.
+    const std::string code = TMatiere::GetCode(base, Ecole.Matieres.front());
+    const std::size_t ligne = texte.find("\n" + code + " ");
+    ASSERT_NE(ligne, std::string::npos) << code << "\n" << texte;
+    const std::string suite = texte.substr(ligne + 1, texte.find('\n', ligne + 1) - ligne - 1);
+    EXPECT_NE(suite.find("2h00"), suite.rfind("2h00")) << suite;
+  });
+  // 79. The alignment print of the level: both classes, the subject and the teacher given.
+  ajouter([&] { ASSERT_TRUE(Afficher("PRER", "ALIGN", "SERV")); });
+  ajouter([&] {
+    imprimerEnPDF("PRER.ALIGN.SERV", "TFicheImpPreparationAlignement", dossierPDF / "alignements.pdf", "79-impression-alignements");
+  });
+  ajouter([&] {
+    const std::string texte = textePDF(dossierPDF / "alignements.pdf");
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    for (const std::uint32_t service : servicesAlignes) {
+      TypeServicePrevisionnel s;
+      ASSERT_TRUE(LireServicePrevisionnel(base, service, s));
+      EXPECT_NE(texte.find(TAccesClasses::GetNom(base, s.Classe)), std::string::npos) << texte;
+      EXPECT_NE(texte.find(TMatiere::LibelleDe(base, s.Matiere)), std::string::npos) << texte;
+    }
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -141,6 +141,29 @@ TEST_F(AffichageServices, TheSelectionKeepsItsResourcesRows) {
     profs += l.Profondeur == TProfondeurServices::Ressource;
   }
   EXPECT_EQ(profs, 1u);
+  // The discipline rows and the totals line are those of the teacher kept, not of the school;
+  // a discipline without the teacher leaves.
+  TAffichageListeServices toutes(Base, true, {});
+  toutes.Calculer();
+  const auto ligneProfesseur = [this](const TAffichageListeServices& liste) -> const TLigneListeServices* {
+    for (const TLigneListeServices& l : liste.Toutes())
+      if (l.Profondeur == TProfondeurServices::Ressource && l.Ressource == Ecole.Professeurs[0]) return &l;
+    return nullptr;
+  };
+  const TLigneListeServices* seul = ligneProfesseur(a);
+  const TLigneListeServices* parmi = ligneProfesseur(toutes);
+  ASSERT_TRUE(seul != nullptr && parmi != nullptr);
+  EXPECT_EQ(seul->Textes.Occupation, parmi->Textes.Occupation);
+  ASSERT_NE(toutes.TotauxLigne().Occupation, a.TotauxLigne().Occupation) << "two teachers teach";
+  std::string heures;
+  TOutilDuree::FormaterEnHeuresEtMinutes(seul->Textes.Occupation, heures);
+  EXPECT_EQ(a.TotauxLigne().Occupation, heures);
+  EXPECT_EQ(Nombre(a, TProfondeurServices::Discipline, false), 1u);
+  for (const TLigneListeServices& l : a.Toutes())
+    if (l.Profondeur == TProfondeurServices::Discipline) {
+      EXPECT_EQ(l.Textes.Occupation, seul->Textes.Occupation);
+      EXPECT_EQ(l.Textes.Apport, seul->Textes.Apport);
+    }
 
   // A class's rows name the class; its courses name their teachers in the related column.
   EtatListesServices().NiveauClasse = 3;

@@ -368,6 +368,7 @@ void TAffichageListeServices::CalculerLignes(const std::set<std::uint32_t>& ress
     const TTotauxGlobauxService& g = tables.TotauxGlobaux();
     TotalApport = g.Obligation, TotalOccupation = g.Hebdomadaire, TotalEcart = g.PondereMoinsReel;
     TotalAHE = g.AutreDuree, TotalHSAPlus = g.Exces, TotalHSAMoins = g.Deficit, TotalNonAssure = g.NonAssure;
+    if (!ressources.empty()) SommerProfesseursGardes();
     for (const TLigneListeServices& l : Lignes_) {
       if (l.Profondeur != TProfondeurServices::Discipline || !l.Textes.AvecDiscipline || l.HorsEnseignement) continue;
       const TDuree reels = l.Textes.Apport + l.Textes.HSAPositives;
@@ -375,6 +376,42 @@ void TAffichageListeServices::CalculerLignes(const std::set<std::uint32_t>& ress
       if (alsPositif(l.Textes.BesoinsRepartition)) TotalBesoinsRepartition.Ajouter(l.Textes.BesoinsRepartition);
     }
   }
+}
+
+void TAffichageListeServices::SommerProfesseursGardes() {
+  // Only some teachers kept: each discipline row and the totals line add the figures of the
+  // teacher rows kept under them; a discipline without a teacher kept leaves.
+  TotalApport = TotalOccupation = TotalEcart = TotalAHE = TotalHSAPlus = TotalHSAMoins = TotalNonAssure = TDuree{};
+  std::vector<TLigneListeServices> gardees;
+  std::size_t discipline = 0;
+  bool avecProfesseur = false;
+  const auto fermer = [&] {
+    if (discipline < gardees.size() && !avecProfesseur)
+      gardees.erase(gardees.begin() + static_cast<std::ptrdiff_t>(discipline), gardees.end());
+  };
+  for (TLigneListeServices& l : Lignes_) {
+    TLigneServices& t = l.Textes;
+    if (l.Profondeur == TProfondeurServices::Discipline) {
+      fermer();
+      discipline = gardees.size(), avecProfesseur = false;
+      t.Apport = t.Occupation = t.Ecart = t.Ponderee = t.NonAssure = t.AHE = t.HSAPositives = t.HSANegatives = TDuree{};
+    } else if (l.Profondeur == TProfondeurServices::Ressource) {
+      avecProfesseur = true;
+      const TDuree deficit = TDuree{} - t.HSANegatives;
+      if (discipline < gardees.size()) {
+        TLigneServices& d = gardees[discipline].Textes;
+        d.Apport.Ajouter(t.Apport), d.Occupation.Ajouter(t.Occupation), d.Ecart.Ajouter(t.Ecart);
+        d.Ponderee.Ajouter(t.Ponderee), d.NonAssure.Ajouter(t.NonAssure), d.AHE.Ajouter(t.AHE);
+        d.HSAPositives.Ajouter(t.HSAPositives), d.HSANegatives.Ajouter(deficit);
+      }
+      TotalApport.Ajouter(t.Apport), TotalOccupation.Ajouter(t.Occupation), TotalEcart.Ajouter(t.Ecart);
+      TotalAHE.Ajouter(t.AHE), TotalHSAPlus.Ajouter(t.HSAPositives), TotalHSAMoins.Ajouter(deficit);
+      TotalNonAssure.Ajouter(t.NonAssure);
+    }
+    gardees.push_back(std::move(l));
+  }
+  fermer();
+  Lignes_ = std::move(gardees);
 }
 
 std::vector<std::size_t> TAffichageListeServices::Affichees() const {

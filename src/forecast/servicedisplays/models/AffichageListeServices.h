@@ -153,6 +153,7 @@ class TAffichageListeServices : public IContenuListeServices {
 
  private:
   void CalculerLignes(const std::set<std::uint32_t>& ressources);
+  void SommerProfesseursGardes();
   std::string Duree(TDuree d) const;
   TNetBase* Base;
   bool Professeur;
