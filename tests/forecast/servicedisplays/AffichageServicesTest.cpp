@@ -630,13 +630,13 @@ TEST_F(AffichageServices, TheColumnEditorAndTheHeaderArrangeTheClassDisplaysColu
       const std::vector<std::string> v = identifiants();
       return static_cast<std::size_t>(std::find(v.begin(), v.end(), id) - v.begin());
     };
-    const QRect matiere = liste.RectangleCellule(0, rangDe("ColServiceClasseMatiere")).translated(0, -TListeServicesWidget::HauteurLigne);
+    const QRect matiere = liste.RectangleCellule(0, rangDe("ColServiceClasseMatiere")).translated(0, -liste.HauteurLigne);
     souris(QEvent::MouseButtonPress, matiere.center());
     souris(QEvent::MouseButtonRelease, QPoint(liste.RectangleCellule(0, 0).center().x(), matiere.center().y()));
     attendu.erase(std::find(attendu.begin(), attendu.end(), "ColServiceClasseMatiere"));
     attendu.insert(attendu.begin(), "ColServiceClasseMatiere");
     EXPECT_EQ(identifiants(), attendu);
-    const QRect occupation = liste.RectangleCellule(0, rangDe("ColServiceClasseOcc")).translated(0, -TListeServicesWidget::HauteurLigne);
+    const QRect occupation = liste.RectangleCellule(0, rangDe("ColServiceClasseOcc")).translated(0, -liste.HauteurLigne);
     const int largeur = occupation.width();
     const QPoint bord(occupation.right(), occupation.center().y());
     souris(QEvent::MouseButtonPress, bord);
@@ -654,6 +654,102 @@ TEST_F(AffichageServices, TheColumnEditorAndTheHeaderArrangeTheClassDisplaysColu
     EXPECT_EQ(fiche.ListeServices->GetLargeurColonneNommee("ColServiceClasseOcc"), largeur + 30);
   }
   CatalogueColonnesListes() = nullptr;
+  InstallerApplicationKit(nullptr);
+}
+
+// The size setting gives both lists their font size and row height, kept when the display is
+// entered again; the class display asks its list's full width + 2, the width offered at most,
+// the teacher display its full width.
+TEST_F(AffichageServices, TheSizeSettingGivesTheListsFontAndRowHeight) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  TInfosDisposition d;
+  d.HauteurLigne = 24, d.TaillePolice = 11;
+  for (const bool professeur : {false, true}) {
+    std::unique_ptr<TFicheAffichageServices> fiche;
+    if (professeur)
+      fiche = std::make_unique<TFicheAffichageServiceProfesseur>(Base);
+    else
+      fiche = std::make_unique<TFicheAffichageServiceClasse>(Base);
+    fiche->Selection = [] { return std::set<std::uint32_t>{}; };
+    fiche->resize(900, 400);
+    fiche->Entrer();
+    fiche->show();
+    QSize large(5000, 400), etroite(300, 400);
+    fiche->GetTailleNecessaire(d, large);
+    const int pleine = fiche->ListeServices->LargeurNecessaire() + 2;
+    EXPECT_EQ(large.width(), pleine) << professeur;
+    fiche->GetTailleNecessaire(d, etroite);
+    EXPECT_EQ(etroite.width(), professeur ? pleine : 300);
+    fiche->Placer(d, fiche->size(), TRect{0, 0, 900, 400});
+    fiche->Sortir();
+    fiche->Entrer();
+    TListeServicesWidget& liste = *fiche->ListeServices;
+    EXPECT_EQ(liste.HauteurLigne, 24);
+    EXPECT_EQ(liste.font().pointSize(), 11);
+    const QRect r = liste.RectangleCellule(0, 0);
+    EXPECT_EQ(r.top(), 24 * (professeur ? 2 : 1));
+    EXPECT_EQ(r.height(), 24);
+    // The row's grid line lies on its computed bottom, its fill just above.
+    const QImage image = TRenduServices::Rendu(*fiche, professeur ? "services-professeurs-taille" : "services-classes-taille");
+    const QPoint o = liste.mapTo(fiche.get(), QPoint(0, 0));
+    const TLigneListeServices& premiere = fiche->Modele()->Toutes()[fiche->Modele()->Affichees().front()];
+    EXPECT_EQ(image.pixelColor(o + QPoint(r.center().x(), r.bottom())), QColor(0xC0, 0xC0, 0xC0)) << professeur;
+    EXPECT_EQ(image.pixelColor(o + QPoint(r.right() - 2, r.bottom() - 2)),
+              TListeServicesWidget::Fond(premiere.Profondeur, NiveauColonneServices(fiche->Modele()->Colonnes()[0].Colonne)));
+    if (professeur) EXPECT_EQ(liste.RectangleTotal(0).height(), 24) << "the totals line too";
+    fiche->Sortir();
+  }
+  InstallerApplicationKit(nullptr);
+}
+
+// Entering a display selects every shown row of the courses the course sheet holds and shows
+// them in the sheet; a course none of whose rows is shown is left out and the sheet hidden.
+TEST_F(AffichageServices, EnteringSelectsTheCoursesTheCourseSheetHolds) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  EtatListesServices().NiveauProfesseur = 4;
+  std::uint32_t cours = 0;
+  {
+    TAffichageListeServices a(Base, true, {});
+    (void)a.Calculer();
+    for (const std::size_t i : a.Affichees())
+      if (cours == 0) cours = a.Toutes()[i].Textes.Cours;
+  }
+  ASSERT_NE(cours, 0u);
+  {
+    TFicheAffichageServiceProfesseur fiche(Base);
+    fiche.Selection = [] { return std::set<std::uint32_t>{}; };
+    std::vector<std::uint32_t> tenus{cours};
+    fiche.CoursFiche = [&tenus] { return tenus; };
+    std::vector<std::vector<std::uint32_t>> fiches;
+    fiche.FicheCours = [&fiches](const std::vector<std::uint32_t>& c) { fiches.push_back(c); };
+    fiche.resize(1200, 600);
+    fiche.Entrer();
+    TAffichageListeServices& m = *fiche.Modele();
+    ASSERT_FALSE(fiches.empty());
+    EXPECT_EQ(fiches.back(), std::vector<std::uint32_t>{cours});
+    ASSERT_GT(m.LignesDuCours(cours).size(), 0u);
+    for (const std::size_t i : m.LignesDuCours(cours)) EXPECT_EQ(m.Selectionnee(i), m.Toutes()[i].Affichee) << i;
+    for (const std::size_t i : m.Affichees())
+      if (m.Toutes()[i].Textes.Cours != cours) EXPECT_FALSE(m.Selectionnee(i)) << i;
+    fiche.Sortir();
+    // At level 1 no course row is shown.
+    EtatListesServices().NiveauProfesseur = 1;
+    fiches.clear();
+    fiche.Entrer();
+    ASSERT_FALSE(fiches.empty());
+    EXPECT_TRUE(fiches.back().empty());
+    for (const std::size_t i : fiche.Modele()->Affichees()) EXPECT_FALSE(fiche.Modele()->Selectionnee(i));
+    // An empty sheet leaves the selection to the list.
+    tenus.clear();
+    fiches.clear();
+    fiche.Actualiser(1);
+    EXPECT_TRUE(fiches.empty());
+    fiche.Sortir();
+  }
   InstallerApplicationKit(nullptr);
 }
 
