@@ -537,10 +537,14 @@ QWidget* TFicheAffichageServices::ControlePrincipal() { return PanelFond; }
 void TFicheAffichageServices::Entrer() {
   Entre = true;
   TFonctionnalitesServices f;
-  f.GestionModalite = FonctionnaliteDuProgramme("GestionModalite");
-  f.HSAnegatif = FonctionnaliteDuProgramme("HSAnegatif");
-  f.ServiceCoursNonAssure = FonctionnaliteDuProgramme("ServiceCoursNonAssure");
-  f.PrevisionServices = FonctionnaliteDuProgramme("PrevisionServices");
+  if (Fonctionnalites) {
+    f = Fonctionnalites();
+  } else {
+    f.GestionModalite = FonctionnaliteDuProgramme("GestionModalite");
+    f.HSAnegatif = FonctionnaliteDuProgramme("HSAnegatif");
+    f.ServiceCoursNonAssure = FonctionnaliteDuProgramme("ServiceCoursNonAssure");
+    f.PrevisionServices = FonctionnaliteDuProgramme("PrevisionServices");
+  }
   f.BesoinsRepartition = Professeur && f.PrevisionServices && BesoinsRepartitionDisponibles(Base);
   Donnees = std::make_unique<TAffichageListeServices>(Base, Professeur, f);
   delete ListeServices;

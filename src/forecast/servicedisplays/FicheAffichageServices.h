@@ -127,6 +127,8 @@ class TFicheAffichageServices : public TFormAffichageZOK {
   TAffichageListeServices* Modele() const { return Donnees.get(); }
   // The resources the list keeps (none: every one); when unset, the work group's selection.
   std::function<std::set<std::uint32_t>()> Selection;
+  // The program's features the columns follow (read on entry); unset: the current base's.
+  std::function<TFonctionnalitesServices()> Fonctionnalites;
   // The courses the course sheet holds, selected again by each refresh. Unset: the program's
   // course sheet.
   std::function<std::vector<std::uint32_t>()> CoursFiche;

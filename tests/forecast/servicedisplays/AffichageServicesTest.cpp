@@ -16,7 +16,10 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "forecast/servicedisplays/FicheAffichageServices.h"
 #include "forecast/servicedisplays/models/ServicesAffichesImp.h"
+#include "model/courses/Cours.h"
 #include "model/reference/OutilDuree.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "ui/kit/Ressources.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
@@ -748,6 +751,73 @@ TEST_F(AffichageServices, EnteringSelectsTheCoursesTheCourseSheetHolds) {
     fiches.clear();
     fiche.Actualiser(1);
     EXPECT_TRUE(fiches.empty());
+    fiche.Sortir();
+  }
+  InstallerApplicationKit(nullptr);
+}
+
+// A co-teaching course shows its picture at the right of its modality cell, the selected
+// picture once its row is selected.
+TEST_F(AffichageServices, ACoTeachingCourseShowsItsSelectedPictureWhenSelected) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(Contexte, Base->GetNumero());
+  ASSERT_NE(edt, nullptr);
+  // A course of two teachers in a class, made co-taught.
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::vector<std::uint32_t> deux{Ecole.Professeurs.at(0), Ecole.Professeurs.at(1)};
+  const std::uint32_t coEnseigne =
+      CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 1, Ecole.Matieres.at(0), 0, GenreProfesseur, deux);
+  ASSERT_NE(coEnseigne, 0u);
+  const std::uint32_t cible[] = {coEnseigne};
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*edt, cible, GenreClasse, {}, std::vector<std::uint32_t>{Ecole.Classes.at(0)}, annee)));
+  (void)ModifierCoEnseignementUnCours(*edt, coEnseigne, true, annee);
+  ASSERT_TRUE(TCours::EstCoEnseignement(Base, coEnseigne));
+  RecalculerDansDomaineDesCours(Contexte, Base->GetNumero());
+  // A pixel where the two pictures differ, opaque in both.
+  const QImage normale = ImageParNom("CoursCoEnseignement").convertToFormat(QImage::Format_ARGB32),
+               choisie = ImageParNom("CoursCoEnseignementSelection").convertToFormat(QImage::Format_ARGB32);
+  ASSERT_FALSE(normale.isNull() || choisie.isNull());
+  ASSERT_EQ(normale.size(), choisie.size());
+  QPoint point(-1, -1);
+  for (int y = 0; y < normale.height() && point.x() < 0; ++y)
+    for (int x = 0; x < normale.width() && point.x() < 0; ++x)
+      if (normale.pixelColor(x, y).alpha() == 255 && choisie.pixelColor(x, y).alpha() == 255 &&
+          normale.pixelColor(x, y) != choisie.pixelColor(x, y))
+        point = QPoint(x, y);
+  ASSERT_GE(point.x(), 0);
+  EtatListesServices().NiveauProfesseur = 4;
+  {
+    TFicheAffichageServiceProfesseur fiche(Base);
+    fiche.Selection = [] { return std::set<std::uint32_t>{}; };
+    fiche.Fonctionnalites = [] {
+      TFonctionnalitesServices f;
+      f.GestionModalite = true;
+      return f;
+    };
+    fiche.FicheCours = [](const std::vector<std::uint32_t>&) {};
+    fiche.resize(1400, 600);
+    fiche.Entrer();
+    fiche.show();
+    TAffichageListeServices& m = *fiche.Modele();
+    TListeServicesWidget& liste = *fiche.ListeServices;
+    const std::vector<std::size_t> affichees = m.Affichees();
+    std::size_t rang = 0;
+    while (rang < affichees.size() && m.Toutes()[affichees[rang]].Textes.Cours != coEnseigne) ++rang;
+    ASSERT_LT(static_cast<int>(rang), liste.LignesVisibles());
+    ASSERT_TRUE(m.Toutes()[affichees[rang]].CoEnseignement);
+    std::size_t modalite = 0;
+    while (m.Colonnes()[modalite].Colonne != TColonneServices::Modalite) ++modalite;
+    const QRect r = liste.RectangleCellule(rang, modalite);
+    const QPoint o = liste.mapTo(&fiche, QPoint(0, 0)) +
+                     QPoint(r.right() + 1 - 3 - normale.width(),
+                            r.height() > normale.height() ? r.top() + (r.height() - normale.height()) / 2 : r.top()) +
+                     point;
+    EXPECT_EQ(TRenduServices::Rendu(fiche, "services-coenseignement").pixelColor(o), normale.pixelColor(point));
+    QTest::mouseClick(&liste, Qt::LeftButton, Qt::ControlModifier, liste.RectangleCellule(rang, 1).center());
+    ASSERT_TRUE(m.Selectionnee(affichees[rang]));
+    EXPECT_EQ(TRenduServices::Rendu(fiche, "services-coenseignement-selection").pixelColor(o), choisie.pixelColor(point));
     fiche.Sortir();
   }
   InstallerApplicationKit(nullptr);
