@@ -655,6 +655,18 @@ TEST_F(AffichageServices, TheColumnEditorAndTheHeaderArrangeTheClassDisplaysColu
     fiche.Entrer();
     EXPECT_EQ(identifiants(), attendu);
     EXPECT_EQ(fiche.ListeServices->GetLargeurColonneNommee("ColServiceClasseOcc"), largeur + 30);
+    // Asked its size for another size, the list takes that size's catalogued widths.
+    const std::uint32_t numeroParties = NumeroColonne(TTableColonnes::ServicesClasses, "ColServiceClasseParties");
+    const auto largeurs = LargeursParDefaut(TTableColonnes::ServicesClasses, static_cast<std::uint8_t>(numeroParties));
+    std::size_t entree = 1;
+    while (entree < largeurs.size() && largeurs[entree] == largeurs[0]) ++entree;
+    ASSERT_LT(entree, largeurs.size());
+    TInfosDisposition d;
+    d.IndexNiveau = static_cast<std::uint8_t>(entree);
+    QSize taille(5000, 260);
+    fiche.GetTailleNecessaire(d, taille);
+    EXPECT_EQ(fiche.ListeServices->GetLargeurColonneNommee("ColServiceClasseParties"), largeurs[entree]);
+    EXPECT_EQ(taille.width(), fiche.ListeServices->LargeurNecessaire() + 2);
   }
   CatalogueColonnesListes() = nullptr;
   InstallerApplicationKit(nullptr);
