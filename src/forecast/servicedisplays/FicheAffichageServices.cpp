@@ -36,7 +36,7 @@ namespace {
 
 constexpr const char* fasClasse = "TFicheAffichageServiceClasse";
 constexpr const char* fasProfesseur = "TFicheAffichageServiceProfesseur";
-constexpr int fasHauteurTitre = 26, fasLargeurBouton = 24, fasHauteurTotaux = 22;
+constexpr int fasHauteurTitre = 26, fasLargeurBouton = 24;
 
 QString fasTexte(const std::string& cle) { return QString::fromStdString(TraduireOuCle(cle)); }
 
@@ -114,6 +114,14 @@ TListeServicesWidget::TListeServicesWidget(TAffichageListeServices& liste, QWidg
   MettreAJourDefilement();
 }
 
+void TListeServicesWidget::AppliquerTaillePolice(int taillePolice, int hauteurLigne) {
+  QFont f = font();
+  f.setPointSize(std::max(1, taillePolice));
+  setFont(f);
+  HauteurLigne = std::max(1, hauteurLigne);
+  MettreAJourDefilement();
+}
+
 void TListeServicesWidget::LargeursDeclarees() {
   Largeurs.clear();
   for (const TColonneServicesDeclaree& c : Liste.Colonnes())
@@ -185,7 +193,7 @@ int TListeServicesWidget::HauteurBarreHorizontale() const {
 }
 
 int TListeServicesWidget::BasLignes() const {
-  return height() - HauteurBarreHorizontale() - (Liste.ModeProfesseur() ? fasHauteurTotaux : 0);
+  return height() - HauteurBarreHorizontale() - (Liste.ModeProfesseur() ? HauteurLigne : 0);
 }
 
 int TListeServicesWidget::LignesVisibles() const {
@@ -239,8 +247,8 @@ int TListeServicesWidget::LargeurNecessaire() const {
 
 QRect TListeServicesWidget::RectangleTotal(std::size_t colonne) const {
   QRect r = RectangleCellule(0, colonne);
-  r.moveTop(height() - HauteurBarreHorizontale() - fasHauteurTotaux);
-  r.setHeight(fasHauteurTotaux);
+  r.moveTop(height() - HauteurBarreHorizontale() - HauteurLigne);
+  r.setHeight(HauteurLigne);
   return r;
 }
 
@@ -349,15 +357,23 @@ void TListeServicesWidget::paintEvent(QPaintEvent*) {
       if (colonne == TColonneServices::Modalite && l.ModaliteRefusee && !choisie) encre = Qt::red;
       p.setPen(encre);
       p.setFont(groupe ? gras : autreBase ? italique : normal);
-      const std::string texte = Liste.Texte(l, colonne);
+      const QFontMetrics mesure = p.fontMetrics();
+      // The discipline: its code and label when they fit, else its code alone.
+      const std::string texte =
+          colonne == TColonneServices::Discipline
+              ? TexteDisciplineCellule(l.Textes, r.width() - 6,
+                                       [&mesure](const std::string& t) { return mesure.horizontalAdvance(QString::fromStdString(t)); })
+              : Liste.Texte(l, colonne);
       p.drawText(r.adjusted(3, 2, -3, 0), alignement | Qt::AlignTop,
-                 p.fontMetrics().elidedText(QString::fromStdString(texte), Qt::ElideRight, r.width() - 6));
+                 colonne == TColonneServices::Discipline
+                     ? QString::fromStdString(texte)
+                     : mesure.elidedText(QString::fromStdString(texte), Qt::ElideRight, r.width() - 6));
       // The pictures: a class part outside teaching, a co-teaching course, a child course.
       if (!Liste.ModeProfesseur() && l.HorsEnseignement &&
           (colonne == TColonneServices::Occupation || colonne == TColonneServices::NonAssure))
         p.drawImage(r.topLeft(), ImageParNom("CocheCroixRouge"));
       if (colonne == TColonneServices::Modalite && l.CoEnseignement) {
-        const QImage image = ImageParNom("CoursCoEnseignement");
+        const QImage image = ImageParNom(choisie ? "CoursCoEnseignementSelection" : "CoursCoEnseignement");
         const int y = r.height() > image.height() ? r.top() + (r.height() - image.height()) / 2 : r.top();
         p.drawImage(QPoint(r.right() + 1 - 3 - image.width(), y), image);
       }
@@ -521,16 +537,21 @@ QWidget* TFicheAffichageServices::ControlePrincipal() { return PanelFond; }
 void TFicheAffichageServices::Entrer() {
   Entre = true;
   TFonctionnalitesServices f;
-  f.GestionModalite = FonctionnaliteDuProgramme("GestionModalite");
-  f.HSAnegatif = FonctionnaliteDuProgramme("HSAnegatif");
-  f.ServiceCoursNonAssure = FonctionnaliteDuProgramme("ServiceCoursNonAssure");
-  f.PrevisionServices = FonctionnaliteDuProgramme("PrevisionServices");
+  if (Fonctionnalites) {
+    f = Fonctionnalites();
+  } else {
+    f.GestionModalite = FonctionnaliteDuProgramme("GestionModalite");
+    f.HSAnegatif = FonctionnaliteDuProgramme("HSAnegatif");
+    f.ServiceCoursNonAssure = FonctionnaliteDuProgramme("ServiceCoursNonAssure");
+    f.PrevisionServices = FonctionnaliteDuProgramme("PrevisionServices");
+  }
   f.BesoinsRepartition = Professeur && f.PrevisionServices && BesoinsRepartitionDisponibles(Base);
   Donnees = std::make_unique<TAffichageListeServices>(Base, Professeur, f);
   delete ListeServices;
   ListeServices = new TListeServicesWidget(*Donnees, PanelFond);
   ListeServices->setObjectName("ListeServices");
   ListeServices->QuotiteAnnuelle = FonctionnaliteDuProgramme("QuotiteProfAnnuelle");
+  AppliquerDispositionListe();
   ListeServices->SurClic = [this](std::size_t ligne) {
     if (!Donnees) return;
     Donnees->Basculer(ligne);
@@ -621,9 +642,26 @@ void TFicheAffichageServices::Actualiser(std::uint8_t) {
     if (RessourcesSelectionnees(GenreAffichageDeRessource(Professeur ? grProfesseur : grClasse), s))
       for (const std::uint32_t r : s.VersTableauDynamique()) ressources.insert(r);
   }
-  ExecuterAvecPatience(fasTexte("WinServiCalculServicesEnCours"), [&] { Donnees->Calculer(ressources); });
+  TAffichageListeServices::TSelectionServices choix;
+  ExecuterAvecPatience(fasTexte("WinServiCalculServicesEnCours"), [&] { choix = Donnees->Calculer(ressources); });
+  // The courses the course sheet holds are selected instead, every shown row of each; the sheet
+  // then follows the selection.
+  const std::vector<std::uint32_t> fiche = CoursDeLaFiche();
+  if (!fiche.empty()) choix = Donnees->ChoisirCours(fiche);
+  if (!fiche.empty() || !choix.Cours.empty()) SuivreFicheCours(choix.CoursSeuls ? choix.Cours : std::vector<std::uint32_t>{});
   Remplir();
   AppliquerCatalogueColonnes();
+}
+
+std::vector<std::uint32_t> TFicheAffichageServices::CoursDeLaFiche() {
+  if (CoursFiche) return CoursFiche();
+  if (Base != nullptr && Base->Contexte() != nullptr)
+    if (IServicesGroupesCours* s = ServicesGroupesCours(*Base->Contexte(), Base->GetNumero())) return s->CoursDeLaFiche();
+  return {};
+}
+
+void TFicheAffichageServices::AppliquerDispositionListe() {
+  if (Dispose && ListeServices != nullptr) ListeServices->AppliquerTaillePolice(Disposition.TaillePolice, Disposition.HauteurLigne);
 }
 
 std::uint8_t TFicheAffichageServices::TypeGroupe() const {
@@ -663,16 +701,25 @@ void TFicheAffichageServices::Remplir() {
 
 void TFicheAffichageServices::GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) {
   if (ListeServices == nullptr) return;
-  // The teacher display's columns at the widths of the width class asked.
+  Disposition = disposition;
+  Dispose = true;
+  AppliquerDispositionListe();
+  // The teacher display's columns at the widths of the width class asked; the class display's
+  // at the catalogue's widths of that size.
   if (Professeur) {
     ListeServices->ClasseLargeur = std::clamp<int>(disposition.NiveauLargeur, 1, 10);
-    ListeServices->LargeursDeclarees();
+  } else if (ICatalogueColonnes* catalogue = CatalogueColonnesListes(); catalogue != nullptr && Donnees) {
+    Donnees->AppliquerCatalogue(*catalogue, TypeGroupe(), static_cast<std::uint8_t>(std::min<int>(disposition.IndexNiveau, 9)));
   }
-  taille.setWidth(ListeServices->LargeurNecessaire() + 2);
+  ListeServices->LargeursDeclarees();
+  const int largeur = ListeServices->LargeurNecessaire() + 2;
+  taille.setWidth(Professeur ? largeur : std::min(taille.width(), largeur));
 }
 
 void TFicheAffichageServices::Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) {
   TFormAffichageZOK::Placer(disposition, taille, rectangle);
+  Dispose = true;
+  AppliquerDispositionListe();
   Disposer();
 }
 
@@ -725,7 +772,7 @@ void TFicheAffichageServices::PlacerComboPonderation() {
     for (std::size_t c = 0; c < colonnes.size(); ++c)
       if (colonnes[c].Colonne == TColonneServices::Ponderation) {
         const QRect r = ListeServices->RectangleCellule(0, c);
-        ComboPonderation->setGeometry(r.x() + 1, haut + (2 * TListeServicesWidget::HauteurLigne - 20) / 2, r.width() - 2,
+        ComboPonderation->setGeometry(r.x() + 1, haut + (2 * ListeServices->HauteurLigne - 20) / 2, r.width() - 2,
                                       20);
         ComboPonderation->raise();
       }

@@ -34,8 +34,12 @@ bool ParametrerListeServices(std::uint8_t drapeaux);
 
 class TListeServicesWidget : public QWidget, public IColonnesNommees {
  public:
-  static constexpr int HauteurLigne = 18;
   TListeServicesWidget(TAffichageListeServices& liste, QWidget* parent);
+  // The rows' height (the header rows' and the teachers' totals line's too); 18 until a size
+  // setting gives its own.
+  int HauteurLigne = 18;
+  // The size setting's font size (points) and row height.
+  void AppliquerTaillePolice(int taillePolice, int hauteurLigne);
   // The columns take their declared widths again (after a recomputation); the teacher display's
   // come from its width tables when the width class is known.
   void LargeursDeclarees();
@@ -115,12 +119,19 @@ class TFicheAffichageServices : public TFormAffichageZOK {
   void Actualiser(std::uint8_t) override;
   void Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) override;
   QWidget* ControlePrincipal() override;
-  // The list's full width (its scroll bar's with it), the host's at most.
+  // The size setting's font and row height for the list, and its columns' widths at that
+  // size: the class display answers its list's full width + 2, the width offered at most; the
+  // teacher display its list's full width + 2.
   void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
 
   TAffichageListeServices* Modele() const { return Donnees.get(); }
   // The resources the list keeps (none: every one); when unset, the work group's selection.
   std::function<std::set<std::uint32_t>()> Selection;
+  // The program's features the columns follow (read on entry); unset: the current base's.
+  std::function<TFonctionnalitesServices()> Fonctionnalites;
+  // The courses the course sheet holds, selected again by each refresh. Unset: the program's
+  // course sheet.
+  std::function<std::vector<std::uint32_t>()> CoursFiche;
   // The course sheet follows the selection: the courses of the selected course rows shown in
   // it, or the sheet hidden (no course: a row that is not a course row is selected). Unset:
   // the program's course sheet.
@@ -151,6 +162,8 @@ class TFicheAffichageServices : public TFormAffichageZOK {
  private:
   void Remplir();
   void Disposer();
+  void AppliquerDispositionListe();
+  std::vector<std::uint32_t> CoursDeLaFiche();
   void SuivreFicheCours(const std::vector<std::uint32_t>& cours);
   void PlacerComboPonderation();
   int HautListe() const;
@@ -162,6 +175,7 @@ class TFicheAffichageServices : public TFormAffichageZOK {
   std::unique_ptr<IContexteEditeurColonnes> ContexteEditeur;
   std::unique_ptr<TColonnesServicesEditees> Editees;
   bool Entre = false;
+  bool Dispose = false;  // a size setting was given (Disposition holds it)
 };
 
 class TFicheAffichageServiceClasse : public TFicheAffichageServices {

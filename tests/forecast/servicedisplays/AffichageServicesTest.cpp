@@ -16,7 +16,10 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "forecast/servicedisplays/FicheAffichageServices.h"
 #include "forecast/servicedisplays/models/ServicesAffichesImp.h"
+#include "model/courses/Cours.h"
 #include "model/reference/OutilDuree.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "ui/kit/Ressources.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
@@ -653,13 +656,13 @@ TEST_F(AffichageServices, TheColumnEditorAndTheHeaderArrangeTheClassDisplaysColu
       const std::vector<std::string> v = identifiants();
       return static_cast<std::size_t>(std::find(v.begin(), v.end(), id) - v.begin());
     };
-    const QRect matiere = liste.RectangleCellule(0, rangDe("ColServiceClasseMatiere")).translated(0, -TListeServicesWidget::HauteurLigne);
+    const QRect matiere = liste.RectangleCellule(0, rangDe("ColServiceClasseMatiere")).translated(0, -liste.HauteurLigne);
     souris(QEvent::MouseButtonPress, matiere.center());
     souris(QEvent::MouseButtonRelease, QPoint(liste.RectangleCellule(0, 0).center().x(), matiere.center().y()));
     attendu.erase(std::find(attendu.begin(), attendu.end(), "ColServiceClasseMatiere"));
     attendu.insert(attendu.begin(), "ColServiceClasseMatiere");
     EXPECT_EQ(identifiants(), attendu);
-    const QRect occupation = liste.RectangleCellule(0, rangDe("ColServiceClasseOcc")).translated(0, -TListeServicesWidget::HauteurLigne);
+    const QRect occupation = liste.RectangleCellule(0, rangDe("ColServiceClasseOcc")).translated(0, -liste.HauteurLigne);
     const int largeur = occupation.width();
     const QPoint bord(occupation.right(), occupation.center().y());
     souris(QEvent::MouseButtonPress, bord);
@@ -675,8 +678,183 @@ TEST_F(AffichageServices, TheColumnEditorAndTheHeaderArrangeTheClassDisplaysColu
     fiche.Entrer();
     EXPECT_EQ(identifiants(), attendu);
     EXPECT_EQ(fiche.ListeServices->GetLargeurColonneNommee("ColServiceClasseOcc"), largeur + 30);
+    // Asked its size for another size, the list takes that size's catalogued widths.
+    const std::uint32_t numeroParties = NumeroColonne(TTableColonnes::ServicesClasses, "ColServiceClasseParties");
+    const auto largeurs = LargeursParDefaut(TTableColonnes::ServicesClasses, static_cast<std::uint8_t>(numeroParties));
+    std::size_t entree = 1;
+    while (entree < largeurs.size() && largeurs[entree] == largeurs[0]) ++entree;
+    ASSERT_LT(entree, largeurs.size());
+    TInfosDisposition d;
+    d.IndexNiveau = static_cast<std::uint8_t>(entree);
+    QSize taille(5000, 260);
+    fiche.GetTailleNecessaire(d, taille);
+    EXPECT_EQ(fiche.ListeServices->GetLargeurColonneNommee("ColServiceClasseParties"), largeurs[entree]);
+    EXPECT_EQ(taille.width(), fiche.ListeServices->LargeurNecessaire() + 2);
   }
   CatalogueColonnesListes() = nullptr;
+  InstallerApplicationKit(nullptr);
+}
+
+// The size setting gives both lists their font size and row height, kept when the display is
+// entered again; the class display asks its list's full width + 2, the width offered at most,
+// the teacher display its full width.
+TEST_F(AffichageServices, TheSizeSettingGivesTheListsFontAndRowHeight) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  TInfosDisposition d;
+  d.HauteurLigne = 24, d.TaillePolice = 11;
+  for (const bool professeur : {false, true}) {
+    std::unique_ptr<TFicheAffichageServices> fiche;
+    if (professeur)
+      fiche = std::make_unique<TFicheAffichageServiceProfesseur>(Base);
+    else
+      fiche = std::make_unique<TFicheAffichageServiceClasse>(Base);
+    fiche->Selection = [] { return std::set<std::uint32_t>{}; };
+    fiche->resize(900, 400);
+    fiche->Entrer();
+    fiche->show();
+    QSize large(5000, 400), etroite(300, 400);
+    fiche->GetTailleNecessaire(d, large);
+    const int pleine = fiche->ListeServices->LargeurNecessaire() + 2;
+    EXPECT_EQ(large.width(), pleine) << professeur;
+    fiche->GetTailleNecessaire(d, etroite);
+    EXPECT_EQ(etroite.width(), professeur ? pleine : 300);
+    fiche->Placer(d, fiche->size(), TRect{0, 0, 900, 400});
+    fiche->Sortir();
+    fiche->Entrer();
+    TListeServicesWidget& liste = *fiche->ListeServices;
+    EXPECT_EQ(liste.HauteurLigne, 24);
+    EXPECT_EQ(liste.font().pointSize(), 11);
+    const QRect r = liste.RectangleCellule(0, 0);
+    EXPECT_EQ(r.top(), 24 * (professeur ? 2 : 1));
+    EXPECT_EQ(r.height(), 24);
+    // The row's grid line lies on its computed bottom, its fill just above.
+    const QImage image = TRenduServices::Rendu(*fiche, professeur ? "services-professeurs-taille" : "services-classes-taille");
+    const QPoint o = liste.mapTo(fiche.get(), QPoint(0, 0));
+    const TLigneListeServices& premiere = fiche->Modele()->Toutes()[fiche->Modele()->Affichees().front()];
+    EXPECT_EQ(image.pixelColor(o + QPoint(r.center().x(), r.bottom())), QColor(0xC0, 0xC0, 0xC0)) << professeur;
+    EXPECT_EQ(image.pixelColor(o + QPoint(r.right() - 2, r.bottom() - 2)),
+              TListeServicesWidget::Fond(premiere.Profondeur, NiveauColonneServices(fiche->Modele()->Colonnes()[0].Colonne)));
+    if (professeur) EXPECT_EQ(liste.RectangleTotal(0).height(), 24) << "the totals line too";
+    fiche->Sortir();
+  }
+  InstallerApplicationKit(nullptr);
+}
+
+// Entering a display selects every shown row of the courses the course sheet holds and shows
+// them in the sheet; a course none of whose rows is shown is left out and the sheet hidden.
+TEST_F(AffichageServices, EnteringSelectsTheCoursesTheCourseSheetHolds) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  EtatListesServices().NiveauProfesseur = 4;
+  std::uint32_t cours = 0;
+  {
+    TAffichageListeServices a(Base, true, {});
+    (void)a.Calculer();
+    for (const std::size_t i : a.Affichees())
+      if (cours == 0) cours = a.Toutes()[i].Textes.Cours;
+  }
+  ASSERT_NE(cours, 0u);
+  {
+    TFicheAffichageServiceProfesseur fiche(Base);
+    fiche.Selection = [] { return std::set<std::uint32_t>{}; };
+    std::vector<std::uint32_t> tenus{cours};
+    fiche.CoursFiche = [&tenus] { return tenus; };
+    std::vector<std::vector<std::uint32_t>> fiches;
+    fiche.FicheCours = [&fiches](const std::vector<std::uint32_t>& c) { fiches.push_back(c); };
+    fiche.resize(1200, 600);
+    fiche.Entrer();
+    TAffichageListeServices& m = *fiche.Modele();
+    ASSERT_FALSE(fiches.empty());
+    EXPECT_EQ(fiches.back(), std::vector<std::uint32_t>{cours});
+    ASSERT_GT(m.LignesDuCours(cours).size(), 0u);
+    for (const std::size_t i : m.LignesDuCours(cours)) EXPECT_EQ(m.Selectionnee(i), m.Toutes()[i].Affichee) << i;
+    for (const std::size_t i : m.Affichees())
+      if (m.Toutes()[i].Textes.Cours != cours) EXPECT_FALSE(m.Selectionnee(i)) << i;
+    fiche.Sortir();
+    // At level 1 no course row is shown.
+    EtatListesServices().NiveauProfesseur = 1;
+    fiches.clear();
+    fiche.Entrer();
+    ASSERT_FALSE(fiches.empty());
+    EXPECT_TRUE(fiches.back().empty());
+    for (const std::size_t i : fiche.Modele()->Affichees()) EXPECT_FALSE(fiche.Modele()->Selectionnee(i));
+    // An empty sheet leaves the selection to the list.
+    tenus.clear();
+    fiches.clear();
+    fiche.Actualiser(1);
+    EXPECT_TRUE(fiches.empty());
+    fiche.Sortir();
+  }
+  InstallerApplicationKit(nullptr);
+}
+
+// A co-teaching course shows its picture at the right of its modality cell, the selected
+// picture once its row is selected.
+TEST_F(AffichageServices, ACoTeachingCourseShowsItsSelectedPictureWhenSelected) {
+  auto kit = std::make_unique<TContexteKit>();
+  TApplicationEssai application;
+  InstallerApplicationKit(&application);
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(Contexte, Base->GetNumero());
+  ASSERT_NE(edt, nullptr);
+  // A course of two teachers in a class, made co-taught.
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::vector<std::uint32_t> deux{Ecole.Professeurs.at(0), Ecole.Professeurs.at(1)};
+  const std::uint32_t coEnseigne =
+      CreerUnCoursSimple(*edt, 1, FC_Hebdomadaire, annee, 1, Ecole.Matieres.at(0), 0, GenreProfesseur, deux);
+  ASSERT_NE(coEnseigne, 0u);
+  const std::uint32_t cible[] = {coEnseigne};
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(*edt, cible, GenreClasse, {}, std::vector<std::uint32_t>{Ecole.Classes.at(0)}, annee)));
+  (void)ModifierCoEnseignementUnCours(*edt, coEnseigne, true, annee);
+  ASSERT_TRUE(TCours::EstCoEnseignement(Base, coEnseigne));
+  RecalculerDansDomaineDesCours(Contexte, Base->GetNumero());
+  // A pixel where the two pictures differ, opaque in both.
+  const QImage normale = ImageParNom("CoursCoEnseignement").convertToFormat(QImage::Format_ARGB32),
+               choisie = ImageParNom("CoursCoEnseignementSelection").convertToFormat(QImage::Format_ARGB32);
+  ASSERT_FALSE(normale.isNull() || choisie.isNull());
+  ASSERT_EQ(normale.size(), choisie.size());
+  QPoint point(-1, -1);
+  for (int y = 0; y < normale.height() && point.x() < 0; ++y)
+    for (int x = 0; x < normale.width() && point.x() < 0; ++x)
+      if (normale.pixelColor(x, y).alpha() == 255 && choisie.pixelColor(x, y).alpha() == 255 &&
+          normale.pixelColor(x, y) != choisie.pixelColor(x, y))
+        point = QPoint(x, y);
+  ASSERT_GE(point.x(), 0);
+  EtatListesServices().NiveauProfesseur = 4;
+  {
+    TFicheAffichageServiceProfesseur fiche(Base);
+    fiche.Selection = [] { return std::set<std::uint32_t>{}; };
+    fiche.Fonctionnalites = [] {
+      TFonctionnalitesServices f;
+      f.GestionModalite = true;
+      return f;
+    };
+    fiche.FicheCours = [](const std::vector<std::uint32_t>&) {};
+    fiche.resize(1400, 600);
+    fiche.Entrer();
+    fiche.show();
+    TAffichageListeServices& m = *fiche.Modele();
+    TListeServicesWidget& liste = *fiche.ListeServices;
+    const std::vector<std::size_t> affichees = m.Affichees();
+    std::size_t rang = 0;
+    while (rang < affichees.size() && m.Toutes()[affichees[rang]].Textes.Cours != coEnseigne) ++rang;
+    ASSERT_LT(static_cast<int>(rang), liste.LignesVisibles());
+    ASSERT_TRUE(m.Toutes()[affichees[rang]].CoEnseignement);
+    std::size_t modalite = 0;
+    while (m.Colonnes()[modalite].Colonne != TColonneServices::Modalite) ++modalite;
+    const QRect r = liste.RectangleCellule(rang, modalite);
+    const QPoint o = liste.mapTo(&fiche, QPoint(0, 0)) +
+                     QPoint(r.right() + 1 - 3 - normale.width(),
+                            r.height() > normale.height() ? r.top() + (r.height() - normale.height()) / 2 : r.top()) +
+                     point;
+    EXPECT_EQ(TRenduServices::Rendu(fiche, "services-coenseignement").pixelColor(o), normale.pixelColor(point));
+    QTest::mouseClick(&liste, Qt::LeftButton, Qt::ControlModifier, liste.RectangleCellule(rang, 1).center());
+    ASSERT_TRUE(m.Selectionnee(affichees[rang]));
+    EXPECT_EQ(TRenduServices::Rendu(fiche, "services-coenseignement-selection").pixelColor(o), choisie.pixelColor(point));
+    fiche.Sortir();
+  }
   InstallerApplicationKit(nullptr);
 }
 

@@ -178,4 +178,28 @@ TEST(TextesListeServices, AnExpansionShowsTheRowsOfItsLevel) {
   EXPECT_EQ(visibles(3, false).substr(1), "VVV");
 }
 
+// The discipline cell: code and label when both fit, else the code alone (never a cut text);
+// a row without discipline, or whose discipline has no code, shows the missing-discipline text.
+TEST(TextesListeServices, TheDisciplineCellShowsItsCodeAloneWhenTheLabelDoesNotFit) {
+  const auto largeur = [](const std::string& t) { return static_cast<int>(t.size()) * 7; };
+  TLigneServices sansLibelle = discipline(), sansCode = discipline(), sans = discipline();
+  sansLibelle.LibelleDiscipline.clear();
+  sansCode.CodeDiscipline.clear();
+  sans.AvecDiscipline = false;
+  const std::string manque = TraduireOuCle("FicServiSansDiscipline");
+  const struct {
+    TLigneServices Ligne;
+    int Largeur;
+    std::string Attendu;
+  } cas[] = {
+      {discipline(), 13 * 7, "L0422 LETTRES"},  // just fits
+      {discipline(), 13 * 7 - 1, "L0422"},      // one pixel short
+      {discipline(), 10, "L0422"},              // not even the code: still the code
+      {sansLibelle, 5 * 7, "L0422"},
+      {sansCode, 500, manque},
+      {sans, 500, manque},
+  };
+  for (const auto& c : cas) EXPECT_EQ(TexteDisciplineCellule(c.Ligne, c.Largeur, largeur), c.Attendu) << c.Largeur;
+}
+
 }  // namespace brevanor::test

@@ -211,16 +211,23 @@ std::string TAffichageListeServices::Duree(TDuree d) const {
   return texte;
 }
 
-void TAffichageListeServices::Calculer(const std::set<std::uint32_t>& ressources) {
+TAffichageListeServices::TSelectionServices TAffichageListeServices::Calculer(const std::set<std::uint32_t>& ressources) {
   // The courses selected are selected again in the new rows.
   std::vector<std::uint32_t> cours;
   for (const std::size_t i : Choisies)
     if (i < Lignes_.size() && Lignes_[i].Textes.Cours != 0) cours.push_back(Lignes_[i].Textes.Cours);
   CalculerLignes(ressources);
+  return ChoisirCours(cours);
+}
+
+TAffichageListeServices::TSelectionServices TAffichageListeServices::ChoisirCours(const std::vector<std::uint32_t>& cours) {
+  Choisies.clear();
+  Entrainees.clear();
   for (const std::uint32_t c : cours)
     for (const std::size_t i : LignesDuCours(c))
       if (Lignes_[i].Affichee) Choisies.insert(i);
-  if (!Choisies.empty()) (void)Selectionner(*Choisies.begin(), true);
+  if (Choisies.empty()) return {{}, false};
+  return Selectionner(*Choisies.begin(), true);
 }
 
 void TAffichageListeServices::CalculerLignes(const std::set<std::uint32_t>& ressources) {

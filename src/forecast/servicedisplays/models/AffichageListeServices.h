@@ -103,8 +103,10 @@ class TAffichageListeServices : public IContenuListeServices {
 
   // Recomputes the rows from the base: only the rows of the resources given (teachers; or
   // classes, class parts and groups) when the set is not empty; every row of the remembered
-  // level shown; the courses selected before selected again, every shown row of them.
-  void Calculer(const std::set<std::uint32_t>& ressources = {});
+  // level shown; the courses selected before selected again, every shown row of them (the
+  // answer: that selection, as ChoisirCours gives it).
+  struct TSelectionServices;
+  TSelectionServices Calculer(const std::set<std::uint32_t>& ressources = {});
 
   const std::vector<TLigneListeServices>& Toutes() const { return Lignes_; }
   // The shown rows, as indexes into Toutes().
@@ -124,6 +126,9 @@ class TAffichageListeServices : public IContenuListeServices {
     bool CoursSeuls = true;
   };
   TSelectionServices Selectionner(std::size_t ligne, bool ajouter);
+  // The selection becomes every shown row of each of those courses (a course without a shown
+  // row is left out); the answer as above, empty (and not courses only) when no row is shown.
+  TSelectionServices ChoisirCours(const std::vector<std::uint32_t>& cours);
   bool Selectionnee(std::size_t ligne) const { return Choisies.contains(ligne) || Entrainees.contains(ligne); }
   // The rows that are course rows of that course.
   std::vector<std::size_t> LignesDuCours(std::uint32_t cours) const;

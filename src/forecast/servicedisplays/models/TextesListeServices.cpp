@@ -33,6 +33,14 @@ int NiveauColonneServices(TColonneServices c) {
   }
 }
 
+std::string TexteDisciplineCellule(const TLigneServices& l, int largeur,
+                                   const std::function<int(const std::string&)>& largeurTexte) {
+  if (!l.AvecDiscipline || l.CodeDiscipline.empty()) return TexteDisciplineServiceProfesseur({}, {});
+  std::string complet = l.CodeDiscipline;
+  if (!l.LibelleDiscipline.empty()) complet += " " + l.LibelleDiscipline;
+  return largeurTexte(complet) <= largeur ? complet : l.CodeDiscipline;
+}
+
 std::string TexteCelluleServices(const TLigneServices& l, TColonneServices colonne, bool nomsPonderations,
                                  bool modeProfesseur, const std::function<std::string(TDuree)>& duree) {
   const TProfondeurServices p = ProfondeurLigneServices(l);

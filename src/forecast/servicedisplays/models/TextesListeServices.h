@@ -42,6 +42,12 @@ int NiveauColonneServices(TColonneServices colonne);
 std::string TexteCelluleServices(const TLigneServices& ligne, TColonneServices colonne, bool nomsPonderations,
                                  bool modeProfesseur, const std::function<std::string(TDuree)>& duree);
 
+// The discipline cell drawn in a cell `largeur` pixels wide (`largeurTexte` measures a text in
+// the cell's font): the code, a blank and the label when they fit, otherwise the code alone;
+// the translation of "FicServiSansDiscipline" without discipline.
+std::string TexteDisciplineCellule(const TLigneServices& ligne, int largeur,
+                                   const std::function<int(const std::string&)>& largeurTexte);
+
 // A declared column: identifier, width, description key, header keys (two for the needs header
 // without distribution data: "FicAffServiceProfesseurBesoins", "\r\n", then its own).
 struct TColonneServicesDeclaree {
