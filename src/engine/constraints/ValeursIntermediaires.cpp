@@ -672,6 +672,60 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
   // courses in the way): the starts of such a run in a row are refused at once the same way. The
   // day's starts then all take that walk, which alone keeps the repeated refusals.
   const bool suitesVues = parSuites && !uniforme;
+  // The refused weeks of a start that share their courses in the way, each set with its courses
+  // (the walk of the start's courses that finds those weeks also lists the courses whose weeks
+  // hold the first one, as the cumul lists a week's courses: in the start's order, sorted only
+  // when one came after a greater one), put at the end of GenantsRepetes from the index given.
+  const auto grouperRefus = [this](std::span<const TGenantsPlaces::TGenant> genants, TMotSemaines refusees,
+                                   auto&& refuser) __attribute__((always_inline)) {
+    while (refusees != 0) {
+      const std::int32_t w = std::countr_zero(refusees);
+      TMotSemaines memes = refusees;
+      const std::size_t debutCours = GenantsRepetes.size();
+      bool croissants = true;
+      std::uint32_t dernier = 0;
+      for (const TGenantsPlaces::TGenant& g : genants) {
+        if (!MotContient(g.Semaines, w)) {
+          memes &= ~g.Semaines;
+          continue;
+        }
+        memes &= g.Semaines;
+        if (g.Cours < dernier) croissants = false;
+        dernier = g.Cours;
+        GenantsRepetes.push_back(g.Cours);
+      }
+      if (!croissants)
+        std::sort(GenantsRepetes.begin() + static_cast<std::ptrdiff_t>(debutCours), GenantsRepetes.end());
+      refusees &= ~memes;
+      refuser(memes, debutCours);
+    }
+  };
+  // A uniform day read from its known lines, both the same, every place written and no start
+  // filtered out, walked to the day's end: every start consumes the same line with the same
+  // cumul's line on the same weeks, so the walk consumes the first, gives its values to all the
+  // others as one run and refuses the run with the first start's refusals. Here the first start
+  // is consumed, its values given to the others, and each of its refusals made over the whole day
+  // at once. Each start then receives its refusals in the same order, and every start is first
+  // touched, in the step and among the starts with causes, in the same order, as in that walk.
+  if (jour != nullptr && tousAdmis && memesLignes && parSuites && limite == finUniforme &&
+      PremierDebut(p, duree) == p && std::int64_t{p} < limite) {
+    const TMotSemaines refusees = intermediairesConsommerDepuis(jour->Debuts, ligne(p), cumulLigne(p), semaines);
+    const auto autres = static_cast<std::uint32_t>(finUniforme - p - 1);
+    if (autres != 0) {
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+      if (intermediairesAvecAvx2)
+        intermediairesRecopierAvx2(ligne(p), ligne(p + 1), autres, TTousAdmis{});
+      else
+#endif
+        intermediairesRecopier(ligne(p), ligne(p + 1), autres, TTousAdmis{});
+    }
+    grouperRefus(jourLu.GenantsPlace(p), refusees, [&](TMotSemaines memes, std::size_t debutCours) {
+      Owner->InterdireSuitePlacesSurSemaines(memes, p, finUniforme - 1, cause, parRessource,
+                                             std::span<const std::uint32_t>(GenantsRepetes).subspan(debutCours), arg1,
+                                             arg2);
+    });
+    return;
+  }
   std::uint32_t suiteDebut = 0, suiteNombre = 0;
   const auto refuserSuite = [&]() __attribute__((always_inline)) {
     if (suiteNombre == 0) return;
@@ -815,37 +869,15 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
     }
     refuserSuite();
     if (refusees == 0) continue;
-    // The refused weeks that share their courses in the way are refused at once. The walk of
-    // the place's courses that finds those weeks also lists the courses whose weeks hold the
-    // first one, as the cumul lists a week's courses (in the place's order, sorted only when one
-    // came after a greater one), at the end of the repeated refusals' courses: kept there where
-    // the start's refusals are noted, taken off again otherwise.
-    const std::span<const TGenantsPlaces::TGenant> genants = genantsDe(s);
-    while (refusees != 0) {
-      const std::int32_t w = std::countr_zero(refusees);
-      TMotSemaines memes = refusees;
-      const std::size_t debutCours = GenantsRepetes.size();
-      bool croissants = true;
-      std::uint32_t dernier = 0;
-      for (const TGenantsPlaces::TGenant& g : genants) {
-        if (!MotContient(g.Semaines, w)) {
-          memes &= ~g.Semaines;
-          continue;
-        }
-        memes &= g.Semaines;
-        if (g.Cours < dernier) croissants = false;
-        dernier = g.Cours;
-        GenantsRepetes.push_back(g.Cours);
-      }
-      if (!croissants)
-        std::sort(GenantsRepetes.begin() + static_cast<std::ptrdiff_t>(debutCours), GenantsRepetes.end());
-      refusees &= ~memes;
+    // The start's refusals, their courses at the end of the repeated refusals' courses: kept
+    // there where the start's refusals are noted, taken off again otherwise.
+    grouperRefus(genantsDe(s), refusees, [&](TMotSemaines memes, std::size_t debutCours) {
       const std::span<const std::uint32_t> cours =
           std::span<const std::uint32_t>(GenantsRepetes).subspan(debutCours);
       if (noter) RefusRepetes.push_back({memes, debutCours, cours.size()});
       Owner->InterdireUnePlaceSurSemaines(memes, s, cause, parRessource, false, cours, arg1, arg2);
       if (!noter) GenantsRepetes.resize(debutCours);
-    }
+    });
   }
   refuserSuite();
 }
