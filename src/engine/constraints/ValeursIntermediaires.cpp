@@ -561,6 +561,77 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
                                                        std::uint32_t arg2, const TLignesJour* jour) {
   semaines &= MotAnnee;
   const std::uint32_t b = Dimensions.DebutJour(p);
+  // The refused weeks of a start that share their courses in the way, each set with its courses
+  // (the walk of the start's courses that finds those weeks also lists the courses whose weeks
+  // hold the first one, as the cumul lists a week's courses: in the start's order, sorted only
+  // when one came after a greater one), put at the end of GenantsRepetes from the index given.
+  const auto grouperRefus = [this](std::span<const TGenantsPlaces::TGenant> genants, TMotSemaines refusees,
+                                   auto&& refuser) __attribute__((always_inline)) {
+    while (refusees != 0) {
+      const std::int32_t w = std::countr_zero(refusees);
+      TMotSemaines memes = refusees;
+      const std::size_t debutCours = GenantsRepetes.size();
+      bool croissants = true;
+      std::uint32_t dernier = 0;
+      for (const TGenantsPlaces::TGenant& g : genants) {
+        if (!MotContient(g.Semaines, w)) {
+          memes &= ~g.Semaines;
+          continue;
+        }
+        memes &= g.Semaines;
+        if (g.Cours < dernier) croissants = false;
+        dernier = g.Cours;
+        GenantsRepetes.push_back(g.Cours);
+      }
+      if (!croissants)
+        std::sort(GenantsRepetes.begin() + static_cast<std::ptrdiff_t>(debutCours), GenantsRepetes.end());
+      refusees &= ~memes;
+      refuser(memes, debutCours);
+    }
+  };
+  // A whole uniform day kept at its first place, read from its known lines, both the same, on
+  // plain values whose filter takes none of the set's weeks at any step: every start consumes
+  // the same line with the same cumul's line on the same weeks, so the walk below consumes the
+  // first, gives its values to all the others as one run and refuses the run with the first
+  // start's refusals. Here, asked first, the first start is consumed, its values given to the
+  // others, and each of its refusals made over the whole day at once. Each start then receives
+  // its refusals in the same order, and every start is first touched, in the step and among the
+  // starts with causes, in the same order, as in that walk.
+  if (jour != nullptr && Owner != nullptr && semaines != 0) {
+    const std::uint32_t pj = Dimensions.PlacesParJour;
+    const std::uint32_t j = pj != 0 ? b / pj : 0;
+    if (pj != 0 && p == b && std::uint64_t{q} + 1 == b + pj && q < Places && q < cumul.NombrePlaces() &&
+        cumul.JourUniforme(j) && cumul.LignesTenuesAuJour(j) && PremierDebut(p, duree) == p &&
+        DernierDebut(q, duree) >= std::int64_t{q} && intermediairesPremieresEgales(jour->Debuts, jour->Autres) &&
+        intermediairesEgales(jour->Debuts, jour->Autres) && ConsommationGroupeePermise()) {
+      SansFiltre = Owner->SansFiltreDomaines();
+      if (SansFiltre) filtre = {};
+      TMotSemaines filtrees = 0;
+#pragma GCC unroll 4
+      for (const TMotSemaines f : filtre) filtrees |= f;
+      if ((filtrees & semaines) == 0) {
+        Owner->ReinitialiserEtape();
+        std::int32_t* const premiere = Ligne(p);
+        const TCumulParPlace::TJourLu jourLu = cumul.LireJour(j);
+        const TMotSemaines refusees = intermediairesConsommerDepuis(jour->Debuts, premiere, jourLu.Ligne(p), semaines);
+        if (pj > 1) {
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+          if (intermediairesAvecAvx2)
+            intermediairesRecopierAvx2(premiere, premiere + 52, pj - 1, TTousAdmis{});
+          else
+#endif
+            intermediairesRecopier(premiere, premiere + 52, pj - 1, TTousAdmis{});
+        }
+        GenantsRepetes.clear();
+        grouperRefus(jourLu.GenantsPlace(p), refusees, [&](TMotSemaines memes, std::size_t debutCours) {
+          Owner->InterdireSuitePlacesSurSemaines(memes, p, q, cause, parRessource,
+                                                 std::span<const std::uint32_t>(GenantsRepetes).subspan(debutCours),
+                                                 arg1, arg2);
+        });
+        return;
+      }
+    }
+  }
   // Where the cumul holds the same amounts and courses at every place of the day, a start
   // whose weeks and values are those the start before had before its consumption ends as
   // that one did: its values are copied from it, and it refuses the same weeks.
@@ -815,37 +886,15 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
     }
     refuserSuite();
     if (refusees == 0) continue;
-    // The refused weeks that share their courses in the way are refused at once. The walk of
-    // the place's courses that finds those weeks also lists the courses whose weeks hold the
-    // first one, as the cumul lists a week's courses (in the place's order, sorted only when one
-    // came after a greater one), at the end of the repeated refusals' courses: kept there where
-    // the start's refusals are noted, taken off again otherwise.
-    const std::span<const TGenantsPlaces::TGenant> genants = genantsDe(s);
-    while (refusees != 0) {
-      const std::int32_t w = std::countr_zero(refusees);
-      TMotSemaines memes = refusees;
-      const std::size_t debutCours = GenantsRepetes.size();
-      bool croissants = true;
-      std::uint32_t dernier = 0;
-      for (const TGenantsPlaces::TGenant& g : genants) {
-        if (!MotContient(g.Semaines, w)) {
-          memes &= ~g.Semaines;
-          continue;
-        }
-        memes &= g.Semaines;
-        if (g.Cours < dernier) croissants = false;
-        dernier = g.Cours;
-        GenantsRepetes.push_back(g.Cours);
-      }
-      if (!croissants)
-        std::sort(GenantsRepetes.begin() + static_cast<std::ptrdiff_t>(debutCours), GenantsRepetes.end());
-      refusees &= ~memes;
+    // The start's refusals, their courses at the end of the repeated refusals' courses: kept
+    // there where the start's refusals are noted, taken off again otherwise.
+    grouperRefus(genantsDe(s), refusees, [&](TMotSemaines memes, std::size_t debutCours) {
       const std::span<const std::uint32_t> cours =
           std::span<const std::uint32_t>(GenantsRepetes).subspan(debutCours);
       if (noter) RefusRepetes.push_back({memes, debutCours, cours.size()});
       Owner->InterdireUnePlaceSurSemaines(memes, s, cause, parRessource, false, cours, arg1, arg2);
       if (!noter) GenantsRepetes.resize(debutCours);
-    }
+    });
   }
   refuserSuite();
 }

@@ -229,3 +229,79 @@ TEST(ConsommationSuitesRepetees, JourApartDeuxLignesConnuesCommeEcrites) {
     }
   }
 }
+
+// A uniform day kept at its first place, consumed from its two known lines where both are the
+// same, against the same consumption of the lines written first: every start holds the values
+// the first start's consumption leaves and has its refusals, each set of weeks with its courses
+// in the way (sorted where the cumul noted a greater course first), the same causes and step.
+// The day is the grid's second; the set of weeks meets the cumul's or not, a frozen week (refused)
+// and a week of a greater capacity (not refused), a filter that takes none of the set's weeks at its
+// steps, one that takes one of them at one step.
+TEST(ConsommationSuitesRepetees, JourUniformeLignesMemesConnuesCommeEcrites) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(joursSuites, pasSuites, 2, grille));
+  const TMotSemaines a = MotSemaine(2) | MotSemaine(3) | MotSemaine(5) | MotSemaine(20);
+  const TMotSemaines b = MotSemaine(3) | MotSemaine(5) | MotSemaine(7) | MotSemaine(40);
+  struct TCas {
+    const char* Nom;
+    TMotSemaines Semaines;
+    bool DeuxCours, Bords;
+    std::int32_t FiltreSemaine;  // the filter's week at step 4 (0: none)
+  };
+  const TCas cas[] = {
+      {"one course, the year", MotAnnee, false, false, 0},
+      {"two courses, the year", MotAnnee, true, false, 0},
+      {"two courses, part of the year", MotSemaine(3) | MotSemaine(7) | MotSemaine(20) | MotSemaine(41), true, false,
+       0},
+      {"two courses, a frozen week and a capacity of 2", MotAnnee, true, true, 0},
+      {"weeks the cumul does not hold", MotSemaine(1) | MotSemaine(52), true, false, 0},
+      {"a filter off the set's weeks", a | b, true, false, 30},
+      {"a filter on one of the set's weeks", a | b, true, false, 5},
+  };
+  constexpr std::uint32_t jour = 1, d0 = jour * pasSuites, d1 = d0 + pasSuites - 1;
+  for (const TCas& c : cas) {
+    for (const std::uint32_t finDebuts : {d0, d0 + 3, d0 + pasSuites}) {
+      const std::string nom = std::string(c.Nom) + ", starts to " + std::to_string(finDebuts - d0);
+      TEtatEvaluation etat;
+      TValeursPlaces connues(etat, grille), ecrites(etat, grille);
+      TCumulParPlace* cumul = etat.Cumuls.Obtenir(grille);
+      // Course 50 noted before course 41 on their common weeks.
+      cumul->CumulerSurSemaines(a, jour, {}, 1, 50);
+      if (c.DeuxCours) cumul->CumulerSurSemaines(b, jour, {}, 1, 41);
+      ASSERT_TRUE(cumul->JourUniforme(jour) && cumul->LignesTenuesAuJour(jour)) << nom;
+      std::array<std::int32_t, 52> ligne;
+      ligne.fill(1);
+      if (c.Bords) {
+        ligne[1] = 2;
+        ligne[9] = ValeurFigee;
+      }
+      std::vector<TMotSemaines> filtre(pasSuites, 0);
+      if (c.FiltreSemaine != 0) filtre[4] = MotSemaine(c.FiltreSemaine);
+      TValeursIntermediaires* vc = connues.ValeursIntermediaires();
+      TValeursIntermediaires* ve = ecrites.ValeursIntermediaires();
+      for (std::uint32_t s = 0; s < grille.NombrePlaces; ++s)
+        for (std::int32_t w = 1; w <= 52; ++w) {
+          const bool jourCourant = s >= d0 && s <= d1;
+          vc->SetValeur(w, s, jourCourant ? 9 : 1);
+          ve->SetValeur(w, s, jourCourant ? ligne[static_cast<std::size_t>(w - 1)] : 1);
+        }
+      vc->ConsommerCumulJourSurSemaines(c.Semaines, d0, d1, finDebuts, ligne, ligne, *cumul, filtre,
+                                        DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+      ve->ConsommerCumulPourDebutsSurSemaines(c.Semaines, d0, d1, 0, *cumul, filtre,
+                                              DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+      essai::RefusComparer(connues, ecrites, nom);
+      for (std::uint32_t s = 0; s < grille.NombrePlaces; ++s)
+        for (std::int32_t w = 1; w <= 52; ++w) ASSERT_EQ(vc->Valeur(w, s), ve->Valeur(w, s)) << nom << " " << s;
+      // The cumul's weeks within the set are refused at every start, with the frozen week, but
+      // the week of a capacity of 2 (one course there) and the week filtered out at its step.
+      TMotSemaines attendues = (a | (c.DeuxCours ? b : 0)) & c.Semaines;
+      if (c.Bords) attendues = (attendues & ~MotSemaine(2)) | (MotSemaine(10) & c.Semaines);
+      for (std::uint32_t s = d0; s <= d1; ++s) {
+        TMotSemaines ici = attendues;
+        if (s == d0 + 4 && c.FiltreSemaine != 0) ici &= ~MotSemaine(c.FiltreSemaine);
+        ASSERT_EQ(ecrites.SemainesRefusees(s), ici) << nom << " start " << s;
+      }
+      etat.Cumuls.Rendre(cumul);
+    }
+  }
+}
