@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/parameters/FicheSaisieNombre.h"
 
 #include <QAction>
 #include <QCursor>
@@ -3608,11 +3609,15 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_GE(nouvelle, 3);
     bool saisie = false;
     AgirSurProchaineFenetreModale([&](QWidget* w) {
-      auto* selec = dynamic_cast<TBVSelec*>(w);
-      ASSERT_NE(selec, nullptr) << "the length entry";
+      auto* f = dynamic_cast<TFicheFenetreSaisie*>(w);
+      ASSERT_NE(f, nullptr) << "the number entry window";
+      EXPECT_EQ(f->Modele().Valeur, static_cast<std::int32_t>(a.Duree)) << "opened on the meeting's length";
       saisie = true;
-      selec->SetSelection({nouvelle - 1});  // from 1 minute
-      selec->Valider();
+      EXPECT_TRUE(f->Modele().NombreSaisi(std::to_string(nouvelle)).empty());
+      f->Modele().EditeurFerme();
+      f->Afficher();
+      ParcoursImage(*f, "69-saisie-duree-rencontre");
+      f->BtnValider->OnClick(f->BtnValider);
     });
     const TElementMenu duree{.Nom = "CmdModifierDureeRencontre"};
     ASSERT_TRUE(CommandesMenus(*Application).ConseilsRencontres->ModifierDureeRencontres(TCommandeMenu{duree}));
