@@ -555,13 +555,26 @@ void TFicheListeSessionRencontre::Disposer() {
 }
 
 void TFicheListeSessionRencontre::Actualiser(std::uint8_t) {
+  // The sessions selected again: those read back from the list while the selection is kept,
+  // else the marked ones; the current one alone when none of them is left.
+  TypeTableauIndices selection;
+  if (ContexteKit() != nullptr) {
+    if (EtatAffichages().MarquageSelection)
+      LireSelection(selection);
+    else
+      selection = SelectionsParGenre()[GenreSessionsRencontre].SelectionReference;
+  }
   SessionsAffichees = ModeleListe->Sessions();
   TBVSkinListe& l = *ListeSessions;
   l.InitialiserLignes(static_cast<int>(SessionsAffichees.size()), 2, 0);
   l.ViderSelection();
+  for (std::uint32_t k = 1; k <= selection.Nombre(); ++k)
+    if (const auto t = std::ranges::find(SessionsAffichees, selection.Element(k)); t != SessionsAffichees.end())
+      l.SelectionnerLigne(static_cast<int>(t - SessionsAffichees.begin()) + 1);
   const std::uint32_t courante = ModeleListe->SessionCourante();
-  for (std::size_t i = 0; i < SessionsAffichees.size(); ++i)
-    if (SessionsAffichees[i] == courante) l.SelectionnerLigne(static_cast<int>(i) + 1);
+  if (l.NombreLignesSelectionnees() == 0)
+    for (std::size_t i = 0; i < SessionsAffichees.size(); ++i)
+      if (SessionsAffichees[i] == courante) l.SelectionnerLigne(static_cast<int>(i) + 1);
   l.Invalidate();
   ActualiserClasses();
 }

@@ -512,6 +512,42 @@ TEST_F(FichesSessionsRencontreTest, TheKitsSelectionCallsReadAndApplyTheSessions
   Masquer();
 }
 
+// A refresh selects again every session the list had selected while the selection is kept, and
+// the marked sessions once it is not; the current session alone when none of them is left.
+TEST_F(FichesSessionsRencontreTest, ARefreshSelectsAgainTheSelectedOrMarkedSessions) {
+  const std::uint32_t a = Session("Octobre"), b = Session("Mars", 990), c = Session("Avril");
+  ChoisirSessionRencontre(Base, b);
+  Ouvrir();
+  Afficher();
+  TServicesModificationsListesKit kit;
+  kit.RemplacerSelection(GenreSessionsRencontre, {c, a});
+  TBVSkinListe& l = *Fiche->ListeSessions;
+  ASSERT_EQ(l.NombreLignesSelectionnees(), 2);
+  bool& garde = EtatAffichages().MarquageSelection;
+  const bool avant = garde;
+  garde = true;
+  Fiche->Actualiser(0);
+  EXPECT_EQ(l.NombreLignesSelectionnees(), 2) << "both rows kept, not the current one alone";
+  EXPECT_TRUE(l.ListeInterne()->LigneEstSelectionnee(1));
+  EXPECT_TRUE(l.ListeInterne()->LigneEstSelectionnee(3));
+  garde = false;
+  TypeTableauIndices& marques = SelectionsParGenre()[GenreSessionsRencontre].SelectionReference;
+  marques.Reinitialiser();
+  marques.Ajouter(b);
+  marques.Ajouter(c);
+  Fiche->Actualiser(0);
+  EXPECT_EQ(l.NombreLignesSelectionnees(), 2) << "the marked sessions";
+  EXPECT_TRUE(l.ListeInterne()->LigneEstSelectionnee(1));  // Avril
+  EXPECT_TRUE(l.ListeInterne()->LigneEstSelectionnee(2));  // Mars
+  marques.Reinitialiser();
+  marques.Ajouter(9999);
+  Fiche->Actualiser(0);
+  EXPECT_EQ(l.NombreLignesSelectionnees(), 1) << "the current session alone";
+  EXPECT_TRUE(l.ListeInterne()->LigneEstSelectionnee(static_cast<int>(SessionRencontreCourante(Base) == a ? 3 : 2)));
+  garde = avant;
+  Masquer();
+}
+
 // The period chooser: the selection dialog under its own caption and cancel text, one bold
 // column of 140 pixels with the periods in name order, beside the sessions' list; the chosen
 // row's period becomes the session's.
