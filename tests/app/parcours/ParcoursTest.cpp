@@ -3786,7 +3786,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       for (QWidget* w : QApplication::allWidgets())
         if (auto* c = dynamic_cast<TFicheChoixSessionRencontre*>(w); c != nullptr && c->isVisible()) choix = c;
       ASSERT_NE(choix, nullptr) << "the session chooser of the meeting list";
-      (void)choix->ChoisirSession(0);
+      choix->ComboSession->setCurrentIndex(0);
+      emit choix->ComboSession->activated(0);
       QCoreApplication::processEvents();
     }
     ASSERT_EQ(SessionRencontreCourante(base), parNom.front());
