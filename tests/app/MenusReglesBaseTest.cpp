@@ -703,7 +703,8 @@ TEST_F(MenusReglesBase, LaGrilleEtLaListeDesRencontresSuiventLaSelectionDeLaBase
     DefinirSelectionRencontres(Base, {7});
     EXPECT_EQ(Etat.RencontresSelectionneesDansGrille(), c.Grille);
     EXPECT_EQ(Etat.SelectionAffichageRencontres(), c.Liste);
-    if (c.Grille || c.Liste)
+    // (The wishes display's deletion is not offered outside the meetings tab.)
+    if (c.Grille || c.Affichage.Onglet == "RENC")
       EXPECT_TRUE(AppliquerReglesEssai(Etat).Item("CmdSupprimerSelectionPourRencontre").Enabled) << "a meeting selected";
   }
   // No current session: nothing extracted; the question is the meetings work group's only.

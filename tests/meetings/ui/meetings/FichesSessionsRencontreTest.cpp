@@ -8,6 +8,8 @@
 // caption and close text.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QApplication>
@@ -522,28 +524,30 @@ TEST_F(FichesSessionsRencontreTest, ARefreshSelectsAgainTheSelectedOrMarkedSessi
   TServicesModificationsListesKit kit;
   kit.RemplacerSelection(GenreSessionsRencontre, {c, a});
   TBVSkinListe& l = *Fiche->ListeSessions;
-  ASSERT_EQ(l.NombreLignesSelectionnees(), 2);
+  // The sessions of the selected rows, in number order.
+  const auto selectionnees = [&] {
+    std::set<std::uint32_t> s;
+    for (int k = 1; k <= l.NombreLignesSelectionnees(); ++k)
+      s.insert(Fiche->SessionDeLigne(l.LigneSelectionnee(k) + l.FixedRows() - 1));
+    return s;
+  };
+  ASSERT_EQ(selectionnees(), (std::set<std::uint32_t>{a, c}));
   bool& garde = EtatAffichages().MarquageSelection;
   const bool avant = garde;
   garde = true;
   Fiche->Actualiser(0);
-  EXPECT_EQ(l.NombreLignesSelectionnees(), 2) << "both rows kept, not the current one alone";
-  EXPECT_TRUE(l.ListeInterne()->LigneEstSelectionnee(1));
-  EXPECT_TRUE(l.ListeInterne()->LigneEstSelectionnee(3));
+  EXPECT_EQ(selectionnees(), (std::set<std::uint32_t>{a, c})) << "both rows kept, not the current one alone";
   garde = false;
   TypeTableauIndices& marques = SelectionsParGenre()[GenreSessionsRencontre].SelectionReference;
   marques.Reinitialiser();
   marques.Ajouter(b);
   marques.Ajouter(c);
   Fiche->Actualiser(0);
-  EXPECT_EQ(l.NombreLignesSelectionnees(), 2) << "the marked sessions";
-  EXPECT_TRUE(l.ListeInterne()->LigneEstSelectionnee(1));  // Avril
-  EXPECT_TRUE(l.ListeInterne()->LigneEstSelectionnee(2));  // Mars
+  EXPECT_EQ(selectionnees(), (std::set<std::uint32_t>{b, c})) << "the marked sessions";
   marques.Reinitialiser();
   marques.Ajouter(9999);
   Fiche->Actualiser(0);
-  EXPECT_EQ(l.NombreLignesSelectionnees(), 1) << "the current session alone";
-  EXPECT_TRUE(l.ListeInterne()->LigneEstSelectionnee(static_cast<int>(SessionRencontreCourante(Base) == a ? 3 : 2)));
+  EXPECT_EQ(selectionnees(), (std::set<std::uint32_t>{SessionRencontreCourante(Base)})) << "the current session alone";
   garde = avant;
   Masquer();
 }
