@@ -21,6 +21,7 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
 #include "model/courses/Cours.h"
+#include "model/meetings/SelectionRencontres.h"
 #include "model/orders/Genres.h"
 #include "model/establishment/RepartitionCours.h"
 #include "model/reference/Disciplines.h"
@@ -671,6 +672,44 @@ TEST_F(MenusReglesBase, SansBaseRienNEstDemande) {
   EXPECT_FALSE(Etat.ListeAvecLignesNonExtraites());
   EXPECT_EQ(Etat.NomFamilleCours(1), "");
   EXPECT_FALSE(Etat.GrilleZoomOuverte());
+}
+
+// The meeting grid and the meeting list displays answer from the base's meeting selection: with a
+// meeting selected the grid's twins show and the deletion is enabled; without, it is not; another
+// display's selection is not the grid's.
+TEST_F(MenusReglesBase, LaGrilleEtLaListeDesRencontresSuiventLaSelectionDeLaBase) {
+  struct TCas {
+    TAffichageMenu Affichage;
+    bool Grille, Liste;
+  } cas[] = {
+      {{11, 2, "RENC", "PROF", "ZOK", "TFicheGrilleRencontre"}, true, false},
+      {{11, 17, "RENC", "RESP", "ZOK", "TFicheAffichageOngletGrilleResponsable"}, true, false},
+      {{11, 12, "RENC", "RENC", "LISTE", "TFicheAffichageListeRencontre"}, false, true},
+      {{11, 2, "RENC", "PROF", "DESI", "TFicheAffDesideratasRencontre"}, false, true},
+      {{11, 2, "RENC", "PROF", "DISPO", "TFicheAffIndisponibiliteRencontre"}, false, false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Affichage.Fiche);
+    Etat.Afficher(c.Affichage);
+    DefinirSelectionRencontres(Base, {});
+    EXPECT_EQ(Etat.GrilleRencontresAffichee(), c.Grille);
+    EXPECT_FALSE(Etat.RencontresSelectionneesDansGrille());
+    EXPECT_FALSE(Etat.SelectionAffichageRencontres());
+    if (c.Grille) {
+      const TModeleMenus m = AppliquerReglesEssai(Etat);
+      EXPECT_TRUE(m.Item("CmdVerrouillerRencontreSelection").Visible) << "the grid's twins";
+      EXPECT_FALSE(m.Item("CmdSupprimerSelectionPourRencontre").Enabled) << "nothing selected";
+    }
+    DefinirSelectionRencontres(Base, {7});
+    EXPECT_EQ(Etat.RencontresSelectionneesDansGrille(), c.Grille);
+    EXPECT_EQ(Etat.SelectionAffichageRencontres(), c.Liste);
+    // (The wishes display's deletion is not offered outside the meetings tab.)
+    if (c.Grille || c.Affichage.Onglet == "RENC")
+      EXPECT_TRUE(AppliquerReglesEssai(Etat).Item("CmdSupprimerSelectionPourRencontre").Enabled) << "a meeting selected";
+  }
+  // No current session: nothing extracted; the question is the meetings work group's only.
+  EXPECT_FALSE(Etat.RencontresExtraites());
+  DefinirSelectionRencontres(Base, {});
 }
 
 }  // namespace

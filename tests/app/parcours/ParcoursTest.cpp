@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/parameters/FicheSaisieNombre.h"
 
 #include <QAction>
 #include <QCursor>
@@ -3618,11 +3619,15 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_GE(nouvelle, 3);
     bool saisie = false;
     AgirSurProchaineFenetreModale([&](QWidget* w) {
-      auto* selec = dynamic_cast<TBVSelec*>(w);
-      ASSERT_NE(selec, nullptr) << "the length entry";
+      auto* f = dynamic_cast<TFicheFenetreSaisie*>(w);
+      ASSERT_NE(f, nullptr) << "the number entry window";
+      EXPECT_EQ(f->Modele().Valeur, static_cast<std::int32_t>(a.Duree)) << "opened on the meeting's length";
       saisie = true;
-      selec->SetSelection({nouvelle - 1});  // from 1 minute
-      selec->Valider();
+      EXPECT_TRUE(f->Modele().NombreSaisi(std::to_string(nouvelle)).empty());
+      f->Modele().EditeurFerme();
+      f->Afficher();
+      ParcoursImage(*f, "69-saisie-duree-rencontre");
+      f->BtnValider->OnClick(f->BtnValider);
     });
     // Edit > Durée.
     ASSERT_TRUE(Declencher("CmdModifierDureeRencontre"));
@@ -4061,6 +4066,125 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       EXPECT_NE(texte.find(TAccesClasses::GetNom(base, s.Classe)), std::string::npos) << texte;
       EXPECT_NE(texte.find(TMatiere::LibelleDe(base, s.Matiere)), std::string::npos) << texte;
     }
+  });
+  // 80-83. The meeting commands of the menus on the first session's meeting list, each item
+  // found enabled then triggered: the meeting locked at step 69 unlocked, then unplaced, by the
+  // items of the extraction; its subject changed through the subject chooser under its own
+  // caption; then the meeting deleted after its question.
+  const auto listeRencontres = [] {
+    TFicheListeRencontre* liste = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeRencontre*>(w); l != nullptr && l->PanelListeRencontre->isVisible()) liste = l;
+    return liste;
+  };
+  // The meeting's row selected, as a click on it does; the menus follow once the step ends.
+  const auto selectionnerRencontre = [&](std::uint32_t rencontre) {
+    TFicheListeRencontre* liste = listeRencontres();
+    ASSERT_NE(liste, nullptr) << "the meeting list";
+    liste->Actualiser(0);
+    QCoreApplication::processEvents();
+    int rang = -1;
+    for (std::size_t i = 0; i < liste->Modele().Nombre(); ++i)
+      if (liste->Modele().Ligne(i).Rencontre == rencontre) rang = static_cast<int>(i);
+    ASSERT_GE(rang, 0) << "the meeting's row";
+    TBVSkinListe& l = *liste->ListeRencontres;
+    l.ViderSelection();
+    l.SelectionnerLigne(rang + 1);
+    if (l.SurSelection) l.SurSelection(&l);
+    ASSERT_EQ(SelectionRencontres(Application->Contexte().BaseParNumero(0)), std::vector<std::uint32_t>{rencontre});
+  };
+  const auto etatRencontre = [&](std::uint32_t rencontre) {
+    TypeRencontre a;
+    return TRencontre::LireArticle(Application->Contexte().BaseParNumero(0), rencontre, a) ? a : TypeRencontre{};
+  };
+  ajouter([&] { ASSERT_TRUE(Afficher("RENC", "RENC", "LISTE")); });
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::vector<std::uint32_t> parNom = SessionsRencontreParNom(base);
+    ASSERT_EQ(parNom.size(), 1u);
+    if (SessionRencontreCourante(base) != parNom.front()) {
+      TFicheChoixSessionRencontre* choix = nullptr;
+      for (QWidget* w : QApplication::allWidgets())
+        if (auto* c = dynamic_cast<TFicheChoixSessionRencontre*>(w); c != nullptr && c->isVisible()) choix = c;
+      ASSERT_NE(choix, nullptr) << "the session chooser of the meeting list";
+      choix->ComboSession->setCurrentIndex(0);
+      emit choix->ComboSession->activated(0);
+      QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(SessionRencontreCourante(base), parNom.front());
+    ASSERT_EQ(etatRencontre(rencontreCommandes).Etat, EtatRencontreVerrouilleDure) << "locked at step 69";
+    selectionnerRencontre(rencontreCommandes);
+  });
+  ajouter([&] {
+    Messages.Messages.clear();
+    Messages.Reponses = {mrYes};
+    ASSERT_TRUE(Declencher("CmdDeverouillerRencontreExtraction"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Messages.Messages.empty()) << "the unlock is asked";
+    EXPECT_EQ(Messages.Messages[0].Texte.rfind(TraduireOuCle("WinAffRencontreConfimerDeverrouillage"), 0), 0u);
+    Messages.Messages.clear();
+    Messages.Reponses.clear();
+    EXPECT_EQ(etatRencontre(rencontreCommandes).Etat, EtatRencontrePlacee);
+    ParcoursImage(*Ecran, "80-rencontre-deverrouillee");
+  });
+  ajouter([&] {
+    Messages.Messages.clear();
+    Messages.Reponses = {mrYes};
+    ASSERT_TRUE(Declencher("CmdDepositionnerRencontreLExtraction"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Messages.Messages.empty()) << "the unplacing is asked";
+    EXPECT_EQ(Messages.Messages[0].Texte.rfind(TraduireOuCle("WinAffRencontreConfimerDepositionnement"), 0), 0u);
+    Messages.Messages.clear();
+    Messages.Reponses.clear();
+    const TypeRencontre a = etatRencontre(rencontreCommandes);
+    EXPECT_EQ(a.Etat, EtatRencontreNonPlacee);
+    EXPECT_EQ(a.Place, PlaceRencontreAucune);
+    ParcoursImage(*Ecran, "81-rencontre-depositionnee");
+    selectionnerRencontre(rencontreCommandes);
+  });
+  ajouter([&] {
+    const std::uint32_t avant = etatRencontre(rencontreCommandes).PointeurMatiere;
+    std::uint32_t matiere = 0;
+    for (const std::uint32_t m : Ecole.Matieres)
+      if (matiere == 0 && m != avant) matiere = m;
+    ASSERT_NE(matiere, 0u) << "another subject";
+    TFicheListeRencontre* liste = listeRencontres();
+    ASSERT_NE(liste, nullptr);
+    bool vu = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TFicheSelection*>(w);
+      ASSERT_NE(d, nullptr) << "the subject chooser";
+      vu = true;
+      EXPECT_EQ(d->Caption().toStdString(), TraduireOuCle("WinAffRencontreSelectionnerMatiere"));
+      EXPECT_EQ(d->BoutonAnnuler->Caption().toStdString(), TraduireOuCle("WinAffRencontreAnnuler"));
+      // (The meetings' list takes the screen's width here: no room beside it to check.)
+      d->ListeSelection->SelectionnerLigne(static_cast<int>(d->Session->Liste.LigneDeElement(0, matiere)));
+      ParcoursImage(*d, "82-choix-matiere-rencontre");
+      d->BoutonValiderClick();
+    });
+    Messages.Reponses = {mrYes};
+    ASSERT_TRUE(Declencher("CmdModifierMatiereRencontre"));
+    QCoreApplication::processEvents();
+    Messages.Reponses.clear();
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(etatRencontre(rencontreCommandes).PointeurMatiere, matiere);
+    for (const TMessageEnregistre& m : Messages.Messages) ADD_FAILURE() << m.Texte;
+    Messages.Messages.clear();
+    selectionnerRencontre(rencontreCommandes);
+  });
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    Messages.Messages.clear();
+    Messages.Reponses = {mrYes};
+    ASSERT_TRUE(Declencher("CmdSupprimerSelectionPourRencontre"));
+    QCoreApplication::processEvents();
+    Messages.Reponses.clear();
+    EXPECT_EQ(Messages.Messages.size(), 1u) << "the deletion is always asked";
+    Messages.Messages.clear();
+    TypeRencontre a;
+    EXPECT_FALSE(TRencontre::LireArticle(base, rencontreCommandes, a)) << "the meeting deleted";
+    EXPECT_TRUE(SelectionRencontres(base).empty());
+    ParcoursImage(*Ecran, "83-rencontre-supprimee");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -18,6 +18,7 @@
 #include "model/establishment/RepartitionCours.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
+#include "model/meetings/Rencontres.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/Etablissements.h"
 #include "model/reference/Sites.h"
@@ -375,6 +376,15 @@ bool GestionAHE(TNetBase* base, std::string_view membre) {
   const auto* produit = dynamic_cast<const TNetBaseZoK*>(base);
   return produit != nullptr &&
          MembreFonctionnaliteActif(FonctionnalitesDeLaBase(produit->InfosLues()), "GestionAHE", membre);
+}
+
+bool RencontresSessionExtraites(TNetBase* base) {
+  const std::uint32_t session = SessionRencontreCourante(base);
+  if (session == 0) return false;
+  TypeRencontre a;
+  for (const std::uint32_t n : TRencontre::RencontresDeSession(base, session))
+    if (TRencontre::LireArticle(base, n, a) && a.Extraite != 0) return true;
+  return false;
 }
 
 }  // namespace etatmenus

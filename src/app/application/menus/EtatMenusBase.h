@@ -115,6 +115,8 @@ bool PremierCalendrierSansSemaineCloturee(TNetBase* base);
 // The base's feature settings hold that member of the additional-hours feature "GestionAHE"
 // ("AHE_A", "AHE_E"); false without a base or when it keeps no feature settings.
 bool GestionAHE(TNetBase* base, std::string_view membre);
+// A meeting of the current meeting session is extracted (false without a current session).
+bool RencontresSessionExtraites(TNetBase* base);
 }  // namespace etatmenus
 
 // --- The windows the displays open, as the menu rules ask of them.
@@ -277,6 +279,23 @@ class TEtatMenusSurBase : public I {
   bool AvecSelectionRencontres() const override {
     return this->SelectionAffichageRencontres() || this->RencontresSelectionneesDansGrille() ||
            (this->EstOnglet("RENC", "RENC") && this->NombreSelectionnes(12) > 0);
+  }
+  // The meetings: the meeting grid is the current display's window (a tab's grid, or the
+  // guardians' grid page); the meetings selected in it, or in the wishes or meeting list
+  // display, are the base's meeting selection; the extraction, in the meetings work group, of
+  // the current session's meetings.
+  bool GrilleRencontresAffichee() const override {
+    return this->FicheCouranteEst("TFicheGrilleRencontre") || this->FicheCouranteEst("TFicheAffichageOngletGrilleResponsable");
+  }
+  bool RencontresSelectionneesDansGrille() const override {
+    return GrilleRencontresAffichee() && !SelectionRencontres(BaseLue()).empty();
+  }
+  bool SelectionAffichageRencontres() const override {
+    return (this->FicheCouranteEst("TFicheAffDesideratasRencontre") || this->FicheCouranteEst("TFicheAffichageListeRencontre")) &&
+           !SelectionRencontres(BaseLue()).empty();
+  }
+  bool RencontresExtraites() const override {
+    return this->TypeAffichageCourant() == 11 && etatmenus::RencontresSessionExtraites(BaseLue());
   }
 };
 

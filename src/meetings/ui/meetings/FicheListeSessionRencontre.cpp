@@ -38,6 +38,7 @@
 #include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/windows/PatienceSkin.h"
 #include "ui/kit/windows/SaisiesStd.h"
+#include "ui/parameters/FicheSaisieNombre.h"
 #include "ui/sheets/students/models/ServicesFichesEleves.h"
 #include "model/administration/ResponsablesEleve.h"
 #include "print/lists/meetings/ImpressionsRencontresImp.h"
@@ -152,14 +153,20 @@ class TServicesRencontresKit : public IServicesRencontres {
   }
   bool ChoisirMatiereRencontre(std::uint32_t& matiere, const std::string& cleTitre, const std::string& cleAnnuler,
                                const TRect& ancre) override {
-    return ServicesFichesEleves().ChoisirMatiere(ancre.Left, ancre.Top, ancre.Right, ancre.Bottom, matiere, cleTitre,
-                                                 cleAnnuler);
+    // Without a place of its own, beside the meetings' list when it shows.
+    TRect a = ancre;
+    if (a.Vide() && ContexteKit() != nullptr) {
+      const auto& liste = SelectionsParGenre()[GenreRencontres].ListeCourante;
+      a = flrEcran(liste ? liste->Liste() : nullptr);
+    }
+    return ServicesFichesEleves().ChoisirMatiere(a.Left, a.Top, a.Right, a.Bottom, matiere, cleTitre, cleAnnuler);
   }
+  // The number entry window in its meeting-length mode, opened on the current length.
   bool SaisirDureeRencontre(std::int32_t courante, std::int32_t& duree) override {
-    const int d = TSaisie().ChoisirNombre(flrTexte(TraduireOuCle("FicMenusModifierDureeRencontre")), 1, 60,
-                                          std::clamp(courante, 1, 60), -1, {});
-    if (d < 1) return false;
-    duree = d;
+    std::int32_t valeur = courante;
+    if (SaisirValeurNumerique(static_cast<std::uint8_t>(TModeSaisieNombre::DureeRencontre), valeur) != mrOk)
+      return false;
+    duree = valeur;
     return true;
   }
   void MontrerOngletRencontres() override {
@@ -550,13 +557,26 @@ void TFicheListeSessionRencontre::Disposer() {
 }
 
 void TFicheListeSessionRencontre::Actualiser(std::uint8_t) {
+  // The sessions selected again: those read back from the list while the selection is kept,
+  // else the marked ones; the current one alone when none of them is left.
+  TypeTableauIndices selection;
+  if (ContexteKit() != nullptr) {
+    if (EtatAffichages().MarquageSelection)
+      LireSelection(selection);
+    else
+      selection = SelectionsParGenre()[GenreSessionsRencontre].SelectionReference;
+  }
   SessionsAffichees = ModeleListe->Sessions();
   TBVSkinListe& l = *ListeSessions;
   l.InitialiserLignes(static_cast<int>(SessionsAffichees.size()), 2, 0);
   l.ViderSelection();
+  for (std::uint32_t k = 1; k <= selection.Nombre(); ++k)
+    if (const auto t = std::ranges::find(SessionsAffichees, selection.Element(k)); t != SessionsAffichees.end())
+      l.SelectionnerLigne(static_cast<int>(t - SessionsAffichees.begin()) + 1);
   const std::uint32_t courante = ModeleListe->SessionCourante();
-  for (std::size_t i = 0; i < SessionsAffichees.size(); ++i)
-    if (SessionsAffichees[i] == courante) l.SelectionnerLigne(static_cast<int>(i) + 1);
+  if (l.NombreLignesSelectionnees() == 0)
+    for (std::size_t i = 0; i < SessionsAffichees.size(); ++i)
+      if (SessionsAffichees[i] == courante) l.SelectionnerLigne(static_cast<int>(i) + 1);
   l.Invalidate();
   ActualiserClasses();
 }

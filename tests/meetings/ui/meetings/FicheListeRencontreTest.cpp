@@ -60,6 +60,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/parameters/FicheSaisieNombre.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -1105,12 +1106,15 @@ TEST_F(FicheListeRencontreTest, TheMenusLockAndLengthRebuildTheShownCard) {
   EXPECT_EQ(ArticleRencontre(m).Etat, EtatRencontreVerrouilleDure);
   EXPECT_TRUE(carte.isVisible());
   EXPECT_NE(carte.Image, imageAvant) << "the card's state picture is the lock's";
-  // The length chosen in the entry window (from 1 minute): 20.
-  AgirSurProchaineFenetreModale([](QWidget* w) {
-    auto* selec = dynamic_cast<TBVSelec*>(w);
-    ASSERT_NE(selec, nullptr);
-    selec->SetSelection({19});
-    selec->Valider();
+  // The length typed in the number entry window, opened on the meeting's length: 20.
+  const std::int32_t longueurAvant = static_cast<std::int32_t>(ArticleRencontre(m).Duree);
+  AgirSurProchaineFenetreModale([longueurAvant](QWidget* w) {
+    auto* f = dynamic_cast<TFicheFenetreSaisie*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Modele().Valeur, longueurAvant);
+    EXPECT_TRUE(f->Modele().NombreSaisi("20").empty());
+    f->Modele().EditeurFerme();
+    f->BtnValider->OnClick(f->BtnValider);
   });
   ASSERT_TRUE(commandes.ModifierDureeRencontres(TCommandeMenu{element}));
   EXPECT_EQ(ArticleRencontre(m).Duree, 20u);

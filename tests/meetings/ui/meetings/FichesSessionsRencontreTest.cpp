@@ -8,6 +8,8 @@
 // caption and close text.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QApplication>
@@ -555,6 +557,44 @@ TEST_F(FichesSessionsRencontreTest, TheKitsSelectionCallsReadAndApplyTheSessions
   EXPECT_EQ(SessionRencontreCourante(Base), b);
   EXPECT_EQ(ContexteRencontres(Base).FicheSessionRencontre.DebutSession, 990);
   EXPECT_EQ(l.NombreLignesSelectionnees(), 1);
+  Masquer();
+}
+
+// A refresh selects again every session the list had selected while the selection is kept, and
+// the marked sessions once it is not; the current session alone when none of them is left.
+TEST_F(FichesSessionsRencontreTest, ARefreshSelectsAgainTheSelectedOrMarkedSessions) {
+  const std::uint32_t a = Session("Octobre"), b = Session("Mars", 990), c = Session("Avril");
+  ChoisirSessionRencontre(Base, b);
+  Ouvrir();
+  Afficher();
+  TServicesModificationsListesKit kit;
+  kit.RemplacerSelection(GenreSessionsRencontre, {c, a});
+  TBVSkinListe& l = *Fiche->ListeSessions;
+  // The sessions of the selected rows, in number order.
+  const auto selectionnees = [&] {
+    std::set<std::uint32_t> s;
+    for (int k = 1; k <= l.NombreLignesSelectionnees(); ++k)
+      s.insert(Fiche->SessionDeLigne(l.LigneSelectionnee(k) + l.FixedRows() - 1));
+    return s;
+  };
+  ASSERT_EQ(selectionnees(), (std::set<std::uint32_t>{a, c}));
+  bool& garde = EtatAffichages().MarquageSelection;
+  const bool avant = garde;
+  garde = true;
+  Fiche->Actualiser(0);
+  EXPECT_EQ(selectionnees(), (std::set<std::uint32_t>{a, c})) << "both rows kept, not the current one alone";
+  garde = false;
+  TypeTableauIndices& marques = SelectionsParGenre()[GenreSessionsRencontre].SelectionReference;
+  marques.Reinitialiser();
+  marques.Ajouter(b);
+  marques.Ajouter(c);
+  Fiche->Actualiser(0);
+  EXPECT_EQ(selectionnees(), (std::set<std::uint32_t>{b, c})) << "the marked sessions";
+  marques.Reinitialiser();
+  marques.Ajouter(9999);
+  Fiche->Actualiser(0);
+  EXPECT_EQ(selectionnees(), (std::set<std::uint32_t>{SessionRencontreCourante(Base)})) << "the current session alone";
+  garde = avant;
   Masquer();
 }
 

@@ -550,7 +550,9 @@ bool TEditionRencontres::ModifierMatiere(const std::vector<std::uint32_t>& renco
 
 bool TEditionRencontres::ModifierMatiereChoisie(const std::vector<std::uint32_t>& rencontres, bool demander) {
   std::uint32_t matiere = 0;
-  if (!Servir().ChoisirMatiereRencontre(matiere) || matiere == 0) return false;
+  if (!Servir().ChoisirMatiereRencontre(matiere, "WinAffRencontreSelectionnerMatiere", "WinAffRencontreAnnuler") ||
+      matiere == 0)
+    return false;
   if ((demander || rencontres.size() > 1) && Servir().ConfirmationsActives() &&
       !Servir().Question(T("WinAffRencontreConfirmerModifMatiere")))
     return false;

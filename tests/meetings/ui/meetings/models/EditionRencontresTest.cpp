@@ -238,13 +238,20 @@ TEST_F(EditionRencontresTest, TheSubjectAndTheLengthChosenAreWrittenOnEveryMeeti
   struct : TServicesRencontresEssai {
     std::uint32_t Matiere = 0;
     std::int32_t Duree = 0, Courante = 0;
-    bool ChoisirMatiereRencontre(std::uint32_t& m, const std::string&, const std::string&, const TRect&) override { return m = Matiere, m != 0; }
+    std::string Titre, Annuler;
+    bool ChoisirMatiereRencontre(std::uint32_t& m, const std::string& titre, const std::string& annuler,
+                                 const TRect&) override {
+      Titre = titre, Annuler = annuler;
+      return m = Matiere, m != 0;
+    }
     bool SaisirDureeRencontre(std::int32_t c, std::int32_t& d) override { return Courante = c, d = Duree, d != 0; }
   } s;
   const std::uint32_t a = Rencontre(S, Ecole.Eleves[0], Ecole.Professeurs[0]),
                       b = Rencontre(S, Ecole.Eleves[1], Ecole.Professeurs[0]);
   TEditionRencontres e(Base, &s);
   EXPECT_FALSE(e.ModifierMatiere({a, b})) << "the chooser cancelled";
+  EXPECT_EQ(s.Titre, "WinAffRencontreSelectionnerMatiere") << "the menu's chooser has its own caption";
+  EXPECT_EQ(s.Annuler, "WinAffRencontreAnnuler");
   s.Matiere = Ecole.Matieres[0];
   ASSERT_TRUE(e.ModifierMatiere({a, b}));
   EXPECT_EQ(s.Questions.size(), 1u) << "asked for several meetings";
