@@ -4069,7 +4069,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   });
   // 80-83. The meeting commands of the menus on the first session's meeting list, each item
   // found enabled then triggered: the meeting locked at step 69 unlocked, then unplaced, by the
-  // items of the extraction; its subject changed through the subject chooser under its own
+  // items of the selection; its subject changed through the subject chooser under its own
   // caption; then the meeting deleted after its question.
   const auto listeRencontres = [] {
     TFicheListeRencontre* liste = nullptr;
@@ -4118,7 +4118,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   ajouter([&] {
     Messages.Messages.clear();
     Messages.Reponses = {mrYes};
-    ASSERT_TRUE(Declencher("CmdDeverouillerRencontreExtraction"));
+    ASSERT_TRUE(Declencher("CmdDeverrouillerRencontreLaSelection"));
     QCoreApplication::processEvents();
     ASSERT_FALSE(Messages.Messages.empty()) << "the unlock is asked";
     EXPECT_EQ(Messages.Messages[0].Texte.rfind(TraduireOuCle("WinAffRencontreConfimerDeverrouillage"), 0), 0u);
@@ -4130,7 +4130,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   ajouter([&] {
     Messages.Messages.clear();
     Messages.Reponses = {mrYes};
-    ASSERT_TRUE(Declencher("CmdDepositionnerRencontreLExtraction"));
+    ASSERT_TRUE(Declencher("CmdDepositionnerRencontreLaSelection"));
     QCoreApplication::processEvents();
     ASSERT_FALSE(Messages.Messages.empty()) << "the unplacing is asked";
     EXPECT_EQ(Messages.Messages[0].Texte.rfind(TraduireOuCle("WinAffRencontreConfimerDepositionnement"), 0), 0u);
