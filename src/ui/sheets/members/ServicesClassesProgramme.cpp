@@ -58,13 +58,14 @@ TNetBase* scpBase(const std::function<TApplicationClientServeur*()>& lireApplica
 std::vector<IServicesListeClasses::TBesoinNiveau> TServicesListeClassesProgramme::BesoinsNiveaux() {
   TNetBase* base = scpBase(Application);
   if (base == nullptr || TStructurePRV::Table(base) == nullptr) return {};
-  // The classes a level needs: the most any of its forecast structures needs.
+  // The classes a level needs: the most any of its forecast structures needs; a structure
+  // needing none names no level.
   std::map<std::uint32_t, std::uint32_t> besoins;
   for (const std::uint32_t s : NumerosSelonIndex(TStructurePRV::Table(base), 0)) {
     TypeStructurePRV structure;
-    if (!TStructurePRV::Lire(base, s, structure) || structure.Niveau == TNiveau::NumeroVide()) continue;
+    if (!TStructurePRV::Lire(base, s, structure) || structure.NombreClasses <= 0) continue;
     std::uint32_t& b = besoins[structure.Niveau];
-    b = std::max(b, static_cast<std::uint32_t>(std::max(structure.NombreClasses, 0)));
+    b = std::max(b, static_cast<std::uint32_t>(structure.NombreClasses));
   }
   std::vector<TBesoinNiveau> liste;
   for (const auto& [niveau, nombre] : besoins) liste.push_back({niveau, nombre});

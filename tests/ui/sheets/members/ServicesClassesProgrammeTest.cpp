@@ -58,6 +58,7 @@ class ServicesClassesProgrammeTest : public KitTest {
     if (TPonderation::NumeroNeutre(base) == 0) ASSERT_TRUE(CreerPonderationsParDefaut(base, &r));
     Structure(sixieme, 2, 2.0);
     Structure(sixieme, 1, 3.0);
+    Structure(cinquieme, 0, 2.0);
   }
   void TearDown() override {
     if (Programme) Programme->Terminer();
@@ -113,7 +114,7 @@ TEST_F(ServicesClassesProgrammeTest, LevelsAnswerTheirLabelMefHeadcountAndTheCla
   EXPECT_EQ(Services.EffectifMEFNiveau(cinquieme), 25u);
   EXPECT_EQ(Services.EffectifMEFNiveau(TNiveau::NumeroVide()), 0u);
   const std::vector<IServicesListeClasses::TBesoinNiveau> besoins = Services.BesoinsNiveaux();
-  ASSERT_EQ(besoins.size(), 1u);  // the 5e has no structure
+  ASSERT_EQ(besoins.size(), 1u);  // the 5e's structure needs no class
   EXPECT_EQ(besoins[0].Niveau, sixieme);
   EXPECT_EQ(besoins[0].Besoins, 2u);
   EXPECT_FALSE(Services.PrevisionParClasses());
