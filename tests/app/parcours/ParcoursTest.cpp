@@ -3998,8 +3998,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const std::shared_ptr<TTablePreparation> table = SessionPrevision(base).TablePreparation;
     ASSERT_NE(table, nullptr);
     EXPECT_GT(table->NombreLignes(), 0u) << "the class's service";
-    // The level row above the aligned classes names their level and its MEF headcount (no
-    // needs: the forecast works by forecast classes), painted across the row.
+    // The level row above the aligned classes names their level, its MEF headcount and the
+    // classes its forecast structures need (the forecast works by MEF here), painted across the row.
     const std::uint32_t niveau = TAccesClasses::GetNiveau(base, s.Classe);
     const int ligneNiveau = classes->LigneDElement(ElementNiveau(niveau));
     ASSERT_GE(ligneNiveau, classes->Liste()->FixedRows()) << "the level row";
@@ -4010,7 +4010,14 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_FALSE(libelleNiveau.empty()) << "the aligned classes' level";
     std::uint32_t effectifMEF = 0;
     for (const std::uint32_t mef : TMEF::ListeDeNiveau(base, niveau)) effectifMEF += TMEF::GetEffectifMEF(base, mef);
-    EXPECT_EQ(texteNiveau, libelleNiveau + " (effectif MEF : " + std::to_string(effectifMEF) + ")");
+    std::int32_t besoins = 0;
+    for (const std::uint32_t structure : TStructurePRV::DeNiveau(base, niveau)) {
+      TypeStructurePRV st;
+      if (TStructurePRV::Lire(base, structure, st)) besoins = std::max(besoins, st.NombreClasses);
+    }
+    ASSERT_GT(besoins, 1) << "the level's structures need classes";
+    EXPECT_EQ(texteNiveau, libelleNiveau + " (effectif MEF : " + std::to_string(effectifMEF) + ") - " +
+                               std::to_string(besoins) + " classes nécessaires");
     const QImage imageListe = classes->Liste()->ListeInterne()->grab().toImage();
     const TRect rangee = classes->Liste()->RectangleDeCellule(0, ligneNiveau);
     int sombres = 0;
