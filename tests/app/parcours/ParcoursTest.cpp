@@ -4003,6 +4003,33 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const std::shared_ptr<TTablePreparation> table = SessionPrevision(base).TablePreparation;
     ASSERT_NE(table, nullptr);
     EXPECT_GT(table->NombreLignes(), 0u) << "the class's service";
+    // The level row above the aligned classes names their level, its MEF headcount and the
+    // classes its forecast structures need (the forecast works by MEF here), painted across the row.
+    const std::uint32_t niveau = TAccesClasses::GetNiveau(base, s.Classe);
+    const int ligneNiveau = classes->LigneDElement(ElementNiveau(niveau));
+    ASSERT_GE(ligneNiveau, classes->Liste()->FixedRows()) << "the level row";
+    std::string texteNiveau;
+    for (int c = 0; c < classes->Liste()->ListeInterne()->ColCount() && texteNiveau.empty(); ++c)
+      texteNiveau = classes->ValeurCellule(c, ligneNiveau).Texte;
+    const std::string libelleNiveau = TNiveau::Libelle(base, niveau);
+    ASSERT_FALSE(libelleNiveau.empty()) << "the aligned classes' level";
+    std::uint32_t effectifMEF = 0;
+    for (const std::uint32_t mef : TMEF::ListeDeNiveau(base, niveau)) effectifMEF += TMEF::GetEffectifMEF(base, mef);
+    std::int32_t besoins = 0;
+    for (const std::uint32_t structure : TStructurePRV::DeNiveau(base, niveau)) {
+      TypeStructurePRV st;
+      if (TStructurePRV::Lire(base, structure, st)) besoins = std::max(besoins, st.NombreClasses);
+    }
+    ASSERT_GT(besoins, 1) << "the level's structures need classes";
+    EXPECT_EQ(texteNiveau, libelleNiveau + " (effectif MEF : " + std::to_string(effectifMEF) + ") - " +
+                               std::to_string(besoins) + " classes nécessaires");
+    const QImage imageListe = classes->Liste()->ListeInterne()->grab().toImage();
+    const TRect rangee = classes->Liste()->RectangleDeCellule(0, ligneNiveau);
+    int sombres = 0;
+    for (int y = rangee.Top + 2; y < rangee.Bottom - 1; ++y)
+      for (int x = rangee.Left + 2; x < rangee.Left + 40 && x < imageListe.width(); ++x)
+        sombres += qGray(imageListe.pixel(x, y)) < 110 ? 1 : 0;
+    EXPECT_GT(sombres, 10) << "the level's label painted at the row's start";
     ParcoursImage(*Ecran, "77-preparation-classe");
   });
   ajouter([&] {

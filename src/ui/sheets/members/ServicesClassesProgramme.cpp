@@ -1,6 +1,13 @@
 #include "ui/sheets/members/ServicesClassesProgramme.h"
 
+#include <algorithm>
+#include <map>
+
 #include "app/application/ApplicationClientServeur.h"
+#include "model/courses/Mef.h"
+#include "model/establishment/StructuresPRV.h"
+#include "model/forecast/NiveauxPrevision.h"
+#include "model/settings/ReglagesBase.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/ApplicationKit.h"
@@ -41,7 +48,47 @@ bool scpEstAffichageCourant(const char* groupe, const char* onglet, const char* 
          groupes->EstAffichageCourant(groupe, onglet, affichage);
 }
 
+TNetBase* scpBase(const std::function<TApplicationClientServeur*()>& lireApplication) {
+  TApplicationClientServeur* application = lireApplication ? lireApplication() : nullptr;
+  return application != nullptr ? application->Contexte().BaseExistante(0) : nullptr;
+}
+
 }  // namespace
+
+std::vector<IServicesListeClasses::TBesoinNiveau> TServicesListeClassesProgramme::BesoinsNiveaux() {
+  TNetBase* base = scpBase(Application);
+  if (base == nullptr || TStructurePRV::Table(base) == nullptr) return {};
+  // The classes a level needs: the most any of its forecast structures needs; a structure
+  // needing none names no level.
+  std::map<std::uint32_t, std::uint32_t> besoins;
+  for (const std::uint32_t s : NumerosSelonIndex(TStructurePRV::Table(base), 0)) {
+    TypeStructurePRV structure;
+    if (!TStructurePRV::Lire(base, s, structure) || structure.NombreClasses <= 0) continue;
+    std::uint32_t& b = besoins[structure.Niveau];
+    b = std::max(b, static_cast<std::uint32_t>(structure.NombreClasses));
+  }
+  std::vector<TBesoinNiveau> liste;
+  for (const auto& [niveau, nombre] : besoins) liste.push_back({niveau, nombre});
+  return liste;
+}
+
+std::uint32_t TServicesListeClassesProgramme::EffectifMEFNiveau(std::uint32_t niveau) {
+  TNetBase* base = scpBase(Application);
+  if (base == nullptr || TMEF::Table(base) == nullptr || niveau == TNiveau::NumeroVide()) return 0;
+  std::uint32_t total = 0;
+  for (const std::uint32_t mef : TMEF::ListeDeNiveau(base, niveau)) total += TMEF::GetEffectifMEF(base, mef);
+  return total;
+}
+
+bool TServicesListeClassesProgramme::PrevisionParClasses() {
+  const auto* base = dynamic_cast<const TNetBaseZoK*>(scpBase(Application));
+  return base != nullptr && LireChamp<ChampModePrev1>(base->InfosLues());
+}
+
+std::string TServicesListeClassesProgramme::LibelleNiveau(std::uint32_t niveau) {
+  TNetBase* base = scpBase(Application);
+  return base != nullptr && TNiveau::Table(base) != nullptr ? TNiveau::Libelle(base, niveau) : std::string();
+}
 
 std::vector<std::uint32_t> TServicesListeClassesProgramme::Selectionnes() {
   return scpSelectionnes(genreaffichage::Classes);

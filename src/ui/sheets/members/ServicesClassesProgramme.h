@@ -3,8 +3,9 @@
 // (group) display's selected and marked elements, the parts switch kept for the program's life (the class list's
 // deploy button, the links display and the teaching team read and set it), the consultation
 // mode (the session's, or a base open read-only), the current display by its keys and the
-// refresh of the displays. The other answers keep their "none" default until their windows and
-// kinds give them.
+// refresh of the displays; the levels of the base (label, total MEF headcount, the classes each
+// needs by the forecast structures) and whether the forecast works by forecast classes. The
+// other answers keep their "none" default until their windows and kinds give them.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,6 +31,10 @@ class TServicesListeClassesProgramme : public IServicesListeClasses {
   bool ConsultationSeule() override;
   bool EstAffichageCourant(const char* groupe, const char* onglet, const char* affichage) override;
   void ActualiserAffichages() override;
+  std::vector<TBesoinNiveau> BesoinsNiveaux() override;
+  std::uint32_t EffectifMEFNiveau(std::uint32_t niveau) override;
+  bool PrevisionParClasses() override;
+  std::string LibelleNiveau(std::uint32_t niveau) override;
 
  private:
   std::function<TApplicationClientServeur*()> Application;
