@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "forecast/windows/FichePreparationListeClasse.h"
 #include "forecast/windows/models/EssaiPrevision.h"
@@ -21,6 +22,7 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Messages.h"
