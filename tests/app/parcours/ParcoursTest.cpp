@@ -203,6 +203,10 @@
 #include "forecast/windows/FichePreparationListeClasse.h"
 #include "forecast/windows/FichePreparationService.h"
 #include "forecast/preparation/RecuperationClassesPrev.h"
+#include "forecast/preparation/CoursDesClasses.h"
+#include "forecast/preparation/PartiesPreparation.h"
+#include "model/forecast/CoursPrevisionnels.h"
+#include "model/forecast/GenresDureePrevision.h"
 #include "model/courses/ProceduresClasse.h"
 #include "forecast/windows/models/PreparationListeClasses.h"
 #include "daily/windows/BilanZOKFiche.h"
@@ -4344,6 +4348,99 @@ TEST_F(Parcours, LaRecuperationDesClassesPrevisionnellesPrepareLAnneeSuivante) {
       if (!TAccesClasses::GetNom(base, n).empty())
         EXPECT_GE(l->LigneDElement(ElementClasse(n)), l->Liste()->FixedRows()) << TAccesClasses::GetNom(base, n);
     ParcoursImage(*Ecran, "66-recuperation-classes-apres");
+  });
+  // The timetable courses of the new year from the forecast courses: the new classes on one
+  // level, a preparation service of 2 h whole class and 1 h split in "2NDE A" with its teacher
+  // and its forecast course; on that level, the alignment list's "Créer les cours" asks first,
+  // makes the class's two courses and the two courses of each half, and a Yes to its closing
+  // question shows the course list.
+  std::uint32_t niveau = 0, classeA = 0;
+  ajouter([&] {
+    niveau = NiveauDeLigne(base, 1);
+    ASSERT_NE(niveau, 0u);
+    for (const std::uint32_t n : NumerosSelonIndex(TableClasse(base), 0)) {
+      if (TAccesClasses::GetNom(base, n).empty()) continue;
+      if (TAccesClasses::GetNom(base, n) == "2NDE A") classeA = n;
+      TResultatParCode* r = nullptr;
+      ASSERT_TRUE(TAccesClasses::Table(base)->AllerA(n));
+      ASSERT_TRUE(ModifierNiveauClasse(TAccesClasses::Table(base), niveau, false, &r, 0)) << (r != nullptr ? r->Message() : "");
+      delete r;
+    }
+    ASSERT_NE(classeA, 0u);
+    TypeServicePrevisionnel s;
+    ArticleParDefautServicePrevisionnel(base, s);
+    s.EstPere = 1;
+    s.Classe = classeA;
+    s.Matiere = Ecole.Matieres.front();
+    s.Professeur = Ecole.Professeurs.front();
+    s.DureeClasse = 2.0 / 24;
+    s.DureeDedoublee = 1.0 / 24;
+    s.NombreDeGroupes = 1;
+    TResultatParCode* r = nullptr;
+    std::uint32_t service = 0;
+    ASSERT_TRUE(CreerSurModeleGenre(GenreServicePrevisionnel, base, "TOrdreCreerServicePrevisionnelSurModele", &s, &r, 0,
+                                    &service)) << (r != nullptr ? r->Message() : "");
+    delete r;
+    r = nullptr;
+    TypeCoursPrevisionnel c;
+    c.ServicePrevisionnel = service;
+    c.Lignes.Duree[0] = 1.0 / 24, c.Lignes.Nombre[0] = 2, c.Lignes.Periode[0] = 2, c.Lignes.Genre[0] = GenreDureeClasse;
+    c.Lignes.Duree[1] = 1.0 / 24, c.Lignes.Nombre[1] = 2, c.Lignes.Periode[1] = 2, c.Lignes.Genre[1] = GenreDureeDedoublee;
+    ASSERT_TRUE(CreerSurModeleGenre(GenreCoursPrevisionnel, base, "TOrdreCreerCoursPrevisionnelSurModele", &c, &r, 0))
+        << (r != nullptr ? r->Message() : "");
+    delete r;
+    ASSERT_EQ(lecons(), 0u);
+    ASSERT_TRUE(Afficher("PRER", "ALIGN", "SERV"));
+  });
+  ajouter([&] {
+    TFicheAlignementClasse* alignements = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAlignementClasse*>(w); f != nullptr && f->PanelFond->isVisible()) alignements = f;
+    ASSERT_NE(alignements, nullptr) << "the alignment list";
+    const std::vector<std::string> items = alignements->Liste()->ItemsNiveau();
+    const auto item = std::find(items.begin(), items.end(), TNiveau::Libelle(base, niveau));
+    ASSERT_NE(item, items.end()) << "the new classes' level is offered";
+    const int choix = static_cast<int>(item - items.begin());
+    alignements->ComboNiveau->setCurrentIndex(choix);
+    emit alignements->ComboNiveau->activated(choix);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(alignements->Liste()->ChoixNiveau(), choix);
+    ASSERT_TRUE(alignements->BtnCreerCours->isEnabled());
+    ParcoursImage(*Ecran, "66-creation-cours-avant");
+    Messages.Messages.clear();
+    Messages.Reponses = {mrYes, mrYes};
+    QTest::mouseClick(alignements->BtnCreerCours, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Messages.Messages.size(), 2u) << "the question, then the end and the offer of the course list";
+    EXPECT_EQ(Messages.Messages[0].Texte, QuestionCoursDesClasses(true));
+    EXPECT_EQ(Messages.Messages[1].Texte, TraduireOuCle("WinAffPreparationAlignementTermine") + "\r\n" +
+                                              TraduireOuCle("WinAffPreparationAlignementBasuleSurCours"));
+    Messages.Messages.clear();
+    // Two courses of the class, two of each half, all with the service's subject and teacher.
+    EXPECT_EQ(lecons(), 6u);
+    std::set<std::uint32_t> deLaClasse;
+    for (const std::uint32_t rel : TRelationCoursRessource::RelationsDeRessource(base, GenreClasse, classeA))
+      deLaClasse.insert(TRelationCoursRessource::GetNumeroCours(base, rel));
+    EXPECT_EQ(deLaClasse.size(), 2u);
+    for (const bool premiere : {true, false}) {
+      const std::uint32_t partie = PartieDeDedoublement(base, classeA, premiere);
+      ASSERT_NE(partie, 0u) << "the class's halves";
+      EXPECT_EQ(TRelationCoursRessource::RelationsDeRessource(base, GenrePartieDeClasse, partie).size(), 2u) << premiere;
+    }
+    for (const std::uint32_t cours : deLaClasse) {
+      TypeCours tc;
+      ASSERT_TRUE(TCours::Lire(base, cours, tc));
+      EXPECT_EQ(tc.Matiere, Ecole.Matieres.front()) << cours;
+      EXPECT_EQ(TCours::GetStatut(base, cours), SC_EnseignementNormal) << cours;
+      const std::vector<std::uint32_t> profs = TRelationCoursRessource::RelationsDeRessource(base, GenreProfesseur, Ecole.Professeurs.front());
+      EXPECT_TRUE(std::any_of(profs.begin(), profs.end(), [&](std::uint32_t rel) {
+        return TRelationCoursRessource::GetNumeroCours(base, rel) == cours;
+      })) << "the service's teacher on course " << cours;
+    }
+    std::string courante;
+    ASSERT_TRUE(Application->CleAffichageCourant(courante));
+    EXPECT_EQ(courante, "ZOKANNUEL.COURS.LISTE") << "the course list shown";
+    ParcoursImage(*Ecran, "66-creation-cours-liste");
   });
   Derouler(std::move(etapes));
   if (HasFatalFailure()) return;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "forecast/windows/FichePreparationListeClasse.h"
 #include "forecast/windows/models/EssaiPrevision.h"
@@ -21,6 +22,7 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Messages.h"
@@ -33,6 +35,20 @@ class TServicesClassesEssai : public IServicesListeClasses {
  public:
   bool ConsultationSeule() override { return Consultation; }
   bool Consultation = false;
+};
+
+// The display beside the list, recording the option of each refresh it is given.
+class TFicheVoisineEssai : public TFormAffichageZOK {
+ public:
+  void Actualiser(std::uint8_t option) override { Options.push_back(option); }
+  std::vector<int> Options;
+};
+
+// The least composition of displays: the display beside the list is its current one.
+class TCompositionEssai : public TCompositionAffichage {
+ public:
+  using TCompositionAffichage::TCompositionAffichage;
+  void Montrer(TFormAffichageZOK* fiche) { Fiche = fiche; }
 };
 
 class FichePreparationListeClasseTest : public EssaiPrevision {
@@ -118,6 +134,28 @@ TEST_F(FichePreparationListeClasseTest, ClassesArePaintedAndAClickPublishesTheCl
   EXPECT_EQ(ClassesPubliees(), std::vector<std::uint32_t>{A});
   Cliquer(lb);
   EXPECT_EQ(ClassesPubliees(), std::vector<std::uint32_t>{B});
+}
+
+// A class chosen refreshes the display beside the list with its rebuilding option: the
+// preparation display rebuilds its rows only then, and would otherwise keep the class before.
+TEST_F(FichePreparationListeClasseTest, AClassChosenRebuildsTheDisplayBesideTheList) {
+  TCompositionEssai* composition = nullptr;
+  TGroupesDeTravailApp groupes([&composition](TGroupesDeTravailApp* g) {
+    auto c = std::make_unique<TCompositionEssai>(g);
+    composition = c.get();
+    return std::unique_ptr<TCompositionAffichage>(std::move(c));
+  });
+  ASSERT_NE(composition, nullptr);
+  TFicheVoisineEssai voisine;
+  composition->Montrer(&voisine);
+  Ouvrir();
+  Fiche->SetComposition(composition);
+  Cliquer(Fiche->LigneDElement(ElementClasse(A)));
+  Cliquer(Fiche->LigneDElement(ElementClasse(B)));
+  EXPECT_EQ(ClassesPubliees(), std::vector<std::uint32_t>{B});
+  EXPECT_EQ(voisine.Options, (std::vector<int>{1, 1}));
+  Fiche->SetComposition(nullptr);
+  composition->Montrer(nullptr);
 }
 
 TEST_F(FichePreparationListeClasseTest, TransferBlockShowsTheDateAndTheButtonSaysNotAvailable) {
