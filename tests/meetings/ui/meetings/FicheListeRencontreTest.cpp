@@ -1294,7 +1294,8 @@ TEST_F(FicheListeRencontreTest, TheMenusSubjectChooserOpensBesideTheShownMeeting
   } eleves;
   ChoisirSessionRencontre(Base, Session("Octobre"));
   Ouvrir();
-  Hote->setGeometry(40, 60, 300, 240);
+  Hote->move(40, 60);
+  Fiche->ListeRencontres->resize(300, 200);
   QApplication::processEvents();
   Fiche->_AddRef();
   TypeInfosListe& infos = SelectionsParGenre()[GenreRencontres];
