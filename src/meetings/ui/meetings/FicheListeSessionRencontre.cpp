@@ -37,6 +37,7 @@
 #include "ui/displays/ChoixRessources.h"
 #include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/windows/PatienceSkin.h"
+#include "ui/kit/windows/PlacementEcran.h"
 #include "ui/kit/windows/SaisiesStd.h"
 #include "ui/parameters/FicheSaisieNombre.h"
 #include "ui/sheets/students/models/ServicesFichesEleves.h"
@@ -153,11 +154,16 @@ class TServicesRencontresKit : public IServicesRencontres {
   }
   bool ChoisirMatiereRencontre(std::uint32_t& matiere, const std::string& cleTitre, const std::string& cleAnnuler,
                                const TRect& ancre) override {
-    // Without a place of its own, beside the meetings' list when it shows.
+    // Without a place of its own, beside the meetings' list when it shows, else beside the
+    // screen's work area.
     TRect a = ancre;
     if (a.Vide() && ContexteKit() != nullptr) {
       const auto& liste = SelectionsParGenre()[GenreRencontres].ListeCourante;
       a = flrEcran(liste ? liste->Liste() : nullptr);
+      if (a.Vide()) {
+        const TRectangleFenetre z = ZoneEcranKit(true);
+        a = {z.Gauche, z.Haut, z.Droite, z.Bas};
+      }
     }
     return ServicesFichesEleves().ChoisirMatiere(a.Left, a.Top, a.Right, a.Bottom, matiere, cleTitre, cleAnnuler);
   }

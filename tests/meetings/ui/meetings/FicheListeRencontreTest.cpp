@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
@@ -67,6 +69,9 @@
 #include "ui/kit/windows/Dialogues.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/Selec.h"
+#include "ui/kit/windows/PlacementEcran.h"
+#include "ui/coursedialogs/models/SelectionDialogue.h"
+#include "ui/sheets/students/models/ServicesFichesEleves.h"
 #include "meetings/ui/meetings/FramePrioriteRencontre.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/displays/FichesListes.h"
@@ -1269,6 +1274,56 @@ TEST_F(FicheListeRencontreTest, OnlyTheMeetingsListAndTheTeachersPagesEditTheirC
     EXPECT_FALSE(m.ColonneModifiable("ColVoeuEleve")) << "the wishes are changed through the priority";
     EXPECT_FALSE(m.ColonneModifiable("ColVoeuProfesseur"));
   }
+}
+
+// The menu's subject chooser, without a place of its own, opens beside the meetings' list as the
+// screen shows it: a narrow list leaves room on its right, where the chooser's placing rule puts
+// it, 12 pixels above the list's top. With no meetings' list shown, it opens beside the screen's
+// work area; a place given is kept.
+TEST_F(FicheListeRencontreTest, TheMenusSubjectChooserOpensBesideTheShownMeetingsListOrTheWorkArea) {
+  struct : IServicesFichesEleves {
+    std::vector<int> Ancre;
+    std::vector<std::string> Cles;
+    bool ChoisirMatiere(int gauche, int haut, int droite, int bas, std::uint32_t& m, const std::string& titre,
+                        const std::string& annuler) override {
+      Ancre = {gauche, haut, droite, bas};
+      Cles = {titre, annuler};
+      m = 0;
+      return false;
+    }
+  } eleves;
+  ChoisirSessionRencontre(Base, Session("Octobre"));
+  Ouvrir();
+  Hote->move(40, 60);
+  Fiche->ListeRencontres->resize(300, 200);
+  QApplication::processEvents();
+  Fiche->_AddRef();
+  TypeInfosListe& infos = SelectionsParGenre()[GenreRencontres];
+  infos.ListeCourante = ReferenceListe(Fiche.get());
+  InstallerServicesFichesEleves(&eleves);
+  const std::unique_ptr<IServicesRencontres> services = CreerServicesRencontresKit(Base);
+  const auto choisir = [&](const TRect& ancre) {
+    std::uint32_t m = 0;
+    eleves.Ancre.clear();
+    EXPECT_FALSE(services->ChoisirMatiereRencontre(m, "WinAffRencontreSelectionnerMatiere", "WinAffRencontreAnnuler",
+                                                   ancre));
+    EXPECT_EQ(eleves.Cles, (std::vector<std::string>{"WinAffRencontreSelectionnerMatiere", "WinAffRencontreAnnuler"}));
+    return eleves.Ancre;
+  };
+  const QWidget& l = *Fiche->ListeRencontres;
+  const QPoint coin = l.mapToGlobal(QPoint(0, 0));
+  const TRect liste{coin.x(), coin.y(), coin.x() + l.width(), coin.y() + l.height()};
+  ASSERT_GT(liste.Top, 0);
+  EXPECT_EQ(choisir({}), (std::vector<int>{liste.Left, liste.Top, liste.Right, liste.Bottom})) << "the list's rectangle";
+  const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+  const TPlaceSelection p = PlacerPresDuRectangle(liste, {0, 0}, 220, 300, ecran.width(), ecran.height());
+  EXPECT_EQ(p, (TPlaceSelection{liste.Right, liste.Top - 12})) << "on the list's right";
+  Hote->hide();
+  const TRectangleFenetre zone = ZoneEcranKit(true);
+  EXPECT_EQ(choisir({}), (std::vector<int>{zone.Gauche, zone.Haut, zone.Droite, zone.Bas})) << "the work area";
+  EXPECT_EQ(choisir({10, 20, 30, 40}), (std::vector<int>{10, 20, 30, 40})) << "a place given";
+  InstallerServicesFichesEleves(nullptr);
+  infos.ListeCourante = infos.ListeParDefaut;
 }
 
 }  // namespace
