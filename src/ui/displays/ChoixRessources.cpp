@@ -395,31 +395,11 @@ int ChoisirRessourcesPlanning(TFicheSelection& dialogue, TEtatChoixRessources& e
                            std::move(validation), {}, false, 0);
 }
 
-namespace {
-// The base's source with one genre's elements kept to those given.
-class TSourceSelectionRestreinte : public TSourceSelectionBase {
- public:
-  TSourceSelectionRestreinte(TNetBase* base, std::uint8_t genre, const std::vector<std::uint32_t>* seulement)
-      : TSourceSelectionBase(base), Genre(genre), Seulement(seulement) {}
-  std::vector<std::uint32_t> Elements(std::uint8_t genre) override {
-    std::vector<std::uint32_t> e = TSourceSelectionBase::Elements(genre);
-    if (Seulement != nullptr && genre == Genre)
-      std::erase_if(e, [this](std::uint32_t n) { return std::ranges::find(*Seulement, n) == Seulement->end(); });
-    return e;
-  }
-
- private:
-  std::uint8_t Genre;
-  const std::vector<std::uint32_t>* Seulement;
-};
-}  // namespace
-
 std::optional<std::vector<std::pair<std::uint8_t, std::uint32_t>>> ChoisirRessourcesPlanningDeBase(
-    TNetBase* base, TEtatChoixRessources& etat, std::uint8_t genre, const TLibellesChoix& libelles,
-    const std::vector<std::uint32_t>* seulement) {
+    TNetBase* base, TEtatChoixRessources& etat, std::uint8_t genre, const TLibellesChoix& libelles) {
   if (base == nullptr) return std::nullopt;
   TSessionSelection session;
-  TSourceSelectionRestreinte source(base, genre, seulement);
+  TSourceSelectionBase source(base);
   std::unique_ptr<TFicheSelection> f(TFicheSelection::Creer(session, source));
   f->hide();
   TFicheSelection* dialogue = f.get();

@@ -70,10 +70,9 @@ int ChoisirRessourcesPlanning(TFicheSelection& dialogue, TEtatChoixRessources& e
                               std::function<bool()> validation, const TLibellesChoix& libelles = {});
 // The same choice of several resources of the genre over the base, the dialog made for it: the
 // resources picked (genre, number; a partition's heading is none) when accepted, nothing when
-// cancelled or without a base. With seulement, only those resources of the genre are offered.
+// cancelled or without a base.
 std::optional<std::vector<std::pair<std::uint8_t, std::uint32_t>>> ChoisirRessourcesPlanningDeBase(
-    TNetBase* base, TEtatChoixRessources& etat, std::uint8_t genre, const TLibellesChoix& libelles = {},
-    const std::vector<std::uint32_t>* seulement = nullptr);
+    TNetBase* base, TEtatChoixRessources& etat, std::uint8_t genre, const TLibellesChoix& libelles = {});
 // The columns of a description given to the dialog's list, each with its painter (and the
 // occurrences edit, which opens the list to in-place editing on that column); the header
 // painter on the columns that keep it when enTete is set; the sheet's mode and placed

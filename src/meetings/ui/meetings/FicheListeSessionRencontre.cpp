@@ -27,6 +27,7 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Professeurs.h"
 #include "ui/coursedialogs/FicheListeSelection.h"
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/ListeSelection.h"
@@ -78,6 +79,88 @@ TRect flrEcran(const QWidget* w) {
   if (w == nullptr || !w->isVisible()) return {};
   const QPoint coin = w->mapToGlobal(QPoint(0, 0));
   return {coin.x(), coin.y(), coin.x() + w->width(), coin.y() + w->height()};
+}
+
+// A source whose one genre offers only the elements given.
+class flrSourceRestreinte : public TSourceSelectionBase {
+ public:
+  flrSourceRestreinte(TNetBase* base, std::uint8_t genre, const std::vector<std::uint32_t>& seulement)
+      : TSourceSelectionBase(base), Genre(genre), Seulement(seulement) {}
+  std::vector<std::uint32_t> Elements(std::uint8_t genre) override {
+    std::vector<std::uint32_t> e = TSourceSelectionBase::Elements(genre);
+    if (genre == Genre)
+      std::erase_if(e, [this](std::uint32_t n) { return std::ranges::find(Seulement, n) == Seulement.end(); });
+    return e;
+  }
+
+ private:
+  std::uint8_t Genre;
+  const std::vector<std::uint32_t>& Seulement;
+};
+
+// A chooser of the meeting windows on the selection dialog: the kind's rows under the columns
+// given, several to pick, with its caption and cancel texts; the list's edit gesture on a row
+// validates when asked; the typed text finds the row Recherche gives (the rows' elements in
+// their order, 0 for a row of none).
+struct flrChoix {
+  std::uint8_t Genre = 0;
+  std::string CleTitre, CleFermer;
+  std::vector<TFicheSelection::TColonneElements> Colonnes;
+  TListOptions Lignes = goHorzLine;
+  bool EditionValide = false;
+  // Called, the choice refused, when the dialog has no row; nil: the dialog opens empty.
+  std::function<void()> SansLigne;
+  std::function<std::uint32_t(const std::vector<std::uint32_t>&, const std::string&)> Recherche;
+};
+
+// Opens it beside the screen rectangle given (an empty one: at the dialog's place). True with
+// the elements of the picked rows added when validated; false when cancelled or when nothing is
+// picked.
+bool flrChoisir(ISourceSelection& source, const flrChoix& choix, const TRect& ancre, std::vector<std::uint32_t>& elements) {
+  TSessionSelection session;
+  std::unique_ptr<TFicheSelection> d(TFicheSelection::Creer(session, source));
+  TFicheSelection* dialogue = d.get();
+  d->hide();
+  d->Preparer(choix.Genre, 0, false, false, false);
+  d->SetCaption(flrTexte(TraduireOuCle(choix.CleTitre)));
+  d->BoutonAnnuler->SetCaption(flrTexte(TraduireOuCle(choix.CleFermer)));
+  d->RemplacerColonnes(choix.Colonnes);
+  d->ListeSelection->SetFixedRows(0);
+  d->ListeSelection->SetZoKOptions(TZoKOptions(AvecMultiSelec | AvecModification));
+  d->ListeSelection->ListeInterne()->SetOptions(choix.Lignes);
+  d->ListeSelection->ListeInterne()->Editable = choix.EditionValide;
+  if (choix.SansLigne && d->NombreLignesListe() == 0) return choix.SansLigne(), false;
+  // The elements of the rows, in their order (0: a row of none).
+  const std::uint8_t genre = GenreRessourceDeSelection(choix.Genre);
+  const auto elementsDesLignes = [dialogue, genre] {
+    std::vector<std::uint32_t> c;
+    TListeSelection& table = dialogue->Session->Liste;
+    for (std::uint32_t ligne = 1; ligne <= dialogue->NombreLignesListe(); ++ligne) {
+      const TypeLigneSelection* l = table.AllerALigne(ligne) && table.LigneDeArticle() == ligne ? table.Courante() : nullptr;
+      c.push_back(l != nullptr && l->Genre == genre && l->EstPartition == 0 ? l->Numero : 0);
+    }
+    return c;
+  };
+  std::function<int(const QString&)> recherche;
+  if (choix.Recherche)
+    recherche = [&choix, elementsDesLignes](const QString& texte) {
+      return static_cast<int>(choix.Recherche(elementsDesLignes(), texte.toStdString()));
+    };
+  std::vector<std::uint32_t> choisis;
+  // The rows picked, read while the dialog still shows.
+  const auto valider = [dialogue, elementsDesLignes, &choisis] {
+    const std::vector<std::uint32_t> c = elementsDesLignes();
+    for (int i = 1; i <= dialogue->ListeSelection->NombreLignesSelectionnees(); ++i) {
+      const std::size_t ligne = dialogue->ListeSelection->LigneSelectionnee(i);
+      if (ligne >= 1 && ligne <= c.size() && c[ligne - 1] != 0) choisis.push_back(c[ligne - 1]);
+    }
+    return true;
+  };
+  d->Session->Etat.PlacerPresDuRectangle = ancre.Largeur() > 0;
+  if (d->Executer(ancre, d->NombreElementsSelectionnes(), valider, recherche, false, 0) != 1 || choisis.empty())
+    return false;
+  elements.insert(elements.end(), choisis.begin(), choisis.end());
+  return true;
 }
 
 // The session list control of the sessions' display, when it shows.
@@ -223,15 +306,36 @@ class TServicesRencontresKit : public IServicesRencontres {
   }
   bool ChoisirProfesseursRencontre(const std::vector<std::uint32_t>& proposes,
                                    std::vector<std::uint32_t>& professeurs) override {
-    TEtatChoixRessources etat;
-    // Only the teachers offered are listed.
-    const auto choisies = ChoisirRessourcesPlanningDeBase(Base, etat, static_cast<std::uint8_t>(GenreProfesseur),
-                                                          {"WinAffRencontreProfesseurs", "WinAffRencontreFermer"},
-                                                          &proposes);
-    if (!choisies) return false;
-    for (const auto& [genre, numero] : *choisies)
-      if (genre == GenreProfesseur) professeurs.push_back(numero);
-    return true;
+    if (Base == nullptr) return false;
+    // Only the teachers offered, by name and first name.
+    flrSourceRestreinte source(Base, static_cast<std::uint8_t>(GenreProfesseur), proposes);
+    flrChoix choix;
+    choix.Genre = SelectionProfesseursRencontres;
+    choix.CleTitre = "WinAffRencontreProfesseurs";
+    choix.CleFermer = "WinAffRencontreFermer";
+    TFicheSelection::TColonneElements nom;
+    nom.Nom = "1";
+    nom.Largeur = 120;
+    TNetBase* base = Base;
+    nom.Texte = [base](std::uint8_t, std::uint32_t p) { return TAccesProfesseurs::GetNomFormate(base, p, 2); };
+    choix.Colonnes = {nom};
+    choix.SansLigne = [this] {
+      if (ConfirmationsActives())
+        InformationTitree(TraduireOuCle("WinAffRencontreCreationImpossible"),
+                          TraduireOuCle("WinAffRencontreLesResponsablesRencontrent"));
+    };
+    // Beside the top-left corner of the students' list, else beside the screen's work area.
+    TRect ancre;
+    const QWidget* eleves = nullptr;
+    if (ContexteKit() != nullptr)
+      if (const auto& liste = SelectionsParGenre()[GenreElevesRencontre].ListeCourante) eleves = liste->Liste();
+    if (const TRect l = flrEcran(eleves); !l.Vide())
+      ancre = {l.Left, l.Top, l.Left + 100, l.Top + 200};
+    else {
+      const TRectangleFenetre z = ZoneEcranKit(true);
+      ancre = {z.Gauche, z.Haut, z.Droite, z.Bas};
+    }
+    return flrChoisir(source, choix, ancre, professeurs);
   }
   bool ChoisirSalleRencontre(std::uint32_t& salle) override {
     TEtatChoixRessources etat;
@@ -324,52 +428,22 @@ bool ChoisirPeriodeSessionRencontre(TNetBase* base, const TRect& ancre, std::uin
 
 bool ChoisirClassesSessionRencontre(TNetBase* base, const TRect& ancre, std::vector<std::uint32_t>& classes) {
   if (base == nullptr) return false;
-  TSessionSelection session;
   TSourceSelectionBase source(base);
-  std::unique_ptr<TFicheSelection> d(TFicheSelection::Creer(session, source));
-  TFicheSelection* dialogue = d.get();
-  d->hide();
-  d->Preparer(SelectionClasses, 0, false, false, false);
-  d->SetCaption(flrTexte(TraduireOuCle("FicAffListeClasseSessionRencontreClasses")));
-  d->BoutonAnnuler->SetCaption(flrTexte(TraduireOuCle("FicAffListeClasseSessionRencontreFermer")));
+  flrChoix choix;
+  choix.Genre = SelectionClasses;
+  choix.CleTitre = "FicAffListeClasseSessionRencontreClasses";
+  choix.CleFermer = "FicAffListeClasseSessionRencontreFermer";
   TFicheSelection::TColonneElements nom;
   nom.Nom = "1";
   nom.Largeur = 138;
   nom.Texte = [base](std::uint8_t, std::uint32_t classe) { return TAccesClasses::GetNom(base, classe); };
-  d->RemplacerColonnes({nom});
-  d->ListeSelection->SetFixedRows(0);
-  d->ListeSelection->SetZoKOptions(TZoKOptions(AvecMultiSelec | AvecModification));
-  d->ListeSelection->ListeInterne()->SetOptions(goFixedHorzLine | goHorzLine);
-  // The list's edit gesture on a row is the dialog's validation.
-  d->ListeSelection->ListeInterne()->Editable = true;
-  // The classes of the rows, in their order (0: a row of no class).
-  const auto classesDesLignes = [dialogue] {
-    std::vector<std::uint32_t> c;
-    TListeSelection& table = dialogue->Session->Liste;
-    for (std::uint32_t ligne = 1; ligne <= dialogue->NombreLignesListe(); ++ligne) {
-      const TypeLigneSelection* l = table.AllerALigne(ligne) && table.LigneDeArticle() == ligne ? table.Courante() : nullptr;
-      c.push_back(l != nullptr && l->Genre == GenreClasse ? l->Numero : 0);
-    }
-    return c;
+  choix.Colonnes = {nom};
+  choix.Lignes = goFixedHorzLine | goHorzLine;
+  choix.EditionValide = true;
+  choix.Recherche = [base](const std::vector<std::uint32_t>& lignes, const std::string& texte) {
+    return static_cast<std::uint32_t>(RangClasseTapee(base, lignes, texte));
   };
-  const auto recherche = [base, classesDesLignes](const QString& texte) {
-    return static_cast<int>(RangClasseTapee(base, classesDesLignes(), texte.toStdString()));
-  };
-  std::vector<std::uint32_t> choisies;
-  // The rows picked, read while the dialog still shows.
-  const auto valider = [dialogue, classesDesLignes, &choisies] {
-    const std::vector<std::uint32_t> c = classesDesLignes();
-    for (int i = 1; i <= dialogue->ListeSelection->NombreLignesSelectionnees(); ++i) {
-      const std::size_t ligne = dialogue->ListeSelection->LigneSelectionnee(i);
-      if (ligne >= 1 && ligne <= c.size() && c[ligne - 1] != 0) choisies.push_back(c[ligne - 1]);
-    }
-    return true;
-  };
-  d->Session->Etat.PlacerPresDuRectangle = ancre.Largeur() > 0;
-  if (d->Executer(ancre, d->NombreElementsSelectionnes(), valider, recherche, false, 0) != 1 || choisies.empty())
-    return false;
-  classes.insert(classes.end(), choisies.begin(), choisies.end());
-  return true;
+  return flrChoisir(source, choix, ancre, classes);
 }
 
 TFicheListeSessionRencontre::TFicheListeSessionRencontre(TNetBase* base, IServicesRencontres* services, QWidget* parent)

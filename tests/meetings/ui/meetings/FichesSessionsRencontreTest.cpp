@@ -11,6 +11,8 @@
 #include <set>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QApplication>
 #include <QLabel>
@@ -21,6 +23,8 @@
 #include "kernel/Traduire.h"
 #include "meetings/ui/meetings/FicheChoixSessionRencontre.h"
 #include "meetings/ui/meetings/FicheCreationSessionRencontre.h"
+#include "meetings/ui/meetings/FicheListeRencontre.h"
+#include "model/courses/Professeurs.h"
 #include "meetings/ui/meetings/FicheListeSessionRencontre.h"
 #include "meetings/ui/meetings/models/EssaiRencontres.h"
 #include "model/timetable/MarquesExtraction.h"
@@ -38,6 +42,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/windows/Messages.h"
 #include "model/reference/year/Periodes.h"
 #include "model/orders/ResultatParCode.h"
 #include "ui/kit/displays/Affichages.h"
@@ -290,8 +295,8 @@ TEST_F(FichesSessionsRencontreTest, TheChooserStripShowsTheSessionsAndTheClasses
   EXPECT_EQ(vertical.ComboClasse->x(), vertical.ComboSession->x());
 }
 
-// The class choice of a session and the teacher choice of a new meeting open the resource
-// chooser under their own caption and close text; closed, they choose nothing. The teacher
+// The class choice of a session and the teacher choice of a new meeting open the selection
+// dialog under their own caption and close text; closed, they choose nothing. The teacher
 // choice lists only the teachers offered.
 TEST_F(FichesSessionsRencontreTest, TheClassAndTeacherChoicesShowTheirOwnCaptionsAndTheTeachersOffered) {
   const std::unique_ptr<IServicesRencontres> services = CreerServicesRencontresKit(Base);
@@ -355,6 +360,90 @@ TEST_F(FichesSessionsRencontreTest, TheClassAndTeacherChoicesShowTheirOwnCaption
   std::vector<std::uint32_t> choisis;
   EXPECT_TRUE(services->ChoisirProfesseursRencontre(offerts, choisis));
   EXPECT_EQ(choisis, std::vector<std::uint32_t>{pris});
+}
+
+// The teacher choice of a new meeting: one 120-pixel column of names and first names, only the
+// teachers offered, several picked and validated; beside the top-left corner of the students'
+// list when that list shows. Nothing offered: no dialog, the titled information and no choice.
+TEST_F(FichesSessionsRencontreTest, TheTeacherChoiceListsTheOfferedTeachersByNameBesideTheStudentsList) {
+  const std::unique_ptr<IServicesRencontres> services = CreerServicesRencontresKit(Base);
+  ASSERT_GE(Ecole.Professeurs.size(), 3u);
+  // The first teacher is already met by the family.
+  const std::vector<std::uint32_t> offerts(Ecole.Professeurs.begin() + 1, Ecole.Professeurs.end());
+  Hote = std::make_unique<QWidget>();
+  Hote->setGeometry(40, 30, 400, 300);
+  TFicheListeRencontre eleves(Base, nullptr, nullptr, GenreElevesRencontre);
+  eleves.Installer(Hote.get(), 0);
+  Hote->show();
+  eleves._AddRef();
+  TypeInfosListe& infos = SelectionsParGenre()[GenreElevesRencontre];
+  infos.ListeCourante = ReferenceListe(&eleves);
+  const QPoint coin = eleves.Liste()->mapToGlobal(QPoint(0, 0));
+  ASSERT_GT(coin.y(), 0);
+  std::vector<std::uint32_t> lignes;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TFicheSelection*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Caption().toStdString(), TraduireOuCle("WinAffRencontreProfesseurs"));
+    EXPECT_EQ(d->BoutonAnnuler->Caption().toStdString(), TraduireOuCle("WinAffRencontreFermer"));
+    TBVSkinListe& l = *d->ListeSelection;
+    EXPECT_EQ(l.NombreColonnesNommees(), 1);
+    EXPECT_EQ(l.GetLargeurColonneNommee("1"), 120);
+    EXPECT_EQ(l.ListeInterne()->Options() & (goVertLine | goFixedVertLine | goHorzLine), goHorzLine);
+    for (int ligne = 1; ligne <= l.RowCount(); ++ligne)
+      if (d->Session->Liste.AllerALigne(static_cast<std::uint32_t>(ligne)) && d->Session->Liste.Courante() != nullptr)
+        lignes.push_back(d->Session->Liste.Courante()->Numero);
+    // Right of the 100-pixel rectangle at the list's corner, 12 pixels above its top unless
+    // the dialog would then leave the screen.
+    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(d->x(), coin.x() + 100);
+    if (coin.y() - 12 + d->height() <= ecran.height()) EXPECT_EQ(d->y(), coin.y() - 12);
+    // The first row's cell shows the teacher's name and first name.
+    if (lignes.empty()) return d->BoutonAnnulerClick();
+    const QImage image = KitTest::Rendu(*d, "choix-professeurs-rencontre");
+    const TRect c = l.RectangleDeCellule(0, 0);
+    const QRect cellule = QRect(c.Left, c.Top, 120, c.Hauteur()).translated(l.ListeInterne()->mapTo(d, QPoint(0, 0)));
+    const auto [g, dr] = Etendue(image, cellule.adjusted(1, 1, -1, -1));
+    const QString nom = QString::fromStdString(TAccesProfesseurs::GetNomFormate(Base, lignes.front(), 2));
+    EXPECT_NEAR(dr - g, std::min(QFontMetrics(l.ListeInterne()->font()).horizontalAdvance(nom), 116), 4)
+        << nom.toStdString();
+    // Two teachers picked.
+    l.SelectionnerLigne(1);
+    l.SelectionnerLigne(2);
+    EXPECT_EQ(l.NombreLignesSelectionnees(), 2);
+    d->BoutonValiderClick();
+  });
+  std::vector<std::uint32_t> choisis;
+  EXPECT_TRUE(services->ChoisirProfesseursRencontre(offerts, choisis));
+  std::ranges::sort(lignes);
+  std::vector<std::uint32_t> offertsTries = offerts;
+  std::ranges::sort(offertsTries);
+  EXPECT_EQ(lignes, offertsTries) << "every teacher offered and no other";
+  ASSERT_EQ(choisis.size(), 2u);
+  for (const std::uint32_t p : choisis) EXPECT_TRUE(std::ranges::binary_search(offertsTries, p));
+  EXPECT_NE(choisis[0], choisis[1]);
+  infos.ListeCourante = infos.ListeParDefaut;
+  infos.Selection.Liberer();
+  eleves.Detacher();
+  // Nothing offered: the dialog has no row and nothing is chosen.
+  bool ouvert = false;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    if (auto* d = dynamic_cast<TFicheSelection*>(w)) ouvert = true, d->BoutonAnnulerClick();
+  });
+  choisis.clear();
+  TEnregistreurMessages messages;
+  EXPECT_FALSE(services->ChoisirProfesseursRencontre({}, choisis));
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Texte, TraduireOuCle("WinAffRencontreLesResponsablesRencontrent"));
+  EXPECT_EQ(messages.Messages[0].Titre, TraduireOuCle("WinAffRencontreCreationImpossible"));
+  // A modal window of the test's own takes the watch left unused.
+  QWidget temoin;
+  temoin.setWindowModality(Qt::ApplicationModal);
+  temoin.show();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_FALSE(ouvert);
+  EXPECT_TRUE(choisis.empty());
 }
 
 // The painters' margins: 2 beside the name and the day, 5 beside the times; the day in the
