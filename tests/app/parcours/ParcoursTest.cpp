@@ -4217,6 +4217,57 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(SelectionRencontres(base).empty());
     ParcoursImage(*Ecran, "83-rencontre-supprimee");
   });
+  // 84. A meeting created for Martin from the students' tab: the teacher choice lists the
+  // teachers his family does not meet yet (his meeting with the first teacher was deleted at
+  // step 83, the second one he still meets; never the not-designated teacher), by name, under
+  // its own caption; the first teacher chosen gives Martin his meeting with him.
+  ajouter([&] {
+    TServicesModificationsListesKit().RemplacerSelection(GenreElevesRencontre, {eleveRencontres});
+    ASSERT_TRUE(Afficher("RENC", "ELEVE", "COURS"));
+  });
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t session = SessionRencontreCourante(base);
+    const std::uint32_t premier = Ecole.Professeurs[0], second = Ecole.Professeurs[1];
+    const auto rencontresAvec = [&](std::uint32_t professeur) {
+      int n = 0;
+      TypeRencontre a;
+      for (const std::uint32_t m : TRencontre::RencontresDEleveDansSession(base, eleveRencontres, session))
+        if (TRencontre::LireArticle(base, m, a) && a.PointeurProfesseur == professeur) ++n;
+      return n;
+    };
+    ASSERT_EQ(rencontresAvec(premier), 0);
+    ASSERT_GE(rencontresAvec(second), 1);
+    bool vu = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TFicheSelection*>(w);
+      ASSERT_NE(d, nullptr) << "the teacher choice";
+      vu = true;
+      EXPECT_EQ(d->Caption().toStdString(), TraduireOuCle("WinAffRencontreProfesseurs"));
+      EXPECT_EQ(d->BoutonAnnuler->Caption().toStdString(), TraduireOuCle("WinAffRencontreFermer"));
+      std::vector<std::uint32_t> offerts;
+      for (int ligne = 1; ligne <= d->ListeSelection->RowCount(); ++ligne)
+        if (d->Session->Liste.AllerALigne(static_cast<std::uint32_t>(ligne)) && d->Session->Liste.Courante() != nullptr)
+          offerts.push_back(d->Session->Liste.Courante()->Numero);
+      EXPECT_NE(std::ranges::find(offerts, premier), offerts.end()) << "the teacher no longer met";
+      EXPECT_EQ(std::ranges::find(offerts, second), offerts.end()) << "the teacher met already";
+      const std::uint32_t nonDesigne = TAccesProfesseurs::NumeroNonDesigne(base);
+      ASSERT_NE(nonDesigne, 0u) << "the sample has its not-designated teacher";
+      EXPECT_EQ(std::ranges::find(offerts, nonDesigne), offerts.end()) << "nobody to meet";
+      d->ListeSelection->SelectionnerLigne(static_cast<int>(d->Session->Liste.LigneDeElement(0, premier)));
+      ParcoursImage(*d, "84-choix-professeurs-rencontre");
+      d->BoutonValiderClick();
+    });
+    Messages.Messages.clear();
+    const TElementMenu element{.Nom = "CmdCreerNouvelleRencontre"};
+    ASSERT_TRUE(CommandesMenus(*Application).ConseilsRencontres->CreerNouvelleRencontre(TCommandeMenu{element}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(rencontresAvec(premier), 1) << "Martin's new meeting";
+    for (const TMessageEnregistre& m : Messages.Messages) ADD_FAILURE() << m.Texte;
+    Messages.Messages.clear();
+    ParcoursImage(*Ecran, "84-rencontre-creee-eleve");
+  });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
   const QtMessageHandler avant = qInstallMessageHandler(&noterAvertissementQt);

@@ -153,6 +153,9 @@ TEST_F(CreationRencontresMenu, EachPageAsksForTheOtherSideAndSelectsWhatItMade) 
   ASSERT_TRUE(Creer());
   EXPECT_EQ(Services.ElevesDemandes, (L{e1, e1}));
   EXPECT_EQ(std::ranges::find(Services.Proposes, p0), Services.Proposes.end()) << "e1 already meets p0";
+  ASSERT_NE(TAccesProfesseurs::NumeroNonDesigne(Base), 0u);
+  EXPECT_EQ(std::ranges::find(Services.Proposes, TAccesProfesseurs::NumeroNonDesigne(Base)), Services.Proposes.end())
+      << "the not-designated teacher is nobody to meet";
   EXPECT_EQ(Selectionnees(), (std::vector<std::tuple<std::uint32_t, std::uint32_t, L>>{{e1, p1, {r1.Responsable2}}}));
   EXPECT_EQ(ContexteRencontres(Base).OptionResponsablesRencontre, 3) << "the option is left as it was";
 

@@ -330,10 +330,11 @@ std::vector<std::uint32_t> ProfesseursProposesRencontre(TNetBase* base, std::uin
       if (TRencontre::LireArticle(base, m, a)) profs.push_back(a.PointeurProfesseur);
     rencontres.push_back(std::move(profs));
   }
+  // Neither the empty teacher nor the not-designated one is a person a family can meet.
   std::vector<std::uint32_t> proposes;
-  const std::uint32_t vide = TAccesProfesseurs::NumeroVide(base);
+  const std::uint32_t vide = TAccesProfesseurs::NumeroVide(base), nonDesigne = TAccesProfesseurs::NumeroNonDesigne(base);
   (void)TAccesProfesseurs::PourChaque(base, 3, [&](std::uint32_t p) {
-    if (p == vide) return false;
+    if (p == vide || p == nonDesigne) return false;
     for (const auto& profs : rencontres)
       if (std::ranges::find(profs, p) == profs.end()) {
         proposes.push_back(p);
