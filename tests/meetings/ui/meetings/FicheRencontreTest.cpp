@@ -73,6 +73,18 @@ class FicheRencontreTest : public EssaiRencontres {
         .adjusted(1, 1, -1, -1);
   }
 
+  // The program's card rebuilt on two meetings of the first teacher, at 17:10 and 17:40.
+  void CarteDeDeuxRencontres() {
+    const std::uint32_t s = Session("Octobre");
+    const std::uint32_t p = Ecole.Professeurs[0];
+    const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1030, 30), b = Rencontre(s, Ecole.Eleves[1], p, 1060, 30);
+    TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
+    c.Reinitialiser(Base, s);
+    ASSERT_TRUE(c.Ajouter(Base, a));
+    ASSERT_TRUE(c.Ajouter(Base, b));
+    FicheRencontreProgramme().Reconstruire(Base, true);
+  }
+
   std::unique_ptr<TContexteKit> Kit;
   TApplicationEssai Application;
 };
@@ -84,15 +96,10 @@ TEST_F(FicheRencontreTest, TheListsTakeTheSectionsAndTheirSelectionIsTheChosenIt
     EXPECT_TRUE(neuve.EditionAutorisee());
     EXPECT_EQ(neuve.MultiListes->ListCount(), 5);
   }
-  const std::uint32_t s = Session("Octobre");
+  ASSERT_NO_FATAL_FAILURE(CarteDeDeuxRencontres());
   const std::uint32_t p = Ecole.Professeurs[0];
-  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1030, 30), b = Rencontre(s, Ecole.Eleves[1], p, 1060, 30);
   TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
-  c.Reinitialiser(Base, s);
-  ASSERT_TRUE(c.Ajouter(Base, a));
-  ASSERT_TRUE(c.Ajouter(Base, b));
   TFicheRencontre& carte = FicheRencontreProgramme();
-  carte.Reconstruire(Base, true);
   ASSERT_TRUE(carte.isVisible());
   // Each list holds its section: the title row, then its elements.
   for (std::uint8_t section = 0; section < NombreSectionsFicheRencontre; ++section)
@@ -274,15 +281,8 @@ TEST_F(FicheRencontreTest, ThePressesMoveOrResizeByTheirPlaceAndTheGripIsPainted
 // a hard lock, red text with the small lock and a red count cell; a soft unavailability, the
 // inter-meeting marker in place of the count; the block gone, the row as before.
 TEST_F(FicheRencontreTest, TheItemsTakeTheMovingBlocksDiagnostics) {
-  const std::uint32_t s = Session("Octobre");
-  const std::uint32_t p = Ecole.Professeurs[0];
-  const std::uint32_t a = Rencontre(s, Ecole.Eleves[0], p, 1030, 30), b = Rencontre(s, Ecole.Eleves[1], p, 1060, 30);
-  TContenuFicheRencontre& c = ContexteRencontres(Base).ContenuFicheRencontre;
-  c.Reinitialiser(Base, s);
-  ASSERT_TRUE(c.Ajouter(Base, a));
-  ASSERT_TRUE(c.Ajouter(Base, b));
+  ASSERT_NO_FATAL_FAILURE(CarteDeDeuxRencontres());
   TFicheRencontre& carte = FicheRencontreProgramme();
-  carte.Reconstruire(Base, true);
   const QRect texte = CelluleCarte(carte, 2, 0, 1), nombre = CelluleCarte(carte, 2, 1, 1);
   const QRect eleve = CelluleCarte(carte, 3, 0, 1);
   const QImage avant = KitTest::Rendu(carte, "fiche-rencontre-sans-bloc");

@@ -397,7 +397,9 @@ TEST_F(FichesSessionsRencontreTest, TheTeacherChoiceListsTheOfferedTeachersByNam
     // the dialog would then leave the screen.
     const QRect ecran = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(d->x(), coin.x() + 100);
-    if (coin.y() - 12 + d->height() <= ecran.height()) EXPECT_EQ(d->y(), coin.y() - 12);
+    if (coin.y() - 12 + d->height() <= ecran.height()) {
+      EXPECT_EQ(d->y(), coin.y() - 12);
+    }
     // The first row's cell shows the teacher's name and first name.
     if (lignes.empty()) return d->BoutonAnnulerClick();
     const QImage image = KitTest::Rendu(*d, "choix-professeurs-rencontre");
