@@ -1535,8 +1535,8 @@ TMotSemaines TValeursPlaces::InterdireDebutsSurSemaines(TMotSemaines semaines, s
                                 arg2);
 }
 
-void TValeursPlaces::InterdireDebutsDUnGenant(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
-                                              std::uint32_t duree, std::uint32_t cause, std::uint32_t genant) {
+void TValeursPlaces::InterdireDebutsDUnGenantEcrit(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                                   std::uint32_t duree, std::uint32_t cause, std::uint32_t genant) {
   if (cause == DiagAucun || cause > 63 || Diagnostics != nullptr || !RefusDirect()) [[unlikely]] {
     const std::uint32_t cours[] = {genant};
     InterdireDebutsSurSemaines(semaines, p, q, duree, nullptr, {}, cause, 1, true, cours);
@@ -1558,10 +1558,16 @@ void TValeursPlaces::InterdireDebutsDUnGenant(TMotSemaines semaines, std::uint32
   TRunGenant& run = RunsGenants[genant % TailleRunsGenants];
   const bool memeRun = run.Cours == genant && run.Effacements == Effacements && run.Premier == premier &&
                        run.Nombre == n && run.Cause == cause;
-  if (memeRun && (w & ~run.Semaines) == 0) return;
+  if (memeRun && (w & ~run.Semaines) == 0) {
+    // Another walk giving the same starts: the next one like it is known in line.
+    run.P = p;
+    run.Q = q;
+    run.Duree = duree;
+    return;
+  }
   EcrireSuiteDebuts<true, true>(w, premier, n, cause, std::span<const std::uint32_t>{});
   GenantsSeuls.AjouterSuiteEnSalle(premier, n, genant, w);
-  run = {genant, Effacements, premier, static_cast<std::uint32_t>(n), memeRun ? run.Semaines | w : w, cause};
+  run = {genant, Effacements, p, q, memeRun ? run.Semaines | w : w, duree, cause, premier, static_cast<std::uint32_t>(n)};
 }
 
 TMotSemaines TValeursPlaces::ParcourirDebutsRefuses(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,

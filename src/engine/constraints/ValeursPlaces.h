@@ -204,6 +204,7 @@ class TListeDebuts {
       AjouterAuDela(debut);
   }
   void Vider() { Nombre = 0; }
+  bool Vide() const { return Nombre == 0; }
   // Room for n more starts past those listed: the address of the next one, for a writer that
   // writes each candidate there in turn and then says how many it kept (Ajoutes).
   // The room is most often there already: the growing is out of line, so that this check
@@ -478,8 +479,22 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // InterdireDebutsSurSemaines(semaines, p, q, duree, nullptr, {}, cause, 1, true, {genant}),
   // without its answer. A noted cause of this very class, without diagnostics, writes its run
   // here, from six values in place of twelve; any other takes the general walk.
+  // The same course met again with the same walk (place, last place, length and cause) on the
+  // weeks its kept run holds or fewer, the step holding that run alone or nothing: its run is
+  // in the tables already (see RunsGenants), and the walk only leaves the step as it would,
+  // that run kept there alone, unwritten; in line, where most walks end.
   void InterdireDebutsDUnGenant(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
-                                std::uint32_t cause, std::uint32_t genant);
+                                std::uint32_t cause, std::uint32_t genant) {
+    const TMotSemaines w = semaines & MotAnnee;
+    const TRunGenant& run = RunsGenants[genant % TailleRunsGenants];
+    if (run.Cours == genant && run.Effacements == Effacements && run.P == p && run.Q == q && run.Duree == duree &&
+        run.Cause == cause && w != 0 && (w & ~run.Semaines) == 0 && ToucheesEtape.Vide())
+        [[likely]] {
+      SuiteEtape = {run.Premier, run.Nombre, w};
+      return;
+    }
+    InterdireDebutsDUnGenantEcrit(semaines, p, q, duree, cause, genant);
+  }
   bool InterdireDebutsPlace(std::int32_t semaine, std::uint32_t place, std::uint32_t duree, const TMasqueCours* masque,
                             std::uint32_t cause, std::uint8_t parRessource) {
     return InterdireDebuts(semaine, place, place, duree, masque, {}, cause, parRessource, true);
@@ -602,6 +617,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   template <bool EtapeVide, bool SansEtape = false>
   TMotSemaines EcrireSuiteDebuts(TMotSemaines w, std::uint32_t premier, std::size_t n, std::uint32_t cause,
                                  const std::span<const std::uint32_t>& cours);
+  // InterdireDebutsDUnGenant past its kept run: every other walk (out of line).
+  void InterdireDebutsDUnGenantEcrit(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                                     std::uint32_t cause, std::uint32_t genant);
   // The bounds of the run of starts of a walk from p to q for that length: PremierDebut(p, D)
   // and DernierDebut(q, D), q's day found once and taken for p when p lies on it.
   std::pair<std::uint32_t, std::int64_t> BornesSuiteDebuts(std::uint32_t p, std::uint32_t q,
@@ -683,14 +701,20 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // writer that takes refused weeks, causes or courses in the way off a start; every other one
   // only adds to them. A later walk of the same course over the same starts for the same cause,
   // on those weeks or fewer, with no clearing since, would then write nothing the tables do not
-  // hold: it clears the step and keeps its run there alone, as the walk leaves it.
+  // hold: it clears the step and keeps its run there alone, as the walk leaves it. The walk's
+  // place, last place and length that gave the run's starts are kept beside them (the last
+  // walk that found or wrote that run), so that the same walk again is known without its
+  // bounds being worked out: the grid stays the same for all of this object's walks.
   struct TRunGenant {
     std::uint32_t Cours = 0;
     std::uint32_t Effacements = 0;
+    std::uint32_t P = 0;
+    std::uint32_t Q = 0;
+    TMotSemaines Semaines = 0;
+    std::uint32_t Duree = 0;
+    std::uint32_t Cause = 0;
     std::uint32_t Premier = 0;
     std::uint32_t Nombre = 0;
-    TMotSemaines Semaines = 0;
-    std::uint32_t Cause = 0;
   };
   static constexpr std::size_t TailleRunsGenants = 256;
   std::vector<TRunGenant> RunsGenants = std::vector<TRunGenant>(TailleRunsGenants);

@@ -527,7 +527,9 @@ TEST(SuitesDebutsEcritures, ListesPleinesCommeChaqueDebut) {
 // Placements as the engine evaluates them: a course of one to three places over four resources,
 // each resource meeting some of the same eight courses in the way (each at its own place, length
 // and occupation cause) on its own weeks, so that a course in the way is met again with the same
-// run on the same or fewer weeks, and with more; between them the step is written to and
+// run on the same or fewer weeks, and with more, now and then walked with another length, from
+// the place before (the same starts for a long enough course, other ones for a short one) or
+// up to its first place only; between them the step is written to and
 // narrowed, and a place or the whole values are taken back from values that hold less (which
 // takes refused weeks, causes and courses in the way off starts a run wrote before). After every
 // walk the values read the same, start by start, as values walked by the general walk on a step
@@ -560,10 +562,13 @@ TEST(SuitesDebutsEcritures, GenantRecroiseCommeLaMarcheGenerale) {
         if (alea() % 3 == 0) continue;
         const std::string quoi = "placement " + std::to_string(placement) + " resource " + std::to_string(ressource) +
                                  " course " + std::to_string(g.Cours);
-        const std::uint32_t q = std::min(g.Place + g.Duree - 1, grille.NombrePlaces - 1);
-        unGenant.InterdireDebutsDUnGenant(w, g.Place, q, contexte.Duree, g.Cause, g.Cours);
+        const std::uint32_t variante = alea() % 6;
+        const std::uint32_t duree = variante == 0 ? 1 + alea() % 3 : contexte.Duree;
+        const std::uint32_t place = variante == 1 ? g.Place - 1 : g.Place;
+        const std::uint32_t q = variante == 2 ? place : std::min(place + g.Duree - 1, grille.NombrePlaces - 1);
+        unGenant.InterdireDebutsDUnGenant(w, place, q, duree, g.Cause, g.Cours);
         const std::uint32_t cours[] = {g.Cours};
-        generale.InterdireDebutsSurSemaines(w, g.Place, q, contexte.Duree, nullptr, {}, g.Cause, 1, true, cours);
+        generale.InterdireDebutsSurSemaines(w, place, q, duree, nullptr, {}, g.Cause, 1, true, cours);
         suitesComparer(unGenant, generale, quoi, true);
         const std::uint32_t choix = alea() % 24;
         const std::uint32_t p = alea() % grille.NombrePlaces;
