@@ -229,12 +229,13 @@ TContrainteNonSimultaneiteRessource::TLecture TContrainteNonSimultaneiteRessourc
 }
 
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  AppliquerLu(valeurs, semaines, Lire());
+  AppliquerLu(valeurs, ContexteCours()->CoursGenant(), semaines, Lire(), [] {});
 }
 
-inline void TContrainteNonSimultaneiteRessource::AppliquerLu(TValeursPlaces& valeurs, TMotSemaines semaines,
-                                                             const TLecture& lu) {
-  const TCoursMoteur& h = ContexteCours()->CoursGenant();
+template <class FDesigner>
+inline void TContrainteNonSimultaneiteRessource::AppliquerLu(TValeursPlaces& valeurs, const TCoursMoteur& h,
+                                                             TMotSemaines semaines, const TLecture& lu,
+                                                             FDesigner&& designer) {
   // The walk of nearly every course in the way, kept apart so that it saves fewer registers: no
   // course on the move refused at the other starts, the mask's weeks known (read by Preparer,
   // as the mask stays the same along the walk), and a place read from the course itself (a
@@ -242,6 +243,7 @@ inline void TContrainteNonSimultaneiteRessource::AppliquerLu(TValeursPlaces& val
   // offset on one of its weeks, the general walk takes it again from the start: it reads the
   // same and reaches the same refusal.
   if (lu.General || (h.Parente == ParenteFils && lu.SansPotentielles)) {
+    designer();
     AppliquerGeneral(valeurs, semaines);
     return;
   }
@@ -251,19 +253,48 @@ inline void TContrainteNonSimultaneiteRessource::AppliquerLu(TValeursPlaces& val
   // The day of the place admitted (JourDePlaceAdmis).
   if (w == 0 || h.Duree == 0 || p >= n || (lu.PlaceUnique && p / lu.PlacesParJour != lu.JourPlace)) return;
   if ((w & lu.Masquees) != 0) {
+    designer();
     AppliquerGeneral(valeurs, semaines);
     return;
   }
-  valeurs.InterdireDebutsDUnGenant(w, p, std::min(p + h.Duree - 1, n - 1), lu.Duree, CauseOccupation(h),
-                                   ReferenceCours(h));
+  const std::uint32_t q = std::min(p + h.Duree - 1, n - 1), cause = CauseOccupation(h), genant = ReferenceCours(h);
+  if (valeurs.InterdireDebutsDUnGenantConnu(w, p, q, lu.Duree, cause, genant)) [[likely]]
+    return;
+  designer();
+  valeurs.InterdireDebutsDUnGenantEcrit(w, p, q, lu.Duree, cause, genant);
 }
 
 void TContrainteNonSimultaneiteRessource::AppliquerLusSansPose(std::span<const TContexteContraintesCours::TGenantLu> lus,
                                                                TValeursPlaces& valeurs, TMotSemaines semaines) {
   // The rule's settings, the flags and the grid read once for the walk.
   const TLecture lecture = Lire();
-  AppliquerGenantsLus(*ContexteCours(), lus, valeurs, semaines,
-                      [&](std::size_t, TMotSemaines commun) { AppliquerLu(valeurs, commun, lecture); });
+  TContexteContraintesCours& ctx = *ContexteCours();
+  if (lecture.General) {
+    AppliquerGenantsLus(ctx, lus, valeurs, semaines,
+                        [&](std::size_t, TMotSemaines commun) { AppliquerGeneral(valeurs, commun); });
+    return;
+  }
+  // AppliquerGenantsLus's steps, each entry's course read where the entry holds it and its weeks
+  // as the flags read once say. At one place, a course in the way read from itself (not a child
+  // whose place is its father's) on another day than the place's is refused nowhere: the walk
+  // goes on past it at once. An entry is designated only before a call that may read it (a run
+  // the values know reads nothing of it), and the last entry read is designated at the end, so
+  // that the walk leaves the context as designating each entry in turn leaves it.
+  const bool potentielles = !lecture.SansPotentielles;
+  const std::uint32_t pj = lecture.PlacesParJour, jour = lecture.JourPlace;
+  const TContexteContraintesCours::TGenantLu* dernier = nullptr;
+  for (const TContexteContraintesCours::TGenantLu* lu = lus.data(); lu != lus.data() + lus.size(); ++lu) {
+    if (!lu->RelationLue) continue;
+    dernier = lu;
+    if (!lu->CoursLu) continue;
+    const TCoursMoteur& h = lu->Cours;
+    const TMotSemaines commun = lu->Relation.Domaine & semaines & (potentielles ? h.DomainePotentiel : h.DomaineCours);
+    if (commun == 0) continue;
+    valeurs.DefinirSansFiltreDomaines(false);
+    if (lecture.PlaceUnique && pj != 0 && h.Place / pj != jour && (h.Parente != ParenteFils || potentielles)) continue;
+    AppliquerLu(valeurs, h, commun, lecture, [&] { ctx.DesignerGenant(lu->Cours, lu->Relation); });
+  }
+  if (dernier != nullptr) ctx.DesignerGenant(dernier->Cours, dernier->Relation);
 }
 
 void TContrainteNonSimultaneiteRessource::AppliquerGeneral(TValeursPlaces& valeurs, TMotSemaines semaines) {

@@ -96,8 +96,11 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
     std::uint32_t Places = 0, PlacesParJour = 0, JourPlace = 0, Duree = 0;
   };
   TLecture Lire() const;
-  // Appliquer with what it reads so given.
-  [[gnu::always_inline]] void AppliquerLu(TValeursPlaces& valeurs, TMotSemaines semaines, const TLecture& lu);
+  // Appliquer with what it reads so given, for the course in the way h; designer() designates
+  // it before any call that may read the designated course (all but a run the values know).
+  template <class FDesigner>
+  [[gnu::always_inline]] void AppliquerLu(TValeursPlaces& valeurs, const TCoursMoteur& h, TMotSemaines semaines,
+                                          const TLecture& lu, FDesigner&& designer);
   // Read once for the resource's courses in the way, along which the evaluation's flags and
   // services and the resource's mask stay the same: whether a course on the move is refused
   // at the other starts of its day (values without filter, a mask, the courses on the move

@@ -485,16 +485,25 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // that run kept there alone, unwritten; in line, where most walks end.
   void InterdireDebutsDUnGenant(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
                                 std::uint32_t cause, std::uint32_t genant) {
+    if (!InterdireDebutsDUnGenantConnu(semaines, p, q, duree, cause, genant)) [[unlikely]]
+      InterdireDebutsDUnGenantEcrit(semaines, p, q, duree, cause, genant);
+  }
+  // That walk where its kept run answers it, true; false (nothing done) otherwise.
+  bool InterdireDebutsDUnGenantConnu(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                                     std::uint32_t cause, std::uint32_t genant) {
     const TMotSemaines w = semaines & MotAnnee;
     const TRunGenant& run = RunsGenants[genant % TailleRunsGenants];
     if (run.Cours == genant && run.Effacements == Effacements && run.P == p && run.Q == q && run.Duree == duree &&
         run.Cause == cause && w != 0 && (w & ~run.Semaines) == 0 && ToucheesEtape.Vide())
         [[likely]] {
       SuiteEtape = {run.Premier, run.Nombre, w};
-      return;
+      return true;
     }
-    InterdireDebutsDUnGenantEcrit(semaines, p, q, duree, cause, genant);
+    return false;
   }
+  // The walk past its kept run: every other walk (out of line).
+  void InterdireDebutsDUnGenantEcrit(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                                     std::uint32_t cause, std::uint32_t genant);
   bool InterdireDebutsPlace(std::int32_t semaine, std::uint32_t place, std::uint32_t duree, const TMasqueCours* masque,
                             std::uint32_t cause, std::uint8_t parRessource) {
     return InterdireDebuts(semaine, place, place, duree, masque, {}, cause, parRessource, true);
@@ -617,9 +626,6 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   template <bool EtapeVide, bool SansEtape = false>
   TMotSemaines EcrireSuiteDebuts(TMotSemaines w, std::uint32_t premier, std::size_t n, std::uint32_t cause,
                                  const std::span<const std::uint32_t>& cours);
-  // InterdireDebutsDUnGenant past its kept run: every other walk (out of line).
-  void InterdireDebutsDUnGenantEcrit(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
-                                     std::uint32_t cause, std::uint32_t genant);
   // The bounds of the run of starts of a walk from p to q for that length: PremierDebut(p, D)
   // and DernierDebut(q, D), q's day found once and taken for p when p lies on it.
   std::pair<std::uint32_t, std::int64_t> BornesSuiteDebuts(std::uint32_t p, std::uint32_t q,

@@ -282,7 +282,9 @@ TEST(ApplicationGenants, UneRegleQuiNAppliqueRienGardeSonDebutEtSaFin) {
 // are handed the violable at each course in the way, and their walk calls the rule so).
 // Courses in the way on each fortnight, on every week and on a few weeks, long ones reaching a
 // day's or the grid's end, a child of a placed father, on both days; courses of one and of two
-// steps evaluated over the week and at one place (its day alone admitted).
+// steps evaluated over the week and at one place (its day alone admitted). Most of them are in
+// the way through a class too, so that its walk meets runs the teacher's walk wrote; each walk
+// leaves the same course in the way designated.
 TEST(ApplicationGenants, NonSimultaneiteLueUneFoisParParcoursCommeAChaqueGenant) {
   TEcole ecole;
   const TParametresGrilleMoteur parametres = ParametresQuinzaines();
@@ -292,12 +294,14 @@ TEST(ApplicationGenants, NonSimultaneiteLueUneFoisParParcoursCommeAChaqueGenant)
   indirectes.push_back(std::make_unique<TContrainteNonSimultaneiteRessource>());
   jeu.AjouterGroupe(3, std::move(indirectes));
   const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+  const std::uint32_t classe = ecole.AjouterRessource(GenreMoteurClasse);
   for (const auto& [place, duree, semaines, periode] :
        {std::tuple{1u, 1u, MotAnnee, PeriodeSemaineAB}, std::tuple{4u, 2u, QuinzaineA, PeriodeSemaineA},
         std::tuple{5u, 1u, QuinzaineB, PeriodeSemaineB}, std::tuple{8u, 3u, MotSemaine(3) | MotSemaine(5), PeriodeSemaineAB},
         std::tuple{13u, 1u, QuinzaineA, PeriodeSemaineAB}, std::tuple{18u, 3u, MotAnnee, PeriodeSemaineAB}}) {
     const std::uint32_t n = ecole.AjouterCours(CoursRegle(place, duree, EtatPose, semaines, periode));
     ecole.Lier(n, GenreMoteurProfesseur, prof, semaines);
+    if (place != 5) ecole.Lier(n, GenreMoteurClasse, classe, place == 8 ? MotSemaine(3) : semaines);
   }
   TCoursMoteur pere = CoursRegle(10, 4, EtatPose);
   pere.Parente = ParentePere;
@@ -309,17 +313,21 @@ TEST(ApplicationGenants, NonSimultaneiteLueUneFoisParParcoursCommeAChaqueGenant)
   for (const std::uint32_t duree : {1u, 2u}) {
     const std::uint32_t evalue = ecole.AjouterCours(CoursRegle(0, duree, EtatNonPlace));
     ecole.Lier(evalue, GenreMoteurProfesseur, prof);
+    ecole.Lier(evalue, GenreMoteurClasse, classe);
     for (const TMotSemaines w : {MotAnnee, essai::SemainesDe(3, 8)})
       for (const bool unePlace : {false, true}) {
         SCOPED_TRACE(testing::Message() << "length " << duree << ", weeks " << w << ", one place " << unePlace);
         TValeursViolablesNotes derivees{etat, parametres.Dimensions};
         TValeursPlaces simples{etat, parametres.Dimensions};
+        std::vector<std::uint32_t> designes;
         for (TValeursPlaces* v : {static_cast<TValeursPlaces*>(&derivees), &simples}) {
           if (unePlace)
             jeu.RemplirValeursPlacesALaPlace(evalue, w, 12, *v, {}, false);
           else
             jeu.RemplirValeursPlaces(evalue, w, 1, false, {}, *v);
+          designes.push_back(jeu.ContexteCours().CoursGenant().Numero);
         }
+        EXPECT_EQ(designes[0], designes[1]);
         ASSERT_FALSE(derivees.Donnes.empty());
         essai::RefusComparer(simples, derivees, "simples");
         // The child in the way refused the place its father's gives it; over the week, the
