@@ -1495,6 +1495,14 @@ bool TValeursPlaces::InterdireDebuts(std::int32_t semaine, std::uint32_t p, std:
   return r;
 }
 
+bool TValeursPlaces::MasqueSansRefus(const TMasqueCours& masque, TMotSemaines semaines, std::uint32_t duree) {
+  const TMotSemaines w = semaines & MotAnnee;
+  if (w == 0 || duree == 0) return false;
+  for (std::uint32_t k = 0; k < duree; ++k)
+    if ((w & ~masque.SemainesDuDecalage(k)) != 0) return false;
+  return true;
+}
+
 [[gnu::always_inline]] inline std::pair<std::uint32_t, std::int64_t> TValeursPlaces::BornesSuiteDebuts(
     std::uint32_t p, std::uint32_t q, std::uint32_t duree) const {
   // p, most often on q's day, takes its start without a second division.
@@ -1516,7 +1524,8 @@ TMotSemaines TValeursPlaces::InterdireDebutsSurSemaines(TMotSemaines semaines, s
                                                         std::uint32_t arg2) {
   if (cause == DiagAucun) return 0;
   if (reinitialiser) ReinitialiserEtape();
-  if (RefusDirect() && masque == nullptr && (filtre.empty() || SansFiltre) && Diagnostics == nullptr) [[likely]] {
+  if (RefusDirect() && (masque == nullptr || MasqueSansRefus(*masque, semaines, duree)) &&
+      (filtre.empty() || SansFiltre) && Diagnostics == nullptr) [[likely]] {
     // Every start of the walk takes the same weeks: refused in one run. The other walks take
     // their own function, so that this one sets up only what the run needs.
     const auto [premier, dernier] = BornesSuiteDebuts(p, q, duree);

@@ -626,6 +626,10 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   template <bool EtapeVide, bool SansEtape = false>
   TMotSemaines EcrireSuiteDebuts(TMotSemaines w, std::uint32_t premier, std::size_t n, std::uint32_t cause,
                                  const std::span<const std::uint32_t>& cours);
+  // Whether the mask admits, at every offset of a course of that length (one at least), every
+  // week of the year among the weeks (some): each start of a walk over them then takes them
+  // all, and the walk refuses what the same walk without the mask refuses.
+  static bool MasqueSansRefus(const TMasqueCours& masque, TMotSemaines semaines, std::uint32_t duree);
   // The bounds of the run of starts of a walk from p to q for that length: PremierDebut(p, D)
   // and DernierDebut(q, D), q's day found once and taken for p when p lies on it.
   std::pair<std::uint32_t, std::int64_t> BornesSuiteDebuts(std::uint32_t p, std::uint32_t q,

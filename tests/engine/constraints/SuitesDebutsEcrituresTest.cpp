@@ -5,8 +5,11 @@
 #include <random>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/OutilsEcole.h"
+#include "engine/OutilsRegles.h"
 #include "engine/constraints/Contraintes.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/OutilsRefus.h"
@@ -36,6 +39,9 @@ struct TListesRefus : TValeursPlaces {
   }
   static const std::vector<std::uint8_t>& Ecrites(const TValeursPlaces& v) { return v.*(&TListesRefus::CausesEcrites); }
   static bool Direct(const TValeursPlaces& v) { return (v.*(&TListesRefus::RefusDirect))(); }
+  static bool SansRefus(const TMasqueCours& m, TMotSemaines w, std::uint32_t duree) {
+    return TListesRefus::MasqueSansRefus(m, w, duree);
+  }
 };
 
 void suitesComparer(const TValeursPlaces& a, const TValeursPlaces& b, const std::string& quoi, bool tout) {
@@ -585,4 +591,77 @@ TEST(SuitesDebutsEcritures, GenantRecroiseCommeLaMarcheGenerale) {
       }
     }
   }
+}
+
+// Walks over a course's mask, on a grid of three days of ten places: the masks of a course on
+// every week and of a father whose child at its first step is on weeks 1 to 30 and whose child
+// at its two other steps is on weeks 1 to 20, within a day, over weeks all of which every offset holds, some
+// of which the first offset alone holds and some no offset holds, lengths none to four (past
+// the father's steps), reset or not, on steps under way, resets between: each walk leaves the
+// same week sets, causes, steps, courses in the way and lists of starts as the same walk
+// refused start by start over each start's weeks of the mask (a derived class's refusal).
+TEST(SuitesDebutsEcritures, MarcheSurUnMasqueCommeChaqueDebutSurSesSemaines) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(3, 10, 2, grille));
+  essai::TEcole ecole;
+  const std::uint32_t classe = ecole.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t simple = ecole.AjouterCours(essai::CoursRegle(0, 3, EtatNonPlace));
+  ecole.Lier(simple, GenreMoteurClasse, classe);
+  TCoursMoteur pere = essai::CoursRegle(0, 3, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t numeroPere = ecole.AjouterCours(pere);
+  for (const auto& [place, duree, semaines] : {std::tuple{0u, 1u, essai::SemainesDe(1, 30)},
+                                               std::tuple{1u, 2u, essai::SemainesDe(1, 20)}}) {
+    TCoursMoteur fils = essai::CoursRegle(place, duree, EtatNonPlace);
+    fils.Parente = ParenteFils;
+    fils.CoursPere = numeroPere;
+    ecole.Lier(ecole.AjouterCours(fils), GenreMoteurClasse, classe, semaines);
+  }
+  TMasqueCours masques[2];
+  masques[0].Construire(ecole, simple, 0, 0, 0, 0, false, MotAnnee);
+  masques[1].Construire(ecole, numeroPere, 0, 0, 0, 0, false, MotAnnee);
+  const TMotSemaines semaines[] = {essai::SemainesDe(3, 8), essai::SemainesDe(21, 25), essai::SemainesDe(15, 35),
+                                   MotAnnee, MotDomaineComplet, MotSemaine(0)};
+  // The cases the walks meet: every offset, the first alone and no offset holding the weeks.
+  ASSERT_TRUE(TListesRefus::SansRefus(masques[1], semaines[0], 3));
+  ASSERT_FALSE(TListesRefus::SansRefus(masques[1], semaines[1], 2));
+  ASSERT_EQ(masques[1].SemainesDuDecalage(0) & semaines[1], semaines[1]);
+  ASSERT_TRUE(TListesRefus::SansRefus(masques[0], MotAnnee, 3));
+  TEtatEvaluation etat;
+  TContexteContraintes contexte{grille};
+  contexte.Duree = 1;
+  TValeursPlaces suites(etat, grille);
+  essai::TValeursPlacesTemoin uneParUne(etat, grille);
+  TValeursPlaces* const deux[] = {&suites, &uneParUne};
+  const std::uint32_t genants[] = {7, 12};
+  std::mt19937 alea(311);
+  int sansRefus = 0, avecRefus = 0;
+  for (int tour = 0; tour < 3000; ++tour) {
+    const std::string quoi = "tour " + std::to_string(tour);
+    const std::uint32_t choix = alea() % 16;
+    const TMotSemaines w = semaines[alea() % std::size(semaines)];
+    const std::uint32_t p = alea() % grille.NombrePlaces;
+    if (choix == 0) {
+      for (TValeursPlaces* v : deux) v->Reinitialiser(&contexte, nullptr, false, MotAnnee);
+    } else if (choix == 1) {
+      for (TValeursPlaces* v : deux) v->InterdireUnePlaceSurSemaines(w, p, 5, 1, false, genants);
+    } else {
+      const TMasqueCours& masque = masques[alea() % 2];
+      // A walk over a mask stays within its first place's day.
+      const std::uint32_t finJour = p / grille.PlacesParJour * grille.PlacesParJour + grille.PlacesParJour - 1;
+      const std::uint32_t q = std::min(finJour, p + static_cast<std::uint32_t>(alea() % 4));
+      const auto duree = static_cast<std::uint32_t>(alea() % 5);
+      const std::uint32_t cause = alea() % 4 == 0 ? 9 : DiagOccupe + alea() % 3;
+      const bool reinitialiser = alea() % 2 == 0;
+      const std::span<const std::uint32_t> cours = std::span(genants).first(alea() % 3);
+      (TListesRefus::SansRefus(masque, w, duree) ? sansRefus : avecRefus) += 1;
+      ASSERT_EQ(suites.InterdireDebutsSurSemaines(w, p, q, duree, &masque, {}, cause, 1, reinitialiser, cours),
+                uneParUne.InterdireDebutsSurSemaines(w, p, q, duree, &masque, {}, cause, 1, reinitialiser, cours))
+          << quoi;
+    }
+    suitesComparer(suites, uneParUne, quoi, tour % 4 == 0);
+  }
+  suitesComparer(suites, uneParUne, "end", true);
+  EXPECT_GT(sansRefus, 500);
+  EXPECT_GT(avecRefus, 500);
 }
