@@ -8,6 +8,7 @@
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/EvaluationRessource.h"
+#include "engine/constraints/MasqueCours.h"
 #include "engine/constraints/ValeursIntermediaires.h"
 
 namespace brevanor {
@@ -28,6 +29,17 @@ bool dispoBornes(const TDisponibiliteMoteur& d, std::uint32_t n, std::uint32_t& 
   p = d.PremierePlace;
   q = std::min(d.DernierePlace, n - 1);
   return p <= q;
+}
+
+// Whether the mask holds each of the course's steps, and those alone, on every week of the year
+// asked: the walk of the starts then gives every start the weeks asked, as the walk without a
+// mask does.
+bool dispoMasquePlein(const TMasqueCours& masque, std::uint32_t duree, TMotSemaines semaines) {
+  if (duree == 0 || masque.NombrePas() != duree) return false;
+  const TMotSemaines an = semaines & MotAnnee;
+  for (std::uint32_t k = 0; k < duree; ++k)
+    if ((masque.SemainesDuDecalage(k) & an) != an) return false;
+  return true;
 }
 }  // namespace
 
@@ -244,10 +256,17 @@ void TContrainteIndisponibilitesEtVoeuxRessource::AppliquerDisponibilites(TValeu
   const bool unique = dispoPlaceUnique(ctx);
   IEvaluationRessource* evaluation =
       (ctx.Indicateurs & EvaluerRessources) != 0 && jeu != nullptr ? jeu->EvaluationEnCours() : nullptr;
+  // Most courses' masks hold all their steps on every week: the plain place values, whose
+  // refusal of a start is their own, then refuse each record's starts as one run, without the
+  // mask's walk start by start (which gives every start the same weeks).
+  const TMasqueCours* masqueRefus =
+      masque != nullptr && typeid(valeurs) == typeid(TValeursPlaces) && dispoMasquePlein(*masque, d, semaines)
+          ? nullptr
+          : masque;
   // The weeks minus those a replacement slot lifts, place by place where some are lifted.
   auto refuser = [&](TMotSemaines w, std::uint32_t p, std::uint32_t q, std::uint32_t cause) {
     if (!leves) {
-      InterdireParJours(valeurs, ctx, w, p, q, d, masque, cause, 1, true);
+      InterdireParJours(valeurs, ctx, w, p, q, d, masqueRefus, cause, 1, true);
       return;
     }
     for (std::uint32_t x = p; x <= q; ++x)

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/OutilsRegles.h"
+#include "engine/constraints/OutilsRefus.h"
 
 using namespace brevanor;
 using essai::CoursRegle;
@@ -187,6 +189,90 @@ TEST(ContraintesDisponibilites, DisponibilitesDesRessources) {
   // Ignoring the hard cause stops the rule.
   f.Evaluer(c, MotAnnee, TypeDiagnostics::De({DiagIndisponibiliteDureRessource}));
   for (std::uint32_t p : {1u, 5u, 6u, 7u}) EXPECT_FALSE(f.Refuse(p, 1)) << p;
+}
+
+// The resources' records refuse the same starts, weeks, causes and steps in the plain place
+// values (which refuse a record's starts as one run where the mask holds every step on every
+// week evaluated) as in place values refusing start by start through the mask: a simple course
+// on its weeks, and a father whose children hold the teacher at some of its steps, or at each
+// step on some weeks only.
+TEST(ContraintesDisponibilites, RefusDesRessourcesCommeDebutParDebutSelonLeMasque) {
+  enum TForme { Simple, PereUnFils, PereFilsDeSemaines };
+  struct TCas {
+    TForme Forme;
+    std::uint32_t Duree;
+    TMotSemaines Relation;  // the teacher's weeks in a simple course (0: the course's)
+    TMotSemaines Evaluees;
+    bool ALaPlace;
+  };
+  const TCas cas[] = {
+      {Simple, 1, 0, MotAnnee, false},
+      {Simple, 2, 0, MotAnnee, false},
+      {Simple, 3, 0, essai::SemainesEntre(10, 40), false},
+      {Simple, 2, essai::SemainesEntre(1, 20), MotAnnee, false},
+      {Simple, 3, essai::SemainesEntre(15, 52), essai::SemainesEntre(10, 40), false},
+      {Simple, 2, 0, MotAnnee, true},
+      {PereUnFils, 4, 0, MotAnnee, false},
+      {PereUnFils, 4, 0, essai::SemainesEntre(10, 40), true},
+      {PereFilsDeSemaines, 4, 0, MotAnnee, false},
+      {PereFilsDeSemaines, 4, 0, MotAnnee, true},
+  };
+  for (const TCas& k : cas) {
+    const std::string quoi = "forme " + std::to_string(k.Forme) + " duree " + std::to_string(k.Duree) +
+                             (k.Relation != 0 ? " partie de l'annee" : "") + (k.ALaPlace ? " a la place" : "");
+    DispoFixture f;
+    std::uint32_t c = 0;
+    if (k.Forme == Simple) {
+      c = f.Cours(CoursRegle(0, k.Duree, EtatNonPlace), {});
+      f.Ecole.Lier(c, GenreMoteurProfesseur, f.Prof, k.Relation);
+      f.Ecole.Lier(c, GenreMoteurClasse, f.Classe);
+    } else {
+      TCoursMoteur pere = CoursRegle(0, k.Duree, EtatNonPlace);
+      pere.Parente = ParentePere;
+      c = f.Cours(pere, {{GenreMoteurClasse, f.Classe}});
+      const std::uint32_t partie = f.Ecole.AjouterPartie(f.Classe);
+      for (const std::uint32_t decalage : {0u, 2u}) {
+        const bool premier = decalage == 0;
+        TCoursMoteur fils = CoursRegle(decalage, 2, EtatNonPlace,
+                                       k.Forme == PereUnFils ? MotAnnee
+                                       : premier             ? essai::SemainesEntre(1, 20)
+                                                             : essai::SemainesEntre(21, 52));
+        fils.Parente = ParenteFils;
+        fils.CoursPere = c;
+        const std::uint32_t e = f.Cours(fils, {{GenreMoteurPartie, partie}});
+        if (premier || k.Forme == PereFilsDeSemaines) f.Ecole.Lier(e, GenreMoteurProfesseur, f.Prof);
+      }
+    }
+    // One place, a run, a run over a day's end, weeks of the year, a soft one kept, the class's.
+    f.Regles.Dispos[{ProprietaireProfesseur, f.Prof}] = {{3, 3, 2, MotAnnee},
+                                                         {12, 14, 2, essai::SemainesEntre(5, 30)},
+                                                         {18, 21, 2, MotAnnee},
+                                                         {33, 34, 1, MotAnnee}};
+    f.Regles.Dispos[{ProprietaireClasse, f.Classe}] = {{40, 42, 2, essai::SemainesEntre(20, 45)}};
+    f.Construire();
+    const auto evaluer = [&](TValeursPlaces& valeurs) {
+      if (k.ALaPlace)
+        f.Jeu->RemplirValeursPlacesALaPlace(c, k.Evaluees, 13, valeurs, {}, false);
+      else
+        f.Jeu->RemplirValeursPlaces(c, k.Evaluees, 1, false, {}, valeurs);
+    };
+    TValeursPlaces plaines(f.Etat, f.Parametres.Dimensions);
+    essai::TValeursPlacesTemoin temoin(f.Etat, f.Parametres.Dimensions);
+    evaluer(plaines);
+    evaluer(temoin);
+    EXPECT_GT(temoin.Appels, 0) << quoi;
+    essai::RefusComparer(plaines, temoin, quoi);
+    if (k.Forme != Simple) continue;
+    // The start refused by the teacher's first records holds the weeks the teacher is in the
+    // course.
+    const TMotSemaines attendues = (k.Relation != 0 ? k.Relation : MotAnnee) & k.Evaluees &
+                                   (k.ALaPlace ? essai::SemainesEntre(5, 30) : MotAnnee);
+    const std::uint32_t debut = k.ALaPlace ? 13 : 3;
+    TMotSemaines refusees = 0;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      if (plaines.Causes(w, debut).Contient(DiagIndisponibiliteDureRessource)) refusees |= MotSemaine(w);
+    EXPECT_EQ(refusees, attendues) << quoi;
+  }
 }
 
 TEST(ContraintesDisponibilites, CreneauxDeRemplacementLevesParSemaine) {
