@@ -38,13 +38,55 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t classe =
       ctx.GenreRessource == GenreMoteurClasse ? ctx.NumeroRessource : ctx.Source().ClasseDePartie(ctx.NumeroRessource);
-  const std::span<const TContrainteMatiereMoteur> contraintes = ServicesDe(ctx)->Matieres->ContraintesDeClasse(classe);
-  const std::span<const std::uint32_t> matieres = ctx.Matieres();
+  Actifs = 0;
+  for (const TCoupleLu& lu : CouplesDe(*ServicesDe(ctx)->Matieres, classe, ctx.Matieres())) {
+    if (Actifs == Couples.size()) Couples.push_back(std::make_unique<TContrainteCoupleMatieres>(*this));
+    TContrainteCoupleMatieres& couple = *Couples[Actifs++];
+    couple.Lire(lu.Matiere1, lu.Matiere2, lu.MaxHeuresParGenre, lu.ArticlesParGenre);
+    couple.Preparer(valeurs, semaines);
+  }
+  // The base does not change while the courses in the way of the resource are applied: the
+  // subjects' keeping is looked at once for the walk.
+  Parcours = Actifs != 0 ? ServicesDe(ctx)->PoidsMatieres->OuvrirParcoursMatieres(ctx.GenreRessource) : nullptr;
+  BitsCouples = 0;
+  for (std::size_t i = 0; i < Actifs; ++i)
+    BitsCouples |= IPoidsMatieres::BitMatiere(Couples[i]->Matiere1) | IPoidsMatieres::BitMatiere(Couples[i]->Matiere2);
+}
+
+// The pairs depend on the class's records and the course's subjects alone: at the same
+// generation of the records, those a list of subjects gave are taken again.
+const std::vector<TContraintesMatieres::TCoupleLu>& TContraintesMatieres::CouplesDe(
+    ISourceMatieresMoteur& source, std::uint32_t classe, std::span<const std::uint32_t> matieres) {
+  std::uint64_t generation = 0;
+  if (classe == 0 || !source.GenerationContraintes(generation)) {
+    LireCouples(source.ContraintesDeClasse(classe), matieres, CouplesTampon);
+    return CouplesTampon;
+  }
+  if (&source != SourceGardee || generation != GenerationGardee) {
+    CouplesGardes.clear();
+    SourceGardee = &source;
+    GenerationGardee = generation;
+  }
+  std::uint64_t cle = classe;
+  for (const std::uint32_t m : matieres) cle = (cle ^ m) * 0x9E3779B97F4A7C15ull;
+  std::vector<TCouplesDeMatieres>& memeCle = CouplesGardes[cle];
+  for (const TCouplesDeMatieres& g : memeCle)
+    if (g.Classe == classe && std::ranges::equal(g.Matieres, matieres)) return g.Couples;
+  TCouplesDeMatieres& g = memeCle.emplace_back();
+  g.Classe = classe;
+  g.Matieres.assign(matieres.begin(), matieres.end());
+  LireCouples(source.ContraintesDeClasse(classe), matieres, g.Couples);
+  return g.Couples;
+}
+
+// One walk of the class's rules for each of the course's subjects m: the rules whose first
+// subject is m, and the successions where m comes second. A rule whose first subject is m is
+// no such succession (its first subject is the course's), and the rules kept are sorted after,
+// so that the two are looked for in the same walk. Each pair then reads the records of its kinds.
+void TContraintesMatieres::LireCouples(std::span<const TContrainteMatiereMoteur> contraintes,
+                                       std::span<const std::uint32_t> matieres, std::vector<TCoupleLu>& couples) {
+  couples.clear();
   Retenus.clear();
-  // One walk of the class's rules for each of the course's subjects m: the rules whose first
-  // subject is m, and the successions where m comes second. A rule whose first subject is m is
-  // no such succession (its first subject is the course's), and the rules kept are sorted
-  // after, so that the two are looked for in the same walk.
   for (std::uint32_t m : matieres) {
     bool pris = false;
     std::uint32_t dernier = 0;
@@ -63,21 +105,18 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
   }
   std::ranges::sort(Retenus);
   Retenus.erase(std::unique(Retenus.begin(), Retenus.end()), Retenus.end());
-  Actifs = 0;
   for (std::uint32_t numero : Retenus) {
     const auto it = std::ranges::find_if(contraintes, [&](const TContrainteMatiereMoteur& r) { return r.Numero == numero; });
     if (it == contraintes.end()) continue;
-    if (Actifs == Couples.size()) Couples.push_back(std::make_unique<TContrainteCoupleMatieres>(*this));
-    TContrainteCoupleMatieres& couple = *Couples[Actifs++];
-    couple.Lire(*it, contraintes);
-    couple.Preparer(valeurs, semaines);
+    TCoupleLu& lu = couples.emplace_back();
+    lu.Matiere1 = it->Matiere1;
+    lu.Matiere2 = it->Matiere2;
+    for (const TContrainteMatiereMoteur& r : contraintes)
+      if (r.Matiere1 == lu.Matiere1 && r.Matiere2 == lu.Matiere2 && r.Genre < 7) {
+        lu.MaxHeuresParGenre[r.Genre] = r.MaxHeures;
+        lu.ArticlesParGenre[r.Genre] = r.Numero;
+      }
   }
-  // The base does not change while the courses in the way of the resource are applied: the
-  // subjects' keeping is looked at once for the walk.
-  Parcours = Actifs != 0 ? ServicesDe(ctx)->PoidsMatieres->OuvrirParcoursMatieres(ctx.GenreRessource) : nullptr;
-  BitsCouples = 0;
-  for (std::size_t i = 0; i < Actifs; ++i)
-    BitsCouples |= IPoidsMatieres::BitMatiere(Couples[i]->Matiere1) | IPoidsMatieres::BitMatiere(Couples[i]->Matiere2);
 }
 
 // A course in the way none of whose subjects is one of the couples' has neither subject of any
@@ -180,17 +219,13 @@ TContrainteCoupleMatieres::TContrainteCoupleMatieres(TContraintesMatieres& maitr
 }
 TContrainteCoupleMatieres::~TContrainteCoupleMatieres() = default;
 
-void TContrainteCoupleMatieres::Lire(const TContrainteMatiereMoteur& article,
-                                     std::span<const TContrainteMatiereMoteur> contraintes) {
-  Matiere1 = article.Matiere1;
-  Matiere2 = article.Matiere2;
-  MaxHeuresParGenre.fill(0);
-  ArticlesParGenre.fill(0);
-  for (const TContrainteMatiereMoteur& r : contraintes)
-    if (r.Matiere1 == Matiere1 && r.Matiere2 == Matiere2 && r.Genre < 7) {
-      MaxHeuresParGenre[r.Genre] = r.MaxHeures;
-      ArticlesParGenre[r.Genre] = r.Numero;
-    }
+void TContrainteCoupleMatieres::Lire(std::uint32_t matiere1, std::uint32_t matiere2,
+                                     const std::array<std::uint32_t, 7>& maxHeures,
+                                     const std::array<std::uint32_t, 7>& articles) {
+  Matiere1 = matiere1;
+  Matiere2 = matiere2;
+  MaxHeuresParGenre = maxHeures;
+  ArticlesParGenre = articles;
 }
 
 const TContrainteCoupleMatieres::TPresence& TContrainteCoupleMatieres::Presence(std::int32_t semaine) const {
