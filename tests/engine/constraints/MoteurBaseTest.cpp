@@ -385,14 +385,17 @@ std::vector<std::string> moteurBaseReleve(const TValeursPlaces& v) {
 
 // The couples a class's subject constraints make for the subjects of the course evaluated are
 // kept from one evaluation to the next: after each change of the constraints made through the
-// orders (a record created, its maximum changed, a record deleted), the engine installed from the
-// start refuses and weighs what an engine installed afresh gives, for courses of either subject of
-// a pair, of a subject of no pair, of the class and of one of its parts.
-TEST_F(MoteurBaseEssai, LesCouplesGardesSuiventLesContraintesDesMatieres) {
+// orders (a record created, its maximum changed, a record deleted), and after a course in the way
+// is given another subject by its teacher's relation (its own record unchanged), the engine
+// installed from the start refuses and weighs what an engine installed afresh gives, for courses
+// of either subject of a pair, of a subject of no pair, of the class and of one of its parts.
+TEST_F(MoteurBaseEssai, CeQueGardentLesReglesDesMatieresSuitLaBase) {
   const std::uint32_t maths = AjouterMatiere("Maths"), physique = AjouterMatiere("Physique"),
                       anglais = AjouterMatiere("Anglais");
   Placer(Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, physique), 12, Semaines(1, 52));
-  Placer(Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, anglais), 3, Semaines(1, 52));
+  const std::uint32_t dAnglais = Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, anglais);
+  const std::uint32_t professeurAnglais = AjouterRelation(dAnglais, GenreProfesseur, prof);
+  Placer(dAnglais, 3, Semaines(1, 52));
   Placer(Cours(1, {{GenrePartieDeClasse, partieA}}, SC_EnseignementNormal, physique), 25, Semaines(1, 26));
   Placer(Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, maths), 44, Semaines(10, 40));
   const std::vector<std::uint32_t> evalues{Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, maths),
@@ -424,6 +427,13 @@ TEST_F(MoteurBaseEssai, LesCouplesGardesSuiventLesContraintesDesMatieres) {
        }},
       {"two days created",
        [&] { return TContrainteMatiereClasse::Creer(base, classe, physique, anglais, 2, 0, false, false, &r); }},
+      {"a teacher's subject given to a course in the way",
+       [&] {
+         // Its record unchanged, the course in the way now brings the teacher's subject.
+         TypeRelationCoursRessource rel = Relation(professeurAnglais);
+         rel.Matiere = physique;
+         return TypeQo::Modifier(TRelationCoursRessource::Table(base)->Curseur(), professeurAnglais, &rel);
+       }},
       {"day incompatibility deleted",
        [&] {
          return TContrainteMatiereClasse::SupprimerNumero(
