@@ -128,12 +128,29 @@ void TContraintesMatieres::LireCouples(std::span<const TContrainteMatiereMoteur>
 // the keeping answering for the resource (ParcoursEnLigne), the subjects forced or not (each the
 // same along the resource's courses in the way).
 template <bool Forcer>
-inline bool TContraintesMatieres::RepondEnLigne(const TContexteContraintesCours& ctx) {
-  const TCoursMoteur& h = ctx.CoursGenant();
+inline bool TContraintesMatieres::RepondEnLigne(const TCoursMoteur& h, std::uint32_t ressource) {
   if (h.Numero == 0 || h.Parente == ParentePere || (Forcer && h.Parente == ParenteFils)) return false;
   const IPoidsMatieres::TParcoursMatieres::TEntree* e =
-      Parcours->EntreeAJour(Forcer, std::uint64_t{h.Numero} << 32 | ctx.NumeroRessource, h.Parente, h.Matiere);
+      Parcours->EntreeAJour(Forcer, std::uint64_t{h.Numero} << 32 | ressource, h.Parente, h.Matiere);
   return e != nullptr && (e->Bits & BitsCouples) == 0;
+}
+
+// A copy matching the course's parentage and subject is the table's entry as RepondEnLigne finds
+// it (copies are made only of entries found, never of a father's nor, forced, of a child's, and
+// none for course 0); any other course is answered from the table, the entry found then copied.
+template <bool Forcer, class TCopies>
+inline bool TContraintesMatieres::RepondDesCopies(const TCoursMoteur& h, std::uint32_t ressource, TCopies& copies) {
+  if (h.Numero < copies.size()) {
+    const IPoidsMatieres::TParcoursMatieres::TCopieEntree& c = copies[h.Numero];
+    if (c.Valide && c.Parente == h.Parente && c.Matiere == h.Matiere) return (c.Bits & BitsCouples) == 0;
+  }
+  if (h.Numero == 0 || h.Parente == ParentePere || (Forcer && h.Parente == ParenteFils)) return false;
+  const IPoidsMatieres::TParcoursMatieres::TEntree* e =
+      Parcours->EntreeAJour(Forcer, std::uint64_t{h.Numero} << 32 | ressource, h.Parente, h.Matiere);
+  if (e == nullptr) return false;
+  if (h.Numero >= copies.size()) copies.resize(std::size_t{h.Numero} + 1);
+  copies[h.Numero] = {e->Bits, e->Matiere, e->Parente, true};
+  return (e->Bits & BitsCouples) == 0;
 }
 
 bool TContraintesMatieres::ParcoursEnLigne(const TContexteContraintesCours& ctx) const {
@@ -145,31 +162,50 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semai
   if (Actifs == 0) return;
   TContexteContraintesCours& ctx = *ContexteCours();
   Genant.clear();
-  if (ParcoursEnLigne(ctx) && (ctx.GenreLien != ParenteFils ? RepondEnLigne<true>(ctx) : RepondEnLigne<false>(ctx)))
+  if (ParcoursEnLigne(ctx) && (ctx.GenreLien != ParenteFils ? RepondEnLigne<true>(ctx.CoursGenant(), ctx.NumeroRessource)
+                                                             : RepondEnLigne<false>(ctx.CoursGenant(), ctx.NumeroRessource)))
     return;
   AppliquerMatieresGenant(valeurs, semaines);
 }
 
 // The walk of the resource's courses in the way with Appliquer's answer in line (the keeping
-// and the forcing read once, a walk made for each): the domain look and the violable's setting,
-// which that answer neither reads nor writes, are made only before the subjects are read. The
-// look writes only the domain found, read by the couples' calls after it, and the entry's kept
-// answer, which a later look finds again or searches again; the walk's end sets the violable as
-// it started.
+// and the forcing read once, a walk made for each). That answer reads only the course in the
+// way's record and the resource, and writes nothing: it is given first, before the course is
+// designated and its weeks in common found, and a course it answers is passed over. Passing over
+// leaves unmade only what no one reads: the subjects of the course in the way are already none
+// (each call leaves them so), the filter's suspension is set again before each call and again
+// by the walk's caller at its end, and the course designated last, the only one read once the
+// walk is over, is designated again at its end. For the others, the domain look and the
+// violable's setting are made only before the subjects are read; the look writes only the domain
+// found, read by the couples' calls after it, and the entry's kept answer, which a later look
+// finds again or searches again; the walk's end sets the violable as it started.
 bool TContraintesMatieres::AppliquerLusAvecViolation(std::span<const TContexteContraintesCours::TGenantLu> lus,
                                                      TValeursPlaces& valeurs, TMotSemaines semaines,
                                                      const TEnregistrementViolation& initiale) {
   if (Actifs == 0) return true;
   TContexteContraintesCours& ctx = *ContexteCours();
   const auto parcourir = [&]<bool EnLigne, bool Forcer>() {
-    AppliquerGenantsLus(ctx, lus, valeurs, semaines, [&](std::size_t numero, TMotSemaines commun) {
-      Genant.clear();
+    const std::uint32_t ressource = ctx.NumeroRessource;
+    std::vector<IPoidsMatieres::TParcoursMatieres::TCopieEntree>* copies =
+        EnLigne ? &Parcours->CopiesDe(Forcer, ressource) : nullptr;
+    const TContexteContraintesCours::TGenantLu* designe = nullptr;
+    std::size_t numero = 0;
+    for (const TContexteContraintesCours::TGenantLu* lu = lus.data(); lu != lus.data() + lus.size(); ++lu, ++numero) {
+      if (!lu->RelationLue) continue;
+      designe = lu;
+      if (!lu->CoursLu) continue;
       if constexpr (EnLigne)
-        if (RepondEnLigne<Forcer>(ctx)) return;
+        if (RepondDesCopies<Forcer>(lu->Cours, ressource, *copies)) continue;
+      ctx.DesignerGenant(lu->Cours, lu->Relation);
+      const TMotSemaines commun = lu->Relation.Domaine & semaines & ctx.SemainesCours(lu->Cours);
+      if (commun == 0) continue;
+      valeurs.DefinirSansFiltreDomaines(false);
+      Genant.clear();
       ctx.ChercherDomaineGenantLu(numero);
       Violable.Poser(initiale);
       AppliquerMatieresGenant(valeurs, commun);
-    });
+    }
+    if (designe != nullptr) ctx.DesignerGenant(designe->Cours, designe->Relation);
   };
   if (!ParcoursEnLigne(ctx))
     parcourir.template operator()<false, false>();

@@ -54,7 +54,10 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // Appliquer's answer in line for a course in the way that the keeping holds (see there), the
   // subjects forced or not, and whether the keeping may answer for the resource.
   template <bool Forcer>
-  [[gnu::always_inline]] bool RepondEnLigne(const TContexteContraintesCours& ctx);
+  [[gnu::always_inline]] bool RepondEnLigne(const TCoursMoteur& h, std::uint32_t ressource);
+  // The same from the copies of the resource's entries (kept up from the table, as they say).
+  template <bool Forcer, class TCopies>
+  [[gnu::always_inline]] bool RepondDesCopies(const TCoursMoteur& h, std::uint32_t ressource, TCopies& copies);
   bool ParcoursEnLigne(const TContexteContraintesCours& ctx) const;
   bool AppliquerLusAvecViolation(std::span<const TContexteContraintesCours::TGenantLu> lus, TValeursPlaces& valeurs,
                                  TMotSemaines semaines, const TEnregistrementViolation& initiale) override;
