@@ -38,13 +38,55 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t classe =
       ctx.GenreRessource == GenreMoteurClasse ? ctx.NumeroRessource : ctx.Source().ClasseDePartie(ctx.NumeroRessource);
-  const std::span<const TContrainteMatiereMoteur> contraintes = ServicesDe(ctx)->Matieres->ContraintesDeClasse(classe);
-  const std::span<const std::uint32_t> matieres = ctx.Matieres();
+  Actifs = 0;
+  for (const TCoupleLu& lu : CouplesDe(*ServicesDe(ctx)->Matieres, classe, ctx.Matieres())) {
+    if (Actifs == Couples.size()) Couples.push_back(std::make_unique<TContrainteCoupleMatieres>(*this));
+    TContrainteCoupleMatieres& couple = *Couples[Actifs++];
+    couple.Lire(lu.Matiere1, lu.Matiere2, lu.MaxHeuresParGenre, lu.ArticlesParGenre);
+    couple.Preparer(valeurs, semaines);
+  }
+  // The base does not change while the courses in the way of the resource are applied: the
+  // subjects' keeping is looked at once for the walk.
+  Parcours = Actifs != 0 ? ServicesDe(ctx)->PoidsMatieres->OuvrirParcoursMatieres(ctx.GenreRessource) : nullptr;
+  BitsCouples = 0;
+  for (std::size_t i = 0; i < Actifs; ++i)
+    BitsCouples |= IPoidsMatieres::BitMatiere(Couples[i]->Matiere1) | IPoidsMatieres::BitMatiere(Couples[i]->Matiere2);
+}
+
+// The pairs depend on the class's records and the course's subjects alone: at the same
+// generation of the records, those a list of subjects gave are taken again.
+const std::vector<TContraintesMatieres::TCoupleLu>& TContraintesMatieres::CouplesDe(
+    ISourceMatieresMoteur& source, std::uint32_t classe, std::span<const std::uint32_t> matieres) {
+  std::uint64_t generation = 0;
+  if (classe == 0 || !source.GenerationContraintes(generation)) {
+    LireCouples(source.ContraintesDeClasse(classe), matieres, CouplesTampon);
+    return CouplesTampon;
+  }
+  if (&source != SourceGardee || generation != GenerationGardee) {
+    CouplesGardes.clear();
+    SourceGardee = &source;
+    GenerationGardee = generation;
+  }
+  std::uint64_t cle = classe;
+  for (const std::uint32_t m : matieres) cle = (cle ^ m) * 0x9E3779B97F4A7C15ull;
+  std::vector<TCouplesDeMatieres>& memeCle = CouplesGardes[cle];
+  for (const TCouplesDeMatieres& g : memeCle)
+    if (g.Classe == classe && std::ranges::equal(g.Matieres, matieres)) return g.Couples;
+  TCouplesDeMatieres& g = memeCle.emplace_back();
+  g.Classe = classe;
+  g.Matieres.assign(matieres.begin(), matieres.end());
+  LireCouples(source.ContraintesDeClasse(classe), matieres, g.Couples);
+  return g.Couples;
+}
+
+// One walk of the class's rules for each of the course's subjects m: the rules whose first
+// subject is m, and the successions where m comes second. A rule whose first subject is m is
+// no such succession (its first subject is the course's), and the rules kept are sorted after,
+// so that the two are looked for in the same walk. Each pair then reads the records of its kinds.
+void TContraintesMatieres::LireCouples(std::span<const TContrainteMatiereMoteur> contraintes,
+                                       std::span<const std::uint32_t> matieres, std::vector<TCoupleLu>& couples) {
+  couples.clear();
   Retenus.clear();
-  // One walk of the class's rules for each of the course's subjects m: the rules whose first
-  // subject is m, and the successions where m comes second. A rule whose first subject is m is
-  // no such succession (its first subject is the course's), and the rules kept are sorted
-  // after, so that the two are looked for in the same walk.
   for (std::uint32_t m : matieres) {
     bool pris = false;
     std::uint32_t dernier = 0;
@@ -63,21 +105,18 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
   }
   std::ranges::sort(Retenus);
   Retenus.erase(std::unique(Retenus.begin(), Retenus.end()), Retenus.end());
-  Actifs = 0;
   for (std::uint32_t numero : Retenus) {
     const auto it = std::ranges::find_if(contraintes, [&](const TContrainteMatiereMoteur& r) { return r.Numero == numero; });
     if (it == contraintes.end()) continue;
-    if (Actifs == Couples.size()) Couples.push_back(std::make_unique<TContrainteCoupleMatieres>(*this));
-    TContrainteCoupleMatieres& couple = *Couples[Actifs++];
-    couple.Lire(*it, contraintes);
-    couple.Preparer(valeurs, semaines);
+    TCoupleLu& lu = couples.emplace_back();
+    lu.Matiere1 = it->Matiere1;
+    lu.Matiere2 = it->Matiere2;
+    for (const TContrainteMatiereMoteur& r : contraintes)
+      if (r.Matiere1 == lu.Matiere1 && r.Matiere2 == lu.Matiere2 && r.Genre < 7) {
+        lu.MaxHeuresParGenre[r.Genre] = r.MaxHeures;
+        lu.ArticlesParGenre[r.Genre] = r.Numero;
+      }
   }
-  // The base does not change while the courses in the way of the resource are applied: the
-  // subjects' keeping is looked at once for the walk.
-  Parcours = Actifs != 0 ? ServicesDe(ctx)->PoidsMatieres->OuvrirParcoursMatieres(ctx.GenreRessource) : nullptr;
-  BitsCouples = 0;
-  for (std::size_t i = 0; i < Actifs; ++i)
-    BitsCouples |= IPoidsMatieres::BitMatiere(Couples[i]->Matiere1) | IPoidsMatieres::BitMatiere(Couples[i]->Matiere2);
 }
 
 // A course in the way none of whose subjects is one of the couples' has neither subject of any
@@ -89,12 +128,29 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
 // the keeping answering for the resource (ParcoursEnLigne), the subjects forced or not (each the
 // same along the resource's courses in the way).
 template <bool Forcer>
-inline bool TContraintesMatieres::RepondEnLigne(const TContexteContraintesCours& ctx) {
-  const TCoursMoteur& h = ctx.CoursGenant();
+inline bool TContraintesMatieres::RepondEnLigne(const TCoursMoteur& h, std::uint32_t ressource) {
   if (h.Numero == 0 || h.Parente == ParentePere || (Forcer && h.Parente == ParenteFils)) return false;
   const IPoidsMatieres::TParcoursMatieres::TEntree* e =
-      Parcours->EntreeAJour(Forcer, std::uint64_t{h.Numero} << 32 | ctx.NumeroRessource, h.Parente, h.Matiere);
+      Parcours->EntreeAJour(Forcer, std::uint64_t{h.Numero} << 32 | ressource, h.Parente, h.Matiere);
   return e != nullptr && (e->Bits & BitsCouples) == 0;
+}
+
+// A copy matching the course's parentage and subject is the table's entry as RepondEnLigne finds
+// it (copies are made only of entries found, never of a father's nor, forced, of a child's, and
+// none for course 0); any other course is answered from the table, the entry found then copied.
+template <bool Forcer, class TCopies>
+inline bool TContraintesMatieres::RepondDesCopies(const TCoursMoteur& h, std::uint32_t ressource, TCopies& copies) {
+  if (h.Numero < copies.size()) {
+    const IPoidsMatieres::TParcoursMatieres::TCopieEntree& c = copies[h.Numero];
+    if (c.Valide && c.Parente == h.Parente && c.Matiere == h.Matiere) return (c.Bits & BitsCouples) == 0;
+  }
+  if (h.Numero == 0 || h.Parente == ParentePere || (Forcer && h.Parente == ParenteFils)) return false;
+  const IPoidsMatieres::TParcoursMatieres::TEntree* e =
+      Parcours->EntreeAJour(Forcer, std::uint64_t{h.Numero} << 32 | ressource, h.Parente, h.Matiere);
+  if (e == nullptr) return false;
+  if (h.Numero >= copies.size()) copies.resize(std::size_t{h.Numero} + 1);
+  copies[h.Numero] = {e->Bits, e->Matiere, e->Parente, true};
+  return (e->Bits & BitsCouples) == 0;
 }
 
 bool TContraintesMatieres::ParcoursEnLigne(const TContexteContraintesCours& ctx) const {
@@ -106,31 +162,50 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semai
   if (Actifs == 0) return;
   TContexteContraintesCours& ctx = *ContexteCours();
   Genant.clear();
-  if (ParcoursEnLigne(ctx) && (ctx.GenreLien != ParenteFils ? RepondEnLigne<true>(ctx) : RepondEnLigne<false>(ctx)))
+  if (ParcoursEnLigne(ctx) && (ctx.GenreLien != ParenteFils ? RepondEnLigne<true>(ctx.CoursGenant(), ctx.NumeroRessource)
+                                                             : RepondEnLigne<false>(ctx.CoursGenant(), ctx.NumeroRessource)))
     return;
   AppliquerMatieresGenant(valeurs, semaines);
 }
 
 // The walk of the resource's courses in the way with Appliquer's answer in line (the keeping
-// and the forcing read once, a walk made for each): the domain look and the violable's setting,
-// which that answer neither reads nor writes, are made only before the subjects are read. The
-// look writes only the domain found, read by the couples' calls after it, and the entry's kept
-// answer, which a later look finds again or searches again; the walk's end sets the violable as
-// it started.
+// and the forcing read once, a walk made for each). That answer reads only the course in the
+// way's record and the resource, and writes nothing: it is given first, before the course is
+// designated and its weeks in common found, and a course it answers is passed over. Passing over
+// leaves unmade only what no one reads: the subjects of the course in the way are already none
+// (each call leaves them so), the filter's suspension is set again before each call and again
+// by the walk's caller at its end, and the course designated last, the only one read once the
+// walk is over, is designated again at its end. For the others, the domain look and the
+// violable's setting are made only before the subjects are read; the look writes only the domain
+// found, read by the couples' calls after it, and the entry's kept answer, which a later look
+// finds again or searches again; the walk's end sets the violable as it started.
 bool TContraintesMatieres::AppliquerLusAvecViolation(std::span<const TContexteContraintesCours::TGenantLu> lus,
                                                      TValeursPlaces& valeurs, TMotSemaines semaines,
                                                      const TEnregistrementViolation& initiale) {
   if (Actifs == 0) return true;
   TContexteContraintesCours& ctx = *ContexteCours();
   const auto parcourir = [&]<bool EnLigne, bool Forcer>() {
-    AppliquerGenantsLus(ctx, lus, valeurs, semaines, [&](std::size_t numero, TMotSemaines commun) {
-      Genant.clear();
+    const std::uint32_t ressource = ctx.NumeroRessource;
+    std::vector<IPoidsMatieres::TParcoursMatieres::TCopieEntree>* copies =
+        EnLigne ? &Parcours->CopiesDe(Forcer, ressource) : nullptr;
+    const TContexteContraintesCours::TGenantLu* designe = nullptr;
+    std::size_t numero = 0;
+    for (const TContexteContraintesCours::TGenantLu* lu = lus.data(); lu != lus.data() + lus.size(); ++lu, ++numero) {
+      if (!lu->RelationLue) continue;
+      designe = lu;
+      if (!lu->CoursLu) continue;
       if constexpr (EnLigne)
-        if (RepondEnLigne<Forcer>(ctx)) return;
+        if (RepondDesCopies<Forcer>(lu->Cours, ressource, *copies)) continue;
+      ctx.DesignerGenant(lu->Cours, lu->Relation);
+      const TMotSemaines commun = lu->Relation.Domaine & semaines & ctx.SemainesCours(lu->Cours);
+      if (commun == 0) continue;
+      valeurs.DefinirSansFiltreDomaines(false);
+      Genant.clear();
       ctx.ChercherDomaineGenantLu(numero);
       Violable.Poser(initiale);
       AppliquerMatieresGenant(valeurs, commun);
-    });
+    }
+    if (designe != nullptr) ctx.DesignerGenant(designe->Cours, designe->Relation);
   };
   if (!ParcoursEnLigne(ctx))
     parcourir.template operator()<false, false>();
@@ -180,17 +255,13 @@ TContrainteCoupleMatieres::TContrainteCoupleMatieres(TContraintesMatieres& maitr
 }
 TContrainteCoupleMatieres::~TContrainteCoupleMatieres() = default;
 
-void TContrainteCoupleMatieres::Lire(const TContrainteMatiereMoteur& article,
-                                     std::span<const TContrainteMatiereMoteur> contraintes) {
-  Matiere1 = article.Matiere1;
-  Matiere2 = article.Matiere2;
-  MaxHeuresParGenre.fill(0);
-  ArticlesParGenre.fill(0);
-  for (const TContrainteMatiereMoteur& r : contraintes)
-    if (r.Matiere1 == Matiere1 && r.Matiere2 == Matiere2 && r.Genre < 7) {
-      MaxHeuresParGenre[r.Genre] = r.MaxHeures;
-      ArticlesParGenre[r.Genre] = r.Numero;
-    }
+void TContrainteCoupleMatieres::Lire(std::uint32_t matiere1, std::uint32_t matiere2,
+                                     const std::array<std::uint32_t, 7>& maxHeures,
+                                     const std::array<std::uint32_t, 7>& articles) {
+  Matiere1 = matiere1;
+  Matiere2 = matiere2;
+  MaxHeuresParGenre = maxHeures;
+  ArticlesParGenre = articles;
 }
 
 const TContrainteCoupleMatieres::TPresence& TContrainteCoupleMatieres::Presence(std::int32_t semaine) const {

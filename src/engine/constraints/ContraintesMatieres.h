@@ -6,6 +6,7 @@
 // couples and their sub-rules are kept between evaluations and set up again in place.
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/constraints/ContraintesCumul.h"
@@ -53,7 +54,10 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // Appliquer's answer in line for a course in the way that the keeping holds (see there), the
   // subjects forced or not, and whether the keeping may answer for the resource.
   template <bool Forcer>
-  [[gnu::always_inline]] bool RepondEnLigne(const TContexteContraintesCours& ctx);
+  [[gnu::always_inline]] bool RepondEnLigne(const TCoursMoteur& h, std::uint32_t ressource);
+  // The same from the copies of the resource's entries (kept up from the table, as they say).
+  template <bool Forcer, class TCopies>
+  [[gnu::always_inline]] bool RepondDesCopies(const TCoursMoteur& h, std::uint32_t ressource, TCopies& copies);
   bool ParcoursEnLigne(const TContexteContraintesCours& ctx) const;
   bool AppliquerLusAvecViolation(std::span<const TContexteContraintesCours::TGenantLu> lus, TValeursPlaces& valeurs,
                                  TMotSemaines semaines, const TEnregistrementViolation& initiale) override;
@@ -61,6 +65,28 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   std::size_t Actifs = 0;
   std::vector<std::uint32_t> Genant;
   std::vector<std::uint32_t> Retenus;
+  // The pairs a class's constraints make for a list of the course's subjects, in the order of
+  // their records, each with what the couple reads of the class's records of its pair.
+  struct TCoupleLu {
+    std::uint32_t Matiere1 = 0, Matiere2 = 0;
+    std::array<std::uint32_t, 7> MaxHeuresParGenre{}, ArticlesParGenre{};
+  };
+  struct TCouplesDeMatieres {
+    std::uint32_t Classe = 0;
+    std::vector<std::uint32_t> Matieres;
+    std::vector<TCoupleLu> Couples;
+  };
+  // The pairs of the class for the subjects, kept while the source's generation of the subject
+  // constraints stays the same (found again at each call from a source without one).
+  const std::vector<TCoupleLu>& CouplesDe(ISourceMatieresMoteur& source, std::uint32_t classe,
+                                          std::span<const std::uint32_t> matieres);
+  void LireCouples(std::span<const TContrainteMatiereMoteur> contraintes, std::span<const std::uint32_t> matieres,
+                   std::vector<TCoupleLu>& couples);
+  std::vector<TCoupleLu> CouplesTampon;
+  // The class and subjects met, by a key mixed from both (those of one key in its list).
+  std::unordered_map<std::uint64_t, std::vector<TCouplesDeMatieres>> CouplesGardes;
+  const ISourceMatieresMoteur* SourceGardee = nullptr;
+  std::uint64_t GenerationGardee = 0;
   // The walk of the subjects of the courses in the way, from Preparer to Terminer.
   IPoidsMatieres::TParcoursMatieres* Parcours = nullptr;
   // The bits of the couples' subjects (IPoidsMatieres::BitMatiere), from Preparer to Terminer.
@@ -75,8 +101,9 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   };
   explicit TContrainteCoupleMatieres(TContraintesMatieres& maitre);
   ~TContrainteCoupleMatieres() override;
-  // Reads the pair of the record and the records of each kind of the pair.
-  void Lire(const TContrainteMatiereMoteur& article, std::span<const TContrainteMatiereMoteur> contraintes);
+  // Takes the pair and what the class's records of each kind of the pair give.
+  void Lire(std::uint32_t matiere1, std::uint32_t matiere2, const std::array<std::uint32_t, 7>& maxHeures,
+            const std::array<std::uint32_t, 7>& articles);
   void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;

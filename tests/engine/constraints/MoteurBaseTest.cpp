@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -362,6 +364,96 @@ TEST_F(MoteurBaseEssai, LesReglesDesMatieresRepondentEnLigneCommeAChaqueGenant) 
       // The day of the paired subject's course on every week is refused on the weeks evaluated.
       EXPECT_EQ(moteurBaseRefus(simples, 14, DiagMatieresIncompatiblesJournee), w);
     }
+  LibererMoteurBase(contexte, 0);
+}
+
+namespace {
+// What the rules of an evaluation leave at each place: forbidden and refused weeks, causes and
+// values week by week, courses in the way.
+std::vector<std::string> moteurBaseReleve(const TValeursPlaces& v) {
+  std::vector<std::string> releve;
+  for (std::uint32_t p = 0; p < v.NombrePlaces(); ++p) {
+    std::ostringstream o;
+    o << v.SemainesInterdites(p) << ' ' << v.SemainesRefusees(p);
+    for (std::int32_t s = 1; s <= 52; ++s) o << ' ' << v.Causes(s, p).Bits << ':' << v.Valeur(s, p);
+    for (const auto& g : v.Genants().DeLaPlace(p)) o << " g" << g.Cours << '/' << g.Semaines;
+    releve.push_back(o.str());
+  }
+  return releve;
+}
+}  // namespace
+
+// The couples a class's subject constraints make for the subjects of the course evaluated are
+// kept from one evaluation to the next: after each change of the constraints made through the
+// orders (a record created, its maximum changed, a record deleted), and after a course in the way
+// is given another subject by its teacher's relation (its own record unchanged), the engine
+// installed from the start refuses and weighs what an engine installed afresh gives, for courses
+// of either subject of a pair, of a subject of no pair, of the class and of one of its parts.
+TEST_F(MoteurBaseEssai, CeQueGardentLesReglesDesMatieresSuitLaBase) {
+  const std::uint32_t maths = AjouterMatiere("Maths"), physique = AjouterMatiere("Physique"),
+                      anglais = AjouterMatiere("Anglais");
+  Placer(Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, physique), 12, Semaines(1, 52));
+  const std::uint32_t dAnglais = Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, anglais);
+  const std::uint32_t professeurAnglais = AjouterRelation(dAnglais, GenreProfesseur, prof);
+  Placer(dAnglais, 3, Semaines(1, 52));
+  Placer(Cours(1, {{GenrePartieDeClasse, partieA}}, SC_EnseignementNormal, physique), 25, Semaines(1, 26));
+  Placer(Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, maths), 44, Semaines(10, 40));
+  const std::vector<std::uint32_t> evalues{Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, maths),
+                                           Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, physique),
+                                           Cours(1, {{GenreClasse, classe}}, SC_EnseignementNormal, anglais),
+                                           Cours(1, {{GenrePartieDeClasse, partieA}}, SC_EnseignementNormal, maths)};
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  const auto releves = [&] {
+    std::vector<std::vector<std::string>> r;
+    for (const std::uint32_t c : evalues) {
+      TValeursPlaces valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions);
+      moteurBase->JeuAnnuel().RemplirValeursPlaces(c, MotAnnee, 1, true, {}, valeurs);
+      r.push_back(moteurBaseReleve(valeurs));
+    }
+    return r;
+  };
+  TResultatParCode* r = nullptr;
+  const std::vector<std::pair<std::string, std::function<bool()>>> changements{
+      {"day incompatibility created",
+       [&] { return TContrainteMatiereClasse::Creer(base, classe, maths, physique, 1, 0, false, false, &r); }},
+      {"day maximum created",
+       [&] { return TContrainteMatiereClasse::Creer(base, classe, maths, physique, 5, 1, false, false, &r); }},
+      {"day maximum raised",
+       [&] {
+         return TContrainteMatiereClasse::ModifierMaxHeuresNumero(
+             base, TContrainteMatiereClasse::Numero(base, classe, maths, physique, 5), 2, &r);
+       }},
+      {"two days created",
+       [&] { return TContrainteMatiereClasse::Creer(base, classe, physique, anglais, 2, 0, false, false, &r); }},
+      {"a teacher's subject given to a course in the way",
+       [&] {
+         // Its record unchanged, the course in the way now brings the teacher's subject.
+         TypeRelationCoursRessource rel = Relation(professeurAnglais);
+         rel.Matiere = physique;
+         return TypeQo::Modifier(TRelationCoursRessource::Table(base)->Curseur(), professeurAnglais, &rel);
+       }},
+      {"day incompatibility deleted",
+       [&] {
+         return TContrainteMatiereClasse::SupprimerNumero(
+             base, TContrainteMatiereClasse::Numero(base, classe, maths, physique, 1), false, &r);
+       }},
+  };
+  for (const auto& [quoi, changer] : changements) {
+    SCOPED_TRACE(quoi);
+    const auto avant = releves();
+    ASSERT_TRUE(changer()) << TexteResultat(r);
+    const auto gardes = releves();
+    EXPECT_TRUE(gardes != avant) << "the change refuses and weighs the same";
+    LibererMoteurBase(contexte, 0);
+    moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+    ASSERT_NE(moteurBase, nullptr) << erreur;
+    const auto neufs = releves();
+    for (std::size_t i = 0; i < evalues.size(); ++i)
+      for (std::size_t p = 0; p < neufs[i].size(); ++p)
+        ASSERT_EQ(gardes[i][p], neufs[i][p]) << "course " << i << ", place " << p;
+  }
   LibererMoteurBase(contexte, 0);
 }
 

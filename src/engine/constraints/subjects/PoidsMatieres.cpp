@@ -131,6 +131,7 @@ void TPoidsMatieres::MatieresSurSemaines(std::uint32_t cours, std::uint8_t genre
 
 void IPoidsMatieres::TParcoursMatieres::Vider() {
   for (std::vector<TEntree>& t : Tables) std::ranges::fill(t, TEntree{});
+  for (auto& [cle, copies] : Copies) copies.clear();
   Prises = {};
   Liste.clear();
 }
@@ -217,6 +218,10 @@ IPoidsMatieres::TParcoursMatieres* TPoidsMatieres::GardeMatieres(std::uint8_t ge
   }
   TParcoursMatieres::TEntree& g = garde->Entree(forcer, std::uint64_t{cours} << 32 | ressource);
   if (!TParcoursMatieres::AJour(g, c->Parente, c->Matiere)) {
+    if (!garde->Copies.empty())
+      if (const auto it = garde->Copies.find(std::uint64_t{forcer ? 1u : 0u} << 32 | ressource);
+          it != garde->Copies.end() && cours < it->second.size())
+        it->second[cours].Valide = false;
     TamponGarde.clear();
     MatieresDuCoursSurSemaines(cours, genre, ressource, forcer, MotAnnee, TamponGarde);
     g.Parente = c->Parente;

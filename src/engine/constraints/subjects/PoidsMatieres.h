@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/constraints/ParametresMoteur.h"
@@ -214,6 +215,20 @@ struct IPoidsMatieres::TParcoursMatieres {
   std::array<std::vector<TEntree>, 2> Tables;  // unforced, forced
   std::array<std::size_t, 2> Prises{};
   std::vector<std::uint32_t> Liste;
+  // For a walk of one resource's courses in the way, copies of that resource's entries read from
+  // the table (unforced or forced), by course number: valid while the table's entry is the same
+  // (an entry written again drops its copy, emptying the table drops them all; the copies of a
+  // resource stay where they are).
+  struct TCopieEntree {
+    std::uint64_t Bits = 0;
+    std::uint32_t Matiere = 0;
+    std::uint8_t Parente = 0;
+    bool Valide = false;
+  };
+  std::vector<TCopieEntree>& CopiesDe(bool forcer, std::uint32_t ressource) {
+    return Copies[std::uint64_t{forcer ? 1u : 0u} << 32 | ressource];
+  }
+  std::unordered_map<std::uint64_t, std::vector<TCopieEntree>> Copies;
   void Vider();
   // The slot of the key in the table, or the free slot where it would go (a table not empty).
   [[gnu::always_inline]] static TEntree& Case(std::vector<TEntree>& table, std::uint64_t cle) {

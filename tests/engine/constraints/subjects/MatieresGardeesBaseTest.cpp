@@ -198,6 +198,21 @@ TEST_F(MatieresGardeesBaseEssai, ChaqueEcritureLueDonneLesMatieresDuneLogiqueNeu
     EXPECT_EQ(forcees, liste({s[2], s[6]}));
   }
   {
+    SCOPED_TRACE("a child's subject: the father's subjects follow it");
+    MatiereDuCours(fils, s[8]);
+    verifier();
+    EXPECT_EQ(matieresDe(pere, GenreClasse, classe), liste({s[8]}));
+  }
+  {
+    SCOPED_TRACE("a second child of the father, holding the class");
+    const std::uint32_t second = CreerFils(pere, 1);
+    MatiereDuCours(second, s[5]);
+    AjouterRelation(second, GenreClasse, classe);
+    tousLesCours.push_back(second);
+    verifier();
+    EXPECT_EQ(matieresDe(pere, GenreClasse, classe), liste({s[5], s[8]}));
+  }
+  {
     SCOPED_TRACE("a part's class: the part moved to the class");
     ClasseDePartie(partie, classe);
     verifier();
