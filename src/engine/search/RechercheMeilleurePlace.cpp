@@ -523,16 +523,46 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
   TValeursPlaces& valeurs = ValeursDuNiveau(n, false);
   const TypeCours* lu = CoursLu(e.Cours);
   const bool volatils = lu != nullptr && lu->Parente == PC_CoursPere && lu->CoursFilsVolatiles != 0;
-  if (volatils)
-    (void)CalculerMeilleuresDispositions(Evaluation, e.Cours, semaines, 0, valeurs, parametres.Tolerees);
-  else
-    evaluation->JeuAnnuel().RemplirValeursPlaces(e.Cours, semaines, 0, false, parametres.Tolerees, valeurs);
   // Not to be displaced: the branch's courses and the frozen ones.
   rechercheUnion(n.DansBranche, CoursFiges, n.Union);
   parametres.SansPenalite = e.Profondeur == 1 && ((Options & ORP_CinqSansPenalite) != 0 || Strategie == 8);
   parametres.AssouplissementsPermis = (Options & ORP_PlacesAssouplies) != 0 && e.Profondeur < 5;
+  if (volatils) {
+    (void)CalculerMeilleuresDispositions(Evaluation, e.Cours, semaines, 0, valeurs, parametres.Tolerees);
+  } else {
+    // An entry that may displace nothing tries its free places alone, and the costs of the
+    // resources only rank them: its refusals, which are those of the whole evaluation, are read
+    // first, and where they leave no place free the entry has no candidate.
+    if (parametres.LibresSeules && e.Budget == 0) {
+      evaluation->JeuAnnuel().RemplirRefusPlaces(e.Cours, semaines, 0, parametres.Tolerees, valeurs);
+      if (!PlaceLibreParmiCandidates(valeurs, semaines, e, parametres)) {
+        n.Libres.clear();
+        n.AvecDeplacements.clear();
+        return valeurs;
+      }
+    }
+    evaluation->JeuAnnuel().RemplirValeursPlaces(e.Cours, semaines, 0, false, parametres.Tolerees, valeurs);
+  }
   ListerPlacesCandidates(valeurs, semaines, e, n.Union, parametres, n);
   return valeurs;
+}
+
+bool TRechercheMeilleurePlace::PlaceLibreParmiCandidates(const TValeursPlaces& valeurs, TMotSemaines semaines,
+                                                         const TypeCoursDepose& entree,
+                                                         const TParametresCandidats& parametres) const {
+  const std::uint32_t places = valeurs.NombrePlaces();
+  if (places == 0) return false;
+  const std::uint32_t derniere = std::min(parametres.DernierePlace, places - 1);
+  for (std::uint8_t periode = 0; periode < 3; ++periode) {
+    if ((parametres.MasquePeriodes >> periode & 1) == 0) continue;
+    const TMotSemaines w = SemainesDePeriode(semaines, periode);
+    if (w == 0) continue;
+    for (std::uint32_t p = parametres.PremierePlace; p <= derniere; ++p) {
+      if (static_cast<std::int32_t>(p) == entree.Place && periode == entree.Periode) continue;
+      if (valeurs.EstSansRefusSurSemaines(w, p) || valeurs.EstLibreSurSemaines(w, p)) return true;
+    }
+  }
+  return false;
 }
 
 void TRechercheMeilleurePlace::ValeursALaPlace(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place,

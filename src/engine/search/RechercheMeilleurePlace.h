@@ -232,9 +232,15 @@ class TRechercheMeilleurePlace {
                               std::span<const std::uint32_t> nePasDeplacer, const TParametresCandidats& parametres,
                               TNiveauRecherche& niveau);
   // The place values of the entry's course for its weeks (in the level's scratch) and its
-  // candidate places; the branch's courses are the level's DansBranche.
+  // candidate places; the branch's courses are the level's DansBranche. An entry of budget 0
+  // listing its free places alone whose refusals leave no place free gets no candidate and
+  // values holding its refusals alone.
   TValeursPlaces& ValeursEtCandidats(const TypeCoursDepose& entree, TMotSemaines semaines,
                                      TParametresCandidats& parametres, TNiveauRecherche& niveau);
+  // Whether a place of the listing's kinds and range, but the entry's own, is free on the
+  // values' refusals (its causes unread): where none is, the listing has no free place.
+  bool PlaceLibreParmiCandidates(const TValeursPlaces& valeurs, TMotSemaines semaines, const TypeCoursDepose& entree,
+                                 const TParametresCandidats& parametres) const;
   // The (place, kind) of a candidate's key.
   static TypePlaceCandidate DecoderCle(std::int32_t cle, std::uint8_t masque);
 

@@ -7,7 +7,9 @@
 // displacements only once no free place served: a run gives the same timetable as one that
 // lists every candidate at once at every level, the free places listed alone are those listed
 // with the others, in the same order, each with its value, and the places with displacements
-// listed afterwards, past an attempt rolled back, are those listed with the free ones.
+// listed afterwards, past an attempt rolled back, are those listed with the free ones. A level
+// without a budget whose refusals leave no place free lists nothing before the costs are
+// computed: it lists nothing exactly where the whole evaluation lists no free place.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -293,6 +295,70 @@ TEST(CandidatsSansBudget, LesPlacesLibresSontLesMemesSansLesAutres) {
   });
   EXPECT_GT(listes, 10u);
   EXPECT_GT(avecDeplacements, 0u);
+}
+
+// Each course of a school placed by the driver (a placed one taken off first), as an entry of a
+// level without a budget, over the whole grid and over each day alone, with its own place and
+// kind left out or not: its candidates are the free places that the whole evaluation lists, in
+// the same order and with the same values, none exactly where that evaluation lists none.
+TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluationEntiere) {
+  essai::TDescriptionEcole d = PetiteEcole();
+  d.PourcentQuinzaines = 30;
+  d.PourcentPeres = 10;
+  TEcoleAuCalcul e(d);
+  ASSERT_NE(e.moteur, nullptr) << e.erreur;
+  TPiloteCalcul(e.contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
+  const TDimensionsGrille& grille = e.moteur->Parametres().Dimensions;
+  ASSERT_GT(grille.PlacesParJour, 0u);
+  const auto cles = [](const std::vector<TCandidatRecherche>& l) {
+    std::vector<std::array<std::int32_t, 2>> v;
+    for (const TCandidatRecherche& k : l) v.push_back({k.Valeur, k.Cle});
+    return v;
+  };
+  std::size_t vides = 0, pleines = 0;
+  ParcourirCoursIndex0(e.base, [&](std::uint32_t c, const TypeCours& lu) {
+    if (lu.Parente == PC_CoursFils || lu.StatutCours != SC_EnseignementNormal) return;
+    SCOPED_TRACE(c);
+    TNetTransaction* essai = e.base->DebuterEssai(false);
+    ASSERT_NE(essai, nullptr);
+    TRechercheMeilleurePlace recherche(e.contexte, 0, nullptr, MotAnnee, 9);
+    TypeCoursDepose entree = recherche.InitialiserCoursDepose(c, 2);
+    entree.Semaines = recherche.SemainesDuCoursDepose(c, MotAnnee);
+    const bool pret = lu.Etat == EC_Pose ? recherche.DeposerPourRecherche(c, MotAnnee, entree) : entree.Semaines != 0;
+    if (pret) {
+      entree.Profondeur = 2;
+      entree.Budget = 0;
+      const TMotSemaines semaines = recherche.SemainesDuCoursDepose(c, entree.Semaines);
+      const std::uint8_t periodeLue = entree.Periode;
+      for (const bool sienneExclue : {false, true})
+        for (std::uint32_t jour = 0; jour <= grille.NombrePlaces / grille.PlacesParJour; ++jour) {
+          SCOPED_TRACE(testing::Message() << "own place left out " << sienneExclue << ", range " << jour);
+          TRechercheMeilleurePlace::TParametresCandidats parametres;
+          parametres.MasquePeriodes = periodeLue == PS_SemaineAB ? 4 : 3;
+          // Range 0 the whole grid, range d the day d alone.
+          parametres.PremierePlace = jour == 0 ? 0 : (jour - 1) * grille.PlacesParJour;
+          parametres.DernierePlace = jour == 0 ? grille.NombrePlaces - 1 : jour * grille.PlacesParJour - 1;
+          parametres.Tolerees = recherche.CausesToleresPour(2);
+          parametres.LibresSeules = true;
+          entree.Periode = sienneExclue ? periodeLue : std::uint8_t{PS_SemaineQ};
+          TNiveauRecherche niveau;
+          niveau.DansBranche = {c};
+          (void)recherche.ValeursEtCandidats(entree, semaines, parametres, niveau);
+          const auto obtenues = cles(niveau.Libres);
+          EXPECT_TRUE(niveau.AvecDeplacements.empty());
+          // The whole evaluation and its listing of the free places.
+          TValeursPlaces entieres(e.moteur->Etat(), grille);
+          e.moteur->JeuAnnuel().RemplirValeursPlaces(c, semaines, 0, false, parametres.Tolerees, entieres);
+          TNiveauRecherche reference;
+          recherche.ListerPlacesCandidates(entieres, semaines, entree, niveau.Union, parametres, reference);
+          EXPECT_EQ(obtenues, cles(reference.Libres));
+          ++(obtenues.empty() ? vides : pleines);
+        }
+    }
+    essai->Annuler();
+  });
+  EXPECT_GT(vides, 10u);
+  EXPECT_GT(pleines, 10u);
 }
 
 }  // namespace
