@@ -21,6 +21,7 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/NetQo.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor {
@@ -128,7 +129,18 @@ TRechercheMeilleurePlace::TRechercheMeilleurePlace(TContexteApplication& context
       Moteur(ContexteMoteur(contexte, numeroBase)),
       Evaluation(EvaluationCours(contexte, numeroBase)),
       Facade(*TEmploiDuTemps::Instance(contexte, numeroBase)),
-      Brouillons(BrouillonsRecherche(Moteur)) {}
+      Brouillons(BrouillonsRecherche(Moteur)) {
+  if (Base == nullptr) return;
+  std::vector<void**> cellules;
+  TablesSuivies = true;
+  for (std::int32_t i = 0; i < Base->NombreTables() && TablesSuivies; ++i) {
+    const auto* table = dynamic_cast<const TNetQo*>(Base->Table(i));
+    void** c = table != nullptr ? table->CelluleCurseur() : nullptr;
+    if (c == nullptr) TablesSuivies = false;
+    cellules.push_back(c);
+  }
+  if (TablesSuivies) Tables.Suivre(cellules);
+}
 
 TRechercheMeilleurePlace::~TRechercheMeilleurePlace() = default;
 
@@ -246,12 +258,26 @@ void TRechercheMeilleurePlace::TrierCoursDeposes(std::span<const TypeCoursDepose
                                                  TypeListeCoursDeposes& deplaces2) {
   reste2.assign(reste.begin(), reste.end());
   deplaces2.assign(deplaces.begin(), deplaces.end());
-  if (evaluer && deplaces2.size() >= 2)
+  RefusTries = {};
+  if (evaluer && deplaces2.size() >= 2) {
     for (TypeCoursDepose& e : deplaces2) {
       TypeEvaluationCours r;
       Evaluation.EvaluerPlacesCours(e.Cours, EvaluationNombrePlaces, 0, {}, semaines, false, r);
       e.Poids = -static_cast<std::int32_t>(std::min<std::uint32_t>(r.NombrePlaces, 2147483647u));
     }
+    // The count of the last entry read the course's refusals alone (without tolerated causes,
+    // on its weeks of evaluation), left in the evaluator's values: a course of a duration and
+    // of normal status, not a father arranging its children.
+    const std::uint32_t dernier = deplaces2.back().Cours;
+    const TypeCours* c = CoursLu(dernier);
+    if (TablesSuivies && Evaluation.Evaluation() != nullptr && c != nullptr && c->Duree != 0 && c->StatutCours == SC_EnseignementNormal &&
+        !(c->Parente == PC_CoursPere && c->CoursFilsVolatiles != 0)) {
+      const TMotSemaines w = Evaluation.SemainesDEvaluation(dernier, semaines);
+      RefusTries = {dernier, w, &Evaluation.Valeurs(),
+                    Evaluation.Evaluation()->JeuAnnuel().ContexteCours().NumeroEvaluation};
+      Tables.Reprendre();
+    }
+  }
   // The sort by exchange: entry j before entry i swaps them.
   const auto avant = [](const TypeCoursDepose& a, const TypeCoursDepose& b) {
     if (a.Profondeur != b.Profondeur) return a.Profondeur < b.Profondeur;
@@ -521,6 +547,7 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
                                                              TParametresCandidats& parametres, TNiveauRecherche& n) {
   TContexteEvaluation* evaluation = Evaluation.Evaluation();
   TValeursPlaces& valeurs = ValeursDuNiveau(n, false);
+  const TValeursPlaces* refus = RefusDuTri(e.Cours, semaines, parametres.Tolerees);
   const TypeCours* lu = CoursLu(e.Cours);
   const bool volatils = lu != nullptr && lu->Parente == PC_CoursPere && lu->CoursFilsVolatiles != 0;
   // Not to be displaced: the branch's courses and the frozen ones.
@@ -532,10 +559,16 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
   } else {
     // An entry that may displace nothing tries its free places alone, and the costs of the
     // resources only rank them: its refusals, which are those of the whole evaluation, are read
-    // first, and where they leave no place free the entry has no candidate.
+    // first (those the sort of the displaced entries has just read, where it read this course
+    // last), and where they leave no place free the entry has no candidate.
     if (parametres.LibresSeules && e.Budget == 0) {
-      evaluation->JeuAnnuel().RemplirRefusPlaces(e.Cours, semaines, 0, parametres.Tolerees, valeurs);
-      if (!PlaceLibreParmiCandidates(valeurs, semaines, e, parametres)) {
+      if (refus != nullptr) {
+        ++RefusRepris;
+      } else {
+        evaluation->JeuAnnuel().RemplirRefusPlaces(e.Cours, semaines, 0, parametres.Tolerees, valeurs);
+        refus = &valeurs;
+      }
+      if (!PlaceLibreParmiCandidates(*refus, semaines, e, parametres)) {
         n.Libres.clear();
         n.AvecDeplacements.clear();
         return valeurs;
@@ -545,6 +578,17 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
   }
   ListerPlacesCandidates(valeurs, semaines, e, n.Union, parametres, n);
   return valeurs;
+}
+
+const TValeursPlaces* TRechercheMeilleurePlace::RefusDuTri(std::uint32_t cours, TMotSemaines semaines,
+                                                           TypeDiagnostics tolerees) {
+  const TRefusTries lus = std::exchange(RefusTries, TRefusTries{});
+  if (lus.Valeurs == nullptr || lus.Cours != cours || lus.Semaines != semaines || !tolerees.EstVide() ||
+      lus.Valeurs != &Evaluation.Valeurs() ||
+      lus.NumeroEvaluation != Evaluation.Evaluation()->JeuAnnuel().ContexteCours().NumeroEvaluation ||
+      !Tables.Inchangees())
+    return nullptr;
+  return lus.Valeurs;
 }
 
 bool TRechercheMeilleurePlace::PlaceLibreParmiCandidates(const TValeursPlaces& valeurs, TMotSemaines semaines,

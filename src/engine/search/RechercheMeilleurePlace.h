@@ -21,6 +21,7 @@
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/TypesDiagnostics.h"
 #include "engine/search/JournalRecherche.h"
 #include "engine/search/RechercheComplices.h"
@@ -172,6 +173,8 @@ class TRechercheMeilleurePlace {
   std::uint64_t Appels = 0;
   std::int32_t ProfondeurAtteinte = 0;
   std::uint32_t ImbricationMax = 0;
+  // The listings that took the refusals the sort of the displaced entries had just read.
+  std::uint64_t RefusRepris = 0;
   // The attempt's rank among the candidate places of the last depth-1 entry, and how many it
   // had listed at that attempt.
   std::uint32_t CandidatProfondeur1 = 0, CandidatsProfondeur1 = 0;
@@ -233,8 +236,8 @@ class TRechercheMeilleurePlace {
                               TNiveauRecherche& niveau);
   // The place values of the entry's course for its weeks (in the level's scratch) and its
   // candidate places; the branch's courses are the level's DansBranche. An entry of budget 0
-  // listing its free places alone whose refusals leave no place free gets no candidate and
-  // values holding its refusals alone.
+  // listing its free places alone whose refusals leave no place free gets no candidate (and
+  // values not to be read).
   TValeursPlaces& ValeursEtCandidats(const TypeCoursDepose& entree, TMotSemaines semaines,
                                      TParametresCandidats& parametres, TNiveauRecherche& niveau);
   // Whether a place of the listing's kinds and range, but the entry's own, is free on the
@@ -285,6 +288,21 @@ class TRechercheMeilleurePlace {
   // half-board services of the place's day in the week kind on the weeks.
   void CoursGenantLaDemiPension(std::uint32_t cours, std::uint32_t place, std::uint8_t periode, TMotSemaines semaines,
                                 std::span<const std::uint32_t> exclus, std::vector<std::uint32_t>& ensemble);
+  // The refusals of the course that the last sort of the displaced entries counted last, where
+  // the evaluator's values hold them (nil for none): they serve the next listing of a level,
+  // once, when it asks for that course's refusals on the same weeks without tolerated causes,
+  // no course was evaluated since and no table of the base was written.
+  const TValeursPlaces* RefusDuTri(std::uint32_t cours, TMotSemaines semaines, TypeDiagnostics tolerees);
+  struct TRefusTries {
+    std::uint32_t Cours = 0;
+    TMotSemaines Semaines = 0;
+    const TValeursPlaces* Valeurs = nullptr;
+    std::uint64_t NumeroEvaluation = 0;  // the constraint set's, at that count
+  };
+  TRefusTries RefusTries;
+  // Every table of the base by its stamp; false when one of them has none.
+  TEstampillesTables Tables;
+  bool TablesSuivies = false;
   std::int32_t ProfondeurRapportee() const { return Strategie == 6 ? 2 : 1; }
   void NoterCandidat(std::size_t n, std::size_t total) {
     CandidatProfondeur1 = static_cast<std::uint32_t>(n);
