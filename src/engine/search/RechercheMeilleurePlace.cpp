@@ -547,7 +547,7 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
                                                              TParametresCandidats& parametres, TNiveauRecherche& n) {
   TContexteEvaluation* evaluation = Evaluation.Evaluation();
   TValeursPlaces& valeurs = ValeursDuNiveau(n, false);
-  const TValeursPlaces* refus = RefusDuTri(e.Cours, semaines, parametres.Tolerees);
+  TValeursPlaces* refus = RefusDuTri(e.Cours, semaines, parametres.Tolerees);
   const TypeCours* lu = CoursLu(e.Cours);
   const bool volatils = lu != nullptr && lu->Parente == PC_CoursPere && lu->CoursFilsVolatiles != 0;
   // Not to be displaced: the branch's courses and the frozen ones.
@@ -573,6 +573,13 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
         n.AvecDeplacements.clear();
         return valeurs;
       }
+      // Listed from its refusals, a place without refusal and a place refused on some weeks at
+      // most are tried in an order that no value changes. The evaluator's values serve a single
+      // place only: its weeks are read from them before anything else is evaluated.
+      ListerPlacesCandidates(*refus, semaines, e, n.Union, parametres, n);
+      if (refus == &valeurs ? SansRangAFaire(valeurs, semaines, parametres.MasquePeriodes, n.Libres)
+                            : n.Libres.size() == 1)
+        return *refus;
     }
     evaluation->JeuAnnuel().RemplirValeursPlaces(e.Cours, semaines, 0, false, parametres.Tolerees, valeurs);
   }
@@ -580,8 +587,8 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
   return valeurs;
 }
 
-const TValeursPlaces* TRechercheMeilleurePlace::RefusDuTri(std::uint32_t cours, TMotSemaines semaines,
-                                                           TypeDiagnostics tolerees) {
+TValeursPlaces* TRechercheMeilleurePlace::RefusDuTri(std::uint32_t cours, TMotSemaines semaines,
+                                                     TypeDiagnostics tolerees) {
   const TRefusTries lus = std::exchange(RefusTries, TRefusTries{});
   if (lus.Valeurs == nullptr || lus.Cours != cours || lus.Semaines != semaines || !tolerees.EstVide() ||
       lus.Valeurs != &Evaluation.Valeurs() ||
@@ -589,6 +596,17 @@ const TValeursPlaces* TRechercheMeilleurePlace::RefusDuTri(std::uint32_t cours, 
       !Tables.Inchangees())
     return nullptr;
   return lus.Valeurs;
+}
+
+bool TRechercheMeilleurePlace::SansRangAFaire(const TValeursPlaces& valeurs, TMotSemaines semaines,
+                                              std::uint8_t masque, std::span<const TCandidatRecherche> libres) const {
+  std::size_t sansRefus = 0;
+  for (const TCandidatRecherche& k : libres) {
+    const TypePlaceCandidate pc = DecoderCle(k.Cle, masque);
+    if (valeurs.EstSansRefusSurSemaines(SemainesDePeriode(semaines, pc.Periode), static_cast<std::uint32_t>(pc.Place)))
+      ++sansRefus;
+  }
+  return sansRefus <= 1 && libres.size() - sansRefus <= 1;
 }
 
 bool TRechercheMeilleurePlace::PlaceLibreParmiCandidates(const TValeursPlaces& valeurs, TMotSemaines semaines,

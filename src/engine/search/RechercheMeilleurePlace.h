@@ -237,13 +237,20 @@ class TRechercheMeilleurePlace {
   // The place values of the entry's course for its weeks (in the level's scratch) and its
   // candidate places; the branch's courses are the level's DansBranche. An entry of budget 0
   // listing its free places alone whose refusals leave no place free gets no candidate (and
-  // values not to be read).
+  // values not to be read); one whose free places need no value to be ordered (one place
+  // without refusal and one refused on some weeks at most) gets values holding its refusals
+  // alone, its candidates' values not the whole ones, and where those refusals were the
+  // sort's, values to be read before anything else is evaluated (a single place then).
   TValeursPlaces& ValeursEtCandidats(const TypeCoursDepose& entree, TMotSemaines semaines,
                                      TParametresCandidats& parametres, TNiveauRecherche& niveau);
   // Whether a place of the listing's kinds and range, but the entry's own, is free on the
   // values' refusals (its causes unread): where none is, the listing has no free place.
   bool PlaceLibreParmiCandidates(const TValeursPlaces& valeurs, TMotSemaines semaines, const TypeCoursDepose& entree,
                                  const TParametresCandidats& parametres) const;
+  // Whether the free places listed hold one place without refusal at most and one refused on
+  // some weeks at most: their order, those first, is then the same whatever their values.
+  bool SansRangAFaire(const TValeursPlaces& valeurs, TMotSemaines semaines, std::uint8_t masque,
+                      std::span<const TCandidatRecherche> libres) const;
   // The (place, kind) of a candidate's key.
   static TypePlaceCandidate DecoderCle(std::int32_t cle, std::uint8_t masque);
 
@@ -292,11 +299,11 @@ class TRechercheMeilleurePlace {
   // the evaluator's values hold them (nil for none): they serve the next listing of a level,
   // once, when it asks for that course's refusals on the same weeks without tolerated causes,
   // no course was evaluated since and no table of the base was written.
-  const TValeursPlaces* RefusDuTri(std::uint32_t cours, TMotSemaines semaines, TypeDiagnostics tolerees);
+  TValeursPlaces* RefusDuTri(std::uint32_t cours, TMotSemaines semaines, TypeDiagnostics tolerees);
   struct TRefusTries {
     std::uint32_t Cours = 0;
     TMotSemaines Semaines = 0;
-    const TValeursPlaces* Valeurs = nullptr;
+    TValeursPlaces* Valeurs = nullptr;
     std::uint64_t NumeroEvaluation = 0;  // the constraint set's, at that count
   };
   TRefusTries RefusTries;

@@ -9,7 +9,8 @@
 // with the others, in the same order, each with its value, and the places with displacements
 // listed afterwards, past an attempt rolled back, are those listed with the free ones. A level
 // without a budget whose refusals leave no place free lists nothing before the costs are
-// computed: it lists nothing exactly where the whole evaluation lists no free place. The
+// computed: it lists nothing exactly where the whole evaluation lists no free place, and the
+// places the whole evaluation lists where their order needs no value. The
 // refusals that the sort of the displaced entries read last serve the next such listing of that
 // course, and not once a table was written or a course evaluated since.
 #include <gtest/gtest.h>
@@ -303,7 +304,8 @@ TEST(CandidatsSansBudget, LesPlacesLibresSontLesMemesSansLesAutres) {
 // Each course of a school placed by the driver (a placed one taken off first), as an entry of a
 // level without a budget, over the whole grid and over each day alone, with its own place and
 // kind left out or not: its candidates are the free places that the whole evaluation lists, in
-// the same order and with the same values, none exactly where that evaluation lists none.
+// the same order, none exactly where that evaluation lists none, with the same values wherever
+// they rank two places or more, and the values handed back give each the same weeks.
 TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluationEntiere) {
   essai::TDescriptionEcole d = PetiteEcole();
   d.PourcentQuinzaines = 30;
@@ -318,7 +320,7 @@ TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluatio
     for (const TCandidatRecherche& k : l) v.push_back({k.Valeur, k.Cle});
     return v;
   };
-  std::size_t vides = 0, pleines = 0;
+  std::size_t vides = 0, sansRang = 0, rangs = 0;
   ParcourirCoursIndex0(e.base, [&](std::uint32_t c, const TypeCours& lu) {
     if (lu.Parente == PC_CoursFils || lu.StatutCours != SC_EnseignementNormal) return;
     SCOPED_TRACE(c);
@@ -346,7 +348,7 @@ TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluatio
           entree.Periode = sienneExclue ? periodeLue : std::uint8_t{PS_SemaineQ};
           TNiveauRecherche niveau;
           niveau.DansBranche = {c};
-          (void)recherche.ValeursEtCandidats(entree, semaines, parametres, niveau);
+          TValeursPlaces& valeurs = recherche.ValeursEtCandidats(entree, semaines, parametres, niveau);
           const auto obtenues = cles(niveau.Libres);
           EXPECT_TRUE(niveau.AvecDeplacements.empty());
           // The whole evaluation and its listing of the free places.
@@ -354,14 +356,37 @@ TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluatio
           e.moteur->JeuAnnuel().RemplirValeursPlaces(c, semaines, 0, false, parametres.Tolerees, entieres);
           TNiveauRecherche reference;
           recherche.ListerPlacesCandidates(entieres, semaines, entree, niveau.Union, parametres, reference);
-          EXPECT_EQ(obtenues, cles(reference.Libres));
-          ++(obtenues.empty() ? vides : pleines);
+          const auto attendues = cles(reference.Libres);
+          ASSERT_EQ(obtenues.size(), attendues.size());
+          // The places without refusal first, then the others, each part in the order of the
+          // values where it holds two or more.
+          const auto& frequences = e.moteur->Parametres().Frequences;
+          std::size_t sansRefus = 0;
+          for (const auto& k : attendues) {
+            const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(k[1], parametres.MasquePeriodes);
+            const TMotSemaines w = semaines & frequences[pc.Periode == PS_SemaineA ? 1 : pc.Periode == PS_SemaineB ? 2 : 0];
+            sansRefus += entieres.EstSansRefusSurSemaines(w, static_cast<std::uint32_t>(pc.Place)) ? 1 : 0;
+          }
+          const bool rangees = sansRefus >= 2 || attendues.size() - sansRefus >= 2;
+          for (std::size_t k = 0; k < obtenues.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "candidate " << k);
+            EXPECT_EQ(obtenues[k][1], attendues[k][1]);
+            if (rangees) EXPECT_EQ(obtenues[k][0], attendues[k][0]);
+            // The weeks the course takes there, read from the values handed back.
+            const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(obtenues[k][1], parametres.MasquePeriodes);
+            const auto place = static_cast<std::uint32_t>(pc.Place);
+            const TMotSemaines w = semaines & frequences[pc.Periode == PS_SemaineA ? 1 : pc.Periode == PS_SemaineB ? 2 : 0];
+            EXPECT_EQ(valeurs.MeilleurDomaineLibre(place, w, pc.Periode != PS_SemaineAB, frequences, false),
+                      entieres.MeilleurDomaineLibre(place, w, pc.Periode != PS_SemaineAB, frequences, false));
+          }
+          ++(obtenues.empty() ? vides : rangees ? rangs : sansRang);
         }
     }
     essai->Annuler();
   });
   EXPECT_GT(vides, 10u);
-  EXPECT_GT(pleines, 10u);
+  EXPECT_GT(sansRang, 10u);
+  EXPECT_GT(rangs, 10u);
 }
 
 // The free places of an entry of budget 0 over one day, listed from its whole evaluation.
@@ -382,20 +407,38 @@ std::vector<std::int32_t> LibresDuJour(TEcoleAuCalcul& e, TRechercheMeilleurePla
   return cles;
 }
 
-// The same through the search's listing.
+// The same through the search's listing, the values it hands back giving each place the weeks
+// that the whole evaluation gives it (read before anything else is evaluated).
 std::vector<std::int32_t> LibresDuJourCherches(TEcoleAuCalcul& e, TRechercheMeilleurePlace& recherche,
                                                const TypeCoursDepose& entree, TMotSemaines semaines,
                                                std::uint32_t jour) {
   const TDimensionsGrille& grille = e.moteur->Parametres().Dimensions;
+  const auto& frequences = e.moteur->Parametres().Frequences;
   TRechercheMeilleurePlace::TParametresCandidats parametres;
   parametres.MasquePeriodes = 3;
   parametres.PremierePlace = jour * grille.PlacesParJour;
   parametres.DernierePlace = (jour + 1) * grille.PlacesParJour - 1;
   parametres.LibresSeules = true;
   TNiveauRecherche niveau;
-  (void)recherche.ValeursEtCandidats(entree, semaines, parametres, niveau);
+  const TValeursPlaces& valeurs = recherche.ValeursEtCandidats(entree, semaines, parametres, niveau);
   std::vector<std::int32_t> cles;
-  for (const TCandidatRecherche& k : niveau.Libres) cles.push_back(k.Cle);
+  std::vector<TMotSemaines> poses;
+  for (const TCandidatRecherche& k : niveau.Libres) {
+    cles.push_back(k.Cle);
+    const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(k.Cle, parametres.MasquePeriodes);
+    poses.push_back(valeurs.MeilleurDomaineLibre(static_cast<std::uint32_t>(pc.Place),
+                                                 semaines & frequences[pc.Periode == PS_SemaineA ? 1 : 2], true,
+                                                 frequences, false));
+  }
+  TValeursPlaces entieres(e.moteur->Etat(), grille);
+  e.moteur->JeuAnnuel().RemplirValeursPlaces(entree.Cours, semaines, 0, false, {}, entieres);
+  for (std::size_t i = 0; i < cles.size(); ++i) {
+    const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(cles[i], parametres.MasquePeriodes);
+    EXPECT_EQ(poses[i], entieres.MeilleurDomaineLibre(static_cast<std::uint32_t>(pc.Place),
+                                                      semaines & frequences[pc.Periode == PS_SemaineA ? 1 : 2], true,
+                                                      frequences, false))
+        << "place " << pc.Place;
+  }
   return cles;
 }
 
