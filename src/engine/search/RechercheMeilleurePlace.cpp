@@ -21,6 +21,7 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/NetQo.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor {
@@ -128,7 +129,18 @@ TRechercheMeilleurePlace::TRechercheMeilleurePlace(TContexteApplication& context
       Moteur(ContexteMoteur(contexte, numeroBase)),
       Evaluation(EvaluationCours(contexte, numeroBase)),
       Facade(*TEmploiDuTemps::Instance(contexte, numeroBase)),
-      Brouillons(BrouillonsRecherche(Moteur)) {}
+      Brouillons(BrouillonsRecherche(Moteur)) {
+  if (Base == nullptr) return;
+  std::vector<void**> cellules;
+  TablesSuivies = true;
+  for (std::int32_t i = 0; i < Base->NombreTables() && TablesSuivies; ++i) {
+    const auto* table = dynamic_cast<const TNetQo*>(Base->Table(i));
+    void** c = table != nullptr ? table->CelluleCurseur() : nullptr;
+    if (c == nullptr) TablesSuivies = false;
+    cellules.push_back(c);
+  }
+  if (TablesSuivies) Tables.Suivre(cellules);
+}
 
 TRechercheMeilleurePlace::~TRechercheMeilleurePlace() = default;
 
@@ -246,12 +258,26 @@ void TRechercheMeilleurePlace::TrierCoursDeposes(std::span<const TypeCoursDepose
                                                  TypeListeCoursDeposes& deplaces2) {
   reste2.assign(reste.begin(), reste.end());
   deplaces2.assign(deplaces.begin(), deplaces.end());
-  if (evaluer && deplaces2.size() >= 2)
+  RefusTries = {};
+  if (evaluer && deplaces2.size() >= 2) {
     for (TypeCoursDepose& e : deplaces2) {
       TypeEvaluationCours r;
       Evaluation.EvaluerPlacesCours(e.Cours, EvaluationNombrePlaces, 0, {}, semaines, false, r);
       e.Poids = -static_cast<std::int32_t>(std::min<std::uint32_t>(r.NombrePlaces, 2147483647u));
     }
+    // The count of the last entry read the course's refusals alone (without tolerated causes,
+    // on its weeks of evaluation), left in the evaluator's values: a course of a duration and
+    // of normal status, not a father arranging its children.
+    const std::uint32_t dernier = deplaces2.back().Cours;
+    const TypeCours* c = CoursLu(dernier);
+    if (TablesSuivies && Evaluation.Evaluation() != nullptr && c != nullptr && c->Duree != 0 && c->StatutCours == SC_EnseignementNormal &&
+        !(c->Parente == PC_CoursPere && c->CoursFilsVolatiles != 0)) {
+      const TMotSemaines w = Evaluation.SemainesDEvaluation(dernier, semaines);
+      RefusTries = {dernier, w, &Evaluation.Valeurs(),
+                    Evaluation.Evaluation()->JeuAnnuel().ContexteCours().NumeroEvaluation};
+      Tables.Reprendre();
+    }
+  }
   // The sort by exchange: entry j before entry i swaps them.
   const auto avant = [](const TypeCoursDepose& a, const TypeCoursDepose& b) {
     if (a.Profondeur != b.Profondeur) return a.Profondeur < b.Profondeur;
@@ -521,18 +547,84 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
                                                              TParametresCandidats& parametres, TNiveauRecherche& n) {
   TContexteEvaluation* evaluation = Evaluation.Evaluation();
   TValeursPlaces& valeurs = ValeursDuNiveau(n, false);
+  TValeursPlaces* refus = RefusDuTri(e.Cours, semaines, parametres.Tolerees);
   const TypeCours* lu = CoursLu(e.Cours);
   const bool volatils = lu != nullptr && lu->Parente == PC_CoursPere && lu->CoursFilsVolatiles != 0;
-  if (volatils)
-    (void)CalculerMeilleuresDispositions(Evaluation, e.Cours, semaines, 0, valeurs, parametres.Tolerees);
-  else
-    evaluation->JeuAnnuel().RemplirValeursPlaces(e.Cours, semaines, 0, false, parametres.Tolerees, valeurs);
   // Not to be displaced: the branch's courses and the frozen ones.
   rechercheUnion(n.DansBranche, CoursFiges, n.Union);
   parametres.SansPenalite = e.Profondeur == 1 && ((Options & ORP_CinqSansPenalite) != 0 || Strategie == 8);
   parametres.AssouplissementsPermis = (Options & ORP_PlacesAssouplies) != 0 && e.Profondeur < 5;
+  if (volatils) {
+    (void)CalculerMeilleuresDispositions(Evaluation, e.Cours, semaines, 0, valeurs, parametres.Tolerees);
+  } else {
+    // An entry that may displace nothing tries its free places alone, and the costs of the
+    // resources only rank them: its refusals, which are those of the whole evaluation, are read
+    // first (those the sort of the displaced entries has just read, where it read this course
+    // last), and where they leave no place free the entry has no candidate.
+    if (parametres.LibresSeules && e.Budget == 0) {
+      if (refus != nullptr) {
+        ++RefusRepris;
+      } else {
+        evaluation->JeuAnnuel().RemplirRefusPlaces(e.Cours, semaines, 0, parametres.Tolerees, valeurs);
+        refus = &valeurs;
+      }
+      if (!PlaceLibreParmiCandidates(*refus, semaines, e, parametres)) {
+        n.Libres.clear();
+        n.AvecDeplacements.clear();
+        return valeurs;
+      }
+      // Listed from its refusals, a place without refusal and a place refused on some weeks at
+      // most are tried in an order that no value changes. The evaluator's values serve a single
+      // place only: its weeks are read from them before anything else is evaluated.
+      ListerPlacesCandidates(*refus, semaines, e, n.Union, parametres, n);
+      if (refus == &valeurs ? SansRangAFaire(valeurs, semaines, parametres.MasquePeriodes, n.Libres)
+                            : n.Libres.size() == 1)
+        return *refus;
+    }
+    evaluation->JeuAnnuel().RemplirValeursPlaces(e.Cours, semaines, 0, false, parametres.Tolerees, valeurs);
+  }
   ListerPlacesCandidates(valeurs, semaines, e, n.Union, parametres, n);
   return valeurs;
+}
+
+TValeursPlaces* TRechercheMeilleurePlace::RefusDuTri(std::uint32_t cours, TMotSemaines semaines,
+                                                     TypeDiagnostics tolerees) {
+  const TRefusTries lus = std::exchange(RefusTries, TRefusTries{});
+  if (lus.Valeurs == nullptr || lus.Cours != cours || lus.Semaines != semaines || !tolerees.EstVide() ||
+      lus.Valeurs != &Evaluation.Valeurs() ||
+      lus.NumeroEvaluation != Evaluation.Evaluation()->JeuAnnuel().ContexteCours().NumeroEvaluation ||
+      !Tables.Inchangees())
+    return nullptr;
+  return lus.Valeurs;
+}
+
+bool TRechercheMeilleurePlace::SansRangAFaire(const TValeursPlaces& valeurs, TMotSemaines semaines,
+                                              std::uint8_t masque, std::span<const TCandidatRecherche> libres) const {
+  std::size_t sansRefus = 0;
+  for (const TCandidatRecherche& k : libres) {
+    const TypePlaceCandidate pc = DecoderCle(k.Cle, masque);
+    if (valeurs.EstSansRefusSurSemaines(SemainesDePeriode(semaines, pc.Periode), static_cast<std::uint32_t>(pc.Place)))
+      ++sansRefus;
+  }
+  return sansRefus <= 1 && libres.size() - sansRefus <= 1;
+}
+
+bool TRechercheMeilleurePlace::PlaceLibreParmiCandidates(const TValeursPlaces& valeurs, TMotSemaines semaines,
+                                                         const TypeCoursDepose& entree,
+                                                         const TParametresCandidats& parametres) const {
+  const std::uint32_t places = valeurs.NombrePlaces();
+  if (places == 0) return false;
+  const std::uint32_t derniere = std::min(parametres.DernierePlace, places - 1);
+  for (std::uint8_t periode = 0; periode < 3; ++periode) {
+    if ((parametres.MasquePeriodes >> periode & 1) == 0) continue;
+    const TMotSemaines w = SemainesDePeriode(semaines, periode);
+    if (w == 0) continue;
+    for (std::uint32_t p = parametres.PremierePlace; p <= derniere; ++p) {
+      if (static_cast<std::int32_t>(p) == entree.Place && periode == entree.Periode) continue;
+      if (valeurs.EstSansRefusSurSemaines(w, p) || valeurs.EstLibreSurSemaines(w, p)) return true;
+    }
+  }
+  return false;
 }
 
 void TRechercheMeilleurePlace::ValeursALaPlace(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place,

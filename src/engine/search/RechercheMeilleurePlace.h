@@ -21,6 +21,7 @@
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/TypesDiagnostics.h"
 #include "engine/search/JournalRecherche.h"
 #include "engine/search/RechercheComplices.h"
@@ -172,6 +173,8 @@ class TRechercheMeilleurePlace {
   std::uint64_t Appels = 0;
   std::int32_t ProfondeurAtteinte = 0;
   std::uint32_t ImbricationMax = 0;
+  // The listings that took the refusals the sort of the displaced entries had just read.
+  std::uint64_t RefusRepris = 0;
   // The attempt's rank among the candidate places of the last depth-1 entry, and how many it
   // had listed at that attempt.
   std::uint32_t CandidatProfondeur1 = 0, CandidatsProfondeur1 = 0;
@@ -232,9 +235,22 @@ class TRechercheMeilleurePlace {
                               std::span<const std::uint32_t> nePasDeplacer, const TParametresCandidats& parametres,
                               TNiveauRecherche& niveau);
   // The place values of the entry's course for its weeks (in the level's scratch) and its
-  // candidate places; the branch's courses are the level's DansBranche.
+  // candidate places; the branch's courses are the level's DansBranche. An entry of budget 0
+  // listing its free places alone whose refusals leave no place free gets no candidate (and
+  // values not to be read); one whose free places need no value to be ordered (one place
+  // without refusal and one refused on some weeks at most) gets values holding its refusals
+  // alone, its candidates' values not the whole ones, and where those refusals were the
+  // sort's, values to be read before anything else is evaluated (a single place then).
   TValeursPlaces& ValeursEtCandidats(const TypeCoursDepose& entree, TMotSemaines semaines,
                                      TParametresCandidats& parametres, TNiveauRecherche& niveau);
+  // Whether a place of the listing's kinds and range, but the entry's own, is free on the
+  // values' refusals (its causes unread): where none is, the listing has no free place.
+  bool PlaceLibreParmiCandidates(const TValeursPlaces& valeurs, TMotSemaines semaines, const TypeCoursDepose& entree,
+                                 const TParametresCandidats& parametres) const;
+  // Whether the free places listed hold one place without refusal at most and one refused on
+  // some weeks at most: their order, those first, is then the same whatever their values.
+  bool SansRangAFaire(const TValeursPlaces& valeurs, TMotSemaines semaines, std::uint8_t masque,
+                      std::span<const TCandidatRecherche> libres) const;
   // The (place, kind) of a candidate's key.
   static TypePlaceCandidate DecoderCle(std::int32_t cle, std::uint8_t masque);
 
@@ -279,6 +295,21 @@ class TRechercheMeilleurePlace {
   // half-board services of the place's day in the week kind on the weeks.
   void CoursGenantLaDemiPension(std::uint32_t cours, std::uint32_t place, std::uint8_t periode, TMotSemaines semaines,
                                 std::span<const std::uint32_t> exclus, std::vector<std::uint32_t>& ensemble);
+  // The refusals of the course that the last sort of the displaced entries counted last, where
+  // the evaluator's values hold them (nil for none): they serve the next listing of a level,
+  // once, when it asks for that course's refusals on the same weeks without tolerated causes,
+  // no course was evaluated since and no table of the base was written.
+  TValeursPlaces* RefusDuTri(std::uint32_t cours, TMotSemaines semaines, TypeDiagnostics tolerees);
+  struct TRefusTries {
+    std::uint32_t Cours = 0;
+    TMotSemaines Semaines = 0;
+    TValeursPlaces* Valeurs = nullptr;
+    std::uint64_t NumeroEvaluation = 0;  // the constraint set's, at that count
+  };
+  TRefusTries RefusTries;
+  // Every table of the base by its stamp; false when one of them has none.
+  TEstampillesTables Tables;
+  bool TablesSuivies = false;
   std::int32_t ProfondeurRapportee() const { return Strategie == 6 ? 2 : 1; }
   void NoterCandidat(std::size_t n, std::size_t total) {
     CandidatProfondeur1 = static_cast<std::uint32_t>(n);

@@ -7,7 +7,12 @@
 // displacements only once no free place served: a run gives the same timetable as one that
 // lists every candidate at once at every level, the free places listed alone are those listed
 // with the others, in the same order, each with its value, and the places with displacements
-// listed afterwards, past an attempt rolled back, are those listed with the free ones.
+// listed afterwards, past an attempt rolled back, are those listed with the free ones. A level
+// without a budget whose refusals leave no place free lists nothing before the costs are
+// computed: it lists nothing exactly where the whole evaluation lists no free place, and the
+// places the whole evaluation lists where their order needs no value. The
+// refusals that the sort of the displaced entries read last serve the next such listing of that
+// course, and not once a table was written or a course evaluated since.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,6 +25,7 @@
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/placement/ContexteMoteur.h"
+#include "engine/placement/EvaluationCours.h"
 #include "engine/placement/LecturesCours.h"
 #include "engine/placement/PrimitivesPlacement.h"
 #include "engine/search/EnvironnementCalcul.h"
@@ -293,6 +299,253 @@ TEST(CandidatsSansBudget, LesPlacesLibresSontLesMemesSansLesAutres) {
   });
   EXPECT_GT(listes, 10u);
   EXPECT_GT(avecDeplacements, 0u);
+}
+
+// Each course of a school placed by the driver (a placed one taken off first), as an entry of a
+// level without a budget, over the whole grid and over each day alone, with its own place and
+// kind left out or not: its candidates are the free places that the whole evaluation lists, in
+// the same order, none exactly where that evaluation lists none, with the same values wherever
+// they rank two places or more, and the values handed back give each the same weeks.
+TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluationEntiere) {
+  essai::TDescriptionEcole d = PetiteEcole();
+  d.PourcentQuinzaines = 30;
+  d.PourcentPeres = 10;
+  TEcoleAuCalcul e(d);
+  ASSERT_NE(e.moteur, nullptr) << e.erreur;
+  TPiloteCalcul(e.contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
+  const TDimensionsGrille& grille = e.moteur->Parametres().Dimensions;
+  ASSERT_GT(grille.PlacesParJour, 0u);
+  const auto cles = [](const std::vector<TCandidatRecherche>& l) {
+    std::vector<std::array<std::int32_t, 2>> v;
+    for (const TCandidatRecherche& k : l) v.push_back({k.Valeur, k.Cle});
+    return v;
+  };
+  std::size_t vides = 0, sansRang = 0, rangs = 0;
+  ParcourirCoursIndex0(e.base, [&](std::uint32_t c, const TypeCours& lu) {
+    if (lu.Parente == PC_CoursFils || lu.StatutCours != SC_EnseignementNormal) return;
+    SCOPED_TRACE(c);
+    TNetTransaction* essai = e.base->DebuterEssai(false);
+    ASSERT_NE(essai, nullptr);
+    TRechercheMeilleurePlace recherche(e.contexte, 0, nullptr, MotAnnee, 9);
+    TypeCoursDepose entree = recherche.InitialiserCoursDepose(c, 2);
+    entree.Semaines = recherche.SemainesDuCoursDepose(c, MotAnnee);
+    const bool pret = lu.Etat == EC_Pose ? recherche.DeposerPourRecherche(c, MotAnnee, entree) : entree.Semaines != 0;
+    if (pret) {
+      entree.Profondeur = 2;
+      entree.Budget = 0;
+      const TMotSemaines semaines = recherche.SemainesDuCoursDepose(c, entree.Semaines);
+      const std::uint8_t periodeLue = entree.Periode;
+      for (const bool sienneExclue : {false, true})
+        for (std::uint32_t jour = 0; jour <= grille.NombrePlaces / grille.PlacesParJour; ++jour) {
+          SCOPED_TRACE(testing::Message() << "own place left out " << sienneExclue << ", range " << jour);
+          TRechercheMeilleurePlace::TParametresCandidats parametres;
+          parametres.MasquePeriodes = periodeLue == PS_SemaineAB ? 4 : 3;
+          // Range 0 the whole grid, range d the day d alone.
+          parametres.PremierePlace = jour == 0 ? 0 : (jour - 1) * grille.PlacesParJour;
+          parametres.DernierePlace = jour == 0 ? grille.NombrePlaces - 1 : jour * grille.PlacesParJour - 1;
+          parametres.Tolerees = recherche.CausesToleresPour(2);
+          parametres.LibresSeules = true;
+          entree.Periode = sienneExclue ? periodeLue : std::uint8_t{PS_SemaineQ};
+          TNiveauRecherche niveau;
+          niveau.DansBranche = {c};
+          TValeursPlaces& valeurs = recherche.ValeursEtCandidats(entree, semaines, parametres, niveau);
+          const auto obtenues = cles(niveau.Libres);
+          EXPECT_TRUE(niveau.AvecDeplacements.empty());
+          // The whole evaluation and its listing of the free places.
+          TValeursPlaces entieres(e.moteur->Etat(), grille);
+          e.moteur->JeuAnnuel().RemplirValeursPlaces(c, semaines, 0, false, parametres.Tolerees, entieres);
+          TNiveauRecherche reference;
+          recherche.ListerPlacesCandidates(entieres, semaines, entree, niveau.Union, parametres, reference);
+          const auto attendues = cles(reference.Libres);
+          ASSERT_EQ(obtenues.size(), attendues.size());
+          // The places without refusal first, then the others, each part in the order of the
+          // values where it holds two or more.
+          const auto& frequences = e.moteur->Parametres().Frequences;
+          std::size_t sansRefus = 0;
+          for (const auto& k : attendues) {
+            const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(k[1], parametres.MasquePeriodes);
+            const TMotSemaines w = semaines & frequences[pc.Periode == PS_SemaineA ? 1 : pc.Periode == PS_SemaineB ? 2 : 0];
+            sansRefus += entieres.EstSansRefusSurSemaines(w, static_cast<std::uint32_t>(pc.Place)) ? 1 : 0;
+          }
+          const bool rangees = sansRefus >= 2 || attendues.size() - sansRefus >= 2;
+          for (std::size_t k = 0; k < obtenues.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "candidate " << k);
+            EXPECT_EQ(obtenues[k][1], attendues[k][1]);
+            if (rangees) EXPECT_EQ(obtenues[k][0], attendues[k][0]);
+            // The weeks the course takes there, read from the values handed back.
+            const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(obtenues[k][1], parametres.MasquePeriodes);
+            const auto place = static_cast<std::uint32_t>(pc.Place);
+            const TMotSemaines w = semaines & frequences[pc.Periode == PS_SemaineA ? 1 : pc.Periode == PS_SemaineB ? 2 : 0];
+            EXPECT_EQ(valeurs.MeilleurDomaineLibre(place, w, pc.Periode != PS_SemaineAB, frequences, false),
+                      entieres.MeilleurDomaineLibre(place, w, pc.Periode != PS_SemaineAB, frequences, false));
+          }
+          ++(obtenues.empty() ? vides : rangees ? rangs : sansRang);
+        }
+    }
+    essai->Annuler();
+  });
+  EXPECT_GT(vides, 10u);
+  EXPECT_GT(sansRang, 10u);
+  EXPECT_GT(rangs, 10u);
+}
+
+// The free places of an entry of budget 0 over one day, listed from its whole evaluation.
+std::vector<std::int32_t> LibresDuJour(TEcoleAuCalcul& e, TRechercheMeilleurePlace& recherche,
+                                       const TypeCoursDepose& entree, TMotSemaines semaines, std::uint32_t jour) {
+  const TDimensionsGrille& grille = e.moteur->Parametres().Dimensions;
+  TRechercheMeilleurePlace::TParametresCandidats parametres;
+  parametres.MasquePeriodes = 3;
+  parametres.PremierePlace = jour * grille.PlacesParJour;
+  parametres.DernierePlace = (jour + 1) * grille.PlacesParJour - 1;
+  parametres.LibresSeules = true;
+  TValeursPlaces entieres(e.moteur->Etat(), grille);
+  e.moteur->JeuAnnuel().RemplirValeursPlaces(entree.Cours, semaines, 0, false, {}, entieres);
+  TNiveauRecherche niveau;
+  recherche.ListerPlacesCandidates(entieres, semaines, entree, {}, parametres, niveau);
+  std::vector<std::int32_t> cles;
+  for (const TCandidatRecherche& k : niveau.Libres) cles.push_back(k.Cle);
+  return cles;
+}
+
+// The same through the search's listing, the values it hands back giving each place the weeks
+// that the whole evaluation gives it (read before anything else is evaluated).
+std::vector<std::int32_t> LibresDuJourCherches(TEcoleAuCalcul& e, TRechercheMeilleurePlace& recherche,
+                                               const TypeCoursDepose& entree, TMotSemaines semaines,
+                                               std::uint32_t jour) {
+  const TDimensionsGrille& grille = e.moteur->Parametres().Dimensions;
+  const auto& frequences = e.moteur->Parametres().Frequences;
+  TRechercheMeilleurePlace::TParametresCandidats parametres;
+  parametres.MasquePeriodes = 3;
+  parametres.PremierePlace = jour * grille.PlacesParJour;
+  parametres.DernierePlace = (jour + 1) * grille.PlacesParJour - 1;
+  parametres.LibresSeules = true;
+  TNiveauRecherche niveau;
+  const TValeursPlaces& valeurs = recherche.ValeursEtCandidats(entree, semaines, parametres, niveau);
+  std::vector<std::int32_t> cles;
+  std::vector<TMotSemaines> poses;
+  for (const TCandidatRecherche& k : niveau.Libres) {
+    cles.push_back(k.Cle);
+    const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(k.Cle, parametres.MasquePeriodes);
+    poses.push_back(valeurs.MeilleurDomaineLibre(static_cast<std::uint32_t>(pc.Place),
+                                                 semaines & frequences[pc.Periode == PS_SemaineA ? 1 : 2], true,
+                                                 frequences, false));
+  }
+  TValeursPlaces entieres(e.moteur->Etat(), grille);
+  e.moteur->JeuAnnuel().RemplirValeursPlaces(entree.Cours, semaines, 0, false, {}, entieres);
+  for (std::size_t i = 0; i < cles.size(); ++i) {
+    const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(cles[i], parametres.MasquePeriodes);
+    EXPECT_EQ(poses[i], entieres.MeilleurDomaineLibre(static_cast<std::uint32_t>(pc.Place),
+                                                      semaines & frequences[pc.Periode == PS_SemaineA ? 1 : 2], true,
+                                                      frequences, false))
+        << "place " << pc.Place;
+  }
+  return cles;
+}
+
+// Two placed courses taken off as the blocking courses of a place, sorted as the search sorts
+// them (the second one counted last), then the second one listed as an entry of budget 0 over
+// a day where it has no free place: the sort's refusals are taken and list nothing, as its whole
+// evaluation does. A course in its way that day taken off between the sort and the listing, or
+// another course evaluated between them, and the listing reads the refusals again: the free
+// place that course leaves is listed.
+TEST(CandidatsSansBudget, LesRefusDuTriServentALaListeSuivanteTantQueRienNAChange) {
+  essai::TDescriptionEcole d = PetiteEcole();
+  d.PourcentQuinzaines = 0;
+  d.PourcentPeres = 0;
+  TEcoleAuCalcul e(d);
+  ASSERT_NE(e.moteur, nullptr) << e.erreur;
+  TPiloteCalcul(e.contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
+  TEmploiDuTemps* facade = TEmploiDuTemps::Instance(e.contexte, 0);
+  ASSERT_NE(facade, nullptr);
+  TEvaluationCours& evaluateur = EvaluationCours(e.contexte, 0);
+  const TDimensionsGrille& grille = e.moteur->Parametres().Dimensions;
+  const std::uint32_t jours = grille.NombrePlaces / grille.PlacesParJour;
+  std::vector<std::uint32_t> places;
+  ParcourirCoursIndex0(e.base, [&](std::uint32_t c, const TypeCours& lu) {
+    if (lu.Parente == PC_CoursSimple && lu.Etat == EC_Pose) places.push_back(c);
+  });
+  ASSERT_GE(places.size(), 3u);
+  std::size_t cas = 0;
+  for (std::size_t i = 1; i < places.size() && cas < 3; ++i) {
+    const std::uint32_t a = places[i - 1], g = places[i];
+    SCOPED_TRACE(testing::Message() << "courses " << a << " and " << g);
+    TNetTransaction* essai = e.base->DebuterEssai(false);
+    ASSERT_NE(essai, nullptr);
+    TRechercheMeilleurePlace recherche(e.contexte, 0, nullptr, MotAnnee, 9);
+    ASSERT_TRUE(recherche.CausesToleresPour(2).EstVide());
+    TypeListeCoursDeposes deposes;
+    const std::uint32_t deux[] = {a, g};
+    const TMotSemaines annee = MotAnnee & ContexteMoteur(e.contexte, 0).ParametresEvaluation.SemainesReference;
+    if (recherche.DeposerCoursGenants(deux, 2, annee, deposes)) {
+      TypeCoursDepose entree = deposes.back();
+      entree.Budget = 0;
+      entree.Periode = PS_SemaineQ;
+      const TMotSemaines semaines = recherche.SemainesDuCoursDepose(g, entree.Semaines);
+      // A day without a free place for g, and a placed course in its way that day whose taking
+      // off leaves one.
+      std::uint32_t jour = jours, genant = 0;
+      TValeursPlaces entieres(e.moteur->Etat(), grille);
+      e.moteur->JeuAnnuel().RemplirValeursPlaces(g, semaines, 0, false, {}, entieres);
+      for (std::uint32_t j = 0; j < jours && genant == 0; ++j) {
+        if (!LibresDuJour(e, recherche, entree, semaines, j).empty()) continue;
+        for (std::uint32_t p = j * grille.PlacesParJour; p < (j + 1) * grille.PlacesParJour && genant == 0; ++p)
+          for (const TGenantsPlaces::TGenant& x : entieres.Genants().DeLaPlace(p)) {
+            TNetTransaction* tentative = e.base->DebuterEssai(false);
+            ASSERT_NE(tentative, nullptr);
+            (void)DeposerUnCours(*facade, x.Cours, TypeDomaineHebdomadaire::AnneeEntiere(), 1);
+            const bool libere = !LibresDuJour(e, recherche, entree, semaines, j).empty();
+            tentative->Annuler();
+            if (libere) {
+              jour = j;
+              genant = x.Cours;
+              break;
+            }
+          }
+      }
+      if (genant != 0) {
+        SCOPED_TRACE(testing::Message() << "day " << jour << ", course in the way " << genant);
+        ++cas;
+        const auto trier = [&] {
+          TypeListeCoursDeposes reste2, deplaces2;
+          recherche.TrierCoursDeposes({}, deposes, annee, false, true, reste2, deplaces2);
+        };
+        // Nothing between: the sort's refusals taken.
+        trier();
+        const std::uint64_t repris = recherche.RefusRepris;
+        EXPECT_TRUE(LibresDuJourCherches(e, recherche, entree, semaines, jour).empty());
+        EXPECT_EQ(recherche.RefusRepris, repris + 1);
+        // Taken once only: the next listing reads them again.
+        EXPECT_TRUE(LibresDuJourCherches(e, recherche, entree, semaines, jour).empty());
+        EXPECT_EQ(recherche.RefusRepris, repris + 1);
+        // The course in the way taken off between them.
+        TNetTransaction* tentative = e.base->DebuterEssai(false);
+        ASSERT_NE(tentative, nullptr);
+        (void)DeposerUnCours(*facade, genant, TypeDomaineHebdomadaire::AnneeEntiere(), 1);
+        const std::vector<std::int32_t> attendues = LibresDuJour(e, recherche, entree, semaines, jour);
+        ASSERT_FALSE(attendues.empty());
+        tentative->Annuler();
+        trier();
+        tentative = e.base->DebuterEssai(false);
+        ASSERT_NE(tentative, nullptr);
+        (void)DeposerUnCours(*facade, genant, TypeDomaineHebdomadaire::AnneeEntiere(), 1);
+        EXPECT_EQ(LibresDuJourCherches(e, recherche, entree, semaines, jour), attendues);
+        EXPECT_EQ(recherche.RefusRepris, repris + 1);
+        // With that course off, the sort made again and another course evaluated between.
+        trier();
+        TypeEvaluationCours r;
+        evaluateur.EvaluerPlacesCours(a, EvaluationNombrePlaces, 0, {}, annee, false, r);
+        EXPECT_EQ(LibresDuJourCherches(e, recherche, entree, semaines, jour), attendues);
+        EXPECT_EQ(recherche.RefusRepris, repris + 1);
+        // And nothing between: taken.
+        trier();
+        EXPECT_EQ(LibresDuJourCherches(e, recherche, entree, semaines, jour), attendues);
+        EXPECT_EQ(recherche.RefusRepris, repris + 2);
+        tentative->Annuler();
+      }
+    }
+    essai->Annuler();
+  }
+  EXPECT_GT(cas, 0u);
 }
 
 }  // namespace
