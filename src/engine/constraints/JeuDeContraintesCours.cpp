@@ -745,14 +745,19 @@ std::uint32_t TJeuDeContraintesCours::OccurrencesDansCoursEvalue(std::uint8_t ge
   if (!avecLiees || GenerationOccurrences == 0) return compterIci();
   if (CoursOccurrences >= OccurrencesParCours.size()) OccurrencesParCours.resize(std::size_t{CoursOccurrences} + 1);
   TOccurrencesCours& o = OccurrencesParCours[CoursOccurrences];
-  if (o.Generation != GenerationOccurrences || o.Gardees.size() >= 64) {
+  // A course holds a count for each of its resources and linked resources asked, on the weeks
+  // asked: its relations bound them (a course of many parts asks many, and counts kept for
+  // fewer were forgotten before they were asked again); the bound only stops a growth
+  // without end.
+  if (o.Generation != GenerationOccurrences || o.Gardees.size() >= 1024) {
     o.Generation = GenerationOccurrences;
     o.Gardees.clear();
   }
+  const std::uint64_t cle = std::uint64_t{genre} << 32 | numero;
   for (const TOccurrencesGardee& g : o.Gardees)
-    if (g.Genre == genre && g.Numero == numero && g.Semaines == semaines) return g.Nombre;
+    if (g.Cle == cle && g.Semaines == semaines) return g.Nombre;
   const std::uint32_t nombre = compterIci();
-  o.Gardees.push_back({semaines, numero, nombre, genre});
+  o.Gardees.push_back({cle, semaines, nombre});
   return nombre;
 }
 

@@ -439,11 +439,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // parts, their links, the groups' members, the room groups) are the same: the search
   // evaluates one course at many states of the timetable, and a course with many parts asks
   // every pair of them. GenerationOccurrences 0: nothing kept for this evaluation.
+  // Each count kept under its resource (kind and number as one key) and weeks.
   struct TOccurrencesGardee {
+    std::uint64_t Cle = 0;
     TMotSemaines Semaines = 0;
-    std::uint32_t Numero = 0;
     std::uint32_t Nombre = 0;
-    std::uint8_t Genre = 0;
   };
   struct TOccurrencesCours {
     std::uint64_t Generation = 0;
