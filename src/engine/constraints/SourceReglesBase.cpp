@@ -472,31 +472,70 @@ bool TChargesRessourcesBase::AJour(TGardee& gardee, std::uint8_t genre, std::uin
   return false;
 }
 
+TChargesRessourcesBase::TApport TChargesRessourcesBase::Apport(std::uint32_t cours, TMotSemaines domaine) {
+  TApport a{cours, 0, domaine, 0};
+  TCoursMoteur c;
+  if (!Source.LireCours(cours, c)) return a;
+  if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere || !c.EstPlace()) return a;
+  a.Semaines = c.DomaineCours & domaine & MotAnnee;
+  a.Duree = a.Semaines != 0 ? c.Duree : 0;
+  return a;
+}
+
+namespace {
+// A share taken out of (sens ~0, minus one) or added to (sens 1) the loads: the courses on
+// every week of the year, most of them, apart, the others week by week.
+void chargesAppliquer(std::uint32_t& chaque, std::array<std::uint32_t, 52>& partielles, std::uint32_t duree,
+                      TMotSemaines semaines, std::uint32_t sens) {
+  if (duree == 0) return;
+  const std::uint32_t d = duree * sens;
+  if (semaines == MotAnnee) {
+    chaque += d;
+    return;
+  }
+  PourChaqueSemaine(semaines, [&](std::int32_t w) { partielles[static_cast<std::size_t>(w - 1)] += d; });
+}
+}  // namespace
+
 const TChargesRessourcesBase::TCharges* TChargesRessourcesBase::Semaines(std::uint8_t genre, std::uint32_t ressource) {
   if (genre >= NombreGenresMoteur) return nullptr;
   TCharges& charges = Entree(genre, ressource);
-  if (!AJour(charges.Semaines, genre, ressource)) {
-    charges.ParSemaine.fill(0);
-    // The courses on every week of the year, most of them, are summed apart and added to each
-    // week once.
+  const TGardee avant = charges.Semaines;
+  if (AJour(charges.Semaines, genre, ressource)) return &charges;
+  // The same relations, and the source knows which of their courses were written since: only
+  // those courses' shares are read again (a course written twice, twice alike).
+  const auto actualiser = [&](std::uint32_t cours) {
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& parCours = charges.ApportsParCours;
+    for (auto it = std::ranges::lower_bound(parCours, cours, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
+         it != parCours.end() && it->first == cours; ++it) {
+      TApport& a = charges.Apports[it->second];
+      const TApport n = Apport(a.Cours, a.Domaine);
+      if (n.Duree == a.Duree && n.Semaines == a.Semaines) continue;
+      chargesAppliquer(charges.ChaqueSemaine, charges.Partielles, a.Duree, a.Semaines, ~std::uint32_t{0});
+      chargesAppliquer(charges.ChaqueSemaine, charges.Partielles, n.Duree, n.Semaines, 1);
+      a = n;
+    }
+  };
+  if (!(avant.Calculee && avant.Relations == charges.Semaines.Relations && charges.ApportsValides &&
+        Suivie.PourCoursEcritsDeRessource(genre, ressource, avant.Cours, actualiser))) {
+    charges.Apports.clear();
+    charges.ApportsParCours.clear();
+    charges.ChaqueSemaine = 0;
+    charges.Partielles.fill(0);
     // The relations with their readings as the source keeps them (in the same order; reading
     // a course writes none of them).
-    std::uint32_t chaqueSemaine = 0;
     for (const ISourceCours::TRelationLue& lue : Source.RelationsLuesDeRessource(genre, ressource, RelationsLues)) {
-      const TRelationMoteur& rel = lue.Relation;
-      TCoursMoteur c;
-      if (!lue.Lue || !Source.LireCours(rel.Cours, c)) continue;
-      if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere || !c.EstPlace()) continue;
-      const TMotSemaines semaines = c.DomaineCours & rel.Domaine & MotAnnee;
-      if (semaines == MotAnnee) {
-        chaqueSemaine += c.Duree;
-        continue;
-      }
-      PourChaqueSemaine(semaines, [&](std::int32_t w) { charges.ParSemaine[static_cast<std::size_t>(w - 1)] += c.Duree; });
+      if (!lue.Lue) continue;
+      const TApport a = Apport(lue.Relation.Cours, lue.Relation.Domaine);
+      chargesAppliquer(charges.ChaqueSemaine, charges.Partielles, a.Duree, a.Semaines, 1);
+      charges.ApportsParCours.emplace_back(a.Cours, static_cast<std::uint32_t>(charges.Apports.size()));
+      charges.Apports.push_back(a);
     }
-    for (std::uint32_t& v : charges.ParSemaine) v += chaqueSemaine;
-    charges.Egales = std::ranges::all_of(charges.ParSemaine, [&](std::uint32_t v) { return v == charges.ParSemaine[0]; });
+    std::ranges::sort(charges.ApportsParCours);
+    charges.ApportsValides = true;
   }
+  for (std::size_t i = 0; i < 52; ++i) charges.ParSemaine[i] = charges.Partielles[i] + charges.ChaqueSemaine;
+  charges.Egales = std::ranges::all_of(charges.ParSemaine, [&](std::uint32_t v) { return v == charges.ParSemaine[0]; });
   return &charges;
 }
 

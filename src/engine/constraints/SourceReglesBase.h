@@ -173,10 +173,25 @@ class TChargesRessourcesBase : public IChargesRessources {
     TypeDomaineHebdomadaire Potentiel;
     bool operator==(const TLectureMinutes&) const = default;
   };
+  // What one relation of the resource adds to its loads: its course, its weeks as the engine
+  // reads them, and the course's steps on the weeks it adds them to (none where it adds none).
+  struct TApport {
+    std::uint32_t Cours = 0, Duree = 0;
+    TMotSemaines Domaine = 0, Semaines = 0;
+  };
   struct TCharges {
     TGardee Semaines, Minutes;
     std::array<std::uint32_t, 52> ParSemaine{};
     bool Egales = true;  // the same load on every week
+    // The loads as the sum of their relations' shares: the relations read (by course, sorted,
+    // with their places in Apports), the steps added on every week of the year and those added
+    // week by week. While the relations are the same, the shares of the courses written since
+    // are taken again and the others kept.
+    bool ApportsValides = false;
+    std::vector<TApport> Apports;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ApportsParCours;
+    std::uint32_t ChaqueSemaine = 0;
+    std::array<std::uint32_t, 52> Partielles{};
     std::uint32_t MinutesSemaine = 0;
     // What the weekly time was summed from (a teacher's or a room's: a class's or a part's reads
     // the items of its courses too), in the order of the resource's relations, with the grid's
@@ -187,6 +202,8 @@ class TChargesRessourcesBase : public IChargesRessources {
     std::uint64_t GenerationAlternances = 0;
     std::vector<TLectureMinutes> Lectures;
   };
+  // The share of a relation's course in its resource's loads, as read now.
+  TApport Apport(std::uint32_t cours, TMotSemaines domaine);
   // What the weekly time reads of the course of relation r (read into rel), as the sum reads it:
   // the course's record from the table's cursor, in place through enPlace where it is not nil.
   TLectureMinutes LectureMinutes(std::uint32_t r, TRelationMoteur& rel, const void* curseur, const TypeQo* enPlace);
