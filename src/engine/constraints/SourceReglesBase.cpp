@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 
 #include "core/objects/Duree.h"
 #include "core/services/Qo.h"
@@ -474,8 +475,17 @@ bool TChargesRessourcesBase::AJour(TGardee& gardee, std::uint8_t genre, std::uin
 
 TChargesRessourcesBase::TApport TChargesRessourcesBase::Apport(std::uint32_t cours, TMotSemaines domaine) {
   TApport a{cours, 0, domaine, 0};
-  TCoursMoteur c;
-  if (!Source.LireCours(cours, c)) return a;
+  // The base's own source hands out its reading kept in place, where LireCours would copy it.
+  if (LecturesEnPlace < 0) LecturesEnPlace = typeid(Source) == typeid(TSourceCoursBase) && &Source == &Suivie ? 1 : 0;
+  const TCoursMoteur* garde = LecturesEnPlace != 0 && Suivie.LecturesSuivies() ? Suivie.LectureGardee(cours) : nullptr;
+  TCoursMoteur lu;
+  if (garde == nullptr) {
+    if (!Source.LireCours(cours, lu)) return a;
+    garde = &lu;
+  } else if (garde->Numero == 0) {
+    return a;  // a missing course, as LireCours answers
+  }
+  const TCoursMoteur& c = *garde;
   if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere || !c.EstPlace()) return a;
   a.Semaines = c.DomaineCours & domaine & MotAnnee;
   a.Duree = a.Semaines != 0 ? c.Duree : 0;
@@ -534,8 +544,17 @@ const TChargesRessourcesBase::TCharges* TChargesRessourcesBase::Semaines(std::ui
     std::ranges::sort(charges.ApportsParCours);
     charges.ApportsValides = true;
   }
-  for (std::size_t i = 0; i < 52; ++i) charges.ParSemaine[i] = charges.Partielles[i] + charges.ChaqueSemaine;
-  charges.Egales = std::ranges::all_of(charges.ParSemaine, [&](std::uint32_t v) { return v == charges.ParSemaine[0]; });
+  // Summed and compared week by week without a stop (a loop the compiler makes wide): the weeks
+  // differ where one of them differs from the first.
+  std::uint32_t* const parSemaine = charges.ParSemaine.data();
+  const std::uint32_t* const partielles = charges.Partielles.data();
+  const std::uint32_t chaque = charges.ChaqueSemaine, premiere = partielles[0];
+  std::uint32_t differences = 0;
+  for (std::size_t i = 0; i < 52; ++i) {
+    parSemaine[i] = partielles[i] + chaque;
+    differences |= partielles[i] ^ premiere;
+  }
+  charges.Egales = differences == 0;
   return &charges;
 }
 
@@ -616,13 +635,23 @@ std::uint32_t TChargesRessourcesBase::MinutesHebdomadaires(std::uint8_t genre, s
       charges.LongueurPas == longueurPas && charges.GenerationAlternances == GenerationAlternancesMinutes &&
       charges.Lectures.size() == relations.size()) {
     bool memes = true;
-    for (std::size_t i = 0; i < relations.size() && memes; ++i) {
-      TRelationMoteur rel;
-      memes = LectureMinutes(relations[i], rel, curseur, enPlace) == charges.Lectures[i];
-    }
+    const auto comparer = [&](std::uint32_t cours) {
+      const std::vector<std::pair<std::uint32_t, std::uint32_t>>& parCours = charges.LecturesParCours;
+      for (auto it = std::ranges::lower_bound(parCours, cours, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
+           memes && it != parCours.end() && it->first == cours; ++it) {
+        TRelationMoteur rel;
+        memes = LectureMinutes(relations[it->second], rel, curseur, enPlace) == charges.Lectures[it->second];
+      }
+    };
+    if (!Suivie.PourCoursEcritsDeRessource(genre, ressource, avant.Cours, comparer))
+      for (std::size_t i = 0; i < relations.size() && memes; ++i) {
+        TRelationMoteur rel;
+        memes = LectureMinutes(relations[i], rel, curseur, enPlace) == charges.Lectures[i];
+      }
     if (memes) return charges.MinutesSemaine;
   }
   charges.Lectures.clear();
+  charges.LecturesParCours.clear();
   charges.LecturesValides = gardables;
   charges.LongueurPas = longueurPas;
   charges.GenerationAlternances = GenerationAlternancesMinutes;
@@ -630,10 +659,14 @@ std::uint32_t TChargesRessourcesBase::MinutesHebdomadaires(std::uint8_t genre, s
   for (const std::uint32_t r : relations) {
     TRelationMoteur rel;
     const TLectureMinutes l = LectureMinutes(r, rel, curseur, enPlace);
-    if (gardables) charges.Lectures.push_back(l);
+    if (gardables) {
+      charges.LecturesParCours.emplace_back(rel.Cours, static_cast<std::uint32_t>(charges.Lectures.size()));
+      charges.Lectures.push_back(l);
+    }
     if (!l.Lue || l.StatutCours != StatutEnseignement || l.Parente == ParentePere) continue;
     jours += JoursRelation(genre, r, rel, longueurPas);
   }
+  std::ranges::sort(charges.LecturesParCours);
   charges.MinutesSemaine = static_cast<std::uint32_t>(std::lround(std::max(jours, 0.0) * 1440.0));
   return charges.MinutesSemaine;
 }

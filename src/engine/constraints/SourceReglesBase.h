@@ -201,6 +201,10 @@ class TChargesRessourcesBase : public IChargesRessources {
     double LongueurPas = 0;
     std::uint64_t GenerationAlternances = 0;
     std::vector<TLectureMinutes> Lectures;
+    // The places of the readings by their relation's course, sorted: a write of the course
+    // table is compared on the readings of the courses written since alone, where the base's
+    // source still knows them.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> LecturesParCours;
   };
   // The share of a relation's course in its resource's loads, as read now.
   TApport Apport(std::uint32_t cours, TMotSemaines domaine);
@@ -230,6 +234,8 @@ class TChargesRessourcesBase : public IChargesRessources {
   ISourceCours& Source;
   TSourceCoursBase& Suivie;
   std::array<std::vector<TCharges>, NombreGenresMoteur> Calculees;
+  // Whether the source is the base's own one followed (-1: not looked at yet).
+  std::int8_t LecturesEnPlace = -1;
   // The readings of a resource's relations, where the source does not keep them.
   std::vector<ISourceCours::TRelationLue> RelationsLues;
   std::vector<TJoursRelation> JoursParRelation;  // by relation number

@@ -623,11 +623,12 @@ TEST_F(ReglesSurBase, LesDisponibilitesGardeesSuiventLeurTable) {
 // The engine installed again makes its sources again over the same base (the records read
 // anew, a record made since included); a source a caller installed in place of the base's
 // stays when the base's are taken back; freeing the engine takes them back.
-// A teacher's weekly loads kept by the engine's sources from one question to the next, against
-// the loads of new sources, after each change of the course table that leaves the relations as
-// they are (as the search's placements do): a course taken off the grid, put back, moved to
-// other weeks, one week, a course of another teacher written, and more of the teacher's courses
-// written at once than the record of the last courses written of a resource holds.
+// A teacher's weekly loads and weekly time kept by the engine's sources from one question to
+// the next, against those of new sources, after each change of the course table that leaves
+// the relations as they are (as the search's placements do): a course taken off the grid, put
+// back, moved to other weeks, one week, made longer, a course of another teacher written, and
+// more of the teacher's courses written at once than the record of the last courses written of
+// a resource holds.
 TEST_F(ReglesSurBase, LesChargesGardeesSuiventChaqueEcritureCommeDesChargesNeuves) {
   ASSERT_NO_FATAL_FAILURE(Ecole(0));
   const std::uint32_t professeur = ecole.Professeurs.front(), autre = ecole.Professeurs.back();
@@ -655,6 +656,8 @@ TEST_F(ReglesSurBase, LesChargesGardeesSuiventChaqueEcritureCommeDesChargesNeuve
     charges->ChargesGardees(GenreMoteurProfesseur, professeur, egales);
     nouvelles.ChargesGardees(GenreMoteurProfesseur, professeur, egalesNeuves);
     EXPECT_EQ(egales, egalesNeuves);
+    EXPECT_EQ(charges->MinutesHebdomadaires(GenreMoteurProfesseur, professeur),
+              nouvelles.MinutesHebdomadaires(GenreMoteurProfesseur, professeur));
   };
   void* table = *base->CelluleTable(GenreCours.Nom);
   const auto ecrire = [&](std::uint32_t c, auto changer) {
@@ -682,6 +685,8 @@ TEST_F(ReglesSurBase, LesChargesGardeesSuiventChaqueEcritureCommeDesChargesNeuve
   comparer("a course on 26 weeks");
   ecrire(siens[2], [&](TypeCours& a) { a.DomaineCours = une; });
   comparer("a course on one week");
+  ecrire(siens[5], [&](TypeCours& a) { a.Duree = 2 * a.Duree; });
+  comparer("a course twice as long");
   ecrire(sienAutre, [&](TypeCours& a) { a.DomaineCours = une; });
   comparer("another teacher's course");
   for (std::size_t i = 3; i < siens.size(); ++i)
