@@ -745,14 +745,19 @@ std::uint32_t TJeuDeContraintesCours::OccurrencesDansCoursEvalue(std::uint8_t ge
   if (!avecLiees || GenerationOccurrences == 0) return compterIci();
   if (CoursOccurrences >= OccurrencesParCours.size()) OccurrencesParCours.resize(std::size_t{CoursOccurrences} + 1);
   TOccurrencesCours& o = OccurrencesParCours[CoursOccurrences];
-  if (o.Generation != GenerationOccurrences || o.Gardees.size() >= 64) {
+  // A course holds a count for each of its resources and linked resources asked, on the weeks
+  // asked: its relations bound them (a course of many parts asks many, and counts kept for
+  // fewer were forgotten before they were asked again); the bound only stops a growth
+  // without end.
+  if (o.Generation != GenerationOccurrences || o.Gardees.size() >= 1024) {
     o.Generation = GenerationOccurrences;
     o.Gardees.clear();
   }
+  const std::uint64_t cle = std::uint64_t{genre} << 32 | numero;
   for (const TOccurrencesGardee& g : o.Gardees)
-    if (g.Genre == genre && g.Numero == numero && g.Semaines == semaines) return g.Nombre;
+    if (g.Cle == cle && g.Semaines == semaines) return g.Nombre;
   const std::uint32_t nombre = compterIci();
-  o.Gardees.push_back({semaines, numero, nombre, genre});
+  o.Gardees.push_back({cle, semaines, nombre});
   return nombre;
 }
 
@@ -1082,7 +1087,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
         p.EstampilleRelations == estampilleRelations && p.Debut == relations.data() && p.Taille == relations.size();
     if (memeListe && p.EstampilleCours != estampilleCours &&
         (SourceBase->CoursDeRessourceNonEcrits(lie.Genre, lie.Numero, p.EstampilleCours) ||
-         RafraichirPassees(p, relations)))
+         RafraichirPassees(p, relations, lie.Genre, lie.Numero)))
       p.EstampilleCours = estampilleCours;
     if (!memeListe || p.EstampilleCours != estampilleCours) {
       if (!memeListe) {
@@ -1313,11 +1318,10 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
 }
 
 bool TJeuDeContraintesCours::RafraichirPassees(TPasseesRessource& p,
-                                               std::span<const ISourceCours::TRelationLue> relations) {
+                                               std::span<const ISourceCours::TRelationLue> relations,
+                                               std::uint8_t genre, std::uint32_t numero) {
   const void* table = SourceBase->TableCours();
-  std::span<const TEcritQo> ecrits;
-  if (table == nullptr || !TypeQo::EcritsDepuis(table, p.EstampilleCours, ecrits) || ecrits.size() > relations.size())
-    return false;
+  if (table == nullptr) return false;
   if (!p.ParCoursFait) {
     p.ParCours.clear();
     for (std::size_t i = 0; i < relations.size(); ++i)
@@ -1328,14 +1332,19 @@ bool TJeuDeContraintesCours::RafraichirPassees(TPasseesRessource& p,
   // Each relation of a course written given its entry again (a course written twice, twice alike).
   // A course outside the range of the list's courses has none of its relations; the others are
   // found by their course alone.
-  if (p.ParCours.empty()) return true;
-  const std::uint32_t premier = p.ParCours.front().first, dernier = p.ParCours.back().first;
-  for (const TEcritQo& x : ecrits) {
-    if (x.Numero < premier || x.Numero > dernier) continue;
-    for (auto it = std::ranges::lower_bound(p.ParCours, x.Numero, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
-         it != p.ParCours.end() && it->first == x.Numero; ++it)
+  const auto rafraichir = [&](std::uint32_t cours) {
+    if (p.ParCours.empty() || cours < p.ParCours.front().first || cours > p.ParCours.back().first) return;
+    for (auto it = std::ranges::lower_bound(p.ParCours, cours, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
+         it != p.ParCours.end() && it->first == cours; ++it)
       p.Entrees[it->second] = EntreePassee(table, relations, it->second);
-  }
+  };
+  // The courses written that name the resource, where the source still holds them all: those
+  // are the courses of the list written (the relations are the same); otherwise every course
+  // written since, as the course table recorded them.
+  if (SourceBase->PourCoursEcritsDeRessource(genre, numero, p.EstampilleCours, rafraichir)) return true;
+  std::span<const TEcritQo> ecrits;
+  if (!TypeQo::EcritsDepuis(table, p.EstampilleCours, ecrits) || ecrits.size() > relations.size()) return false;
+  for (const TEcritQo& x : ecrits) rafraichir(x.Numero);
   return true;
 }
 

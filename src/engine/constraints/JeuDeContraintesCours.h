@@ -360,7 +360,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // relations of the courses written since its stamp alone, as the course table's record of
   // the records written tells: false, nothing changed, where the table does not know them all
   // or they are more than the list's relations (the list is then derived again).
-  [[gnu::noinline]] bool RafraichirPassees(TPasseesRessource& p, std::span<const ISourceCours::TRelationLue> relations);
+  [[gnu::noinline]] bool RafraichirPassees(TPasseesRessource& p, std::span<const ISourceCours::TRelationLue> relations,
+                                           std::uint8_t genre, std::uint32_t numero);
   // The entry of relation i of a list over the course table as it stands: it passes when the
   // relation read, its course exists and is neither failed nor unplaced.
   static TRelationPassee EntreePassee(const void* table, std::span<const ISourceCours::TRelationLue> relations,
@@ -439,11 +440,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // parts, their links, the groups' members, the room groups) are the same: the search
   // evaluates one course at many states of the timetable, and a course with many parts asks
   // every pair of them. GenerationOccurrences 0: nothing kept for this evaluation.
+  // Each count kept under its resource (kind and number as one key) and weeks.
   struct TOccurrencesGardee {
+    std::uint64_t Cle = 0;
     TMotSemaines Semaines = 0;
-    std::uint32_t Numero = 0;
     std::uint32_t Nombre = 0;
-    std::uint8_t Genre = 0;
   };
   struct TOccurrencesCours {
     std::uint64_t Generation = 0;

@@ -104,6 +104,7 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
     Pas = pasUnique ? 1 : c.Duree;
     Presents.clear();
     Candidats.clear();
+    NombreClasses = 0;
     if (existe) {
       DomaineMasque = semaines & c.DomainePotentiel;
       if (DomaineMasque != 0) DecrireCours(source, cours, c);
@@ -127,8 +128,25 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
     parties = &static_cast<TSourceCoursBase&>(source);
     parties->SuivreParties();
   }
-  for (const TCandidat& k : Candidats) {
-    if (Ressource2 != 0 && (k.Genre != Genre2 || k.Ressource != Ressource2)) {
+  // Each class's fill is taken once: a fill taken again changes no table (each step's weeks,
+  // courses and bounds are those of the set of fills, whatever their order). The relations of
+  // filter 2's own resource come first; a relation whose class is kept already is then not
+  // asked whether it is linked to filter 2.
+  if (ClassesGardees.size() < NombreClasses) ClassesGardees.resize(NombreClasses, 0);
+  if (++TourClasses == 0) {
+    std::ranges::fill(ClassesGardees, 0);
+    TourClasses = 1;
+  }
+  const std::uint32_t tour = TourClasses;
+  std::uint32_t* const gardees = ClassesGardees.data();
+  for (const TCandidat& k : Candidats)
+    if ((Ressource2 == 0 || (k.Genre == Genre2 && k.Ressource == Ressource2)) && gardees[k.Classe] != tour) {
+      gardees[k.Classe] = tour;
+      Remplissages.push_back(k.Remplissage);
+    }
+  if (Ressource2 != 0)
+    for (const TCandidat& k : Candidats) {
+      if (gardees[k.Classe] == tour) continue;
       // Another resource: one of a kind that cannot be linked to filter 2's is not, unasked.
       if (k.Genre >= NombreGenresMoteur || (GenresLiables2 >> k.Genre & 1U) == 0) continue;
       if (parties != nullptr && k.Genre == GenreMoteurPartie) {
@@ -136,9 +154,9 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
       } else if (!LieeAuFiltre2(source, k.Genre, k.Ressource)) {
         continue;
       }
+      gardees[k.Classe] = tour;
+      Remplissages.push_back(k.Remplissage);
     }
-    Remplissages.push_back(k.Remplissage);
-  }
   Vide = Remplissages.empty();
   // The tables hold what the same steps, weeks asked and fills, in the same order, wrote last:
   // writing them again would give each entry the value it holds. Checked here, so that the
@@ -535,6 +553,7 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCou
   }
   const std::uint32_t dernier = std::min(premier + c.Duree, Pas) - 1;
   const auto [premiereLue, nombreLues] = RelationsLues(source, cours);
+  const std::size_t premierCandidat = Candidats.size();
   for (std::uint32_t i = premiereLue; i < premiereLue + nombreLues; ++i) {
     // A copy: the father's questions may read a left-out child's relations into the readings.
     const TRelationLueMasque r = Relations.Lues[i];
@@ -547,8 +566,19 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCou
     if (present && premier <= dernier) Presents.push_back({premier, dernier, v});
     // The relation fills its weeks from its first step to its last if filter 2 keeps it,
     // written with the others once the course is read.
-    if (r.Cours != 0 && premier <= dernier)
-      Candidats.push_back({{premier, dernier, static_cast<std::int32_t>(r.Cours), v}, r.Genre, r.Ressource});
+    if (r.Cours != 0 && premier <= dernier) {
+      // Its class: that of an earlier relation of the same course with the same fill (the
+      // fills of two courses differ by their course), a new one otherwise.
+      const TRemplissage f{premier, dernier, static_cast<std::int32_t>(r.Cours), v};
+      std::uint32_t classe = NombreClasses;
+      for (std::size_t j = premierCandidat; j < Candidats.size(); ++j)
+        if (Candidats[j].Remplissage == f) {
+          classe = Candidats[j].Classe;
+          break;
+        }
+      if (classe == NombreClasses) ++NombreClasses;
+      Candidats.push_back({f, r.Genre, r.Ressource, classe});
+    }
   }
 }
 

@@ -103,10 +103,13 @@ class TMasqueCours {
   };
   // A relation of the description that fills its weeks from its first step to its last when
   // filter 2 keeps its resource.
+  // Candidates of one course's relations that fill the same steps on the same weeks share a
+  // class: once one of them is kept, the others would only fill again what it fills.
   struct TCandidat {
     TRemplissage Remplissage;
     std::uint8_t Genre = 0;
     std::uint32_t Ressource = 0;
+    std::uint32_t Classe = 0;
   };
   // The tables a description reads with their stamps as they stood before it read them.
   struct TTableLue {
@@ -189,6 +192,11 @@ class TMasqueCours {
   // DescriptionGardee is true (its source, course, steps, weeks, filter 1 and week sets, and
   // the tables read at the same stamps).
   std::vector<TCandidat> Candidats;
+  // The number of the candidates' classes, and for each class the last construction that kept
+  // it (TourClasses counts the constructions).
+  std::uint32_t NombreClasses = 0;
+  std::vector<std::uint32_t> ClassesGardees;
+  std::uint32_t TourClasses = 0;
   bool DescriptionGardee = false;
   const ISourceCours* SourceDecrite = nullptr;
   std::uint32_t CoursDecrit = 0;

@@ -206,6 +206,16 @@ void TSourceCoursBase::SuivreEcritsRessourcesA(std::uint64_t e) {
         std::vector<std::uint64_t>& v = EcritsParRessource[rel.Genre];
         if (rel.Ressource >= v.size()) v.resize(std::size_t{rel.Ressource} + 1, 0);
         v[rel.Ressource] = std::max(v[rel.Ressource], x.Estampille);
+        std::vector<TDerniersEcrits>& derniers = DerniersEcritsParRessource[rel.Genre];
+        if (rel.Ressource >= derniers.size()) derniers.resize(std::size_t{rel.Ressource} + 1);
+        TDerniersEcrits& d = derniers[rel.Ressource];
+        TEcritQo& place = d.Ecrits[d.Suivante];
+        if (d.Nombre == TDerniersEcrits::Places)
+          d.Oublies = std::max(d.Oublies, place.Estampille);
+        else
+          ++d.Nombre;
+        place = x;
+        d.Suivante = (d.Suivante + 1) % TDerniersEcrits::Places;
       }
   } else {
     // Another table, or one that does not know what was written since: nothing is known

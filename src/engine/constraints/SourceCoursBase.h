@@ -149,6 +149,21 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     const std::vector<std::uint64_t>& v = EcritsParRessource[genre];
     return ressource >= v.size() || v[ressource] <= depuis;
   }
+  // Calls f(course) for the courses that a relation of the resource names written since the
+  // course table's stamp depuis (each as often as it was noted, in no set order), and answers
+  // true, when the record of the last ones written for the resource reaches back so far; false
+  // when it may not (f not called). Asked as CoursDeRessourceNonEcrits is.
+  template <typename F>
+  bool PourCoursEcritsDeRessource(std::uint8_t genre, std::uint32_t ressource, std::uint64_t depuis, F&& f) const {
+    if (depuis < RessourcesToutesDepuis || genre >= NombreGenresMoteur) return false;
+    const std::vector<TDerniersEcrits>& v = DerniersEcritsParRessource[genre];
+    if (ressource >= v.size()) return true;
+    const TDerniersEcrits& d = v[ressource];
+    if (d.Oublies > depuis) return false;
+    for (std::uint32_t i = 0; i < d.Nombre; ++i)
+      if (d.Ecrits[i].Estampille > depuis) f(d.Ecrits[i].Numero);
+    return true;
+  }
   // Read from the record in place, as a reading kept at the table's stamp or taken again
   // would give them, and neither kept nor converted whole.
   bool LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) override;
@@ -340,6 +355,15 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   // The course table they follow and its stamp when they were brought up to date (~0: never).
   static constexpr std::uint32_t PorteeEcritsParRessource = 1u << 22;
   std::array<std::vector<std::uint64_t>, NombreGenresMoteur> EcritsParRessource;
+  // For each resource within reach, the last courses written that one of its relations names
+  // (with the stamps of their changes), and the greatest stamp of those no longer held.
+  struct TDerniersEcrits {
+    static constexpr std::uint32_t Places = 16;
+    std::array<TEcritQo, Places> Ecrits;
+    std::uint32_t Nombre = 0, Suivante = 0;
+    std::uint64_t Oublies = 0;
+  };
+  std::array<std::vector<TDerniersEcrits>, NombreGenresMoteur> DerniersEcritsParRessource;
   std::uint64_t RessourcesToutesDepuis = ~std::uint64_t{0};
   const void* TableRessourcesSuivie = nullptr;
   std::uint64_t RessourcesSuiviesA = ~std::uint64_t{0};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 
 #include "core/objects/Duree.h"
 #include "core/services/Qo.h"
@@ -472,31 +473,88 @@ bool TChargesRessourcesBase::AJour(TGardee& gardee, std::uint8_t genre, std::uin
   return false;
 }
 
+TChargesRessourcesBase::TApport TChargesRessourcesBase::Apport(std::uint32_t cours, TMotSemaines domaine) {
+  TApport a{cours, 0, domaine, 0};
+  // The base's own source hands out its reading kept in place, where LireCours would copy it.
+  if (LecturesEnPlace < 0) LecturesEnPlace = typeid(Source) == typeid(TSourceCoursBase) && &Source == &Suivie ? 1 : 0;
+  const TCoursMoteur* garde = LecturesEnPlace != 0 && Suivie.LecturesSuivies() ? Suivie.LectureGardee(cours) : nullptr;
+  TCoursMoteur lu;
+  if (garde == nullptr) {
+    if (!Source.LireCours(cours, lu)) return a;
+    garde = &lu;
+  } else if (garde->Numero == 0) {
+    return a;  // a missing course, as LireCours answers
+  }
+  const TCoursMoteur& c = *garde;
+  if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere || !c.EstPlace()) return a;
+  a.Semaines = c.DomaineCours & domaine & MotAnnee;
+  a.Duree = a.Semaines != 0 ? c.Duree : 0;
+  return a;
+}
+
+namespace {
+// A share taken out of (sens ~0, minus one) or added to (sens 1) the loads: the courses on
+// every week of the year, most of them, apart, the others week by week.
+void chargesAppliquer(std::uint32_t& chaque, std::array<std::uint32_t, 52>& partielles, std::uint32_t duree,
+                      TMotSemaines semaines, std::uint32_t sens) {
+  if (duree == 0) return;
+  const std::uint32_t d = duree * sens;
+  if (semaines == MotAnnee) {
+    chaque += d;
+    return;
+  }
+  PourChaqueSemaine(semaines, [&](std::int32_t w) { partielles[static_cast<std::size_t>(w - 1)] += d; });
+}
+}  // namespace
+
 const TChargesRessourcesBase::TCharges* TChargesRessourcesBase::Semaines(std::uint8_t genre, std::uint32_t ressource) {
   if (genre >= NombreGenresMoteur) return nullptr;
   TCharges& charges = Entree(genre, ressource);
-  if (!AJour(charges.Semaines, genre, ressource)) {
-    charges.ParSemaine.fill(0);
-    // The courses on every week of the year, most of them, are summed apart and added to each
-    // week once.
+  const TGardee avant = charges.Semaines;
+  if (AJour(charges.Semaines, genre, ressource)) return &charges;
+  // The same relations, and the source knows which of their courses were written since: only
+  // those courses' shares are read again (a course written twice, twice alike).
+  const auto actualiser = [&](std::uint32_t cours) {
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& parCours = charges.ApportsParCours;
+    for (auto it = std::ranges::lower_bound(parCours, cours, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
+         it != parCours.end() && it->first == cours; ++it) {
+      TApport& a = charges.Apports[it->second];
+      const TApport n = Apport(a.Cours, a.Domaine);
+      if (n.Duree == a.Duree && n.Semaines == a.Semaines) continue;
+      chargesAppliquer(charges.ChaqueSemaine, charges.Partielles, a.Duree, a.Semaines, ~std::uint32_t{0});
+      chargesAppliquer(charges.ChaqueSemaine, charges.Partielles, n.Duree, n.Semaines, 1);
+      a = n;
+    }
+  };
+  if (!(avant.Calculee && avant.Relations == charges.Semaines.Relations && charges.ApportsValides &&
+        Suivie.PourCoursEcritsDeRessource(genre, ressource, avant.Cours, actualiser))) {
+    charges.Apports.clear();
+    charges.ApportsParCours.clear();
+    charges.ChaqueSemaine = 0;
+    charges.Partielles.fill(0);
     // The relations with their readings as the source keeps them (in the same order; reading
     // a course writes none of them).
-    std::uint32_t chaqueSemaine = 0;
     for (const ISourceCours::TRelationLue& lue : Source.RelationsLuesDeRessource(genre, ressource, RelationsLues)) {
-      const TRelationMoteur& rel = lue.Relation;
-      TCoursMoteur c;
-      if (!lue.Lue || !Source.LireCours(rel.Cours, c)) continue;
-      if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere || !c.EstPlace()) continue;
-      const TMotSemaines semaines = c.DomaineCours & rel.Domaine & MotAnnee;
-      if (semaines == MotAnnee) {
-        chaqueSemaine += c.Duree;
-        continue;
-      }
-      PourChaqueSemaine(semaines, [&](std::int32_t w) { charges.ParSemaine[static_cast<std::size_t>(w - 1)] += c.Duree; });
+      if (!lue.Lue) continue;
+      const TApport a = Apport(lue.Relation.Cours, lue.Relation.Domaine);
+      chargesAppliquer(charges.ChaqueSemaine, charges.Partielles, a.Duree, a.Semaines, 1);
+      charges.ApportsParCours.emplace_back(a.Cours, static_cast<std::uint32_t>(charges.Apports.size()));
+      charges.Apports.push_back(a);
     }
-    for (std::uint32_t& v : charges.ParSemaine) v += chaqueSemaine;
-    charges.Egales = std::ranges::all_of(charges.ParSemaine, [&](std::uint32_t v) { return v == charges.ParSemaine[0]; });
+    std::ranges::sort(charges.ApportsParCours);
+    charges.ApportsValides = true;
   }
+  // Summed and compared week by week without a stop (a loop the compiler makes wide): the weeks
+  // differ where one of them differs from the first.
+  std::uint32_t* const parSemaine = charges.ParSemaine.data();
+  const std::uint32_t* const partielles = charges.Partielles.data();
+  const std::uint32_t chaque = charges.ChaqueSemaine, premiere = partielles[0];
+  std::uint32_t differences = 0;
+  for (std::size_t i = 0; i < 52; ++i) {
+    parSemaine[i] = partielles[i] + chaque;
+    differences |= partielles[i] ^ premiere;
+  }
+  charges.Egales = differences == 0;
   return &charges;
 }
 
@@ -577,13 +635,23 @@ std::uint32_t TChargesRessourcesBase::MinutesHebdomadaires(std::uint8_t genre, s
       charges.LongueurPas == longueurPas && charges.GenerationAlternances == GenerationAlternancesMinutes &&
       charges.Lectures.size() == relations.size()) {
     bool memes = true;
-    for (std::size_t i = 0; i < relations.size() && memes; ++i) {
-      TRelationMoteur rel;
-      memes = LectureMinutes(relations[i], rel, curseur, enPlace) == charges.Lectures[i];
-    }
+    const auto comparer = [&](std::uint32_t cours) {
+      const std::vector<std::pair<std::uint32_t, std::uint32_t>>& parCours = charges.LecturesParCours;
+      for (auto it = std::ranges::lower_bound(parCours, cours, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
+           memes && it != parCours.end() && it->first == cours; ++it) {
+        TRelationMoteur rel;
+        memes = LectureMinutes(relations[it->second], rel, curseur, enPlace) == charges.Lectures[it->second];
+      }
+    };
+    if (!Suivie.PourCoursEcritsDeRessource(genre, ressource, avant.Cours, comparer))
+      for (std::size_t i = 0; i < relations.size() && memes; ++i) {
+        TRelationMoteur rel;
+        memes = LectureMinutes(relations[i], rel, curseur, enPlace) == charges.Lectures[i];
+      }
     if (memes) return charges.MinutesSemaine;
   }
   charges.Lectures.clear();
+  charges.LecturesParCours.clear();
   charges.LecturesValides = gardables;
   charges.LongueurPas = longueurPas;
   charges.GenerationAlternances = GenerationAlternancesMinutes;
@@ -591,10 +659,14 @@ std::uint32_t TChargesRessourcesBase::MinutesHebdomadaires(std::uint8_t genre, s
   for (const std::uint32_t r : relations) {
     TRelationMoteur rel;
     const TLectureMinutes l = LectureMinutes(r, rel, curseur, enPlace);
-    if (gardables) charges.Lectures.push_back(l);
+    if (gardables) {
+      charges.LecturesParCours.emplace_back(rel.Cours, static_cast<std::uint32_t>(charges.Lectures.size()));
+      charges.Lectures.push_back(l);
+    }
     if (!l.Lue || l.StatutCours != StatutEnseignement || l.Parente == ParentePere) continue;
     jours += JoursRelation(genre, r, rel, longueurPas);
   }
+  std::ranges::sort(charges.LecturesParCours);
   charges.MinutesSemaine = static_cast<std::uint32_t>(std::lround(std::max(jours, 0.0) * 1440.0));
   return charges.MinutesSemaine;
 }

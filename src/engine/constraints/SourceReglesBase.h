@@ -173,10 +173,25 @@ class TChargesRessourcesBase : public IChargesRessources {
     TypeDomaineHebdomadaire Potentiel;
     bool operator==(const TLectureMinutes&) const = default;
   };
+  // What one relation of the resource adds to its loads: its course, its weeks as the engine
+  // reads them, and the course's steps on the weeks it adds them to (none where it adds none).
+  struct TApport {
+    std::uint32_t Cours = 0, Duree = 0;
+    TMotSemaines Domaine = 0, Semaines = 0;
+  };
   struct TCharges {
     TGardee Semaines, Minutes;
     std::array<std::uint32_t, 52> ParSemaine{};
     bool Egales = true;  // the same load on every week
+    // The loads as the sum of their relations' shares: the relations read (by course, sorted,
+    // with their places in Apports), the steps added on every week of the year and those added
+    // week by week. While the relations are the same, the shares of the courses written since
+    // are taken again and the others kept.
+    bool ApportsValides = false;
+    std::vector<TApport> Apports;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ApportsParCours;
+    std::uint32_t ChaqueSemaine = 0;
+    std::array<std::uint32_t, 52> Partielles{};
     std::uint32_t MinutesSemaine = 0;
     // What the weekly time was summed from (a teacher's or a room's: a class's or a part's reads
     // the items of its courses too), in the order of the resource's relations, with the grid's
@@ -186,7 +201,13 @@ class TChargesRessourcesBase : public IChargesRessources {
     double LongueurPas = 0;
     std::uint64_t GenerationAlternances = 0;
     std::vector<TLectureMinutes> Lectures;
+    // The places of the readings by their relation's course, sorted: a write of the course
+    // table is compared on the readings of the courses written since alone, where the base's
+    // source still knows them.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> LecturesParCours;
   };
+  // The share of a relation's course in its resource's loads, as read now.
+  TApport Apport(std::uint32_t cours, TMotSemaines domaine);
   // What the weekly time reads of the course of relation r (read into rel), as the sum reads it:
   // the course's record from the table's cursor, in place through enPlace where it is not nil.
   TLectureMinutes LectureMinutes(std::uint32_t r, TRelationMoteur& rel, const void* curseur, const TypeQo* enPlace);
@@ -213,6 +234,8 @@ class TChargesRessourcesBase : public IChargesRessources {
   ISourceCours& Source;
   TSourceCoursBase& Suivie;
   std::array<std::vector<TCharges>, NombreGenresMoteur> Calculees;
+  // Whether the source is the base's own one followed (-1: not looked at yet).
+  std::int8_t LecturesEnPlace = -1;
   // The readings of a resource's relations, where the source does not keep them.
   std::vector<ISourceCours::TRelationLue> RelationsLues;
   std::vector<TJoursRelation> JoursParRelation;  // by relation number

@@ -316,3 +316,73 @@ TEST(MasqueCoursReference, RessourcesLieesFilsEcartesEtRelationsChangeesCommeUne
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MasqueCoursReference, RelationsAuxMemesRemplissagesCommeUneLecturePlaine) {
+  TEcoleModifiable e;
+  const std::uint32_t t = e.AjouterRessource(GenreMoteurProfesseur);
+  const std::uint32_t c = e.AjouterRessource(GenreMoteurClasse), c2 = e.AjouterRessource(GenreMoteurClasse);
+  // Parts met in this order among a course's relations: one of class 1 linked to nothing, one
+  // of class 2 linked to nothing, one of class 2 linked to the last, the last of class 1.
+  const std::uint32_t u = e.AjouterPartie(c), v = e.AjouterPartie(c2), l = e.AjouterPartie(c2),
+                      p = e.AjouterPartie(c);
+  e.LierParties(p, l);
+  const std::uint32_t s = e.AjouterRessource(GenreMoteurSalle);
+  const TMotSemaines a = refSemaines(1, 51, 2), b = refSemaines(2, 52, 2);
+  // Two steps whose relations fill alike but for their weeks: the unlinked part of class 1,
+  // the linked part and class 1 every week, the unlinked part of class 2 on the second
+  // fortnight, the last part, the room and the linked part again on the first fortnight.
+  const std::uint32_t cours = e.AjouterCours(refCours(0, 2, ParenteSimple));
+  e.Lier(cours, GenreMoteurProfesseur, t);
+  e.Lier(cours, GenreMoteurClasse, c);
+  e.Lier(cours, GenreMoteurPartie, u);
+  const std::uint32_t relV = e.Lier(cours, GenreMoteurPartie, v, b);
+  e.Lier(cours, GenreMoteurPartie, l);
+  e.Lier(cours, GenreMoteurPartie, p, a);
+  e.Lier(cours, GenreMoteurPartie, l, a);
+  e.Lier(cours, GenreMoteurSalle, s, a);
+  // A father of 2 steps with two children on the same steps and weeks, each its own fills.
+  const std::uint32_t pere = e.AjouterCours(refCours(0, 2, ParentePere));
+  const std::uint32_t f1 = e.AjouterCours(refCours(0, 2, ParenteFils, pere));
+  const std::uint32_t f2 = e.AjouterCours(refCours(0, 2, ParenteFils, pere));
+  e.Lier(f1, GenreMoteurPartie, u);
+  e.Lier(f1, GenreMoteurPartie, p);
+  e.Lier(f2, GenreMoteurPartie, l);
+  e.Lier(f2, GenreMoteurSalle, s);
+  const std::vector<TDecrit> dCours{{cours, 0, MotAnnee}};
+  const std::vector<TDecrit> dPere{{f1, 0, MotAnnee}, {f2, 0, MotAnnee}, {pere, 0, MotAnnee, true}};
+  struct TFiltre {
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    TRessources Liees;
+  };
+  const std::vector<TFiltre> filtres{
+      {0, 0, {}},
+      {GenreMoteurProfesseur, t, {}},
+      {GenreMoteurClasse, c, {{GenreMoteurPartie, u}, {GenreMoteurPartie, p}}},
+      {GenreMoteurClasse, c2, {{GenreMoteurPartie, v}, {GenreMoteurPartie, l}}},
+      {GenreMoteurPartie, u, {{GenreMoteurClasse, c}}},
+      {GenreMoteurPartie, v, {{GenreMoteurClasse, c2}}},
+      {GenreMoteurPartie, l, {{GenreMoteurClasse, c2}, {GenreMoteurPartie, p}}},
+      {GenreMoteurPartie, p, {{GenreMoteurClasse, c}, {GenreMoteurPartie, l}}},
+      {GenreMoteurSalle, s, {}},
+  };
+  TMasqueCours m;
+  auto verifier = [&](const char* etape) {
+    for (const auto& [n, decrits] : {std::pair(cours, &dCours), std::pair(pere, &dPere)})
+      for (std::size_t f = 0; f < filtres.size(); ++f)
+        for (const TMotSemaines demandees : {MotAnnee, b}) {
+          SCOPED_TRACE(testing::Message() << etape << ", course " << n << ", filter " << f << ", weeks " << demandees);
+          const TFiltre& x = filtres[f];
+          m.Construire(e, n, x.Genre, x.Ressource, 0, 0, false, demandees);
+          Comparer(m, Lire(e, *decrits, 2, demandees, x.Genre, x.Ressource, 0, 0, x.Liees));
+        }
+  };
+  verifier("read");
+  // The unlinked part of class 2 on every week: its fill becomes that of the linked part.
+  e.Changees[relV] = {MotAnnee, 0};
+  verifier("changed");
+}
+
+}  // namespace

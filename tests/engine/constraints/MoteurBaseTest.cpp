@@ -1712,3 +1712,43 @@ TEST_F(MoteurBaseEssai, LesOccurrencesDUnCoursSuiventLesLiensDeSesRessources) {
   EXPECT_EQ(occurrences(), (T{3, 2}));
   valeurs.reset();
 }
+
+// A course of many parts (more counts kept for it than a few dozen) is counted again, each of
+// its parts from what the evaluation before kept, and a part's count takes the part it is
+// linked to once the two are linked, the others' counts as they were.
+TEST_F(MoteurBaseEssai, LesOccurrencesDUnCoursDeNombreusesPartiesSuiventLesLiens) {
+  std::vector<std::uint32_t> parties;
+  for (int i = 0; i < 80; ++i) parties.push_back(Partie(classe));
+  const std::uint32_t evalue = Cours(1, {});
+  for (const std::uint32_t p : parties) AjouterRelation(evalue, GenrePartieDeClasse, p);
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  std::vector<std::unique_ptr<TContrainte>> regles;
+  auto vues = std::make_unique<TOccurrencesVuesEssai>();
+  TOccurrencesVuesEssai* notees = vues.get();
+  regles.push_back(std::move(vues));
+  moteurBase->JeuAnnuel().AjouterGroupe(2, std::move(regles));
+  auto valeurs = std::make_unique<TValeursPlaces>(moteurBase->Etat(), moteurBase->Parametres().Dimensions);
+  const auto occurrences = [&] {
+    std::vector<std::uint32_t> dernieres;
+    for (int fois = 0; fois < 2; ++fois) {
+      notees->Vues.clear();
+      moteurBase->JeuAnnuel().RemplirValeursPlaces(evalue, MotAnnee, 1, false, {}, *valeurs);
+      std::vector<std::uint32_t> lues;
+      for (const std::uint32_t p : parties) lues.push_back(notees->Vues[{GenreMoteurPartie, p}]);
+      if (fois == 1) EXPECT_EQ(lues, dernieres) << "evaluated again";
+      dernieres = lues;
+    }
+    return dernieres;
+  };
+  std::vector<std::uint32_t> attendues(parties.size(), 1);
+  EXPECT_EQ(occurrences(), attendues);
+  TypeRelationPartiesDeClasse lien;
+  lien.Partie1 = parties[70];
+  lien.Partie2 = parties[3];
+  Ajouter(GenreRelationPartiesDeClasse, &lien);
+  attendues[3] = attendues[70] = 2;
+  EXPECT_EQ(occurrences(), attendues);
+  valeurs.reset();
+}

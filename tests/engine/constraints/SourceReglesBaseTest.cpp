@@ -20,6 +20,7 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/MoteurBase.h"
+#include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/SourceReglesBase.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/constraints/ValeursPlaces.h"
@@ -622,6 +623,79 @@ TEST_F(ReglesSurBase, LesDisponibilitesGardeesSuiventLeurTable) {
 // The engine installed again makes its sources again over the same base (the records read
 // anew, a record made since included); a source a caller installed in place of the base's
 // stays when the base's are taken back; freeing the engine takes them back.
+// A teacher's weekly loads and weekly time kept by the engine's sources from one question to
+// the next, against those of new sources, after each change of the course table that leaves
+// the relations as they are (as the search's placements do): a course taken off the grid, put
+// back, moved to other weeks, one week, made longer, a course of another teacher written, and
+// more of the teacher's courses written at once than the record of the last courses written of
+// a resource holds.
+TEST_F(ReglesSurBase, LesChargesGardeesSuiventChaqueEcritureCommeDesChargesNeuves) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(0));
+  const std::uint32_t professeur = ecole.Professeurs.front(), autre = ecole.Professeurs.back();
+  TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, 0);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const auto creer = [&](std::uint32_t p) {
+    return CreerUnCoursSimple(edt, 1, FC_Hebdomadaire, annee, 2, ecole.Matieres.front(), 0, GenreProfesseur,
+                              std::vector{p});
+  };
+  std::vector<std::uint32_t> siens;
+  for (int i = 0; i < 24; ++i) siens.push_back(creer(professeur));
+  const std::uint32_t sienAutre = creer(autre);
+  IChargesRessources* charges = evaluation->Services().Charges;
+  ASSERT_NE(charges, nullptr);
+  auto* suivie = dynamic_cast<TSourceCoursBase*>(&evaluation->Source());
+  ASSERT_NE(suivie, nullptr);
+  const auto comparer = [&](const char* etape) {
+    SCOPED_TRACE(etape);
+    std::array<std::uint32_t, 52> gardees{}, neuves{};
+    charges->ChargesHebdomadaires(GenreMoteurProfesseur, professeur, gardees);
+    TChargesRessourcesBase nouvelles(base, evaluation->Source(), *suivie);
+    nouvelles.ChargesHebdomadaires(GenreMoteurProfesseur, professeur, neuves);
+    EXPECT_EQ(gardees, neuves);
+    bool egales = false, egalesNeuves = false;
+    charges->ChargesGardees(GenreMoteurProfesseur, professeur, egales);
+    nouvelles.ChargesGardees(GenreMoteurProfesseur, professeur, egalesNeuves);
+    EXPECT_EQ(egales, egalesNeuves);
+    EXPECT_EQ(charges->MinutesHebdomadaires(GenreMoteurProfesseur, professeur),
+              nouvelles.MinutesHebdomadaires(GenreMoteurProfesseur, professeur));
+  };
+  void* table = *base->CelluleTable(GenreCours.Nom);
+  const auto ecrire = [&](std::uint32_t c, auto changer) {
+    TypeCours article;
+    ASSERT_TRUE(TypeQo::LireArticle(table, c, &article)) << c;
+    changer(article);
+    ASSERT_TRUE(TypeQo::Modifier(table, c, &article)) << c;
+  };
+  TypeDomaineHebdomadaire premieres, une;
+  for (std::int32_t w = 1; w <= 26; ++w) premieres.Inclure(w);
+  une.Inclure(40);
+  // Each course placed on the whole year, two steps apart.
+  for (std::size_t i = 0; i < siens.size(); ++i)
+    ecrire(siens[i], [&](TypeCours& a) {
+      a.Etat = EC_Pose;
+      a.Place = static_cast<std::uint32_t>(2 * i);
+      a.DomaineCours = annee;
+    });
+  comparer("placed");
+  ecrire(siens[0], [](TypeCours& a) { a.Etat = EC_NonPlace; });
+  comparer("a course off the grid");
+  ecrire(siens[0], [&](TypeCours& a) { a.Etat = EC_Pose; });
+  comparer("the course back");
+  ecrire(siens[1], [&](TypeCours& a) { a.DomaineCours = premieres; });
+  comparer("a course on 26 weeks");
+  ecrire(siens[2], [&](TypeCours& a) { a.DomaineCours = une; });
+  comparer("a course on one week");
+  ecrire(siens[5], [&](TypeCours& a) { a.Duree = 2 * a.Duree; });
+  comparer("a course twice as long");
+  ecrire(sienAutre, [&](TypeCours& a) { a.DomaineCours = une; });
+  comparer("another teacher's course");
+  for (std::size_t i = 3; i < siens.size(); ++i)
+    ecrire(siens[i], [&](TypeCours& a) { a.DomaineCours = i % 2 == 0 ? premieres : une; });
+  comparer("twenty courses at once");
+  ecrire(siens[23], [&](TypeCours& a) { a.Etat = EC_NonPlace; });
+  comparer("the last course off the grid");
+}
+
 // A class's weekly loads over the base: a course of the class placed on weeks 1 to 26 loads
 // those weeks, and the week spread of the search's evaluation draws the class's next course to
 // the other weeks, each place of a week 27 to 52 worth the same more than on a loaded week (and
