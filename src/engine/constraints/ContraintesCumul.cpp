@@ -181,7 +181,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   // The day's maximum alone on plain intermediate values: each place's line is written once
   // below, instead of filled and then written again at each start.
   const bool journeeSeule = !demiJournees && AvecJournee && d <= pj && IntermediaireNo(3) != nullptr &&
-                            typeid(*IntermediaireNo(3)) == typeid(TValeursIntermediaires);
+                            &typeid(*IntermediaireNo(3)) == &typeid(TValeursIntermediaires);
   for (std::size_t k = 0; k < 4; ++k) {
     if (!utilises[k]) continue;
     if (!journeeSeule) IntermediaireNo(k)->ValeurSurSemaines(1, semaines);
@@ -195,7 +195,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   // the week last computed take its capacity.
   static_assert(std::is_same_v<decltype(&TContrainteMaxHeureRessource::ValeursCours),
                                decltype(&TContrainteCumulDemiJournee::ValeursCours)>);
-  const bool coursTelQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
+  const bool coursTelQuel = TelQuel();
   // A fortnight counts its two weeks together (a week without partner twice): its pairs of
   // weeks, each week of a pair then holding the pair's sum less 1.
   // Both depend on the weeks and the partners alone: taken from the last preparation when
@@ -345,8 +345,7 @@ void TContrainteCumulDemiJournee::PreparerLigneParSemaine(TMotSemaines semaines,
       memesPas(tenue.Occupes, masque->PasOccupesParSemaine()) &&
       memesPas(tenue.Premiers, masque->PremiersPasParSemaine()) &&
       memesPas(tenue.Derniers, masque->DerniersPasParSemaine())) {
-    LigneDebutsCourante = NombreLignesUniformes;
-    LignesDebuts[NombreLignesUniformes] = tenue.Ligne;
+    LigneDebutsCourante = LigneDebutsTenue;
     SemainesSansCapacite = tenue.SansCapacite;
     CapaciteMinimaleDebuts = tenue.Minimale;
     return;
@@ -533,6 +532,31 @@ void TContrainteCumulDemiJournee::PreparerCapacitesParDebut(TMotSemaines semaine
   }
 }
 
+__attribute__((always_inline)) inline void TContrainteCumulDemiJournee::CumulerMontants(
+    const TRepartition& o, TMotSemaines semaines, std::uint32_t jour, std::span<const TMotSemaines> filtre,
+    std::uint32_t reference, TCumulsGenantTenus* tenu) {
+  auto un = [&](std::size_t cumul, std::uint32_t montant) {
+    if (montant == 0 || Cumuls[cumul] == nullptr) return;
+    Cumuls[cumul]->CumulerSurSemaines(semaines, jour, filtre, cumulVal(montant), reference);
+    if (tenu != nullptr) {
+      if (tenu->Nombre == tenu->Appels.size())
+        tenu->Valide = false;
+      else
+        tenu->Appels[tenu->Nombre++] = {static_cast<std::uint8_t>(cumul), semaines, cumulVal(montant)};
+    }
+    if (cumul == CumulJournee) {
+      SemainesCumuleesJour[jour] |= semaines;
+      MontantsCumulesJour[jour] += static_cast<std::uint64_t>(cumulVal(montant));
+    }
+  };
+  un(CumulMatin, o[1]);
+  un(CumulApresMidi, o[6]);
+  un(CumulMidi, o[3]);
+  un(CumulMidiCoteMatin, o[2]);
+  un(CumulMidiCoteApresMidi, o[4]);
+  if (AvecJournee) un(CumulJournee, o[8]);
+}
+
 void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursPlaces& valeurs,
                                                 std::span<const TMotSemaines> filtre) {
   TContexteContraintesCours& ctx = *ContexteCours();
@@ -553,7 +577,7 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   static_assert(std::is_same_v<decltype(&TContrainteMaxHeureRessource::ValeursGenant),
                                decltype(&TContrainteCumulDemiJournee::ValeursGenant)>);
   TCumulsGenantTenus* tenu = nullptr;
-  if (!AvecMatin && !AvecApresMidi && typeid(*this) == typeid(TContrainteMaxHeureRessource)) {
+  if (!AvecMatin && !AvecApresMidi && TelQuel()) {
     const bool hebdomadaire = Quinzaine && h.Periode == PeriodeSemaineAB;
     for (const TCumulsGenantTenus& t : CumulsGenantTenus)
       if (t.Valide && t.Semaines == semaines && t.Duree == h.Duree && t.Hebdomadaire == hebdomadaire &&
@@ -578,6 +602,22 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     tenu->Journee = AvecJournee;
     tenu->Nombre = 0;
   }
+  // Without a lunch window and not doubled, every week enters the rule with the day's amount
+  // alone. A rule whose values are then the same amounts on some weeks and nothing on the others,
+  // with nothing written, would make the walk of the weeks put the first weeks into one set and
+  // the others into a set of no amount (no week twice: at most two sets), and the set of no
+  // amount cumulates nothing: that one set is cumulated at once, without the walk.
+  if (!TelQuel() && !AvecMatin && !AvecApresMidi && !(Quinzaine && h.Periode == PeriodeSemaineAB)) {
+    TRepartition entree{};
+    entree[8] = static_cast<std::uint32_t>(std::max<std::int64_t>(std::int64_t{h.Duree}, 0));
+    TMotSemaines avec = 0;
+    TRepartition o{};
+    if (ValeursGenantParSemaines(semaines & MotAnnee, entree, avec, o)) {
+      avec &= semaines & MotAnnee;
+      if (avec != 0 && o != TRepartition{}) CumulerMontants(o, avec, jour, filtre, reference, nullptr);
+      return;
+    }
+  }
   CumulerGenantParSemaine(semaines, valeurs, filtre, a, reference, tenu);
 }
 
@@ -590,7 +630,7 @@ void TContrainteCumulDemiJournee::CumulerGenantParSemaine(TMotSemaines semaines,
   const std::int64_t f = a % pj, d = h.Duree;
   const std::int64_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
   const bool hebdomadaire = Quinzaine && h.Periode == PeriodeSemaineAB;
-  const bool telQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
+  const bool telQuel = TelQuel();
   const bool sansFenetre = !AvecMatin && !AvecApresMidi;
   // The weeks whose amounts are equal are cumulated together (the amounts are never negative,
   // so the saturated sums do not depend on the order); a week counted twice (its own amounts
@@ -607,29 +647,8 @@ void TContrainteCumulDemiJournee::CumulerGenantParSemaine(TMotSemaines semaines,
   std::uint32_t egauxDerniers = 0;
   bool derniersConnus = false;
   auto vider = [&] {
-    for (std::size_t g = 0; g < nombreEgales; ++g) {
-      const TRepartition& o = egales[g].O;
-      auto un = [&](std::size_t cumul, std::uint32_t montant) {
-        if (montant == 0 || Cumuls[cumul] == nullptr) return;
-        Cumuls[cumul]->CumulerSurSemaines(egales[g].Semaines, jour, filtre, cumulVal(montant), reference);
-        if (tenu != nullptr) {
-          if (tenu->Nombre == tenu->Appels.size())
-            tenu->Valide = false;
-          else
-            tenu->Appels[tenu->Nombre++] = {static_cast<std::uint8_t>(cumul), egales[g].Semaines, cumulVal(montant)};
-        }
-        if (cumul == CumulJournee) {
-          SemainesCumuleesJour[jour] |= egales[g].Semaines;
-          MontantsCumulesJour[jour] += static_cast<std::uint64_t>(cumulVal(montant));
-        }
-      };
-      un(CumulMatin, o[1]);
-      un(CumulApresMidi, o[6]);
-      un(CumulMidi, o[3]);
-      un(CumulMidiCoteMatin, o[2]);
-      un(CumulMidiCoteApresMidi, o[4]);
-      if (AvecJournee) un(CumulJournee, o[8]);
-    }
+    for (std::size_t g = 0; g < nombreEgales; ++g)
+      CumulerMontants(egales[g].O, egales[g].Semaines, jour, filtre, reference, tenu);
     nombreEgales = 0;
     egauxDerniers = 0;
   };
@@ -689,26 +708,6 @@ void TContrainteCumulDemiJournee::CumulerGenantParSemaine(TMotSemaines semaines,
     egauxDerniers = ensembles;
     return true;
   };
-  // Without a lunch window and not doubled, every week enters the rule with the day's amount
-  // alone. A rule whose values are then the same amounts on some weeks and nothing on the others,
-  // with nothing written, makes the walk below put the first weeks into one set and the others
-  // into a set of no amount (no week twice: at most two sets), and the set of no amount
-  // cumulates nothing: that one set is cumulated at once.
-  if (!telQuel && !hebdomadaire && sansFenetre) {
-    TRepartition entree{};
-    entree[8] = static_cast<std::uint32_t>(std::max<std::int64_t>(d, 0));
-    TMotSemaines avec = 0;
-    TRepartition o{};
-    if (ValeursGenantParSemaines(semaines & MotAnnee, entree, avec, o)) {
-      avec &= semaines & MotAnnee;
-      if (avec != 0 && o != TRepartition{}) {
-        egales[0] = {o, avec};
-        nombreEgales = 1;
-      }
-      vider();
-      return;
-    }
-  }
   bool enBloc = true;
   // The daily maximum of a resource takes the hindering course as given (this class's
   // ValeursGenant, which it does not override): a week's values are then the course's place

@@ -7,6 +7,7 @@
 // class, and the pedagogical weights of a class (the subject rules are in
 // ContraintesMatieres.h).
 #include <array>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/constraints/ContraintesDemiJournees.h"
@@ -55,6 +56,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::span<const TMotSemaines> FiltreGenant() const;
   // Whether the evaluated resource takes part in the hindering course on the weeks.
   bool RessourceDansGenant(TMotSemaines semaines) const;
+  // Whether the rule is the maximum hours of a resource itself, which takes the course and the
+  // courses in the way as given (this class's ValeursCours and ValeursGenant): told by its
+  // class record's address, no name compared.
+  bool TelQuel() const;
 
   std::uint32_t Matiere1Couple = 0, Matiere2Couple = 0;
   bool AvecMatin = false, AvecApresMidi = false, AvecJournee = false;
@@ -92,12 +97,15 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The day's maximum alone on plain values: the line a day's starts take (the capacities, with
   // the fortnight's pairs summed; its other places take the 1s of Preparees), written into the
   // day's values only when its consumption reads them (a day that refuses nothing reads none,
-  // and no other reader takes these values). It is one of LignesDebuts: the last, made week by
-  // week, or one of the lines of one capacity kept.
+  // and no other reader takes these values). It is one of LignesDebuts (the last, made week by
+  // week, or one of the lines of one capacity kept) or the line LigneParSemaineTenue keeps.
   static constexpr std::size_t NombreLignesUniformes = 4;
   std::array<std::array<std::int32_t, 52>, NombreLignesUniformes + 1> LignesDebuts{};
+  static constexpr std::size_t LigneDebutsTenue = NombreLignesUniformes + 1;  // read where it is kept
   std::size_t LigneDebutsCourante = NombreLignesUniformes;
-  const std::array<std::int32_t, 52>& LigneDebutsJournee() const { return LignesDebuts[LigneDebutsCourante]; }
+  const std::array<std::int32_t, 52>& LigneDebutsJournee() const {
+    return LigneDebutsCourante == LigneDebutsTenue ? LigneParSemaineTenue.Ligne : LignesDebuts[LigneDebutsCourante];
+  }
   // The lines of one capacity on every week of Preparees (a course with all its steps on each
   // of them) kept since the weeks and partners last changed: LignesDebuts[k] holds the line of
   // LignesUniformes[k].Capacite, with the weeks it leaves without capacity and its lowest value
@@ -190,6 +198,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   };
   std::array<TCumulsGenantTenus, 4> CumulsGenantTenus{};
   std::size_t ProchainCumulsGenantTenus = 0;
+  // The amounts o of a course in the way cumulated on the weeks of its day (tenu, when not
+  // none, takes the cumulations made).
+  void CumulerMontants(const TRepartition& o, TMotSemaines semaines, std::uint32_t jour,
+                       std::span<const TMotSemaines> filtre, std::uint32_t reference, TCumulsGenantTenus* tenu);
   // CumulerGenant's walk of the weeks (a the course's place; tenu, when not none, takes the
   // cumulations made), out of the path that makes again the cumulations kept.
   [[gnu::noinline]] void CumulerGenantParSemaine(TMotSemaines semaines, TValeursPlaces& valeurs,
@@ -216,6 +228,10 @@ class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
  private:
   TypeParametresContraintesRessource Ressource;
 };
+
+inline bool TContrainteCumulDemiJournee::TelQuel() const {
+  return &typeid(*this) == &typeid(TContrainteMaxHeureRessource);
+}
 
 class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
  public:

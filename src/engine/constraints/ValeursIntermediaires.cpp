@@ -528,11 +528,6 @@ bool TValeursIntermediaires::ConsommerCumulPourDebuts(std::int32_t semaine, std:
   return r;
 }
 
-bool TValeursIntermediaires::ConsommationGroupeePermise() const {
-  return Owner != nullptr && typeid(*this) == typeid(TValeursIntermediaires) &&
-         typeid(*Owner) == typeid(TValeursPlaces) && Owner->DiagnosticsLies() == nullptr;
-}
-
 void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p,
                                                                  std::uint32_t q, std::uint32_t duree,
                                                                  const TCumulParPlace& cumul,

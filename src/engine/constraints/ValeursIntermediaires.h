@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/constraints/ValeursPlaces.h"
@@ -67,7 +68,12 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                                 bool reinitialiser, std::uint32_t arg1 = 0, std::uint32_t arg2 = 0);
   // Whether ConsommerCumulPourDebutsSurSemaines decides as ConsommerCumulPourDebuts week by
   // week: a plain object (threshold 1) bound to plain place values without diagnostics.
-  bool ConsommationGroupeePermise() const;
+  // The classes are told by their records' addresses (one record a class in this build), no
+  // name compared.
+  bool ConsommationGroupeePermise() const {
+    return Owner != nullptr && &typeid(*this) == &typeid(TValeursIntermediaires) &&
+           &typeid(*Owner) == &typeid(TValeursPlaces) && Owner->DiagnosticsLies() == nullptr;
+  }
   // ConsommerCumulPourDebuts(w, ..., reinitialiser = true) for every week w of the set, walked
   // start by start over the weeks' contiguous values. The owner ends with the same refusals,
   // causes and courses in the way; its step holds the refusals of every week of the set (one
