@@ -50,6 +50,13 @@ struct TReference {
 
 using TRessources = std::vector<std::pair<std::uint8_t, std::uint32_t>>;
 
+// A filter's resource with the resources linked to it.
+struct TFiltre {
+  std::uint8_t Genre;
+  std::uint32_t Ressource;
+  TRessources Liees;
+};
+
 // The plain reading: each relation kept fills each of its weeks on each of its steps; liees
 // the resources linked to filter 2's besides itself, as the school's rules give them.
 TReference Lire(essai::TEcole& e, const std::vector<TDecrit>& decrits, std::uint32_t pas, TMotSemaines demandees,
@@ -254,12 +261,6 @@ TEST(MasqueCoursReference, RessourcesLieesFilsEcartesEtRelationsChangeesCommeUne
 
   const std::vector<TDecrit> dDeux{{deux, 0, MotAnnee}};
   const std::vector<TDecrit> dPere{{fa, 0, a}, {fb, 2, b}, {fc, 2, a}, {pere, 0, MotAnnee, true}};
-  // Filter 2's resource with the resources linked to it.
-  struct TFiltre {
-    std::uint8_t Genre;
-    std::uint32_t Ressource;
-    TRessources Liees;
-  };
   const std::vector<TFiltre> filtres{
       {0, 0, {}},
       {GenreMoteurProfesseur, t, {}},
@@ -352,11 +353,6 @@ TEST(MasqueCoursReference, RelationsAuxMemesRemplissagesCommeUneLecturePlaine) {
   e.Lier(f2, GenreMoteurSalle, s);
   const std::vector<TDecrit> dCours{{cours, 0, MotAnnee}};
   const std::vector<TDecrit> dPere{{f1, 0, MotAnnee}, {f2, 0, MotAnnee}, {pere, 0, MotAnnee, true}};
-  struct TFiltre {
-    std::uint8_t Genre;
-    std::uint32_t Ressource;
-    TRessources Liees;
-  };
   const std::vector<TFiltre> filtres{
       {0, 0, {}},
       {GenreMoteurProfesseur, t, {}},

@@ -1657,6 +1657,19 @@ class TOccurrencesVuesEssai : public TContrainteCours {
   }
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Vues;
 };
+
+// The engine installed over the base with the rule above among the direct rules of the resources.
+void InstallerAvecOccurrencesVues(TContexteApplication& contexte, TContexteEvaluation*& moteur,
+                                  TOccurrencesVuesEssai*& notees) {
+  std::string erreur;
+  moteur = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteur, nullptr) << erreur;
+  std::vector<std::unique_ptr<TContrainte>> regles;
+  auto vues = std::make_unique<TOccurrencesVuesEssai>();
+  notees = vues.get();
+  regles.push_back(std::move(vues));
+  moteur->JeuAnnuel().AjouterGroupe(2, std::move(regles));
+}
 }  // namespace
 
 // A course's occurrences of its resources, counted with the resources linked to them, follow
@@ -1671,14 +1684,9 @@ TEST_F(MoteurBaseEssai, LesOccurrencesDUnCoursSuiventLesLiensDeSesRessources) {
                                          {GenreGroupe, groupe},
                                          {GenreSalle, salle},
                                          {GenreSalle, autreSalle}});
-  std::string erreur;
-  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
-  ASSERT_NE(moteurBase, nullptr) << erreur;
-  std::vector<std::unique_ptr<TContrainte>> regles;
-  auto vues = std::make_unique<TOccurrencesVuesEssai>();
-  TOccurrencesVuesEssai* notees = vues.get();
-  regles.push_back(std::move(vues));
-  moteurBase->JeuAnnuel().AjouterGroupe(2, std::move(regles));
+  TContexteEvaluation* moteurBase = nullptr;
+  TOccurrencesVuesEssai* notees = nullptr;
+  ASSERT_NO_FATAL_FAILURE(InstallerAvecOccurrencesVues(contexte, moteurBase, notees));
   auto valeurs = std::make_unique<TValeursPlaces>(moteurBase->Etat(), moteurBase->Parametres().Dimensions);
   using T = std::array<std::uint32_t, 2>;
   const auto occurrences = [&] {
@@ -1721,14 +1729,9 @@ TEST_F(MoteurBaseEssai, LesOccurrencesDUnCoursDeNombreusesPartiesSuiventLesLiens
   for (int i = 0; i < 80; ++i) parties.push_back(Partie(classe));
   const std::uint32_t evalue = Cours(1, {});
   for (const std::uint32_t p : parties) AjouterRelation(evalue, GenrePartieDeClasse, p);
-  std::string erreur;
-  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
-  ASSERT_NE(moteurBase, nullptr) << erreur;
-  std::vector<std::unique_ptr<TContrainte>> regles;
-  auto vues = std::make_unique<TOccurrencesVuesEssai>();
-  TOccurrencesVuesEssai* notees = vues.get();
-  regles.push_back(std::move(vues));
-  moteurBase->JeuAnnuel().AjouterGroupe(2, std::move(regles));
+  TContexteEvaluation* moteurBase = nullptr;
+  TOccurrencesVuesEssai* notees = nullptr;
+  ASSERT_NO_FATAL_FAILURE(InstallerAvecOccurrencesVues(contexte, moteurBase, notees));
   auto valeurs = std::make_unique<TValeursPlaces>(moteurBase->Etat(), moteurBase->Parametres().Dimensions);
   const auto occurrences = [&] {
     std::vector<std::uint32_t> dernieres;

@@ -87,6 +87,27 @@ struct TEcoleAuCalcul {
 
 essai::TDescriptionEcole PetiteEcole() { return essai::DescriptionPetiteEcole(); }
 
+// The small school with fortnights and fathers, for the listings of the candidates.
+essai::TDescriptionEcole EcoleQuinzainesEtPeres() {
+  essai::TDescriptionEcole d = PetiteEcole();
+  d.PourcentQuinzaines = 30;
+  d.PourcentPeres = 10;
+  return d;
+}
+
+// The candidates' values and keys, in their order.
+std::vector<std::array<std::int32_t, 2>> ClesDe(const std::vector<TCandidatRecherche>& liste) {
+  std::vector<std::array<std::int32_t, 2>> v;
+  for (const TCandidatRecherche& k : liste) v.push_back({k.Valeur, k.Cle});
+  return v;
+}
+
+// The course's weeks of a candidate's kind.
+TMotSemaines SemainesDuGenre(const TEcoleAuCalcul& e, TMotSemaines semaines, std::uint8_t periode) {
+  const auto& frequences = e.moteur->Parametres().Frequences;
+  return semaines & frequences[periode == PS_SemaineA ? 1 : periode == PS_SemaineB ? 2 : 0];
+}
+
 // Two simple courses sharing the teacher, the first placed.
 bool DeuxCoursDuMemeProfesseur(TEcoleAuCalcul& e, std::uint32_t& x, std::uint32_t& y) {
   ISourceCours& source = e.moteur->Source();
@@ -233,13 +254,9 @@ TEST(CandidatsSansBudget, UnCalculQuiNeListeQueLesPlacesLibresSansBudgetDonneLeM
 // places with displacements and without: the same free places in the same order, each place's
 // value its lowest over the weeks of its kind (strategy 8 at its first level counts no penalty).
 TEST(CandidatsSansBudget, LesPlacesLibresSontLesMemesSansLesAutres) {
-  essai::TDescriptionEcole d = PetiteEcole();
-  d.PourcentQuinzaines = 30;
-  d.PourcentPeres = 10;
-  TEcoleAuCalcul e(d);
+  TEcoleAuCalcul e(EcoleQuinzainesEtPeres());
   ASSERT_NE(e.moteur, nullptr) << e.erreur;
   TPiloteCalcul(e.contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
-  const auto& frequences = e.moteur->Parametres().Frequences;
   std::size_t listes = 0, avecDeplacements = 0;
   ParcourirCoursIndex0(e.base, [&](std::uint32_t c, const TypeCours& lu) {
     if (lu.Parente == PC_CoursFils || lu.Etat != EC_Pose) return;
@@ -261,18 +278,13 @@ TEST(CandidatsSansBudget, LesPlacesLibresSontLesMemesSansLesAutres) {
       for (const std::vector<TCandidatRecherche>* liste : {&libres, &avec})
         for (const TCandidatRecherche& candidat : *liste) {
           const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(candidat.Cle, parametres.MasquePeriodes);
-          const TMotSemaines w = semaines & frequences[pc.Periode == PS_SemaineA ? 1 : pc.Periode == PS_SemaineB ? 2 : 0];
+          const TMotSemaines w = SemainesDuGenre(e, semaines, pc.Periode);
           EXPECT_EQ(candidat.Valeur, valeurs.MinimumSurSemaines(w, static_cast<std::uint32_t>(pc.Place)))
               << "place " << pc.Place << " kind " << int{pc.Periode};
         }
       parametres.LibresSeules = true;
       recherche.ListerPlacesCandidates(valeurs, semaines, entree, niveau.Union, parametres, niveau);
-      const auto cles = [](const std::vector<TCandidatRecherche>& l) {
-        std::vector<std::array<std::int32_t, 2>> v;
-        for (const TCandidatRecherche& k : l) v.push_back({k.Valeur, k.Cle});
-        return v;
-      };
-      EXPECT_EQ(cles(niveau.Libres), cles(libres));
+      EXPECT_EQ(ClesDe(niveau.Libres), ClesDe(libres));
       EXPECT_TRUE(niveau.AvecDeplacements.empty());
       // An attempt rolled back, as the free places' attempts are, then the places with
       // displacements: the free places kept as they were, the others as the whole listing's.
@@ -290,8 +302,8 @@ TEST(CandidatsSansBudget, LesPlacesLibresSontLesMemesSansLesAutres) {
       parametres.LibresSeules = false;
       parametres.DeplacementsSeuls = true;
       recherche.ListerPlacesCandidates(valeurs, semaines, entree, niveau.Union, parametres, niveau);
-      EXPECT_EQ(cles(niveau.Libres), cles(libres));
-      EXPECT_EQ(cles(niveau.AvecDeplacements), cles(avec));
+      EXPECT_EQ(ClesDe(niveau.Libres), ClesDe(libres));
+      EXPECT_EQ(ClesDe(niveau.AvecDeplacements), ClesDe(avec));
       ++listes;
       avecDeplacements += avec.empty() ? 0 : 1;
     }
@@ -307,19 +319,11 @@ TEST(CandidatsSansBudget, LesPlacesLibresSontLesMemesSansLesAutres) {
 // the same order, none exactly where that evaluation lists none, with the same values wherever
 // they rank two places or more, and the values handed back give each the same weeks.
 TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluationEntiere) {
-  essai::TDescriptionEcole d = PetiteEcole();
-  d.PourcentQuinzaines = 30;
-  d.PourcentPeres = 10;
-  TEcoleAuCalcul e(d);
+  TEcoleAuCalcul e(EcoleQuinzainesEtPeres());
   ASSERT_NE(e.moteur, nullptr) << e.erreur;
   TPiloteCalcul(e.contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
   const TDimensionsGrille& grille = e.moteur->Parametres().Dimensions;
   ASSERT_GT(grille.PlacesParJour, 0u);
-  const auto cles = [](const std::vector<TCandidatRecherche>& l) {
-    std::vector<std::array<std::int32_t, 2>> v;
-    for (const TCandidatRecherche& k : l) v.push_back({k.Valeur, k.Cle});
-    return v;
-  };
   std::size_t vides = 0, sansRang = 0, rangs = 0;
   ParcourirCoursIndex0(e.base, [&](std::uint32_t c, const TypeCours& lu) {
     if (lu.Parente == PC_CoursFils || lu.StatutCours != SC_EnseignementNormal) return;
@@ -349,14 +353,14 @@ TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluatio
           TNiveauRecherche niveau;
           niveau.DansBranche = {c};
           TValeursPlaces& valeurs = recherche.ValeursEtCandidats(entree, semaines, parametres, niveau);
-          const auto obtenues = cles(niveau.Libres);
+          const auto obtenues = ClesDe(niveau.Libres);
           EXPECT_TRUE(niveau.AvecDeplacements.empty());
           // The whole evaluation and its listing of the free places.
           TValeursPlaces entieres(e.moteur->Etat(), grille);
           e.moteur->JeuAnnuel().RemplirValeursPlaces(c, semaines, 0, false, parametres.Tolerees, entieres);
           TNiveauRecherche reference;
           recherche.ListerPlacesCandidates(entieres, semaines, entree, niveau.Union, parametres, reference);
-          const auto attendues = cles(reference.Libres);
+          const auto attendues = ClesDe(reference.Libres);
           ASSERT_EQ(obtenues.size(), attendues.size());
           // The places without refusal first, then the others, each part in the order of the
           // values where it holds two or more.
@@ -364,7 +368,7 @@ TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluatio
           std::size_t sansRefus = 0;
           for (const auto& k : attendues) {
             const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(k[1], parametres.MasquePeriodes);
-            const TMotSemaines w = semaines & frequences[pc.Periode == PS_SemaineA ? 1 : pc.Periode == PS_SemaineB ? 2 : 0];
+            const TMotSemaines w = SemainesDuGenre(e, semaines, pc.Periode);
             sansRefus += entieres.EstSansRefusSurSemaines(w, static_cast<std::uint32_t>(pc.Place)) ? 1 : 0;
           }
           const bool rangees = sansRefus >= 2 || attendues.size() - sansRefus >= 2;
@@ -375,7 +379,7 @@ TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluatio
             // The weeks the course takes there, read from the values handed back.
             const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(obtenues[k][1], parametres.MasquePeriodes);
             const auto place = static_cast<std::uint32_t>(pc.Place);
-            const TMotSemaines w = semaines & frequences[pc.Periode == PS_SemaineA ? 1 : pc.Periode == PS_SemaineB ? 2 : 0];
+            const TMotSemaines w = SemainesDuGenre(e, semaines, pc.Periode);
             EXPECT_EQ(valeurs.MeilleurDomaineLibre(place, w, pc.Periode != PS_SemaineAB, frequences, false),
                       entieres.MeilleurDomaineLibre(place, w, pc.Periode != PS_SemaineAB, frequences, false));
           }
