@@ -356,7 +356,30 @@ struct TJeuDeContraintesCours::TDemande {
   std::uint32_t Site = 0;
   // Refusals only: no resource evaluation.
   bool SansCouts = false;
+  // The walk stops once none of these places is free (none given: it goes to its end).
+  const TPlacesListees* Listees = nullptr;
 };
+
+namespace {
+// Whether no place listed is free on the values, from the place and kind of the cursor on: the
+// places before it were found refused already, and a refusal is never taken back while a
+// course is evaluated, so the cursor stops at the first place still free, where the next look
+// begins.
+bool jeuAucunePlaceListeeLibre(const TJeuDeContraintesCours::TPlacesListees& l, const TValeursPlaces& valeurs,
+                               std::uint8_t& periode, std::uint32_t& place) {
+  if (valeurs.NombrePlaces() == 0) return true;
+  const std::uint32_t derniere = std::min<std::uint32_t>(l.Derniere, valeurs.NombrePlaces() - 1);
+  for (; periode < 3; ++periode, place = l.Premiere) {
+    const TMotSemaines w = l.Semaines[periode];
+    if (w == 0) continue;
+    for (; place <= derniere; ++place) {
+      if (place == l.PlaceExclue && periode == l.PeriodeExclue) continue;
+      if (valeurs.EstSansRefusSurSemaines(w, place) || valeurs.EstLibreSurSemaines(w, place)) return false;
+    }
+  }
+  return true;
+}
+}  // namespace
 
 // What RessourceTenueParUnFils reads over a base's source is the father's children, their
 // relations and the classes of the parts they hold: a father's answer stays while the relation
@@ -518,7 +541,8 @@ void TJeuDeContraintesCours::RemplirValeursPlaces(std::uint32_t cours, TMotSemai
 }
 
 void TJeuDeContraintesCours::RemplirRefusPlaces(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode,
-                                                TypeDiagnostics ignores, TValeursPlaces& valeurs) {
+                                                TypeDiagnostics ignores, TValeursPlaces& valeurs,
+                                                const TPlacesListees* listees) {
   TDemande d;
   d.Cours = cours;
   d.Semaines = semaines;
@@ -526,6 +550,7 @@ void TJeuDeContraintesCours::RemplirRefusPlaces(std::uint32_t cours, TMotSemaine
   d.Ignores = ignores;
   d.Valeurs = &valeurs;
   d.SansCouts = true;
+  d.Listees = listees;
   Evaluer(d);
 }
 
@@ -627,11 +652,15 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
     Evaluation->Commencer(n, d.Semaines);
   }
   ValeursEnCours = &valeurs;
+  // The cursor of the places listed (see jeuAucunePlaceListeeLibre).
+  std::uint8_t periodeListee = 0;
+  std::uint32_t placeListee = d.Listees != nullptr ? d.Listees->Premiere : 0;
   if (d.Candidat) {
     EtapeRessource(d.GenreCandidat, d.NumeroCandidat, d.Semaines);
   } else {
     const std::span<const std::uint32_t> relations = Source.RelationsDuCours(d.Cours);
     for (std::size_t i = 0; i < relations.size();) {
+      if (d.Listees != nullptr && jeuAucunePlaceListeeLibre(*d.Listees, valeurs, periodeListee, placeListee)) break;
       TRelationMoteur r;
       if (!Source.LireRelation(relations[i], r)) {
         ++i;

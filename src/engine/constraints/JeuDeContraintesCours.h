@@ -242,13 +242,24 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool CompterGenantEvaluation(std::uint32_t cours);
 
   void ActiverModeCalcul(bool actif);
+  // The places a caller lists as free: the weeks of each of the three kinds (0: the kind not
+  // listed), the range of places (the last on the grid), and one place of one kind left out.
+  struct TPlacesListees {
+    std::array<TMotSemaines, 3> Semaines{};
+    std::uint32_t Premiere = 0, Derniere = 0;
+    std::uint32_t PlaceExclue = ~std::uint32_t{0};
+    std::uint8_t PeriodeExclue = 0;
+  };
   void RemplirValeursPlaces(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode, bool avecDiagnostics,
                             TypeDiagnostics ignores, TValeursPlaces& valeurs, std::uint32_t coursIgnore = 0,
                             TMotSemaines semainesIgnorees = 0);
   // The same refusals as RemplirValeursPlaces, for a caller that reads only which places are
   // refused and free: the resource evaluation's costs, which refuse nothing, are not added.
+  // Given the places listed, the walk of the resources stops once none of them is free (the
+  // rules only ever add refusals, so the rest of the walk could free none): the values then
+  // hold the refusals of the resources walked until then, none of those places free.
   void RemplirRefusPlaces(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode, TypeDiagnostics ignores,
-                          TValeursPlaces& valeurs);
+                          TValeursPlaces& valeurs, const TPlacesListees* listees = nullptr);
   void RemplirValeursPlacesALaPlace(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place,
                                     TValeursPlaces& valeurs, TypeDiagnostics ignores, bool avecDiagnostics);
   void RemplirValeursPlacesCoursPlace(std::uint32_t cours, TMotSemaines semaines, TValeursPlaces& valeurs,

@@ -565,7 +565,15 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
       if (refus != nullptr) {
         ++RefusRepris;
       } else {
-        evaluation->JeuAnnuel().RemplirRefusPlaces(e.Cours, semaines, 0, parametres.Tolerees, valeurs);
+        // The walk stops once none of the places listed is free: nothing is listed then.
+        TJeuDeContraintesCours::TPlacesListees listees;
+        for (std::uint8_t periode = 0; periode < 3; ++periode)
+          if ((parametres.MasquePeriodes >> periode & 1) != 0) listees.Semaines[periode] = SemainesDePeriode(semaines, periode);
+        listees.Premiere = parametres.PremierePlace;
+        listees.Derniere = parametres.DernierePlace;
+        listees.PlaceExclue = static_cast<std::uint32_t>(e.Place);
+        listees.PeriodeExclue = e.Periode;
+        evaluation->JeuAnnuel().RemplirRefusPlaces(e.Cours, semaines, 0, parametres.Tolerees, valeurs, &listees);
         refus = &valeurs;
       }
       if (!PlaceLibreParmiCandidates(*refus, semaines, e, parametres)) {

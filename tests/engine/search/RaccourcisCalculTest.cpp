@@ -23,6 +23,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/EvaluationCours.h"
@@ -391,6 +392,77 @@ TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluatio
   EXPECT_GT(vides, 10u);
   EXPECT_GT(sansRang, 10u);
   EXPECT_GT(rangs, 10u);
+}
+
+// Each course of a school placed by the driver (a placed one taken off first), its refusals read
+// for the places of one day listed (or of the whole grid), its own place and kind left out or
+// not: the walk that stops once none of the places listed is free answers as the whole walk
+// whether one of them is; where one is, it went to its end and every place holds the whole
+// walk's refusals; and some walks with none free stopped before their end (fewer refusals).
+TEST(CandidatsSansBudget, LaMarcheArreteeSansPlaceLibreRepondCommeLaMarcheEntiere) {
+  essai::TDescriptionEcole d = PetiteEcole();
+  d.PourcentQuinzaines = 30;
+  d.PourcentPeres = 10;
+  TEcoleAuCalcul e(d);
+  ASSERT_NE(e.moteur, nullptr) << e.erreur;
+  TPiloteCalcul(e.contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
+  const TDimensionsGrille& grille = e.moteur->Parametres().Dimensions;
+  const auto& frequences = e.moteur->Parametres().Frequences;
+  ASSERT_GT(grille.PlacesParJour, 0u);
+  using TPlacesListees = TJeuDeContraintesCours::TPlacesListees;
+  const auto uneLibre = [&](const TPlacesListees& l, const TValeursPlaces& v) {
+    for (std::uint8_t k = 0; k < 3; ++k)
+      for (std::uint32_t p = l.Premiere; l.Semaines[k] != 0 && p <= l.Derniere; ++p)
+        if (!(p == l.PlaceExclue && k == l.PeriodeExclue) &&
+            (v.EstSansRefusSurSemaines(l.Semaines[k], p) || v.EstLibreSurSemaines(l.Semaines[k], p)))
+          return true;
+    return false;
+  };
+  std::size_t libres = 0, aucune = 0, arretees = 0;
+  ParcourirCoursIndex0(e.base, [&](std::uint32_t c, const TypeCours& lu) {
+    if (lu.Parente == PC_CoursFils || lu.StatutCours != SC_EnseignementNormal) return;
+    SCOPED_TRACE(c);
+    TNetTransaction* essai = e.base->DebuterEssai(false);
+    ASSERT_NE(essai, nullptr);
+    TRechercheMeilleurePlace recherche(e.contexte, 0, nullptr, MotAnnee, 9);
+    TypeCoursDepose entree = recherche.InitialiserCoursDepose(c, 2);
+    entree.Semaines = recherche.SemainesDuCoursDepose(c, MotAnnee);
+    const bool pret = lu.Etat == EC_Pose ? recherche.DeposerPourRecherche(c, MotAnnee, entree) : entree.Semaines != 0;
+    if (pret) {
+      const TMotSemaines semaines = recherche.SemainesDuCoursDepose(c, entree.Semaines);
+      const TypeDiagnostics tolerees = recherche.CausesToleresPour(2);
+      for (const bool sienneExclue : {false, true})
+        for (std::uint32_t jour = 0; jour <= grille.NombrePlaces / grille.PlacesParJour; ++jour) {
+          SCOPED_TRACE(testing::Message() << "own place left out " << sienneExclue << ", range " << jour);
+          TPlacesListees l;
+          for (std::uint8_t k = 0; k < 3; ++k)
+            if (((entree.Periode == PS_SemaineAB ? 4 : 3) >> k & 1) != 0)
+              l.Semaines[k] = semaines & frequences[k == PS_SemaineA ? 1 : k == PS_SemaineB ? 2 : 0];
+          l.Premiere = jour == 0 ? 0 : (jour - 1) * grille.PlacesParJour;
+          l.Derniere = jour == 0 ? grille.NombrePlaces - 1 : jour * grille.PlacesParJour - 1;
+          if (sienneExclue) {
+            l.PlaceExclue = static_cast<std::uint32_t>(entree.Place);
+            l.PeriodeExclue = entree.Periode;
+          }
+          TValeursPlaces arretes(e.moteur->Etat(), grille), entieres(e.moteur->Etat(), grille);
+          e.moteur->JeuAnnuel().RemplirRefusPlaces(c, semaines, 0, tolerees, arretes, &l);
+          e.moteur->JeuAnnuel().RemplirRefusPlaces(c, semaines, 0, tolerees, entieres);
+          const bool libre = uneLibre(l, entieres);
+          EXPECT_EQ(uneLibre(l, arretes), libre);
+          bool memes = true;
+          for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p)
+            memes = memes && arretes.SemainesInterdites(p) == entieres.SemainesInterdites(p) &&
+                    arretes.SemainesRefusees(p) == entieres.SemainesRefusees(p);
+          if (libre) EXPECT_TRUE(memes);
+          ++(libre ? libres : aucune);
+          if (!libre && !memes) ++arretees;
+        }
+    }
+    essai->Annuler();
+  });
+  EXPECT_GT(libres, 10u);
+  EXPECT_GT(aucune, 10u);
+  EXPECT_GT(arretees, 10u);
 }
 
 // The free places of an entry of budget 0 over one day, listed from its whole evaluation.
