@@ -118,6 +118,7 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
     Ressource1Decrit = ressource1;
     FrequencesDecrites = Frequences;
     TablesDecrites = tables;
+    IndexerCandidats();
   }
   // Filter 2: the relations of its resource, and of those linked to it.
   Remplissages.clear();
@@ -139,14 +140,36 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   }
   const std::uint32_t tour = TourClasses;
   std::uint32_t* const gardees = ClassesGardees.data();
-  for (const TCandidat& k : Candidats)
-    if ((Ressource2 == 0 || (k.Genre == Genre2 && k.Ressource == Ressource2)) && gardees[k.Classe] != tour) {
-      gardees[k.Classe] = tour;
-      Remplissages.push_back(k.Remplissage);
+  const TCandidat* const candidats = Candidats.data();
+  const auto nombre = static_cast<std::uint32_t>(Candidats.size());
+  const std::uint32_t* const fins = FinsClasses.data();
+  if (Ressource2 == 0) {
+    // Every class once, in the candidates' order: a row's first candidate keeps its class or
+    // finds it kept, and the rest of the row finds it kept.
+    for (std::uint32_t i = 0; i < nombre; i = fins[i]) {
+      const TCandidat& k = candidats[i];
+      if (gardees[k.Classe] != tour) {
+        gardees[k.Classe] = tour;
+        Remplissages.push_back(k.Remplissage);
+      }
     }
-  if (Ressource2 != 0)
-    for (const TCandidat& k : Candidats) {
-      if (gardees[k.Classe] == tour) continue;
+  } else {
+    const std::uint32_t* const suivants = SuivantsMemeCle.data();
+    for (std::uint32_t i = PremierCandidatDe(CleCandidat(Genre2, Ressource2)); i != AucunCandidat; i = suivants[i]) {
+      const TCandidat& k = candidats[i];
+      if (gardees[k.Classe] != tour) {
+        gardees[k.Classe] = tour;
+        Remplissages.push_back(k.Remplissage);
+      }
+    }
+    for (std::uint32_t i = 0; i < nombre;) {
+      const TCandidat& k = candidats[i];
+      // A class kept is kept for the rest of its row.
+      if (gardees[k.Classe] == tour) {
+        i = fins[i];
+        continue;
+      }
+      ++i;
       // Another resource: one of a kind that cannot be linked to filter 2's is not, unasked.
       if (k.Genre >= NombreGenresMoteur || (GenresLiables2 >> k.Genre & 1U) == 0) continue;
       if (parties != nullptr && k.Genre == GenreMoteurPartie) {
@@ -157,12 +180,44 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
       gardees[k.Classe] = tour;
       Remplissages.push_back(k.Remplissage);
     }
+  }
   Vide = Remplissages.empty();
   // The tables hold what the same steps, weeks asked and fills, in the same order, wrote last:
   // writing them again would give each entry the value it holds. Checked here, so that the
   // writing's call and its saved registers are made only for tables to write.
   if (TablesEcrites && Pas == PasEcrits && semaines == SemainesEcrites && Remplissages == RemplissagesEcrits) return;
   Ecrire(semaines);
+}
+
+void TMasqueCours::IndexerCandidats() {
+  const std::size_t nombre = Candidats.size();
+  std::uint32_t bits = 4;
+  while ((std::size_t{1} << bits) < 2 * nombre) ++bits;
+  BitsTableCles = bits;
+  TableCles.assign(std::size_t{1} << bits, TEntreeCle{});
+  const std::size_t masque = TableCles.size() - 1;
+  FinsClasses.resize(nombre);
+  SuivantsMemeCle.resize(nombre);
+  // From the last candidate to the first: each one put ahead of those after it.
+  for (std::size_t i = nombre; i-- > 0;) {
+    const TCandidat& k = Candidats[i];
+    FinsClasses[i] = i + 1 < nombre && Candidats[i + 1].Classe == k.Classe ? FinsClasses[i + 1]
+                                                                            : static_cast<std::uint32_t>(i + 1);
+    const std::uint64_t cle = CleCandidat(k.Genre, k.Ressource);
+    std::size_t h = PositionCle(cle, bits);
+    while (TableCles[h].Premier != AucunCandidat && TableCles[h].Cle != cle) h = (h + 1) & masque;
+    SuivantsMemeCle[i] = TableCles[h].Premier;
+    TableCles[h] = {cle, static_cast<std::uint32_t>(i)};
+  }
+}
+
+std::uint32_t TMasqueCours::PremierCandidatDe(std::uint64_t cle) const {
+  if (TableCles.empty()) return AucunCandidat;
+  const std::size_t masque = TableCles.size() - 1;
+  for (std::size_t h = PositionCle(cle, BitsTableCles);; h = (h + 1) & masque) {
+    const TEntreeCle& e = TableCles[h];
+    if (e.Premier == AucunCandidat || e.Cle == cle) return e.Premier;
+  }
 }
 
 void TMasqueCours::DecrireCours(ISourceCours& source, std::uint32_t cours, const TCoursMoteur& c) {

@@ -192,6 +192,30 @@ class TMasqueCours {
   // DescriptionGardee is true (its source, course, steps, weeks, filter 1 and week sets, and
   // the tables read at the same stamps).
   std::vector<TCandidat> Candidats;
+  // Made with the candidates (IndexerCandidats): the end of the row of candidates of its class
+  // each one lies in (it and those after it with the same class), passed at once where that
+  // class is kept already; and the candidates by kind and resource, for filter 2's search of
+  // its own resource, in a table at most half full (a slot holds a kind and resource in one
+  // word and its first candidate, each candidate the next one of the same resource, in the
+  // candidates' order), so that the search visits only that resource's candidates.
+  static constexpr std::uint32_t AucunCandidat = 0xFFFFFFFFu;
+  struct TEntreeCle {
+    std::uint64_t Cle = 0;
+    std::uint32_t Premier = AucunCandidat;
+  };
+  std::vector<std::uint32_t> FinsClasses;
+  std::vector<TEntreeCle> TableCles;
+  std::vector<std::uint32_t> SuivantsMemeCle;
+  std::uint32_t BitsTableCles = 0;
+  static std::uint64_t CleCandidat(std::uint8_t genre, std::uint32_t ressource) {
+    return std::uint64_t{genre} << 32 | ressource;
+  }
+  static std::size_t PositionCle(std::uint64_t cle, std::uint32_t bits) {
+    return static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
+  }
+  void IndexerCandidats();
+  // The first candidate of that kind and resource, AucunCandidat where there is none.
+  std::uint32_t PremierCandidatDe(std::uint64_t cle) const;
   // The number of the candidates' classes, and for each class the last construction that kept
   // it (TourClasses counts the constructions).
   std::uint32_t NombreClasses = 0;

@@ -301,6 +301,14 @@ TEST(ConsommationSuitesRepetees, JourUniformeLignesMemesConnuesCommeEcrites) {
         if (s == d0 + 4 && c.FiltreSemaine != 0) ici &= ~MotSemaine(c.FiltreSemaine);
         ASSERT_EQ(ecrites.SemainesRefusees(s), ici) << nom << " start " << s;
       }
+      // The step the day leaves is the same for its later writers too: a refusal at one of its
+      // starts, then the step cut down to some weeks.
+      for (TValeursPlaces* v : {&connues, &ecrites}) {
+        v->InterdireUnePlaceSurSemaines(MotSemaine(3) | MotSemaine(30), d0 + 2, DiagMaximumHoraireRessourceJourneeQ, 1,
+                                        false);
+        v->RestreindreEtape(MotSemaine(3) | MotSemaine(5) | MotSemaine(30) | MotSemaine(41));
+      }
+      essai::RefusComparer(connues, ecrites, nom + ", then a refusal and a cut step");
       etat.Cumuls.Rendre(cumul);
     }
   }
