@@ -130,14 +130,17 @@ void TJeuDeContraintes::AppliquerGroupeIndirect(std::uint32_t groupe, TValeursPl
     // Every rule in order up to the direct one, which stops the pass.
     for (const std::unique_ptr<TContrainte>& c : Groupes[groupe]) {
       if (!c->EstIndirecte()) throw std::logic_error("Contrainte directe dans un groupe indirect");
+      if (ReglesSuivantesSansEffet()) return;
       if (c->EstActive(semaines))
         static_cast<TContrainteIndirecte*>(c.get())->AppliquerCoursGenants(genants, valeurs, semaines);
     }
     return;
   }
   const std::uint8_t genre = ContexteJeu->GenreRessource;
-  for (TContrainte* c : g.Regles[genre < 8 ? genre : 8])
+  for (TContrainte* c : g.Regles[genre < 8 ? genre : 8]) {
+    if (ReglesSuivantesSansEffet()) return;
     if (c->EstActive(semaines)) static_cast<TContrainteIndirecte*>(c)->AppliquerCoursGenants(genants, valeurs, semaines);
+  }
 }
 
 void TJeuDeContraintes::AppliquerRessource(TValeursPlaces& valeurs, TMotSemaines semaines,

@@ -143,6 +143,14 @@ class TJeuDeContraintes {
 
   TContexteContraintes& Contexte() const { return *ContexteJeu; }
   TypeDiagnostics DiagnosticsExclus() const { return Exclus; }
+
+ protected:
+  // Whether the rules left in a pass over an indirect group can change nothing that the
+  // evaluation under way still reads: the pass then stops before the next rule. Never, unless
+  // a set says otherwise.
+  virtual bool ReglesSuivantesSansEffet() { return false; }
+
+ public:
   std::span<const std::unique_ptr<TContrainte>> Groupe(std::uint32_t groupe) const { return Groupes[groupe]; }
 
  private:

@@ -575,6 +575,7 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
       Jeu.RelationsEvalueesLues = false;
       Jeu.ParcoursLu = false;
       Jeu.ValeursEnCours = nullptr;
+      Jeu.ListeesEnCours = nullptr;
       if (Jeu.Evaluation != nullptr) {
         Jeu.Evaluation->Terminer();
         Jeu.Evaluation = nullptr;
@@ -652,15 +653,17 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
     Evaluation->Commencer(n, d.Semaines);
   }
   ValeursEnCours = &valeurs;
-  // The cursor of the places listed (see jeuAucunePlaceListeeLibre).
-  std::uint8_t periodeListee = 0;
-  std::uint32_t placeListee = d.Listees != nullptr ? d.Listees->Premiere : 0;
+  // The places listed and their cursor (see jeuAucunePlaceListeeLibre); a walk that lists none
+  // goes to its end. Costs are never evaluated on a walk that lists places.
+  ListeesEnCours = Evaluation == nullptr ? d.Listees : nullptr;
+  PeriodeListee = 0;
+  PlaceListee = d.Listees != nullptr ? d.Listees->Premiere : 0;
   if (d.Candidat) {
     EtapeRessource(d.GenreCandidat, d.NumeroCandidat, d.Semaines);
   } else {
     const std::span<const std::uint32_t> relations = Source.RelationsDuCours(d.Cours);
     for (std::size_t i = 0; i < relations.size();) {
-      if (d.Listees != nullptr && jeuAucunePlaceListeeLibre(*d.Listees, valeurs, periodeListee, placeListee)) break;
+      if (AucunePlaceListeeLibre()) break;
       TRelationMoteur r;
       if (!Source.LireRelation(relations[i], r)) {
         ++i;
@@ -706,10 +709,16 @@ void TJeuDeContraintesCours::EtapeRessource(std::uint8_t genre, std::uint32_t nu
       return;
     }
     // The list is read by index: evaluating a part does not touch it.
-    for (std::size_t i = 0; i < ListeTravail.size(); ++i) EvaluerRessource(GenreMoteurPartie, ListeTravail[i], SemainesTravail);
+    for (std::size_t i = 0; i < ListeTravail.size() && !AucunePlaceListeeLibre(); ++i)
+      EvaluerRessource(GenreMoteurPartie, ListeTravail[i], SemainesTravail);
     return;
   }
   EvaluerRessource(genre, numero, semaines);
+}
+
+bool TJeuDeContraintesCours::AucunePlaceListeeLibre() {
+  return ListeesEnCours != nullptr &&
+         jeuAucunePlaceListeeLibre(*ListeesEnCours, *ValeursEnCours, PeriodeListee, PlaceListee);
 }
 
 namespace {
@@ -891,10 +900,22 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   if (evaluer) Evaluation->GenreEvalue(genre, numero);
   RassemblerGenants(genre, numero, w, false);
   FiltrerGenants(w);
-  AppliquerRessource(valeurs, w, Genants);
+  // The resource's direct rules, then its rules over the courses in the way. On a walk that
+  // lists places, once the rules applied leave none of them free, the resource's later rules
+  // (between two rules of an indirect group too) and its room groups are not applied: they
+  // only add refusals (see RemplirRefusPlaces), what each of them prepares it ends within its
+  // own call, and nothing after the walk reads the resource's state (no costs are evaluated on
+  // such a walk).
+  AppliquerGroupeDirect(2, valeurs, w);
+  if (AucunePlaceListeeLibre()) {
+    ctx.Masque.reset();
+    return;
+  }
+  AppliquerGroupeIndirect(3, valeurs, w, Genants);
   // 8. The enclosing room groups of a room: group 4 only, the room staying the resource.
   if (genre == GenreMoteurSalle) {
-    for (std::uint32_t g = Source.GroupeDeSalle(numero), k = 0; g != 0 && k < 64; g = Source.GroupeDeSalle(g), ++k) {
+    for (std::uint32_t g = Source.GroupeDeSalle(numero), k = 0; g != 0 && k < 64 && !AucunePlaceListeeLibre();
+         g = Source.GroupeDeSalle(g), ++k) {
       ctx.NombreOccurrences = OccurrencesDansCoursEvalue(GenreMoteurSalle, g, valeurs.SemainesCalculees(), false);
       if (remplacement) {
         bool contient = false;

@@ -295,6 +295,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   void EvaluerRessource(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines);
   void RassemblerGenants(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines, bool avecGroupeDeSalles);
   void FiltrerGenants(TMotSemaines semaines);
+  // Whether the walk under way lists places and none of them is free on its values any more
+  // (see jeuAucunePlaceListeeLibre): the rest of the walk could free none.
+  bool AucunePlaceListeeLibre();
+  // Between the rules of a resource's indirect groups: once none of the places listed is free.
+  bool ReglesSuivantesSansEffet() override { return AucunePlaceListeeLibre(); }
   bool GenantExclu(const TCoursMoteur& h, TMotSemaines semaines);
   // RessourceTenueParUnFils, over a base answered from what was kept (see the source file);
   // gardees holds, for one gathering, whether what was kept holds for the tables (-1: not
@@ -324,6 +329,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool Calcul = false;
   bool Prepare = false;
   TValeursPlaces* ValeursEnCours = nullptr;
+  // The places listed by the walk under way (none: the walk goes to its end) and the cursor
+  // over them, at the first place found still free.
+  const TPlacesListees* ListeesEnCours = nullptr;
+  std::uint8_t PeriodeListee = 0;
+  std::uint32_t PlaceListee = 0;
   IEvaluationRessource* Evaluation = nullptr;
   TMotSemaines SemainesTravail = 0;
   std::uint32_t ClasseSauvee = 0;

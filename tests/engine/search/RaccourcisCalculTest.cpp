@@ -398,7 +398,9 @@ TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluatio
 // for the places of one day listed (or of the whole grid), its own place and kind left out or
 // not: the walk that stops once none of the places listed is free answers as the whole walk
 // whether one of them is; where one is, it went to its end and every place holds the whole
-// walk's refusals; and some walks with none free stopped before their end (fewer refusals).
+// walk's refusals; and some walks with none free stopped before their end (fewer refusals,
+// each of them one the whole walk makes). A stop between a resource's rules or between the
+// parts of a class leaves nothing behind: the whole walk after it answers as the one before.
 TEST(CandidatsSansBudget, LaMarcheArreteeSansPlaceLibreRepondCommeLaMarcheEntiere) {
   essai::TDescriptionEcole d = PetiteEcole();
   d.PourcentQuinzaines = 30;
@@ -444,16 +446,27 @@ TEST(CandidatsSansBudget, LaMarcheArreteeSansPlaceLibreRepondCommeLaMarcheEntier
             l.PlaceExclue = static_cast<std::uint32_t>(entree.Place);
             l.PeriodeExclue = entree.Periode;
           }
-          TValeursPlaces arretes(e.moteur->Etat(), grille), entieres(e.moteur->Etat(), grille);
+          TValeursPlaces avant(e.moteur->Etat(), grille), arretes(e.moteur->Etat(), grille),
+              entieres(e.moteur->Etat(), grille);
+          e.moteur->JeuAnnuel().RemplirRefusPlaces(c, semaines, 0, tolerees, avant);
           e.moteur->JeuAnnuel().RemplirRefusPlaces(c, semaines, 0, tolerees, arretes, &l);
           e.moteur->JeuAnnuel().RemplirRefusPlaces(c, semaines, 0, tolerees, entieres);
           const bool libre = uneLibre(l, entieres);
           EXPECT_EQ(uneLibre(l, arretes), libre);
-          bool memes = true;
-          for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p)
+          bool memes = true, apresCommeAvant = true, partieDesRefus = true;
+          for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
             memes = memes && arretes.SemainesInterdites(p) == entieres.SemainesInterdites(p) &&
                     arretes.SemainesRefusees(p) == entieres.SemainesRefusees(p);
+            apresCommeAvant = apresCommeAvant && avant.SemainesInterdites(p) == entieres.SemainesInterdites(p) &&
+                              avant.SemainesRefusees(p) == entieres.SemainesRefusees(p);
+            partieDesRefus = partieDesRefus && (arretes.SemainesInterdites(p) & ~entieres.SemainesInterdites(p)) == 0 &&
+                             (arretes.SemainesRefusees(p) & ~entieres.SemainesRefusees(p)) == 0;
+          }
           if (libre) EXPECT_TRUE(memes);
+          // A stopped walk leaves nothing behind for the next, and refuses only what the whole
+          // walk refuses.
+          EXPECT_TRUE(apresCommeAvant);
+          EXPECT_TRUE(partieDesRefus);
           ++(libre ? libres : aucune);
           if (!libre && !memes) ++arretees;
         }
