@@ -109,6 +109,24 @@ TMotSemaines SemainesDuGenre(const TEcoleAuCalcul& e, TMotSemaines semaines, std
   return semaines & frequences[periode == PS_SemaineA ? 1 : periode == PS_SemaineB ? 2 : 0];
 }
 
+// Each course of a school placed by the driver but the children (a placed one taken off first,
+// in a trial rolled back after), as an entry of depth 2 of a search of strategy 9.
+template <class F>
+void ParcourirEntreesDeProfondeur2(TEcoleAuCalcul& e, F&& f) {
+  ParcourirCoursIndex0(e.base, [&](std::uint32_t c, const TypeCours& lu) {
+    if (lu.Parente == PC_CoursFils || lu.StatutCours != SC_EnseignementNormal) return;
+    SCOPED_TRACE(c);
+    TNetTransaction* essai = e.base->DebuterEssai(false);
+    ASSERT_NE(essai, nullptr);
+    TRechercheMeilleurePlace recherche(e.contexte, 0, nullptr, MotAnnee, 9);
+    TypeCoursDepose entree = recherche.InitialiserCoursDepose(c, 2);
+    entree.Semaines = recherche.SemainesDuCoursDepose(c, MotAnnee);
+    if (lu.Etat == EC_Pose ? recherche.DeposerPourRecherche(c, MotAnnee, entree) : entree.Semaines != 0)
+      f(c, recherche, entree);
+    essai->Annuler();
+  });
+}
+
 // Two simple courses sharing the teacher, the first placed.
 bool DeuxCoursDuMemeProfesseur(TEcoleAuCalcul& e, std::uint32_t& x, std::uint32_t& y) {
   ISourceCours& source = e.moteur->Source();
@@ -326,68 +344,59 @@ TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluatio
   const TDimensionsGrille& grille = e.moteur->Parametres().Dimensions;
   ASSERT_GT(grille.PlacesParJour, 0u);
   std::size_t vides = 0, sansRang = 0, rangs = 0;
-  ParcourirCoursIndex0(e.base, [&](std::uint32_t c, const TypeCours& lu) {
-    if (lu.Parente == PC_CoursFils || lu.StatutCours != SC_EnseignementNormal) return;
-    SCOPED_TRACE(c);
-    TNetTransaction* essai = e.base->DebuterEssai(false);
-    ASSERT_NE(essai, nullptr);
-    TRechercheMeilleurePlace recherche(e.contexte, 0, nullptr, MotAnnee, 9);
-    TypeCoursDepose entree = recherche.InitialiserCoursDepose(c, 2);
-    entree.Semaines = recherche.SemainesDuCoursDepose(c, MotAnnee);
-    const bool pret = lu.Etat == EC_Pose ? recherche.DeposerPourRecherche(c, MotAnnee, entree) : entree.Semaines != 0;
-    if (pret) {
-      entree.Profondeur = 2;
-      entree.Budget = 0;
-      const TMotSemaines semaines = recherche.SemainesDuCoursDepose(c, entree.Semaines);
-      const std::uint8_t periodeLue = entree.Periode;
-      for (const bool sienneExclue : {false, true})
-        for (std::uint32_t jour = 0; jour <= grille.NombrePlaces / grille.PlacesParJour; ++jour) {
-          SCOPED_TRACE(testing::Message() << "own place left out " << sienneExclue << ", range " << jour);
-          TRechercheMeilleurePlace::TParametresCandidats parametres;
-          parametres.MasquePeriodes = periodeLue == PS_SemaineAB ? 4 : 3;
-          // Range 0 the whole grid, range d the day d alone.
-          parametres.PremierePlace = jour == 0 ? 0 : (jour - 1) * grille.PlacesParJour;
-          parametres.DernierePlace = jour == 0 ? grille.NombrePlaces - 1 : jour * grille.PlacesParJour - 1;
-          parametres.Tolerees = recherche.CausesToleresPour(2);
-          parametres.LibresSeules = true;
-          entree.Periode = sienneExclue ? periodeLue : std::uint8_t{PS_SemaineQ};
-          TNiveauRecherche niveau;
-          niveau.DansBranche = {c};
-          TValeursPlaces& valeurs = recherche.ValeursEtCandidats(entree, semaines, parametres, niveau);
-          const auto obtenues = ClesDe(niveau.Libres);
-          EXPECT_TRUE(niveau.AvecDeplacements.empty());
-          // The whole evaluation and its listing of the free places.
-          TValeursPlaces entieres(e.moteur->Etat(), grille);
-          e.moteur->JeuAnnuel().RemplirValeursPlaces(c, semaines, 0, false, parametres.Tolerees, entieres);
-          TNiveauRecherche reference;
-          recherche.ListerPlacesCandidates(entieres, semaines, entree, niveau.Union, parametres, reference);
-          const auto attendues = ClesDe(reference.Libres);
-          ASSERT_EQ(obtenues.size(), attendues.size());
-          // The places without refusal first, then the others, each part in the order of the
-          // values where it holds two or more.
-          const auto& frequences = e.moteur->Parametres().Frequences;
-          std::size_t sansRefus = 0;
-          for (const auto& k : attendues) {
-            const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(k[1], parametres.MasquePeriodes);
-            const TMotSemaines w = SemainesDuGenre(e, semaines, pc.Periode);
-            sansRefus += entieres.EstSansRefusSurSemaines(w, static_cast<std::uint32_t>(pc.Place)) ? 1 : 0;
-          }
-          const bool rangees = sansRefus >= 2 || attendues.size() - sansRefus >= 2;
-          for (std::size_t k = 0; k < obtenues.size(); ++k) {
-            SCOPED_TRACE(testing::Message() << "candidate " << k);
-            EXPECT_EQ(obtenues[k][1], attendues[k][1]);
-            if (rangees) EXPECT_EQ(obtenues[k][0], attendues[k][0]);
-            // The weeks the course takes there, read from the values handed back.
-            const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(obtenues[k][1], parametres.MasquePeriodes);
-            const auto place = static_cast<std::uint32_t>(pc.Place);
-            const TMotSemaines w = SemainesDuGenre(e, semaines, pc.Periode);
-            EXPECT_EQ(valeurs.MeilleurDomaineLibre(place, w, pc.Periode != PS_SemaineAB, frequences, false),
-                      entieres.MeilleurDomaineLibre(place, w, pc.Periode != PS_SemaineAB, frequences, false));
-          }
-          ++(obtenues.empty() ? vides : rangees ? rangs : sansRang);
+  ParcourirEntreesDeProfondeur2(e, [&](std::uint32_t c, TRechercheMeilleurePlace& recherche, TypeCoursDepose& entree) {
+    entree.Profondeur = 2;
+    entree.Budget = 0;
+    const TMotSemaines semaines = recherche.SemainesDuCoursDepose(c, entree.Semaines);
+    const std::uint8_t periodeLue = entree.Periode;
+    for (const bool sienneExclue : {false, true})
+      for (std::uint32_t jour = 0; jour <= grille.NombrePlaces / grille.PlacesParJour; ++jour) {
+        SCOPED_TRACE(testing::Message() << "own place left out " << sienneExclue << ", range " << jour);
+        TRechercheMeilleurePlace::TParametresCandidats parametres;
+        parametres.MasquePeriodes = periodeLue == PS_SemaineAB ? 4 : 3;
+        // Range 0 the whole grid, range d the day d alone.
+        parametres.PremierePlace = jour == 0 ? 0 : (jour - 1) * grille.PlacesParJour;
+        parametres.DernierePlace = jour == 0 ? grille.NombrePlaces - 1 : jour * grille.PlacesParJour - 1;
+        parametres.Tolerees = recherche.CausesToleresPour(2);
+        parametres.LibresSeules = true;
+        entree.Periode = sienneExclue ? periodeLue : std::uint8_t{PS_SemaineQ};
+        TNiveauRecherche niveau;
+        niveau.DansBranche = {c};
+        TValeursPlaces& valeurs = recherche.ValeursEtCandidats(entree, semaines, parametres, niveau);
+        const auto obtenues = ClesDe(niveau.Libres);
+        EXPECT_TRUE(niveau.AvecDeplacements.empty());
+        // The whole evaluation and its listing of the free places.
+        TValeursPlaces entieres(e.moteur->Etat(), grille);
+        e.moteur->JeuAnnuel().RemplirValeursPlaces(c, semaines, 0, false, parametres.Tolerees, entieres);
+        TNiveauRecherche reference;
+        recherche.ListerPlacesCandidates(entieres, semaines, entree, niveau.Union, parametres, reference);
+        const auto attendues = ClesDe(reference.Libres);
+        ASSERT_EQ(obtenues.size(), attendues.size());
+        // The places without refusal first, then the others, each part in the order of the
+        // values where it holds two or more.
+        const auto& frequences = e.moteur->Parametres().Frequences;
+        std::size_t sansRefus = 0;
+        for (const auto& k : attendues) {
+          const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(k[1], parametres.MasquePeriodes);
+          const TMotSemaines w = SemainesDuGenre(e, semaines, pc.Periode);
+          sansRefus += entieres.EstSansRefusSurSemaines(w, static_cast<std::uint32_t>(pc.Place)) ? 1 : 0;
         }
-    }
-    essai->Annuler();
+        const bool rangees = sansRefus >= 2 || attendues.size() - sansRefus >= 2;
+        for (std::size_t k = 0; k < obtenues.size(); ++k) {
+          SCOPED_TRACE(testing::Message() << "candidate " << k);
+          EXPECT_EQ(obtenues[k][1], attendues[k][1]);
+          if (rangees) {
+            EXPECT_EQ(obtenues[k][0], attendues[k][0]);
+          }
+          // The weeks the course takes there, read from the values handed back.
+          const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(obtenues[k][1], parametres.MasquePeriodes);
+          const auto place = static_cast<std::uint32_t>(pc.Place);
+          const TMotSemaines w = SemainesDuGenre(e, semaines, pc.Periode);
+          EXPECT_EQ(valeurs.MeilleurDomaineLibre(place, w, pc.Periode != PS_SemaineAB, frequences, false),
+                    entieres.MeilleurDomaineLibre(place, w, pc.Periode != PS_SemaineAB, frequences, false));
+        }
+        ++(obtenues.empty() ? vides : rangees ? rangs : sansRang);
+      }
   });
   EXPECT_GT(vides, 10u);
   EXPECT_GT(sansRang, 10u);
@@ -421,57 +430,48 @@ TEST(CandidatsSansBudget, LaMarcheArreteeSansPlaceLibreRepondCommeLaMarcheEntier
     return false;
   };
   std::size_t libres = 0, aucune = 0, arretees = 0;
-  ParcourirCoursIndex0(e.base, [&](std::uint32_t c, const TypeCours& lu) {
-    if (lu.Parente == PC_CoursFils || lu.StatutCours != SC_EnseignementNormal) return;
-    SCOPED_TRACE(c);
-    TNetTransaction* essai = e.base->DebuterEssai(false);
-    ASSERT_NE(essai, nullptr);
-    TRechercheMeilleurePlace recherche(e.contexte, 0, nullptr, MotAnnee, 9);
-    TypeCoursDepose entree = recherche.InitialiserCoursDepose(c, 2);
-    entree.Semaines = recherche.SemainesDuCoursDepose(c, MotAnnee);
-    const bool pret = lu.Etat == EC_Pose ? recherche.DeposerPourRecherche(c, MotAnnee, entree) : entree.Semaines != 0;
-    if (pret) {
-      const TMotSemaines semaines = recherche.SemainesDuCoursDepose(c, entree.Semaines);
-      const TypeDiagnostics tolerees = recherche.CausesToleresPour(2);
-      for (const bool sienneExclue : {false, true})
-        for (std::uint32_t jour = 0; jour <= grille.NombrePlaces / grille.PlacesParJour; ++jour) {
-          SCOPED_TRACE(testing::Message() << "own place left out " << sienneExclue << ", range " << jour);
-          TPlacesListees l;
-          for (std::uint8_t k = 0; k < 3; ++k)
-            if (((entree.Periode == PS_SemaineAB ? 4 : 3) >> k & 1) != 0)
-              l.Semaines[k] = semaines & frequences[k == PS_SemaineA ? 1 : k == PS_SemaineB ? 2 : 0];
-          l.Premiere = jour == 0 ? 0 : (jour - 1) * grille.PlacesParJour;
-          l.Derniere = jour == 0 ? grille.NombrePlaces - 1 : jour * grille.PlacesParJour - 1;
-          if (sienneExclue) {
-            l.PlaceExclue = static_cast<std::uint32_t>(entree.Place);
-            l.PeriodeExclue = entree.Periode;
-          }
-          TValeursPlaces avant(e.moteur->Etat(), grille), arretes(e.moteur->Etat(), grille),
-              entieres(e.moteur->Etat(), grille);
-          e.moteur->JeuAnnuel().RemplirRefusPlaces(c, semaines, 0, tolerees, avant);
-          e.moteur->JeuAnnuel().RemplirRefusPlaces(c, semaines, 0, tolerees, arretes, &l);
-          e.moteur->JeuAnnuel().RemplirRefusPlaces(c, semaines, 0, tolerees, entieres);
-          const bool libre = uneLibre(l, entieres);
-          EXPECT_EQ(uneLibre(l, arretes), libre);
-          bool memes = true, apresCommeAvant = true, partieDesRefus = true;
-          for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
-            memes = memes && arretes.SemainesInterdites(p) == entieres.SemainesInterdites(p) &&
-                    arretes.SemainesRefusees(p) == entieres.SemainesRefusees(p);
-            apresCommeAvant = apresCommeAvant && avant.SemainesInterdites(p) == entieres.SemainesInterdites(p) &&
-                              avant.SemainesRefusees(p) == entieres.SemainesRefusees(p);
-            partieDesRefus = partieDesRefus && (arretes.SemainesInterdites(p) & ~entieres.SemainesInterdites(p)) == 0 &&
-                             (arretes.SemainesRefusees(p) & ~entieres.SemainesRefusees(p)) == 0;
-          }
-          if (libre) EXPECT_TRUE(memes);
-          // A stopped walk leaves nothing behind for the next, and refuses only what the whole
-          // walk refuses.
-          EXPECT_TRUE(apresCommeAvant);
-          EXPECT_TRUE(partieDesRefus);
-          ++(libre ? libres : aucune);
-          if (!libre && !memes) ++arretees;
+  ParcourirEntreesDeProfondeur2(e, [&](std::uint32_t c, TRechercheMeilleurePlace& recherche, TypeCoursDepose& entree) {
+    const TMotSemaines semaines = recherche.SemainesDuCoursDepose(c, entree.Semaines);
+    const TypeDiagnostics tolerees = recherche.CausesToleresPour(2);
+    for (const bool sienneExclue : {false, true})
+      for (std::uint32_t jour = 0; jour <= grille.NombrePlaces / grille.PlacesParJour; ++jour) {
+        SCOPED_TRACE(testing::Message() << "own place left out " << sienneExclue << ", range " << jour);
+        TPlacesListees l;
+        for (std::uint8_t k = 0; k < 3; ++k)
+          if (((entree.Periode == PS_SemaineAB ? 4 : 3) >> k & 1) != 0)
+            l.Semaines[k] = semaines & frequences[k == PS_SemaineA ? 1 : k == PS_SemaineB ? 2 : 0];
+        l.Premiere = jour == 0 ? 0 : (jour - 1) * grille.PlacesParJour;
+        l.Derniere = jour == 0 ? grille.NombrePlaces - 1 : jour * grille.PlacesParJour - 1;
+        if (sienneExclue) {
+          l.PlaceExclue = static_cast<std::uint32_t>(entree.Place);
+          l.PeriodeExclue = entree.Periode;
         }
-    }
-    essai->Annuler();
+        TValeursPlaces avant(e.moteur->Etat(), grille), arretes(e.moteur->Etat(), grille),
+            entieres(e.moteur->Etat(), grille);
+        e.moteur->JeuAnnuel().RemplirRefusPlaces(c, semaines, 0, tolerees, avant);
+        e.moteur->JeuAnnuel().RemplirRefusPlaces(c, semaines, 0, tolerees, arretes, &l);
+        e.moteur->JeuAnnuel().RemplirRefusPlaces(c, semaines, 0, tolerees, entieres);
+        const bool libre = uneLibre(l, entieres);
+        EXPECT_EQ(uneLibre(l, arretes), libre);
+        bool memes = true, apresCommeAvant = true, partieDesRefus = true;
+        for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
+          memes = memes && arretes.SemainesInterdites(p) == entieres.SemainesInterdites(p) &&
+                  arretes.SemainesRefusees(p) == entieres.SemainesRefusees(p);
+          apresCommeAvant = apresCommeAvant && avant.SemainesInterdites(p) == entieres.SemainesInterdites(p) &&
+                            avant.SemainesRefusees(p) == entieres.SemainesRefusees(p);
+          partieDesRefus = partieDesRefus && (arretes.SemainesInterdites(p) & ~entieres.SemainesInterdites(p)) == 0 &&
+                           (arretes.SemainesRefusees(p) & ~entieres.SemainesRefusees(p)) == 0;
+        }
+        if (libre) {
+          EXPECT_TRUE(memes);
+        }
+        // A stopped walk leaves nothing behind for the next, and refuses only what the whole
+        // walk refuses.
+        EXPECT_TRUE(apresCommeAvant);
+        EXPECT_TRUE(partieDesRefus);
+        ++(libre ? libres : aucune);
+        if (!libre && !memes) ++arretees;
+      }
   });
   EXPECT_GT(libres, 10u);
   EXPECT_GT(aucune, 10u);
