@@ -129,7 +129,10 @@ TRechercheMeilleurePlace::TRechercheMeilleurePlace(TContexteApplication& context
       Moteur(ContexteMoteur(contexte, numeroBase)),
       Evaluation(EvaluationCours(contexte, numeroBase)),
       Facade(*TEmploiDuTemps::Instance(contexte, numeroBase)),
-      Brouillons(BrouillonsRecherche(Moteur)) {
+      Brouillons(BrouillonsRecherche(Moteur)) {}
+
+void TRechercheMeilleurePlace::SuivreTables() {
+  TablesLues = true;
   if (Base == nullptr) return;
   std::vector<void**> cellules;
   TablesSuivies = true;
@@ -270,6 +273,7 @@ void TRechercheMeilleurePlace::TrierCoursDeposes(std::span<const TypeCoursDepose
     // of normal status, not a father arranging its children.
     const std::uint32_t dernier = deplaces2.back().Cours;
     const TypeCours* c = CoursLu(dernier);
+    if (!TablesLues) SuivreTables();
     if (TablesSuivies && Evaluation.Evaluation() != nullptr && c != nullptr && c->Duree != 0 && c->StatutCours == SC_EnseignementNormal &&
         !(c->Parente == PC_CoursPere && c->CoursFilsVolatiles != 0)) {
       const TMotSemaines w = Evaluation.SemainesDEvaluation(dernier, semaines);
@@ -561,7 +565,13 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
     // resources only rank them: its refusals, which are those of the whole evaluation, are read
     // first (those the sort of the displaced entries has just read, where it read this course
     // last), and where they leave no place free the entry has no candidate.
-    if (parametres.LibresSeules && e.Budget == 0) {
+    // Reading the refusals first spares the costs where no place is free or none is to be
+    // ranked, and reads the course twice where one is to be ranked: where that was the lot of
+    // most of the last reads, the entry is evaluated whole at once (one in eight still reads
+    // its refusals first, to see when that changes). Either way it lists the same places.
+    TBrouillonsRecherche::TBilanRefus& bilan = Brouillons.BilanRefus;
+    const bool refusDAbord = refus != nullptr || bilan.Epargnes >= bilan.Doubles || (++bilan.Sautes & 7) == 0;
+    if (parametres.LibresSeules && e.Budget == 0 && refusDAbord) {
       if (refus != nullptr) {
         ++RefusRepris;
       } else {
@@ -577,6 +587,7 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
         refus = &valeurs;
       }
       if (!PlaceLibreParmiCandidates(*refus, semaines, e, parametres)) {
+        bilan.Noter(true);
         n.Libres.clear();
         n.AvecDeplacements.clear();
         return valeurs;
@@ -586,8 +597,11 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
       // place only: its weeks are read from them before anything else is evaluated.
       ListerPlacesCandidates(*refus, semaines, e, n.Union, parametres, n);
       if (refus == &valeurs ? SansRangAFaire(valeurs, semaines, parametres.MasquePeriodes, n.Libres)
-                            : n.Libres.size() == 1)
+                            : n.Libres.size() == 1) {
+        bilan.Noter(true);
         return *refus;
+      }
+      bilan.Noter(false);
     }
     evaluation->JeuAnnuel().RemplirValeursPlaces(e.Cours, semaines, 0, false, parametres.Tolerees, valeurs);
   }

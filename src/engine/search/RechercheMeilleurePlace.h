@@ -129,6 +129,20 @@ class TBrouillonsRecherche : public IDependantEvaluation {
   void OublierEvaluation() override;
   std::vector<std::uint32_t> Amelioration;  // the displaced courses handed to the acceptance test
   TypeSolutionsPasAPas Solutions;
+  // What reading the refusals of an entry without a budget first gave on the last reads: an
+  // evaluation spared (no place free, or none to be ranked) or the course read twice; halved
+  // as they grow, so that the last reads weigh most.
+  struct TBilanRefus {
+    std::uint32_t Epargnes = 0, Doubles = 0, Sautes = 0;
+    void Noter(bool epargnee) {
+      ++(epargnee ? Epargnes : Doubles);
+      if (Epargnes + Doubles > 64) {
+        Epargnes /= 2;
+        Doubles /= 2;
+      }
+    }
+  };
+  TBilanRefus BilanRefus;
 
  private:
   std::vector<std::unique_ptr<TNiveauRecherche>> Niveaux;
@@ -307,9 +321,12 @@ class TRechercheMeilleurePlace {
     std::uint64_t NumeroEvaluation = 0;  // the constraint set's, at that count
   };
   TRefusTries RefusTries;
-  // Every table of the base by its stamp; false when one of them has none.
+  // Every table of the base by its stamp, followed from the first sort that keeps refusals
+  // (most searches sort nothing); false when one of them has none.
   TEstampillesTables Tables;
   bool TablesSuivies = false;
+  bool TablesLues = false;
+  void SuivreTables();
   std::int32_t ProfondeurRapportee() const { return Strategie == 6 ? 2 : 1; }
   void NoterCandidat(std::size_t n, std::size_t total) {
     CandidatProfondeur1 = static_cast<std::uint32_t>(n);
