@@ -134,6 +134,7 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   // The analysis under way.
   std::uint32_t Cours = 0;
   std::uint32_t Place = 0, Duree = 0;
+  std::uint64_t FinOccupation = 0;  // Place + Duree
   TMotSemaines Domaine = 0, DomaineNouveau = 0;
   TypeGenes Arret = 0;
   TypeGenes Resultat = 0;
