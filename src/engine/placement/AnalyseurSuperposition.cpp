@@ -338,6 +338,8 @@ void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t p
   if (Substitution != nullptr)
     OccupationsDesRelations(Source, cours, semaines, !Groupes.empty(), substituees, occupations.Occupations(),
                             propresDuPere);
+  else if (OccupationsGardees != nullptr && !propresDuPere)
+    OccupationsGardees->Lire(Source, cours, semaines, !Groupes.empty(), occupations.Occupations());
   else
     OccupationsDuCours(Source, cours, semaines, !Groupes.empty(), occupations.Occupations(), propresDuPere);
   const ISourceCours::TStatutsEnPlace enPlace = Source.StatutsEnPlace();

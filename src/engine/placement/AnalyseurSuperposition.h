@@ -22,6 +22,7 @@ class TNetBase;
 class TNetGenre;
 struct TypeCours;
 struct TCousin;
+class TOccupationsGardees;
 struct TSubstitutionRessources;
 
 // The course's relations of the genre (GenresSubstitues: every genre) as the substitution gives
@@ -82,6 +83,8 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
 
   // The father of the course being moved: its other children are its family.
   std::uint32_t CoursPereIgnore = 0;
+  // When set, the occupations of the analysed courses are read through it (not owned).
+  TOccupationsGardees* OccupationsGardees = nullptr;
   // When set, the analysed course's resources are those the substitution gives it (not owned).
   const TSubstitutionRessources* Substitution = nullptr;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <typeinfo>
 #include <vector>
@@ -567,6 +568,8 @@ bool TPrimitivesPlacement::TesterPlacement(std::uint32_t cours, std::uint32_t pl
   // they live): the analyser need not ask the grid for it again.
   TAnalyseurSuperposition analyseur(Evaluation->Source(), BaseTravail, Evaluation->Parametres(), moteur ? 1 : 29,
                                     NonPlace);
+  if (Moteur.OccupationsGardees == nullptr) Moteur.OccupationsGardees = std::make_shared<TOccupationsGardees>();
+  analyseur.OccupationsGardees = Moteur.OccupationsGardees.get();
   std::uint32_t teste = place;
   if (c.Parente == PC_CoursFils) {
     analyseur.CoursPereIgnore = c.CoursPere;
