@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <bit>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "core/services/Qo.h"
 #include "engine/constraints/MasqueCours.h"
 #include "engine/constraints/ParcoursCousins.h"
+#include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/ZoKAnnuel.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/people/RelationSalles.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor {
 
@@ -135,6 +141,75 @@ void OccupationsDesRelations(ISourceCours& source, std::uint32_t cours, TMotSema
   TNoteOccupations note{source, occupations};
   for (const TRelationMoteur& rel : relations)
     occupationsNoterRelation(source, cours, semaines, horsCours, avecGroupeDeSalles, propresDuPere, note, rel);
+}
+
+struct TOccupationsGardees::TEtat {
+  const TSourceCoursBase* Source = nullptr;
+  const TNetBase* Base = nullptr;
+  std::vector<void**> Cellules;
+  TEstampillesTables Tables;
+  bool Possible = false;  // every table there, at the stamps followed
+  struct TCle {
+    std::uint32_t Cours;
+    TMotSemaines Semaines;
+    TMotSemaines Potentiel;
+    bool Groupes;
+    bool operator==(const TCle&) const = default;
+  };
+  struct THachage {
+    std::size_t operator()(const TCle& c) const noexcept {
+      return std::hash<std::uint64_t>{}((c.Semaines * 0x9E3779B97F4A7C15ull) ^ (c.Potentiel * 0xC2B2AE3D27D4EB4Full) ^
+                                        (std::uint64_t{c.Cours} << 1 | (c.Groupes ? 1u : 0u)));
+    }
+  };
+  static constexpr std::size_t MaxGardees = 1u << 14;
+  std::unordered_map<TCle, TOccupationsCousins, THachage> Gardees;
+  std::uint64_t Reprises = 0;
+};
+
+TOccupationsGardees::TOccupationsGardees() : Etat(std::make_unique<TEtat>()) {}
+TOccupationsGardees::~TOccupationsGardees() = default;
+std::uint64_t TOccupationsGardees::Reprises() const { return Etat->Reprises; }
+
+void TOccupationsGardees::Lire(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines,
+                               bool avecGroupeDeSalles, TOccupationsCousins& occupations) {
+  // A kind derived from the base's source may read its relations or links elsewhere.
+  auto* sourceBase = typeid(source) == typeid(TSourceCoursBase) ? &static_cast<TSourceCoursBase&>(source) : nullptr;
+  TNetBase* base = sourceBase != nullptr ? sourceBase->Base() : nullptr;
+  if (base == nullptr) {
+    OccupationsDuCours(source, cours, semaines, avecGroupeDeSalles, occupations);
+    return;
+  }
+  TEtat& e = *Etat;
+  if (e.Source != sourceBase || e.Base != base) {
+    e.Source = sourceBase;
+    e.Base = base;
+    e.Cellules.clear();
+    for (const char* nom : {GenreRelationCoursRessource.Nom, "PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE",
+                            "RELATIONPARTIESDECLASSE", "RELATIONGROUPECOMPOSANTE", GenreRelationSalles.Nom})
+      e.Cellules.push_back(base->CelluleTable(nom));
+    e.Tables.Suivre(e.Cellules);
+  }
+  // Every stamp is a new one of all tables': a table made or replaced since is seen too.
+  if (!e.Tables.AJour()) {
+    e.Gardees.clear();
+    e.Possible = std::ranges::all_of(e.Cellules, [](void** c) { return c != nullptr && *c != nullptr; });
+  }
+  if (!e.Possible) {
+    OccupationsDuCours(source, cours, semaines, avecGroupeDeSalles, occupations);
+    return;
+  }
+  TCoursMoteur c;
+  const bool existe = source.LireCours(cours, c);
+  const TEtat::TCle cle{cours, semaines, existe ? c.DomainePotentiel : TMotSemaines{0}, avecGroupeDeSalles};
+  if (const auto it = e.Gardees.find(cle); it != e.Gardees.end()) {
+    occupations = it->second;
+    ++e.Reprises;
+    return;
+  }
+  OccupationsDuCours(source, cours, semaines, avecGroupeDeSalles, occupations);
+  if (e.Gardees.size() >= TEtat::MaxGardees) e.Gardees.clear();
+  e.Gardees.emplace(cle, occupations);
 }
 
 bool ParcourirCoursCousinsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, std::uint8_t statuts,

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -101,6 +102,27 @@ void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines 
 void OccupationsDesRelations(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, bool avecGroupeDeSalles,
                              std::span<const TRelationMoteur> relations, TOccupationsCousins& occupations,
                              bool propresDuPere = false);
+// The occupations of courses as OccupationsDuCours gives them (never a father's own ones),
+// kept over a base's own source while the tables they are read from keep their stamps: the
+// course-resource relations, the five resource tables, the class parts' links, the groups'
+// components and the room relations; each kept with the course's potential weeks it was made
+// with. Any other source, or a base lacking one of those tables (whose answers then come from
+// services without a stamp), has them made at each call.
+class TOccupationsGardees {
+ public:
+  TOccupationsGardees();
+  ~TOccupationsGardees();
+  TOccupationsGardees(const TOccupationsGardees&) = delete;
+  TOccupationsGardees& operator=(const TOccupationsGardees&) = delete;
+  void Lire(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, bool avecGroupeDeSalles,
+            TOccupationsCousins& occupations);
+  // How many calls were answered from what was kept.
+  std::uint64_t Reprises() const;
+
+ private:
+  struct TEtat;
+  std::unique_ptr<TEtat> Etat;
+};
 // Whether a child of the father holds the resource (a class: the class or one of its parts).
 // The children stand for their father on the resources they hold; a resource of the father
 // that none holds is the father's own, occupied over its whole length.

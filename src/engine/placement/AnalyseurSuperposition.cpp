@@ -302,6 +302,7 @@ void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t p
   PereDuCours = c.CoursPere;
   Place = place;
   Duree = duree;
+  FinOccupation = std::uint64_t{place} + duree;
   Domaine = semaines;
   DomaineNouveau = semaines & ~c.DomaineCours;
   Groupes.clear();
@@ -337,6 +338,8 @@ void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t p
   if (Substitution != nullptr)
     OccupationsDesRelations(Source, cours, semaines, !Groupes.empty(), substituees, occupations.Occupations(),
                             propresDuPere);
+  else if (OccupationsGardees != nullptr && !propresDuPere)
+    OccupationsGardees->Lire(Source, cours, semaines, !Groupes.empty(), occupations.Occupations());
   else
     OccupationsDuCours(Source, cours, semaines, !Groupes.empty(), occupations.Occupations(), propresDuPere);
   const ISourceCours::TStatutsEnPlace enPlace = Source.StatutsEnPlace();
@@ -441,6 +444,15 @@ template <bool MemeTable>
                                                                      : ArticleCours(cousin.Cours);
   if (lu == nullptr) return false;
   const TypeCours& m = *lu;
+  // A simple course other than the analysed one (its father field names itself) is of no
+  // family: placed, it is met where its own place (held to the no-place for a normal teaching
+  // course) crosses the occupation's, as the tests below find it; not placed, never.
+  if (m.Parente == PC_CoursSimple && m.CoursPere != Cours) {
+    if (!superpositionPlace(m.Etat) || cousin.Cours == CoursIgnore) return false;
+    const std::uint32_t p = m.StatutCours == SC_EnseignementNormal ? std::min(m.Place, NonPlace) : m.Place;
+    if (p >= FinOccupation || std::uint64_t{Place} >= std::uint64_t{p} + m.Duree) return false;
+    return NoterCollisionSurPlace({cousin.Genre, cousin.Ressource, cousin.Cours, cousin.Semaines}, m, p, false);
+  }
   // A course not placed that is no child and whose father field is not the analysed course is
   // of no family: every test below leaves it without a note, so it leaves first (the course
   // borrowed from as well, which leaves without a note either way).
@@ -462,8 +474,7 @@ template <bool MemeTable>
     p = m.Place;
     famille = true;
   }
-  if (std::uint64_t{p} >= std::uint64_t{Place} + Duree || std::uint64_t{Place} >= std::uint64_t{p} + m.Duree)
-    return false;
+  if (std::uint64_t{p} >= FinOccupation || std::uint64_t{Place} >= std::uint64_t{p} + m.Duree) return false;
   return NoterCollisionSurPlace({cousin.Genre, cousin.Ressource, cousin.Cours, cousin.Semaines}, m, p, famille);
 }
 

@@ -22,6 +22,7 @@ class TNetBase;
 class TNetGenre;
 struct TypeCours;
 struct TCousin;
+class TOccupationsGardees;
 struct TSubstitutionRessources;
 
 // The course's relations of the genre (GenresSubstitues: every genre) as the substitution gives
@@ -82,6 +83,8 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
 
   // The father of the course being moved: its other children are its family.
   std::uint32_t CoursPereIgnore = 0;
+  // When set, the occupations of the analysed courses are read through it (not owned).
+  TOccupationsGardees* OccupationsGardees = nullptr;
   // When set, the analysed course's resources are those the substitution gives it (not owned).
   const TSubstitutionRessources* Substitution = nullptr;
 
@@ -134,6 +137,7 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   // The analysis under way.
   std::uint32_t Cours = 0;
   std::uint32_t Place = 0, Duree = 0;
+  std::uint64_t FinOccupation = 0;  // Place + Duree
   TMotSemaines Domaine = 0, DomaineNouveau = 0;
   TypeGenes Arret = 0;
   TypeGenes Resultat = 0;

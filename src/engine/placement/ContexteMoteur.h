@@ -26,6 +26,7 @@ namespace brevanor {
 class TContexteApplication;
 class TNetBase;
 class TEtatCalcul;
+class TOccupationsGardees;
 struct IStrategiesPlacement;
 
 // The kind of engine run going on (ContexteCalcul).
@@ -186,6 +187,9 @@ struct TContexteMoteur {
   // whose arrangements are out of date (sorted; emptied at the end of every calculation).
   TMeilleuresDispositions MeilleuresDispositions;
   std::vector<std::uint32_t> CoursAReclasser;
+  // The occupations of the courses the overlap analyses read, kept while their tables keep
+  // their stamps (made on first use).
+  std::shared_ptr<TOccupationsGardees> OccupationsGardees;
   // The best-place search's per-level scratch (made on first use, reset in place).
   std::shared_ptr<TBrouillonsRecherche> Recherche;
   // The journal the strategies note each search in, for the diagnosis of a run (not owned;

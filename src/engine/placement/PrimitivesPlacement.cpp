@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <typeinfo>
 #include <vector>
@@ -436,8 +437,8 @@ void TPrimitivesPlacement::AppliquerEtatCours(std::uint32_t cours, std::uint8_t 
 bool TPrimitivesPlacement::EcrireEtatCours(std::uint32_t cours, std::uint8_t etat, bool extrait, std::uint32_t place,
                                            std::uint32_t duree, std::uint8_t periode, TMotSemaines domaine,
                                            std::uint8_t options, bool deplacement) {
-  const double maintenant = Contexte.Maintenant();
   TNetBase* base = BaseTravail;
+  // The modification date is the access's own: it dates every record it writes.
   return primitivesEcrire(BaseTravail, cours, [&](TypeCours& a) {
     a.EstExtrait = extrait ? 1 : 0;
     a.Etat = etat;
@@ -445,7 +446,6 @@ bool TPrimitivesPlacement::EcrireEtatCours(std::uint32_t cours, std::uint8_t eta
     a.Duree = duree;
     a.Periode = periode;
     a.DomaineCours = DomaineDe(domaine);
-    a.DerniereModif = maintenant;
     a.RaisonEchec = 0;
     if (periode == PS_SemaineA) a.ChoixSemaine = static_cast<std::uint8_t>(a.ChoixSemaine | 1);
     if (periode == PS_SemaineB) a.ChoixSemaine = static_cast<std::uint8_t>(a.ChoixSemaine | 2);
@@ -568,6 +568,8 @@ bool TPrimitivesPlacement::TesterPlacement(std::uint32_t cours, std::uint32_t pl
   // they live): the analyser need not ask the grid for it again.
   TAnalyseurSuperposition analyseur(Evaluation->Source(), BaseTravail, Evaluation->Parametres(), moteur ? 1 : 29,
                                     NonPlace);
+  if (Moteur.OccupationsGardees == nullptr) Moteur.OccupationsGardees = std::make_shared<TOccupationsGardees>();
+  analyseur.OccupationsGardees = Moteur.OccupationsGardees.get();
   std::uint32_t teste = place;
   if (c.Parente == PC_CoursFils) {
     analyseur.CoursPereIgnore = c.CoursPere;

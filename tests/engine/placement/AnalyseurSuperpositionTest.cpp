@@ -7,17 +7,21 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/OutilsSourceRelais.h"
+#include "engine/constraints/OccupationRessources.h"
 #include "engine/placement/AnalyseurSuperposition.h"
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/placement/PrimitivesPlacement.h"
 #include "model/OutilsParSemaine.h"
 #include "model/people/RelationSalles.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/OrdresRessourcesCours.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 
 using namespace brevanor;
@@ -559,4 +563,86 @@ TEST_F(AnalyseurEssai, UneSubstitutionAttacheeDonneLesRessourcesDuCours) {
             (std::vector<std::pair<std::uint32_t, TMotSemaines>>{{a, MotAnnee}, {c, MotDe(Semaines(1, 10))}}));
   EXPECT_EQ(coursDe(salle1, normaux), (std::vector<std::pair<std::uint32_t, TMotSemaines>>{{c, MotDe(Semaines(11, 52))}}));
   EXPECT_TRUE(coursDe(salle2, 1u << SC_Remplacement).empty());
+}
+
+namespace {
+// The occupations of one course, kind by kind: each resource with its weeks and count.
+std::vector<std::vector<std::tuple<std::uint32_t, TMotSemaines, std::uint32_t>>> OccupationsLisibles(
+    const TOccupationsCousins& o) {
+  std::vector<std::vector<std::tuple<std::uint32_t, TMotSemaines, std::uint32_t>>> v(o.size());
+  for (std::size_t g = 0; g < o.size(); ++g)
+    for (const auto& [n, x] : o[g]) v[g].emplace_back(n, x.Semaines, x.NombreSimultane);
+  return v;
+}
+}  // namespace
+
+// The occupations the analyses keep are those made again from the base after each change of what
+// they read: courses placed and taken off through the orders, a relation added, a teacher made
+// that a relation already names, a part added to a class, two parts linked, a group given the
+// class, a room put in a group, a course's potential weeks cut; and nothing changed, every one is
+// taken from what was kept.
+TEST_F(AnalyseurEssai, LesOccupationsGardeesSontCellesRefaitesApresChaqueChangement) {
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
+  const std::uint32_t groupe = AjouterRessource(GenreGroupe);
+  // The room group made now, the room put in it later.
+  const std::uint32_t groupeSalles = AjouterNombre(GenresRessourcesEssai[GenreSalle], 2);
+  const std::uint32_t a = Cours(1, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  // Its room on part of the year, so that the weeks outside its potential ones show.
+  AjouterRelation(a, GenreSalle, salle, Semaines(1, 20));
+  const std::uint32_t b = Cours(2, {{GenreProfesseur, prof2}, {GenrePartieDeClasse, partie}});
+  const std::uint32_t d = Cours(1, {{GenreClasse, classe2}, {GenreGroupe, groupe}});
+  // A relation to the teacher made later.
+  const std::uint32_t prof3 = prof2 + 1;
+  const std::uint32_t e = Cours(1, {{GenreProfesseur, prof3}, {GenreSalle, salle}});
+  ISourceCours& source = moteurBase->Source();
+  TOccupationsGardees gardees;
+  std::uint64_t lectures = 0;
+  const auto verifier = [&](const std::string& etape) {
+    SCOPED_TRACE(etape);
+    for (const std::uint32_t c : {a, b, d, e})
+      for (const TMotSemaines w : {MotAnnee, MotDe(Semaines(1, 10))})
+        for (const bool groupes : {false, true}) {
+          TOccupationsCousins gardee, refaite;
+          gardees.Lire(source, c, w, groupes, gardee);
+          ++lectures;
+          OccupationsDuCours(source, c, w, groupes, refaite);
+          EXPECT_EQ(OccupationsLisibles(gardee), OccupationsLisibles(refaite)) << "course " << c << " groups " << groupes;
+        }
+  };
+  verifier("first reading");
+  const std::uint64_t avant = gardees.Reprises();
+  verifier("nothing changed");
+  EXPECT_EQ(gardees.Reprises() - avant, lectures / 2) << "every reading taken from what was kept";
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 3)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 12)));
+  verifier("two courses placed");
+  Deposer(a);
+  verifier("one taken off");
+  AjouterRelation(d, GenreProfesseur, prof);
+  verifier("a relation added");
+  ASSERT_EQ(AjouterRessource(GenreProfesseur), prof3);
+  verifier("the teacher a relation names made");
+  const std::uint32_t autre = Partie(classe);
+  verifier("a part added to the class");
+  TypeRelationPartiesDeClasse lien;
+  lien.Partie1 = partie;
+  lien.Partie2 = autre;
+  Ajouter(GenreRelationPartiesDeClasse, &lien);
+  verifier("two parts linked");
+  TypeRelationGroupeComposante composante;
+  composante.Groupe = groupe;
+  composante.Composante = classe;
+  composante.GenreComposante = GenreClasse;
+  Ajouter(GenreRelationGroupeComposante, &composante);
+  verifier("the group given the class");
+  TypeRelationSalles membre;
+  membre.NumeroGroupe = groupeSalles;
+  membre.NumeroSalle = salle;
+  membre.Priorite = 1;
+  Ajouter(GenreRelationSalles, &membre);
+  verifier("the room put in a group");
+  TypeCours cours = Lire(a);
+  cours.DomainePotentiel = Semaines(1, 30);
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), a, &cours));
+  verifier("a course's potential weeks cut");
 }
