@@ -138,18 +138,24 @@ inline bool TContraintesMatieres::RepondEnLigne(const TCoursMoteur& h, std::uint
 // A copy matching the course's parentage and subject is the table's entry as RepondEnLigne finds
 // it (copies are made only of entries found, never of a father's nor, forced, of a child's, and
 // none for course 0); any other course is answered from the table, the entry found then copied.
-template <bool Forcer, class TCopies>
-inline bool TContraintesMatieres::RepondDesCopies(const TCoursMoteur& h, std::uint32_t ressource, TCopies& copies) {
-  if (h.Numero < copies.size()) {
-    const IPoidsMatieres::TParcoursMatieres::TCopieEntree& c = copies[h.Numero];
-    if (c.Valide && c.Parente == h.Parente && c.Matiere == h.Matiere) return (c.Bits & BitsCouples) == 0;
+// A copy is found by one comparison of its subject and parentage (a mark of a copy made with them).
+template <bool Forcer, class TCopies, class TCopieLue>
+inline bool TContraintesMatieres::RepondDesCopies(const TCoursMoteur& h, std::uint32_t ressource, TCopies& copies,
+                                                  const TCopieLue*& premiere, std::size_t& nombre) {
+  using TCopie = IPoidsMatieres::TParcoursMatieres;
+  if (h.Numero < nombre) {
+    const TCopie::TCopieEntree& c = premiere[h.Numero];
+    if (c.Cle == TCopie::CleCopie(h.Matiere, h.Parente)) return (c.Bits & BitsCouples) == 0;
   }
   if (h.Numero == 0 || h.Parente == ParentePere || (Forcer && h.Parente == ParenteFils)) return false;
-  const IPoidsMatieres::TParcoursMatieres::TEntree* e =
-      Parcours->EntreeAJour(Forcer, std::uint64_t{h.Numero} << 32 | ressource, h.Parente, h.Matiere);
+  const TCopie::TEntree* e = Parcours->EntreeAJour(Forcer, std::uint64_t{h.Numero} << 32 | ressource, h.Parente, h.Matiere);
+  premiere = copies.data();
+  nombre = copies.size();
   if (e == nullptr) return false;
   if (h.Numero >= copies.size()) copies.resize(std::size_t{h.Numero} + 1);
-  copies[h.Numero] = {e->Bits, e->Matiere, e->Parente, true};
+  copies[h.Numero] = {e->Bits, TCopie::CleCopie(e->Matiere, e->Parente)};
+  premiere = copies.data();
+  nombre = copies.size();
   return (e->Bits & BitsCouples) == 0;
 }
 
@@ -188,14 +194,18 @@ bool TContraintesMatieres::AppliquerLusAvecViolation(std::span<const TContexteCo
     const std::uint32_t ressource = ctx.NumeroRessource;
     std::vector<IPoidsMatieres::TParcoursMatieres::TCopieEntree>* copies =
         EnLigne ? &Parcours->CopiesDe(Forcer, ressource) : nullptr;
+    const IPoidsMatieres::TParcoursMatieres::TCopieEntree* premiere = EnLigne ? copies->data() : nullptr;
+    std::size_t nombre = EnLigne ? copies->size() : 0;
     const TContexteContraintesCours::TGenantLu* designe = nullptr;
     std::size_t numero = 0;
     for (const TContexteContraintesCours::TGenantLu* lu = lus.data(); lu != lus.data() + lus.size(); ++lu, ++numero) {
-      if (!lu->RelationLue) continue;
+      if (!GenantLuEnEntier(*lu)) [[unlikely]] {
+        if (lu->RelationLue) designe = lu;
+        continue;
+      }
       designe = lu;
-      if (!lu->CoursLu) continue;
       if constexpr (EnLigne)
-        if (RepondDesCopies<Forcer>(lu->Cours, ressource, *copies)) continue;
+        if (RepondDesCopies<Forcer>(lu->Cours, ressource, *copies, premiere, nombre)) continue;
       ctx.DesignerGenant(lu->Cours, lu->Relation);
       const TMotSemaines commun = lu->Relation.Domaine & semaines & ctx.SemainesCours(lu->Cours);
       if (commun == 0) continue;
@@ -204,6 +214,10 @@ bool TContraintesMatieres::AppliquerLusAvecViolation(std::span<const TContexteCo
       ctx.ChercherDomaineGenantLu(numero);
       Violable.Poser(initiale);
       AppliquerMatieresGenant(valeurs, commun);
+      if constexpr (EnLigne) {
+        premiere = copies->data();
+        nombre = copies->size();
+      }
     }
     if (designe != nullptr) ctx.DesignerGenant(designe->Cours, designe->Relation);
   };

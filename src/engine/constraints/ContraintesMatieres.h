@@ -56,8 +56,11 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   template <bool Forcer>
   [[gnu::always_inline]] bool RepondEnLigne(const TCoursMoteur& h, std::uint32_t ressource);
   // The same from the copies of the resource's entries (kept up from the table, as they say).
-  template <bool Forcer, class TCopies>
-  [[gnu::always_inline]] bool RepondDesCopies(const TCoursMoteur& h, std::uint32_t ressource, TCopies& copies);
+  // The copies are read through their first slot and their count, which the walk holds and
+  // takes again after each call that may write them.
+  template <bool Forcer, class TCopies, class TCopie>
+  [[gnu::always_inline]] bool RepondDesCopies(const TCoursMoteur& h, std::uint32_t ressource, TCopies& copies,
+                                              const TCopie*& premiere, std::size_t& nombre);
   bool ParcoursEnLigne(const TContexteContraintesCours& ctx) const;
   bool AppliquerLusAvecViolation(std::span<const TContexteContraintesCours::TGenantLu> lus, TValeursPlaces& valeurs,
                                  TMotSemaines semaines, const TEnregistrementViolation& initiale) override;

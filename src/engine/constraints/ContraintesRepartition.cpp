@@ -305,9 +305,11 @@ void TContrainteNonSimultaneiteRessource::ParcourirLus(std::span<const TContexte
   const std::uint32_t pj = lecture.PlacesParJour, jour = lecture.JourPlace;
   const TContexteContraintesCours::TGenantLu* dernier = nullptr;
   for (const TContexteContraintesCours::TGenantLu* lu = lus.data(); lu != lus.data() + lus.size(); ++lu) {
-    if (!lu->RelationLue) continue;
+    if (!GenantLuEnEntier(*lu)) [[unlikely]] {
+      if (lu->RelationLue) dernier = lu;
+      continue;
+    }
     dernier = lu;
-    if (!lu->CoursLu) continue;
     const TCoursMoteur& h = lu->Cours;
     if constexpr (UnePlace)
       if (h.Place / pj != jour && (Potentielles || h.Parente != ParenteFils)) continue;
