@@ -39,7 +39,7 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
   const std::uint32_t classe =
       ctx.GenreRessource == GenreMoteurClasse ? ctx.NumeroRessource : ctx.Source().ClasseDePartie(ctx.NumeroRessource);
   Actifs = 0;
-  for (const TCoupleLu& lu : CouplesDe(*ServicesDe(ctx)->Matieres, classe, ctx.Matieres())) {
+  for (const TCoupleLu& lu : CouplesDe(*ServicesDe(ctx)->Matieres, classe, ctx.Matieres(), &ctx, ctx.NumeroEvaluation)) {
     if (Actifs == Couples.size()) Couples.push_back(std::make_unique<TContrainteCoupleMatieres>(*this));
     TContrainteCoupleMatieres& couple = *Couples[Actifs++];
     couple.Lire(lu.Matiere1, lu.Matiere2, lu.MaxHeuresParGenre, lu.ArticlesParGenre);
@@ -56,12 +56,24 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
 // The pairs depend on the class's records and the course's subjects alone: at the same
 // generation of the records, those a list of subjects gave are taken again.
 const std::vector<TContraintesMatieres::TCoupleLu>& TContraintesMatieres::CouplesDe(
-    ISourceMatieresMoteur& source, std::uint32_t classe, std::span<const std::uint32_t> matieres) {
+    ISourceMatieresMoteur& source, std::uint32_t classe, std::span<const std::uint32_t> matieres,
+    const TContexteContraintesCours* contexte, std::uint64_t evaluation) {
+  TCouplesDerniers& d = Derniers;
+  if (d.Couples != nullptr && contexte != nullptr && d.Contexte == contexte && d.Evaluation == evaluation &&
+      d.Source == &source && d.Classe == classe && std::ranges::equal(d.Matieres, matieres))
+    return *d.Couples;
+  d.Couples = nullptr;
   std::uint64_t generation = 0;
   if (classe == 0 || !source.GenerationContraintes(generation)) {
     LireCouples(source.ContraintesDeClasse(classe), matieres, CouplesTampon);
     return CouplesTampon;
   }
+  const auto donner = [&](const std::vector<TCoupleLu>& couples) -> const std::vector<TCoupleLu>& {
+    if (contexte == nullptr) return couples;
+    d = {&couples, &source, contexte, evaluation, classe, std::move(d.Matieres)};
+    d.Matieres.assign(matieres.begin(), matieres.end());
+    return couples;
+  };
   if (&source != SourceGardee || generation != GenerationGardee) {
     CouplesGardes.clear();
     SourceGardee = &source;
@@ -71,12 +83,12 @@ const std::vector<TContraintesMatieres::TCoupleLu>& TContraintesMatieres::Couple
   for (const std::uint32_t m : matieres) cle = (cle ^ m) * 0x9E3779B97F4A7C15ull;
   std::vector<TCouplesDeMatieres>& memeCle = CouplesGardes[cle];
   for (const TCouplesDeMatieres& g : memeCle)
-    if (g.Classe == classe && std::ranges::equal(g.Matieres, matieres)) return g.Couples;
+    if (g.Classe == classe && std::ranges::equal(g.Matieres, matieres)) return donner(g.Couples);
   TCouplesDeMatieres& g = memeCle.emplace_back();
   g.Classe = classe;
   g.Matieres.assign(matieres.begin(), matieres.end());
   LireCouples(source.ContraintesDeClasse(classe), matieres, g.Couples);
-  return g.Couples;
+  return donner(g.Couples);
 }
 
 // One walk of the class's rules for each of the course's subjects m: the rules whose first
@@ -614,11 +626,10 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, TMotSemaine
   const auto genant = Couple.Maitre().MatieresGenant();
   const bool g1 = matContient(genant, Couple.Matiere1), g2 = matContient(genant, Couple.Matiere2);
   if (!g1 && !g2) return;
-  TMotSemaines gardees = 0;
-  PourChaqueSemaine(semaines & Couple.SemainesConcernees, [&](std::int32_t w) {
-    const TContrainteCoupleMatieres::TPresence& e = Couple.Presence(w);
-    if ((g1 && e.AMatiere2) || (g2 && e.AMatiere1)) gardees |= MotSemaine(w);
-  });
+  // The weeks of a paired presence, read from the words the preparation noted (the weeks written
+  // on which the course evaluated has each subject), not week by week.
+  const TMotSemaines gardees = semaines & Couple.SemainesConcernees & MotAnnee &
+                               ((g1 ? Couple.SemainesMatiere2() : 0) | (g2 ? Couple.SemainesMatiere1() : 0));
   if (gardees == 0) return;
   const TCoursMoteur& h = ctx.CoursGenant();
   const std::uint32_t reference = ReferenceCours(h);
@@ -756,12 +767,9 @@ void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemai
     });
     return;
   }
-  TMotSemaines apres = 0, avant = 0;
-  PourChaqueSemaine(w, [&](std::int32_t semaine) {
-    const TContrainteCoupleMatieres::TPresence& e = Couple.Presence(semaine);
-    if (g1 && e.AMatiere2) apres |= MotSemaine(semaine);
-    if (g2 && e.AMatiere1) avant |= MotSemaine(semaine);
-  });
+  // As the two-days rule: the weeks of each subject from the words the preparation noted.
+  const TMotSemaines apres = g1 ? w & MotAnnee & Couple.SemainesMatiere2() : 0;
+  const TMotSemaines avant = g2 ? w & MotAnnee & Couple.SemainesMatiere1() : 0;
   if (apres != 0 && a <= pj - 1 && n > 0) {
     DefinirCoursSuccessifs(reference, ctx.Element);
     valeurs.InterdireDebutsSurSemaines(apres, d0 + a, d0 + std::min(a + n - 1, pj - 1), dc, nullptr, domaine,
