@@ -39,7 +39,7 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
   const std::uint32_t classe =
       ctx.GenreRessource == GenreMoteurClasse ? ctx.NumeroRessource : ctx.Source().ClasseDePartie(ctx.NumeroRessource);
   Actifs = 0;
-  for (const TCoupleLu& lu : CouplesDe(*ServicesDe(ctx)->Matieres, classe, ctx.Matieres())) {
+  for (const TCoupleLu& lu : CouplesDe(*ServicesDe(ctx)->Matieres, classe, ctx.Matieres(), &ctx, ctx.NumeroEvaluation)) {
     if (Actifs == Couples.size()) Couples.push_back(std::make_unique<TContrainteCoupleMatieres>(*this));
     TContrainteCoupleMatieres& couple = *Couples[Actifs++];
     couple.Lire(lu.Matiere1, lu.Matiere2, lu.MaxHeuresParGenre, lu.ArticlesParGenre);
@@ -56,12 +56,24 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
 // The pairs depend on the class's records and the course's subjects alone: at the same
 // generation of the records, those a list of subjects gave are taken again.
 const std::vector<TContraintesMatieres::TCoupleLu>& TContraintesMatieres::CouplesDe(
-    ISourceMatieresMoteur& source, std::uint32_t classe, std::span<const std::uint32_t> matieres) {
+    ISourceMatieresMoteur& source, std::uint32_t classe, std::span<const std::uint32_t> matieres,
+    const TContexteContraintesCours* contexte, std::uint64_t evaluation) {
+  TCouplesDerniers& d = Derniers;
+  if (d.Couples != nullptr && contexte != nullptr && d.Contexte == contexte && d.Evaluation == evaluation &&
+      d.Source == &source && d.Classe == classe && std::ranges::equal(d.Matieres, matieres))
+    return *d.Couples;
+  d.Couples = nullptr;
   std::uint64_t generation = 0;
   if (classe == 0 || !source.GenerationContraintes(generation)) {
     LireCouples(source.ContraintesDeClasse(classe), matieres, CouplesTampon);
     return CouplesTampon;
   }
+  const auto donner = [&](const std::vector<TCoupleLu>& couples) -> const std::vector<TCoupleLu>& {
+    if (contexte == nullptr) return couples;
+    d = {&couples, &source, contexte, evaluation, classe, std::move(d.Matieres)};
+    d.Matieres.assign(matieres.begin(), matieres.end());
+    return couples;
+  };
   if (&source != SourceGardee || generation != GenerationGardee) {
     CouplesGardes.clear();
     SourceGardee = &source;
@@ -71,12 +83,12 @@ const std::vector<TContraintesMatieres::TCoupleLu>& TContraintesMatieres::Couple
   for (const std::uint32_t m : matieres) cle = (cle ^ m) * 0x9E3779B97F4A7C15ull;
   std::vector<TCouplesDeMatieres>& memeCle = CouplesGardes[cle];
   for (const TCouplesDeMatieres& g : memeCle)
-    if (g.Classe == classe && std::ranges::equal(g.Matieres, matieres)) return g.Couples;
+    if (g.Classe == classe && std::ranges::equal(g.Matieres, matieres)) return donner(g.Couples);
   TCouplesDeMatieres& g = memeCle.emplace_back();
   g.Classe = classe;
   g.Matieres.assign(matieres.begin(), matieres.end());
   LireCouples(source.ContraintesDeClasse(classe), matieres, g.Couples);
-  return g.Couples;
+  return donner(g.Couples);
 }
 
 // One walk of the class's rules for each of the course's subjects m: the rules whose first
@@ -138,18 +150,24 @@ inline bool TContraintesMatieres::RepondEnLigne(const TCoursMoteur& h, std::uint
 // A copy matching the course's parentage and subject is the table's entry as RepondEnLigne finds
 // it (copies are made only of entries found, never of a father's nor, forced, of a child's, and
 // none for course 0); any other course is answered from the table, the entry found then copied.
-template <bool Forcer, class TCopies>
-inline bool TContraintesMatieres::RepondDesCopies(const TCoursMoteur& h, std::uint32_t ressource, TCopies& copies) {
-  if (h.Numero < copies.size()) {
-    const IPoidsMatieres::TParcoursMatieres::TCopieEntree& c = copies[h.Numero];
-    if (c.Valide && c.Parente == h.Parente && c.Matiere == h.Matiere) return (c.Bits & BitsCouples) == 0;
+// A copy is found by one comparison of its subject and parentage (a mark of a copy made with them).
+template <bool Forcer, class TCopies, class TCopieLue>
+inline bool TContraintesMatieres::RepondDesCopies(const TCoursMoteur& h, std::uint32_t ressource, TCopies& copies,
+                                                  const TCopieLue*& premiere, std::size_t& nombre) {
+  using TCopie = IPoidsMatieres::TParcoursMatieres;
+  if (h.Numero < nombre) {
+    const TCopie::TCopieEntree& c = premiere[h.Numero];
+    if (c.Cle == TCopie::CleCopie(h.Matiere, h.Parente)) return (c.Bits & BitsCouples) == 0;
   }
   if (h.Numero == 0 || h.Parente == ParentePere || (Forcer && h.Parente == ParenteFils)) return false;
-  const IPoidsMatieres::TParcoursMatieres::TEntree* e =
-      Parcours->EntreeAJour(Forcer, std::uint64_t{h.Numero} << 32 | ressource, h.Parente, h.Matiere);
+  const TCopie::TEntree* e = Parcours->EntreeAJour(Forcer, std::uint64_t{h.Numero} << 32 | ressource, h.Parente, h.Matiere);
+  premiere = copies.data();
+  nombre = copies.size();
   if (e == nullptr) return false;
   if (h.Numero >= copies.size()) copies.resize(std::size_t{h.Numero} + 1);
-  copies[h.Numero] = {e->Bits, e->Matiere, e->Parente, true};
+  copies[h.Numero] = {e->Bits, TCopie::CleCopie(e->Matiere, e->Parente)};
+  premiere = copies.data();
+  nombre = copies.size();
   return (e->Bits & BitsCouples) == 0;
 }
 
@@ -188,14 +206,18 @@ bool TContraintesMatieres::AppliquerLusAvecViolation(std::span<const TContexteCo
     const std::uint32_t ressource = ctx.NumeroRessource;
     std::vector<IPoidsMatieres::TParcoursMatieres::TCopieEntree>* copies =
         EnLigne ? &Parcours->CopiesDe(Forcer, ressource) : nullptr;
+    const IPoidsMatieres::TParcoursMatieres::TCopieEntree* premiere = EnLigne ? copies->data() : nullptr;
+    std::size_t nombre = EnLigne ? copies->size() : 0;
     const TContexteContraintesCours::TGenantLu* designe = nullptr;
     std::size_t numero = 0;
     for (const TContexteContraintesCours::TGenantLu* lu = lus.data(); lu != lus.data() + lus.size(); ++lu, ++numero) {
-      if (!lu->RelationLue) continue;
+      if (!GenantLuEnEntier(*lu)) [[unlikely]] {
+        if (lu->RelationLue) designe = lu;
+        continue;
+      }
       designe = lu;
-      if (!lu->CoursLu) continue;
       if constexpr (EnLigne)
-        if (RepondDesCopies<Forcer>(lu->Cours, ressource, *copies)) continue;
+        if (RepondDesCopies<Forcer>(lu->Cours, ressource, *copies, premiere, nombre)) continue;
       ctx.DesignerGenant(lu->Cours, lu->Relation);
       const TMotSemaines commun = lu->Relation.Domaine & semaines & ctx.SemainesCours(lu->Cours);
       if (commun == 0) continue;
@@ -204,6 +226,10 @@ bool TContraintesMatieres::AppliquerLusAvecViolation(std::span<const TContexteCo
       ctx.ChercherDomaineGenantLu(numero);
       Violable.Poser(initiale);
       AppliquerMatieresGenant(valeurs, commun);
+      if constexpr (EnLigne) {
+        premiere = copies->data();
+        nombre = copies->size();
+      }
     }
     if (designe != nullptr) ctx.DesignerGenant(designe->Cours, designe->Relation);
   };
@@ -600,11 +626,10 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, TMotSemaine
   const auto genant = Couple.Maitre().MatieresGenant();
   const bool g1 = matContient(genant, Couple.Matiere1), g2 = matContient(genant, Couple.Matiere2);
   if (!g1 && !g2) return;
-  TMotSemaines gardees = 0;
-  PourChaqueSemaine(semaines & Couple.SemainesConcernees, [&](std::int32_t w) {
-    const TContrainteCoupleMatieres::TPresence& e = Couple.Presence(w);
-    if ((g1 && e.AMatiere2) || (g2 && e.AMatiere1)) gardees |= MotSemaine(w);
-  });
+  // The weeks of a paired presence, read from the words the preparation noted (the weeks written
+  // on which the course evaluated has each subject), not week by week.
+  const TMotSemaines gardees = semaines & Couple.SemainesConcernees & MotAnnee &
+                               ((g1 ? Couple.SemainesMatiere2() : 0) | (g2 ? Couple.SemainesMatiere1() : 0));
   if (gardees == 0) return;
   const TCoursMoteur& h = ctx.CoursGenant();
   const std::uint32_t reference = ReferenceCours(h);
@@ -742,12 +767,9 @@ void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemai
     });
     return;
   }
-  TMotSemaines apres = 0, avant = 0;
-  PourChaqueSemaine(w, [&](std::int32_t semaine) {
-    const TContrainteCoupleMatieres::TPresence& e = Couple.Presence(semaine);
-    if (g1 && e.AMatiere2) apres |= MotSemaine(semaine);
-    if (g2 && e.AMatiere1) avant |= MotSemaine(semaine);
-  });
+  // As the two-days rule: the weeks of each subject from the words the preparation noted.
+  const TMotSemaines apres = g1 ? w & MotAnnee & Couple.SemainesMatiere2() : 0;
+  const TMotSemaines avant = g2 ? w & MotAnnee & Couple.SemainesMatiere1() : 0;
   if (apres != 0 && a <= pj - 1 && n > 0) {
     DefinirCoursSuccessifs(reference, ctx.Element);
     valeurs.InterdireDebutsSurSemaines(apres, d0 + a, d0 + std::min(a + n - 1, pj - 1), dc, nullptr, domaine,

@@ -56,8 +56,11 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   template <bool Forcer>
   [[gnu::always_inline]] bool RepondEnLigne(const TCoursMoteur& h, std::uint32_t ressource);
   // The same from the copies of the resource's entries (kept up from the table, as they say).
-  template <bool Forcer, class TCopies>
-  [[gnu::always_inline]] bool RepondDesCopies(const TCoursMoteur& h, std::uint32_t ressource, TCopies& copies);
+  // The copies are read through their first slot and their count, which the walk holds and
+  // takes again after each call that may write them.
+  template <bool Forcer, class TCopies, class TCopie>
+  [[gnu::always_inline]] bool RepondDesCopies(const TCoursMoteur& h, std::uint32_t ressource, TCopies& copies,
+                                              const TCopie*& premiere, std::size_t& nombre);
   bool ParcoursEnLigne(const TContexteContraintesCours& ctx) const;
   bool AppliquerLusAvecViolation(std::span<const TContexteContraintesCours::TGenantLu> lus, TValeursPlaces& valeurs,
                                  TMotSemaines semaines, const TEnregistrementViolation& initiale) override;
@@ -78,8 +81,12 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   };
   // The pairs of the class for the subjects, kept while the source's generation of the subject
   // constraints stays the same (found again at each call from a source without one).
+  // Within one evaluation of a context (its number), where nothing is written, the pairs last
+  // given for the same class and subjects are given again without the generation asked.
   const std::vector<TCoupleLu>& CouplesDe(ISourceMatieresMoteur& source, std::uint32_t classe,
-                                          std::span<const std::uint32_t> matieres);
+                                          std::span<const std::uint32_t> matieres,
+                                          const TContexteContraintesCours* contexte = nullptr,
+                                          std::uint64_t evaluation = 0);
   void LireCouples(std::span<const TContrainteMatiereMoteur> contraintes, std::span<const std::uint32_t> matieres,
                    std::vector<TCoupleLu>& couples);
   std::vector<TCoupleLu> CouplesTampon;
@@ -87,6 +94,16 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   std::unordered_map<std::uint64_t, std::vector<TCouplesDeMatieres>> CouplesGardes;
   const ISourceMatieresMoteur* SourceGardee = nullptr;
   std::uint64_t GenerationGardee = 0;
+  // The pairs last given from the kept ones (none after a call that gave others), with what
+  // they were asked for: each call that adds to or empties the kept pairs gives them anew.
+  struct TCouplesDerniers {
+    const std::vector<TCoupleLu>* Couples = nullptr;
+    const ISourceMatieresMoteur* Source = nullptr;
+    const TContexteContraintesCours* Contexte = nullptr;
+    std::uint64_t Evaluation = 0;
+    std::uint32_t Classe = 0;
+    std::vector<std::uint32_t> Matieres;
+  } Derniers;
   // The walk of the subjects of the courses in the way, from Preparer to Terminer.
   IPoidsMatieres::TParcoursMatieres* Parcours = nullptr;
   // The bits of the couples' subjects (IPoidsMatieres::BitMatiere), from Preparer to Terminer.

@@ -229,10 +229,10 @@ TContrainteNonSimultaneiteRessource::TLecture TContrainteNonSimultaneiteRessourc
 }
 
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  AppliquerLu(valeurs, ContexteCours()->CoursGenant(), semaines, Lire(), [] {});
+  AppliquerLu<false>(valeurs, ContexteCours()->CoursGenant(), semaines, Lire(), [] {});
 }
 
-template <class FDesigner>
+template <bool JourVu, class FDesigner>
 inline void TContrainteNonSimultaneiteRessource::AppliquerLu(TValeursPlaces& valeurs, const TCoursMoteur& h,
                                                              TMotSemaines semaines, const TLecture& lu,
                                                              FDesigner&& designer) {
@@ -251,7 +251,9 @@ inline void TContrainteNonSimultaneiteRessource::AppliquerLu(TValeursPlaces& val
   const TMotSemaines w = semaines & (h.Periode < 2 ? lu.Quinzaines[h.Periode] : MotDomaineComplet);
   const std::uint32_t p = h.Place, n = lu.Places;
   // The day of the place admitted (JourDePlaceAdmis).
-  if (w == 0 || h.Duree == 0 || p >= n || (lu.PlaceUnique && p / lu.PlacesParJour != lu.JourPlace)) return;
+  if (w == 0 || h.Duree == 0 || p >= n) return;
+  if constexpr (!JourVu)
+    if (lu.PlaceUnique && p / lu.PlacesParJour != lu.JourPlace) return;
   if ((w & lu.Masquees) != 0) {
     designer();
     AppliquerGeneral(valeurs, semaines);
@@ -274,25 +276,47 @@ void TContrainteNonSimultaneiteRessource::AppliquerLusSansPose(std::span<const T
                         [&](std::size_t, TMotSemaines commun) { AppliquerGeneral(valeurs, commun); });
     return;
   }
+  // The walk made for the flags read once: whether one place is evaluated on a grid of days,
+  // whether the courses in the way are read on their potential weeks.
+  const bool unePlace = lecture.PlaceUnique && lecture.PlacesParJour != 0;
+  if (unePlace)
+    lecture.SansPotentielles ? ParcourirLus<true, false>(lus, valeurs, semaines, lecture)
+                             : ParcourirLus<true, true>(lus, valeurs, semaines, lecture);
+  else
+    lecture.SansPotentielles ? ParcourirLus<false, false>(lus, valeurs, semaines, lecture)
+                             : ParcourirLus<false, true>(lus, valeurs, semaines, lecture);
+}
+
+template <bool UnePlace, bool Potentielles>
+void TContrainteNonSimultaneiteRessource::ParcourirLus(std::span<const TContexteContraintesCours::TGenantLu> lus,
+                                                       TValeursPlaces& valeurs, TMotSemaines semaines,
+                                                       const TLecture& lecture) {
   // AppliquerGenantsLus's steps, each entry's course read where the entry holds it and its weeks
   // as the flags read once say. At one place, a course in the way read from itself (not a child
   // whose place is its father's) on another day than the place's is refused nowhere: the walk
-  // goes on past it at once. An entry is designated only before a call that may read it (a run
-  // the values know reads nothing of it), and the last entry read is designated at the end, so
-  // that the walk leaves the context as designating each entry in turn leaves it.
-  const bool potentielles = !lecture.SansPotentielles;
+  // goes on past it at once, before its weeks are looked at (it makes no call, so the filter's
+  // suspension, set again before each call and by the walk's caller at its end, is left as it
+  // is). A child read on its own weeks (not its potential ones) takes the general walk, which
+  // tests its day itself; any other course reaches AppliquerLu with its day seen. An entry is
+  // designated only before a call that may read it (a run the values know reads nothing of it),
+  // and the last entry read is designated at the end, so that the walk leaves the context as
+  // designating each entry in turn leaves it.
+  TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t pj = lecture.PlacesParJour, jour = lecture.JourPlace;
   const TContexteContraintesCours::TGenantLu* dernier = nullptr;
   for (const TContexteContraintesCours::TGenantLu* lu = lus.data(); lu != lus.data() + lus.size(); ++lu) {
-    if (!lu->RelationLue) continue;
+    if (!GenantLuEnEntier(*lu)) [[unlikely]] {
+      if (lu->RelationLue) dernier = lu;
+      continue;
+    }
     dernier = lu;
-    if (!lu->CoursLu) continue;
     const TCoursMoteur& h = lu->Cours;
-    const TMotSemaines commun = lu->Relation.Domaine & semaines & (potentielles ? h.DomainePotentiel : h.DomaineCours);
+    if constexpr (UnePlace)
+      if (h.Place / pj != jour && (Potentielles || h.Parente != ParenteFils)) continue;
+    const TMotSemaines commun = lu->Relation.Domaine & semaines & (Potentielles ? h.DomainePotentiel : h.DomaineCours);
     if (commun == 0) continue;
     valeurs.DefinirSansFiltreDomaines(false);
-    if (lecture.PlaceUnique && pj != 0 && h.Place / pj != jour && (h.Parente != ParenteFils || potentielles)) continue;
-    AppliquerLu(valeurs, h, commun, lecture, [&] { ctx.DesignerGenant(lu->Cours, lu->Relation); });
+    AppliquerLu<UnePlace>(valeurs, h, commun, lecture, [&] { ctx.DesignerGenant(lu->Cours, lu->Relation); });
   }
   if (dernier != nullptr) ctx.DesignerGenant(dernier->Cours, dernier->Relation);
 }

@@ -98,9 +98,16 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   TLecture Lire() const;
   // Appliquer with what it reads so given, for the course in the way h; designer() designates
   // it before any call that may read the designated course (all but a run the values know).
-  template <class FDesigner>
+  // JourVu: the caller has already passed over a course on another day than the one place
+  // evaluated (the day's test is then not made again).
+  template <bool JourVu, class FDesigner>
   [[gnu::always_inline]] void AppliquerLu(TValeursPlaces& valeurs, const TCoursMoteur& h, TMotSemaines semaines,
                                           const TLecture& lu, FDesigner&& designer);
+  // The walk of AppliquerLusSansPose made for its flags: one place evaluated on a grid of days,
+  // the potential weeks of the courses in the way read or their own.
+  template <bool UnePlace, bool Potentielles>
+  void ParcourirLus(std::span<const TContexteContraintesCours::TGenantLu> lus, TValeursPlaces& valeurs,
+                    TMotSemaines semaines, const TLecture& lecture);
   // Read once for the resource's courses in the way, along which the evaluation's flags and
   // services and the resource's mask stay the same: whether a course on the move is refused
   // at the other starts of its day (values without filter, a mask, the courses on the move

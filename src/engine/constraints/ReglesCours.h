@@ -5,7 +5,9 @@
 // of places cut day by day. Each rule class declares itself once (`Declaration`, or one per
 // instance for the rules made twice), and the catalogue of the rules lists them for the
 // builder of the sets.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -55,6 +57,15 @@ TJeuDeContraintesCours* JeuCoursDe(const TContrainte& contrainte);
 // The course standing for a course in the tables of the set: its father for a child.
 constexpr std::uint32_t ReferenceCours(const TCoursMoteur& c) {
   return c.Parente == ParenteFils && c.CoursPere != 0 ? c.CoursPere : c.Numero;
+}
+// Whether an entry of the courses in the way read for a resource holds both its relation and
+// its course, the two flags read in one load (the walks over the entries ask it first).
+inline bool GenantLuEnEntier(const TContexteContraintesCours::TGenantLu& lu) {
+  using TLu = TContexteContraintesCours::TGenantLu;
+  static_assert(offsetof(TLu, CoursLu) == offsetof(TLu, RelationLue) + 1 && sizeof(bool) == 1);
+  std::uint16_t drapeaux = 0;
+  std::memcpy(&drapeaux, reinterpret_cast<const unsigned char*>(&lu) + offsetof(TLu, RelationLue), sizeof drapeaux);
+  return drapeaux == 0x0101;
 }
 // The occupation cause of a hindering course by its state: imposed 49, always placed 48,
 // otherwise 47; the strongest occupation cause of a set (none: 0).

@@ -230,6 +230,43 @@ TEST(ContraintesMatieres, DeuxJoursEtSemaineQuiBoucle) {
   EXPECT_EQ(f.Valeur(65, 1), 600);
 }
 
+// A father whose parts hold subject 1 on weeks 1 to 30 and subject 2 on weeks 21 to 52, at the
+// same steps (on weeks 21 to 30 both hold them, which then count as the father's own subject, 4):
+// a course in the way of either subject refuses its day and the two around it on the weeks the
+// father holds the other subject alone, whichever subject of the pair it has.
+TEST(ContraintesMatieres, DeuxJoursSelonLesSemainesDesPartiesDuPere) {
+  for (const std::uint32_t matiereGenant : {1u, 2u}) {
+    SCOPED_TRACE(testing::Message() << "subject in the way " << matiereGenant);
+    TParametresGrilleMoteur p = essai::ParametresRegles(7, 10);
+    p.Regles.JoursOuvres.fill(true);
+    MatieresFixture f(p);
+    f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 2);
+    f.CoursDe(matiereGenant, 33, 1);
+    TCoursMoteur pere = CoursRegle(0, 3, EtatNonPlace);
+    pere.Parente = ParentePere;
+    pere.Homogeneite = HomogeneTout;
+    pere.Matiere = 4;
+    const std::uint32_t evalue = f.Cours(pere, {{GenreMoteurClasse, f.Classe}});
+    for (const auto& [matiere, premiere, derniere] : {std::tuple{1u, 1, 30}, std::tuple{2u, 21, 52}}) {
+      TCoursMoteur fils = CoursRegle(0, 3, EtatNonPlace, essai::SemainesEntre(premiere, derniere));
+      fils.Parente = ParenteFils;
+      fils.CoursPere = evalue;
+      fils.Matiere = matiere;
+      const std::uint32_t n = f.Ecole.AjouterCours(fils);
+      f.Ecole.Lier(n, GenreMoteurClasse, f.Classe, essai::SemainesEntre(premiere, derniere));
+    }
+    f.Evaluer(evalue);
+    const TMotSemaines attendues = matiereGenant == 1 ? essai::SemainesEntre(31, 52) : essai::SemainesEntre(1, 20);
+    for (const std::uint32_t place : {20u, 35u, 45u}) {
+      TMotSemaines refusees = 0;
+      for (std::int32_t w = 1; w <= 52; ++w)
+        if (f.RefusePour(place, w, DiagMatieresIncompatiblesDeuxJours)) refusees |= MotSemaine(w);
+      EXPECT_EQ(refusees, attendues) << "place " << place;
+    }
+    for (std::int32_t w = 1; w <= 52; ++w) EXPECT_FALSE(f.RefusePour(5, w, DiagMatieresIncompatiblesDeuxJours)) << w;
+  }
+}
+
 TEST(ContraintesMatieres, SuccessionInterdite) {
   MatieresFixture f;
   f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 3);

@@ -221,7 +221,7 @@ IPoidsMatieres::TParcoursMatieres* TPoidsMatieres::GardeMatieres(std::uint8_t ge
     if (!garde->Copies.empty())
       if (const auto it = garde->Copies.find(std::uint64_t{forcer ? 1u : 0u} << 32 | ressource);
           it != garde->Copies.end() && cours < it->second.size())
-        it->second[cours].Valide = false;
+        it->second[cours].Cle = IPoidsMatieres::TParcoursMatieres::AucuneCopie;
     TamponGarde.clear();
     MatieresDuCoursSurSemaines(cours, genre, ressource, forcer, MotAnnee, TamponGarde);
     g.Parente = c->Parente;

@@ -219,12 +219,16 @@ struct IPoidsMatieres::TParcoursMatieres {
   // the table (unforced or forced), by course number: valid while the table's entry is the same
   // (an entry written again drops its copy, emptying the table drops them all; the copies of a
   // resource stay where they are).
+  // The entry's subject bits and, in one word, its subject and parentage (no copy: all ones, a
+  // word no subject and parentage give), so that a course's copy is found by one comparison.
+  static constexpr std::uint64_t AucuneCopie = ~std::uint64_t{0};
   struct TCopieEntree {
     std::uint64_t Bits = 0;
-    std::uint32_t Matiere = 0;
-    std::uint8_t Parente = 0;
-    bool Valide = false;
+    std::uint64_t Cle = AucuneCopie;
   };
+  static constexpr std::uint64_t CleCopie(std::uint32_t matiere, std::uint8_t parente) {
+    return std::uint64_t{matiere} | std::uint64_t{parente} << 32;
+  }
   std::vector<TCopieEntree>& CopiesDe(bool forcer, std::uint32_t ressource) {
     return Copies[std::uint64_t{forcer ? 1u : 0u} << 32 | ressource];
   }
