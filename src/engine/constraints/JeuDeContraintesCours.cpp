@@ -10,6 +10,7 @@
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
 #include "engine/constraints/OccupationRessources.h"
+#include "engine/constraints/ReglesCours.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "model/courses/Cours.h"
 #include "model/people/RelationSalles.h"
@@ -893,7 +894,11 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   } else {
     visiter(c, true);
   }
-  if (!remplacement && Services != nullptr && Services->PoidsMatieres != nullptr)
+  // The course's subjects for the resource are read by the subject rules over the courses in
+  // the way alone, which are asked for a class or a class part only: for another kind they are
+  // not looked for.
+  if (!remplacement && gr < 8 && (GenresClasses >> gr & 1) != 0 && Services != nullptr &&
+      Services->PoidsMatieres != nullptr)
     Services->PoidsMatieres->MatieresDuCours(c.Numero, gr, nr, ctx.Matieres());
   // 5. to 7. The resource's rules with its hindering courses.
   const bool evaluer = Evaluation != nullptr && genre != GenreMoteurGroupe && genre != GenreMoteurSalle;
