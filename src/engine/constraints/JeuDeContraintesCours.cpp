@@ -10,6 +10,7 @@
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
 #include "engine/constraints/OccupationRessources.h"
+#include "engine/constraints/ReglesCours.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "model/courses/Cours.h"
 #include "model/people/RelationSalles.h"
@@ -358,6 +359,8 @@ struct TJeuDeContraintesCours::TDemande {
   bool SansCouts = false;
   // The walk stops once none of these places is free (none given: it goes to its end).
   const TPlacesListees* Listees = nullptr;
+  // The resources whose visits are not walked.
+  std::span<const TGenreNumeroMoteur> Sautees;
 };
 
 namespace {
@@ -679,6 +682,9 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
       }
       i = j;
       if ((semainesRelation & d.Semaines) == 0) continue;
+      if (!d.Sautees.empty() &&
+          std::find(d.Sautees.begin(), d.Sautees.end(), TGenreNumeroMoteur{r.Genre, r.Ressource}) != d.Sautees.end())
+        continue;
       EtapeRessource(r.Genre, r.Ressource, d.Semaines & semainesRelation);
     }
   }
@@ -893,7 +899,11 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   } else {
     visiter(c, true);
   }
-  if (!remplacement && Services != nullptr && Services->PoidsMatieres != nullptr)
+  // The course's subjects for the resource are read by the subject rules over the courses in
+  // the way alone, which are asked for a class or a class part only: for another kind they are
+  // not looked for.
+  if (!remplacement && gr < 8 && (GenresClasses >> gr & 1) != 0 && Services != nullptr &&
+      Services->PoidsMatieres != nullptr)
     Services->PoidsMatieres->MatieresDuCours(c.Numero, gr, nr, ctx.Matieres());
   // 5. to 7. The resource's rules with its hindering courses.
   const bool evaluer = Evaluation != nullptr && genre != GenreMoteurGroupe && genre != GenreMoteurSalle;
@@ -1459,12 +1469,21 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
 
 void TJeuDeContraintesCours::RemplirValeursPlacesALaPlace(std::uint32_t cours, TMotSemaines semaines,
                                                           std::uint32_t place, TValeursPlaces& valeurs,
-                                                          TypeDiagnostics ignores, bool avecDiagnostics) {
+                                                          TypeDiagnostics ignores, bool avecDiagnostics,
+                                                          std::span<const TGenreNumeroMoteur> sautees) {
   TContexteContraintesCours& ctx = ContexteCours();
   ctx.Place = place;
   ctx.JourPlace = place / Parametres.Dimensions.PlacesParJour;
   ctx.SemainesPlace = semaines;
-  RemplirValeursPlaces(cours, RestreindreSemainesCours(cours, semaines), 5, avecDiagnostics, ignores, valeurs);
+  TDemande d;
+  d.Cours = cours;
+  d.Semaines = RestreindreSemainesCours(cours, semaines);
+  d.Mode = 5;
+  d.AvecDiagnostics = avecDiagnostics;
+  d.Ignores = ignores;
+  d.Valeurs = &valeurs;
+  d.Sautees = sautees;
+  Evaluer(d);
 }
 
 void TJeuDeContraintesCours::RemplirValeursPlacesCoursPlace(std::uint32_t cours, TMotSemaines semaines,

@@ -260,8 +260,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // hold the refusals of the resources walked until then, none of those places free.
   void RemplirRefusPlaces(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode, TypeDiagnostics ignores,
                           TValeursPlaces& valeurs, const TPlacesListees* listees = nullptr);
+  // At one place; the resources given (visits of the course's relations) are not walked, for a
+  // caller that knows they refuse nothing there and reads nothing else of them.
   void RemplirValeursPlacesALaPlace(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place,
-                                    TValeursPlaces& valeurs, TypeDiagnostics ignores, bool avecDiagnostics);
+                                    TValeursPlaces& valeurs, TypeDiagnostics ignores, bool avecDiagnostics,
+                                    std::span<const TGenreNumeroMoteur> sautees = {});
   void RemplirValeursPlacesCoursPlace(std::uint32_t cours, TMotSemaines semaines, TValeursPlaces& valeurs,
                                       TypeDiagnostics ignores);
   void RemplirValeursPlacesGrille(std::uint32_t cours, TMotSemaines semaines, TValeursPlaces& valeurs,

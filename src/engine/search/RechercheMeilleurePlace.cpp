@@ -5,6 +5,7 @@
 #include "core/services/Qo.h"
 #include "core/services/Resultat.h"
 #include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/constraints/ValeursPlaces.h"
 #include "engine/constraints/ValeursPlacesAssouplies.h"
@@ -650,15 +651,77 @@ bool TRechercheMeilleurePlace::PlaceLibreParmiCandidates(const TValeursPlaces& v
 }
 
 void TRechercheMeilleurePlace::ValeursALaPlace(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place,
-                                               TypeDiagnostics tolerees, bool enregistrer, TValeursPlaces& valeurs) {
+                                               TypeDiagnostics tolerees, bool enregistrer, TValeursPlaces& valeurs,
+                                               std::span<const TGenreNumeroMoteur> sautees) {
   TContexteEvaluation* evaluation = Evaluation.Evaluation();
   TGestionViolationsBase* gestion = evaluation->GestionViolations();
   if (enregistrer && gestion != nullptr) {
     TGardeValeur<bool> suivi(gestion->SuiviForce, true);
-    evaluation->JeuAnnuel().RemplirValeursPlacesALaPlace(cours, semaines, place, valeurs, tolerees, false);
+    evaluation->JeuAnnuel().RemplirValeursPlacesALaPlace(cours, semaines, place, valeurs, tolerees, false, sautees);
     return;
   }
-  evaluation->JeuAnnuel().RemplirValeursPlacesALaPlace(cours, semaines, place, valeurs, tolerees, false);
+  evaluation->JeuAnnuel().RemplirValeursPlacesALaPlace(cours, semaines, place, valeurs, tolerees, false, sautees);
+}
+
+// Why a resource so found refuses nothing at the place: it reads the courses in the lists of
+// itself and of the resources linked to it (the members of a class, the class of a part, the
+// groups holding them: more than its gathering follows), and none of those lists holds a course
+// taken off or a father or child of one, so its rules answer as before the courses were taken
+// off. Before, the place was refused on the weeks for the occupation alone, with no collective
+// course in the way; a teacher (of one course at a time), a class or a part refuses for the
+// occupation only through a course in its way that stands at the place, noted there as in the
+// way on the weeks refused, and every course so noted on the weeks was taken off. Half-board
+// rules, which count the whole school's courses, and rooms, walked with their groups, are never
+// left out; nor the resources of a course other than a simple one.
+std::span<const TGenreNumeroMoteur> TRechercheMeilleurePlace::RessourcesSansRefusIci(
+    const TValeursPlaces& valeurs, std::uint32_t cours, TMotSemaines semaines, std::uint32_t place,
+    std::span<const TypeCoursDepose> deposes) {
+  SansRefusIci.clear();
+  TContexteEvaluation* evaluation = Evaluation.Evaluation();
+  if (evaluation == nullptr || place >= valeurs.NombrePlaces() || semaines == 0) return {};
+  for (const TServiceDemiPensionMoteur& s : evaluation->Parametres().ServicesDemiPension)
+    if (s.Utilise) return {};
+  if (!valeurs.CausesSurSemaines(place, semaines).DansEnsemble(TypeDiagnostics::De({DiagOccupe}))) return {};
+  for (const TGenantsPlaces::TGenant& g : valeurs.GenantsCollectifs().DeLaPlace(place))
+    if ((g.Semaines & semaines) != 0) return {};
+  ISourceCours& source = evaluation->Source();
+  TCoursMoteur c;
+  if (!source.LireCours(cours, c) || c.Parente != ParenteSimple) return {};
+  // The resources of the courses taken off, of their children, and of their fathers and the
+  // fathers' children.
+  Touchees.clear();
+  const auto toucher = [&](std::uint32_t touche) {
+    for (std::uint32_t r : source.RelationsDuCours(touche)) {
+      TRelationMoteur rel;
+      if (source.LireRelation(r, rel)) Touchees.push_back({rel.Genre, rel.Ressource});
+    }
+  };
+  for (const TypeCoursDepose& d : deposes) {
+    toucher(d.Cours);
+    for (std::uint32_t f : source.CoursFils(d.Cours)) toucher(f);
+    TCoursMoteur o;
+    if (source.LireCours(d.Cours, o) && o.Parente == ParenteFils && o.CoursPere != 0) {
+      toucher(o.CoursPere);
+      for (std::uint32_t f : source.CoursFils(o.CoursPere)) toucher(f);
+    }
+  }
+  for (std::uint32_t r : source.RelationsDuCours(cours)) {
+    TRelationMoteur rel;
+    if (!source.LireRelation(r, rel) || (rel.Genre != GenreMoteurProfesseur && rel.Genre != GenreMoteurClasse &&
+                                         rel.Genre != GenreMoteurPartie))
+      continue;
+    const TGenreNumeroMoteur ressource{rel.Genre, rel.Ressource};
+    if (std::find(SansRefusIci.begin(), SansRefusIci.end(), ressource) != SansRefusIci.end()) continue;
+    if (source.NombreSimultane(rel.Genre, rel.Ressource) > 1) continue;
+    const bool touchee = ParcourirRessourcesLiees(
+        source, rel.Genre, rel.Ressource, LiensMembres | LiensClasse | LiensGroupes | LiensSansNombreSimultane,
+        [&](const TRessourceLiee& l) {
+          return std::find(Touchees.begin(), Touchees.end(), TGenreNumeroMoteur{l.Genre, l.Numero}) != Touchees.end();
+        });
+    if (!touchee && source.ExisteRessource(rel.Genre, rel.Ressource)) SansRefusIci.push_back(ressource);
+  }
+  RessourcesSautees += SansRefusIci.size();
+  return SansRefusIci;
 }
 
 bool TRechercheMeilleurePlace::DeposerComplices(const TypeCoursDepose& e, const TValeursPlaces& valeurs,
@@ -931,8 +994,12 @@ bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces,
     // 11.4 No accomplices when the blocking courses use the whole budget.
     const bool complices = (Options & ORP_PlacesAssouplies) != 0 && n.Genants.size() < static_cast<std::size_t>(e.Budget);
     // 11.5 The course's values at this place and kind, now the blocking courses are off.
+    // Without accomplices only whether the place is free is read: the resources known to refuse
+    // nothing there are not walked.
     TValeursPlaces& ici = ValeursDuNiveau(n, true);
-    ValeursALaPlace(e.Cours, w, place, tolerees, complices, ici);
+    ValeursALaPlace(e.Cours, w, place, tolerees, complices, ici,
+                    complices || RessourcesToujoursParcourues
+                        ? std::span<const TGenreNumeroMoteur>{} : RessourcesSansRefusIci(valeurs, e.Cours, w, place, n.Deposes));
     // 11.6 A place refused only for causes accomplices stand for: the first combination of
     // accomplices that can be taken off within what is left of the budget.
     if (complices && !ici.EstLibreSurSemaines(w, place) &&

@@ -189,6 +189,24 @@ class TRechercheMeilleurePlace {
   std::uint32_t ImbricationMax = 0;
   // The listings that took the refusals the sort of the displaced entries had just read.
   std::uint64_t RefusRepris = 0;
+  // The resources of a course not walked at a place with displacements, once its blocking
+  // courses are off, since they refuse nothing there (see RessourcesSansRefusIci), and the
+  // switch that has every resource walked there (false: those are left out).
+  std::uint64_t RessourcesSautees = 0;
+  bool RessourcesToujoursParcourues = false;
+  // At a place with displacements whose blocking courses are off, the course's resources that
+  // refuse nothing there on the weeks, known from the course's values before they were taken
+  // off (the level's): the place refused there for the occupation alone, each such refusal
+  // noting the course in the way, and none of the courses taken off (nor a father or child of
+  // theirs) in the list of the resource or of a resource linked to it.
+  std::span<const TGenreNumeroMoteur> RessourcesSansRefusIci(const TValeursPlaces& valeurs, std::uint32_t cours,
+                                                             TMotSemaines semaines, std::uint32_t place,
+                                                             std::span<const TypeCoursDepose> deposes);
+
+ private:
+  std::vector<TGenreNumeroMoteur> SansRefusIci, Touchees;
+
+ public:
   // The attempt's rank among the candidate places of the last depth-1 entry, and how many it
   // had listed at that attempt.
   std::uint32_t CandidatProfondeur1 = 0, CandidatsProfondeur1 = 0;
@@ -299,7 +317,7 @@ class TRechercheMeilleurePlace {
   // The course's softened values at one place; with enregistrer the violation manager
   // records during the computation.
   void ValeursALaPlace(std::uint32_t cours, TMotSemaines semaines, std::uint32_t place, TypeDiagnostics tolerees,
-                       bool enregistrer, TValeursPlaces& valeurs);
+                       bool enregistrer, TValeursPlaces& valeurs, std::span<const TGenreNumeroMoteur> sautees = {});
   // Takes off the first acceptable combination of the place's accomplices (joined to the
   // level's displaced entries and blocking courses); false when none could be.
   bool DeposerComplices(const TypeCoursDepose& entree, const TValeursPlaces& valeurs, TMotSemaines semaines,

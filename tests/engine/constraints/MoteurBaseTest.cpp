@@ -457,6 +457,77 @@ TEST_F(MoteurBaseEssai, CeQueGardentLesReglesDesMatieresSuitLaBase) {
   LibererMoteurBase(contexte, 0);
 }
 
+// The course's subjects for a resource are looked for only where a rule over the courses in
+// the way reads them, for a class or a class part: an evaluation of courses of a teacher, a
+// class and a part, among subject constraints of the class (a day incompatibility, two days, a
+// day maximum), refuses and weighs at every place what it gives when a rule run before those
+// over the courses in the way looks the subjects up for every kind of resource, as they were
+// before; that rule finds subjects for the teacher, so the comparison sees them.
+TEST_F(MoteurBaseEssai, LesMatieresDuCoursNeSontChercheesQuePourLesReglesQuiLesLisent) {
+  const std::uint32_t maths = AjouterMatiere("Maths"), physique = AjouterMatiere("Physique"),
+                      anglais = AjouterMatiere("Anglais");
+  std::vector<std::uint32_t> evalues;
+  for (const auto& [matiere, place, semaines, partie] :
+       {std::tuple{physique, 12u, Semaines(1, 52), false}, std::tuple{anglais, 3u, Semaines(1, 52), false},
+        std::tuple{physique, 25u, Semaines(1, 26), true}, std::tuple{maths, 44u, Semaines(10, 40), false},
+        std::tuple{anglais, 31u, Semaines(1, 52), true}}) {
+    const std::uint32_t c = Cours(1, {{partie ? GenrePartieDeClasse : GenreClasse, partie ? partieA : classe}},
+                                  SC_EnseignementNormal, matiere);
+    (void)AjouterRelation(c, GenreProfesseur, prof);
+    Placer(c, place, semaines);
+  }
+  for (const std::uint32_t matiere : {maths, physique, anglais})
+    for (const bool partie : {false, true}) {
+      const std::uint32_t c = Cours(1, {{partie ? GenrePartieDeClasse : GenreClasse, partie ? partieA : classe}},
+                                    SC_EnseignementNormal, matiere);
+      (void)AjouterRelation(c, GenreProfesseur, prof);
+      evalues.push_back(c);
+    }
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TContrainteMatiereClasse::Creer(base, classe, maths, physique, 1, 0, false, false, &r)) << TexteResultat(r);
+  ASSERT_TRUE(TContrainteMatiereClasse::Creer(base, classe, physique, anglais, 2, 0, false, false, &r)) << TexteResultat(r);
+  ASSERT_TRUE(TContrainteMatiereClasse::Creer(base, classe, maths, anglais, 5, 1, false, false, &r)) << TexteResultat(r);
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  const auto releves = [&] {
+    std::vector<std::vector<std::string>> releve;
+    for (const std::uint32_t c : evalues)
+      for (const std::uint8_t mode : {0, 1}) {
+        TValeursPlaces valeurs(moteurBase->Etat(), moteurBase->Parametres().Dimensions);
+        moteurBase->JeuAnnuel().RemplirValeursPlaces(c, MotAnnee, mode, mode == 1, {}, valeurs);
+        releve.push_back(moteurBaseReleve(valeurs));
+      }
+    return releve;
+  };
+  const auto sansRecherche = releves();
+  // Among the resource's direct rules, so before every rule over the courses in the way.
+  struct TMatieresPourChaqueGenre : TContrainteCours {
+    TMatieresPourChaqueGenre() : TContrainteCours({}, 0, nullptr) {}
+    bool EstActive(TMotSemaines) override { return true; }
+    void Appliquer(TValeursPlaces&, TMotSemaines) override {
+      TContexteContraintesCours& ctx = *ContexteCours();
+      IPoidsMatieres* poids = ctx.Services() != nullptr ? ctx.Services()->PoidsMatieres : nullptr;
+      if (poids == nullptr || !ctx.Matieres().empty()) return;
+      poids->MatieresDuCours(ctx.CoursEvalue.Numero, ctx.GenreRessource, ctx.NumeroRessource, ctx.Matieres());
+      if (ctx.GenreRessource == GenreMoteurProfesseur && !ctx.Matieres().empty()) ++TrouveesPourLeProfesseur;
+    }
+    std::size_t TrouveesPourLeProfesseur = 0;
+  };
+  auto regle = std::make_unique<TMatieresPourChaqueGenre>();
+  TMatieresPourChaqueGenre& recherche = *regle;
+  std::vector<std::unique_ptr<TContrainte>> groupe;
+  groupe.push_back(std::move(regle));
+  moteurBase->JeuAnnuel().AjouterGroupe(2, std::move(groupe));
+  const auto avecRecherche = releves();
+  EXPECT_GT(recherche.TrouveesPourLeProfesseur, 0u);
+  ASSERT_EQ(sansRecherche.size(), avecRecherche.size());
+  for (std::size_t i = 0; i < sansRecherche.size(); ++i)
+    for (std::size_t p = 0; p < sansRecherche[i].size(); ++p)
+      ASSERT_EQ(sansRecherche[i][p], avecRecherche[i][p]) << "evaluation " << i << ", place " << p;
+  LibererMoteurBase(contexte, 0);
+}
+
 TEST_F(MoteurBaseEssai, LaSourceSuitLesChangementsDeLaBase) {
   TSourceCoursBase source(base);
   const std::uint32_t pere = CreerCours([&] {

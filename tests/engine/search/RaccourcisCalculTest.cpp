@@ -478,6 +478,79 @@ TEST(CandidatsSansBudget, LaMarcheArreteeSansPlaceLibreRepondCommeLaMarcheEntier
   EXPECT_GT(arretees, 10u);
 }
 
+// Every place with displacements of every course of a placed school (a placed one taken off),
+// softenable causes let in, its blocking courses taken off as the search takes them off: the
+// course's values at the place with the resources known to refuse nothing there left out
+// refuse there what the walk of every resource refuses, and resources were left out at many
+// places. (Resources left out at places also refused for another cause than the occupation
+// and with collective courses in the way refuse there otherwise.)
+TEST(ValeursALaPlace, LesRessourcesSansRefusLaisseesRefusentCommeLaMarcheEntiere) {
+  essai::TDescriptionEcole d = PetiteEcole();
+  d.PourcentQuinzaines = 30;
+  d.PourcentPeres = 10;
+  // Teachers at their day's maximum: places refused by a resource that holds no course in the
+  // way there.
+  d.MaxHeuresParJourProfesseur = 3;
+  TEcoleAuCalcul e(d);
+  ASSERT_NE(e.moteur, nullptr) << e.erreur;
+  TPiloteCalcul(e.contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
+  const TDimensionsGrille& grille = e.moteur->Parametres().Dimensions;
+  const auto& frequences = e.moteur->Parametres().Frequences;
+  std::size_t places = 0, avecSautees = 0, sautees = 0, libres = 0;
+  ParcourirEntreesDeProfondeur2(e, [&](std::uint32_t c, TRechercheMeilleurePlace& recherche, TypeCoursDepose& entree) {
+    const TMotSemaines semaines = recherche.SemainesDuCoursDepose(c, entree.Semaines);
+    const TypeDiagnostics tolerees = recherche.CausesToleresPour(2);
+    TValeursPlaces valeurs(e.moteur->Etat(), grille);
+    e.moteur->JeuAnnuel().RemplirValeursPlaces(c, semaines, 0, false, tolerees, valeurs);
+    TRechercheMeilleurePlace::TParametresCandidats parametres;
+    parametres.MasquePeriodes = entree.Periode == PS_SemaineAB ? 4 : 3;
+    parametres.PremierePlace = 0;
+    parametres.DernierePlace = grille.NombrePlaces - 1;
+    parametres.Tolerees = tolerees;
+    parametres.DeplacementsSeuls = true;
+    // The places refused for a softenable cause too.
+    parametres.AssouplissementsPermis = true;
+    TNiveauRecherche niveau;
+    niveau.DansBranche = {c};
+    recherche.ListerPlacesCandidates(valeurs, semaines, entree, niveau.DansBranche, parametres, niveau);
+    // A course's first five places with displacements and its last ten (those with collective
+    // courses in the way or softenable causes, listed last).
+    const std::size_t nombre = niveau.AvecDeplacements.size();
+    for (std::size_t i = 0; i < nombre; i = i + 1 == 5 && nombre > 15 ? nombre - 10 : i + 1) {
+      const TypePlaceCandidate pc =
+          TRechercheMeilleurePlace::DecoderCle(niveau.AvecDeplacements[i].Cle, parametres.MasquePeriodes);
+      const auto place = static_cast<std::uint32_t>(pc.Place);
+      const TMotSemaines w =
+          semaines & frequences[pc.Periode == PS_SemaineA ? 1 : pc.Periode == PS_SemaineB ? 2 : 0];
+      SCOPED_TRACE(testing::Message() << "place " << place << ", kind " << int{pc.Periode});
+      std::vector<std::uint32_t> genants;
+      for (const TGenantsPlaces::TGenant& g : valeurs.Genants().DeLaPlace(place))
+        if ((g.Semaines & w) != 0) InclureCours(genants, g.Cours);
+      TNetTransaction* essai = e.base->DebuterEssai(false);
+      ASSERT_NE(essai, nullptr);
+      TypeListeCoursDeposes deposes;
+      if (recherche.DeposerCoursGenants(genants, 3, w, deposes)) {
+        const std::span<const TGenreNumeroMoteur> laissees =
+            recherche.RessourcesSansRefusIci(valeurs, c, w, place, deposes);
+        const std::vector<TGenreNumeroMoteur> copie(laissees.begin(), laissees.end());
+        TValeursPlaces entieres(e.moteur->Etat(), grille), partielles(e.moteur->Etat(), grille);
+        e.moteur->JeuAnnuel().RemplirValeursPlacesALaPlace(c, w, place, entieres, tolerees, false);
+        e.moteur->JeuAnnuel().RemplirValeursPlacesALaPlace(c, w, place, partielles, tolerees, false, copie);
+        EXPECT_EQ(partielles.SemainesInterdites(place) & w, entieres.SemainesInterdites(place) & w);
+        ++places;
+        if (!copie.empty()) ++avecSautees;
+        sautees += copie.size();
+        if (entieres.EstLibreSurSemaines(w, place)) ++libres;
+      }
+      essai->Annuler();
+    }
+  });
+  EXPECT_GT(places, 20u);
+  EXPECT_GT(avecSautees, 10u);
+  EXPECT_GT(libres, 10u);
+  EXPECT_GT(sautees, avecSautees);
+}
+
 // The free places of an entry of budget 0 over one day, listed from its whole evaluation.
 std::vector<std::int32_t> LibresDuJour(TEcoleAuCalcul& e, TRechercheMeilleurePlace& recherche,
                                        const TypeCoursDepose& entree, TMotSemaines semaines, std::uint32_t jour) {
