@@ -81,6 +81,7 @@ struct TEtatEvaluation {
   // relation or course was not what the evaluation had read for them.
   std::uint64_t GenantsLusVerifies = 0;
   std::uint64_t GenantsLusDifferents = 0;
+  std::uint64_t GenantsGardesVerifies = 0;  // the gatherings served from answers kept, walked again whole
 };
 
 // Puts a value in a cell for a scope and gives the former value back when the scope ends,
