@@ -53,6 +53,7 @@ struct TOptionsDebug {
   // The rules of a resource read again each hindering course that its evaluation read once for
   // all of them, and count those found different (TEtatEvaluation::GenantsLusDifferents).
   bool VerifierGenantsLus = false;
+  bool GenantsToujoursGardes = false;  // the gathering keeps the answers of every merged list, however short
 };
 
 // The engine's counters read by the constraints.

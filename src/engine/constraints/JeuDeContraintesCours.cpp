@@ -1046,7 +1046,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   std::int8_t tenuesGardees = -1;
   // regarde: the course comes from the relations kept for the list (a TRegardees, see
   // excluRegarde), or std::false_type.
-  const auto retenu = [&](const TCoursMoteur& h, const TRelationMoteur& rel, auto regarde) {
+  const auto retenu = [&](const TCoursMoteur& h, const TRelationMoteur& rel, auto regarde) __attribute__((always_inline)) {
     bool parSemaine;
     if constexpr (decltype(regarde)::value)
       parSemaine = regarde.ParSemaine;
@@ -1294,7 +1294,9 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
         e.PereDomaine = 0;
         numeros[gardes++] = lue.Numero;
       };
-      if (!EstParSemaine && !ignoresDemandes) {
+      // (on a short list, keeping its answers costs more than the walk it saves)
+      if (!EstParSemaine && !ignoresDemandes &&
+          (f.Relations.size() >= RelationsGardees || Etat.OptionsDebug.GenantsToujoursGardes)) {
         const bool calculPrepare = Prepare && Calcul;
         const std::size_t n = f.Relations.size();
         // The answer for relation k, the course evaluated left aside, its entry written in place.
@@ -1323,18 +1325,23 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
         if (tenues && f.EstampilleGardees != estampilleCours) {
           // The courses written since, each once, their relations' answers asked again.
           std::vector<std::uint32_t>& ecrits = CoursEcritsGardes;
-          ecrits.clear();
+          std::size_t nombreEcrits = 0;
+          const auto noter = [&](std::uint32_t c) {
+            if (nombreEcrits == ecrits.size()) ecrits.resize(2 * nombreEcrits + 32);
+            ecrits[nombreEcrits++] = c;
+          };
           for (const TLieePassee& l : LieesRassemblees)
             if (!SourceBase->CoursDeRessourceNonEcrits(l.Genre, l.Numero, f.EstampilleGardees) &&
-                !SourceBase->PourCoursEcritsDeRessource(l.Genre, l.Numero, f.EstampilleGardees,
-                                                        [&](std::uint32_t c) { ecrits.push_back(c); })) {
+                !SourceBase->PourCoursEcritsDeRessource(l.Genre, l.Numero, f.EstampilleGardees, noter)) {
               tenues = false;
               break;
             }
-          if (tenues && !ecrits.empty()) {
-            std::ranges::sort(ecrits);
-            ecrits.erase(std::unique(ecrits.begin(), ecrits.end()), ecrits.end());
-            for (const std::uint32_t c : ecrits) {
+          if (tenues && nombreEcrits != 0) {
+            const std::span<std::uint32_t> notes(ecrits.data(), nombreEcrits);
+            std::ranges::sort(notes);
+            for (std::size_t i = 0; i < notes.size(); ++i) {
+              const std::uint32_t c = notes[i];
+              if (i != 0 && notes[i - 1] == c) continue;
               if (f.ParCours.empty() || c < f.ParCours.front().first || c > f.ParCours.back().first) continue;
               for (auto it = std::ranges::lower_bound(f.ParCours, c, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
                    it != f.ParCours.end() && it->first == c; ++it) {

@@ -446,8 +446,10 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::vector<std::uint32_t> NumerosRetenus;  // the numbers of the relations of Retenues
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ParCours;  // (course, place in Relations), sorted
   };
-  // The courses written since a resource's answers were kept, each once (see TFusionRessource).
+  // The courses written since a resource's answers were kept (see TFusionRessource), and the
+  // fewest relations of a merged list whose answers are kept.
   std::vector<std::uint32_t> CoursEcritsGardes;
+  static constexpr std::size_t RelationsGardees = 24;
   // The tables the walk of a resource's linked resources reads over the base's own source, with
   // the links the gathering asks, from any kind but a group (the teachers, classes, class parts
   // and rooms, the parts' links, the room groups) and the relations, whose lists the source

@@ -330,6 +330,8 @@ struct TComptesRassemblementEssai {
 struct TJeuRassemblementEssai {
   TJeuRassemblementEssai(const TParametresGrilleMoteur& p, ISourceCours& s, bool parSemaine)
       : Jeu(p, s, Etat, parSemaine, TypeDiagnostics{}), ParSemaine(parSemaine) {
+    // The answers of every list kept between gatherings, however short.
+    Etat.OptionsDebug.GenantsToujoursGardes = true;
     for (const std::uint32_t groupe : {3u, 4u}) {
       std::vector<std::unique_ptr<TContrainte>> regles;
       regles.push_back(std::make_unique<TGenantsRassemblesEssai>(Vus));
@@ -772,7 +774,8 @@ TEST_F(RassemblementGenantsBaseEssai, UneListeGardeeNeRelitQueLesCoursEcrits) {
 
 
 // A rule set in the calculation's mode, prepared and kept through the base's changes, keeps
-// what each relation of a resource gave its gathering from one gathering to the next: every
+// what each relation of a resource gave its gathering from one gathering to the next (for
+// every list, however short): every
 // list of courses in the way, with each entry's relation and course, is that of the plain
 // gathering, the school evaluated twice as it is; after a father is marked to be placed whole
 // (its children, not written, no longer hinder where they are) and marked back; after placed

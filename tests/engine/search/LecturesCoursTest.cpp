@@ -266,10 +266,12 @@ TEST_F(LecturesCours, UnCalculQuiRetenteLesDeplacementsEvitesAvecQuinzainesPeres
 // of them: read again at every rule of every evaluation of a whole run, each is the same, on a
 // school of plain courses and on one with fortnights, fathers and room groups. So is each list
 // the gathering serves from the answers it kept for a resource since its last gathering (the
-// courses written since looked at again), against the walk of all its relations.
+// courses written since looked at again), against the walk of all its relations, the answers
+// of every list kept, however short.
 void VerifierGenantsLusEcole(TContexteEvaluation* moteur, TContexteApplication& contexte) {
   TEtatEvaluation& etat = moteur->Etat();
   etat.OptionsDebug.VerifierGenantsLus = true;
+  etat.OptionsDebug.GenantsToujoursGardes = true;
   etat.GenantsLusVerifies = etat.GenantsLusDifferents = etat.GenantsGardesVerifies = 0;
   TPiloteCalcul(contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
   EXPECT_GT(etat.GenantsLusVerifies, 1000u);
