@@ -1036,7 +1036,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     bool IgnoresDemandes;
     bool ParSemaine;
   };
-  const auto excluRegarde = [&](const TCoursMoteur& h, const TRegardees& v) {
+  const auto excluRegarde = [&](const TCoursMoteur& h, const TRegardees& v) __attribute__((always_inline)) {
     if (v.IgnoresDemandes && (std::ranges::binary_search(*ctx.CoursIgnores, h.Numero) ||
                               (h.CoursPere != 0 && std::ranges::binary_search(*ctx.CoursIgnores, h.CoursPere))))
       return true;
@@ -1058,7 +1058,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     } else if (h.StatutCours != StatutEnseignement) {
       return false;
     }
-    if (FilsIgnore(h)) return false;
+    if (h.Parente == ParenteFils && Prepare && Calcul && FilsIgnore(h)) return false;
     if constexpr (decltype(regarde)::value) {
       if (excluRegarde(h, regarde)) return false;
     } else {
