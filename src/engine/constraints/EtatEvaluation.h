@@ -53,6 +53,7 @@ struct TOptionsDebug {
   // The rules of a resource read again each hindering course that its evaluation read once for
   // all of them, and count those found different (TEtatEvaluation::GenantsLusDifferents).
   bool VerifierGenantsLus = false;
+  bool GenantsToujoursGardes = false;  // the gathering keeps the answers of every merged list, however short
 };
 
 // The engine's counters read by the constraints.
@@ -81,6 +82,7 @@ struct TEtatEvaluation {
   // relation or course was not what the evaluation had read for them.
   std::uint64_t GenantsLusVerifies = 0;
   std::uint64_t GenantsLusDifferents = 0;
+  std::uint64_t GenantsGardesVerifies = 0;  // the gatherings served from answers kept, walked again whole
 };
 
 // Puts a value in a cell for a scope and gives the former value back when the scope ends,

@@ -1046,7 +1046,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     bool IgnoresDemandes;
     bool ParSemaine;
   };
-  const auto excluRegarde = [&](const TCoursMoteur& h, const TRegardees& v) {
+  const auto excluRegarde = [&](const TCoursMoteur& h, const TRegardees& v) __attribute__((always_inline)) {
     if (v.IgnoresDemandes && (std::ranges::binary_search(*ctx.CoursIgnores, h.Numero) ||
                               (h.CoursPere != 0 && std::ranges::binary_search(*ctx.CoursIgnores, h.CoursPere))))
       return true;
@@ -1056,7 +1056,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   std::int8_t tenuesGardees = -1;
   // regarde: the course comes from the relations kept for the list (a TRegardees, see
   // excluRegarde), or std::false_type.
-  const auto retenu = [&](const TCoursMoteur& h, const TRelationMoteur& rel, auto regarde) {
+  const auto retenu = [&](const TCoursMoteur& h, const TRelationMoteur& rel, auto regarde) __attribute__((always_inline)) {
     bool parSemaine;
     if constexpr (decltype(regarde)::value)
       parSemaine = regarde.ParSemaine;
@@ -1068,7 +1068,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     } else if (h.StatutCours != StatutEnseignement) {
       return false;
     }
-    if (FilsIgnore(h)) return false;
+    if (h.Parente == ParenteFils && Prepare && Calcul && FilsIgnore(h)) return false;
     if constexpr (decltype(regarde)::value) {
       if (excluRegarde(h, regarde)) return false;
     } else {
@@ -1247,6 +1247,15 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
                                         return numeroDe(a) == numeroDe(b);
                                       }),
                           f.Relations.end());
+        f.Gardees = false;
+        f.ParCours.clear();
+        f.Numeros.clear();
+        for (std::size_t k = 0; k < f.Relations.size(); ++k) {
+          const ISourceCours::TRelationLue& lue = ListesRassemblees[f.Relations[k].Liee][f.Relations[k].Indice];
+          f.Numeros.push_back(lue.Numero);
+          if (lue.Lue) f.ParCours.emplace_back(lue.Relation.Cours, static_cast<std::uint32_t>(k));
+        }
+        std::ranges::sort(f.ParCours);
       }
       // Each relation of the merged list gives one course in the way at most. The entries are
       // written in place, those kept packed at the front, into the context's slots kept from
@@ -1255,38 +1264,186 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       // for each course. The relations come strictly ascending: the list stays in order.
       const TPasseesRessource* const* listes = PasseesRassemblees.data();
       if (lus.size() < f.Relations.size()) lus.resize(f.Relations.size());
-      Genants.resize(f.Relations.size());
       TContexteContraintesCours::TGenantLu* entrees = lus.data();
-      std::uint32_t* numeros = Genants.data();
+      std::uint32_t* numeros = nullptr;
       std::size_t gardes = 0;
-      for (const TRelationFusionnee& x : f.Relations) {
+      // The relation numbers are written in place but for answers kept copied whole.
+      const auto numeroter = [&] {
+        Genants.resize(f.Relations.size());
+        numeros = Genants.data();
+      };
+      // The course a relation names, read into `cours` from the source's reading kept where
+      // there is one: false for a missing course.
+      const auto lireCours = [&](const TRelationMoteur& rel, TCoursMoteur& cours) __attribute__((always_inline)) {
+        const TCoursMoteur* h = suivies ? SourceBase->LectureGardee(rel.Cours) : nullptr;
+        if (h == nullptr) {
+          const bool lu = Source.LireCours(rel.Cours, cours);
+          suivies = LecturesGardees && SourceBase->LecturesSuivies();
+          return lu;
+        }
+        if (h->Numero == 0) return false;  // a missing course, as LireCours answers
+        cours = *h;
+        return true;
+      };
+      // Relation x of the merged list read into the next entry, kept there when the rules of
+      // the courses in the way keep its course.
+      const auto lireFusionnee = [&](const TRelationFusionnee& x) __attribute__((always_inline)) {
         const TRelationPassee& q = listes[x.Liee]->Entrees[x.Indice];
-        if (!q.Passe) continue;
+        if (!q.Passe) return;
         const ISourceCours::TRelationLue& lue = ListesRassemblees[x.Liee][x.Indice];
         const TRelationMoteur& rel = lue.Relation;
         if ((rel.Domaine & regardees.Semaines) == 0 || q.Cours == regardees.Element ||
             (q.Fils && q.Pere == regardees.Element))
-          continue;
+          return;
         TContexteContraintesCours::TGenantLu& e = entrees[gardes];
-        const TCoursMoteur* h = suivies ? SourceBase->LectureGardee(rel.Cours) : nullptr;
-        if (h == nullptr) {
-          const bool lu = Source.LireCours(rel.Cours, e.Cours);
-          suivies = LecturesGardees && SourceBase->LecturesSuivies();
-          if (!lu) continue;
-        } else if (h->Numero == 0) {
-          continue;  // a missing course, as LireCours answers
-        } else {
-          e.Cours = *h;
-        }
-        if (!retenu(e.Cours, rel, regardees)) continue;
+        if (!lireCours(rel, e.Cours) || !retenu(e.Cours, rel, regardees)) return;
         e.Relation = rel;
         e.RelationLue = true;
         e.CoursLu = true;
         e.Domaine = {};
         e.PereDomaine = 0;
         numeros[gardes++] = lue.Numero;
+      };
+      // (on a short list, keeping its answers costs more than the walk it saves)
+      if (!EstParSemaine && !ignoresDemandes &&
+          (f.Relations.size() >= RelationsGardees || Etat.OptionsDebug.GenantsToujoursGardes)) {
+        const bool calculPrepare = Prepare && Calcul;
+        const std::size_t n = f.Relations.size();
+        // The answer for relation k, the course evaluated left aside, its entry written in place.
+        const auto garder = [&](std::size_t k) -> std::uint8_t {
+          const TRelationFusionnee& x = f.Relations[k];
+          const TRelationPassee& q = listes[x.Liee]->Entrees[x.Indice];
+          const TRelationMoteur& rel = ListesRassemblees[x.Liee][x.Indice].Relation;
+          TContexteContraintesCours::TGenantLu& e = f.LusGardes[k];
+          if (!q.Passe || (rel.Domaine & regardees.Semaines) == 0 || !lireCours(rel, e.Cours))
+            return TFusionRessource::GardeEcartee;
+          // A child's answer reads its father, a father's handled by its parts its children.
+          if ((calculPrepare && e.Cours.Parente == ParenteFils) || PereParParties(e.Cours))
+            return TFusionRessource::GardeRedemandee;
+          if (!retenu(e.Cours, rel, regardees)) return TFusionRessource::GardeEcartee;
+          e.Relation = rel;
+          e.RelationLue = true;
+          e.CoursLu = true;
+          e.Domaine = {};
+          e.PereDomaine = 0;
+          return e.Cours.Parente == ParenteFils ? TFusionRessource::GardeRetenueFils : TFusionRessource::GardeRetenue;
+        };
+        const auto particuliere = [](std::uint8_t r) -> std::uint32_t {
+          return r == TFusionRessource::GardeRedemandee || r == TFusionRessource::GardeRetenueFils ? 1 : 0;
+        };
+        bool tenues = f.Gardees && f.SemainesGardees == semaines && f.CalculGardees == calculPrepare;
+        if (tenues && f.EstampilleGardees != estampilleCours) {
+          // The courses written since, each once, their relations' answers asked again.
+          std::vector<std::uint32_t>& ecrits = CoursEcritsGardes;
+          std::size_t nombreEcrits = 0;
+          const auto noter = [&](std::uint32_t c) {
+            if (nombreEcrits == ecrits.size()) ecrits.resize(2 * nombreEcrits + 32);
+            ecrits[nombreEcrits++] = c;
+          };
+          for (const TLieePassee& l : LieesRassemblees)
+            if (!SourceBase->CoursDeRessourceNonEcrits(l.Genre, l.Numero, f.EstampilleGardees) &&
+                !SourceBase->PourCoursEcritsDeRessource(l.Genre, l.Numero, f.EstampilleGardees, noter)) {
+              tenues = false;
+              break;
+            }
+          if (tenues && nombreEcrits != 0) {
+            const std::span<std::uint32_t> notes(ecrits.data(), nombreEcrits);
+            std::ranges::sort(notes);
+            for (std::size_t i = 0; i < notes.size(); ++i) {
+              const std::uint32_t c = notes[i];
+              if (i != 0 && notes[i - 1] == c) continue;
+              if (f.ParCours.empty() || c < f.ParCours.front().first || c > f.ParCours.back().first) continue;
+              for (auto it = std::ranges::lower_bound(f.ParCours, c, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
+                   it != f.ParCours.end() && it->first == c; ++it) {
+                const std::uint32_t k = it->second;
+                const std::uint8_t avant = f.Reponses[k], apres = garder(k);
+                f.Reponses[k] = apres;
+                f.Particulieres += particuliere(apres) - particuliere(avant);
+                if ((avant == TFusionRessource::GardeEcartee) == (apres == TFusionRessource::GardeEcartee)) continue;
+                const auto at = std::ranges::lower_bound(f.Retenues, k);
+                const auto numeroAt = f.NumerosRetenus.begin() + (at - f.Retenues.begin());
+                if (apres == TFusionRessource::GardeEcartee) {
+                  f.Retenues.erase(at);
+                  f.NumerosRetenus.erase(numeroAt);
+                } else {
+                  f.Retenues.insert(at, k);
+                  f.NumerosRetenus.insert(numeroAt, f.Numeros[k]);
+                }
+              }
+            }
+          }
+        }
+        if (!tenues) {
+          f.Reponses.resize(n);
+          f.LusGardes.resize(n);
+          f.Retenues.clear();
+          f.NumerosRetenus.clear();
+          f.Particulieres = 0;
+          for (std::size_t k = 0; k < n; ++k)
+            if ((f.Reponses[k] = garder(k)) != TFusionRessource::GardeEcartee) {
+              f.Retenues.push_back(static_cast<std::uint32_t>(k));
+              f.NumerosRetenus.push_back(f.Numeros[k]);
+              f.Particulieres += particuliere(f.Reponses[k]);
+            }
+          f.Gardees = true;
+          f.SemainesGardees = semaines;
+          f.CalculGardees = calculPrepare;
+        }
+        f.EstampilleGardees = estampilleCours;
+        // The answers kept, the course evaluated and its children left out. Where every answer
+        // kept is a course that is not a child (none asked again), the course evaluated is
+        // looked for by its relations alone, and the entries of the others copied as they are.
+        const std::uint8_t* reponses = f.Reponses.data();
+        const TContexteContraintesCours::TGenantLu* gardesLus = f.LusGardes.data();
+        const std::uint32_t* numerosGardes = f.Numeros.data();
+        bool simples = f.Particulieres == 0;
+        if (simples && !f.ParCours.empty() && element >= f.ParCours.front().first && element <= f.ParCours.back().first)
+          for (auto it = std::ranges::lower_bound(f.ParCours, element, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
+               it != f.ParCours.end() && it->first == element; ++it)
+            simples = simples && reponses[it->second] == TFusionRessource::GardeEcartee;
+        if (simples) {
+          Genants.assign(f.NumerosRetenus.begin(), f.NumerosRetenus.end());
+          for (const std::uint32_t k : f.Retenues) entrees[gardes++] = gardesLus[k];
+        } else {
+          numeroter();
+          for (const std::uint32_t k : f.Retenues) {
+            if (reponses[k] == TFusionRessource::GardeRedemandee) {
+              lireFusionnee(f.Relations[k]);
+              continue;
+            }
+            const TContexteContraintesCours::TGenantLu& e = gardesLus[k];
+            if (e.Cours.Numero == element || (e.Cours.Parente == ParenteFils && e.Cours.CoursPere == element))
+              continue;
+            entrees[gardes] = e;
+            numeros[gardes++] = numerosGardes[k];
+          }
+          Genants.resize(gardes);
+        }
+        if (Etat.OptionsDebug.VerifierGenantsLus) {
+          // The list served from the answers kept against the whole walk of the merged list,
+          // whose list is kept (a difference counted).
+          const std::vector<std::uint32_t> servis = Genants;
+          const std::vector<TContexteContraintesCours::TGenantLu> lusServis(lus.begin(), lus.begin() + gardes);
+          gardes = 0;
+          numeroter();
+          for (const TRelationFusionnee& x : f.Relations) lireFusionnee(x);
+          Genants.resize(gardes);
+          ++Etat.GenantsGardesVerifies;
+          bool memes = servis == Genants;
+          for (std::size_t i = 0; memes && i < gardes; ++i)
+            memes = lusServis[i].Relation == lus[i].Relation && lusServis[i].Cours == lus[i].Cours &&
+                    lusServis[i].RelationLue == lus[i].RelationLue && lusServis[i].CoursLu == lus[i].CoursLu &&
+                    lusServis[i].Domaine.Etat == lus[i].Domaine.Etat &&
+                    lusServis[i].Domaine.Indice == lus[i].Domaine.Indice &&
+                    lusServis[i].PereDomaine == lus[i].PereDomaine;
+          if (!memes) ++Etat.GenantsLusDifferents;
+        }
+        numeros = nullptr;
+      } else {
+        numeroter();
+        for (const TRelationFusionnee& x : f.Relations) lireFusionnee(x);
       }
-      Genants.resize(gardes);
+      if (numeros != nullptr) Genants.resize(gardes);
       fusionnee = true;
     }
   }

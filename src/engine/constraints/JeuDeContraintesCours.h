@@ -423,7 +423,36 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::uint8_t LiensParcours = 0;
     std::vector<TGenreNumeroMoteur> LieesParcourues;
     std::vector<std::span<const ISourceCours::TRelationLue>> ListesParcourues;
+    // What each relation of the merged list gave the gathering at the course table's stamp
+    // EstampilleGardees, for the weeks SemainesGardees, the calculation prepared or not
+    // (CalculGardees), yearly and without an ignore list, the course evaluated left aside:
+    // not kept, kept (its entry in LusGardes, at the same place), or asked again at each
+    // gathering (a child while the calculation is prepared, whose father's record decides; a
+    // father handled by its parts, whose children decide); Retenues the places of those kept or
+    // asked again, ascending. Every other answer reads only the relation and the course it
+    // names, so it holds until that course is written: the relations of the courses written
+    // since (found in ParCours, by course), as the source's record of the courses written per
+    // resource tells them for each linked resource, are looked at again, and the whole list
+    // where the record does not reach back. Dropped once the list is merged again. A child
+    // kept is marked apart; Particulieres counts those and the answers asked again: where it is
+    // 0, the entries kept are copied out as they are, but where the course evaluated is one.
+    enum : std::uint8_t { GardeEcartee = 0, GardeRetenue = 1, GardeRedemandee = 2, GardeRetenueFils = 3 };
+    std::uint32_t Particulieres = 0;
+    bool Gardees = false;
+    bool CalculGardees = false;
+    TMotSemaines SemainesGardees = 0;
+    std::uint64_t EstampilleGardees = 0;
+    std::vector<std::uint8_t> Reponses;
+    std::vector<std::uint32_t> Numeros;  // each relation's number
+    std::vector<TContexteContraintesCours::TGenantLu> LusGardes;
+    std::vector<std::uint32_t> Retenues;
+    std::vector<std::uint32_t> NumerosRetenus;  // the numbers of the relations of Retenues
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ParCours;  // (course, place in Relations), sorted
   };
+  // The courses written since a resource's answers were kept (see TFusionRessource), and the
+  // fewest relations of a merged list whose answers are kept.
+  std::vector<std::uint32_t> CoursEcritsGardes;
+  static constexpr std::size_t RelationsGardees = 24;
   // The tables the walk of a resource's linked resources reads over the base's own source, with
   // the links the gathering asks, from any kind but a group (the teachers, classes, class parts
   // and rooms, the parts' links, the room groups) and the relations, whose lists the source

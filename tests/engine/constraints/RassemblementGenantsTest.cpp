@@ -27,6 +27,7 @@
 #include "model/courses/Cours.h"
 #include "model/people/RelationSalles.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/RelationCours.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/RelationPartiesDeClasse.h"
@@ -329,6 +330,8 @@ struct TComptesRassemblementEssai {
 struct TJeuRassemblementEssai {
   TJeuRassemblementEssai(const TParametresGrilleMoteur& p, ISourceCours& s, bool parSemaine)
       : Jeu(p, s, Etat, parSemaine, TypeDiagnostics{}), ParSemaine(parSemaine) {
+    // The answers of every list kept between gatherings, however short.
+    Etat.OptionsDebug.GenantsToujoursGardes = true;
     for (const std::uint32_t groupe : {3u, 4u}) {
       std::vector<std::unique_ptr<TContrainte>> regles;
       regles.push_back(std::make_unique<TGenantsRassemblesEssai>(Vus));
@@ -767,6 +770,73 @@ TEST_F(RassemblementGenantsBaseEssai, UneListeGardeeNeRelitQueLesCoursEcrits) {
   EXPECT_TRUE(genantVu());
   Reecrire<TypeCours>(GenreCours.Nom, genant, [](TypeCours& c) { c.Matiere += 1; });
   EXPECT_FALSE(genantVu()) << "the teacher's first course written";
+}
+
+
+// A rule set in the calculation's mode, prepared and kept through the base's changes, keeps
+// what each relation of a resource gave its gathering from one gathering to the next (for
+// every list, however short): every
+// list of courses in the way, with each entry's relation and course, is that of the plain
+// gathering, the school evaluated twice as it is; after a father is marked to be placed whole
+// (its children, not written, no longer hinder where they are) and marked back; after placed
+// courses were taken off and placed again through the orders, one at a time and checked at
+// each step; after a child was set not placed where the table records it.
+TEST_F(RassemblementGenantsBaseEssai, LesReponsesGardeesSuiventLesEcrituresCommeLeRassemblementSimple) {
+  TParametresGrilleMoteur parametres;
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcolePlacee(parametres));
+  ASSERT_GE(ecole.Peres.size(), 2u);
+  TSourceCoursBase source(base);
+  TJeuRassemblementEssai j(parametres, source, false);
+  j.Jeu.ActiverModeCalcul(true);
+  j.Jeu.PreparerCalcul(MotAnnee);
+  TComptesRassemblementEssai comptes;
+  std::size_t listes = 0;
+  const auto comparer = [&](const std::string& etape) {
+    for (const std::uint32_t cours : ecole.Cours) {
+      j.Vus.clear();
+      TValeursPlaces valeurs{j.Etat, parametres.Dimensions};
+      j.Jeu.RemplirValeursPlaces(cours, MotAnnee, 1, false, {}, valeurs, 0, MotAnnee);
+      for (const TGenantsRassemblesEssai::TVu& v : j.Vus) {
+        std::size_t nombre = 0;
+        verifierCommeGenantsPlains(j.Jeu, source, false, v, comptes,
+                                   etape + ", course " + std::to_string(cours) + ", kind " + std::to_string(v.Genre) +
+                                       " number " + std::to_string(v.Numero),
+                                   nombre);
+        if (::testing::Test::HasFatalFailure()) return;
+        ++listes;
+      }
+    }
+  };
+  ASSERT_NO_FATAL_FAILURE(comparer("prepared"));
+  ASSERT_NO_FATAL_FAILURE(comparer("again"));
+  for (const std::uint32_t pere : {ecole.Peres[0], ecole.Peres[1]}) {
+    Reecrire<TypeCours>(GenreCours.Nom, pere, [](TypeCours& c) { c.IndicateursContraintes |= HomogeneTout; });
+    ASSERT_NO_FATAL_FAILURE(comparer("father " + std::to_string(pere) + " whole"));
+    Reecrire<TypeCours>(GenreCours.Nom, pere, [](TypeCours& c) { c.IndicateursContraintes &= ~HomogeneTout; });
+    ASSERT_NO_FATAL_FAILURE(comparer("father " + std::to_string(pere) + " by its parts"));
+  }
+  TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, 0);
+  std::size_t deplaces = 0;
+  for (const std::uint32_t c : ecole.Cours) {
+    TypeCours r;
+    if (deplaces == 4 || !TypeQo::LireArticle(Table(GenreCours.Nom), c, &r) || r.Etat < EtatImpose ||
+        r.Etat > EtatPose || r.Parente != PC_CoursSimple)
+      continue;
+    const std::uint32_t place = r.Place;
+    ASSERT_EQ(DeposerUnCours(edt, c, TypeDomaineHebdomadaire::AnneeEntiere(), 0), 0u) << c;
+    ASSERT_NO_FATAL_FAILURE(comparer("course " + std::to_string(c) + " taken off"));
+    ASSERT_FALSE(TEmploiDuTemps::EstRefuse(
+        PlacerCours(edt, c, place, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0)));
+    ASSERT_NO_FATAL_FAILURE(comparer("course " + std::to_string(c) + " placed again"));
+    ++deplaces;
+  }
+  EXPECT_EQ(deplaces, 4u);
+  const std::vector<std::uint32_t> fils = TCours::GetCoursFils(base, ecole.Peres[1]);
+  ASSERT_FALSE(fils.empty());
+  Reecrire<TypeCours>(GenreCours.Nom, fils[0], [](TypeCours& c) { c.Etat = EtatNonPlace; });
+  ASSERT_NO_FATAL_FAILURE(comparer("a child not placed"));
+  EXPECT_GT(listes, 200u);
+  EXPECT_GT(comptes.PeresGardes, 0u);
 }
 
 

@@ -264,13 +264,18 @@ TEST_F(LecturesCours, UnCalculQuiRetenteLesDeplacementsEvitesAvecQuinzainesPeres
 
 // The rules of a resource take its hindering courses as the evaluation read them once for all
 // of them: read again at every rule of every evaluation of a whole run, each is the same, on a
-// school of plain courses and on one with fortnights, fathers and room groups.
+// school of plain courses and on one with fortnights, fathers and room groups. So is each list
+// the gathering serves from the answers it kept for a resource since its last gathering (the
+// courses written since looked at again), against the walk of all its relations, the answers
+// of every list kept, however short.
 void VerifierGenantsLusEcole(TContexteEvaluation* moteur, TContexteApplication& contexte) {
   TEtatEvaluation& etat = moteur->Etat();
   etat.OptionsDebug.VerifierGenantsLus = true;
-  etat.GenantsLusVerifies = etat.GenantsLusDifferents = 0;
+  etat.OptionsDebug.GenantsToujoursGardes = true;
+  etat.GenantsLusVerifies = etat.GenantsLusDifferents = etat.GenantsGardesVerifies = 0;
   TPiloteCalcul(contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
   EXPECT_GT(etat.GenantsLusVerifies, 1000u);
+  EXPECT_GT(etat.GenantsGardesVerifies, 500u);
   EXPECT_EQ(etat.GenantsLusDifferents, 0u);
 }
 
