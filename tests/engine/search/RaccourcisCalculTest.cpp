@@ -411,10 +411,7 @@ TEST(CandidatsSansBudget, SansPlaceLibreSelonLesRefusLaListeEstCelleDeLEvaluatio
 // each of them one the whole walk makes). A stop between a resource's rules or between the
 // parts of a class leaves nothing behind: the whole walk after it answers as the one before.
 TEST(CandidatsSansBudget, LaMarcheArreteeSansPlaceLibreRepondCommeLaMarcheEntiere) {
-  essai::TDescriptionEcole d = PetiteEcole();
-  d.PourcentQuinzaines = 30;
-  d.PourcentPeres = 10;
-  TEcoleAuCalcul e(d);
+  TEcoleAuCalcul e(EcoleQuinzainesEtPeres());
   ASSERT_NE(e.moteur, nullptr) << e.erreur;
   TPiloteCalcul(e.contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
   const TDimensionsGrille& grille = e.moteur->Parametres().Dimensions;
@@ -485,9 +482,7 @@ TEST(CandidatsSansBudget, LaMarcheArreteeSansPlaceLibreRepondCommeLaMarcheEntier
 // places. (Resources left out at places also refused for another cause than the occupation
 // and with collective courses in the way refuse there otherwise.)
 TEST(ValeursALaPlace, LesRessourcesSansRefusLaisseesRefusentCommeLaMarcheEntiere) {
-  essai::TDescriptionEcole d = PetiteEcole();
-  d.PourcentQuinzaines = 30;
-  d.PourcentPeres = 10;
+  essai::TDescriptionEcole d = EcoleQuinzainesEtPeres();
   // Teachers at their day's maximum: places refused by a resource that holds no course in the
   // way there.
   d.MaxHeuresParJourProfesseur = 3;
