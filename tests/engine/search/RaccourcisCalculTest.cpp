@@ -415,7 +415,6 @@ TEST(CandidatsSansBudget, LaMarcheArreteeSansPlaceLibreRepondCommeLaMarcheEntier
   ASSERT_NE(e.moteur, nullptr) << e.erreur;
   TPiloteCalcul(e.contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
   const TDimensionsGrille& grille = e.moteur->Parametres().Dimensions;
-  const auto& frequences = e.moteur->Parametres().Frequences;
   ASSERT_GT(grille.PlacesParJour, 0u);
   using TPlacesListees = TJeuDeContraintesCours::TPlacesListees;
   const auto uneLibre = [&](const TPlacesListees& l, const TValeursPlaces& v) {
@@ -436,7 +435,7 @@ TEST(CandidatsSansBudget, LaMarcheArreteeSansPlaceLibreRepondCommeLaMarcheEntier
         TPlacesListees l;
         for (std::uint8_t k = 0; k < 3; ++k)
           if (((entree.Periode == PS_SemaineAB ? 4 : 3) >> k & 1) != 0)
-            l.Semaines[k] = semaines & frequences[k == PS_SemaineA ? 1 : k == PS_SemaineB ? 2 : 0];
+            l.Semaines[k] = SemainesDuGenre(e, semaines, k);
         l.Premiere = jour == 0 ? 0 : (jour - 1) * grille.PlacesParJour;
         l.Derniere = jour == 0 ? grille.NombrePlaces - 1 : jour * grille.PlacesParJour - 1;
         if (sienneExclue) {
@@ -490,7 +489,6 @@ TEST(ValeursALaPlace, LesRessourcesSansRefusLaisseesRefusentCommeLaMarcheEntiere
   ASSERT_NE(e.moteur, nullptr) << e.erreur;
   TPiloteCalcul(e.contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
   const TDimensionsGrille& grille = e.moteur->Parametres().Dimensions;
-  const auto& frequences = e.moteur->Parametres().Frequences;
   std::size_t places = 0, avecSautees = 0, sautees = 0, libres = 0;
   ParcourirEntreesDeProfondeur2(e, [&](std::uint32_t c, TRechercheMeilleurePlace& recherche, TypeCoursDepose& entree) {
     const TMotSemaines semaines = recherche.SemainesDuCoursDepose(c, entree.Semaines);
@@ -515,8 +513,7 @@ TEST(ValeursALaPlace, LesRessourcesSansRefusLaisseesRefusentCommeLaMarcheEntiere
       const TypePlaceCandidate pc =
           TRechercheMeilleurePlace::DecoderCle(niveau.AvecDeplacements[i].Cle, parametres.MasquePeriodes);
       const auto place = static_cast<std::uint32_t>(pc.Place);
-      const TMotSemaines w =
-          semaines & frequences[pc.Periode == PS_SemaineA ? 1 : pc.Periode == PS_SemaineB ? 2 : 0];
+      const TMotSemaines w = SemainesDuGenre(e, semaines, pc.Periode);
       SCOPED_TRACE(testing::Message() << "place " << place << ", kind " << int{pc.Periode});
       std::vector<std::uint32_t> genants;
       for (const TGenantsPlaces::TGenant& g : valeurs.Genants().DeLaPlace(place))
