@@ -998,6 +998,54 @@ void TValeursPlaces::AjouterSurLigne(TMotSemaines semaines, std::uint32_t place,
   AjouterPresDesSaturations(ligne, semaines, place, montant, ampleur);
 }
 
+#if defined(BREVANOR_VALEURS_AVX2)
+namespace {
+// AjouterSurSuite's lines of the starts from `debut` (below `fin`) while each one's bound leaves
+// room for the amount: the amount laid out over the year (`etale`) written over a line of 0s or
+// added to it, in six operations of eight weeks and one of four, the seven held in registers
+// along the run; the bound widened. The start it stopped at (`fin` when it took them all).
+__attribute__((target("avx2"))) std::size_t valeursSuiteExacteAvx2(std::int32_t* valeurs, std::uint32_t* bornes,
+                                                                 std::size_t debut, std::size_t fin,
+                                                                 const std::int32_t* etale, std::uint32_t ampleur) {
+  using V = __m256i;
+  const V e0 = _mm256_loadu_si256(reinterpret_cast<const V*>(etale + 0)),
+          e1 = _mm256_loadu_si256(reinterpret_cast<const V*>(etale + 8)),
+          e2 = _mm256_loadu_si256(reinterpret_cast<const V*>(etale + 16)),
+          e3 = _mm256_loadu_si256(reinterpret_cast<const V*>(etale + 24)),
+          e4 = _mm256_loadu_si256(reinterpret_cast<const V*>(etale + 32)),
+          e5 = _mm256_loadu_si256(reinterpret_cast<const V*>(etale + 40));
+  const __m128i e6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(etale + 48));
+  std::size_t s = debut;
+  for (; s < fin; ++s) {
+    const std::uint32_t borne = bornes[s];
+    if (std::uint64_t{borne} + ampleur >= std::uint64_t{ValeurMaximale}) break;
+    std::int32_t* const ligne = valeurs + s * 52;
+    auto* l = reinterpret_cast<V*>(ligne);
+    auto* l6 = reinterpret_cast<__m128i*>(ligne + 48);
+    if (borne == 0) {
+      _mm256_storeu_si256(l + 0, e0);
+      _mm256_storeu_si256(l + 1, e1);
+      _mm256_storeu_si256(l + 2, e2);
+      _mm256_storeu_si256(l + 3, e3);
+      _mm256_storeu_si256(l + 4, e4);
+      _mm256_storeu_si256(l + 5, e5);
+      _mm_storeu_si128(l6, e6);
+    } else {
+      _mm256_storeu_si256(l + 0, _mm256_add_epi32(_mm256_loadu_si256(l + 0), e0));
+      _mm256_storeu_si256(l + 1, _mm256_add_epi32(_mm256_loadu_si256(l + 1), e1));
+      _mm256_storeu_si256(l + 2, _mm256_add_epi32(_mm256_loadu_si256(l + 2), e2));
+      _mm256_storeu_si256(l + 3, _mm256_add_epi32(_mm256_loadu_si256(l + 3), e3));
+      _mm256_storeu_si256(l + 4, _mm256_add_epi32(_mm256_loadu_si256(l + 4), e4));
+      _mm256_storeu_si256(l + 5, _mm256_add_epi32(_mm256_loadu_si256(l + 5), e5));
+      _mm_storeu_si128(l6, _mm_add_epi32(_mm_loadu_si128(l6), e6));
+    }
+    bornes[s] = borne + ampleur;
+  }
+  return s;
+}
+}  // namespace
+#endif
+
 void TValeursPlaces::AjouterSurSuite(TMotSemaines semaines, std::uint32_t debut, std::int64_t fin, std::int32_t montant,
                                      std::uint32_t cause, std::uint8_t parRessource) {
   // Each start's line takes what AjouterSurLigne gives it: the amount on the weeks of the set
@@ -1010,6 +1058,24 @@ void TValeursPlaces::AjouterSurSuite(TMotSemaines semaines, std::uint32_t debut,
   alignas(16) std::array<std::int32_t, 52> etale;
   PoserLigneSurSemaines(etale.data(), annee, montant);
   const auto* quatreMontants = reinterpret_cast<const __m128i*>(etale.data());
+#endif
+#if defined(BREVANOR_VALEURS_AVX2)
+  // Without diagnostics the starts are marked written first, then their lines taken in one run
+  // of the wider instructions, a start whose bound leaves no room taking the saturating sums
+  // between two such runs: each table ends as the walk start after start leaves it.
+  if (valeursAvecAvx2 && Diagnostics == nullptr) {
+    const std::int64_t dernier = std::min<std::int64_t>(fin, std::int64_t{Places} - 1);
+    if (std::int64_t{debut} > dernier) return;
+    const auto bout = static_cast<std::size_t>(dernier) + 1;
+    for (std::size_t s = debut; s < bout; ++s) MarquerValeursEcrites(static_cast<std::uint32_t>(s));
+    std::int32_t* const valeurs = TValeursHebdoParPlacePlus::Ligne(0);
+    for (std::size_t s = debut; s < bout; ++s) {
+      s = valeursSuiteExacteAvx2(valeurs, Bornes.data(), s, bout, etale.data(), ampleur);
+      if (s == bout) break;
+      AjouterPresDesSaturations(valeurs + s * 52, semaines, static_cast<std::uint32_t>(s), montant, ampleur);
+    }
+    return;
+  }
 #endif
   for (std::uint32_t s = debut; std::int64_t{s} <= fin && s < Places; ++s) {
     MarquerValeursEcrites(s);

@@ -440,44 +440,51 @@ TEST(ValeursPlacesValeurs, AdditionSurUneSuiteDeDebutsCommeDebutParDebut) {
     }
   };
   bool diagnostique = false;
-  for (const TCas& c : cas)
-    for (const TMotSemaines semaines : {MotAnnee, partie, horsAnnee, TMotSemaines{0}})
-      for (const std::int32_t montant : {6, -9, 0, 2147483647, plusPetit})
-        for (int forme = 0; forme < 3; ++forme) {
-          ValeursFixture suite, unParUn;
-          suite.Valeurs.Reinitialiser(&suite.Contexte, &suite.Diag, true, MotAnnee);
-          unParUn.Valeurs.Reinitialiser(&unParUn.Contexte, &unParUn.Diag, true, MotAnnee);
-          preparer(suite.Valeurs, forme);
-          preparer(unParUn.Valeurs, forme);
-          // Twice, so that the second addition finds the lines the first wrote.
-          for (int fois = 0; fois < 2; ++fois) {
-            suite.Valeurs.AjouterValeurDebutsSurSemaines(semaines, c.P, c.Q, c.Duree, nullptr, montant, {},
-                                                         DiagPicOccupation, 1);
-            const std::int64_t fin = unParUn.Valeurs.DernierDebut(c.Q, c.Duree);
-            if (semaines != 0)
-              for (std::uint32_t s = unParUn.Valeurs.PremierDebut(c.P, c.Duree); std::int64_t{s} <= fin; ++s)
-                unParUn.Valeurs.AjouterValeurSemaines(semaines, s, montant, DiagPicOccupation, 1);
-          }
-          const std::string nom = std::to_string(c.P) + "-" + std::to_string(c.Q) + "/" + std::to_string(c.Duree) +
-                                  " " + std::to_string(montant) + " forme " + std::to_string(forme);
-          for (std::uint32_t p = 0; p < suite.Valeurs.NombrePlaces(); ++p) {
-            for (std::int32_t w = 1; w <= 52; ++w)
-              ASSERT_EQ(suite.Valeurs.Valeur(w, p), unParUn.Valeurs.Valeur(w, p)) << nom << " place " << p << " week " << w;
-            for (std::uint32_t table : {TableCours, TablePlages, TableCoursSeul})
-              ASSERT_EQ(suite.Diag.CausesDeLaPlace(MotAnnee, p, table), unParUn.Diag.CausesDeLaPlace(MotAnnee, p, table))
+  // With diagnostics noted, and without (the run then written in one pass of the lines).
+  for (const bool avecDiagnostics : {true, false})
+    for (const TCas& c : cas)
+      for (const TMotSemaines semaines : {MotAnnee, partie, horsAnnee, TMotSemaines{0}})
+        for (const std::int32_t montant : {6, -9, 0, 2147483647, plusPetit})
+          for (int forme = 0; forme < 3; ++forme) {
+            ValeursFixture suite, unParUn;
+            suite.Valeurs.Reinitialiser(&suite.Contexte, avecDiagnostics ? &suite.Diag : nullptr, true, MotAnnee);
+            unParUn.Valeurs.Reinitialiser(&unParUn.Contexte, avecDiagnostics ? &unParUn.Diag : nullptr, true,
+                                          MotAnnee);
+            preparer(suite.Valeurs, forme);
+            preparer(unParUn.Valeurs, forme);
+            // Twice, so that the second addition finds the lines the first wrote.
+            for (int fois = 0; fois < 2; ++fois) {
+              suite.Valeurs.AjouterValeurDebutsSurSemaines(semaines, c.P, c.Q, c.Duree, nullptr, montant, {},
+                                                           DiagPicOccupation, 1);
+              const std::int64_t fin = unParUn.Valeurs.DernierDebut(c.Q, c.Duree);
+              if (semaines != 0)
+                for (std::uint32_t s = unParUn.Valeurs.PremierDebut(c.P, c.Duree); std::int64_t{s} <= fin; ++s)
+                  unParUn.Valeurs.AjouterValeurSemaines(semaines, s, montant, DiagPicOccupation, 1);
+            }
+            const std::string nom = std::to_string(c.P) + "-" + std::to_string(c.Q) + "/" + std::to_string(c.Duree) +
+                                    " " + std::to_string(montant) + " forme " + std::to_string(forme) +
+                                    (avecDiagnostics ? "" : " sans diagnostics");
+            for (std::uint32_t p = 0; p < suite.Valeurs.NombrePlaces(); ++p) {
+              for (std::int32_t w = 1; w <= 52; ++w)
+                ASSERT_EQ(suite.Valeurs.Valeur(w, p), unParUn.Valeurs.Valeur(w, p))
+                    << nom << " place " << p << " week " << w;
+              for (std::uint32_t table : {TableCours, TablePlages, TableCoursSeul})
+                ASSERT_EQ(suite.Diag.CausesDeLaPlace(MotAnnee, p, table),
+                          unParUn.Diag.CausesDeLaPlace(MotAnnee, p, table))
+                    << nom << " " << p;
+              ASSERT_EQ(suite.Diag.CausesDesRessources(MotAnnee, p), unParUn.Diag.CausesDesRessources(MotAnnee, p))
                   << nom << " " << p;
-            ASSERT_EQ(suite.Diag.CausesDesRessources(MotAnnee, p), unParUn.Diag.CausesDesRessources(MotAnnee, p))
-                << nom << " " << p;
-            diagnostique = diagnostique || !suite.Diag.CausesDeLaPlace(MotAnnee, p, TableCours).EstVide() ||
-                           !suite.Diag.CausesDesRessources(MotAnnee, p).EstVide();
+              diagnostique = diagnostique || !suite.Diag.CausesDeLaPlace(MotAnnee, p, TableCours).EstVide() ||
+                             !suite.Diag.CausesDesRessources(MotAnnee, p).EstVide();
+            }
+            // A reset clears every place either wrote, and an addition after it finds lines of 0s.
+            suite.Valeurs.Reinitialiser(&suite.Contexte, avecDiagnostics ? &suite.Diag : nullptr, true, MotAnnee);
+            for (std::uint32_t p = 0; p < suite.Valeurs.NombrePlaces(); ++p)
+              for (std::int32_t w = 1; w <= 52; ++w) ASSERT_EQ(suite.Valeurs.Valeur(w, p), 0) << nom << " " << p;
+            suite.Valeurs.AjouterValeurDebutsSurSemaines(MotAnnee, 0, 19, 0, nullptr, 3, {}, DiagAucun, 0);
+            for (std::uint32_t p = 0; p < suite.Valeurs.NombrePlaces(); ++p)
+              ASSERT_EQ(suite.Valeurs.Valeur(40, p), 3) << nom;
           }
-          // A reset clears every place either wrote, and an addition after it finds lines of 0s.
-          suite.Valeurs.Reinitialiser(&suite.Contexte, &suite.Diag, true, MotAnnee);
-          for (std::uint32_t p = 0; p < suite.Valeurs.NombrePlaces(); ++p)
-            for (std::int32_t w = 1; w <= 52; ++w) ASSERT_EQ(suite.Valeurs.Valeur(w, p), 0) << nom << " " << p;
-          suite.Valeurs.AjouterValeurDebutsSurSemaines(MotAnnee, 0, 19, 0, nullptr, 3, {}, DiagAucun, 0);
-          for (std::uint32_t p = 0; p < suite.Valeurs.NombrePlaces(); ++p) ASSERT_EQ(suite.Valeurs.Valeur(40, p), 3) << nom;
-        }
   EXPECT_TRUE(diagnostique);
 }
 
