@@ -577,6 +577,23 @@ void TJeuDeContraintesCours::RemplirRefusPlaces(std::uint32_t cours, TMotSemaine
   Evaluer(d);
 }
 
+// The grid's ignore list and room capacities, or the one course ignored, with their weeks.
+void TJeuDeContraintesCours::PoserIgnores(const TDemande& d) {
+  TContexteContraintesCours& ctx = ContexteCours();
+  const TMotSemaines semainesIgnore = d.SemainesIgnorees != 0 ? d.SemainesIgnorees : d.Semaines;
+  if (d.Grille) {
+    ctx.CoursIgnores = d.ListeIgnoree;
+    ctx.SemainesIgnorees = semainesIgnore;
+    ctx.CapacitesSalles.assign(d.Capacites.begin(), d.Capacites.end());
+    ctx.AvecCapacitesSalles = true;
+  } else {
+    IgnorePrive->clear();
+    IgnorePrive->push_back(d.CoursIgnore);
+    ctx.CoursIgnores = IgnorePrive;
+    ctx.SemainesIgnorees = semainesIgnore;
+  }
+}
+
 void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
   TContexteContraintesCours& ctx = ContexteCours();
   TValeursPlaces& valeurs = *d.Valeurs;
@@ -624,20 +641,10 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
     ctx.GenreLien = ParenteSimple;
     ctx.Duree = 1;
   }
-  const TMotSemaines semainesIgnore = d.SemainesIgnorees != 0 ? d.SemainesIgnorees : d.Semaines;
-  if (d.Grille) {
-    ctx.CoursIgnores = d.ListeIgnoree;
-    ctx.SemainesIgnorees = semainesIgnore;
-    ctx.CapacitesSalles.assign(d.Capacites.begin(), d.Capacites.end());
-    ctx.AvecCapacitesSalles = true;
-  } else if (d.CoursIgnore != 0) {
-    IgnorePrive->clear();
-    IgnorePrive->push_back(d.CoursIgnore);
-    ctx.CoursIgnores = IgnorePrive;
-    ctx.SemainesIgnorees = semainesIgnore;
-  } else {
+  if (d.Grille || d.CoursIgnore != 0)
+    PoserIgnores(d);
+  else
     ctx.CoursIgnores.reset();
-  }
 
   // 2. The mode.
   ctx.Indicateurs = IndicateursDuMode(d.Mode);
@@ -723,25 +730,32 @@ void TJeuDeContraintesCours::EtapeRessource(std::uint8_t genre, std::uint32_t nu
   const TMotSemaines semaines = remplacement ? ValeursEnCours->SemainesCalculees() : semainesRelation;
   if (genre == GenreMoteurGroupe || semaines == 0) return;
   if (!remplacement && genre == GenreMoteurClasse && PereParParties(ctx.CoursEvalue)) {
-    ListeTravail.clear();
-    SemainesTravail = semaines;
-    ClasseSauvee = numero;
-    for (std::uint32_t fils : Source.CoursFils(ctx.Element))
-      for (std::uint32_t r : Source.RelationsDuCours(fils)) {
-        TRelationMoteur rel;
-        if (Source.LireRelation(r, rel) && rel.Genre == GenreMoteurPartie && Source.ClasseDePartie(rel.Ressource) == numero)
-          jeuAjouterTrie(ListeTravail, rel.Ressource);
-      }
-    if (ListeTravail.empty()) {
-      EvaluerRessource(genre, numero, semaines);
-      return;
-    }
-    // The list is read by index: evaluating a part does not touch it.
-    for (std::size_t i = 0; i < ListeTravail.size() && !AucunePlaceListeeLibre(); ++i)
-      EvaluerRessource(GenreMoteurPartie, ListeTravail[i], SemainesTravail);
+    EvaluerPartiesDuPere(numero, semaines);
     return;
   }
   EvaluerRessource(genre, numero, semaines);
+}
+
+// A class of a father handled by its parts: the class's parts its children hold, each evaluated
+// on its own (the class itself where they hold none).
+void TJeuDeContraintesCours::EvaluerPartiesDuPere(std::uint32_t classe, TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = ContexteCours();
+  ListeTravail.clear();
+  SemainesTravail = semaines;
+  ClasseSauvee = classe;
+  for (std::uint32_t fils : Source.CoursFils(ctx.Element))
+    for (std::uint32_t r : Source.RelationsDuCours(fils)) {
+      TRelationMoteur rel;
+      if (Source.LireRelation(r, rel) && rel.Genre == GenreMoteurPartie && Source.ClasseDePartie(rel.Ressource) == classe)
+        jeuAjouterTrie(ListeTravail, rel.Ressource);
+    }
+  if (ListeTravail.empty()) {
+    EvaluerRessource(GenreMoteurClasse, classe, semaines);
+    return;
+  }
+  // The list is read by index: evaluating a part does not touch it.
+  for (std::size_t i = 0; i < ListeTravail.size() && !AucunePlaceListeeLibre(); ++i)
+    EvaluerRessource(GenreMoteurPartie, ListeTravail[i], SemainesTravail);
 }
 
 bool TJeuDeContraintesCours::AucuneDesPlacesListeesLibre() {
@@ -899,27 +913,9 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   const std::uint8_t gr = remplacement && ctx.NumeroRessourceRemplacee != 0 ? ctx.GenreRessourceRemplacee : genre;
   const std::uint32_t nr = remplacement && ctx.NumeroRessourceRemplacee != 0 ? ctx.NumeroRessourceRemplacee : numero;
   const bool plusieurs = (gr == GenreMoteurProfesseur || gr == GenreMoteurSalle) && Source.NombreSimultane(gr, nr) >= 2;
-  // The course evaluated itself is counted over its relations read for the evaluation.
-  auto visiter = [&](const TCoursMoteur& v, bool evalue) {
-    if (remplacement) jeuAjouterTrie(ctx.Matieres(), v.Matiere);
-    if (plusieurs)
-      ctx.NombreOccurrences =
-          std::max(ctx.NombreOccurrences,
-                   (evalue ? OccurrencesDansCoursEvalue(gr, nr, semaines, false)
-                           : OccurrencesDansCours(v, gr, nr, semaines, false)) +
-                       (remplacement && ctx.NumeroRessourceRemplacee == 0 ? 1 : 0));
-  };
-  if (c.Parente == ParentePere) {
-    for (std::uint32_t fils : Source.CoursFils(c.Numero)) {
-      TCoursMoteur f;
-      if (!Source.LireCours(fils, f)) continue;
-      if (!(remplacement && ctx.NumeroRessourceRemplacee == 0) && OccurrencesDansCours(f, gr, nr, MotAnnee, false) == 0)
-        continue;
-      visiter(f, false);
-    }
-  } else {
-    visiter(c, true);
-  }
+  // Only a replacement (the subjects) or a resource of several courses at once (the count) reads
+  // the course or its children here: the visit of each reads and writes nothing else.
+  if (remplacement || plusieurs) VisiterCoursEvalue(gr, nr, semaines, plusieurs);
   // The course's subjects for the resource are read by the subject rules over the courses in
   // the way alone, which are asked for a class or a class part only: for another kind they are
   // not looked for.
@@ -952,6 +948,37 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   }
   // 10.
   ctx.Masque.reset();
+}
+
+// The course evaluated (a father: each of its children holding the resource, or every child in a
+// replacement of no resource) visited for the resource: its subject noted in a replacement, and
+// the resource's occurrences in it counted where the resource holds several courses at once. The
+// course evaluated itself is counted over its relations read for the evaluation.
+void TJeuDeContraintesCours::VisiterCoursEvalue(std::uint8_t gr, std::uint32_t nr, TMotSemaines semaines,
+                                                bool plusieurs) {
+  TContexteContraintesCours& ctx = ContexteCours();
+  const bool remplacement = (ctx.Indicateurs & Remplacement) != 0;
+  const TCoursMoteur& c = ctx.CoursEvalue;
+  auto visiter = [&](const TCoursMoteur& v, bool evalue) {
+    if (remplacement) jeuAjouterTrie(ctx.Matieres(), v.Matiere);
+    if (plusieurs)
+      ctx.NombreOccurrences =
+          std::max(ctx.NombreOccurrences,
+                   (evalue ? OccurrencesDansCoursEvalue(gr, nr, semaines, false)
+                           : OccurrencesDansCours(v, gr, nr, semaines, false)) +
+                       (remplacement && ctx.NumeroRessourceRemplacee == 0 ? 1 : 0));
+  };
+  if (c.Parente == ParentePere) {
+    for (std::uint32_t fils : Source.CoursFils(c.Numero)) {
+      TCoursMoteur f;
+      if (!Source.LireCours(fils, f)) continue;
+      if (!(remplacement && ctx.NumeroRessourceRemplacee == 0) && OccurrencesDansCours(f, gr, nr, MotAnnee, false) == 0)
+        continue;
+      visiter(f, false);
+    }
+  } else {
+    visiter(c, true);
+  }
 }
 
 // Group 4 only for each room group enclosing the room, the room staying the resource.

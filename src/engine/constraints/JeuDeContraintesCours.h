@@ -299,7 +299,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
  private:
   struct TDemande;
   void Evaluer(const TDemande& demande);
+  [[gnu::noinline]] void PoserIgnores(const TDemande& demande);
   void EtapeRessource(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines);
+  [[gnu::noinline]] void EvaluerPartiesDuPere(std::uint32_t classe, TMotSemaines semaines);
+  [[gnu::noinline]] void VisiterCoursEvalue(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
+                                            bool plusieurs);
   void EvaluerRessource(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines);
   [[gnu::noinline]] void EvaluerGroupesDeSalles(std::uint32_t salle, TMotSemaines semaines);
   void RassemblerGenants(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines, bool avecGroupeDeSalles);
