@@ -32,10 +32,6 @@ TContrainte::~TContrainte() {
   if (JeuProprietaire != nullptr) JeuProprietaire->Detacher(this);
 }
 
-TContexteContraintes* TContrainte::Contexte() const {
-  return JeuProprietaire != nullptr ? &JeuProprietaire->Contexte() : nullptr;
-}
-
 bool TContrainte::EstActive(TMotSemaines) { return ActiveParSesCauses(*this); }
 
 void TContrainte::DeclarerGenres(std::uint8_t genres) {
@@ -137,7 +133,14 @@ void TJeuDeContraintes::AppliquerGroupeIndirect(std::uint32_t groupe, TValeursPl
     return;
   }
   const std::uint8_t genre = ContexteJeu->GenreRessource;
-  for (TContrainte* c : g.Regles[genre < 8 ? genre : 8]) {
+  const std::vector<TContrainte*>& regles = g.Regles[genre < 8 ? genre : 8];
+  // Where the set says no rule left can be without effect, the pass does not ask it.
+  if (!ArretsEntreRegles) {
+    for (TContrainte* c : regles)
+      if (c->EstActive(semaines)) static_cast<TContrainteIndirecte*>(c)->AppliquerCoursGenants(genants, valeurs, semaines);
+    return;
+  }
+  for (TContrainte* c : regles) {
     if (ReglesSuivantesSansEffet()) return;
     if (c->EstActive(semaines)) static_cast<TContrainteIndirecte*>(c)->AppliquerCoursGenants(genants, valeurs, semaines);
   }

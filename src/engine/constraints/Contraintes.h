@@ -69,7 +69,7 @@ class TContrainte {
   TJeuDeContraintes* Jeu() const { return JeuProprietaire; }
   TContrainte* Maitre() const { return MaitreCreateur; }
   // The context of the owning set; none outside a set.
-  TContexteContraintes* Contexte() const;
+  inline TContexteContraintes* Contexte() const;
   bool EstIndirecte() const { return Indirecte; }
   // The resource kinds the rule can be active for (bit k: kind k), for a rule whose activity
   // test refuses every other kind, and any kind past the eight, before reading anything else:
@@ -149,6 +149,9 @@ class TJeuDeContraintes {
   // evaluation under way still reads: the pass then stops before the next rule. Never, unless
   // a set says otherwise.
   virtual bool ReglesSuivantesSansEffet() { return false; }
+  // Whether ReglesSuivantesSansEffet may answer true for the evaluation under way: a set that
+  // overrides it keeps this true while it may, and a pass asks it before each rule only then.
+  bool ArretsEntreRegles = false;
 
  public:
   std::span<const std::unique_ptr<TContrainte>> Groupe(std::uint32_t groupe) const { return Groupes[groupe]; }
@@ -174,6 +177,10 @@ class TJeuDeContraintes {
   std::unique_ptr<TContexteContraintes> ContexteJeu;
   TypeDiagnostics Exclus;
 };
+
+inline TContexteContraintes* TContrainte::Contexte() const {
+  return JeuProprietaire != nullptr ? &JeuProprietaire->Contexte() : nullptr;
+}
 
 // Whether a rule's own causes leave it active: it belongs to a set, and it has no cause or one
 // that the set's context does not ignore (the test every rule inherits).

@@ -205,13 +205,19 @@ void TContrainteIndirecteCours::LibererDomainesJours() { ViderJoursEcrits(); }
 void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint32_t> genants, TValeursPlaces& valeurs,
                                                       TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  ISourceCours& source = ctx.Source();
   const bool sansDomaines = ctx.Etat().OptionsDebug.SansDomainesGenants;
+  // Values of the plain class do nothing with the violable they are handed (their
+  // DefinirViolableCourant is empty): they are handed none. A derived class's, such as the
+  // softened values', are handed it at each setting.
+  const bool remettre = &typeid(valeurs) != &typeid(TValeursPlaces);
   // The violation the rule's start, each call of the list read for the resource and its end
   // start from, made once for the walk: the rule's main cause, the values' context and grid and
   // the weeks stay the same along it (only the evaluation's steps set them, between walks).
   const TEnregistrementViolation initiale = violationInitiale(Violable, valeurs, semaines);
-  poserViolable(Violable, initiale, valeurs);
+  if (remettre)
+    poserViolable(Violable, initiale, valeurs);
+  else
+    poserViolation(Violable, initiale);
   valeurs.DefinirSansFiltreDomaines(sansDomaines);
   Preparer(valeurs, semaines);
   struct TFin {
@@ -220,75 +226,89 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
     TMotSemaines S;
     const TEnregistrementViolation& Initiale;
     bool SansDomaines;
+    bool Remettre;
     ~TFin() {
-      poserViolable(C.Violable, Initiale, V);
+      if (Remettre)
+        poserViolable(C.Violable, Initiale, V);
+      else
+        poserViolation(C.Violable, Initiale);
       V.DefinirSansFiltreDomaines(SansDomaines);
       C.Terminer(V, S);
     }
-  } fin{*this, valeurs, semaines, initiale, sansDomaines};
+  } fin{*this, valeurs, semaines, initiale, sansDomaines, remettre};
   const std::span<const TContexteContraintesCours::TGenantLu> lus = ctx.GenantsLusDe(genants);
-  const bool verifier = !lus.empty() && ctx.Etat().OptionsDebug.VerifierGenantsLus;
-  // A rule that writes nothing for any course in the way is not called for each: the course in
-  // the way is read by Appliquer only, and each walk sets it again before each call.
-  if (!verifier && !AppliqueAuxGenants()) return;
-  if (!verifier && !lus.empty()) {
-    // The entries read for the list, in their own walk: the same steps in the same order as
-    // below, without asking at each entry whether reads are checked or where the list comes
-    // from, the entry, the end and the weeks held across the rule's calls, the violable set in
-    // line from the walk's starting violation.
-    const TContexteContraintesCours::TGenantLu* const debut = lus.data();
-    const TContexteContraintesCours::TGenantLu* const fin = debut + lus.size();
-    // The entry's number in the list kept along with it, for the domain's look (in place of the
-    // entry's distance from the list's start, a division at each call).
-    // The domain is looked up only for a rule that reads it: the look writes only the domain
-    // found, which a rule reads in its own calls only, after its walk's look, and the entry's
-    // kept answer, which a later look finds again or searches again. The walk is made for
-    // each of the two cases.
-    // Each call finds the violable as the walk's start set it; the values are handed it again
-    // only where they are not of the plain class, whose DefinirViolableCourant does nothing (a
-    // derived class's, such as the softened values', is called at each course in the way). On
-    // plain values, a rule whose calls leave the violable intact finds it as the start set it
-    // without its being set again.
-    enum TPose { PoseAucune, PoseViolation, PoseViolable };
-    const auto parcourir = [&]<bool Domaines, TPose Pose>() {
-      std::size_t numero = 0;
-      for (const TContexteContraintesCours::TGenantLu* lu = debut; lu != fin; ++lu, ++numero) {
-        if (!lu->RelationLue) continue;
-        ctx.DesignerGenant(lu->Cours, lu->Relation);
-        if (!lu->CoursLu) continue;
-        if constexpr (Domaines) ctx.ChercherDomaineGenantLu(numero);
-        const TMotSemaines commun = ctx.RelationGenante().Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant());
-        if (commun == 0) continue;
-        if constexpr (Pose == PoseViolable)
-          poserViolable(Violable, initiale, valeurs);
-        else if constexpr (Pose == PoseViolation)
-          poserViolation(Violable, initiale);
-        valeurs.DefinirSansFiltreDomaines(false);
-        Appliquer(valeurs, commun);
-      }
-    };
-    const bool remettre = &typeid(valeurs) != &typeid(TValeursPlaces);
-    // The walk without the setting back is made for the rules that leave their violable intact,
-    // whether they look the domain up (the daily maximum) or not (the non-simultaneity).
-    if (LitDomaineGenant()) {
-      if (remettre)
-        parcourir.template operator()<true, PoseViolable>();
-      else if (!ViolableIntact) {
-        if (!AppliquerLusAvecViolation(lus, valeurs, semaines, initiale))
-          parcourir.template operator()<true, PoseViolation>();
-      }
-      else
-        parcourir.template operator()<true, PoseAucune>();
-    } else {
-      if (remettre)
-        parcourir.template operator()<false, PoseViolable>();
-      else if (!ViolableIntact)
-        parcourir.template operator()<false, PoseViolation>();
-      else
-        AppliquerLusSansPose(lus, valeurs, semaines);
-    }
+  // Reads checked, or a list not read for the resource: the walk reading the source, out of line
+  // (an empty list has nothing to walk).
+  if (lus.empty() || ctx.Etat().OptionsDebug.VerifierGenantsLus) [[unlikely]] {
+    if (!genants.empty()) AppliquerGenantsRelus(genants, lus, valeurs, semaines);
     return;
   }
+  // A rule that writes nothing for any course in the way is not called for each: the course in
+  // the way is read by Appliquer only, and each walk sets it again before each call.
+  if (!AppliqueAuxGenants()) return;
+  // The entries read for the list, in their own walk: the same steps in the same order as
+  // AppliquerGenantsRelus, without asking at each entry whether reads are checked or where the
+  // list comes from, the entry, the end and the weeks held across the rule's calls, the violable
+  // set in line from the walk's starting violation.
+  const TContexteContraintesCours::TGenantLu* const debut = lus.data();
+  const TContexteContraintesCours::TGenantLu* const finLus = debut + lus.size();
+  // The entry's number in the list kept along with it, for the domain's look (in place of the
+  // entry's distance from the list's start, a division at each call).
+  // The domain is looked up only for a rule that reads it: the look writes only the domain
+  // found, which a rule reads in its own calls only, after its walk's look, and the entry's
+  // kept answer, which a later look finds again or searches again. The walk is made for
+  // each of the two cases.
+  // Each call finds the violable as the walk's start set it; the values are handed it again
+  // only where they are not of the plain class. On plain values, a rule whose calls leave the
+  // violable intact finds it as the start set it without its being set again. Each walk is a
+  // function of its own: the rules that make their own walk (below) do not bring them into the
+  // path every rule takes.
+  enum TPose { PoseAucune, PoseViolation, PoseViolable };
+  const auto parcourir = [&]<bool Domaines, TPose Pose>() __attribute__((noinline)) {
+    std::size_t numero = 0;
+    for (const TContexteContraintesCours::TGenantLu* lu = debut; lu != finLus; ++lu, ++numero) {
+      if (!lu->RelationLue) continue;
+      ctx.DesignerGenant(lu->Cours, lu->Relation);
+      if (!lu->CoursLu) continue;
+      if constexpr (Domaines) ctx.ChercherDomaineGenantLu(numero);
+      const TMotSemaines commun = ctx.RelationGenante().Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant());
+      if (commun == 0) continue;
+      if constexpr (Pose == PoseViolable)
+        poserViolable(Violable, initiale, valeurs);
+      else if constexpr (Pose == PoseViolation)
+        poserViolation(Violable, initiale);
+      valeurs.DefinirSansFiltreDomaines(false);
+      Appliquer(valeurs, commun);
+    }
+  };
+  // The walk without the setting back is made for the rules that leave their violable intact,
+  // whether they look the domain up (the daily maximum) or not (the non-simultaneity).
+  if (LitDomaineGenant()) {
+    if (remettre)
+      parcourir.template operator()<true, PoseViolable>();
+    else if (!ViolableIntact) {
+      if (!AppliquerLusAvecViolation(lus, valeurs, semaines, initiale))
+        parcourir.template operator()<true, PoseViolation>();
+    }
+    else
+      parcourir.template operator()<true, PoseAucune>();
+  } else {
+    if (remettre)
+      parcourir.template operator()<false, PoseViolable>();
+    else if (!ViolableIntact)
+      parcourir.template operator()<false, PoseViolation>();
+    else
+      AppliquerLusSansPose(lus, valeurs, semaines);
+  }
+}
+
+void TContrainteIndirecteCours::AppliquerGenantsRelus(std::span<const std::uint32_t> genants,
+                                                      std::span<const TContexteContraintesCours::TGenantLu> lus,
+                                                      TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  ISourceCours& source = ctx.Source();
+  const bool verifier = !lus.empty() && ctx.Etat().OptionsDebug.VerifierGenantsLus;
+  if (!verifier && !AppliqueAuxGenants()) return;
   for (std::size_t i = 0; i < genants.size(); ++i) {
     if (verifier) {
       TContexteContraintesCours::TGenantLu relu;
@@ -557,6 +577,23 @@ void TJeuDeContraintesCours::RemplirRefusPlaces(std::uint32_t cours, TMotSemaine
   Evaluer(d);
 }
 
+// The grid's ignore list and room capacities, or the one course ignored, with their weeks.
+void TJeuDeContraintesCours::PoserIgnores(const TDemande& d) {
+  TContexteContraintesCours& ctx = ContexteCours();
+  const TMotSemaines semainesIgnore = d.SemainesIgnorees != 0 ? d.SemainesIgnorees : d.Semaines;
+  if (d.Grille) {
+    ctx.CoursIgnores = d.ListeIgnoree;
+    ctx.SemainesIgnorees = semainesIgnore;
+    ctx.CapacitesSalles.assign(d.Capacites.begin(), d.Capacites.end());
+    ctx.AvecCapacitesSalles = true;
+  } else {
+    IgnorePrive->clear();
+    IgnorePrive->push_back(d.CoursIgnore);
+    ctx.CoursIgnores = IgnorePrive;
+    ctx.SemainesIgnorees = semainesIgnore;
+  }
+}
+
 void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
   TContexteContraintesCours& ctx = ContexteCours();
   TValeursPlaces& valeurs = *d.Valeurs;
@@ -579,6 +616,7 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
       Jeu.ParcoursLu = false;
       Jeu.ValeursEnCours = nullptr;
       Jeu.ListeesEnCours = nullptr;
+      Jeu.ArretsEntreRegles = false;
       if (Jeu.Evaluation != nullptr) {
         Jeu.Evaluation->Terminer();
         Jeu.Evaluation = nullptr;
@@ -603,20 +641,10 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
     ctx.GenreLien = ParenteSimple;
     ctx.Duree = 1;
   }
-  const TMotSemaines semainesIgnore = d.SemainesIgnorees != 0 ? d.SemainesIgnorees : d.Semaines;
-  if (d.Grille) {
-    ctx.CoursIgnores = d.ListeIgnoree;
-    ctx.SemainesIgnorees = semainesIgnore;
-    ctx.CapacitesSalles.assign(d.Capacites.begin(), d.Capacites.end());
-    ctx.AvecCapacitesSalles = true;
-  } else if (d.CoursIgnore != 0) {
-    IgnorePrive->clear();
-    IgnorePrive->push_back(d.CoursIgnore);
-    ctx.CoursIgnores = IgnorePrive;
-    ctx.SemainesIgnorees = semainesIgnore;
-  } else {
+  if (d.Grille || d.CoursIgnore != 0)
+    PoserIgnores(d);
+  else
     ctx.CoursIgnores.reset();
-  }
 
   // 2. The mode.
   ctx.Indicateurs = IndicateursDuMode(d.Mode);
@@ -659,6 +687,7 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
   // The places listed and their cursor (see jeuAucunePlaceListeeLibre); a walk that lists none
   // goes to its end. Costs are never evaluated on a walk that lists places.
   ListeesEnCours = Evaluation == nullptr ? d.Listees : nullptr;
+  ArretsEntreRegles = ListeesEnCours != nullptr;
   PeriodeListee = 0;
   PlaceListee = d.Listees != nullptr ? d.Listees->Premiere : 0;
   if (d.Candidat) {
@@ -701,30 +730,36 @@ void TJeuDeContraintesCours::EtapeRessource(std::uint8_t genre, std::uint32_t nu
   const TMotSemaines semaines = remplacement ? ValeursEnCours->SemainesCalculees() : semainesRelation;
   if (genre == GenreMoteurGroupe || semaines == 0) return;
   if (!remplacement && genre == GenreMoteurClasse && PereParParties(ctx.CoursEvalue)) {
-    ListeTravail.clear();
-    SemainesTravail = semaines;
-    ClasseSauvee = numero;
-    for (std::uint32_t fils : Source.CoursFils(ctx.Element))
-      for (std::uint32_t r : Source.RelationsDuCours(fils)) {
-        TRelationMoteur rel;
-        if (Source.LireRelation(r, rel) && rel.Genre == GenreMoteurPartie && Source.ClasseDePartie(rel.Ressource) == numero)
-          jeuAjouterTrie(ListeTravail, rel.Ressource);
-      }
-    if (ListeTravail.empty()) {
-      EvaluerRessource(genre, numero, semaines);
-      return;
-    }
-    // The list is read by index: evaluating a part does not touch it.
-    for (std::size_t i = 0; i < ListeTravail.size() && !AucunePlaceListeeLibre(); ++i)
-      EvaluerRessource(GenreMoteurPartie, ListeTravail[i], SemainesTravail);
+    EvaluerPartiesDuPere(numero, semaines);
     return;
   }
   EvaluerRessource(genre, numero, semaines);
 }
 
-bool TJeuDeContraintesCours::AucunePlaceListeeLibre() {
-  return ListeesEnCours != nullptr &&
-         jeuAucunePlaceListeeLibre(*ListeesEnCours, *ValeursEnCours, PeriodeListee, PlaceListee);
+// A class of a father handled by its parts: the class's parts its children hold, each evaluated
+// on its own (the class itself where they hold none).
+void TJeuDeContraintesCours::EvaluerPartiesDuPere(std::uint32_t classe, TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = ContexteCours();
+  ListeTravail.clear();
+  SemainesTravail = semaines;
+  ClasseSauvee = classe;
+  for (std::uint32_t fils : Source.CoursFils(ctx.Element))
+    for (std::uint32_t r : Source.RelationsDuCours(fils)) {
+      TRelationMoteur rel;
+      if (Source.LireRelation(r, rel) && rel.Genre == GenreMoteurPartie && Source.ClasseDePartie(rel.Ressource) == classe)
+        jeuAjouterTrie(ListeTravail, rel.Ressource);
+    }
+  if (ListeTravail.empty()) {
+    EvaluerRessource(GenreMoteurClasse, classe, semaines);
+    return;
+  }
+  // The list is read by index: evaluating a part does not touch it.
+  for (std::size_t i = 0; i < ListeTravail.size() && !AucunePlaceListeeLibre(); ++i)
+    EvaluerRessource(GenreMoteurPartie, ListeTravail[i], SemainesTravail);
+}
+
+bool TJeuDeContraintesCours::AucuneDesPlacesListeesLibre() {
+  return jeuAucunePlaceListeeLibre(*ListeesEnCours, *ValeursEnCours, PeriodeListee, PlaceListee);
 }
 
 namespace {
@@ -864,7 +899,7 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   } else {
     ctx.NombreOccurrences = OccurrencesDansCoursEvalue(genre, numero, valeurs.SemainesCalculees(), true);
   }
-  AjusterRemplacement(genre, numero);
+  if (remplacement) AjusterRemplacement(genre, numero);
   // 2. The mask.
   ctx.Matieres().clear();
   const std::uint8_t genreMasque = remplacement && ctx.NumeroRessourceRemplacee != 0 ? ctx.GenreRessourceRemplacee : genre;
@@ -878,27 +913,9 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   const std::uint8_t gr = remplacement && ctx.NumeroRessourceRemplacee != 0 ? ctx.GenreRessourceRemplacee : genre;
   const std::uint32_t nr = remplacement && ctx.NumeroRessourceRemplacee != 0 ? ctx.NumeroRessourceRemplacee : numero;
   const bool plusieurs = (gr == GenreMoteurProfesseur || gr == GenreMoteurSalle) && Source.NombreSimultane(gr, nr) >= 2;
-  // The course evaluated itself is counted over its relations read for the evaluation.
-  auto visiter = [&](const TCoursMoteur& v, bool evalue) {
-    if (remplacement) jeuAjouterTrie(ctx.Matieres(), v.Matiere);
-    if (plusieurs)
-      ctx.NombreOccurrences =
-          std::max(ctx.NombreOccurrences,
-                   (evalue ? OccurrencesDansCoursEvalue(gr, nr, semaines, false)
-                           : OccurrencesDansCours(v, gr, nr, semaines, false)) +
-                       (remplacement && ctx.NumeroRessourceRemplacee == 0 ? 1 : 0));
-  };
-  if (c.Parente == ParentePere) {
-    for (std::uint32_t fils : Source.CoursFils(c.Numero)) {
-      TCoursMoteur f;
-      if (!Source.LireCours(fils, f)) continue;
-      if (!(remplacement && ctx.NumeroRessourceRemplacee == 0) && OccurrencesDansCours(f, gr, nr, MotAnnee, false) == 0)
-        continue;
-      visiter(f, false);
-    }
-  } else {
-    visiter(c, true);
-  }
+  // Only a replacement (the subjects) or a resource of several courses at once (the count) reads
+  // the course or its children here: the visit of each reads and writes nothing else.
+  if (remplacement || plusieurs) VisiterCoursEvalue(gr, nr, semaines, plusieurs);
   // The course's subjects for the resource are read by the subject rules over the courses in
   // the way alone, which are asked for a class or a class part only: for another kind they are
   // not looked for.
@@ -922,29 +939,8 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
     return;
   }
   AppliquerGroupeIndirect(3, valeurs, w, Genants);
-  // 8. The enclosing room groups of a room: group 4 only, the room staying the resource.
-  if (genre == GenreMoteurSalle) {
-    for (std::uint32_t g = Source.GroupeDeSalle(numero), k = 0; g != 0 && k < 64 && !AucunePlaceListeeLibre();
-         g = Source.GroupeDeSalle(g), ++k) {
-      ctx.NombreOccurrences = OccurrencesDansCoursEvalue(GenreMoteurSalle, g, valeurs.SemainesCalculees(), false);
-      if (remplacement) {
-        bool contient = false;
-        for (std::uint32_t x = Source.GroupeDeSalle(ctx.NumeroRessourceRemplacee), j = 0; x != 0 && j < 64;
-             x = Source.GroupeDeSalle(x), ++j)
-          contient = contient || x == g;
-        if (!(ctx.GenreRessourceRemplacee == GenreMoteurSalle && contient)) ++ctx.NombreOccurrences;
-      }
-      Masque->Construire(Source, ctx.Element, GenreMoteurSalle, g, 0, 0, ctx.Duree <= 1, valeurs.SemainesCalculees());
-      const TMotSemaines wg = SemainesMasquees(semaines);
-      RassemblerGenants(GenreMoteurSalle, g, wg, true);
-      FiltrerGenants(wg);
-      ctx.GroupeDeSallesCourant = g;
-      AppliquerGroupeIndirect(4, valeurs, wg, Genants);
-      ctx.GroupeDeSallesCourant = 0;
-    }
-    ctx.GenreRessource = genre;
-    ctx.NumeroRessource = numero;
-  }
+  // 8. The enclosing room groups of a room.
+  if (genre == GenreMoteurSalle) EvaluerGroupesDeSalles(numero, semaines);
   // 9. The course's own occupation for the resource evaluation.
   if (evaluer) {
     Evaluation->OccupationCours(c.Parente == ParenteFils ? c.CoursPere : c.Numero, ctx.Duree, w);
@@ -952,6 +948,64 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   }
   // 10.
   ctx.Masque.reset();
+}
+
+// The course evaluated (a father: each of its children holding the resource, or every child in a
+// replacement of no resource) visited for the resource: its subject noted in a replacement, and
+// the resource's occurrences in it counted where the resource holds several courses at once. The
+// course evaluated itself is counted over its relations read for the evaluation.
+void TJeuDeContraintesCours::VisiterCoursEvalue(std::uint8_t gr, std::uint32_t nr, TMotSemaines semaines,
+                                                bool plusieurs) {
+  TContexteContraintesCours& ctx = ContexteCours();
+  const bool remplacement = (ctx.Indicateurs & Remplacement) != 0;
+  const TCoursMoteur& c = ctx.CoursEvalue;
+  auto visiter = [&](const TCoursMoteur& v, bool evalue) {
+    if (remplacement) jeuAjouterTrie(ctx.Matieres(), v.Matiere);
+    if (plusieurs)
+      ctx.NombreOccurrences =
+          std::max(ctx.NombreOccurrences,
+                   (evalue ? OccurrencesDansCoursEvalue(gr, nr, semaines, false)
+                           : OccurrencesDansCours(v, gr, nr, semaines, false)) +
+                       (remplacement && ctx.NumeroRessourceRemplacee == 0 ? 1 : 0));
+  };
+  if (c.Parente == ParentePere) {
+    for (std::uint32_t fils : Source.CoursFils(c.Numero)) {
+      TCoursMoteur f;
+      if (!Source.LireCours(fils, f)) continue;
+      if (!(remplacement && ctx.NumeroRessourceRemplacee == 0) && OccurrencesDansCours(f, gr, nr, MotAnnee, false) == 0)
+        continue;
+      visiter(f, false);
+    }
+  } else {
+    visiter(c, true);
+  }
+}
+
+// Group 4 only for each room group enclosing the room, the room staying the resource.
+void TJeuDeContraintesCours::EvaluerGroupesDeSalles(std::uint32_t salle, TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = ContexteCours();
+  TValeursPlaces& valeurs = *ValeursEnCours;
+  const bool remplacement = (ctx.Indicateurs & Remplacement) != 0;
+  for (std::uint32_t g = Source.GroupeDeSalle(salle), k = 0; g != 0 && k < 64 && !AucunePlaceListeeLibre();
+       g = Source.GroupeDeSalle(g), ++k) {
+    ctx.NombreOccurrences = OccurrencesDansCoursEvalue(GenreMoteurSalle, g, valeurs.SemainesCalculees(), false);
+    if (remplacement) {
+      bool contient = false;
+      for (std::uint32_t x = Source.GroupeDeSalle(ctx.NumeroRessourceRemplacee), j = 0; x != 0 && j < 64;
+           x = Source.GroupeDeSalle(x), ++j)
+        contient = contient || x == g;
+      if (!(ctx.GenreRessourceRemplacee == GenreMoteurSalle && contient)) ++ctx.NombreOccurrences;
+    }
+    Masque->Construire(Source, ctx.Element, GenreMoteurSalle, g, 0, 0, ctx.Duree <= 1, valeurs.SemainesCalculees());
+    const TMotSemaines wg = SemainesMasquees(semaines);
+    RassemblerGenants(GenreMoteurSalle, g, wg, true);
+    FiltrerGenants(wg);
+    ctx.GroupeDeSallesCourant = g;
+    AppliquerGroupeIndirect(4, valeurs, wg, Genants);
+    ctx.GroupeDeSallesCourant = 0;
+  }
+  ctx.GenreRessource = GenreMoteurSalle;
+  ctx.NumeroRessource = salle;
 }
 
 bool TJeuDeContraintesCours::TenueParUnFils(std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource,

@@ -192,6 +192,11 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   std::vector<std::vector<TMotSemaines>> DomainesJours;
 
  private:
+  // AppliquerCoursGenants where the list's reads are checked or none were read for it: each
+  // course in the way read from the source (and compared with its entry read, where checked).
+  [[gnu::cold, gnu::noinline]] void AppliquerGenantsRelus(std::span<const std::uint32_t> genants,
+                                                         std::span<const TContexteContraintesCours::TGenantLu> lus,
+                                                         TValeursPlaces& valeurs, TMotSemaines semaines);
   void ViderJoursEcrits();
   [[gnu::noinline]] void ChargerDomaineDuJour(TContexteContraintesCours& c, std::span<const TMotSemaines> d);
   // The days written since the domains were last emptied (bit k: day k; JoursHorsMasque: a day
@@ -294,13 +299,19 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
  private:
   struct TDemande;
   void Evaluer(const TDemande& demande);
+  [[gnu::noinline]] void PoserIgnores(const TDemande& demande);
   void EtapeRessource(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines);
+  [[gnu::noinline]] void EvaluerPartiesDuPere(std::uint32_t classe, TMotSemaines semaines);
+  [[gnu::noinline]] void VisiterCoursEvalue(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
+                                            bool plusieurs);
   void EvaluerRessource(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines);
+  [[gnu::noinline]] void EvaluerGroupesDeSalles(std::uint32_t salle, TMotSemaines semaines);
   void RassemblerGenants(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines, bool avecGroupeDeSalles);
   void FiltrerGenants(TMotSemaines semaines);
   // Whether the walk under way lists places and none of them is free on its values any more
   // (see jeuAucunePlaceListeeLibre): the rest of the walk could free none.
-  bool AucunePlaceListeeLibre();
+  bool AucunePlaceListeeLibre() { return ListeesEnCours != nullptr && AucuneDesPlacesListeesLibre(); }
+  [[gnu::noinline]] bool AucuneDesPlacesListeesLibre();
   // Between the rules of a resource's indirect groups: once none of the places listed is free.
   bool ReglesSuivantesSansEffet() override { return AucunePlaceListeeLibre(); }
   bool GenantExclu(const TCoursMoteur& h, TMotSemaines semaines);

@@ -1717,16 +1717,18 @@ TEST_F(MoteurBaseEssai, ApresLeChargementUneConversionEnEchecEchoue) {
 
 namespace {
 // A direct rule of the resources that notes, for each resource evaluated, the course's
-// occurrences of it and of the resources linked to it.
+// occurrences of it and of the resources linked to it, and the subjects the context holds.
 class TOccurrencesVuesEssai : public TContrainteCours {
  public:
   TOccurrencesVuesEssai() : TContrainteCours(TypeDiagnostics{}, 0, nullptr) {}
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
     TContrainteCours::Appliquer(valeurs, semaines);
-    const TContexteContraintesCours& c = *ContexteCours();
+    TContexteContraintesCours& c = *ContexteCours();
     Vues[{c.GenreRessource, c.NumeroRessource}] = c.NombreOccurrences;
+    MatieresVues[{c.GenreRessource, c.NumeroRessource}] = c.Matieres();
   }
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Vues;
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>> MatieresVues;
 };
 
 // The engine installed over the base with the rule above among the direct rules of the resources.
@@ -1789,6 +1791,54 @@ TEST_F(MoteurBaseEssai, LesOccurrencesDUnCoursSuiventLesLiensDeSesRessources) {
   membre.Priorite = 1;
   Ajouter(GenreRelationSalles, &membre);
   EXPECT_EQ(occurrences(), (T{3, 2}));
+  valeurs.reset();
+}
+
+// A father's count of a room taking two courses at once is the most of its relations one child
+// holds, each child visited for the room (a child holding it twice makes the father take both
+// of its places); a room of one course at a time and the teacher keep the father's own count.
+TEST_F(MoteurBaseEssai, LesOccurrencesDUnPereComptentSesFilsPourUneSalleDePlusieursCours) {
+  const std::uint32_t salleDouble = SalleParOrdres("S2", 2);
+  const auto nouveau = [&](std::uint8_t parente, std::uint32_t pere) {
+    // A child stands at the start of its father.
+    TypeCours m = Modele(parente == PC_CoursFils ? 0 : TCours::NonPlace(base), 1);
+    m.Etat = EC_NonPlace;
+    m.DomaineCours = {};
+    m.StatutCours = SC_EnseignementNormal;
+    m.Parente = parente;
+    m.CoursPere = pere;
+    return CreerCours(m);
+  };
+  const std::uint32_t pere = nouveau(PC_CoursPere, 0);
+  for (const auto& [genre, numero] : {std::pair{GenreSalle, salleDouble}, {GenreSalle, salle}, {GenreProfesseur, prof}})
+    AjouterRelation(pere, genre, numero);
+  const std::uint32_t deuxFois = nouveau(PC_CoursFils, pere), uneFois = nouveau(PC_CoursFils, pere);
+  for (const std::uint32_t fils : {deuxFois, deuxFois, uneFois}) {
+    AjouterRelation(fils, GenreSalle, salleDouble);
+    AjouterRelation(fils, GenreSalle, salle);
+    AjouterRelation(fils, GenreProfesseur, prof);
+  }
+  TContexteEvaluation* moteurBase = nullptr;
+  TOccurrencesVuesEssai* notees = nullptr;
+  ASSERT_NO_FATAL_FAILURE(InstallerAvecOccurrencesVues(contexte, moteurBase, notees));
+  auto valeurs = std::make_unique<TValeursPlaces>(moteurBase->Etat(), moteurBase->Parametres().Dimensions);
+  moteurBase->JeuAnnuel().RemplirValeursPlaces(pere, MotAnnee, 1, false, {}, *valeurs);
+  const auto vue = [&](std::uint8_t genre, std::uint32_t numero) { return notees->Vues[{genre, numero}]; };
+  EXPECT_EQ(vue(GenreMoteurSalle, salleDouble), 2u);
+  EXPECT_EQ(vue(GenreMoteurSalle, salle), 1u);
+  EXPECT_EQ(vue(GenreMoteurProfesseur, prof), 1u);
+  // A replacement candidate is evaluated with the subject of the course, or of each child of a
+  // father (the rules of the candidate's subjects read them): the course visited for it.
+  const std::uint32_t simple = Cours(1, {{GenreProfesseur, prof}});
+  const std::uint32_t remplacant = AjouterRessource(GenreProfesseur);
+  ASSERT_NE(Lire(deuxFois).Matiere, 0u);
+  for (const auto& [cours, matieres] : {std::pair{simple, std::vector{Lire(simple).Matiere}},
+                                        {pere, std::vector{Lire(deuxFois).Matiere}}}) {
+    notees->MatieresVues.clear();
+    moteurBase->JeuAnnuel().RemplirValeursPlacesRemplacement(cours, GenreMoteurProfesseur, remplacant, *valeurs, MotAnnee,
+                                                             GenreMoteurProfesseur, prof, false);
+    EXPECT_EQ((notees->MatieresVues[{GenreMoteurProfesseur, remplacant}]), matieres) << cours;
+  }
   valeurs.reset();
 }
 
