@@ -160,8 +160,19 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     if (ressource >= v.size()) return true;
     const TDerniersEcrits& d = v[ressource];
     if (d.Oublies > depuis) return false;
-    for (std::uint32_t i = 0; i < d.Nombre; ++i)
-      if (d.Ecrits[i].Estampille > depuis) f(d.Ecrits[i].Numero);
+    if (d.Desordonnes) [[unlikely]] {
+      for (std::uint32_t i = 0; i < d.Nombre; ++i)
+        if (d.Ecrits[i].Estampille > depuis) f(d.Ecrits[i].Numero);
+      return true;
+    }
+    // The stamps ascend from the oldest held to the last noted (just before Suivante): those
+    // after depuis are the last ones, walked back from the last until one at or before it.
+    std::uint32_t i = d.Suivante;
+    for (std::uint32_t k = 0; k < d.Nombre; ++k) {
+      i = (i - 1) & (TDerniersEcrits::Places - 1);
+      if (d.Ecrits[i].Estampille <= depuis) break;
+      f(d.Ecrits[i].Numero);
+    }
     return true;
   }
   // Read from the record in place, as a reading kept at the table's stamp or taken again
@@ -357,11 +368,16 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::array<std::vector<std::uint64_t>, NombreGenresMoteur> EcritsParRessource;
   // For each resource within reach, the last courses written that one of its relations names
   // (with the stamps of their changes), and the greatest stamp of those no longer held.
+  // The stamps noted ascend (a change's stamp is above those of the changes before it), as
+  // PourCoursEcritsDeRessource reads them; a stamp noted below the last one marks the record
+  // out of order, walked whole from then on.
   struct TDerniersEcrits {
     static constexpr std::uint32_t Places = 16;
+    static_assert((Places & (Places - 1)) == 0, "the record's places wrap by a mask");
     std::array<TEcritQo, Places> Ecrits;
     std::uint32_t Nombre = 0, Suivante = 0;
     std::uint64_t Oublies = 0;
+    bool Desordonnes = false;
   };
   std::array<std::vector<TDerniersEcrits>, NombreGenresMoteur> DerniersEcritsParRessource;
   std::uint64_t RessourcesToutesDepuis = ~std::uint64_t{0};
