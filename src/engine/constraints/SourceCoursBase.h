@@ -74,6 +74,23 @@ class TEstampillesTables {
   std::vector<TSuivie> Suivies;
 };
 
+// Calls f(place) for each pair (course, place) of a list sorted by course whose course is the
+// one given, in the list's order: how the callers of PourCoursEcritsDeRessource find the
+// places of the courses written in the lists they keep. The courses written fall anywhere in
+// the list, so the search's compares are made moves, not branches taken one way or the other.
+template <typename F>
+void PourPlacesDuCours(std::span<const std::pair<std::uint32_t, std::uint32_t>> parCours, std::uint32_t cours, F&& f) {
+  const std::pair<std::uint32_t, std::uint32_t>* p = parCours.data();
+  std::size_t n = parCours.size();
+  while (n > 1) {
+    const std::size_t moitie = n / 2;
+    p += moitie & (std::size_t{0} - static_cast<std::size_t>(p[moitie - 1].first < cours));
+    n -= moitie;
+  }
+  if (n != 0) p += static_cast<std::size_t>(p->first < cours);
+  for (const auto* fin = parCours.data() + parCours.size(); p != fin && p->first == cours; ++p) f(p->second);
+}
+
 class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
  public:
   // The source of the base (not owned), which must outlive it.

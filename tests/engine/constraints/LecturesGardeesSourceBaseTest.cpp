@@ -446,6 +446,26 @@ TEST_F(LecturesGardeesSourceBase, LesCoursEcritsDUneRessourceSontCeuxDuRegistreD
   EXPECT_GT(auDelaDesTenus, 100u) << "the source's record went round";
 }
 
+// The places of a course in a list of (course, place) sorted by course are those an ordinary
+// search finds, in the list's order, for lists of every length up to beyond two powers of two,
+// with courses held once, twice or three times (at the list's ends too), and for every course
+// from below the first to beyond the last.
+TEST(PlacesDuCours, CellesDeLaRechercheOrdinaire) {
+  for (std::uint32_t n = 0; n <= 35; ++n)
+    for (std::uint32_t repetition = 1; repetition <= 3; ++repetition) {
+      std::vector<std::pair<std::uint32_t, std::uint32_t>> liste;
+      for (std::uint32_t i = 0; i < n; ++i) liste.emplace_back(3 + 2 * (i / repetition), 100 + i);
+      const std::uint32_t dernier = liste.empty() ? 0 : liste.back().first;
+      for (std::uint32_t cours = 0; cours <= dernier + 2; ++cours) {
+        std::vector<std::uint32_t> attendues, trouvees;
+        const auto [de, a] = std::ranges::equal_range(liste, cours, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
+        for (auto it = de; it != a; ++it) attendues.push_back(it->second);
+        PourPlacesDuCours(liste, cours, [&](std::uint32_t place) { trouvees.push_back(place); });
+        EXPECT_EQ(trouvees, attendues) << n << " pairs, each course " << repetition << " times, course " << cours;
+      }
+    }
+}
+
 // Without a base, so without course and relation tables: every course is missing (read as
 // all zero) and every relation too (the reading left as it was), at the first read and again.
 TEST(LecturesGardeesSansTables, CoursEtRelationsManquants) {
