@@ -446,11 +446,11 @@ TEST_F(LecturesGardeesSourceBase, LesCoursEcritsDUneRessourceSontCeuxDuRegistreD
   EXPECT_GT(auDelaDesTenus, 100u) << "the source's record went round";
 }
 
-// The places of a course in a list of (course, place) sorted by course are those an ordinary
-// search finds, in the list's order, for lists of every length up to beyond two powers of two,
+// The places of a course in a list of (course, place) sorted by course are those a walk of the
+// whole list finds, in the list's order, for lists of every length up to beyond two powers of two,
 // with courses held once, twice or three times (at the list's ends too), and for every course
 // from below the first to beyond the last.
-TEST(PlacesDuCours, CellesDeLaRechercheOrdinaire) {
+TEST(PlacesDuCours, CellesDUneMarcheDeTouteLaListe) {
   for (std::uint32_t n = 0; n <= 35; ++n)
     for (std::uint32_t repetition = 1; repetition <= 3; ++repetition) {
       std::vector<std::pair<std::uint32_t, std::uint32_t>> liste;
@@ -458,8 +458,8 @@ TEST(PlacesDuCours, CellesDeLaRechercheOrdinaire) {
       const std::uint32_t dernier = liste.empty() ? 0 : liste.back().first;
       for (std::uint32_t cours = 0; cours <= dernier + 2; ++cours) {
         std::vector<std::uint32_t> attendues, trouvees;
-        const auto [de, a] = std::ranges::equal_range(liste, cours, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
-        for (auto it = de; it != a; ++it) attendues.push_back(it->second);
+        for (const auto& [c, place] : liste)
+          if (c == cours) attendues.push_back(place);
         PourPlacesDuCours(liste, cours, [&](std::uint32_t place) { trouvees.push_back(place); });
         EXPECT_EQ(trouvees, attendues) << n << " pairs, each course " << repetition << " times, course " << cours;
       }
