@@ -1368,7 +1368,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
           const TRelationFusionnee& x = f.Relations[k];
           const TRelationPassee& q = listes[x.Liee]->Entrees[x.Indice];
           const TRelationMoteur& rel = ListesRassemblees[x.Liee][x.Indice].Relation;
-          TContexteContraintesCours::TGenantLu& e = f.LusGardes[k];
+          TFusionRessource::TLuGarde& e = f.LusGardes[k];
           if (!q.Passe || (rel.Domaine & regardees.Semaines) == 0 || !lireCours(rel, e.Cours))
             return TFusionRessource::GardeEcartee;
           // A child's answer reads its father, a father's handled by its parts its children.
@@ -1376,11 +1376,17 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
             return TFusionRessource::GardeRedemandee;
           if (!retenu(e.Cours, rel, regardees)) return TFusionRessource::GardeEcartee;
           e.Relation = rel;
+          return e.Cours.Parente == ParenteFils ? TFusionRessource::GardeRetenueFils : TFusionRessource::GardeRetenue;
+        };
+        // The context's entry of a kept one, written whole.
+        const auto servir = [](TContexteContraintesCours::TGenantLu& e,
+                               const TFusionRessource::TLuGarde& g) __attribute__((always_inline)) {
+          e.Relation = g.Relation;
+          e.Cours = g.Cours;
           e.RelationLue = true;
           e.CoursLu = true;
           e.Domaine = {};
           e.PereDomaine = 0;
-          return e.Cours.Parente == ParenteFils ? TFusionRessource::GardeRetenueFils : TFusionRessource::GardeRetenue;
         };
         const auto particuliere = [](std::uint8_t r) -> std::uint32_t {
           return r == TFusionRessource::GardeRedemandee || r == TFusionRessource::GardeRetenueFils ? 1 : 0;
@@ -1406,14 +1412,11 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
             for (std::size_t i = 0; i < notes.size(); ++i) {
               const std::uint32_t c = notes[i];
               if (i != 0 && notes[i - 1] == c) continue;
-              if (f.ParCours.empty() || c < f.ParCours.front().first || c > f.ParCours.back().first) continue;
-              for (auto it = std::ranges::lower_bound(f.ParCours, c, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
-                   it != f.ParCours.end() && it->first == c; ++it) {
-                const std::uint32_t k = it->second;
+              PourPlacesDuCours(f.ParCours, c, [&](const std::uint32_t k) {
                 const std::uint8_t avant = f.Reponses[k], apres = garder(k);
                 f.Reponses[k] = apres;
                 f.Particulieres += particuliere(apres) - particuliere(avant);
-                if ((avant == TFusionRessource::GardeEcartee) == (apres == TFusionRessource::GardeEcartee)) continue;
+                if ((avant == TFusionRessource::GardeEcartee) == (apres == TFusionRessource::GardeEcartee)) return;
                 const auto at = std::ranges::lower_bound(f.Retenues, k);
                 const auto numeroAt = f.NumerosRetenus.begin() + (at - f.Retenues.begin());
                 if (apres == TFusionRessource::GardeEcartee) {
@@ -1423,7 +1426,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
                   f.Retenues.insert(at, k);
                   f.NumerosRetenus.insert(numeroAt, f.Numeros[k]);
                 }
-              }
+              });
             }
           }
         }
@@ -1448,16 +1451,16 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
         // kept is a course that is not a child (none asked again), the course evaluated is
         // looked for by its relations alone, and the entries of the others copied as they are.
         const std::uint8_t* reponses = f.Reponses.data();
-        const TContexteContraintesCours::TGenantLu* gardesLus = f.LusGardes.data();
+        const TFusionRessource::TLuGarde* gardesLus = f.LusGardes.data();
         const std::uint32_t* numerosGardes = f.Numeros.data();
         bool simples = f.Particulieres == 0;
-        if (simples && !f.ParCours.empty() && element >= f.ParCours.front().first && element <= f.ParCours.back().first)
-          for (auto it = std::ranges::lower_bound(f.ParCours, element, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
-               it != f.ParCours.end() && it->first == element; ++it)
-            simples = simples && reponses[it->second] == TFusionRessource::GardeEcartee;
+        if (simples)
+          PourPlacesDuCours(f.ParCours, element, [&](const std::uint32_t k) {
+            simples = simples && reponses[k] == TFusionRessource::GardeEcartee;
+          });
         if (simples) {
           Genants.assign(f.NumerosRetenus.begin(), f.NumerosRetenus.end());
-          for (const std::uint32_t k : f.Retenues) entrees[gardes++] = gardesLus[k];
+          for (const std::uint32_t k : f.Retenues) servir(entrees[gardes++], gardesLus[k]);
         } else {
           numeroter();
           for (const std::uint32_t k : f.Retenues) {
@@ -1465,10 +1468,10 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
               lireFusionnee(f.Relations[k]);
               continue;
             }
-            const TContexteContraintesCours::TGenantLu& e = gardesLus[k];
+            const TFusionRessource::TLuGarde& e = gardesLus[k];
             if (e.Cours.Numero == element || (e.Cours.Parente == ParenteFils && e.Cours.CoursPere == element))
               continue;
-            entrees[gardes] = e;
+            servir(entrees[gardes], e);
             numeros[gardes++] = numerosGardes[k];
           }
           Genants.resize(gardes);
@@ -1604,10 +1607,7 @@ bool TJeuDeContraintesCours::RafraichirPassees(TPasseesRessource& p,
   // A course outside the range of the list's courses has none of its relations; the others are
   // found by their course alone.
   const auto rafraichir = [&](std::uint32_t cours) {
-    if (p.ParCours.empty() || cours < p.ParCours.front().first || cours > p.ParCours.back().first) return;
-    for (auto it = std::ranges::lower_bound(p.ParCours, cours, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
-         it != p.ParCours.end() && it->first == cours; ++it)
-      p.Entrees[it->second] = EntreePassee(table, relations, it->second);
+    PourPlacesDuCours(p.ParCours, cours, [&](const std::uint32_t i) { p.Entrees[i] = EntreePassee(table, relations, i); });
   };
   // The courses written that name the resource, where the source still holds them all: those
   // are the courses of the list written (the relations are the same); otherwise every course

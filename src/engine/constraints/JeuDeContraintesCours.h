@@ -455,7 +455,13 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::uint64_t EstampilleGardees = 0;
     std::vector<std::uint8_t> Reponses;
     std::vector<std::uint32_t> Numeros;  // each relation's number
-    std::vector<TContexteContraintesCours::TGenantLu> LusGardes;
+    // An entry kept holds the relation and the course alone: the rest is alike in every entry
+    // kept (both read, the domain not looked up yet) and written as the entry is served.
+    struct TLuGarde {
+      TRelationMoteur Relation;
+      TCoursMoteur Cours;
+    };
+    std::vector<TLuGarde> LusGardes;
     std::vector<std::uint32_t> Retenues;
     std::vector<std::uint32_t> NumerosRetenus;  // the numbers of the relations of Retenues
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ParCours;  // (course, place in Relations), sorted

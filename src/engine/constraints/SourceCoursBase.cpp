@@ -209,6 +209,8 @@ void TSourceCoursBase::SuivreEcritsRessourcesA(std::uint64_t e) {
         std::vector<TDerniersEcrits>& derniers = DerniersEcritsParRessource[rel.Genre];
         if (rel.Ressource >= derniers.size()) derniers.resize(std::size_t{rel.Ressource} + 1);
         TDerniersEcrits& d = derniers[rel.Ressource];
+        if (d.Nombre != 0 && x.Estampille < d.Ecrits[(d.Suivante - 1) & (TDerniersEcrits::Places - 1)].Estampille)
+          d.Desordonnes = true;
         TEcritQo& place = d.Ecrits[d.Suivante];
         if (d.Nombre == TDerniersEcrits::Places)
           d.Oublies = std::max(d.Oublies, place.Estampille);

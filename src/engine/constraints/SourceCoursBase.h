@@ -74,6 +74,23 @@ class TEstampillesTables {
   std::vector<TSuivie> Suivies;
 };
 
+// Calls f(place) for each pair (course, place) of a list sorted by course whose course is the
+// one given, in the list's order: how the callers of PourCoursEcritsDeRessource find the
+// places of the courses written in the lists they keep. The courses written fall anywhere in
+// the list, so the search's compares are made moves, not branches taken one way or the other.
+template <typename F>
+void PourPlacesDuCours(std::span<const std::pair<std::uint32_t, std::uint32_t>> parCours, std::uint32_t cours, F&& f) {
+  const std::pair<std::uint32_t, std::uint32_t>* p = parCours.data();
+  std::size_t n = parCours.size();
+  while (n > 1) {
+    const std::size_t moitie = n / 2;
+    p += moitie & (std::size_t{0} - static_cast<std::size_t>(p[moitie - 1].first < cours));
+    n -= moitie;
+  }
+  if (n != 0) p += static_cast<std::size_t>(p->first < cours);
+  for (const auto* fin = parCours.data() + parCours.size(); p != fin && p->first == cours; ++p) f(p->second);
+}
+
 class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
  public:
   // The source of the base (not owned), which must outlive it.
@@ -160,8 +177,19 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     if (ressource >= v.size()) return true;
     const TDerniersEcrits& d = v[ressource];
     if (d.Oublies > depuis) return false;
-    for (std::uint32_t i = 0; i < d.Nombre; ++i)
-      if (d.Ecrits[i].Estampille > depuis) f(d.Ecrits[i].Numero);
+    if (d.Desordonnes) [[unlikely]] {
+      for (std::uint32_t i = 0; i < d.Nombre; ++i)
+        if (d.Ecrits[i].Estampille > depuis) f(d.Ecrits[i].Numero);
+      return true;
+    }
+    // The stamps ascend from the oldest held to the last noted (just before Suivante): those
+    // after depuis are the last ones, walked back from the last until one at or before it.
+    std::uint32_t i = d.Suivante;
+    for (std::uint32_t k = 0; k < d.Nombre; ++k) {
+      i = (i - 1) & (TDerniersEcrits::Places - 1);
+      if (d.Ecrits[i].Estampille <= depuis) break;
+      f(d.Ecrits[i].Numero);
+    }
     return true;
   }
   // Read from the record in place, as a reading kept at the table's stamp or taken again
@@ -357,11 +385,16 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::array<std::vector<std::uint64_t>, NombreGenresMoteur> EcritsParRessource;
   // For each resource within reach, the last courses written that one of its relations names
   // (with the stamps of their changes), and the greatest stamp of those no longer held.
+  // The stamps noted ascend (a change's stamp is above those of the changes before it), as
+  // PourCoursEcritsDeRessource reads them; a stamp noted below the last one marks the record
+  // out of order, walked whole from then on.
   struct TDerniersEcrits {
     static constexpr std::uint32_t Places = 16;
+    static_assert((Places & (Places - 1)) == 0, "the record's places wrap by a mask");
     std::array<TEcritQo, Places> Ecrits;
     std::uint32_t Nombre = 0, Suivante = 0;
     std::uint64_t Oublies = 0;
+    bool Desordonnes = false;
   };
   std::array<std::vector<TDerniersEcrits>, NombreGenresMoteur> DerniersEcritsParRessource;
   std::uint64_t RessourcesToutesDepuis = ~std::uint64_t{0};

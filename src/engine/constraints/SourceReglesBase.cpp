@@ -515,16 +515,14 @@ const TChargesRessourcesBase::TCharges* TChargesRessourcesBase::Semaines(std::ui
   // The same relations, and the source knows which of their courses were written since: only
   // those courses' shares are read again (a course written twice, twice alike).
   const auto actualiser = [&](std::uint32_t cours) {
-    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& parCours = charges.ApportsParCours;
-    for (auto it = std::ranges::lower_bound(parCours, cours, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
-         it != parCours.end() && it->first == cours; ++it) {
-      TApport& a = charges.Apports[it->second];
+    PourPlacesDuCours(charges.ApportsParCours, cours, [&](const std::uint32_t i) {
+      TApport& a = charges.Apports[i];
       const TApport n = Apport(a.Cours, a.Domaine);
-      if (n.Duree == a.Duree && n.Semaines == a.Semaines) continue;
+      if (n.Duree == a.Duree && n.Semaines == a.Semaines) return;
       chargesAppliquer(charges.ChaqueSemaine, charges.Partielles, a.Duree, a.Semaines, ~std::uint32_t{0});
       chargesAppliquer(charges.ChaqueSemaine, charges.Partielles, n.Duree, n.Semaines, 1);
       a = n;
-    }
+    });
   };
   if (!(avant.Calculee && avant.Relations == charges.Semaines.Relations && charges.ApportsValides &&
         Suivie.PourCoursEcritsDeRessource(genre, ressource, avant.Cours, actualiser))) {
@@ -636,12 +634,11 @@ std::uint32_t TChargesRessourcesBase::MinutesHebdomadaires(std::uint8_t genre, s
       charges.Lectures.size() == relations.size()) {
     bool memes = true;
     const auto comparer = [&](std::uint32_t cours) {
-      const std::vector<std::pair<std::uint32_t, std::uint32_t>>& parCours = charges.LecturesParCours;
-      for (auto it = std::ranges::lower_bound(parCours, cours, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
-           memes && it != parCours.end() && it->first == cours; ++it) {
+      PourPlacesDuCours(charges.LecturesParCours, cours, [&](const std::uint32_t i) {
+        if (!memes) return;
         TRelationMoteur rel;
-        memes = LectureMinutes(relations[it->second], rel, curseur, enPlace) == charges.Lectures[it->second];
-      }
+        memes = LectureMinutes(relations[i], rel, curseur, enPlace) == charges.Lectures[i];
+      });
     };
     if (!Suivie.PourCoursEcritsDeRessource(genre, ressource, avant.Cours, comparer))
       for (std::size_t i = 0; i < relations.size() && memes; ++i) {

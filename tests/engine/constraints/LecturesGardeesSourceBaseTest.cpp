@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -337,6 +339,131 @@ TEST_F(LecturesGardeesSourceBase, UneLectureGardeEstRelueSeulementApresUneEcritu
   std::vector<std::size_t> tous(cours.size());
   for (std::size_t i = 0; i < tous.size(); ++i) tous[i] = i;
   verifier(tous, "the table emptied and put back");
+}
+
+// The courses written that a resource's relations name, as the source tells them since a stamp,
+// are those the course table's own record of the records written gives since that stamp (each
+// once for each of its relations naming the resource), for every resource and every stamp
+// taken along many writes: a few courses of a teacher written one at a time, far more than
+// the source holds for a resource, other courses among them, writes rolled back, courses
+// placed again. Where the source answers that it does not know, more courses than it holds
+// were written for the resource since the stamp.
+TEST_F(LecturesGardeesSourceBase, LesCoursEcritsDUneRessourceSontCeuxDuRegistreDeLaTable) {
+  TSourceCoursBase source(base);
+  TSourceCoursBase lecteur(base);
+  source.SuivreEcritsRessources();
+  // The teacher with the most courses, and the resources of every course.
+  std::uint32_t prof = 0;
+  std::vector<std::uint32_t> coursProf;
+  for (const std::uint32_t p : ecole.Professeurs) {
+    std::vector<std::uint32_t> v;
+    for (const std::uint32_t r : lecteur.RelationsDeRessource(GenreMoteurProfesseur, p)) {
+      TRelationMoteur rel;
+      if (lecteur.LireRelation(r, rel) && std::ranges::find(v, rel.Cours) == v.end()) v.push_back(rel.Cours);
+    }
+    if (v.size() > coursProf.size()) {
+      prof = p;
+      coursProf = v;
+    }
+  }
+  ASSERT_GE(coursProf.size(), 3u);
+  const auto relationsDe = [&](std::uint32_t cours) {
+    std::vector<TRelationMoteur> v;
+    for (const std::uint32_t r : lecteur.RelationsDuCours(cours)) {
+      TRelationMoteur rel;
+      if (lecteur.LireRelation(r, rel)) v.push_back(rel);
+    }
+    return v;
+  };
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  for (const std::uint32_t c : NumerosLus(Cours()))
+    for (const TRelationMoteur& rel : relationsDe(c))
+      if (std::ranges::find(ressources, std::pair(rel.Genre, rel.Ressource)) == ressources.end())
+        ressources.emplace_back(rel.Genre, rel.Ressource);
+  std::vector<std::uint64_t> estampilles{TypeQo::EstampilleDe(Cours())};
+  std::size_t comparees = 0, inconnues = 0, auDelaDesTenus = 0;
+  // Every resource against every stamp taken so far.
+  const auto comparer = [&](const std::string& etape) {
+    source.SuivreEcritsRessources();
+    estampilles.push_back(TypeQo::EstampilleDe(Cours()));
+    std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>> attendus, tous;
+    const auto noter = [&](std::uint64_t depuis, auto& parRessource) {
+      parRessource.clear();
+      std::span<const TEcritQo> ecrits;
+      ASSERT_TRUE(TypeQo::EcritsDepuis(Cours(), depuis, ecrits)) << etape;
+      for (const TEcritQo& x : ecrits)
+        for (const TRelationMoteur& rel : relationsDe(x.Numero))
+          parRessource[{rel.Genre, rel.Ressource}].push_back(x.Numero);
+    };
+    ASSERT_NO_FATAL_FAILURE(noter(estampilles.front(), tous));
+    for (const std::uint64_t depuis : estampilles) {
+      ASSERT_NO_FATAL_FAILURE(noter(depuis, attendus));
+      for (const auto& [genre, numero] : ressources) {
+        std::vector<std::uint32_t> attendu = attendus[{genre, numero}], donnes;
+        const bool connus =
+            source.PourCoursEcritsDeRessource(genre, numero, depuis, [&](std::uint32_t c) { donnes.push_back(c); });
+        const std::string ou = etape + ": kind " + std::to_string(genre) + " resource " + std::to_string(numero);
+        if (!connus) {
+          EXPECT_GT(attendu.size(), 16u) << ou;
+          ++inconnues;
+          continue;
+        }
+        std::ranges::sort(attendu);
+        std::ranges::sort(donnes);
+        EXPECT_EQ(donnes, attendu) << ou;
+        if (source.CoursDeRessourceNonEcrits(genre, numero, depuis)) EXPECT_TRUE(attendu.empty()) << ou;
+        comparees += attendu.empty() ? 0 : 1;
+        auDelaDesTenus += tous[{genre, numero}].size() > 16 && !attendu.empty() ? 1 : 0;
+      }
+    }
+  };
+  comparer("before any write");
+  const std::uint32_t autre = ecole.Cours.back();
+  for (std::uint32_t tour = 0; tour < 12; ++tour) {
+    for (const std::uint32_t c : std::span(coursProf).first(3)) {
+      Reecrire<TypeCours>(Cours(), c, [](TypeCours& x) { x.Matiere += 1; });
+      comparer("round " + std::to_string(tour) + ", course " + std::to_string(c));
+    }
+    if (tour % 4 == 1) {
+      Reecrire<TypeCours>(Cours(), coursProf[0], [](TypeCours& x) { x.Matiere += 1; });
+      Reecrire<TypeCours>(Cours(), autre, [](TypeCours& x) { x.Matiere += 1; });
+      Reecrire<TypeCours>(Cours(), coursProf[1], [](TypeCours& x) { x.Matiere += 1; });
+      comparer("round " + std::to_string(tour) + ", three courses at once");
+    }
+    if (tour == 6) {
+      TTransactionGardee transaction(base->DebuterTransaction(false));
+      Reecrire<TypeCours>(Cours(), coursProf[2], [](TypeCours& x) { x.Matiere += 1; });
+      Reecrire<TypeCours>(Cours(), autre, [](TypeCours& x) { x.Matiere += 1; });
+      transaction.Annuler();
+      comparer("two writes rolled back");
+    }
+  }
+  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+  comparer("placed");
+  EXPECT_NE(prof, 0u);
+  EXPECT_GT(comparees, 100u);
+  EXPECT_GT(inconnues, 0u);
+  EXPECT_GT(auDelaDesTenus, 100u) << "the source's record went round";
+}
+
+// The places of a course in a list of (course, place) sorted by course are those a walk of the
+// whole list finds, in the list's order, for lists of every length up to beyond two powers of two,
+// with courses held once, twice or three times (at the list's ends too), and for every course
+// from below the first to beyond the last.
+TEST(PlacesDuCours, CellesDUneMarcheDeTouteLaListe) {
+  for (std::uint32_t n = 0; n <= 35; ++n)
+    for (std::uint32_t repetition = 1; repetition <= 3; ++repetition) {
+      std::vector<std::pair<std::uint32_t, std::uint32_t>> liste;
+      for (std::uint32_t i = 0; i < n; ++i) liste.emplace_back(3 + 2 * (i / repetition), 100 + i);
+      const std::uint32_t dernier = liste.empty() ? 0 : liste.back().first;
+      for (std::uint32_t cours = 0; cours <= dernier + 2; ++cours) {
+        std::vector<std::uint32_t> attendues, trouvees;
+        for (const auto& [c, place] : liste)
+          if (c == cours) attendues.push_back(place);
+        PourPlacesDuCours(liste, cours, [&](std::uint32_t place) { trouvees.push_back(place); });
+        EXPECT_EQ(trouvees, attendues) << n << " pairs, each course " << repetition << " times, course " << cours;
+      }
+    }
 }
 
 // Without a base, so without course and relation tables: every course is missing (read as
