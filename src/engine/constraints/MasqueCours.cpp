@@ -94,32 +94,8 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
         pasUnique == PasUniqueDecrit && semaines == SemainesDecrites && genre1 == Genre1Decrit &&
         ressource1 == Ressource1Decrit && Frequences[0] == FrequencesDecrites[0] &&
         Frequences[1] == FrequencesDecrites[1] && Frequences[2] == FrequencesDecrites[2] &&
-        tables == TablesDecrites)) {
-    Relations.Suivre(source);
-    Pere = false;
-    PereAB = false;
-    DomaineMasque = 0;
-    TCoursMoteur c;
-    const bool existe = source.LireCours(cours, c);
-    Pas = pasUnique ? 1 : c.Duree;
-    Presents.clear();
-    Candidats.clear();
-    NombreClasses = 0;
-    if (existe) {
-      DomaineMasque = semaines & c.DomainePotentiel;
-      if (DomaineMasque != 0) DecrireCours(source, cours, c);
-    }
-    DescriptionGardee = suivies;
-    SourceDecrite = &source;
-    CoursDecrit = cours;
-    PasUniqueDecrit = pasUnique;
-    SemainesDecrites = semaines;
-    Genre1Decrit = genre1;
-    Ressource1Decrit = ressource1;
-    FrequencesDecrites = Frequences;
-    TablesDecrites = tables;
-    IndexerCandidats();
-  }
+        tables == TablesDecrites))
+    DecrireDeNouveau(source, cours, genre1, ressource1, pasUnique, semaines, suivies, tables);
   // Filter 2: the relations of its resource, and of those linked to it.
   Remplissages.clear();
   // Over a base's own source, filter 2 on a part: the parts' tables looked at once for every
@@ -187,6 +163,35 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   // writing's call and its saved registers are made only for tables to write.
   if (TablesEcrites && Pas == PasEcrits && semaines == SemainesEcrites && Remplissages == RemplissagesEcrits) return;
   Ecrire(semaines);
+}
+
+void TMasqueCours::DecrireDeNouveau(ISourceCours& source, std::uint32_t cours, std::uint8_t genre1,
+                                    std::uint32_t ressource1, bool pasUnique, TMotSemaines semaines, bool suivies,
+                                    const TTablesLues& tables) {
+  Relations.Suivre(source);
+  Pere = false;
+  PereAB = false;
+  DomaineMasque = 0;
+  TCoursMoteur c;
+  const bool existe = source.LireCours(cours, c);
+  Pas = pasUnique ? 1 : c.Duree;
+  Presents.clear();
+  Candidats.clear();
+  NombreClasses = 0;
+  if (existe) {
+    DomaineMasque = semaines & c.DomainePotentiel;
+    if (DomaineMasque != 0) DecrireCours(source, cours, c);
+  }
+  DescriptionGardee = suivies;
+  SourceDecrite = &source;
+  CoursDecrit = cours;
+  PasUniqueDecrit = pasUnique;
+  SemainesDecrites = semaines;
+  Genre1Decrit = genre1;
+  Ressource1Decrit = ressource1;
+  FrequencesDecrites = Frequences;
+  TablesDecrites = tables;
+  IndexerCandidats();
 }
 
 void TMasqueCours::IndexerCandidats() {

@@ -214,6 +214,12 @@ class TMasqueCours {
     return static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
   }
   void IndexerCandidats();
+  // The description read again for the construction's course, steps, weeks and filter 1 (the
+  // tables at the stamps given), out of line: a construction that keeps its description, the
+  // most frequent, runs through a short path.
+  [[gnu::noinline]] void DecrireDeNouveau(ISourceCours& source, std::uint32_t cours, std::uint8_t genre1,
+                                          std::uint32_t ressource1, bool pasUnique, TMotSemaines semaines, bool suivies,
+                                          const TTablesLues& tables);
   // The first candidate of that kind and resource, AucunCandidat where there is none.
   std::uint32_t PremierCandidatDe(std::uint64_t cle) const;
   // The number of the candidates' classes, and for each class the last construction that kept

@@ -39,8 +39,11 @@ class TArticlesEnPlaceFixes {
   // so found, as Article answers it then.
   bool ParSlots() const { return SansLibres; }
   const void* ArticleParSlot(std::uint32_t numero) const {
-    return numero - 1 < Limite ? Donnees + std::size_t{numero - 1} * Taille : nullptr;
+    return DansLesSlots(numero) ? ArticleDansLesSlots(numero) : nullptr;
   }
+  // Record numero lies in a slot (ArticleParSlot answers it), and where.
+  bool DansLesSlots(std::uint32_t numero) const { return numero - 1 < Limite; }
+  const void* ArticleDansLesSlots(std::uint32_t numero) const { return Donnees + std::size_t{numero - 1} * Taille; }
   const void* const Table;
 
  private:
@@ -49,6 +52,28 @@ class TArticlesEnPlaceFixes {
   std::size_t Taille = 0;
   const std::uint8_t* Donnees = nullptr;
 };
+
+// The loop of ParcourirCousinsDeRessourceEnLigne over a resource's relations read, with the
+// tables fixed and the records found by slot (fixes.ParSlots()), the statuses read at their
+// offset: a function of its own, whose few values the loop keeps in registers (the callback
+// among them: it is copied, a callback keeping its state outside itself).
+template <class F>
+[[gnu::noinline]] bool ParcourirLuesParSlots(std::span<const ISourceCours::TRelationLue> lues,
+                                             const TArticlesEnPlaceFixes fixes, std::uint32_t decalageStatut,
+                                             std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
+                                             TMotSemaines horsCours, std::uint8_t statuts, F f) {
+  for (const ISourceCours::TRelationLue& lue : lues) {
+    const TRelationMoteur& rel = lue.Relation;
+    if (!lue.Lue || (rel.Domaine & semaines) == 0 || !fixes.DansLesSlots(rel.Cours)) continue;
+    const void* const article = fixes.ArticleDansLesSlots(rel.Cours);
+    const std::uint8_t statut = static_cast<const std::uint8_t*>(article)[decalageStatut];
+    if (statut > 7 || (statuts >> statut & 1) == 0) continue;
+    const TCousin cousin{genre, numero, lue.Numero, rel.Cours, horsCours | (semaines & rel.Domaine), article,
+                         fixes.Table};
+    if (f(cousin)) return true;
+  }
+  return false;
+}
 
 // The relations of one resource on the weeks whose course has a status of the set; the
 // weeks handed are those outside the starting course joined with the relation's weeks asked.
@@ -70,21 +95,10 @@ bool ParcourirCousinsDeRessourceEnLigne(ISourceCours& source, std::uint8_t genre
   const TArticlesEnPlaceFixes fixes(TablesFixes && enPlace.Cellule != nullptr ? *enPlace.Cellule : nullptr);
   if constexpr (TablesFixes) {
     // Statuses where the source says and records found by slot, the common case: the loop below
-    // with those two answers found once for the resource in place of at each relation.
-    if (enPlace.Cellule != nullptr && fixes.ParSlots()) {
-      for (const ISourceCours::TRelationLue& lue : lues) {
-        const TRelationMoteur& rel = lue.Relation;
-        if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;
-        const void* const article = fixes.ArticleParSlot(rel.Cours);
-        if (article == nullptr) continue;
-        const std::uint8_t statut = static_cast<const std::uint8_t*>(article)[enPlace.DecalageStatut];
-        if (statut > 7 || (statuts >> statut & 1) == 0) continue;
-        const TCousin cousin{genre, numero, lue.Numero, rel.Cours, horsCours | (semaines & rel.Domaine), article,
-                             fixes.Table};
-        if (f(cousin)) return true;
-      }
-      return false;
-    }
+    // with those two answers found once for the resource in place of at each relation, made by
+    // ParcourirLuesParSlots.
+    if (enPlace.Cellule != nullptr && fixes.ParSlots())
+      return ParcourirLuesParSlots(lues, fixes, enPlace.DecalageStatut, genre, numero, semaines, horsCours, statuts, f);
   }
   for (const ISourceCours::TRelationLue& lue : lues) {
     const TRelationMoteur& rel = lue.Relation;
