@@ -33,17 +33,30 @@ bool TContraintesMatieres::EstActive(TMotSemaines semaines) {
   return s != nullptr && s->Matieres != nullptr && s->PoidsMatieres != nullptr;
 }
 
+// The subject rules themselves hold no intermediate values and read no domain of a course in the
+// way (their couples' sub-rules do, each set up and ended by its couple): the base's preparation,
+// which takes and empties those, is not made for them, and their end only takes the values'
+// violable away.
 void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  TContrainteIndirecteCours::Preparer(valeurs, semaines);
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t classe =
       ctx.GenreRessource == GenreMoteurClasse ? ctx.NumeroRessource : ctx.Source().ClasseDePartie(ctx.NumeroRessource);
   Actifs = 0;
+  // Whether the course is a father handled by parts and the kinds kept whatever the pair are the
+  // same for every pair: found once, with the first pair.
+  bool communsLus = false, enParties = false;
+  std::uint32_t genresPermis = 0;
   for (const TCoupleLu& lu : CouplesDe(*ServicesDe(ctx)->Matieres, classe, ctx.Matieres(), &ctx, ctx.NumeroEvaluation)) {
     if (Actifs == Couples.size()) Couples.push_back(std::make_unique<TContrainteCoupleMatieres>(*this));
     TContrainteCoupleMatieres& couple = *Couples[Actifs++];
+    if (!communsLus) {
+      const TJeuDeContraintesCours* jeu = JeuCoursDe(couple);
+      enParties = jeu != nullptr && jeu->PereParParties(ctx.CoursEvalue);
+      genresPermis = TContrainteCoupleMatieres::GenresPermis(ctx.DiagnosticsIgnores);
+      communsLus = true;
+    }
     couple.Lire(lu.Matiere1, lu.Matiere2, lu.MaxHeuresParGenre, lu.ArticlesParGenre);
-    couple.Preparer(valeurs, semaines);
+    couple.PreparerPour(valeurs, semaines, enParties, genresPermis, lu.GenresLus);
   }
   // The base does not change while the courses in the way of the resource are applied: the
   // subjects' keeping is looked at once for the walk.
@@ -128,6 +141,7 @@ void TContraintesMatieres::LireCouples(std::span<const TContrainteMatiereMoteur>
         lu.MaxHeuresParGenre[r.Genre] = r.MaxHeures;
         lu.ArticlesParGenre[r.Genre] = r.Numero;
       }
+    lu.GenresLus = TContrainteCoupleMatieres::GenresDesArticles(lu.ArticlesParGenre);
   }
 }
 
@@ -258,13 +272,12 @@ void TContraintesMatieres::Terminer(TValeursPlaces& valeurs, TMotSemaines semain
   struct TFin {
     TContraintesMatieres& C;
     TValeursPlaces& V;
-    TMotSemaines S;
     ~TFin() {
       C.Actifs = 0;
       C.Parcours = nullptr;
-      C.TContrainteIndirecteCours::Terminer(V, S);
+      V.DefinirViolableCourant(nullptr);
     }
-  } fin{*this, valeurs, semaines};
+  } fin{*this, valeurs};
   for (std::size_t i = 0; i < Actifs; ++i) Couples[i]->Terminer(valeurs, semaines);
 }
 
@@ -326,13 +339,37 @@ void TContrainteCoupleMatieres::EffacerPresences() {
   PresenceUnique = {};
 }
 
+std::uint32_t TContrainteCoupleMatieres::GenresPermis(const TypeDiagnostics& ignores) {
+  std::uint32_t genres = 0;
+  for (const TGenreContrainteMatiere& g : GenresContraintesMatieres)
+    if (!g.Abandon.DansEnsemble(ignores)) genres |= 1u << g.Genre;
+  return genres;
+}
+
+std::uint32_t TContrainteCoupleMatieres::GenresDesArticles(const std::array<std::uint32_t, 7>& articles) {
+  std::uint32_t genres = 0;
+  for (const TGenreContrainteMatiere& g : GenresContraintesMatieres)
+    if (articles[g.Genre] != 0) genres |= 1u << g.Genre;
+  return genres;
+}
+
 void TContrainteCoupleMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  TContrainteIndirecteCours::Preparer(valeurs, semaines);
-  TContexteContraintesCours& ctx = *ContexteCours();
   const TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  PreparerPour(valeurs, semaines, jeu != nullptr && jeu->PereParParties(ctx.CoursEvalue),
+               GenresPermis(ctx.DiagnosticsIgnores), GenresDesArticles(ArticlesParGenre));
+}
+
+// The couple itself holds no intermediate values and reads no domain of a course in the way (only
+// its sub-rules do, each set up and ended by it): the base's preparation and end, which take and
+// give back those, are not made for it; each sub-rule sets the values' violable before it writes
+// and takes it away at its end.
+void TContrainteCoupleMatieres::PreparerPour(TValeursPlaces& valeurs, TMotSemaines semaines, bool enParties,
+                                             std::uint32_t genresPermis, std::uint32_t genresLus) {
+  TContexteContraintesCours& ctx = *ContexteCours();
   // The entries of an earlier preparation that no end took away go first.
   EffacerPresences();
-  EnParties = jeu != nullptr && jeu->PereParParties(ctx.CoursEvalue);
+  EnParties = enParties;
   SemainesEcrites = semaines & MotAnnee;
   if (EnParties) {
     SemainesConcernees = 0;
@@ -355,15 +392,16 @@ void TContrainteCoupleMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines s
         v[d].AMatiere2 = v[d].AMatiere2 || v[j].AMatiere2;
       }
     });
+    NoterSemainesMatieres();
   } else {
     SemainesConcernees = semaines;
     PresenceUnique = {matContient(ctx.Matieres(), Matiere1), matContient(ctx.Matieres(), Matiere2), ctx.Element};
+    // One entry on every week written (as NoterSemainesMatieres notes it).
+    AvecMatiere1 = PresenceUnique.AMatiere1 ? SemainesEcrites : 0;
+    AvecMatiere2 = PresenceUnique.AMatiere2 ? SemainesEcrites : 0;
   }
-  NoterSemainesMatieres();
   // The sub-rules of the kinds that remain once those whose causes are all ignored drop.
-  std::uint32_t genres = 0;
-  for (const TGenreContrainteMatiere& g : GenresContraintesMatieres)
-    if (ArticlesParGenre[g.Genre] != 0 && !g.Abandon.DansEnsemble(ctx.DiagnosticsIgnores)) genres |= 1u << g.Genre;
+  const std::uint32_t genres = genresLus & genresPermis;
   SousActives.clear();
   if ((genres & 0b110000) != 0) {
     SousActives.push_back(MaxQuinzaine.get());
@@ -390,16 +428,12 @@ void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines 
   }
 }
 
+// Without the base's end, as its preparation goes without the base's (see PreparerPour).
 void TContrainteCoupleMatieres::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   struct TFin {
     TContrainteCoupleMatieres& C;
-    TValeursPlaces& V;
-    TMotSemaines S;
-    ~TFin() {
-      C.SousActives.clear();
-      C.TContrainteIndirecteCours::Terminer(V, S);
-    }
-  } fin{*this, valeurs, semaines};
+    ~TFin() { C.SousActives.clear(); }
+  } fin{*this};
   EffacerPresences();
   AvecMatiere1 = AvecMatiere2 = 0;
   for (TContrainteIndirecteCours* s : SousActives) {
@@ -610,10 +644,10 @@ TContrainteDeuxJoursMatiere::TContrainteDeuxJoursMatiere(TContrainteCoupleMatier
                                 DiagMatieresIncompatiblesJournee, &couple),
       Couple(couple) {}
 
-void TContrainteDeuxJoursMatiere::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  JoursMarques = 0;
-  TContrainteIndirecteCours::Preparer(valeurs, semaines);
-}
+// The rule holds no intermediate values and reads the domain of a course in the way from the
+// context only (never its days' domains): the base's preparation is not made, and its end only
+// takes the values' violable away.
+void TContrainteDeuxJoursMatiere::Preparer(TValeursPlaces&, TMotSemaines) { JoursMarques = 0; }
 
 void TContrainteDeuxJoursMatiere::DecrireViolation(std::uint32_t p, std::uint32_t q, std::int32_t valeur,
                                                    std::int32_t seuil, std::uint8_t genre) {
@@ -678,7 +712,10 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, TMotSemaine
 }
 
 void TContrainteDeuxJoursMatiere::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  TFinDeBase<TContrainteIndirecteCours> fin{*this, valeurs, semaines};
+  struct TFin {
+    TValeursPlaces& V;
+    ~TFin() { V.DefinirViolableCourant(nullptr); }
+  } fin{valeurs};
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, n = std::min<std::uint32_t>(ctx.Grille.NombreJours, 7), d = ctx.Duree;
   std::uint32_t marques = JoursMarques;

@@ -73,6 +73,8 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   struct TCoupleLu {
     std::uint32_t Matiere1 = 0, Matiere2 = 0;
     std::array<std::uint32_t, 7> MaxHeuresParGenre{}, ArticlesParGenre{};
+    // Bit k: the pair has a record of kind k of the table GenresContraintesMatieres.
+    std::uint32_t GenresLus = 0;
   };
   struct TCouplesDeMatieres {
     std::uint32_t Classe = 0;
@@ -122,8 +124,18 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   void Lire(std::uint32_t matiere1, std::uint32_t matiere2, const std::array<std::uint32_t, 7>& maxHeures,
             const std::array<std::uint32_t, 7>& articles);
   void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  // Preparer with what is the same for every pair of one preparation of the subject rules:
+  // whether the course is a father handled by parts, and the kinds whose causes are not all
+  // ignored (bit k: kind k of GenresContraintesMatieres), each kind of the pair's records
+  // (genresLus) being kept only there.
+  void PreparerPour(TValeursPlaces& valeurs, TMotSemaines semaines, bool enParties, std::uint32_t genresPermis,
+                    std::uint32_t genresLus);
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  // The kinds of the table GenresContraintesMatieres whose causes are not all ignored in the
+  // context's ignored diagnostics, and those the records of a pair hold (bit k: kind k).
+  static std::uint32_t GenresPermis(const TypeDiagnostics& ignores);
+  static std::uint32_t GenresDesArticles(const std::array<std::uint32_t, 7>& articles);
   // The split record of the course for the pair: a father's parts of one subject of the pair.
   void CompterPresences(std::int32_t semaine, const TRepartition& demande, TRepartition& resultat) const;
 

@@ -230,6 +230,35 @@ TEST(ContraintesMatieres, DeuxJoursEtSemaineQuiBoucle) {
   EXPECT_EQ(f.Valeur(65, 1), 600);
 }
 
+// A pair with records of two kinds drops only the kind whose causes are all ignored: the day's
+// incompatibility (cause 15) and the two days (cause 19) each without the other, then both, on
+// the same rules; the evaluation after them, with nothing ignored, has both again.
+TEST(ContraintesMatieres, ChaqueGenreDuCoupleTombeAvecSesCausesSeules) {
+  MatieresFixture f;
+  f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 1);
+  f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 2);
+  f.CoursDe(2, 22, 1);
+  const std::uint32_t c = f.CoursDe(1, 0, 1, EtatNonPlace);
+  const struct {
+    TypeDiagnostics Ignores;
+    bool Journee, DeuxJours;
+  } cas[] = {
+      {TypeDiagnostics{}, true, true},
+      {TypeDiagnostics::De({DiagMatieresIncompatiblesJournee}), false, true},
+      {TypeDiagnostics::De({DiagMatieresIncompatiblesDeuxJours}), true, false},
+      {TypeDiagnostics::De({DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesDeuxJours}), false, false},
+      {TypeDiagnostics{}, true, true},
+  };
+  for (const auto& x : cas) {
+    f.Evaluer(c, MotAnnee, x.Ignores);
+    // The day of the course in the way (day 2) for the incompatibility; days 1 to 3 for the two days.
+    EXPECT_EQ(f.Refusees(20, 29, DiagMatieresIncompatiblesJournee) != 0, x.Journee) << x.Journee << x.DeuxJours;
+    EXPECT_EQ(f.Refusees(10, 39, DiagMatieresIncompatiblesDeuxJours) != 0, x.DeuxJours) << x.Journee << x.DeuxJours;
+    EXPECT_EQ(f.Refusees(0, 9, DiagMatieresIncompatiblesJournee) | f.Refusees(40, 49, DiagMatieresIncompatiblesDeuxJours),
+              0u);
+  }
+}
+
 // A father whose parts hold subject 1 on weeks 1 to 30 and subject 2 on weeks 21 to 52, at the
 // same steps (on weeks 21 to 30 both hold them, which then count as the father's own subject, 4):
 // a course in the way of either subject refuses its day and the two around it on the weeks the
