@@ -124,6 +124,7 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& source) {
   Octet = s->Octet;
   ZoneTravail = s->ZoneTravail;
   InfosDJ = s->InfosDJ;
+  FenetresDJ = s->FenetresDJ;
   MarquerInfosDJ();
   CoursIgnores = s->CoursIgnores;
   SemainesIgnorees = s->SemainesIgnorees;
@@ -140,8 +141,8 @@ bool TContexteContraintesCours::CoursARepartir(std::uint32_t cours) {
 
 void TContexteContraintesCours::ViderInfosDJ() {
   MarquerInfosDJ();
+  FenetresDJ.fill({});
   for (TypeInfoDJ& i : InfosDJ) {
-    i.DebutFenetre = i.FinFenetre = 0;
     i.Fenetres.clear();
     i.Repartitions.clear();
   }

@@ -116,9 +116,13 @@ class TDomainesGenants {
   std::uint32_t IndiceDernier = 0;
 };
 
-// The lunch window and split records of one day and week (filled by the half-board rules).
-struct TypeInfoDJ {
+// The lunch window of one day and week (the afternoon's start, the morning's end), kept apart
+// from the lists so that a day's windows lie together in a few lines.
+struct TFenetreDJ {
   std::uint32_t DebutFenetre = 0, FinFenetre = 0;
+};
+// The split records of one day and week (filled by the half-board rules).
+struct TypeInfoDJ {
   std::vector<std::array<std::uint32_t, 2>> Fenetres;
   std::vector<std::array<std::uint32_t, 9>> Repartitions;
 };
@@ -240,12 +244,18 @@ class TContexteContraintesCours : public TContexteContraintes {
   bool AvecCapacitesSalles = false;
   // The lunch-service records: 7 days x 52 weeks of three words, day-major.
   std::array<std::array<std::uint32_t, 3>, 364> ZoneTravail{};
-  // Index day * 52 + week - 1 (day 0 to 6, week 1 to 52); a day above 6 or a week outside
-  // 1 to 52 has no entry.
+  // Both tables indexed day * 52 + week - 1 (day 0 to 6, week 1 to 52); a day above 6 or a
+  // week outside 1 to 52 has no entry.
   std::array<TypeInfoDJ, 364> InfosDJ;
+  std::array<TFenetreDJ, 364> FenetresDJ{};
   TypeInfoDJ* InfoDJ(std::uint32_t jour, std::int32_t semaine) {
     return jour <= 6 && semaine >= 1 && semaine <= 52 ? &InfosDJ[jour * 52 + static_cast<std::uint32_t>(semaine - 1)]
                                                       : nullptr;
+  }
+  TFenetreDJ* FenetreDJ(std::uint32_t jour, std::int32_t semaine) {
+    return jour <= 6 && semaine >= 1 && semaine <= 52
+               ? &FenetresDJ[jour * 52 + static_cast<std::uint32_t>(semaine - 1)]
+               : nullptr;
   }
   // The windows the day information's rule last wrote, day by day (the weeks given the window),
   // with the window itself (the afternoon's start, the morning's end), every list then empty;

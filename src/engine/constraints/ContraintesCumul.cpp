@@ -463,11 +463,12 @@ void TContrainteCumulDemiJournee::PreparerCapacitesParDebut(TMotSemaines semaine
     if (demiJournees) {
       pourChaqueDebut([&](std::uint32_t jour, std::uint32_t s) {
         const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
+        const TFenetreDJ& fenetre = *ctx.FenetreDJ(jour, w);
         const TRepartition r =
             s < info.Repartitions.size()
                 ? info.Repartitions[s]
                 : RepartirOccurrence(s, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(l),
-                                     info.DebutFenetre, info.FinFenetre, em, sa, couper, masque, w);
+                                     fenetre.DebutFenetre, fenetre.FinFenetre, em, sa, couper, masque, w);
         ValeursCours(w, r, sortie);
         if (hebdomadaire)
           for (std::size_t k : {1u, 3u, 6u, 8u}) sortie[k] *= 2;
@@ -721,17 +722,17 @@ void TContrainteCumulDemiJournee::CumulerGenantParSemaine(TMotSemaines semaines,
   bool fenetreVue = false;
   // Without a morning or afternoon maximum the values read no lunch window (the day's amount
   // alone): every week has the window of the week before.
-  const auto fenetreDe = [&](const TypeInfoDJ& i) {
+  const auto fenetreDe = [&](const TFenetreDJ& i) {
     return sansFenetre || (i.DebutFenetre == fenetre0 && i.FinFenetre == fenetre1);
   };
   std::size_t ensemblePrecedent = egales.size();
   bool doublePrecedent = false;
   // The day's weeks, contiguous from its first.
-  const TypeInfoDJ* infosJour = ctx.InfoDJ(jour, 1);
+  const TFenetreDJ* infosJour = ctx.FenetreDJ(jour, 1);
   for (TMotSemaines reste = semaines & MotAnnee; reste != 0;) {
     const std::int32_t w = std::countr_zero(reste);
     reste &= reste - 1;
-    const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
+    const TFenetreDJ& info = *ctx.FenetreDJ(jour, w);
     const bool memeFenetre = telQuel && fenetreVue && fenetreDe(info);
     if (!memeFenetre) {
       fenetreVue = true;
@@ -918,9 +919,9 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       if (journeeSeule) ensemble = seules;
       if (AvecMatin || AvecApresMidi)
         PourChaqueSemaine(seules & ~derniere, [&](std::int32_t w) {
-          const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
-          if (!info.Fenetres.empty()) return;
-          const std::uint32_t w0 = info.DebutFenetre, w1 = info.FinFenetre;
+          if (!ctx.InfoDJ(jour, w)->Fenetres.empty()) return;
+          const TFenetreDJ& fenetre = *ctx.FenetreDJ(jour, w);
+          const std::uint32_t w0 = fenetre.DebutFenetre, w1 = fenetre.FinFenetre;
           std::size_t g = 0;
           while (g < nombre && (groupes[g].W0 != w0 || groupes[g].W1 != w1)) ++g;
           if (g == groupes.size()) return;
@@ -975,7 +976,8 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
     PourChaqueSemaine(seules, [&](std::int32_t w) {
       if (AvecMatin || AvecApresMidi) {
         const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
-        const std::uint32_t w0 = info.DebutFenetre, w1 = info.FinFenetre;
+        const TFenetreDJ& fenetre = *ctx.FenetreDJ(jour, w);
+        const std::uint32_t w0 = fenetre.DebutFenetre, w1 = fenetre.FinFenetre;
         if (!info.Fenetres.empty()) {
           valeurs.ReinitialiserEtape();
           for (std::uint32_t s = 0; s + d <= pj && s < info.Fenetres.size() && s < info.Repartitions.size(); ++s) {

@@ -363,13 +363,14 @@ void TContrainteDeDemiPension::EcrireInfosJour(TContexteContraintesCours& ctx, s
   const std::uint32_t em = dpMin(p.FinMatin, pj), sa = dpMin(p.DebutApresMidi, pj);
   ctx.MarquerInfosDJ();
   TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
-  info.DebutFenetre = sa;
-  info.FinFenetre = em;
+  TFenetreDJ& fenetreDJ = *ctx.FenetreDJ(jour, w);
+  fenetreDJ.DebutFenetre = sa;
+  fenetreDJ.FinFenetre = em;
   if (!p.JourDemiPension[jour]) return;
   const std::uint8_t utilisables = static_cast<std::uint8_t>(ZoneServices(ctx, jour, w)[ServicesUtilisables]);
   const std::array<std::uint32_t, 2> fenetre = FenetreServices(p, utilisables);
-  info.DebutFenetre = fenetre[0];
-  info.FinFenetre = fenetre[1];
+  fenetreDJ.DebutFenetre = fenetre[0];
+  fenetreDJ.FinFenetre = fenetre[1];
   if (d == 0 || d > pj) return;
   const std::uint32_t debuts = pj - d + 1;
   const TMasqueCours* masque = ctx.Masque.get();
@@ -420,8 +421,7 @@ void TContrainteDeDemiPension::Terminer(TValeursPlaces& valeurs, TMotSemaines se
         const TypeInfoDJ& avant = *ctx.InfoDJ(jour, precedente);
         TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
         ctx.MarquerInfosDJ();
-        info.DebutFenetre = avant.DebutFenetre;
-        info.FinFenetre = avant.FinFenetre;
+        *ctx.FenetreDJ(jour, w) = *ctx.FenetreDJ(jour, precedente);
         info.Fenetres.assign(avant.Fenetres.begin(), avant.Fenetres.end());
         info.Repartitions.assign(avant.Repartitions.begin(), avant.Repartitions.end());
       } else {

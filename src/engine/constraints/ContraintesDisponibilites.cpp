@@ -49,47 +49,47 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& valeurs, TMotSe
   TContrainteCours::Appliquer(valeurs, semaines);
   TContexteContraintesCours& ctx = *ContexteCours();
   // Every day and week given its window in one walk: the window on the weeks evaluated of the
-  // days admitted, none elsewhere. The walk also notes whether a list of the day holds any
-  // memory: a list that holds none is empty, so a day whose lists all hold none is already
-  // empty and only a day with some memory held has its lists emptied.
+  // days admitted, none elsewhere; the day's lists emptied.
   const std::uint32_t sa = ctx.Parametres().DebutApresMidi, em = ctx.Parametres().FinMatin;
   const std::uint32_t jours = std::min<std::uint32_t>(ctx.Grille.NombreJours, 7);
-  const auto memoire = [](const TypeInfoDJ& info) {
-    return reinterpret_cast<std::uintptr_t>(info.Fenetres.data()) |
-           reinterpret_cast<std::uintptr_t>(info.Repartitions.data());
-  };
   // A day this rule gave the same window over the same weeks last, with no write of the table
   // since (every other writer marks it), holds already what this walk would write: it is left.
+  // Kept, every list is empty (this rule's last walk emptied them all, and none was written
+  // since), so a day given other weeks has its windows alone written.
   TContexteContraintesCours::TFenetresEcritesDJ& ecrites = ctx.FenetresEcritesDJ;
   const bool gardees = ecrites.Gardees && ecrites.Debut == sa && ecrites.Fin == em;
   ecrites.Debut = sa;
   ecrites.Fin = em;
   ecrites.Gardees = true;
+  // A window as one word, written 52 at a time (a day whose weeks all have it, or none, with
+  // the same word, which the compiler writes 16 bytes at a time).
+  static_assert(sizeof(TFenetreDJ) == sizeof(std::uint64_t));
+  const TFenetreDJ avec{sa, em};
+  std::uint64_t motAvec = 0;
+  std::memcpy(&motAvec, &avec, sizeof motAvec);
   for (std::uint32_t jour = 0; jour < 7; ++jour) {
     const TMotSemaines fenetres = jour < jours && ctx.JourAdmis(jour) ? semaines & MotAnnee : 0;
     if (gardees && ecrites.Semaines[jour] == fenetres) continue;
     ecrites.Semaines[jour] = fenetres;
-    TypeInfoDJ* infos = ctx.InfoDJ(jour, 1);
-    std::uintptr_t tenue = 0;
-    // A day whose weeks all have the window, or none, is given it without a look at each week,
-    // four weeks a turn (52 is a multiple of 4).
+    TFenetreDJ* f = ctx.FenetreDJ(jour, 1);
     if (fenetres == 0 || fenetres == MotAnnee) {
-      const std::uint32_t debut = fenetres != 0 ? sa : 0, fin = fenetres != 0 ? em : 0;
-      for (std::size_t i = 0; i < 52; i += 4) {
-        TypeInfoDJ* q = infos + i;
-        q[0].DebutFenetre = q[1].DebutFenetre = q[2].DebutFenetre = q[3].DebutFenetre = debut;
-        q[0].FinFenetre = q[1].FinFenetre = q[2].FinFenetre = q[3].FinFenetre = fin;
-        tenue |= memoire(q[0]) | memoire(q[1]) | memoire(q[2]) | memoire(q[3]);
-      }
+      const std::uint64_t mot = fenetres != 0 ? motAvec : 0;
+#pragma GCC unroll 52
+      for (std::size_t i = 0; i < 52; ++i) std::memcpy(static_cast<void*>(f + i), &mot, sizeof mot);
     } else {
       for (std::int32_t w = 1; w <= 52; ++w) {
-        const bool fenetre = MotContient(fenetres, w);
-        TypeInfoDJ& info = infos[w - 1];
-        info.DebutFenetre = fenetre ? sa : 0;
-        info.FinFenetre = fenetre ? em : 0;
-        tenue |= memoire(info);
+        const std::uint64_t mot = motAvec & (std::uint64_t{0} - static_cast<std::uint64_t>((fenetres >> w) & 1));
+        std::memcpy(static_cast<void*>(f + (w - 1)), &mot, sizeof mot);
       }
     }
+    if (gardees) continue;
+    // A list that holds no memory is empty, so a day whose lists all hold none is already empty
+    // and only a day with some memory held has its lists emptied.
+    TypeInfoDJ* infos = ctx.InfoDJ(jour, 1);
+    std::uintptr_t tenue = 0;
+    for (std::size_t i = 0; i < 52; ++i)
+      tenue |= reinterpret_cast<std::uintptr_t>(infos[i].Fenetres.data()) |
+               reinterpret_cast<std::uintptr_t>(infos[i].Repartitions.data());
     if (tenue == 0) continue;
     for (std::size_t i = 0; i < 52; ++i) {
       infos[i].Fenetres.clear();

@@ -508,8 +508,8 @@ void TContrainteMaxHeuresMatiere::ValeursGenant(std::int32_t w, std::uint32_t a,
     if (suivant) ajouter(d0 + pj, d1 + pj, dc, c8);
   }
   if (AvecMatin || AvecApresMidi) {
-    const TypeInfoDJ& info = *ContexteCours()->InfoDJ(a, w);
-    const std::uint32_t w0 = info.DebutFenetre, w1 = info.FinFenetre;
+    const TFenetreDJ& fenetre = *ContexteCours()->FenetreDJ(a, w);
+    const std::uint32_t w0 = fenetre.DebutFenetre, w1 = fenetre.FinFenetre;
     if (e[1] != 0) {
       if (w0 != 0) ajouter(d0, d0 + w0 - 1, dc, std::int64_t{e[1]} * 8 * c8);
       ajouter(d0 + w0, d1, dc, std::int64_t{e[1]} * 4 * c8);
@@ -584,8 +584,8 @@ void TContrainteIncompatibiliteMatiere::ValeursGenant(std::int32_t w, std::uint3
                                   DiagAucun, 1);
   };
   if (AvecMatin || AvecApresMidi) {
-    const TypeInfoDJ& info = *ctx.InfoDJ(a, w);
-    const std::uint32_t w0 = info.DebutFenetre, w1 = info.FinFenetre;
+    const TFenetreDJ& fenetre = *ctx.FenetreDJ(a, w);
+    const std::uint32_t w0 = fenetre.DebutFenetre, w1 = fenetre.FinFenetre;
     if (e[1] != 0) ajouter(d0 + w0, d1, std::int64_t{e[1]} * 4);
     if (e[6] != 0 && w1 != 0) ajouter(d0, d0 + w1 - 1, std::int64_t{e[6]} * 4);
     if (e[3] != 0) ajouter(d0, d1, std::int64_t{e[3]} * 4);

@@ -302,7 +302,9 @@ void TContrainteNonSimultaneiteRessource::ParcourirLus(std::span<const TContexte
   // and the last entry read is designated at the end, so that the walk leaves the context as
   // designating each entry in turn leaves it.
   TContexteContraintesCours& ctx = *ContexteCours();
-  const std::uint32_t pj = lecture.PlacesParJour, jour = lecture.JourPlace;
+  // A place on the place's day lies less than a day's places past the day's first (one
+  // subtraction, where the day's number would take a division per entry).
+  const std::uint32_t pj = lecture.PlacesParJour, debutJour = lecture.JourPlace * pj;
   const TContexteContraintesCours::TGenantLu* dernier = nullptr;
   for (const TContexteContraintesCours::TGenantLu* lu = lus.data(); lu != lus.data() + lus.size(); ++lu) {
     if (!GenantLuEnEntier(*lu)) [[unlikely]] {
@@ -312,7 +314,7 @@ void TContrainteNonSimultaneiteRessource::ParcourirLus(std::span<const TContexte
     dernier = lu;
     const TCoursMoteur& h = lu->Cours;
     if constexpr (UnePlace)
-      if (h.Place / pj != jour && (Potentielles || h.Parente != ParenteFils)) continue;
+      if (h.Place - debutJour >= pj && (Potentielles || h.Parente != ParenteFils)) continue;
     const TMotSemaines commun = lu->Relation.Domaine & semaines & (Potentielles ? h.DomainePotentiel : h.DomaineCours);
     if (commun == 0) continue;
     valeurs.DefinirSansFiltreDomaines(false);

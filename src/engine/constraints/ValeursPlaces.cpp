@@ -593,17 +593,22 @@ void TValeursHebdoParPlace::Vider() { std::ranges::fill(Valeurs, 0); }
 // ---- With the grid.
 
 TValeursHebdoParPlacePlus::TValeursHebdoParPlacePlus(const TDimensionsGrille& grille)
-    : TValeursHebdoParPlace(grille.NombrePlaces), Dimensions(grille), ParDebut(grille.PlacesParJour) {}
+    : TValeursHebdoParPlace(grille.NombrePlaces), Dimensions(grille), ParDebut(grille.PlacesParJour) {
+  if (grille.PlacesParJour != 0) {
+    InverseJour = (std::uint64_t{1} << 32) / grille.PlacesParJour + 1;
+    PlaceInverseExacte = 0xFFFFFFFFu / grille.PlacesParJour;
+  }
+}
 TValeursHebdoParPlacePlus::~TValeursHebdoParPlacePlus() = default;
 
 std::uint32_t TValeursHebdoParPlacePlus::PremierDebut(std::uint32_t p, std::uint32_t d) const {
   if (d == 0) return p;
-  const std::uint32_t debut = Dimensions.DebutJour(p);
+  const std::uint32_t debut = DebutJour(p);
   return p + 1 >= d && p - d + 1 > debut ? p - d + 1 : debut;
 }
 
 std::int64_t TValeursHebdoParPlacePlus::DernierDebut(std::uint32_t q, std::uint32_t d) const {
-  return std::min<std::int64_t>(q, std::int64_t{Dimensions.FinJour(q)} - d);
+  return std::min<std::int64_t>(q, std::int64_t{DebutJour(q) + Dimensions.PlacesParJour} - d);
 }
 
 std::span<const TMotSemaines> TValeursHebdoParPlacePlus::DomainesParDebut(TMotSemaines semaines, std::uint32_t p,
@@ -611,7 +616,7 @@ std::span<const TMotSemaines> TValeursHebdoParPlacePlus::DomainesParDebut(TMotSe
                                                                          const TMasqueCours& masque) {
   const std::uint32_t pj = Dimensions.PlacesParJour;
   std::fill_n(ParDebut.begin(), pj, TMotSemaines{0});
-  const std::int64_t b = Dimensions.DebutJour(p);
+  const std::int64_t b = DebutJour(p);
   std::int64_t limite = std::int64_t{q} + 1;
   const std::int64_t n = std::min<std::int64_t>(std::int64_t{duree} - 1, std::int64_t{q} - b);
   for (std::int64_t k = 0; k <= n; ++k) {
@@ -1573,10 +1578,10 @@ bool TValeursPlaces::MasqueSansRefus(const TMasqueCours& masque, TMotSemaines se
     std::uint32_t p, std::uint32_t q, std::uint32_t duree) const {
   // p, most often on q's day, takes its start without a second division.
   const std::uint32_t pj = Dimensions.PlacesParJour;
-  const std::uint32_t bq = Dimensions.DebutJour(q);
+  const std::uint32_t bq = DebutJour(q);
   std::uint32_t premier = p;
   if (duree != 0) {
-    const std::uint32_t bp = p >= bq && p - bq < pj ? bq : Dimensions.DebutJour(p);
+    const std::uint32_t bp = p >= bq && p - bq < pj ? bq : DebutJour(p);
     premier = p + 1 >= duree && p - duree + 1 > bp ? p - duree + 1 : bp;
   }
   return {premier, std::min<std::int64_t>(q, std::int64_t{bq + pj} - duree)};

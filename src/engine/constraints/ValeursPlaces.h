@@ -186,7 +186,18 @@ class TValeursHebdoParPlacePlus : public TValeursHebdoParPlace {
 
  protected:
   void DefinirSansFiltre(bool valeur) { SansFiltre = valeur; }
+  // Dimensions.DebutJour(p) with a multiplication by the day's inverse in place of the
+  // division, exact for every p up to PlaceInverseExacte (the division past it).
+  std::uint32_t DebutJour(std::uint32_t p) const {
+    if (p > PlaceInverseExacte) [[unlikely]]
+      return Dimensions.DebutJour(p);
+    return static_cast<std::uint32_t>((p * InverseJour) >> 32) * Dimensions.PlacesParJour;
+  }
   TDimensionsGrille Dimensions;
+  // 2^32 / places a day, rounded down, plus one; and the largest p for which p times it, shifted
+  // right 32 bits, is p's day (p times the places a day under 2^32).
+  std::uint64_t InverseJour = 0;
+  std::uint32_t PlaceInverseExacte = 0;
   bool SansFiltre = false;
   std::vector<TMotSemaines> ParDebut;  // scratch of DomainesParDebut (P entries)
 };
@@ -823,7 +834,7 @@ bool TValeursHebdoParPlacePlus::ParcourirDebuts(std::int32_t semaine, std::uint3
                                                 std::uint32_t duree, const TMasqueCours* masque,
                                                 std::span<const TMotSemaines> filtre, F&& rappel) {
   if (SansFiltre) filtre = {};
-  const std::uint32_t b = Dimensions.DebutJour(p);
+  const std::uint32_t b = DebutJour(p);
   std::span<const TMotSemaines> t;
   if (masque != nullptr && p != q) t = DomainesParDebut(MotSemaine(semaine), p, q, duree, *masque);
   bool resultat = false;
@@ -847,7 +858,7 @@ TMotSemaines TValeursHebdoParPlacePlus::ParcourirDebutsSurSemaines(TMotSemaines 
   TMotSemaines sortie = 0;
   if (semaines == 0) return sortie;
   if (SansFiltre) filtre = {};
-  const std::uint32_t b = Dimensions.DebutJour(p);
+  const std::uint32_t b = DebutJour(p);
   std::span<const TMotSemaines> t;
   if (masque != nullptr && p != q) t = DomainesParDebut(semaines, p, q, duree, *masque);
   TMotSemaines e = semaines;

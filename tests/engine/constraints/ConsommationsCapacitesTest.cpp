@@ -244,7 +244,7 @@ struct TMaximumJourneeFenetres : essai::TEvaluationRegles {
         TContrainteCours::Appliquer(valeurs, semaines);
         ContexteCours()->MarquerInfosDJ();
         PourChaqueSemaine(semaines, [&](std::int32_t w) {
-          TypeInfoDJ& info = *ContexteCours()->InfoDJ(0, w);
+          TFenetreDJ& info = *ContexteCours()->FenetreDJ(0, w);
           info.DebutFenetre = w % 3 == 0 ? 2 : w >= 11 && w <= 20 ? 4 : 5;
           info.FinFenetre = w % 3 == 0 ? 3 : 6;
         });

@@ -81,8 +81,8 @@ TEST(ContraintesDemiPension, CoursGenantQuiPrendUnService) {
   EXPECT_FALSE(f.RefusePour(5, 1, DiagDemiPensionPasDeService));
   // The lunch window of day 1 is now service 1 alone.
   const TypeInfoDJ& info = *f.Jeu->ContexteCours().InfoDJ(1, 1);
-  EXPECT_EQ(info.DebutFenetre, 5u);
-  EXPECT_EQ(info.FinFenetre, 6u);
+  EXPECT_EQ(f.Jeu->ContexteCours().FenetreDJ(1, 1)->DebutFenetre, 5u);
+  EXPECT_EQ(f.Jeu->ContexteCours().FenetreDJ(1, 1)->FinFenetre, 6u);
   ASSERT_EQ(info.Repartitions.size(), 10u);
 }
 

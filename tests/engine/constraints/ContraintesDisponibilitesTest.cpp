@@ -420,10 +420,10 @@ TEST(ContraintesDisponibilites, FenetresDeDemiPensionDonneesAChaqueSemaine) {
                                         << vides << ", dirty week " << sale);
         // Each case from a table whose lists hold no memory, the dirty entry the only one.
         for (TypeInfoDJ& info : ctx.InfosDJ) info = TypeInfoDJ{};
+        ctx.FenetresDJ.fill({});
         for (const std::uint32_t jour : {0u, 1u, 6u}) {
           TypeInfoDJ& info = *ctx.InfoDJ(jour, sale);
-          info.DebutFenetre = 77;
-          info.FinFenetre = 88;
+          *ctx.FenetreDJ(jour, sale) = {77, 88};
           info.Fenetres.push_back({1, 2});
           info.Repartitions.push_back({3});
           if (vides) {
@@ -439,9 +439,10 @@ TEST(ContraintesDisponibilites, FenetresDeDemiPensionDonneesAChaqueSemaine) {
         for (std::uint32_t jour = 0; jour < 7; ++jour)
           for (std::int32_t w = 1; w <= 52; ++w) {
             const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
+            const TFenetreDJ& ecrite = *ctx.FenetreDJ(jour, w);
             const bool fenetre = jour < jours && (!unique || jour == 1) && MotContient(semaines, w);
-            ASSERT_EQ(info.DebutFenetre, fenetre ? 6u : 0u) << "day " << jour << " week " << w;
-            ASSERT_EQ(info.FinFenetre, fenetre ? 4u : 0u) << "day " << jour << " week " << w;
+            ASSERT_EQ(ecrite.DebutFenetre, fenetre ? 6u : 0u) << "day " << jour << " week " << w;
+            ASSERT_EQ(ecrite.FinFenetre, fenetre ? 4u : 0u) << "day " << jour << " week " << w;
             ASSERT_TRUE(info.Fenetres.empty() && info.Repartitions.empty()) << "day " << jour << " week " << w;
           }
       }

@@ -42,7 +42,7 @@ struct MatieresFixture : TEvaluationRegles {
         TContrainteCours::Appliquer(valeurs, semaines);
         ContexteCours()->MarquerInfosDJ();
         PourChaqueSemaine(semaines, [&](std::int32_t w) {
-          TypeInfoDJ& info = *ContexteCours()->InfoDJ(0, w);
+          TFenetreDJ& info = *ContexteCours()->FenetreDJ(0, w);
           std::tie(info.DebutFenetre, info.FinFenetre) = Fenetre(w);
         });
       }

@@ -55,8 +55,7 @@ TEST(InfosJoursEvaluation, ChaqueJourEtSemaineVideQuoiQueLaisseLEvaluationAvant)
       for (const bool unique : {false, true}) {
         SCOPED_TRACE(testing::Message() << k.Nom << ", weeks " << semaines << ", single place " << unique);
         TypeInfoDJ& sale = *ctx.InfoDJ(k.Jour, k.Semaine);
-        sale.DebutFenetre = 77;
-        sale.FinFenetre = 88;
+        *ctx.FenetreDJ(k.Jour, k.Semaine) = {77, 88};
         if (k.Fenetres) sale.Fenetres.push_back({1, 2});
         if (k.Repartitions) sale.Repartitions.push_back({3});
         if (k.Vides) {
@@ -73,8 +72,8 @@ TEST(InfosJoursEvaluation, ChaqueJourEtSemaineVideQuoiQueLaisseLEvaluationAvant)
         }
         for (std::size_t i = 0; i < ctx.InfosDJ.size(); ++i) {
           const TypeInfoDJ &info = ctx.InfosDJ[i], &attendue = propre.InfosDJ[i];
-          ASSERT_EQ(info.DebutFenetre, attendue.DebutFenetre) << "entry " << i;
-          ASSERT_EQ(info.FinFenetre, attendue.FinFenetre) << "entry " << i;
+          ASSERT_EQ(ctx.FenetresDJ[i].DebutFenetre, propre.FenetresDJ[i].DebutFenetre) << "entry " << i;
+          ASSERT_EQ(ctx.FenetresDJ[i].FinFenetre, propre.FenetresDJ[i].FinFenetre) << "entry " << i;
           ASSERT_TRUE(info.Fenetres.empty() && info.Repartitions.empty()) << "entry " << i;
         }
       }
@@ -135,8 +134,9 @@ TEST(InfosJoursEvaluation, FenetresGardeesEgalesAUneEcritureComplete) {
     for (std::uint32_t jour = 0; jour < 7; ++jour)
       for (std::int32_t w = 1; w <= 52; ++w) {
         const TypeInfoDJ &info = *ctx.InfoDJ(jour, w), &attendue = *complet.InfoDJ(jour, w);
-        ASSERT_EQ(info.DebutFenetre, attendue.DebutFenetre) << "day " << jour << " week " << w;
-        ASSERT_EQ(info.FinFenetre, attendue.FinFenetre) << "day " << jour << " week " << w;
+        const TFenetreDJ &ecrite = *ctx.FenetreDJ(jour, w), &attendueEcrite = *complet.FenetreDJ(jour, w);
+        ASSERT_EQ(ecrite.DebutFenetre, attendueEcrite.DebutFenetre) << "day " << jour << " week " << w;
+        ASSERT_EQ(ecrite.FinFenetre, attendueEcrite.FinFenetre) << "day " << jour << " week " << w;
         ASSERT_EQ(info.Fenetres, attendue.Fenetres) << "day " << jour << " week " << w;
         ASSERT_EQ(info.Repartitions, attendue.Repartitions) << "day " << jour << " week " << w;
         if (e.Repas) {
@@ -145,8 +145,8 @@ TEST(InfosJoursEvaluation, FenetresGardeesEgalesAUneEcritureComplete) {
         }
         const bool fenetre = jour < jours && (e.Jour < 0 || jour == static_cast<std::uint32_t>(e.Jour)) &&
                              MotContient(e.Semaines, w);
-        ASSERT_EQ(info.DebutFenetre, fenetre ? 6u : 0u) << "day " << jour << " week " << w;
-        ASSERT_EQ(info.FinFenetre, fenetre ? 4u : 0u) << "day " << jour << " week " << w;
+        ASSERT_EQ(ecrite.DebutFenetre, fenetre ? 6u : 0u) << "day " << jour << " week " << w;
+        ASSERT_EQ(ecrite.FinFenetre, fenetre ? 4u : 0u) << "day " << jour << " week " << w;
         ASSERT_TRUE(info.Fenetres.empty() && info.Repartitions.empty()) << "day " << jour << " week " << w;
       }
   }

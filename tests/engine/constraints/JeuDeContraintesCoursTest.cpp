@@ -271,6 +271,9 @@ TEST(JeuDeContraintesCours, ContexteSansPlaceUnique) {
   EXPECT_EQ(c.InfoDJ(7, 1), nullptr);
   EXPECT_EQ(c.InfoDJ(0, 53), nullptr);
   EXPECT_NE(c.InfoDJ(6, 52), nullptr);
+  EXPECT_EQ(c.FenetreDJ(7, 1), nullptr);
+  EXPECT_EQ(c.FenetreDJ(0, 53), nullptr);
+  EXPECT_NE(c.FenetreDJ(6, 52), nullptr);
 }
 
 TEST(JeuDeContraintesCours, PereNonHomogeneEnregistreParSesFils) {

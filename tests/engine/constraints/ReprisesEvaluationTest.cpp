@@ -66,9 +66,8 @@ TEST(ReprisesEvaluation, FenetresDesJoursDonneesAChaqueEvaluation) {
       {MotAnnee, false, 0}, {quelques, false, 0}, {quelques, true, 2}, {MotAnnee, true, jours - 1},
       {essai::SemainesQ2, false, 0}};
   for (const auto& [semaines, unique, jourPlace] : cas) {
+    ctx.FenetresDJ.fill({77, 88});
     for (TypeInfoDJ& info : ctx.InfosDJ) {
-      info.DebutFenetre = 77;
-      info.FinFenetre = 88;
       info.Fenetres.push_back({1, 2});
       info.Repartitions.push_back({});
     }
@@ -80,9 +79,10 @@ TEST(ReprisesEvaluation, FenetresDesJoursDonneesAChaqueEvaluation) {
     for (std::uint32_t jour = 0; jour < 7; ++jour)
       for (std::int32_t w = 1; w <= 52; ++w) {
         const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
+        const TFenetreDJ& ecrite = *ctx.FenetreDJ(jour, w);
         const bool fenetre = jour < jours && (!unique || jour == jourPlace) && MotContient(semaines, w);
-        EXPECT_EQ(info.DebutFenetre, fenetre ? 6u : 0u) << "day " << jour << " week " << w;
-        EXPECT_EQ(info.FinFenetre, fenetre ? 4u : 0u) << "day " << jour << " week " << w;
+        EXPECT_EQ(ecrite.DebutFenetre, fenetre ? 6u : 0u) << "day " << jour << " week " << w;
+        EXPECT_EQ(ecrite.FinFenetre, fenetre ? 4u : 0u) << "day " << jour << " week " << w;
         EXPECT_TRUE(info.Fenetres.empty() && info.Repartitions.empty()) << "day " << jour << " week " << w;
       }
   }

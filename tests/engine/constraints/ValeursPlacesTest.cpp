@@ -60,6 +60,30 @@ TEST(ValeursPlacesGrille, PremierEtDernierDebut) {
   EXPECT_LT(f.Valeurs.DernierDebut(3, 11), std::int64_t{f.Valeurs.PremierDebut(3, 11)});
 }
 
+// The day of a place is found without a division: day lengths from one step to the most a grid
+// may have (powers of two, odd and even lengths), every place of a week of seven days and
+// places far past the grid give the bounds of the division.
+TEST(ValeursPlacesGrille, DebutsCommeLaDivisionPourChaqueLongueurDeJour) {
+  TEtatEvaluation etat;
+  for (const std::uint32_t pas : {1u, 2u, 3u, 7u, 10u, 12u, 13u, 48u, 64u, 100u, 129u, 255u, MaxPasParJour}) {
+    TDimensionsGrille d;
+    ASSERT_TRUE(DimensionsGrille(MaxJoursGrille, pas, 1, d));
+    TValeursPlaces v{etat, d};
+    std::vector<std::uint32_t> places;
+    for (std::uint32_t p = 0; p < d.NombrePlaces + pas; ++p) places.push_back(p);
+    const std::uint32_t loin = 0xFFFFFFFFu / pas;
+    for (const std::uint32_t p : {loin - pas, loin - 1, loin, loin + 1, 0xFFFFFFFFu - pas, 0xFFFFFFFFu}) places.push_back(p);
+    for (const std::uint32_t p : places)
+      for (const std::uint32_t duree : {0u, 1u, 3u, pas}) {
+        const std::uint32_t jour = pas * (p / pas);
+        const std::uint32_t premier = duree == 0 ? p : p + 1 >= duree && p - duree + 1 > jour ? p - duree + 1 : jour;
+        const std::int64_t dernier = std::min<std::int64_t>(p, std::int64_t{jour + pas} - duree);
+        ASSERT_EQ(v.PremierDebut(p, duree), premier) << pas << " steps, place " << p << ", length " << duree;
+        ASSERT_EQ(v.DernierDebut(p, duree), dernier) << pas << " steps, place " << p << ", length " << duree;
+      }
+  }
+}
+
 TEST(ValeursPlacesReinitialiser, FinDeJourneeHorsGrille) {
   for (std::uint32_t duree : {1u, 3u}) {
     ValeursFixture f;
