@@ -300,6 +300,8 @@ class TGenantsRassemblesEssai : public TContrainteIndirecteCours {
     TMotSemaines SemainesIgnorees = 0;
     std::vector<std::uint32_t> Liste;
     std::vector<TContexteContraintesCours::TGenantLu> Lus;
+    // The filter before the rules looked up the entries' domains.
+    bool DomainesCherches = false;
   };
   void AppliquerCoursGenants(std::span<const std::uint32_t> genants, TValeursPlaces&, TMotSemaines semaines) override {
     const TContexteContraintesCours& ctx = *ContexteCours();
@@ -316,6 +318,8 @@ class TGenantsRassemblesEssai : public TContrainteIndirecteCours {
     v.Liste.assign(genants.begin(), genants.end());
     const std::span<const TContexteContraintesCours::TGenantLu> lus = ctx.GenantsLusDe(genants);
     v.Lus.assign(lus.begin(), lus.end());
+    v.DomainesCherches = (ctx.Indicateurs & (AvecDiagnostics | GarderDomainesGenants)) != 0 ||
+                         ctx.CoursEvalue.Parente == ParentePere;
   }
   std::vector<TVu>& Vus;
 };
@@ -441,9 +445,9 @@ class RassemblementGenantsBaseEssai : public essai::TMoteurSurBaseEssai {
   // The small school with a quarter of fathers, built through the orders, extracted and placed,
   // and the engine's grid settings read. The placement, which asks whether to stop about 400 times,
   // fails the test past a bound far above (in place of running on).
-  void ConstruireEcolePlacee(TParametresGrilleMoteur& parametres) {
+  void ConstruireEcolePlacee(TParametresGrilleMoteur& parametres, std::uint32_t pourcentPeres = 25) {
     essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
-    d.PourcentPeres = 25;
+    d.PourcentPeres = pourcentPeres;
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
     ExtraireTousLesCours(contexte, 0);
     ASSERT_NO_FATAL_FAILURE(PlacerDansLaBorne());
@@ -839,6 +843,69 @@ TEST_F(RassemblementGenantsBaseEssai, LesReponsesGardeesSuiventLesEcrituresComme
   EXPECT_GT(comptes.PeresGardes, 0u);
 }
 
+
+// The entries served from the answers kept between gatherings are as new for the rules: in a
+// placed school with a few fathers and fortnights (where most lists hold no child and are served
+// from the kept answers as they are), each placed course is taken off through the orders,
+// evaluated once keeping the domains of the courses in the way (the filter looks each entry's
+// domain up and writes its answer into the entry) and once not, then placed again: each list is
+// that of the plain gathering, and where the filter looked nothing up every entry holds no
+// domain answer, whatever the evaluation before wrote into the entries of the same list. Again
+// with a child set not placed.
+TEST_F(RassemblementGenantsBaseEssai, LesEntreesServiesNeGardentAucuneReponseDUneEvaluationAvant) {
+  TParametresGrilleMoteur parametres;
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcolePlacee(parametres, 5));
+  ASSERT_FALSE(ecole.Peres.empty());
+  TSourceCoursBase source(base);
+  TJeuRassemblementEssai j(parametres, source, false);
+  j.Jeu.ActiverModeCalcul(true);
+  j.Jeu.PreparerCalcul(MotAnnee);
+  TComptesRassemblementEssai comptes;
+  std::size_t sansRecherche = 0;
+  const auto comparer = [&](std::uint32_t cours, const std::string& etape) {
+    for (const std::uint8_t mode : {std::uint8_t{2}, std::uint8_t{1}}) {
+      j.Vus.clear();
+      TValeursPlaces valeurs{j.Etat, parametres.Dimensions};
+      j.Jeu.RemplirValeursPlaces(cours, MotAnnee, mode, false, {}, valeurs, 0, MotAnnee);
+      for (const TGenantsRassemblesEssai::TVu& v : j.Vus) {
+        const std::string ou = etape + ", course " + std::to_string(cours) + ", mode " + std::to_string(mode) +
+                               ", kind " + std::to_string(v.Genre) + " number " + std::to_string(v.Numero);
+        std::size_t nombre = 0;
+        verifierCommeGenantsPlains(j.Jeu, source, false, v, comptes, ou, nombre);
+        if (::testing::Test::HasFatalFailure()) return;
+        if (v.DomainesCherches) continue;
+        sansRecherche += v.Lus.empty() ? 0 : 1;
+        for (std::size_t k = 0; k < v.Lus.size(); ++k) {
+          EXPECT_EQ(v.Lus[k].Domaine.Etat, 0u) << ou << " " << k;
+          EXPECT_EQ(v.Lus[k].Domaine.Indice, TDomainesGenants::Absent) << ou << " " << k;
+          EXPECT_EQ(v.Lus[k].PereDomaine, 0u) << ou << " " << k;
+        }
+      }
+    }
+  };
+  TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, 0);
+  const auto deplacerTous = [&](const std::string& etape) {
+    for (const std::uint32_t c : ecole.Cours) {
+      TypeCours r;
+      if (!TypeQo::LireArticle(Table(GenreCours.Nom), c, &r) || r.Etat < EtatImpose || r.Etat > EtatPose ||
+          r.Parente != PC_CoursSimple)
+        continue;
+      const std::uint32_t place = r.Place;
+      const std::uint8_t periode = TCours::PeriodeEffective(base, r);
+      ASSERT_EQ(DeposerUnCours(edt, c, TypeDomaineHebdomadaire::AnneeEntiere(), 0), 0u) << c;
+      ASSERT_NO_FATAL_FAILURE(comparer(c, etape + ", taken off"));
+      ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, c, place, periode, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0)))
+          << c;
+    }
+  };
+  ASSERT_NO_FATAL_FAILURE(deplacerTous("placed"));
+  const std::vector<std::uint32_t> fils = TCours::GetCoursFils(base, ecole.Peres[0]);
+  ASSERT_FALSE(fils.empty());
+  Reecrire<TypeCours>(GenreCours.Nom, fils[0], [](TypeCours& c) { c.Etat = EtatNonPlace; });
+  ASSERT_NO_FATAL_FAILURE(deplacerTous("a child not placed"));
+  // Lists given to an evaluation that looks no domain up, each after one that wrote them.
+  EXPECT_GT(sansRecherche, 100u);
+}
 
 // Over the base's own source the gathering builds each entry from the reading the source keeps
 // of its course, where LireCours would hand that reading out, and drops the entry when the
