@@ -141,14 +141,19 @@ function(brevanor_sources variable)
 endfunction()
 
 # brevanor_library(<name> [QT | PCH <headers...>] DEPENDS <libs...>)
-# Builds every .cpp of the current folder and its subfolders (brevanor_sources) into the static library brevanor_<name>; with QT,
+# Builds every .cpp of the current folder and its subfolders (brevanor_sources) into the library
+# brevanor_<name> (static; shared with BREVANOR_PARTAGEES, the test build); with QT,
 # the library (one on Qt) reuses the Qt libraries' shared precompiled header; with PCH, it
 # precompiles those headers besides the standard ones; else it reuses the libraries' shared
 # precompiled header.
 function(brevanor_library name)
   cmake_parse_arguments(ARG "QT" "" "DEPENDS;PCH" ${ARGN})
   brevanor_sources(sources)
-  add_library(brevanor_${name} STATIC ${sources})
+  set(genre STATIC)
+  if(BREVANOR_PARTAGEES)
+    set(genre SHARED)
+  endif()
+  add_library(brevanor_${name} ${genre} ${sources})
   target_include_directories(brevanor_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(brevanor_${name} PUBLIC ${ARG_DEPENDS})
   if(ARG_QT)

@@ -6,9 +6,11 @@ scripts/installer-dependances.sh
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Line tables only (-g1): the sanitizers' reports and the debugger's stacks keep their files and
-# lines, for a tenth less of the build (docs/DESIGN.md, "Build budget").
+# lines, for a tenth less of the build. The libraries are shared objects: one copy of their
+# code on disk, where each test program held a copy of every library it links (docs/DESIGN.md,
+# "Build budget").
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-      -DBREVANOR_SANITIZE=ON -DBREVANOR_TESTS=ON -DBREVANOR_BENCH=ON
+      -DBREVANOR_SANITIZE=ON -DBREVANOR_TESTS=ON -DBREVANOR_BENCH=ON -DBREVANOR_PARTAGEES=ON
 debut=$(date +%s)
 cmake --build build-tests -j "$(nproc)"
 echo "Build: $(( $(date +%s) - debut )) s"
