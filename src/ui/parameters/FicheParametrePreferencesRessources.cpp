@@ -198,12 +198,15 @@ void TFicheParametrePreferencesRessources::FormCreate() {
     ProtegerGestionnaire([&] { Modele->ChoisirSuffixe(ComboNomPartieSuffixe->itemText(i).toStdString()); });
     ActualiserControles();
   });
-  for (auto [boite, tag] : {std::pair{CheckBoxNomParties, NomPartiesComplet}, {CheckBoxNomPartiesPartiel, NomPartiesPartiel}})
+  for (const auto& paire : {std::pair{CheckBoxNomParties, NomPartiesComplet}, {CheckBoxNomPartiesPartiel, NomPartiesPartiel}}) {
+    auto* boite = paire.first;
+    const auto tag = paire.second;
     boite->OnClick = [this, boite, tag](QWidget*) {
       if (Remplissage) return;
       ProtegerGestionnaire([&] { Modele->CliquerNomParties(tag, boite->Checked()); });
       ActualiserControles();
     };
+  }
   CheckOptionNommerGroupesZoK->OnClick = [this](QWidget*) {
     if (Remplissage) return;
     ProtegerGestionnaire([this] { Modele->CocherNommerGroupes(CheckOptionNommerGroupesZoK->Checked()); });
